@@ -1,0 +1,118 @@
+#include "common/widgets/QtUiServices.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    MsgResult result;
+};
+
+QList<ButtonSpec> buttonsFor(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::Ok: return {{QMessageBox::Ok, MsgResult::Ok}};
+    case MsgButtons::OkCancel:
+        return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgButtons::AbortRetryIgnore:
+        return {{QMessageBox::Abort, MsgResult::Abort},
+                {QMessageBox::Retry, MsgResult::Retry},
+                {QMessageBox::Ignore, MsgResult::Ignore}};
+    case MsgButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MsgResult::Yes},
+                {QMessageBox::No, MsgResult::No},
+                {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgButtons::YesNo: return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+    case MsgButtons::RetryCancel:
+        return {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    }
+    return {{QMessageBox::Ok, MsgResult::Ok}};
+}
+
+QMessageBox::Icon iconFor(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+QWidget* QtUiServices::parentWidget() const { return QApplication::activeWindow(); }
+
+MsgResult QtUiServices::message(const MessageRequest& request) {
+    QMessageBox box(parentWidget());
+    box.setWindowTitle(request.title.isEmpty() ? AppTitle() : request.title);
+    box.setText(request.text);
+    box.setIcon(iconFor(request.icon));
+    const QList<ButtonSpec> specs = buttonsFor(request.buttons);
+    QList<QAbstractButton*> buttons;
+    for (const ButtonSpec& spec : specs) buttons.append(box.addButton(spec.button));
+    const int def = static_cast<int>(request.defaultButton);
+    if (def < buttons.size()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons[def]));
+    // Closing the box by its frame is Cancel where there is one, else the only answer.
+    const bool hasCancel = std::any_of(specs.begin(), specs.end(),
+                                       [](const ButtonSpec& s) { return s.result == MsgResult::Cancel; });
+    if (hasCancel) box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i] == clicked) return specs[i].result;
+    return hasCancel ? MsgResult::Cancel : specs.back().result;
+}
+
+std::optional<QString> QtUiServices::inputBox(const QString& prompt, const QString& title,
+                                              const QString& defaultText) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parentWidget(), title.isEmpty() ? AppTitle() : title,
+                                               prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+QString QtUiServices::openFileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(parentWidget(), request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString QtUiServices::saveFileDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(parentWidget(), request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString QtUiServices::folderDialog(const QString& title, const QString& startFolder) {
+    return QFileDialog::getExistingDirectory(parentWidget(), title, startFolder);
+}
+
+std::optional<quint32> QtUiServices::colorDialog(quint32 initialBgr, const QString& title) {
+    const QColor initial(initialBgr & 0xFF, (initialBgr >> 8) & 0xFF, (initialBgr >> 16) & 0xFF);
+    const QColor chosen = QColorDialog::getColor(initial, parentWidget(), title);
+    if (!chosen.isValid()) return std::nullopt;
+    return quint32(chosen.red()) | (quint32(chosen.green()) << 8) | (quint32(chosen.blue()) << 16);
+}
+
+void QtUiServices::setBusyCursor(bool busy) {
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUiServices::processEvents() { QApplication::processEvents(); }

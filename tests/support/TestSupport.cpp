@@ -1,0 +1,32 @@
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "common/AppPaths.h"
+
+TempAppFolder::TempAppFolder() {
+    AppPaths::setProgramFolder(dir_.path());
+    AppPaths::setWritableFolder(dir_.path());
+}
+
+TempAppFolder::~TempAppFolder() {
+    AppPaths::setProgramFolder(QString());
+    AppPaths::setWritableFolder(QString());
+}
+
+QString TempAppFolder::file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+bool TempAppFolder::write(const QString& name, const QByteArray& bytes) const {
+    QFile f(file(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return f.write(bytes) == bytes.size();
+}
+
+QByteArray TempAppFolder::read(const QString& name) const {
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QString BuiltBinFolder() { return QStringLiteral(QX_TEST_BIN_DIR); }

@@ -1,0 +1,36 @@
+#pragma once
+// Shared helpers for the test suites.
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include "common/ScriptedUiServices.h"
+
+// A temporary folder that also serves as the program's writable folder and program folder
+// for the test's lifetime.
+class TempAppFolder {
+public:
+    TempAppFolder();
+    ~TempAppFolder();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const;
+    bool write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Scripted services installed for the test's lifetime.
+class ScriptedServicesFixture {
+public:
+    ScriptedServicesFixture() : installed_(services) {}
+    ScriptedUiServices services;
+
+private:
+    ScopedServices installed_;
+};
+
+// The folder of the built executable and data files.
+QString BuiltBinFolder();
