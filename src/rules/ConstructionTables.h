@@ -35,12 +35,11 @@ double gGetLargeEngineTonnage(int rating);
 
 // Engine slots in the left, centre and right torso for an engine type and the design's tech
 // base. An engine type outside 0-13 leaves the three counts as they are.
-void gGetEngineCrits(qint16& leftTorso, qint16& centerTorso, qint16& rightTorso,
-                     qint16 engineType, qint16 techBase);
+void gGetEngineCrits(qint16& leftTorso, qint16& centerTorso, qint16& rightTorso, qint16 engineType,
+                     qint16 techBase);
 template <class Design>
-auto gGetEngineCrits(qint16& leftTorso, qint16& centerTorso, qint16& rightTorso,
-                     qint16 engineType, const Design& design)
-    -> decltype(design.TechBase(), void()) {
+auto gGetEngineCrits(qint16& leftTorso, qint16& centerTorso, qint16& rightTorso, qint16 engineType,
+                     const Design& design) -> decltype(design.TechBase(), void()) {
     gGetEngineCrits(leftTorso, centerTorso, rightTorso, engineType, qint16(design.TechBase()));
 }
 

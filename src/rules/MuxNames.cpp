@@ -1,16 +1,16 @@
 #include "rules/MuxNames.h"
 
-#include "common/UiServices.h"
-
 #include <QSet>
 #include <array>
 #include <initializer_list>
+
+#include "common/UiServices.h"
 
 namespace {
 
 struct MuxRow {
     std::initializer_list<const char*> slotTexts;
-    const char* muxName;   // nullptr: the slot text itself
+    const char* muxName;  // nullptr: the slot text itself
 };
 
 // The game server's own list, searched in this order; the first match gives the name.
@@ -18,8 +18,7 @@ const std::array<MuxRow, 33> kServerRows = {{
     {{"EndoSteel"}, "EndoSteel"},
     {{"Composite Structure"}, "CompositeStructure"},
     {{"Reinforced Structure"}, "ReinforcedStructure"},
-    {{"Heat Sink", "Double Heat Sink", "Compact Heat Sink", "(C) Double Heat Sink",
-      "2 Compact Heat Sinks"},
+    {{"Heat Sink", "Double Heat Sink", "Compact Heat Sink", "(C) Double Heat Sink", "2 Compact Heat Sinks"},
      "HeatSink"},
     {{"Ferro-Fibrous Armor"}, "FerroFibrous"},
     {{"Light Ferro-Fibrous Armor"}, "LightFerroFibrous"},
@@ -63,8 +62,8 @@ const std::array<MuxRow, 9> kPatternRows = {{
     {{"Patchwork Armor"}, "Patchwork"},
     {{"(C) Ferro-Fibrous Armor"}, "FerroFibrous"},
     {{"Laser Heat Sink"}, "HeatSink"},
-    {{"(C) XL Engine", "(C) XXL Engine", "(C) Large XL Engine", "(C) Large XXL Engine",
-      "ICE Engine", "Large ICE Engine"},
+    {{"(C) XL Engine", "(C) XXL Engine", "(C) Large XL Engine", "(C) Large XXL Engine", "ICE Engine",
+      "Large ICE Engine"},
      "Engine"},
     {{"Null Signature System"}, "NullSignatureSystem"},
     {{"Battlemech Jump Pack"}, "BattlemechJumpPack"},
@@ -94,12 +93,11 @@ QSet<QString>& ReportedTexts() {
 
 QString gGetMUXItemName(const QString& slotText) {
     QString result;
-    if (Lookup(kServerRows, slotText, result) || Lookup(kPatternRows, slotText, result))
-        return result;
+    if (Lookup(kServerRows, slotText, result) || Lookup(kPatternRows, slotText, result)) return result;
     if (!ReportedTexts().contains(slotText)) {
         ReportedTexts().insert(slotText);
-        Services().message(QStringLiteral("gGetMUXItemName could not find item: ") + slotText,
-                           AppTitle(), MsgButtons::Ok, MsgIcon::None);
+        Services().message(QStringLiteral("gGetMUXItemName could not find item: ") + slotText, AppTitle(),
+                           MsgButtons::Ok, MsgIcon::None);
     }
     return QString();
 }

@@ -81,32 +81,41 @@ QString gConvertSaveIdxToName(const DesignSlotTypes& design, qint16 saveNumber, 
     if (isWeapon) {
         const WeaponRecord& record = gGetWeaponRecord(saveNumber);
         if (!gIsMixedTechBase(design.techBase)) return record.name;
-        return (record.techbase == TechClan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) +
-               record.name;
+        return (record.techbase == TechClan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + record.name;
     }
     switch (saveNumber) {
-    case SaveArmor:
-        if (design.armorType == ArmorPatchwork)
-            return gGetArmorItemName(design.patchworkArmorType(location));
-        return gGetArmorItemName(design.armorType);
-    case SaveStructure: return gGetStructureItemName(design.structureType);
-    case SaveMASC: return QStringLiteral("MASC");
-    case SaveTSM: return QStringLiteral("Triple Strength Myomer");
-    case SaveHeatSink: return gGetHeatSinkItemName(design.heatSinkType);
-    case SaveSupercharger: return QStringLiteral("Supercharger");
-    case SaveNullSig: return QStringLiteral("Null Signature System");
-    case SaveEngine: return gGetEngineItemName(design.engineType);
-    case SaveGyro: return gGetGyroItemName(design.gyroType);
-    case SaveJumpJet: return gGetJumpJetItemName(design.jumpJetType);
-    case SaveArtemisIVLRM:
-    case SaveArtemisIVSRM:
-    case SaveArtemisVLRM:
-    case SaveArtemisVSRM: return gGetArtemisItemName(gGetSaveCode(saveNumber));
-    default: break;
+        case SaveArmor:
+            if (design.armorType == ArmorPatchwork)
+                return gGetArmorItemName(design.patchworkArmorType(location));
+            return gGetArmorItemName(design.armorType);
+        case SaveStructure:
+            return gGetStructureItemName(design.structureType);
+        case SaveMASC:
+            return QStringLiteral("MASC");
+        case SaveTSM:
+            return QStringLiteral("Triple Strength Myomer");
+        case SaveHeatSink:
+            return gGetHeatSinkItemName(design.heatSinkType);
+        case SaveSupercharger:
+            return QStringLiteral("Supercharger");
+        case SaveNullSig:
+            return QStringLiteral("Null Signature System");
+        case SaveEngine:
+            return gGetEngineItemName(design.engineType);
+        case SaveGyro:
+            return gGetGyroItemName(design.gyroType);
+        case SaveJumpJet:
+            return gGetJumpJetItemName(design.jumpJetType);
+        case SaveArtemisIVLRM:
+        case SaveArtemisIVSRM:
+        case SaveArtemisVLRM:
+        case SaveArtemisVSRM:
+            return gGetArtemisItemName(gGetSaveCode(saveNumber));
+        default:
+            break;
     }
-    Services().message(
-        QStringLiteral("Invalid index passed to gConvertSaveIdxToName (%1)").arg(saveNumber),
-        AppTitle(), MsgButtons::Ok, MsgIcon::None);
+    Services().message(QStringLiteral("Invalid index passed to gConvertSaveIdxToName (%1)").arg(saveNumber),
+                       AppTitle(), MsgButtons::Ok, MsgIcon::None);
     return QString();
 }
 

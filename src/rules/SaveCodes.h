@@ -15,20 +15,20 @@
 
 enum SaveNumber : qint16 {
     SaveNone = -1,
-    SaveArmor = 1000,        // "cArm"
-    SaveStructure = 1001,    // "cIS"
-    SaveMASC = 1002,         // "cMASC"
-    SaveTSM = 1003,          // "cTSM"
-    SaveHeatSink = 1004,     // "cHS"
-    SaveSupercharger = 1006, // "cSC"
-    SaveNullSig = 1008,      // "cNSS"
-    SaveEngine = 1011,       // "cEng"
-    SaveGyro = 1012,         // "cG"
-    SaveJumpJet = 1013,      // "cJJ"
-    SaveArtemisIVLRM = 1015, // "cA-IVL"
-    SaveArtemisIVSRM = 1016, // "cA-IVS"
-    SaveArtemisVLRM = 1017,  // "cA-VL"
-    SaveArtemisVSRM = 1018   // "cA-VS"
+    SaveArmor = 1000,         // "cArm"
+    SaveStructure = 1001,     // "cIS"
+    SaveMASC = 1002,          // "cMASC"
+    SaveTSM = 1003,           // "cTSM"
+    SaveHeatSink = 1004,      // "cHS"
+    SaveSupercharger = 1006,  // "cSC"
+    SaveNullSig = 1008,       // "cNSS"
+    SaveEngine = 1011,        // "cEng"
+    SaveGyro = 1012,          // "cG"
+    SaveJumpJet = 1013,       // "cJJ"
+    SaveArtemisIVLRM = 1015,  // "cA-IVL"
+    SaveArtemisIVSRM = 1016,  // "cA-IVS"
+    SaveArtemisVLRM = 1017,   // "cA-VL"
+    SaveArtemisVSRM = 1018    // "cA-VS"
 };
 // Weapon database indexes stay below this number.
 inline constexpr qint16 kFirstSpecialSaveNumber = 1000;
@@ -81,12 +81,12 @@ QString gGetArtemisItemName(const QString& code);
 struct DesignSlotTypes {
     qint16 techBase = 0;
     qint16 armorType = 0;
-    qint16 structureType = 0;   // ISType
-    qint16 heatSinkType = 0;    // HSType
+    qint16 structureType = 0;  // ISType
+    qint16 heatSinkType = 0;   // HSType
     qint16 engineType = 0;
     qint16 gyroType = 0;
     qint16 jumpJetType = 0;
-    std::array<qint16, 11> patchworkArmor{};   // armor type per body location 0-10
+    std::array<qint16, 11> patchworkArmor{};  // armor type per body location 0-10
 
     // The patchwork armor type of a location; -1 (no armor type) outside 0-10.
     qint16 patchworkArmorType(qint16 location) const {
@@ -109,11 +109,9 @@ QString gConvertSaveIdxToName(const DesignSlotTypes& design, qint16 saveNumber, 
 
 // The same for any design type that offers the design record's accessors.
 template <class Design>
-auto gConvertSaveIdxToName(const Design& design, qint16 saveNumber, bool isWeapon,
-                           qint16 location)
+auto gConvertSaveIdxToName(const Design& design, qint16 saveNumber, bool isWeapon, qint16 location)
     -> std::enable_if_t<!std::is_same_v<Design, DesignSlotTypes>,
-                        decltype(design.TechBase(), design.GetPatchworkArmorType(qint16(0)),
-                                 QString())> {
+                        decltype(design.TechBase(), design.GetPatchworkArmorType(qint16(0)), QString())> {
     DesignSlotTypes types;
     types.techBase = design.TechBase();
     types.armorType = design.ArmorType();

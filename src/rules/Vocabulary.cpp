@@ -1,8 +1,8 @@
 #include "rules/Vocabulary.h"
 
-#include "common/UiServices.h"
-
 #include <array>
+
+#include "common/UiServices.h"
 
 namespace {
 
@@ -29,93 +29,104 @@ qint16 IndexOrZero(const NameTable<N>& table, const QString& name) {
     return qint16(i < 0 ? 0 : i);
 }
 
-constexpr NameTable<TechBaseCount> kTechBaseNames = {
-    "Inner Sphere", "Clan", "Inner Sphere 'C'", "Mixed (IS Chassis)", "Mixed (Clan Chassis)"};
+constexpr NameTable<TechBaseCount> kTechBaseNames = {"Inner Sphere", "Clan", "Inner Sphere 'C'",
+                                                     "Mixed (IS Chassis)", "Mixed (Clan Chassis)"};
 
 constexpr NameTable<MoveTypeCount> kMoveTypeNames = {"Biped", "Quad"};
 
-constexpr NameTable<MechModCount> kMechModNames = {"No mods", "Land-Air Mech", "Omni-Mech",
-                                                   "Utility Mech"};
+constexpr NameTable<MechModCount> kMechModNames = {"No mods", "Land-Air Mech", "Omni-Mech", "Utility Mech"};
 
-constexpr NameTable<EngineTypeCount> kEngineNames = {
-    "Fusion",         "Fusion XL",           "Fusion XXL",          "Large Fusion",
-    "Large Fusion XL", "Large Fusion XXL",   "Compact",             "(C) Fusion XL",
-    "(C) Fusion XXL", "(C) Large Fusion XL", "(C) Large Fusion XXL", "ICE",
-    "Large ICE",      "Light"};
+constexpr NameTable<EngineTypeCount> kEngineNames = {"Fusion",
+                                                     "Fusion XL",
+                                                     "Fusion XXL",
+                                                     "Large Fusion",
+                                                     "Large Fusion XL",
+                                                     "Large Fusion XXL",
+                                                     "Compact",
+                                                     "(C) Fusion XL",
+                                                     "(C) Fusion XXL",
+                                                     "(C) Large Fusion XL",
+                                                     "(C) Large Fusion XXL",
+                                                     "ICE",
+                                                     "Large ICE",
+                                                     "Light"};
 
 constexpr NameTable<EngineTypeCount> kEngineItemNames = {
-    "Engine",          "XL Engine",          "XXL Engine",          "Large Engine",
-    "Large XL Engine", "Large XXL Engine",   "Compact Engine",      "(C) XL Engine",
-    "(C) XXL Engine",  "(C) Large XL Engine", "(C) Large XXL Engine", "ICE Engine",
+    "Engine",           "XL Engine",           "XXL Engine",           "Large Engine",
+    "Large XL Engine",  "Large XXL Engine",    "Compact Engine",       "(C) XL Engine",
+    "(C) XXL Engine",   "(C) Large XL Engine", "(C) Large XXL Engine", "ICE Engine",
     "Large ICE Engine", "Light Engine"};
 
-constexpr NameTable<GyroTypeCount> kGyroNames = {"Standard", "Compact", "Heavy-Duty",
-                                                 "Extra-Light"};
-constexpr NameTable<GyroTypeCount> kGyroItemNames = {"Gyro", "Compact Gyro", "Heavy-Duty Gyro",
-                                                     "XL Gyro"};
+constexpr NameTable<GyroTypeCount> kGyroNames = {"Standard", "Compact", "Heavy-Duty", "Extra-Light"};
+constexpr NameTable<GyroTypeCount> kGyroItemNames = {"Gyro", "Compact Gyro", "Heavy-Duty Gyro", "XL Gyro"};
 
-constexpr NameTable<CockpitTypeCount> kCockpitNames = {
-    "Standard", "Command Console", "Small", "Torso-Mounted", "Enhanced Imaging"};
+constexpr NameTable<CockpitTypeCount> kCockpitNames = {"Standard", "Command Console", "Small",
+                                                       "Torso-Mounted", "Enhanced Imaging"};
 
-constexpr NameTable<StructureTypeCount> kStructureNames = {"Standard", "EndoSteel", "Composite",
-                                                           "Reinforced", "(C) EndoSteel"};
+constexpr NameTable<StructureTypeCount> kStructureNames = {"Standard", "EndoSteel", "Composite", "Reinforced",
+                                                           "(C) EndoSteel"};
 // The slot name of the Clan structure writes "Endosteel" with a small s.
-constexpr NameTable<StructureTypeCount> kStructureItemNames = {
-    "Standard", "EndoSteel", "Composite Structure", "Reinforced Structure", "(C) Endosteel"};
+constexpr NameTable<StructureTypeCount> kStructureItemNames = {"Standard", "EndoSteel", "Composite Structure",
+                                                               "Reinforced Structure", "(C) Endosteel"};
 
 constexpr NameTable<ArmorTypeCount> kArmorNames = {
-    "Standard", "Ferro-Fibrous", "Light Ferro-Fibrous", "Heavy Ferro-Fibrous", "Reactive",
-    "Laser Reflective", "Hardened", "Patchwork", "(C) Ferro-Fibrous", "Stealth"};
-constexpr NameTable<ArmorTypeCount> kArmorItemNames = {
-    "Standard Armor",         "Ferro-Fibrous Armor",       "Light Ferro-Fibrous Armor",
-    "Heavy Ferro-Fibrous Armor", "Reactive Armor",         "Laser Reflective Armor",
-    "Hardened Armor",         "Patchwork Armor",           "(C) Ferro-Fibrous Armor",
-    "Stealth Armor"};
+    "Standard",         "Ferro-Fibrous", "Light Ferro-Fibrous", "Heavy Ferro-Fibrous", "Reactive",
+    "Laser Reflective", "Hardened",      "Patchwork",           "(C) Ferro-Fibrous",   "Stealth"};
+constexpr NameTable<ArmorTypeCount> kArmorItemNames = {"Standard Armor",
+                                                       "Ferro-Fibrous Armor",
+                                                       "Light Ferro-Fibrous Armor",
+                                                       "Heavy Ferro-Fibrous Armor",
+                                                       "Reactive Armor",
+                                                       "Laser Reflective Armor",
+                                                       "Hardened Armor",
+                                                       "Patchwork Armor",
+                                                       "(C) Ferro-Fibrous Armor",
+                                                       "Stealth Armor"};
 
-constexpr NameTable<HeatSinkTypeCount> kHeatSinkNames = {"Single", "Double", "Compact (2)",
-                                                         "Laser", "(C) Double"};
+constexpr NameTable<HeatSinkTypeCount> kHeatSinkNames = {"Single", "Double", "Compact (2)", "Laser",
+                                                         "(C) Double"};
 constexpr NameTable<HeatSinkTypeCount> kHeatSinkItemNames = {
-    "Heat Sink", "Double Heat Sink", "2 Compact Heat Sinks", "Laser Heat Sink",
-    "(C) Double Heat Sink"};
+    "Heat Sink", "Double Heat Sink", "2 Compact Heat Sinks", "Laser Heat Sink", "(C) Double Heat Sink"};
 
 constexpr NameTable<JumpJetTypeCount> kJumpJetNames = {"Standard", "Improved", "Jump Pack",
                                                        "Mechanical Boosters"};
 constexpr NameTable<JumpJetTypeCount> kJumpJetItemNames = {
     "Jump Jet", "Improved Jump Jet", "Battlemech Jump Pack", "Mechanical Jump Boosters"};
 
-constexpr NameTable<TargSysTypeCount> kTargSysNames = {
-    "Standard",                "Long-Range Targeting", "Short-Range Targeting",
-    "Variable-Range Targeting", "Anti-Aircraft Targeting", "Multi-Trac Targeting",
-    "Multi-Trac II",           "Targeting Computer",   "(C) Targeting Computer"};
+constexpr NameTable<TargSysTypeCount> kTargSysNames = {"Standard",
+                                                       "Long-Range Targeting",
+                                                       "Short-Range Targeting",
+                                                       "Variable-Range Targeting",
+                                                       "Anti-Aircraft Targeting",
+                                                       "Multi-Trac Targeting",
+                                                       "Multi-Trac II",
+                                                       "Targeting Computer",
+                                                       "(C) Targeting Computer"};
 
 constexpr NameTable<CASETypeCount> kCASENames = {"No CASE", "Standard CASE", "CASE II"};
 
-constexpr NameTable<ArtemisTypeCount> kArtemisNames = {"No Artemis", "Artemis IV FCS",
-                                                       "Artemis V FCS"};
+constexpr NameTable<ArtemisTypeCount> kArtemisNames = {"No Artemis", "Artemis IV FCS", "Artemis V FCS"};
 
-constexpr NameTable<PhysicalTypeCount> kPhysicalNames = {"None", "Hatchet", "Mace", "Claw",
-                                                         "Sword"};
+constexpr NameTable<PhysicalTypeCount> kPhysicalNames = {"None", "Hatchet", "Mace", "Claw", "Sword"};
 
-constexpr NameTable<WeaponTypeCount> kWeaponTypeNames = {"Energy",    "Ballistic", "Missile",
+constexpr NameTable<WeaponTypeCount> kWeaponTypeNames = {"Energy",    "Ballistic",  "Missile",
                                                          "Equipment", "Ammunition", "Artillery"};
 
-constexpr NameTable<ActuatorCount> kArmActuatorNames = {"Shoulder", "Upper Arm", "Lower Arm",
-                                                        "Hand"};
-constexpr NameTable<ActuatorCount> kArmActuatorItemNames = {
-    "Shoulder", "Upper Arm Actuator", "Lower Arm Actuator", "Hand Actuator"};
+constexpr NameTable<ActuatorCount> kArmActuatorNames = {"Shoulder", "Upper Arm", "Lower Arm", "Hand"};
+constexpr NameTable<ActuatorCount> kArmActuatorItemNames = {"Shoulder", "Upper Arm Actuator",
+                                                            "Lower Arm Actuator", "Hand Actuator"};
 constexpr NameTable<ActuatorCount> kLegActuatorNames = {"Hip", "Upper Leg", "Lower Leg", "Foot"};
-constexpr NameTable<ActuatorCount> kLegActuatorItemNames = {
-    "Hip", "Upper Leg Actuator", "Lower Leg Actuator", "Foot Actuator"};
+constexpr NameTable<ActuatorCount> kLegActuatorItemNames = {"Hip", "Upper Leg Actuator", "Lower Leg Actuator",
+                                                            "Foot Actuator"};
 
-constexpr NameTable<HistoryFileCount> kHistoryFileNames = {
-    "manufact.dat", "location.dat", "engines.dat", "armor.dat",
-    "chassis.dat",  "comsys.dat",   "jumpjet.dat", "targsys.dat"};
+constexpr NameTable<HistoryFileCount> kHistoryFileNames = {"manufact.dat", "location.dat", "engines.dat",
+                                                           "armor.dat",    "chassis.dat",  "comsys.dat",
+                                                           "jumpjet.dat",  "targsys.dat"};
 
 constexpr NameTable<BodyLocationCount> kLocationNames = {
-    "Left Arm",    "Left Torso",   "Left Leg",        "Right Leg",
-    "Right Torso", "Right Arm",    "Center Torso",    "Head",
-    "Left Torso Rear", "Right Torso Rear", "Center Torso Rear"};
-constexpr NameTable<BodyLocationCount> kLocationCodes = {"LA", "LT", "LL", "RL", "RT", "RA",
+    "Left Arm",     "Left Torso", "Left Leg",        "Right Leg",        "Right Torso",      "Right Arm",
+    "Center Torso", "Head",       "Left Torso Rear", "Right Torso Rear", "Center Torso Rear"};
+constexpr NameTable<BodyLocationCount> kLocationCodes = {"LA", "LT", "LL",    "RL",    "RT",   "RA",
                                                          "CT", "H",  "LT(r)", "RT(r)", "CT(r)"};
 // Quad forms; nullptr where the quad uses the plain form.
 constexpr NameTable<BodyLocationCount> kQuadLocationNames = {
@@ -124,9 +135,8 @@ constexpr NameTable<BodyLocationCount> kQuadLocationNames = {
 constexpr NameTable<BodyLocationCount> kQuadLocationCodes = {
     "FLL", nullptr, "RLL", "RRL", nullptr, "FRL", nullptr, nullptr, nullptr, nullptr, nullptr};
 
-QString LocationText(const NameTable<BodyLocationCount>& plain,
-                     const NameTable<BodyLocationCount>& quad, qint16 location,
-                     qint16 moveType) {
+QString LocationText(const NameTable<BodyLocationCount>& plain, const NameTable<BodyLocationCount>& quad,
+                     qint16 location, qint16 moveType) {
     if (location < 0 || location >= BodyLocationCount) return QString();
     if (moveType == MoveQuad && quad[location]) return QString::fromLatin1(quad[location]);
     return QString::fromLatin1(plain[location]);
@@ -143,9 +153,7 @@ QString gGetGyroName(qint16 gyroType) { return NameAt(kGyroNames, gyroType); }
 QString gGetGyroItemName(qint16 gyroType) { return NameAt(kGyroItemNames, gyroType); }
 QString gGetCockpitName(qint16 cockpitType) { return NameAt(kCockpitNames, cockpitType); }
 QString gGetStructureName(qint16 structureType) { return NameAt(kStructureNames, structureType); }
-QString gGetStructureItemName(qint16 structureType) {
-    return NameAt(kStructureItemNames, structureType);
-}
+QString gGetStructureItemName(qint16 structureType) { return NameAt(kStructureItemNames, structureType); }
 QString gGetArmorName(qint16 armorType) { return NameAt(kArmorNames, armorType); }
 QString gGetArmorItemName(qint16 armorType) { return NameAt(kArmorItemNames, armorType); }
 QString gGetHeatSinkName(qint16 hsType) { return NameAt(kHeatSinkNames, hsType); }
@@ -155,9 +163,7 @@ QString gGetJumpJetItemName(qint16 jumpJetType) { return NameAt(kJumpJetItemName
 QString gGetTargSysName(qint16 targSysType) { return NameAt(kTargSysNames, targSysType); }
 QString gGetArtemisName(qint16 artemisType) { return NameAt(kArtemisNames, artemisType); }
 QString gGetPhysicalName(qint16 physicalType) { return NameAt(kPhysicalNames, physicalType); }
-QString gGetHistoryFileName(qint16 historyField) {
-    return NameAt(kHistoryFileNames, historyField);
-}
+QString gGetHistoryFileName(qint16 historyField) { return NameAt(kHistoryFileNames, historyField); }
 
 QString gGetCASEName(qint16 caseType, bool shortForm) {
     if (shortForm && caseType == CASEStandard) return QStringLiteral("CASE");

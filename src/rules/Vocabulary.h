@@ -28,7 +28,7 @@
 enum TechBaseId : qint16 {
     TechInnerSphere = 0,
     TechClan = 1,
-    TechInnerSphereC = 2,    // "Inner Sphere 'C'"
+    TechInnerSphereC = 2,  // "Inner Sphere 'C'"
     TechMixedISChassis = 3,
     TechMixedClanChassis = 4,
     TechBaseCount = 5
@@ -160,10 +160,10 @@ enum WeaponTypeId : qint16 {
 
 // Actuators, numbered from the top of an arm or leg.
 enum ActuatorId : qint16 {
-    ActuatorShoulder = 0,   // "Hip" on a leg
+    ActuatorShoulder = 0,  // "Hip" on a leg
     ActuatorUpper = 1,
     ActuatorLower = 2,
-    ActuatorHand = 3,       // "Foot" on a leg
+    ActuatorHand = 3,  // "Foot" on a leg
     ActuatorCount = 4
 };
 
@@ -180,8 +180,8 @@ enum BodyLocation : qint16 {
     LocLeftTorsoRear = 8,
     LocRightTorsoRear = 9,
     LocCenterTorsoRear = 10,
-    BodyLocationCount = 11,   // armor locations 0-10
-    CritLocationCount = 8     // locations with critical slots, 0-7
+    BodyLocationCount = 11,  // armor locations 0-10
+    CritLocationCount = 8    // locations with critical slots, 0-7
 };
 
 // History pick lists, numbered like the first eight history texts of a design.
@@ -198,7 +198,7 @@ QString gGetGyroName(qint16 gyroType);
 QString gGetGyroItemName(qint16 gyroType);
 QString gGetCockpitName(qint16 cockpitType);
 QString gGetStructureName(qint16 structureType);
-QString gGetStructureItemName(qint16 structureType);   // 4 gives "(C) Endosteel"
+QString gGetStructureItemName(qint16 structureType);  // 4 gives "(C) Endosteel"
 QString gGetArmorName(qint16 armorType);
 QString gGetArmorItemName(qint16 armorType);
 QString gGetHeatSinkName(qint16 hsType);
@@ -208,7 +208,7 @@ QString gGetJumpJetItemName(qint16 jumpJetType);
 QString gGetTargSysName(qint16 targSysType);
 QString gGetArtemisName(qint16 artemisType);
 QString gGetPhysicalName(qint16 physicalType);
-QString gGetHistoryFileName(qint16 historyField);   // file name without folder
+QString gGetHistoryFileName(qint16 historyField);  // file name without folder
 
 // "No CASE", "Standard CASE" ("CASE" with the short flag), "CASE II".
 QString gGetCASEName(qint16 caseType, bool shortForm);
