@@ -75,7 +75,8 @@ TEST_F(BuiltData, CirclesOfOneOutlineNeverShareAPlace) {
         QSet<QPair<int, int>> seen;
         for (int plot = first; plot < first + count; ++plot) {
             qint16 x, y, size;
-            for (int i = 0; armor ? GetArmorPlotPoint(plot, i, x, y, size) : GetInternalPlotPoint(plot, i, x, y, size);
+            for (int i = 0;
+                 armor ? GetArmorPlotPoint(plot, i, x, y, size) : GetInternalPlotPoint(plot, i, x, y, size);
                  ++i) {
                 EXPECT_GT(size, 0);
                 EXPECT_GE(x, 0);

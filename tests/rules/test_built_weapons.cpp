@@ -51,13 +51,20 @@ TEST_F(BuiltWeapons, FixedIndexesHoldTheirItems) {
         qint16 type;
     };
     const Case cases[] = {
-        {45, "Guardian ECM Suite", kIS, kEquipment},   {65, "Anti-Missile System", kIS, kBallistic},
-        {77, "Beagle Active Probe", kIS, kEquipment},  {78, "C3", kIS, kEquipment},
-        {79, "C3 Computer", kIS, kEquipment},          {80, "TAG", kIS, kEquipment},
-        {132, "Angel ECM Suite", kIS, kEquipment},     {186, "Anti-Missile System", kClan, kBallistic},
-        {208, "Active Probe", kClan, kEquipment},      {209, "ECM Suite", kClan, kEquipment},
-        {210, "TAG", kClan, kEquipment},               {282, "Bloodhound Active Probe", kIS, kEquipment},
-        {295, "Angel ECM Suite", kClan, kEquipment},   {376, "Cowl", kIS, kEquipment},
+        {45, "Guardian ECM Suite", kIS, kEquipment},
+        {65, "Anti-Missile System", kIS, kBallistic},
+        {77, "Beagle Active Probe", kIS, kEquipment},
+        {78, "C3", kIS, kEquipment},
+        {79, "C3 Computer", kIS, kEquipment},
+        {80, "TAG", kIS, kEquipment},
+        {132, "Angel ECM Suite", kIS, kEquipment},
+        {186, "Anti-Missile System", kClan, kBallistic},
+        {208, "Active Probe", kClan, kEquipment},
+        {209, "ECM Suite", kClan, kEquipment},
+        {210, "TAG", kClan, kEquipment},
+        {282, "Bloodhound Active Probe", kIS, kEquipment},
+        {295, "Angel ECM Suite", kClan, kEquipment},
+        {376, "Cowl", kIS, kEquipment},
     };
     for (const Case& c : cases) {
         const WeaponRecord& w = table[std::size_t(c.index)];
@@ -69,7 +76,9 @@ TEST_F(BuiltWeapons, FixedIndexesHoldTheirItems) {
     EXPECT_FALSE(table[115].name.isEmpty());
     EXPECT_TRUE(table[116].name.isEmpty());
     // Pairs and runs of equipment.
-    auto startsWith = [&](int i, const char* prefix) { return table[std::size_t(i)].name.startsWith(prefix); };
+    auto startsWith = [&](int i, const char* prefix) {
+        return table[std::size_t(i)].name.startsWith(prefix);
+    };
     for (int i : {366, 367}) EXPECT_TRUE(startsWith(i, "A-Pod")) << i;
     for (int i = 368; i <= 375; ++i) EXPECT_TRUE(startsWith(i, "Grenade Launcher")) << i;
     for (int i : {377, 378}) EXPECT_TRUE(table[std::size_t(i)].name.contains("Heat Sink")) << i;
@@ -109,14 +118,10 @@ TEST_F(BuiltWeapons, WellKnownFigures) {
         qint16 crits, heat, damage, shortR, mediumR, longR;
     };
     const Case cases[] = {
-        {"Medium Laser", kIS, 1, 1, 3, 5, 3, 6, 9},
-        {"Large Laser", kIS, 5, 2, 8, 8, 5, 10, 15},
-        {"PPC", kIS, 7, 3, 10, 10, 6, 12, 18},
-        {"Autocannon/20", kIS, 14, 10, 7, 20, 3, 6, 9},
-        {"Gauss Rifle", kIS, 15, 7, 1, 15, 7, 15, 22},
-        {"SRM-6", kIS, 3, 2, 4, 2, 3, 6, 9},
-        {"LRM-20", kIS, 10, 5, 6, 1, 7, 14, 21},
-        {"ER Large Laser", kClan, 4, 1, 12, 10, 8, 15, 25},
+        {"Medium Laser", kIS, 1, 1, 3, 5, 3, 6, 9},      {"Large Laser", kIS, 5, 2, 8, 8, 5, 10, 15},
+        {"PPC", kIS, 7, 3, 10, 10, 6, 12, 18},           {"Autocannon/20", kIS, 14, 10, 7, 20, 3, 6, 9},
+        {"Gauss Rifle", kIS, 15, 7, 1, 15, 7, 15, 22},   {"SRM-6", kIS, 3, 2, 4, 2, 3, 6, 9},
+        {"LRM-20", kIS, 10, 5, 6, 1, 7, 14, 21},         {"ER Large Laser", kClan, 4, 1, 12, 10, 8, 15, 25},
         {"Gauss Rifle", kClan, 12, 6, 1, 15, 7, 15, 22},
     };
     for (const Case& c : cases) {
@@ -143,8 +148,8 @@ TEST_F(BuiltWeapons, WellKnownFigures) {
         bool explosive;
     };
     const Ammo ammo[] = {
-        {"Machine Gun Ammo", kIS, 200, true},  {"Autocannon/20 Ammo", kIS, 5, true},
-        {"Gauss Rifle Ammo", kIS, 8, false},   {"LRM-20 Ammo", kIS, 6, true},
+        {"Machine Gun Ammo", kIS, 200, true}, {"Autocannon/20 Ammo", kIS, 5, true},
+        {"Gauss Rifle Ammo", kIS, 8, false},  {"LRM-20 Ammo", kIS, 6, true},
         {"SRM-6 Ammo", kIS, 15, true},
     };
     for (const Ammo& a : ammo) {
