@@ -1,6 +1,8 @@
 #include "common/Settings.h"
 
 #include <QSettings>
+
+#include "common/Log.h"
 #include <cmath>
 #include <limits>
 
@@ -240,7 +242,12 @@ void StoreMainWindowSettings(qint32 top, qint32 left, const QString& lastDir) {
 }
 
 namespace {
+// The number of a stored text that does not convert to its kind.
+constexpr qint32 kErrTypeMismatch = 13;
+
 void reportBadSettings(const QStringList& badKeys) {
-    Q_UNUSED(badKeys);
+    ReportError(QStringLiteral("ReadINI"), true, true,
+                ErrorInfo{kErrTypeMismatch, QStringLiteral("Type mismatch; the default is used for ") +
+                                                badKeys.join(QStringLiteral(", "))});
 }
 }  // namespace

@@ -123,6 +123,14 @@ TEST_F(SettingsTest, ABadValueFallsBackToItsDefaultAndTheReadGoesOn) {
     EXPECT_TRUE(gSettings.FullUltra);
     EXPECT_EQ(gSettings.MovementHeat, 2);
     EXPECT_EQ(gSettings.RecentLen, 12);
+
+    // One report for the whole read, shown and logged.
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    const MessageRequest& shown = ui.services.messages().first();
+    EXPECT_EQ(shown.title, "Error");
+    EXPECT_EQ(shown.icon, MsgIcon::Critical);
+    EXPECT_TRUE(shown.text.contains("\tFunction: ReadINI\r\n"));
+    EXPECT_TRUE(shown.text.contains("Boot/Main/Top ('abc')"));
 }
 
 TEST_F(SettingsTest, RecentSizeBelowOneIsTakenAsTheDefault) {
