@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QLabel>
 
 #include "app/widgets/Startup.h"
 #include "app/widgets/frmSplash.h"
@@ -23,7 +23,8 @@
 namespace {
 
 const QRegularExpression kFirstLine(
-    "^Logging initialized for Oskerwynde's The Quorvalindrex on [^ ]+ \\d\\d,\\d{4} at \\d\\d:\\d\\d:\\d\\d$");
+    "^Logging initialized for Oskerwynde's The Quorvalindrex on [^ ]+ \\d\\d,\\d{4} at "
+    "\\d\\d:\\d\\d:\\d\\d$");
 const QRegularExpression kClosingLine("^Logging closed on [^ ]+ \\d\\d,\\d{4} at \\d\\d:\\d\\d:\\d\\d$");
 
 // Runs start-up in a temporary program folder holding the built data files, with an
@@ -111,9 +112,14 @@ TEST_F(StartupTest, ClosingStoresThePositionAndAppendsTheClosingLine) {
     ASSERT_TRUE(started.mainWindow);
     EXPECT_EQ(started.mainWindow->pos(), QPoint(TwipsToPixelsX(1500), TwipsToPixelsY(3000)));
     gLastDir = "/mechs/";
+    // Other open windows go with the main window.
+    QPointer<QWidget> other = new QWidget();
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
     started.mainWindow->mnuFileExit->trigger();
     flushDeletes();
     EXPECT_FALSE(started.mainWindow);
+    EXPECT_FALSE(other);
 
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 2);
@@ -257,8 +263,8 @@ TEST(Splash, ShowsTheVersionAndClosesOnAClickOfItsFrame) {
     const QPointF inside(5, 5);
     QMouseEvent press(QEvent::MouseButtonPress, inside, splash->Frame1->mapToGlobal(inside), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, inside, splash->Frame1->mapToGlobal(inside), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, inside, splash->Frame1->mapToGlobal(inside),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(splash->Frame1, &press);
     QApplication::sendEvent(splash->Frame1, &release);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -27,7 +27,8 @@ TEST(ProgWidget, LaysOutItsBlocksWhenShown) {
     EXPECT_EQ(shows, 1);
     const double controlTwips = prog.width() * TwipsPerPixelX();
     EXPECT_EQ(int(prog.model().blocks().size()), int((controlTwips - 120) / 240));
-    for (const ProgBlock& block : prog.model().blocks()) EXPECT_EQ(block.height, qRound(prog.height() * TwipsPerPixelY()));
+    for (const ProgBlock& block : prog.model().blocks())
+        EXPECT_EQ(block.height, qRound(prog.height() * TwipsPerPixelY()));
     prog.hide();
     EXPECT_EQ(hides, 1);
 }
