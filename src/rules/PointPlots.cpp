@@ -28,7 +28,7 @@ bool PlotRecordIsConsistent(const PlotRecord& p) {
 namespace {
 template <std::size_t N>
 bool loadPlots(const char* fileName, const char* header, const QString& what, std::array<PlotRecord, N>& table) {
-    const QString tail = QStringLiteral("Please contact Oskerwynde at ") + QString(SupportContact) +
+    const QString tail = QStringLiteral("Please contact Oskerwynde at ") + SupportContact() +
                          QStringLiteral(" for information about obtaining a new database.");
     BinaryReader reader;
     if (!BinaryReader::fromFile(AppPaths::readablePath(QString::fromLatin1(fileName)), reader)) {

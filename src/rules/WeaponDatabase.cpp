@@ -11,7 +11,7 @@ WeaponRecord gCurrentWeapon;
 
 namespace {
 QString contactTail() {
-    return QStringLiteral("Please contact Oskerwynde at ") + QString(SupportContact) +
+    return QStringLiteral("Please contact Oskerwynde at ") + SupportContact() +
            QStringLiteral(" for information about obtaining a new database.");
 }
 
