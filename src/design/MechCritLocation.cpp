@@ -21,15 +21,13 @@ namespace {
 QString TrimBlanks(const QString& text) {
     int begin = 0;
     int end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' '))
-        --end;
+    while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
+    while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
     return text.mid(begin, end - begin);
 }
 
-LocCriticalSlot MakeSlot(const QString& text, int index, bool isWeapon, bool isSpecial,
-                         bool isLocked, bool isActive, bool isArmored, const QString& itemID) {
+LocCriticalSlot MakeSlot(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
+                         bool isActive, bool isArmored, const QString& itemID) {
     LocCriticalSlot slot;
     slot.Text = text;
     slot.Index = index;
@@ -49,53 +47,46 @@ MechCritLocation::MechCritLocation() : slots_(1), captions_(1) {}
 MechCritLocation::MechCritLocation(int location, int slotCount) : MechCritLocation() {
     myLoc_ = location;
     const int count = std::max(slotCount, 1);
-    for (int i = 0; i < count; ++i)
-        AddCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
+    for (int i = 0; i < count; ++i) AddCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
     changed_ = false;
 }
 
 // ---------------------------------------------------------------------------------------
 // helpers
 
-QString MechCritLocation::ErrorText(int number, const QString& description,
-                                    const QString& function) {
+QString MechCritLocation::ErrorText(int number, const QString& description, const QString& function) {
     return QStringLiteral("An error has occurred in the LocCriticalSlot OCX. The error #") +
            QString::number(number) + QStringLiteral(" (") + description +
            QStringLiteral(") was thrown from function: ") + function;
 }
 
 void MechCritLocation::report(const CritGridError& error, const QString& function) const {
-    Services().message(ErrorText(error.number(), error.description(), function), QString(),
-                       MsgButtons::Ok, MsgIcon::None);
+    Services().message(ErrorText(error.number(), error.description(), function), QString(), MsgButtons::Ok,
+                       MsgIcon::None);
 }
 
 void MechCritLocation::notify(CritGridEvent event, int index) const {
-    if (onChange_)
-        onChange_(event, index);
+    if (onChange_) onChange_(event, index);
 }
 
 void MechCritLocation::checkIndex(int index) const {
-    if (index < 0 || index > UpperBound())
-        throw CritGridError::SubscriptOutOfRange();
+    if (index < 0 || index > UpperBound()) throw CritGridError::SubscriptOutOfRange();
 }
 
 const LocCriticalSlot* MechCritLocation::SlotAt(int index) const {
-    if (index < 0 || index > UpperBound() || !slots_[index])
-        return nullptr;
+    if (index < 0 || index > UpperBound() || !slots_[index]) return nullptr;
     return &*slots_[index];
 }
 
 LocCriticalSlot& MechCritLocation::slotOrThrow(int index) {
     checkIndex(index);
-    if (!slots_[index])
-        throw CritGridError::NoSlot();
+    if (!slots_[index]) throw CritGridError::NoSlot();
     return *slots_[index];
 }
 
 const LocCriticalSlot& MechCritLocation::slotOrThrow(int index) const {
     checkIndex(index);
-    if (!slots_[index])
-        throw CritGridError::NoSlot();
+    if (!slots_[index]) throw CritGridError::NoSlot();
     return *slots_[index];
 }
 
@@ -123,44 +114,36 @@ void MechCritLocation::SetMaxSlots(int n) {
 // ---------------------------------------------------------------------------------------
 // slot records and slot access
 
-bool MechCritLocation::AddCrit(const QString& text, int index, bool isWeapon, bool isSpecial,
-                               bool isLocked, bool isActive, bool isArmored,
-                               const QString& itemID) {
+bool MechCritLocation::AddCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
+                               bool isActive, bool isArmored, const QString& itemID) {
     if (index < 0) {
         report(CritGridError::SubscriptOutOfRange(), QStringLiteral("AddCrit"));
         return false;
     }
-    if (index > UpperBound())
-        slots_.resize(static_cast<size_t>(index) + 1);
-    slots_[index] =
-        MakeSlot(text, index, isWeapon, isSpecial, isLocked, isActive, isArmored, itemID);
+    if (index > UpperBound()) slots_.resize(static_cast<size_t>(index) + 1);
+    slots_[index] = MakeSlot(text, index, isWeapon, isSpecial, isLocked, isActive, isArmored, itemID);
     markChanged();
-    if (index + 1 > maxSlots_)
-        SetMaxSlots(index + 1);
+    if (index + 1 > maxSlots_) SetMaxSlots(index + 1);
     return true;
 }
 
 bool MechCritLocation::ChangeCrit(const QString& text, int index, bool isWeapon, bool isSpecial,
-                                  bool isLocked, bool isActive, bool isArmored,
-                                  const QString& itemID) {
+                                  bool isLocked, bool isActive, bool isArmored, const QString& itemID) {
     try {
         checkIndex(index);
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("ChangeCrit"));
         return false;
     }
-    slots_[index] =
-        MakeSlot(text, index, isWeapon, isSpecial, isLocked, isActive, isArmored, itemID);
+    slots_[index] = MakeSlot(text, index, isWeapon, isSpecial, isLocked, isActive, isArmored, itemID);
     markChanged();
-    if (refreshOn_)
-        notify(CritGridEvent::BracketsChanged, index);
+    if (refreshOn_) notify(CritGridEvent::BracketsChanged, index);
     return true;
 }
 
-bool MechCritLocation::GetCritData(int index, QString& text, bool& isWeapon, bool& isSpecial,
-                                   bool& isLocked, bool& isActive, bool& isArmored,
-                                   bool& isRearMounted, bool& isSpread, bool& isTurretMounted,
-                                   bool& isBaseArmored, QString& itemID) const {
+bool MechCritLocation::GetCritData(int index, QString& text, bool& isWeapon, bool& isSpecial, bool& isLocked,
+                                   bool& isActive, bool& isArmored, bool& isRearMounted, bool& isSpread,
+                                   bool& isTurretMounted, bool& isBaseArmored, QString& itemID) const {
     LocCriticalSlot slot;
     try {
         slot = peek(index);
@@ -235,8 +218,7 @@ void MechCritLocation::ResetAllCrits() {
         ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
 }
 
-bool MechCritLocation::readFlag(int index, bool LocCriticalSlot::*flag,
-                                const char* function) const {
+bool MechCritLocation::readFlag(int index, bool LocCriticalSlot::*flag, const char* function) const {
     try {
         return peek(index).*flag;
     } catch (const CritGridError& e) {
@@ -245,12 +227,11 @@ bool MechCritLocation::readFlag(int index, bool LocCriticalSlot::*flag,
     }
 }
 
-void MechCritLocation::setFlag(int index, bool LocCriticalSlot::*flag, bool value,
-                               const char* function, bool marksChanged) {
+void MechCritLocation::setFlag(int index, bool LocCriticalSlot::*flag, bool value, const char* function,
+                               bool marksChanged) {
     try {
         slotOrNew(index).*flag = value;
-        if (marksChanged)
-            markChanged();
+        if (marksChanged) markChanged();
     } catch (const CritGridError& e) {
         report(e, QString::fromLatin1(function));
     }
@@ -309,16 +290,14 @@ void MechCritLocation::SlotRearMounted(int i, bool v) {
 
 std::optional<int> MechCritLocation::GetComponentStartCrit(const QString& id) const {
     for (int i = 0; i <= UpperBound(); ++i)
-        if (slotOrThrow(i).ItemID == id)
-            return i;
+        if (slotOrThrow(i).ItemID == id) return i;
     return std::nullopt;
 }
 
 int MechCritLocation::GetComponentCritSize(const QString& id) const {
     int count = 0;
     for (int i = 0; i <= UpperBound(); ++i)
-        if (slotOrThrow(i).ItemID == id)
-            ++count;
+        if (slotOrThrow(i).ItemID == id) ++count;
     return count;
 }
 
@@ -326,23 +305,18 @@ int MechCritLocation::GetItemTypeCritCount(const QString& id) const {
     const QString base = LocCriticalSlot::StripTrailingDigits(id);
     int count = 0;
     for (int i = 0; i <= UpperBound(); ++i)
-        if (slotOrThrow(i).BaseItemID() == base)
-            ++count;
+        if (slotOrThrow(i).BaseItemID() == base) ++count;
     return count;
 }
 
 int MechCritLocation::GetMoveState(int index) const {
     try {
         const LocCriticalSlot& slot = slotOrThrow(index);
-        if (!slot.IsActive)
-            return 0;
-        if (!slot.IsLocked)
-            return 2;
+        if (!slot.IsActive) return 0;
+        if (!slot.IsLocked) return 2;
         const QString base = slot.BaseItemID();
-        if (base == kNoItemID)
-            return 0;
-        if (myLoc_ == 6 && (base == QLatin1String("cEng") || base == QLatin1String("cG")))
-            return 0;
+        if (base == kNoItemID) return 0;
+        if (myLoc_ == 6 && (base == QLatin1String("cEng") || base == QLatin1String("cG"))) return 0;
         return 1;
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("GetMoveState"));
@@ -354,8 +328,7 @@ int MechCritLocation::CountArmoredSlots() const {
     try {
         int count = 0;
         for (int i = 0; i <= UpperBound(); ++i)
-            if (slotOrThrow(i).IsArmored)
-                ++count;
+            if (slotOrThrow(i).IsArmored) ++count;
         return count;
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("CountArmoredSlots"));
@@ -367,8 +340,7 @@ int MechCritLocation::CountUnlockedSlots() const {
     try {
         int count = 0;
         for (int i = 0; i <= UpperBound(); ++i)
-            if (!slotOrThrow(i).IsLocked)
-                ++count;
+            if (!slotOrThrow(i).IsLocked) ++count;
         return count;
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("CountUnlockedSlots"));
@@ -379,8 +351,7 @@ int MechCritLocation::CountUnlockedSlots() const {
 std::optional<int> MechCritLocation::FindFirstUnlocked() const {
     try {
         for (int i = 0; i <= UpperBound(); ++i)
-            if (!slotOrThrow(i).IsLocked)
-                return i;
+            if (!slotOrThrow(i).IsLocked) return i;
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("FindFirstUnlocked"));
     }
@@ -390,8 +361,7 @@ std::optional<int> MechCritLocation::FindFirstUnlocked() const {
 std::optional<int> MechCritLocation::FindLastUnlocked() const {
     try {
         for (int i = UpperBound(); i >= 0; --i)
-            if (!slotOrThrow(i).IsLocked)
-                return i;
+            if (!slotOrThrow(i).IsLocked) return i;
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("FindLastUnlocked"));
     }
@@ -412,8 +382,7 @@ int MechCritLocation::GetLowestPossibleIndex(const QString& baseId) const {
                 continue;  // another item, or the base id itself with no instance number
             bool ok = false;
             const qulonglong n = QStringView(id).mid(stem.size()).toULongLong(&ok);
-            if (ok && n < taken.size())
-                taken[static_cast<size_t>(n)] = true;
+            if (ok && n < taken.size()) taken[static_cast<size_t>(n)] = true;
         }
         const auto free = std::find(taken.begin(), taken.end(), false);
         return static_cast<int>(free - taken.begin());
@@ -426,8 +395,7 @@ int MechCritLocation::GetLowestPossibleIndex(const QString& baseId) const {
 bool MechCritLocation::ItemExists(const QString& baseId) const {
     try {
         for (int i = 0; i <= UpperBound(); ++i)
-            if (slotOrThrow(i).BaseItemID() == baseId)
-                return true;
+            if (slotOrThrow(i).BaseItemID() == baseId) return true;
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("ItemExists"));
     }
@@ -438,8 +406,7 @@ bool MechCritLocation::UnlockedItemExists(const QString& baseId) const {
     try {
         for (int i = 0; i <= UpperBound(); ++i) {
             const LocCriticalSlot& slot = slotOrThrow(i);
-            if (!slot.IsLocked && slot.BaseItemID() == baseId)
-                return true;
+            if (!slot.IsLocked && slot.BaseItemID() == baseId) return true;
         }
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("UnlockedItemExists"));
@@ -447,13 +414,12 @@ bool MechCritLocation::UnlockedItemExists(const QString& baseId) const {
     return false;
 }
 
-std::optional<int> MechCritLocation::findFirst(const QString& baseId, bool unlockedOnly,
-                                               QString& itemID, const char* function) const {
+std::optional<int> MechCritLocation::findFirst(const QString& baseId, bool unlockedOnly, QString& itemID,
+                                               const char* function) const {
     try {
         for (int i = 0; i <= UpperBound(); ++i) {
             const LocCriticalSlot& slot = slotOrThrow(i);
-            if (unlockedOnly && slot.IsLocked)
-                continue;
+            if (unlockedOnly && slot.IsLocked) continue;
             if (slot.BaseItemID() == baseId) {
                 itemID = slot.ItemID;
                 return i;
@@ -470,8 +436,7 @@ std::optional<int> MechCritLocation::findLast(const QString& baseId, bool unlock
     try {
         for (int i = UpperBound(); i >= 0; --i) {
             const LocCriticalSlot& slot = slotOrThrow(i);
-            if (unlockedOnly && slot.IsLocked)
-                continue;
+            if (unlockedOnly && slot.IsLocked) continue;
             if (slot.BaseItemID() == baseId) {
                 itemID = slot.ItemID;
                 return i - size + 1;
@@ -487,13 +452,11 @@ std::optional<int> MechCritLocation::FindFirstItem(const QString& baseId, QStrin
     return findFirst(baseId, false, itemID, "FindFirstItem");
 }
 
-std::optional<int> MechCritLocation::FindFirstUnlockedItem(const QString& baseId,
-                                                           QString& itemID) const {
+std::optional<int> MechCritLocation::FindFirstUnlockedItem(const QString& baseId, QString& itemID) const {
     return findFirst(baseId, true, itemID, "FindFirstUnlockedItem");
 }
 
-std::optional<int> MechCritLocation::FindLastItem(const QString& baseId, int size,
-                                                  QString& itemID) const {
+std::optional<int> MechCritLocation::FindLastItem(const QString& baseId, int size, QString& itemID) const {
     return findLast(baseId, false, size, itemID, "FindLastItem");
 }
 
@@ -530,10 +493,8 @@ void MechCritLocation::Compact() {
     try {
         const int upper = UpperBound();
         for (int i = 0; i <= upper; ++i) {
-            if (slotOrThrow(i).IsActive)
-                continue;
-            if (i == upper)
-                break;
+            if (slotOrThrow(i).IsActive) continue;
+            if (i == upper) break;
             int j = i + 1;
             for (; j <= upper; ++j) {
                 const LocCriticalSlot& candidate = slotOrThrow(j);
@@ -541,11 +502,10 @@ void MechCritLocation::Compact() {
                     !candidate.Text.startsWith(QLatin1String("CASE")))
                     break;
             }
-            if (j > upper)
-                continue;
+            if (j > upper) continue;
             const LocCriticalSlot moved = slotOrThrow(j);
-            ChangeCrit(moved.Text, i, moved.IsWeapon, moved.IsSpecial, moved.IsLocked,
-                       moved.IsActive, moved.IsArmored, moved.ItemID);
+            ChangeCrit(moved.Text, i, moved.IsWeapon, moved.IsSpecial, moved.IsLocked, moved.IsActive,
+                       moved.IsArmored, moved.ItemID);
             SlotSpread(i, moved.IsSpread);
             SlotRearMounted(i, moved.IsRearMounted);
             SlotTurretMounted(i, moved.IsTurretMounted);
@@ -564,8 +524,7 @@ void MechCritLocation::Compact() {
 void MechCritLocation::LockAllActiveSlots() {
     for (int i = 0; i <= UpperBound(); ++i) {
         LocCriticalSlot& slot = slotOrThrow(i);
-        if (!slot.IsActive)
-            continue;
+        if (!slot.IsActive) continue;
         const QString base = slot.BaseItemID();
         if (base != QLatin1String("cIS") && base != QLatin1String("cArm")) {
             slot.IsLocked = true;
@@ -587,16 +546,15 @@ void MechCritLocation::emptySlotsWhere(const std::function<bool(const LocCritica
 }
 
 void MechCritLocation::RemoveSpecial(const QString& baseId) {
-    emptySlotsWhere([&](const LocCriticalSlot& s) { return s.BaseItemID() == baseId; },
-                    "RemoveSpecial");
+    emptySlotsWhere([&](const LocCriticalSlot& s) { return s.BaseItemID() == baseId; }, "RemoveSpecial");
 }
 
 void MechCritLocation::RemoveWeapon(const QString& id) {
     emptySlotsWhere([&](const LocCriticalSlot& s) { return s.ItemID == id; }, "RemoveWeapon");
 }
 
-void MechCritLocation::setFlagWhereId(const QString& id, bool LocCriticalSlot::*flag,
-                                      bool value, const char* function) {
+void MechCritLocation::setFlagWhereId(const QString& id, bool LocCriticalSlot::*flag, bool value,
+                                      const char* function) {
     try {
         for (int i = 0; i <= UpperBound(); ++i) {
             LocCriticalSlot& slot = slotOrThrow(i);
@@ -639,22 +597,17 @@ void MechCritLocation::UnArmorAllSlots() {
 
 QString MechCritLocation::BuildCaption(const LocCriticalSlot& slot) const {
     QString caption = QLatin1Char(' ') + slot.Text;
-    if (slot.IsRearMounted)
-        caption += QLatin1String(" (R)");
-    if (slot.IsTurretMounted)
-        caption += QLatin1String(" (T)");
-    if (captionSuffix_)
-        caption += captionSuffix_(slot);
+    if (slot.IsRearMounted) caption += QLatin1String(" (R)");
+    if (slot.IsTurretMounted) caption += QLatin1String(" (T)");
+    if (captionSuffix_) caption += captionSuffix_(slot);
     return caption;
 }
 
 void MechCritLocation::RefreshCrits(bool redrawBrackets) {
     changed_ = false;
-    if (!refreshOn_)
-        return;
+    if (!refreshOn_) return;
     for (int i = 0; i <= UpperBound(); ++i) {
-        if (!slots_[i])
-            continue;
+        if (!slots_[i]) continue;
         const LocCriticalSlot& slot = *slots_[i];
         if (slot.Index < 0 || slot.Index >= static_cast<int>(captions_.size())) {
             report(CritGridError::SubscriptOutOfRange(), QStringLiteral("RefreshCrits"));
@@ -663,19 +616,16 @@ void MechCritLocation::RefreshCrits(bool redrawBrackets) {
         captions_[slot.Index] = BuildCaption(slot);
     }
     notify(CritGridEvent::SlotsRefreshed, -1);
-    if (redrawBrackets)
-        notify(CritGridEvent::BracketsChanged, -1);
+    if (redrawBrackets) notify(CritGridEvent::BracketsChanged, -1);
 }
 
 void MechCritLocation::RefreshCrit(int index) {
-    if (!refreshOn_)
-        return;
+    if (!refreshOn_) return;
     if (index < 0 || index > UpperBound()) {
         report(CritGridError::SubscriptOutOfRange(), QStringLiteral("RefreshCrit"));
         return;
     }
-    if (!slots_[index])
-        return;
+    if (!slots_[index]) return;
     const LocCriticalSlot& slot = *slots_[index];
     if (slot.Index < 0 || slot.Index >= static_cast<int>(captions_.size())) {
         report(CritGridError::SubscriptOutOfRange(), QStringLiteral("RefreshCrit"));

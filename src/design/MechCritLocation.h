@@ -69,8 +69,8 @@ public:
     const LocCriticalSlot* SlotAt(int index) const;
 
     // ---- slot records and slot access ----
-    bool AddCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
-                 bool isActive, bool isArmored, const QString& itemID);
+    bool AddCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked, bool isActive,
+                 bool isArmored, const QString& itemID);
     bool ChangeCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
                     bool isActive, bool isArmored, const QString& itemID);
     // Every field of the slot through the references, in this order; on failure the
@@ -129,8 +129,7 @@ public:
     // instance of an item of `size` slots. The found value can be negative when the
     // last match lies closer to slot 0 than size - 1.
     std::optional<int> FindLastItem(const QString& baseId, int size, QString& itemID) const;
-    std::optional<int> FindLastUnlockedItem(const QString& baseId, int size,
-                                            QString& itemID) const;
+    std::optional<int> FindLastUnlockedItem(const QString& baseId, int size, QString& itemID) const;
     // Instances of an item of `size` slots (size 1 or more; smaller sizes count as 1).
     int SearchInstances(const QString& baseId, int size) const;
 
@@ -173,17 +172,14 @@ private:
     void markChanged() { changed_ = true; }
     void notify(CritGridEvent event, int index) const;
     void writeSlot(int index, LocCriticalSlot slot);
-    void setFlag(int index, bool LocCriticalSlot::*flag, bool value, const char* function,
-                 bool marksChanged);
+    void setFlag(int index, bool LocCriticalSlot::*flag, bool value, const char* function, bool marksChanged);
     bool readFlag(int index, bool LocCriticalSlot::*flag, const char* function) const;
     std::optional<int> findFirst(const QString& baseId, bool unlockedOnly, QString& itemID,
                                  const char* function) const;
-    std::optional<int> findLast(const QString& baseId, bool unlockedOnly, int size,
-                                QString& itemID, const char* function) const;
-    void setFlagWhereId(const QString& id, bool LocCriticalSlot::*flag, bool value,
-                        const char* function);
-    void emptySlotsWhere(const std::function<bool(const LocCriticalSlot&)>& match,
-                         const char* function);
+    std::optional<int> findLast(const QString& baseId, bool unlockedOnly, int size, QString& itemID,
+                                const char* function) const;
+    void setFlagWhereId(const QString& id, bool LocCriticalSlot::*flag, bool value, const char* function);
+    void emptySlotsWhere(const std::function<bool(const LocCriticalSlot&)>& match, const char* function);
 
     std::vector<std::optional<LocCriticalSlot>> slots_;
     std::vector<QString> captions_;  // the caption last shown, one per slot label

@@ -12,7 +12,6 @@ bool TSearchCombo(const QString& text, const QStringList& entries, int& index) {
 
 int ComboIndexOrFirst(const QString& text, const QStringList& entries) {
     int index = 0;
-    if (!TSearchCombo(text, entries, index))
-        index = 0;
+    if (!TSearchCombo(text, entries, index)) index = 0;
     return index;
 }

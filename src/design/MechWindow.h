@@ -14,17 +14,17 @@ class MechCritLocation;
 
 // The values of the controls that switching an OmniMech configuration shows.
 struct OmniControlValues {
-    int heatSinks = 0;                 // heat-sink spinner and its caption
-    int jumpMP = 0;                    // jump spinner and its caption
-    std::array<int, 7> caseTypes{};    // CASE combo per body location 0-6 (0 none, 1 CASE, 2 CASE II)
-    int physicalType = 0;              // physical weapon combo
-    bool laPhysical = false;           // physical weapon check box, left arm
-    bool raPhysical = false;           // physical weapon check box, right arm
-    int targSysType = 0;               // targeting system combo
-    int artemisLRM = 0;                // Artemis LRM combo
-    int artemisSRM = 0;                // Artemis SRM combo
-    std::array<bool, 4> laActuators{}; // left arm: 0 shoulder, 1 upper arm, 2 lower arm, 3 hand
-    std::array<bool, 4> raActuators{}; // right arm, same order
+    int heatSinks = 0;                  // heat-sink spinner and its caption
+    int jumpMP = 0;                     // jump spinner and its caption
+    std::array<int, 7> caseTypes{};     // CASE combo per body location 0-6 (0 none, 1 CASE, 2 CASE II)
+    int physicalType = 0;               // physical weapon combo
+    bool laPhysical = false;            // physical weapon check box, left arm
+    bool raPhysical = false;            // physical weapon check box, right arm
+    int targSysType = 0;                // targeting system combo
+    int artemisLRM = 0;                 // Artemis LRM combo
+    int artemisSRM = 0;                 // Artemis SRM combo
+    std::array<bool, 4> laActuators{};  // left arm: 0 shoulder, 1 upper arm, 2 lower arm, 3 hand
+    std::array<bool, 4> raActuators{};  // right arm, same order
 
     bool operator==(const OmniControlValues&) const = default;
 };

@@ -14,8 +14,7 @@ TEST(CriticalLocation, SlotListSizingAndFiling) {
 
     loc.SetSlots(11);
     EXPECT_EQ(loc.Slots(), 11);
-    for (int i = 0; i <= 11; ++i)
-        EXPECT_EQ(loc.GetSlot(i), nullptr);
+    for (int i = 0; i <= 11; ++i) EXPECT_EQ(loc.GetSlot(i), nullptr);
 
     auto slot = std::make_shared<CriticalSlot>();
     slot->Index = 4;
@@ -130,7 +129,7 @@ TEST(OmniCASEAndActuators, StoreByLocation) {
     OmniActuators a;
     a.SetActuator(5, 2, true);
     EXPECT_TRUE(a.GetActuator(5, 2));
-    EXPECT_TRUE(a.GetActuator(1, 2));   // any location but 0 is the right arm
+    EXPECT_TRUE(a.GetActuator(1, 2));  // any location but 0 is the right arm
     EXPECT_FALSE(a.GetActuator(0, 2));
     a.SetActuator(0, 3, true);
     EXPECT_TRUE(a.GetActuator(0, 3));
@@ -156,7 +155,6 @@ TEST(OmniArmoredComponents, SizedListsPerLocation) {
     EXPECT_FALSE(a.GetLocation(2, 5));
 }
 
-
 namespace {
 
 // Reads every slot of a grid into a stored location, the way a configuration is stored.
@@ -167,9 +165,9 @@ std::shared_ptr<CriticalLocation> StoreGrid(const MechCritLocation& grid, int lo
     for (int j = 0; j < grid.MaxSlots(); ++j) {
         auto s = std::make_shared<CriticalSlot>();
         s->Index = static_cast<qint16>(j);
-        EXPECT_TRUE(grid.GetCritData(j, s->Text, s->IsWeapon, s->IsSpecial, s->IsLocked,
-                                     s->IsActive, s->IsArmored, s->IsRearMounted, s->IsSpread,
-                                     s->IsTurretMounted, s->IsBaseArmored, s->ItemID));
+        EXPECT_TRUE(grid.GetCritData(j, s->Text, s->IsWeapon, s->IsSpecial, s->IsLocked, s->IsActive,
+                                     s->IsArmored, s->IsRearMounted, s->IsSpread, s->IsTurretMounted,
+                                     s->IsBaseArmored, s->ItemID));
         stored->Add(s);
     }
     stored->LocationIndex = static_cast<qint16>(location);
@@ -180,8 +178,7 @@ std::shared_ptr<CriticalLocation> StoreGrid(const MechCritLocation& grid, int lo
 void LayStored(MechCritLocation& grid, const CriticalLocation& stored) {
     for (int j = 0; j <= stored.Slots(); ++j) {
         const CriticalSlot& s = *stored.GetSlot(j);
-        grid.ChangeCrit(s.Text, j, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored,
-                        s.ItemID);
+        grid.ChangeCrit(s.Text, j, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored, s.ItemID);
         grid.SlotArmored(j, s.IsArmored);
         grid.SlotBaseArmored(j, s.IsBaseArmored);
         grid.SlotSpread(j, s.IsSpread);
@@ -192,11 +189,11 @@ void LayStored(MechCritLocation& grid, const CriticalLocation& stored) {
 }
 
 bool SameSlot(const LocCriticalSlot& a, const LocCriticalSlot& b) {
-    return a.Text == b.Text && a.Index == b.Index && a.ItemID == b.ItemID &&
-           a.IsWeapon == b.IsWeapon && a.IsSpecial == b.IsSpecial && a.IsLocked == b.IsLocked &&
-           a.IsActive == b.IsActive && a.IsArmored == b.IsArmored &&
-           a.IsBaseArmored == b.IsBaseArmored && a.IsRearMounted == b.IsRearMounted &&
-           a.IsSpread == b.IsSpread && a.IsTurretMounted == b.IsTurretMounted;
+    return a.Text == b.Text && a.Index == b.Index && a.ItemID == b.ItemID && a.IsWeapon == b.IsWeapon &&
+           a.IsSpecial == b.IsSpecial && a.IsLocked == b.IsLocked && a.IsActive == b.IsActive &&
+           a.IsArmored == b.IsArmored && a.IsBaseArmored == b.IsBaseArmored &&
+           a.IsRearMounted == b.IsRearMounted && a.IsSpread == b.IsSpread &&
+           a.IsTurretMounted == b.IsTurretMounted;
 }
 
 }  // namespace
@@ -217,8 +214,7 @@ TEST(ConfigStorageRoundTrip, GridSlotsSurviveStoreAndRelay) {
 
     OmniCritLocationStorage storage;
     storage.ConfigName = "Prime";
-    for (int loc = 0; loc < 8; ++loc)
-        storage.Add(StoreGrid(window.CritLocation(loc), loc));
+    for (int loc = 0; loc < 8; ++loc) storage.Add(StoreGrid(window.CritLocation(loc), loc));
     EXPECT_TRUE(storage.TIsBaseItem(4, 3));
     EXPECT_TRUE(storage.tIsBaseArmored(4, 3));
     EXPECT_FALSE(storage.TIsBaseItem(4, 1));

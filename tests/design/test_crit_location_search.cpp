@@ -13,8 +13,8 @@ TEST(GridSearch, ComponentStartAndSizeMatchTheWholeId) {
         const char* id;
         std::optional<int> start;
         int size;
-    } cases[] = {{"3", 0, 3},      {"cHS1", 2, 2},   {"cHS12", 4, 1},
-                 {"cHS", std::nullopt, 0}, {"-1", 5, 1}, {"4", std::nullopt, 0}};
+    } cases[] = {{"3", 0, 3},  {"cHS1", 2, 2},        {"cHS12", 4, 1}, {"cHS", std::nullopt, 0},
+                 {"-1", 5, 1}, {"4", std::nullopt, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(grid.GetComponentStartCrit(c.id), c.start) << c.id;
         EXPECT_EQ(grid.GetComponentCritSize(c.id), c.size) << c.id;
@@ -42,8 +42,7 @@ TEST(GridSearch, ItemTypeCountStripsDigitsFromBothSides) {
         const char* id;
         int count;
     } cases[] = {{"cTSM2", 3}, {"cTSM", 3}, {"cTSM17", 3}, {"cHS5", 1}, {"12", 0}, {"cX", 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(grid.GetItemTypeCritCount(c.id), c.count) << c.id;
+    for (const auto& c : cases) EXPECT_EQ(grid.GetItemTypeCritCount(c.id), c.count) << c.id;
 }
 
 TEST(GridSearch, ItemExistsComparesBaseIds) {
@@ -106,8 +105,8 @@ TEST(GridSearch, LowestPossibleIndex) {
         {{"cHS1", "cHS2", "-"}, 0},
         {{"cHS0", "cHS2", "-"}, 1},
         {{"-", "-"}, 0},
-        {{"cHS", "cHS0", "-"}, 1},                // the bare code carries no instance number
-        {{"cHSX1", "cDHS0", "cHS0"}, 1},         // other stems do not count
+        {{"cHS", "cHS0", "-"}, 1},                             // the bare code carries no instance number
+        {{"cHSX1", "cDHS0", "cHS0"}, 1},                       // other stems do not count
         {{"cHS0", "cHS00001", "cHS99999999999999999999"}, 2},  // huge numbers are harmless
         {{"12", "-1", "cHS0"}, 1},
     };
@@ -129,11 +128,13 @@ TEST(GridSearch, SearchInstancesOfMultiSlotItems) {
         {{"cHS0", "cHS1", "cHS2", "-"}, "cHS", 1, 3},
         // Three double heat sinks of three slots each among other items.
         {{"L:cEng", "cHS0", "cHS0", "cHS0", "5", "cHS1", "cHS1", "cHS1", "cHS2", "cHS2", "cHS2", "-"},
-         "cHS", 3, 3},
+         "cHS",
+         3,
+         3},
         {{"cHS0", "cHS0", "cHS0"}, "cHS", 2, 2},  // a partial instance at the end still counts
-        {{"7", "7", "7"}, "7", 3, 1},            // weapons are matched by their whole id
+        {{"7", "7", "7"}, "7", 3, 1},             // weapons are matched by their whole id
         {{"-", "-"}, "cHS", 1, 0},
-        {{"cHS0", "cHS1"}, "cHS", 0, 2},         // a size below 1 counts single slots
+        {{"cHS0", "cHS1"}, "cHS", 0, 2},  // a size below 1 counts single slots
     };
     for (const auto& c : cases) {
         const MechCritLocation grid = MakeGrid(c.layout);
@@ -148,9 +149,8 @@ TEST(GridSearch, MoveStates) {
         const char* spec;
         int state;
     } cases[] = {
-        {0, "-", 0},        {0, "5", 2},         {0, "L:-1", 0},     {6, "L:cEng", 0},
-        {6, "L:cG", 0},     {4, "L:cEng", 1},    {6, "L:cHS0", 1},   {6, "L:7", 1},
-        {6, "cEng", 2},     {6, "L:cCP", 1},
+        {0, "-", 0},      {0, "5", 2},      {0, "L:-1", 0}, {6, "L:cEng", 0}, {6, "L:cG", 0},
+        {4, "L:cEng", 1}, {6, "L:cHS0", 1}, {6, "L:7", 1},  {6, "cEng", 2},   {6, "L:cCP", 1},
     };
     for (const auto& c : cases) {
         MechCritLocation grid = MakeGrid({c.spec}, c.location);
@@ -185,8 +185,7 @@ TEST(GridEdit, CompactClosesUpEmptySlots) {
         {{"-", "CASE=cCASE0", "3", "-"}, {"3", "cCASE0", "-", "-"}},
         {{"cB0", "cB0", "-", "-", "cC0", "cC0"}, {"cB0", "cB0", "cC0", "cC0", "-", "-"}},
         {{"5", "6", "7"}, {"5", "6", "7"}},
-        {{"-", "Artemis IV FCS=cA-IVL0", "L:cHS0", "-", "9"},
-         {"cHS0", "cA-IVL0", "9", "-", "-"}},
+        {{"-", "Artemis IV FCS=cA-IVL0", "L:cHS0", "-", "9"}, {"cHS0", "cA-IVL0", "9", "-", "-"}},
         {{"-", "-", "-"}, {"-", "-", "-"}},
         {{"4", "-"}, {"4", "-"}},
     };
@@ -194,8 +193,7 @@ TEST(GridEdit, CompactClosesUpEmptySlots) {
         MechCritLocation grid = MakeGrid(c.before);
         grid.Compact();
         EXPECT_EQ(Ids(grid), c.after) << Ids(MakeGrid(c.before)).join(',').toStdString();
-        for (int i = 0; i <= grid.UpperBound(); ++i)
-            EXPECT_EQ(grid.SlotAt(i)->Index, i);
+        for (int i = 0; i <= grid.UpperBound(); ++i) EXPECT_EQ(grid.SlotAt(i)->Index, i);
     }
 }
 
@@ -229,8 +227,7 @@ TEST(GridEdit, LockAllActiveSlotsSparesStructureArmorAndEmptySlots) {
     MechCritLocation grid = MakeGrid({"cEng", "cIS0", "cArm1", "-", "4", "cHS0"});
     grid.LockAllActiveSlots();
     const bool expected[] = {true, false, false, false, true, true};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(grid.TSlotLocked(i), expected[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(grid.TSlotLocked(i), expected[i]) << i;
     EXPECT_FALSE(grid.IsChanged());  // it ends with a full refresh
 }
 
@@ -263,8 +260,7 @@ TEST(GridEdit, FlagEditsByExactId) {
         MechCritLocation grid = MakeGrid({"3", "3", "33", "cHS3", "-"});
         (grid.*c.edit)("3", true);
         const bool expected[] = {true, true, false, false, false};
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(grid.SlotAt(i)->*c.flag, expected[i]) << c.name << " " << i;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(grid.SlotAt(i)->*c.flag, expected[i]) << c.name << " " << i;
         (grid.*c.edit)("3", false);
         EXPECT_FALSE(grid.SlotAt(0)->*c.flag) << c.name;
     }

@@ -68,8 +68,9 @@ TEST(TSearchCombo, ExactFirstMatchOrIndexUntouched) {
         const char* text;
         bool found;
         int index;
-    } cases[] = {{"No CASE", true, 0},    {"Standard CASE", true, 1}, {"CASE II", true, 2},
-                 {"case ii", false, 42},  {"", false, 42},            {"CASE II ", false, 42}};
+    } cases[] = {{"No CASE", true, 0}, {"Standard CASE", true, 1},
+                 {"CASE II", true, 2}, {"case ii", false, 42},
+                 {"", false, 42},      {"CASE II ", false, 42}};
     for (const auto& c : cases) {
         int index = 42;
         EXPECT_EQ(TSearchCombo(c.text, entries, index), c.found) << c.text;
