@@ -12,7 +12,7 @@
 struct UnallocatedItemRow {
     int count = 0;  // units still to place (the row text)
     QString name;   // display name of the item
-    int slots = 0;  // slots of one unit
+    int unitSlots = 0;  // slots of one unit
     QString code;   // item code (such as "cHS")
 
     bool operator==(const UnallocatedItemRow&) const = default;

@@ -16,7 +16,7 @@ TEST(UnallocatedItemsList, RowsFromOneWithCodeLookup) {
     EXPECT_EQ(list.AddRow({3, "Double Heat Sink", 3, "cHS"}), 2);
     EXPECT_EQ(list.FindRowByCode("cHS"), std::optional<int>(2));
     EXPECT_FALSE(list.FindRowByCode("chs").has_value());
-    EXPECT_EQ(list.Row(2).slots, 3);
+    EXPECT_EQ(list.Row(2).unitSlots, 3);
 
     list.SetCount(2, 2);
     EXPECT_EQ(list.Row(2).count, 2);
