@@ -29,7 +29,7 @@
 
 class RecordingSurface : public DrawingSurface {
 public:
-    // Default printable area: a Letter page less half-inch margins.
+    // Default printable area: a Letter page less quarter-inch margins.
     static constexpr double kDefaultWidth = 11520;
     static constexpr double kDefaultHeight = 14400;
 
