@@ -29,6 +29,7 @@ struct FileDialogRequest {
     QString folder;       // starting folder
     QString fileName;     // proposed file name (save) or preselected file (open)
     QString filter;
+    QString selectedFilter;  // one entry of filter to preselect; empty = the first
     QString defaultSuffix;
     bool confirmOverwrite = false;  // save dialog: ask before replacing an existing file
 };

@@ -1,0 +1,180 @@
+#include "common/TextHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "common/Progress.h"
+
+// ---- Text -------------------------------------------------------------------------------------
+
+QString zReplace(const QString& text, const QString& find, const QString& replacement) {
+    if (find.isEmpty()) return text;
+    if (replacement.contains(find)) {
+        QString once = text;
+        return once.replace(find, replacement);
+    }
+    QString current = text;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = current.indexOf(find, from);
+        if (at < 0) break;
+        current = current.left(at) + replacement + current.mid(at + find.size());
+        // Nothing before `at` matched, so a new occurrence starts at the earliest where it
+        // can overlap the replacement.
+        from = qMax<qsizetype>(0, at - find.size() + 1);
+    }
+    return current;
+}
+
+void zPadString(QString& text, const QString& fill, int width) {
+    if (fill.isEmpty() || text.size() >= width) return;
+    text.prepend(QString(width - text.size(), fill.at(0)));
+}
+
+void AppendWithSeparator(QString& list, const QString& item, const QString& separator) {
+    if (list.isEmpty())
+        list = item;
+    else
+        list += separator + item;
+}
+
+QString DefaultAmmoSpecialHeader() { return QStringLiteral("@%0 [%1] (%2)"); }
+QString DefaultAmmoStandardHeader() { return QStringLiteral("@%0 (%2)"); }
+
+QString gFormatAmmoHeaderWith(const QString& specialTemplate, const QString& standardTemplate,
+                              const QString& ammoName, const QString& specialName, qint16 shots) {
+    QString header;
+    if (!specialName.isEmpty()) {
+        header = zReplace(specialTemplate, QStringLiteral("%0"), ammoName);
+        header = zReplace(header, QStringLiteral("%1"), specialName);
+    } else {
+        header = zReplace(standardTemplate, QStringLiteral("%0"), ammoName);
+    }
+    return zReplace(header, QStringLiteral("%2"), QString::number(shots));
+}
+
+// ---- Paths ------------------------------------------------------------------------------------
+
+bool zIsPathSeparator(QChar c) { return c == QLatin1Char('/') || c == QLatin1Char('\\'); }
+
+QString zToNativeSeparators(const QString& path) {
+    QString out = path;
+    return out.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+namespace {
+qsizetype lastSeparator(const QString& path) {
+    for (qsizetype i = path.size() - 1; i >= 0; --i)
+        if (zIsPathSeparator(path.at(i))) return i;
+    return -1;
+}
+}  // namespace
+
+QString zRemoveExtension(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.left(dot);
+}
+
+QString zGetPathFromFile(const QString& path) {
+    const qsizetype sep = lastSeparator(path);
+    return sep < 0 ? QString() : path.left(sep + 1);
+}
+
+QString zGetFileFromPath(const QString& path) {
+    const qsizetype sep = lastSeparator(path);
+    return sep < 0 ? QString() : path.mid(sep + 1);
+}
+
+QString zAddBackslash(const QString& path) {
+    if (!path.isEmpty() && zIsPathSeparator(path.back())) return path;
+    return path + QLatin1Char('/');
+}
+
+QString zResolveRelativePath(const QString& baseFolder, const QString& path) {
+    if (path.startsWith(QLatin1String("\\\\"))) return path;
+    if (path.size() >= 2 && path.at(1) == QLatin1Char(':')) return path;
+    if (path.isEmpty() || path.at(0) != QLatin1Char('.')) return path;
+
+    const QString rel = zToNativeSeparators(path);
+    const QLatin1String up("../");
+    const QLatin1String here("./");
+
+    // How many folders to climb: the "../" in the folder part of the name.
+    int upCount = 0;
+    QString folder = zGetPathFromFile(rel);
+    if (folder.startsWith(here)) folder.remove(0, 2);
+    for (qsizetype at = folder.indexOf(up); at >= 0; at = folder.indexOf(up)) {
+        ++upCount;
+        folder.remove(0, at + 3);
+    }
+
+    // What follows the last "../", or the name without its leading "./".
+    QString remainder;
+    const qsizetype lastUp = rel.lastIndexOf(up);
+    if (lastUp >= 0)
+        remainder = rel.mid(lastUp + 3);
+    else
+        remainder = rel.startsWith(here) ? rel.mid(2) : rel;
+
+    // The base folder's components; the root of an absolute base stays.
+    const QString base = zToNativeSeparators(baseFolder);
+    const bool rooted = base.startsWith(QLatin1Char('/'));
+    QStringList parts = base.split(QLatin1Char('/'));
+    while (!parts.isEmpty() && parts.first().isEmpty()) parts.removeFirst();
+    if (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
+
+    QString result = rooted ? QStringLiteral("/") : QString();
+    const qsizetype keep = parts.size() - upCount;
+    for (qsizetype i = 0; i < keep; ++i) result += parts.at(i) + QLatin1Char('/');
+    return result + remainder;
+}
+
+// ---- Files and folders ----------------------------------------------------------------------
+
+bool TFileExists(const QString& path) {
+    if (path.isEmpty()) return false;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        file.close();
+        return true;
+    }
+    // Opening failed: only a missing file or folder counts as "does not exist"; an entry
+    // that is there but cannot be opened (no permission, locked) counts as existing.
+    return QFileInfo::exists(path);
+}
+
+bool TFolderExists(const QString& path) {
+    if (!path.startsWith(QLatin1Char('/'))) return false;
+    const QFileInfo info(path);
+    return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+namespace {
+bool listSubFolders(const QString& path, QStringList& folders, Progress* progress) {
+    const QString base = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    const QFileInfo info(base);
+    if (!info.isDir() || !info.isReadable()) return true;
+    QStringList names =
+        QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    QStringList direct;
+    for (const QString& name : names) {
+        const QString full = base + name;
+        folders.append(full);
+        direct.append(full);
+        if (progress && !progress->step()) return false;
+    }
+    for (const QString& sub : direct)
+        if (!listSubFolders(sub, folders, progress)) return false;
+    return true;
+}
+}  // namespace
+
+void GetSubFolders(const QString& path, QStringList& folders, Progress* progress) {
+    listSubFolders(path, folders, progress);
+}

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "common/FileDialogs.h"
+#include "support/TestSupport.h"
+
+TEST(FileDialogs, FilterConversion) {
+    QString selected;
+    EXPECT_EQ(ConvertDialogFilter("All Files (*.*)|*.*", 1, &selected), QStringLiteral("All Files (*)"));
+    EXPECT_EQ(selected, QStringLiteral("All Files (*)"));
+    EXPECT_EQ(ConvertDialogFilter("Mech Files (*.zqm)|*.zqm|Text|*.txt;*.log", 2, &selected),
+              QStringLiteral("Mech Files (*.zqm *.ZQM);;Text (*.txt *.TXT *.log *.LOG)"));
+    EXPECT_EQ(selected, QStringLiteral("Text (*.txt *.TXT *.log *.LOG)"));
+    ConvertDialogFilter("A|*.a", 5, &selected);
+    EXPECT_TRUE(selected.isEmpty());
+}
+
+TEST(FileDialogs, SaveDialogKeepsLastNameAndReportsCancelAsEmpty) {
+    ScriptedServicesFixture fx;
+    CommonDialog dlg;
+    fx.services.fileAnswers = {"/tmp/x/Atlas.zqm", ""};
+    EXPECT_EQ(zShowSaveDialog(dlg, "Save Mech", std::nullopt, std::nullopt, QString("Atlas.zqm"),
+                              QString("/tmp/x"), kDlgOverwritePrompt),
+              QStringLiteral("/tmp/x/Atlas.zqm"));
+    ASSERT_EQ(fx.services.shown.size(), 1);
+    const auto& req = fx.services.shown.at(0).file;
+    EXPECT_EQ(fx.services.shown.at(0).kind, ScriptedUiServices::Shown::SaveFile);
+    EXPECT_EQ(req.title, QStringLiteral("Save Mech"));
+    EXPECT_EQ(req.filter, QStringLiteral("All Files (*)"));
+    EXPECT_EQ(req.fileName, QStringLiteral("Atlas.zqm"));
+    EXPECT_EQ(req.folder, QStringLiteral("/tmp/x"));
+    EXPECT_TRUE(req.confirmOverwrite);
+    EXPECT_EQ(fx.services.eventYields, 1);
+
+    // Without a name, last time's name stays in the field; a cancel gives the empty text.
+    EXPECT_EQ(zShowSaveDialog(dlg, "Save", QString("Mech Files|*.zqm"), 1, std::nullopt, std::nullopt, 0),
+              QString());
+    const auto& req2 = fx.services.shown.at(1).file;
+    EXPECT_EQ(req2.fileName, QStringLiteral("/tmp/x/Atlas.zqm"));
+    EXPECT_EQ(req2.folder, QStringLiteral("/tmp/x"));
+    EXPECT_FALSE(req2.confirmOverwrite);
+    EXPECT_EQ(req2.selectedFilter, QStringLiteral("Mech Files (*.zqm *.ZQM)"));
+}
+
+TEST(FileDialogs, OpenDialogClearsTheNameWhenNoneIsGiven) {
+    ScriptedServicesFixture fx;
+    CommonDialog dlg;
+    dlg.fileName = "old.zqm";
+    fx.services.fileAnswers = {""};
+    EXPECT_EQ(zShowOpenDialog(dlg, "Open Mech", QString("Mech Files (*.zqm)|*.zqm|All Files (*.*)|*.*"), 2),
+              QString());
+    const auto& req = fx.services.shown.at(0).file;
+    EXPECT_EQ(fx.services.shown.at(0).kind, ScriptedUiServices::Shown::OpenFile);
+    EXPECT_TRUE(req.fileName.isEmpty());
+    EXPECT_EQ(req.selectedFilter, QStringLiteral("All Files (*)"));
+    EXPECT_EQ(fx.services.eventYields, 1);
+}
