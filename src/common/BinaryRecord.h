@@ -1,0 +1,283 @@
+#pragma once
+// The binary encoding of every file the program reads and writes: a plain sequence of
+// little-endian values with no alignment, no index and no checksum.
+//
+//   16-bit / 32-bit integer   two's complement, 2 / 4 bytes
+//   64-bit / 32-bit float     IEEE 754, 8 / 4 bytes
+//   flag                      16-bit, written as -1 (true) or 0 (false); read: non-zero is true
+//   fixed text (width N)      exactly N Windows-1252 bytes, blank-padded or cut on write
+//   record text               16-bit length, then that many Windows-1252 bytes
+//   dynamic array             16-bit dimension count (0 = never sized); for one dimension a
+//                             32-bit element count and a 32-bit lower bound, then the elements
+//   record                    its members in declaration order, packed
+//
+// BinaryReader never trusts the data: every length and count is checked against what is
+// left before anything is allocated, and a read past the end (or a count that cannot fit)
+// puts the reader into its failed state. A failed reader returns zeros and empty values
+// from then on and stays failed; the loaders test ok() and report the file as corrupt.
+//
+// Record types take part through two free functions found by argument-dependent lookup:
+//   void ReadRecord(BinaryReader&, T&);
+//   void WriteRecord(BinaryWriter&, const T&);
+// and may declare `static constexpr int kMinDiskSize` (the size of the record with every
+// text and array empty), which bounds array counts of that record type.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <limits>
+#include <type_traits>
+
+// An 8-byte block that is stored and written back unchanged.
+using Reserved8 = std::array<quint8, 8>;
+
+// A dynamic array as stored: never sized, or one dimension with a lower bound.
+template <typename T>
+struct DynArray {
+    bool sized = false;       // false: never sized (stored as a zero dimension count)
+    qint32 lowerBound = 0;
+    QList<T> items;
+
+    // Highest valid index; below lowerBound when there are no elements.
+    qint64 upperBound() const { return qint64(lowerBound) + items.size() - 1; }
+    bool contains(qint64 index) const { return index >= lowerBound && index <= upperBound(); }
+    // The element at a stored index; the caller checks contains() first.
+    const T& at(qint64 index) const { return items.at(index - lowerBound); }
+    qsizetype size() const { return items.size(); }
+    bool isEmpty() const { return items.isEmpty(); }
+
+    // Sizes the array to lowerBound .. lowerBound + count - 1 with default elements.
+    void resize(qsizetype count, qint32 lower = 0) {
+        sized = true;
+        lowerBound = lower;
+        items.resize(count);
+    }
+    void clear() { *this = DynArray(); }
+    bool operator==(const DynArray& o) const {
+        return sized == o.sized && (!sized || (lowerBound == o.lowerBound && items == o.items));
+    }
+};
+
+namespace binrec_detail {
+template <typename T, typename = void>
+struct MinSize {
+    static constexpr int value = 1;
+};
+template <typename T>
+struct MinSize<T, std::void_t<decltype(T::kMinDiskSize)>> {
+    static constexpr int value = T::kMinDiskSize > 0 ? T::kMinDiskSize : 1;
+};
+}  // namespace binrec_detail
+
+// The smallest number of bytes one element of kind T takes on disk.
+template <typename T>
+constexpr int MinDiskSize() {
+    if constexpr (std::is_same_v<T, qint16> || std::is_same_v<T, bool> || std::is_same_v<T, QString>)
+        return 2;
+    else if constexpr (std::is_same_v<T, qint32> || std::is_same_v<T, float>)
+        return 4;
+    else if constexpr (std::is_same_v<T, double> || std::is_same_v<T, Reserved8>)
+        return 8;
+    else
+        return binrec_detail::MinSize<T>::value;
+}
+
+class BinaryReader {
+public:
+    BinaryReader() = default;
+    explicit BinaryReader(QByteArray data) : data_(std::move(data)) {}
+
+    // Reads a whole file into a reader. Returns false (and a reason) when the file cannot
+    // be opened or is larger than kMaxFileSize.
+    static bool fromFile(const QString& path, BinaryReader& out, QString* error = nullptr);
+    static constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+    bool ok() const { return !failed_; }
+    bool failed() const { return failed_; }
+    // What made the reader fail ("" while it is ok), with the offset.
+    QString errorText() const { return error_; }
+    qsizetype position() const { return pos_; }
+    qsizetype remaining() const { return failed_ ? 0 : data_.size() - pos_; }
+    bool atEnd() const { return remaining() == 0; }
+
+    // Puts the reader into its failed state (for checks the caller makes on values read).
+    void fail(const QString& why);
+
+    qint16 readInt16();
+    qint32 readInt32();
+    double readDouble();
+    float readSingle();
+    bool readFlag();           // non-zero is true
+    qint16 readFlagRaw();      // the stored 16-bit value, for readers that test against -1
+    QByteArray readBytes(qsizetype count);
+    Reserved8 readReserved8();
+    QString readFixedText(int width);
+    QString readText();
+
+    // Any value kind: scalars, flags (bool), record texts (QString), Reserved8, or a record
+    // type with a ReadRecord overload.
+    template <typename T>
+    void read(T& value);
+
+    // Reads a dynamic array. Refuses (fails) a dimension count other than 0 or 1, a
+    // negative element count, and a count whose elements cannot fit in what is left.
+    template <typename T>
+    void readDynArray(DynArray<T>& array);
+
+    // Reads `count` elements of a fixed-size array in place.
+    template <typename T, std::size_t N>
+    void readFixedArray(std::array<T, N>& array) {
+        for (T& v : array) read(v);
+    }
+
+private:
+    bool take(qsizetype count, const char** where);
+
+    QByteArray data_;
+    qsizetype pos_ = 0;
+    bool failed_ = false;
+    QString error_;
+};
+
+class BinaryWriter {
+public:
+    const QByteArray& data() const { return data_; }
+    QByteArray& data() { return data_; }
+    qsizetype size() const { return data_.size(); }
+
+    // A writer fails only on a value the encoding cannot hold (a record text longer than
+    // 65535 characters, an array longer than 2^31-1 elements).
+    bool ok() const { return !failed_; }
+    QString errorText() const { return error_; }
+
+    void writeInt16(qint16 v);
+    void writeInt32(qint32 v);
+    void writeDouble(double v);
+    void writeSingle(float v);
+    void writeFlag(bool v) { writeInt16(v ? -1 : 0); }
+    void writeBytes(const QByteArray& bytes) { data_.append(bytes); }
+    void writeReserved8(const Reserved8& block);
+    void writeFixedText(const QString& text, int width);
+    void writeText(const QString& text);
+    // Header text padded to `width`, then the 16-bit version.
+    void writeHeader(const QString& text, int width, qint16 version);
+
+    template <typename T>
+    void write(const T& value);
+
+    template <typename T>
+    void writeDynArray(const DynArray<T>& array);
+
+    template <typename T, std::size_t N>
+    void writeFixedArray(const std::array<T, N>& array) {
+        for (const T& v : array) write(v);
+    }
+
+    // Writes the bytes to a file through a temporary file renamed into place, so a failed
+    // write leaves an existing file as it was.
+    bool saveToFile(const QString& path, QString* error = nullptr) const;
+
+private:
+    void fail(const QString& why);
+    QByteArray data_;
+    bool failed_ = false;
+    QString error_;
+};
+
+// Reads `width` bytes, removes leading and trailing blanks (0x20 only) and compares the
+// rest with `expected`, exactly and with regard to case. False also when the data ends.
+bool CheckHeader(BinaryReader& reader, int width, const QString& expected);
+
+// ---- template definitions ----
+
+template <typename T>
+void BinaryReader::read(T& value) {
+    if constexpr (std::is_same_v<T, qint16>)
+        value = readInt16();
+    else if constexpr (std::is_same_v<T, qint32>)
+        value = readInt32();
+    else if constexpr (std::is_same_v<T, double>)
+        value = readDouble();
+    else if constexpr (std::is_same_v<T, float>)
+        value = readSingle();
+    else if constexpr (std::is_same_v<T, bool>)
+        value = readFlag();
+    else if constexpr (std::is_same_v<T, QString>)
+        value = readText();
+    else if constexpr (std::is_same_v<T, Reserved8>)
+        value = readReserved8();
+    else
+        ReadRecord(*this, value);
+}
+
+template <typename T>
+void BinaryReader::readDynArray(DynArray<T>& array) {
+    array.clear();
+    const qint16 dims = readInt16();
+    if (failed_ || dims == 0) return;
+    if (dims != 1) {
+        fail(QStringLiteral("dynamic array with %1 dimensions").arg(dims));
+        return;
+    }
+    const qint32 count = readInt32();
+    const qint32 lower = readInt32();
+    if (failed_) return;
+    if (count < 0) {
+        fail(QStringLiteral("negative array count %1").arg(count));
+        return;
+    }
+    if (qint64(count) * MinDiskSize<T>() > remaining()) {
+        fail(QStringLiteral("array count %1 exceeds the rest of the data").arg(count));
+        return;
+    }
+    if (qint64(lower) + count - 1 > std::numeric_limits<qint32>::max()) {
+        fail(QStringLiteral("array bounds out of range"));
+        return;
+    }
+    array.resize(count, lower);
+    for (T& v : array.items) {
+        read(v);
+        if (failed_) {
+            array.clear();
+            return;
+        }
+    }
+}
+
+template <typename T>
+void BinaryWriter::write(const T& value) {
+    if constexpr (std::is_same_v<T, qint16>)
+        writeInt16(value);
+    else if constexpr (std::is_same_v<T, qint32>)
+        writeInt32(value);
+    else if constexpr (std::is_same_v<T, double>)
+        writeDouble(value);
+    else if constexpr (std::is_same_v<T, float>)
+        writeSingle(value);
+    else if constexpr (std::is_same_v<T, bool>)
+        writeFlag(value);
+    else if constexpr (std::is_same_v<T, QString>)
+        writeText(value);
+    else if constexpr (std::is_same_v<T, Reserved8>)
+        writeReserved8(value);
+    else
+        WriteRecord(*this, value);
+}
+
+template <typename T>
+void BinaryWriter::writeDynArray(const DynArray<T>& array) {
+    if (!array.sized) {
+        writeInt16(0);
+        return;
+    }
+    if (array.items.size() > std::numeric_limits<qint32>::max()) {
+        fail(QStringLiteral("array too long to store"));
+        return;
+    }
+    writeInt16(1);
+    writeInt32(qint32(array.items.size()));
+    writeInt32(array.lowerBound);
+    for (const T& v : array.items) write(v);
+}

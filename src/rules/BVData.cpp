@@ -1,0 +1,90 @@
+#include "rules/BVData.h"
+
+#include "common/AppPaths.h"
+#include "common/UiServices.h"
+
+std::array<double, 14> gBVEngineMultiplier{};
+std::array<double, 26> gBVSpeedFactor{};
+std::array<double, 6> gBVTargetMoveFactor{};
+std::array<PilotSkillEntry, 64> gPilotSkillTable{};
+bool gBVEnabled = false;
+
+void ReadRecord(BinaryReader& r, PilotSkillEntry& e) {
+    r.read(e.Gunnery);
+    r.read(e.Piloting);
+    r.read(e.Multiplier);
+}
+
+void WriteRecord(BinaryWriter& w, const PilotSkillEntry& e) {
+    w.write(e.Gunnery);
+    w.write(e.Piloting);
+    w.write(e.Multiplier);
+}
+
+BVTables BVTables::current() {
+    return BVTables{gBVEngineMultiplier, gBVSpeedFactor, gBVTargetMoveFactor, gPilotSkillTable};
+}
+
+void BVTables::makeCurrent() const {
+    gBVEngineMultiplier = engine;
+    gBVSpeedFactor = speed;
+    gBVTargetMoveFactor = targetMove;
+    gPilotSkillTable = skills;
+}
+
+BVDataStatus ParseBVData(BinaryReader& reader, BVTables& tables) {
+    if (!CheckHeader(reader, kBVDataHeaderWidth, QString::fromLatin1(kBVDataHeader)))
+        return BVDataStatus::Corrupt;
+    const qint16 version = reader.readInt16();
+    if (reader.failed()) return BVDataStatus::Corrupt;
+    if (version != kBVDataVersion) return BVDataStatus::WrongVersion;
+    BVTables loaded;
+    reader.readFixedArray(loaded.engine);
+    reader.readFixedArray(loaded.speed);
+    reader.readFixedArray(loaded.targetMove);
+    reader.readFixedArray(loaded.skills);
+    if (reader.failed()) return BVDataStatus::Corrupt;
+    tables = loaded;
+    return BVDataStatus::Ok;
+}
+
+void WriteBVData(BinaryWriter& writer, const BVTables& tables) {
+    writer.writeHeader(QString::fromLatin1(kBVDataHeader), kBVDataHeaderWidth, kBVDataVersion);
+    writer.writeFixedArray(tables.engine);
+    writer.writeFixedArray(tables.speed);
+    writer.writeFixedArray(tables.targetMove);
+    writer.writeFixedArray(tables.skills);
+}
+
+bool SaveBVDataFile(const QString& path, QString* error) {
+    BinaryWriter writer;
+    WriteBVData(writer, BVTables::current());
+    return writer.saveToFile(path, error);
+}
+
+void LoadBVData() {
+    gBVEnabled = true;
+    const QString tail = QStringLiteral(" No Battle Value calculations will be performed.");
+    BinaryReader reader;
+    if (!BinaryReader::fromFile(AppPaths::readablePath(QString::fromLatin1(kBVDataFileName)), reader)) {
+        Services().message(QStringLiteral("The Battle Value database is missing.") + tail,
+                           QStringLiteral("BV Datafile Missing"), MsgButtons::Ok, MsgIcon::Critical);
+        gBVEnabled = false;
+        return;
+    }
+    BVTables tables;
+    switch (ParseBVData(reader, tables)) {
+        case BVDataStatus::Ok:
+            tables.makeCurrent();
+            return;
+        case BVDataStatus::Corrupt:
+            Services().message(QStringLiteral("The Battle Value database is corrupt.") + tail,
+                               QStringLiteral("BV Datafile Corrupt"), MsgButtons::Ok, MsgIcon::Critical);
+            break;
+        case BVDataStatus::WrongVersion:
+            Services().message(QStringLiteral("The Battle Value database is of the wrong version.") + tail,
+                               QStringLiteral("Invalid BV Datafile"), MsgButtons::Ok, MsgIcon::Critical);
+            break;
+    }
+    gBVEnabled = false;
+}

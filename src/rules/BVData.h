@@ -1,0 +1,58 @@
+#pragma once
+// The Battle Value tables ("bvdata.bin") and the pilot skill table.
+//
+// File layout (1168 bytes): header "Quorvalindrex BV Data File" blank-padded to 30, 16-bit
+// version 3, then gBVEngineMultiplier 0..13, gBVSpeedFactor 0..25, gBVTargetMoveFactor
+// 0..5 (64-bit floats) and gPilotSkillTable 0..63 (12 bytes each).
+
+#include <QString>
+#include <array>
+
+#include "common/BinaryRecord.h"
+
+struct PilotSkillEntry {
+    qint16 Gunnery = 0;
+    qint16 Piloting = 0;
+    double Multiplier = 0.0;
+    static constexpr int kMinDiskSize = 12;
+    bool operator==(const PilotSkillEntry&) const = default;
+};
+void ReadRecord(BinaryReader& reader, PilotSkillEntry& entry);
+void WriteRecord(BinaryWriter& writer, const PilotSkillEntry& entry);
+
+inline constexpr const char* kBVDataFileName = "bvdata.bin";
+inline constexpr const char* kBVDataHeader = "Quorvalindrex BV Data File";
+inline constexpr int kBVDataHeaderWidth = 30;
+inline constexpr qint16 kBVDataVersion = 3;
+inline constexpr int kBVDataFileSize = 1168;
+
+extern std::array<double, 14> gBVEngineMultiplier;   // engine type 0..13
+extern std::array<double, 26> gBVSpeedFactor;        // movement points 0..25
+extern std::array<double, 6> gBVTargetMoveFactor;    // target movement modifier 0..5
+extern std::array<PilotSkillEntry, 64> gPilotSkillTable;
+// True when "bvdata.bin" was read completely; Battle Value work is skipped otherwise.
+extern bool gBVEnabled;
+
+// Reads "bvdata.bin" (AppPaths::readablePath) into the four tables. A missing, corrupt
+// (wrong header, cut short) or wrong-version file shows its message and clears gBVEnabled;
+// the tables are then left as they were.
+void LoadBVData();
+
+// The four tables as one value, for decoding and writing without touching the globals.
+struct BVTables {
+    std::array<double, 14> engine{};
+    std::array<double, 26> speed{};
+    std::array<double, 6> targetMove{};
+    std::array<PilotSkillEntry, 64> skills{};
+
+    static BVTables current();   // copy of the loaded tables
+    void makeCurrent() const;    // assigns the loaded tables
+};
+
+enum class BVDataStatus { Ok, Corrupt, WrongVersion };
+BVDataStatus ParseBVData(BinaryReader& reader, BVTables& tables);
+// Header, version 3 and the four tables.
+void WriteBVData(BinaryWriter& writer, const BVTables& tables);
+// Writes the loaded tables to a file through a temporary file (an existing file is
+// replaced only when the write succeeds). False and a reason on failure.
+bool SaveBVDataFile(const QString& path, QString* error = nullptr);

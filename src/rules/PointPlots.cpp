@@ -1,0 +1,88 @@
+#include "rules/PointPlots.h"
+
+#include "common/AppPaths.h"
+#include "common/SubscriptError.h"
+#include "common/Support.h"
+#include "common/UiServices.h"
+
+std::array<PlotRecord, kArmorPlotCount> gArmorPlots;
+std::array<PlotRecord, kInternalPlotCount> gInternalPlots;
+
+void ReadRecord(BinaryReader& r, PlotRecord& p) {
+    r.read(p.Size);
+    r.readDynArray(p.X);
+    r.readDynArray(p.Y);
+}
+
+void WriteRecord(BinaryWriter& w, const PlotRecord& p) {
+    w.write(p.Size);
+    w.writeDynArray(p.X);
+    w.writeDynArray(p.Y);
+}
+
+bool PlotRecordIsConsistent(const PlotRecord& p) {
+    if (p.X.isEmpty()) return true;
+    return p.Y.contains(p.X.lowerBound) && p.Y.contains(p.X.upperBound());
+}
+
+namespace {
+template <std::size_t N>
+bool loadPlots(const char* fileName, const char* header, const QString& what, std::array<PlotRecord, N>& table) {
+    const QString tail = QStringLiteral("Please contact Oskerwynde at ") + SupportContact() +
+                         QStringLiteral(" for information about obtaining a new database.");
+    BinaryReader reader;
+    if (!BinaryReader::fromFile(AppPaths::readablePath(QString::fromLatin1(fileName)), reader)) {
+        Services().message(QStringLiteral("The %1 database is missing.").arg(what), AppTitle());
+        return false;
+    }
+    qint16 version = 0;
+    switch (ParsePlotFile(reader, QString::fromLatin1(header), table, &version)) {
+        case PlotDataStatus::Ok:
+            return true;
+        case PlotDataStatus::Corrupt:
+            Services().message(QStringLiteral("The %1 database is corrupt. ").arg(what) + tail,
+                               QStringLiteral("Database corrupt"), MsgButtons::Ok, MsgIcon::Critical);
+            return false;
+        case PlotDataStatus::WrongVersion:
+            Services().message(QStringLiteral("The %1 database is the wrong version. The program is looking for a "
+                                              "database of version %2 but this database is version %3. ")
+                                       .arg(what)
+                                       .arg(kPlotVersion)
+                                       .arg(version) +
+                                   tail,
+                               QStringLiteral("Database corrupt"), MsgButtons::Ok, MsgIcon::Critical);
+            return false;
+    }
+    return false;
+}
+
+template <std::size_t N>
+bool plotPoint(const std::array<PlotRecord, N>& table, int plot, int point, qint16& x, qint16& y,
+               qint16& size) {
+    if (plot < 0 || std::size_t(plot) >= N) throw SubscriptError();
+    const PlotRecord& p = table[std::size_t(plot)];
+    if (point > p.X.upperBound()) return false;
+    if (point < p.X.lowerBound || !p.Y.contains(point)) throw SubscriptError();
+    x = p.X.at(point);
+    y = p.Y.at(point);
+    size = p.Size;
+    return true;
+}
+}  // namespace
+
+bool LoadArmorPlot() {
+    return loadPlots(kArmorPlotFileName, kArmorPlotHeader, QStringLiteral("armor plot"), gArmorPlots);
+}
+
+bool LoadInternalPlot() {
+    return loadPlots(kInternalPlotFileName, kInternalPlotHeader, QStringLiteral("internal structure plot"),
+                     gInternalPlots);
+}
+
+bool GetArmorPlotPoint(int plot, int point, qint16& x, qint16& y, qint16& size, int) {
+    return plotPoint(gArmorPlots, plot, point, x, y, size);
+}
+
+bool GetInternalPlotPoint(int plot, int point, qint16& x, qint16& y, qint16& size, int) {
+    return plotPoint(gInternalPlots, plot, point, x, y, size);
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/BinaryRecord.h"
+#include "support/TestSupport.h"
+
+namespace {
+QByteArray hex(const char* text) { return QByteArray::fromHex(QByteArray(text)); }
+
+// A small record type: one 16-bit value and one text.
+struct Pair {
+    qint16 a = 0;
+    QString s;
+    static constexpr int kMinDiskSize = 4;
+    bool operator==(const Pair&) const = default;
+};
+void ReadRecord(BinaryReader& r, Pair& p) {
+    r.read(p.a);
+    r.read(p.s);
+}
+void WriteRecord(BinaryWriter& w, const Pair& p) {
+    w.write(p.a);
+    w.write(p.s);
+}
+}  // namespace
+
+TEST(BinaryRecord, ScalarsAreLittleEndianAndUnaligned) {
+    BinaryWriter w;
+    w.writeInt16(-2);
+    w.writeInt32(0x01020304);
+    w.writeDouble(1.5);
+    w.writeSingle(-2.0f);
+    w.writeFlag(true);
+    w.writeFlag(false);
+    EXPECT_EQ(w.data(), hex("feff" "04030201" "000000000000f83f" "000000c0" "ffff" "0000"));
+
+    BinaryReader r(w.data());
+    EXPECT_EQ(r.readInt16(), -2);
+    EXPECT_EQ(r.readInt32(), 0x01020304);
+    EXPECT_EQ(r.readDouble(), 1.5);
+    EXPECT_EQ(r.readSingle(), -2.0f);
+    EXPECT_TRUE(r.readFlag());
+    EXPECT_FALSE(r.readFlag());
+    EXPECT_TRUE(r.ok());
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(BinaryRecord, FlagOfOneIsTrueButRawValueIsKept) {
+    BinaryReader r(hex("0100" "0100"));
+    EXPECT_TRUE(r.readFlag());
+    EXPECT_EQ(r.readFlagRaw(), 1);
+}
+
+TEST(BinaryRecord, TextsFixedAndCounted) {
+    BinaryWriter w;
+    w.writeFixedText("Quorvalindrex Pilot File", 30);
+    EXPECT_EQ(w.data(), QByteArray("Quorvalindrex Pilot File      "));
+    BinaryWriter cut;
+    cut.writeFixedText("abcdef", 4);
+    EXPECT_EQ(cut.data(), QByteArray("abcd"));
+
+    BinaryWriter t;
+    t.writeText("");
+    t.writeText(QString("A") + QChar(0x20AC));
+    EXPECT_EQ(t.data(), hex("0000" "0200" "4180"));
+    BinaryReader r(t.data());
+    EXPECT_EQ(r.readText(), QString());
+    EXPECT_EQ(r.readText(), QString("A") + QChar(0x20AC));
+    EXPECT_TRUE(r.ok());
+}
+
+TEST(BinaryRecord, RecordsArePackedAndTextsCostTheirLength) {
+    BinaryWriter empty, one;
+    WriteRecord(empty, Pair{7, ""});
+    WriteRecord(one, Pair{7, "x"});
+    EXPECT_EQ(empty.data(), hex("0700" "0000"));
+    EXPECT_EQ(one.size(), empty.size() + 1);
+}
+
+TEST(BinaryRecord, DynamicArrays) {
+    DynArray<qint16> three;
+    three.resize(3, 0);
+    three.items = {1, 2, -1};
+    DynArray<qint16> never;
+    DynArray<qint16> shifted;
+    shifted.resize(2, 5);
+    shifted.items = {9, 8};
+
+    BinaryWriter w;
+    w.writeDynArray(three);
+    EXPECT_EQ(w.data(), hex("0100" "03000000" "00000000" "0100" "0200" "ffff"));
+    w.writeDynArray(never);
+    w.writeDynArray(shifted);
+
+    BinaryReader r(w.data());
+    DynArray<qint16> a, b, c;
+    r.readDynArray(a);
+    r.readDynArray(b);
+    r.readDynArray(c);
+    ASSERT_TRUE(r.ok()) << r.errorText().toStdString();
+    EXPECT_EQ(a, three);
+    EXPECT_FALSE(b.sized);
+    EXPECT_LT(b.upperBound(), b.lowerBound);
+    EXPECT_EQ(c.lowerBound, 5);
+    EXPECT_EQ(c.upperBound(), 6);
+    EXPECT_EQ(c.at(6), 8);
+    EXPECT_TRUE(r.atEnd());
+}
+
+TEST(BinaryRecord, ArraysOfRecordsAndTexts) {
+    DynArray<Pair> pairs;
+    pairs.resize(2, 1);
+    pairs.items = {Pair{1, "a"}, Pair{2, ""}};
+    DynArray<QString> names;
+    names.resize(1);
+    names.items = {"Maker"};
+    BinaryWriter w;
+    w.writeDynArray(pairs);
+    w.writeDynArray(names);
+    BinaryReader r(w.data());
+    DynArray<Pair> p2;
+    DynArray<QString> n2;
+    r.readDynArray(p2);
+    r.readDynArray(n2);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(p2, pairs);
+    EXPECT_EQ(n2, names);
+}
+
+TEST(BinaryRecord, ReadPastEndFailsAndStaysFailed) {
+    BinaryReader r(hex("0100" "02"));
+    EXPECT_EQ(r.readInt16(), 1);
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.readInt16(), 0);
+    EXPECT_TRUE(r.failed());
+    EXPECT_FALSE(r.errorText().isEmpty());
+    // Later reads yield nothing even where bytes would be available.
+    EXPECT_EQ(r.readText(), QString());
+    EXPECT_EQ(r.remaining(), 0);
+}
+
+TEST(BinaryRecord, ImpossibleCountsAndLengthsAreRefused) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"text longer than the rest", hex("0500" "616263")},
+        {"text length 0xFFFF with nothing after it", hex("ffff")},
+    };
+    for (const Case& c : cases) {
+        BinaryReader r(c.bytes);
+        r.readText();
+        EXPECT_TRUE(r.failed()) << c.name;
+    }
+
+    const Case arrays[] = {
+        {"negative count", hex("0100" "ffffffff" "00000000")},
+        {"count beyond the data", hex("0100" "00000040" "00000000" "0100")},
+        {"three elements, two present", hex("0100" "03000000" "00000000" "0100" "0200")},
+        {"two dimensions", hex("0200" "01000000" "00000000" "01000000" "00000000" "0100")},
+        {"negative dimension count", hex("ffff")},
+        {"bounds missing", hex("0100" "0300")},
+        {"upper bound overflows", hex("0100" "02000000" "ffffff7f" "01000200")},
+    };
+    for (const Case& c : arrays) {
+        BinaryReader r(c.bytes);
+        DynArray<qint16> a;
+        r.readDynArray(a);
+        EXPECT_TRUE(r.failed()) << c.name;
+        EXPECT_TRUE(a.isEmpty()) << c.name;
+    }
+}
+
+TEST(BinaryRecord, HeaderCheck) {
+    struct Case {
+        QByteArray bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Quorvalindrex Pilot File      ", true},
+        {"    Quorvalindrex Pilot File  ", true},
+        {"quorvalindrex pilot file      ", false},
+        {QByteArray("Quorvalindrex Pilot File") + QByteArray(6, '\0'), false},
+        {"Quorvalindrex Pilot Filex     ", false},
+        {"Quorvalindrex Pilot", false},  // ends early
+    };
+    for (const Case& c : cases) {
+        BinaryReader r(c.bytes);
+        EXPECT_EQ(CheckHeader(r, 30, "Quorvalindrex Pilot File"), c.accepted) << c.bytes.constData();
+    }
+    BinaryWriter w;
+    w.writeHeader("Quorvalindrex Pilot File", 30, 3);
+    EXPECT_EQ(w.size(), 32);
+    BinaryReader r(w.data());
+    EXPECT_TRUE(CheckHeader(r, 30, "Quorvalindrex Pilot File"));
+    EXPECT_EQ(r.readInt16(), 3);
+}
+
+TEST(BinaryRecord, SaveToFileKeepsOldFileWhenWriterFailed) {
+    TempAppFolder folder;
+    const QString path = folder.file("out.bin");
+    ASSERT_TRUE(folder.write("out.bin", "old"));
+    BinaryWriter bad;
+    bad.writeText(QString(70000, 'x'));
+    EXPECT_FALSE(bad.ok());
+    QString error;
+    EXPECT_FALSE(bad.saveToFile(path, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(folder.read("out.bin"), QByteArray("old"));
+
+    BinaryWriter good;
+    good.writeInt16(5);
+    EXPECT_TRUE(good.saveToFile(path));
+    EXPECT_EQ(folder.read("out.bin"), hex("0500"));
+    EXPECT_FALSE(good.saveToFile(folder.file("no/such/folder/x.bin")));
+}
+
+TEST(BinaryRecord, FromFile) {
+    TempAppFolder folder;
+    BinaryReader r;
+    EXPECT_FALSE(BinaryReader::fromFile(folder.file("missing.bin"), r));
+    ASSERT_TRUE(folder.write("a.bin", hex("0700")));
+    ASSERT_TRUE(BinaryReader::fromFile(folder.file("a.bin"), r));
+    EXPECT_EQ(r.readInt16(), 7);
+}
