@@ -5,6 +5,9 @@
 ImageSurface::ImageSurface(double pageWidthTwips, double pageHeightTwips, double dpi)
     : PainterSurface(pageWidthTwips, pageHeightTwips), dpi_(dpi > 0 ? dpi : 96.0) {}
 
+ImageSurface::ImageSurface(const QPageLayout& layout, double dpi)
+    : ImageSurface(PrintableTwips(layout).width(), PrintableTwips(layout).height(), dpi) {}
+
 ImageSurface::~ImageSurface() {
     endPainting();
 }

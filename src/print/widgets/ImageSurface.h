@@ -12,6 +12,9 @@ class ImageSurface : public PainterSurface {
 public:
     // A page of the given printable size (twips), drawn at dpi dots per inch.
     ImageSurface(double pageWidthTwips, double pageHeightTwips, double dpi = 96.0);
+    // A page as large as the printable area of a printer's page layout, so that a preview
+    // lays out exactly like the printout.
+    explicit ImageSurface(const QPageLayout& layout, double dpi = 96.0);
     ~ImageSurface() override;
 
     // The pages drawn so far (the current page last). None before anything is drawn and

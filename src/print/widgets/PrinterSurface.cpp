@@ -4,6 +4,8 @@
 #include "print/PrinterChoice.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +15,21 @@ namespace {
 
 QSizeF printableOf(const QPrinter& printer) {
     return PainterSurface::PrintableTwips(printer.pageLayout());
+}
+
+// The file of the n-th document: the name itself for the first, "base (n).suffix" after.
+QString numberedPdfName(const QString& fileName, int n) {
+    if (fileName.isEmpty() || n <= 1)
+        return fileName;
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix();
+    QString base = info.fileName();
+    if (!suffix.isEmpty())
+        base.chop(suffix.size() + 1);
+    QString numbered = QStringLiteral("%1 (%2)").arg(base).arg(n);
+    if (!suffix.isEmpty())
+        numbered += QLatin1Char('.') + suffix;
+    return info.dir().filePath(numbered);
 }
 
 }  // namespace
@@ -52,11 +69,13 @@ QPaintDevice* PrinterSurface::openDevice() {
     if (printer_->outputFormat() != QPrinter::PdfFormat)
         return printer_.get();
 
-    const QString fileName = printer_->outputFileName();
+    const QString fileName = numberedPdfName(printer_->outputFileName(), pdfDocuments_ + 1);
     if (fileName.isEmpty()) {
         SetError(QStringLiteral("No file name was given for the PDF file."));
         return nullptr;
     }
+    ++pdfDocuments_;
+    pdfFileName_ = fileName;
     pdfFile_ = std::make_unique<QSaveFile>(fileName);
     if (!pdfFile_->open(QIODevice::WriteOnly)) {
         SetError(QStringLiteral("Unable to write %1: %2").arg(fileName, pdfFile_->errorString()));

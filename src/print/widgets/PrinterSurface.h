@@ -2,7 +2,9 @@
 // The drawing surface of a printer chosen in the platform print dialog. When the printer
 // is set to print to a PDF file, the file is written through a temporary file that
 // replaces the named file only when the document ends well; a killed document leaves an
-// existing file as it was.
+// existing file as it was. A surface that prints several documents to a PDF file (batch
+// printing ends a document per design) writes the second to "name (2).pdf", the third
+// to "name (3).pdf" and so on, so that no document replaces an earlier one.
 
 #include "print/widgets/PainterSurface.h"
 
@@ -19,6 +21,8 @@ public:
     ~PrinterSurface() override;
 
     QPrinter& Printer() { return *printer_; }
+    // The PDF file of the current (or last) document; empty when printing to a printer.
+    QString PdfFileName() const { return pdfFileName_; }
 
     // Shows the platform print dialog (which offers printing to a PDF file) and returns
     // the surface of the chosen printer, or nullptr when the user cancels.
@@ -36,6 +40,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QSaveFile> pdfFile_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
+    int pdfDocuments_ = 0;  // PDF documents started by this surface
+    QString pdfFileName_;
 };
 
 // Makes ChoosePrinterSurface show the platform print dialog. The program calls this once

@@ -74,7 +74,7 @@ TEST(QtSurfaces, LiberationSansIsUsedAndMeasuresLikeAPrintFont) {
     EXPECT_NEAR(s.TextWidth("Battle Value"), 2 * regular, 2);
 }
 
-TEST(QtSurfaces, PrinterSurfaceWritesAPdfFileThatAKilledDocumentLeavesAlone) {
+TEST(QtSurfaces, PrinterSurfaceWritesPdfFilesAndNumbersLaterDocuments) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath("page.pdf");
@@ -103,13 +103,39 @@ TEST(QtSurfaces, PrinterSurfaceWritesAPdfFileThatAKilledDocumentLeavesAlone) {
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 2);
     EXPECT_TRUE(bytes.contains("LiberationSans"));
 
-    // A second document that is killed leaves the good file as it was.
+    // A second document goes to a numbered file beside the first.
+    surface.Print("Second document");
+    surface.EndDoc();
+    ASSERT_FALSE(surface.HasError());
+    EXPECT_EQ(surface.PdfFileName(), dir.filePath("page (2).pdf"));
+    // A killed document leaves the files as they were and adds none.
     surface.Print("Half a document");
     surface.KillDoc();
     QFile again(pdf);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), bytes);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"page.pdf"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"page (2).pdf", "page.pdf"}));
+}
+
+TEST(QtSurfaces, AKilledPdfDocumentLeavesAnExistingFileAsItWas) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("old.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("previous contents");
+    }
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    PrinterSurface surface(std::move(printer));
+    drawSamplePage(surface);
+    surface.KillDoc();
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("previous contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"old.pdf"}));
 }
 
 TEST(QtSurfaces, PrinterSurfaceReportsAnUnwritablePdfFile) {
@@ -160,6 +186,18 @@ TEST(QtSurfaces, ImageSurfaceDrawsEachPageIntoItsOwnImage) {
     EXPECT_EQ(s.PageCount(), 1);  // a new document starts with a fresh page
     s.KillDoc();
     EXPECT_EQ(s.PageCount(), 0);
+}
+
+TEST(QtSurfaces, ImageSurfaceTakesThePrintableAreaOfAPageLayout) {
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+    ImageSurface s(letter, 144);
+    EXPECT_NEAR(s.ScaleWidth(), 11520, 0.5);
+    EXPECT_NEAR(s.ScaleHeight(), 14400, 0.5);
+    s.Print("x");
+    s.EndDoc();
+    ASSERT_EQ(s.PageCount(), 1);
+    EXPECT_EQ(s.PageImage(0).size(), QSize(1152, 1440));
 }
 
 TEST(QtSurfaces, ImageSurfaceReportsAPictureThatCannotBeRead) {
