@@ -11,13 +11,11 @@ void DrawingSurface::SetScale(double scaleWidth, double scaleHeight) {
 }
 
 void DrawingSurface::SetError(const QString& text) {
-    if (error_.isEmpty())
-        error_ = text.isEmpty() ? QStringLiteral("Printing failed") : text;
+    if (error_.isEmpty()) error_ = text.isEmpty() ? QStringLiteral("Printing failed") : text;
 }
 
 void DrawingSurface::SetFontName(const QString& name) {
-    if (!name.trimmed().isEmpty())
-        font_.name = name;
+    if (!name.trimmed().isEmpty()) font_.name = name;
 }
 
 void DrawingSurface::SetFontSize(double points) {
@@ -40,20 +38,16 @@ double DrawingSurface::TextWidth(const QString& text) const {
     return text.isEmpty() ? 0.0 : measureTextWidth(font_, text);
 }
 
-double DrawingSurface::TextHeight(const QString&) const {
-    return measureLineHeight(font_);
-}
+double DrawingSurface::TextHeight(const QString&) const { return measureLineHeight(font_); }
 
 bool DrawingSurface::beginOperation() {
-    if (HasError())
-        return false;
+    if (HasError()) return false;
     documentOpen_ = true;
     return true;
 }
 
 void DrawingSurface::Print(const QString& text) {
-    if (HasError())
-        return;
+    if (HasError()) return;
     const double height = TextHeight(text);
     if (!text.isEmpty()) {
         // A line that no longer fits goes to the top of a new page. The first line of a
@@ -61,40 +55,33 @@ void DrawingSurface::Print(const QString& text) {
         if (currentY_ > 0 && currentY_ + height > scaleHeight_) {
             const double x = currentX_;
             NewPage();
-            if (HasError())
-                return;
+            if (HasError()) return;
             currentX_ = x;
         }
-        if (!beginOperation())
-            return;
+        if (!beginOperation()) return;
         drawText(currentX_, currentY_, text, font_, pen_.color);
-        if (HasError())
-            return;
+        if (HasError()) return;
     }
     currentX_ = 0;
     currentY_ += height;
 }
 
 void DrawingSurface::Line(double x1, double y1, double x2, double y2) {
-    if (!beginOperation())
-        return;
+    if (!beginOperation()) return;
     drawLine(x1, y1, x2, y2, pen_);
     currentX_ = x2;
     currentY_ = y2;
 }
 
 void DrawingSurface::Box(double x1, double y1, double x2, double y2, bool solidForeColor) {
-    if (!beginOperation())
-        return;
+    if (!beginOperation()) return;
     SurfaceFill fill = fill_;
-    if (solidForeColor)
-        fill = SurfaceFill{FillStyles::Solid, pen_.color};
+    if (solidForeColor) fill = SurfaceFill{FillStyles::Solid, pen_.color};
     drawBox(x1, y1, x2, y2, pen_, fill);
 }
 
 void DrawingSurface::Circle(double centreX, double centreY, double radius) {
-    if (!beginOperation())
-        return;
+    if (!beginOperation()) return;
     if (radius < 0) {
         SetError(QStringLiteral("Invalid circle radius"));
         return;
@@ -104,26 +91,21 @@ void DrawingSurface::Circle(double centreX, double centreY, double radius) {
     currentY_ = centreY;
 }
 
-void DrawingSurface::PaintPicture(const QString& source, double x, double y, double width,
-                                  double height) {
-    if (!beginOperation())
-        return;
+void DrawingSurface::PaintPicture(const QString& source, double x, double y, double width, double height) {
+    if (!beginOperation()) return;
     drawPicture(source, QByteArray(), x, y, width, height);
 }
 
-void DrawingSurface::PaintPictureData(const QByteArray& imageData, double x, double y,
-                                      double width, double height) {
-    if (!beginOperation())
-        return;
+void DrawingSurface::PaintPictureData(const QByteArray& imageData, double x, double y, double width,
+                                      double height) {
+    if (!beginOperation()) return;
     drawPicture(QString(), imageData, x, y, width, height);
 }
 
 void DrawingSurface::NewPage() {
-    if (!beginOperation())
-        return;
+    if (!beginOperation()) return;
     startNewPage();
-    if (HasError())
-        return;
+    if (HasError()) return;
     ++page_;
     currentX_ = 0;
     currentY_ = 0;
@@ -132,10 +114,8 @@ void DrawingSurface::NewPage() {
 void DrawingSurface::EndDoc() {
     // A document in error is abandoned; the error stays for the caller to report.
     if (documentOpen_) {
-        if (!HasError())
-            endDocument();
-        if (HasError())
-            killDocument();
+        if (!HasError()) endDocument();
+        if (HasError()) killDocument();
     }
     documentOpen_ = false;
     page_ = 1;
@@ -144,8 +124,7 @@ void DrawingSurface::EndDoc() {
 }
 
 void DrawingSurface::KillDoc() {
-    if (documentOpen_)
-        killDocument();
+    if (documentOpen_) killDocument();
     documentOpen_ = false;
     error_.clear();
     page_ = 1;

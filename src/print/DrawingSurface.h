@@ -49,12 +49,12 @@ struct SurfaceFont {
 
 // Pen and fill in force when a shape is drawn.
 struct SurfacePen {
-    int width = 1;         // draw width units (15 twips each)
-    quint32 color = 0;     // 0x00BBGGRR
+    int width = 1;      // draw width units (15 twips each)
+    quint32 color = 0;  // 0x00BBGGRR
 };
 struct SurfaceFill {
     FillStyles style = FillStyles::Transparent;
-    quint32 color = 0;     // 0x00BBGGRR
+    quint32 color = 0;  // 0x00BBGGRR
 };
 
 class DrawingSurface {
@@ -106,8 +106,7 @@ public:
     // Qt resource path (":/..."); PaintPictureData takes the encoded image bytes. A
     // picture that cannot be read puts the surface in error.
     void PaintPicture(const QString& source, double x, double y, double width, double height);
-    void PaintPictureData(const QByteArray& imageData, double x, double y, double width,
-                          double height);
+    void PaintPictureData(const QByteArray& imageData, double x, double y, double width, double height);
 
     int DrawWidth() const { return pen_.width; }
     // Widths below 1 are refused ("Invalid draw width") and put the surface in error.
@@ -153,8 +152,8 @@ protected:
                          const SurfaceFill& fill) = 0;
     virtual void drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
                             const SurfaceFill& fill) = 0;
-    virtual void drawPicture(const QString& source, const QByteArray& data, double x, double y,
-                             double width, double height) = 0;
+    virtual void drawPicture(const QString& source, const QByteArray& data, double x, double y, double width,
+                             double height) = 0;
     virtual void startNewPage() = 0;
     virtual void endDocument() = 0;
     virtual void killDocument() = 0;

@@ -14,15 +14,11 @@ std::shared_ptr<DrawingSurface> ChoosePrinterSurface(const QString& title) {
     return chooser ? chooser(title) : nullptr;
 }
 
-void SetPrinterSurfaceChooser(PrinterSurfaceChooser chooser) {
-    chooserSlot() = std::move(chooser);
-}
+void SetPrinterSurfaceChooser(PrinterSurfaceChooser chooser) { chooserSlot() = std::move(chooser); }
 
 ScopedPrinterSurfaceChooser::ScopedPrinterSurfaceChooser(PrinterSurfaceChooser chooser)
     : previous_(chooserSlot()) {
     chooserSlot() = std::move(chooser);
 }
 
-ScopedPrinterSurfaceChooser::~ScopedPrinterSurfaceChooser() {
-    chooserSlot() = std::move(previous_);
-}
+ScopedPrinterSurfaceChooser::~ScopedPrinterSurfaceChooser() { chooserSlot() = std::move(previous_); }

@@ -5,11 +5,11 @@
 // installs the Qt chooser at start-up; tests install one that hands out recording
 // surfaces. Without a chooser installed every request counts as cancelled.
 
-#include "print/DrawingSurface.h"
-
 #include <QString>
 #include <functional>
 #include <memory>
+
+#include "print/DrawingSurface.h"
 
 using PrinterSurfaceChooser = std::function<std::shared_ptr<DrawingSurface>(const QString& title)>;
 

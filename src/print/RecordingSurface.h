@@ -23,9 +23,9 @@
 // it is not black, the fill only when it is not transparent. Empty lines (Print with no
 // text) move the position and record nothing.
 
-#include "print/DrawingSurface.h"
-
 #include <QStringList>
+
+#include "print/DrawingSurface.h"
 
 class RecordingSurface : public DrawingSurface {
 public:
@@ -33,8 +33,7 @@ public:
     static constexpr double kDefaultWidth = 11520;
     static constexpr double kDefaultHeight = 14400;
 
-    explicit RecordingSurface(double scaleWidth = kDefaultWidth,
-                              double scaleHeight = kDefaultHeight);
+    explicit RecordingSurface(double scaleWidth = kDefaultWidth, double scaleHeight = kDefaultHeight);
 
     const QStringList& Lines() const { return lines_; }
     // All lines joined with "\n".
@@ -53,15 +52,14 @@ public:
 protected:
     double measureTextWidth(const SurfaceFont& font, const QString& text) const override;
     double measureLineHeight(const SurfaceFont& font) const override;
-    void drawText(double x, double y, const QString& text, const SurfaceFont& font,
-                  quint32 color) override;
+    void drawText(double x, double y, const QString& text, const SurfaceFont& font, quint32 color) override;
     void drawLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) override;
     void drawBox(double x1, double y1, double x2, double y2, const SurfacePen& pen,
                  const SurfaceFill& fill) override;
     void drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
                     const SurfaceFill& fill) override;
-    void drawPicture(const QString& source, const QByteArray& data, double x, double y,
-                     double width, double height) override;
+    void drawPicture(const QString& source, const QByteArray& data, double x, double y, double width,
+                     double height) override;
     void startNewPage() override;
     void endDocument() override;
     void killDocument() override;

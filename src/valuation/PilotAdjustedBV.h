@@ -31,8 +31,7 @@ qint32 CalcPilotAdjustedBV(qint32 baseBV, qint16 piloting, qint16 gunnery, qint1
 // base chassis, else the design's stored Battle Value. Nothing is recalculated. Any
 // design type with the members below works (Mech in the program).
 template <class Design>
-qint32 GetPilotAdjustedBV(const Design& design, qint16 piloting, qint16 gunnery,
-                          const QString& configName) {
+qint32 GetPilotAdjustedBV(const Design& design, qint16 piloting, qint16 gunnery, const QString& configName) {
     qint32 base = design.BattleValue();
     if (!configName.isEmpty() && design.IsOmniMech() && design.OmniBaseLocked())
         base = design.GetOmniBV(design.GetOmniConfigIDFromName(configName));

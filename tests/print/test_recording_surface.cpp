@@ -1,12 +1,12 @@
 // The recording surface: fixed metrics, the lines it records, the current position that
 // printing advances, page breaks, document end and errors.
-#include "QtGtestPrinters.h"
-#include "print/PrinterChoice.h"
-#include "print/RecordingSurface.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "QtGtestPrinters.h"
+#include "print/PrinterChoice.h"
+#include "print/RecordingSurface.h"
 
 TEST(RecordingSurfaceMetrics, WidthAndHeightFollowTheFixedRule) {
     RecordingSurface s;
@@ -91,8 +91,7 @@ TEST(RecordingSurfacePrint, ALineTallerThanThePageIsPrintedOnceAtTheTop) {
     RecordingSurface s(5000, 100);
     s.Print("tall");
     s.Print("again");
-    EXPECT_EQ(s.Lines(),
-              QStringList({"text 0,0 10 \"tall\"", "newpage 2", "text 0,0 10 \"again\""}));
+    EXPECT_EQ(s.Lines(), QStringList({"text 0,0 10 \"tall\"", "newpage 2", "text 0,0 10 \"again\""}));
 }
 
 TEST(RecordingSurfaceShapes, PenFillAndPositionsAreRecorded) {
@@ -175,8 +174,8 @@ TEST(RecordingSurfaceDocument, EndWithoutDrawingRecordsNothingAndANewDocumentSta
     s.EndDoc();
     s.Print("c");
     s.KillDoc();
-    EXPECT_EQ(s.Lines(), QStringList({"text 0,0 10 \"a\"", "newpage 2", "text 0,0 10 \"b\"",
-                                      "enddoc", "text 0,0 10 \"c\"", "killdoc"}));
+    EXPECT_EQ(s.Lines(), QStringList({"text 0,0 10 \"a\"", "newpage 2", "text 0,0 10 \"b\"", "enddoc",
+                                      "text 0,0 10 \"c\"", "killdoc"}));
 }
 
 TEST(PrinterChoice, CancelledWithoutAChooserAndScopedChooserIsRestored) {

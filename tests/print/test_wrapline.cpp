@@ -1,10 +1,10 @@
 // WrapLine against the fixed metrics of the recording surface: 100 twips a character at
 // 10 points.
+#include <gtest/gtest.h>
+
 #include "QtGtestPrinters.h"
 #include "print/RecordingSurface.h"
 #include "print/WrapLine.h"
-
-#include <gtest/gtest.h>
 
 TEST(WrapLine, CasesAtTenPoints) {
     struct Case {
@@ -59,11 +59,9 @@ TEST(WrapLine, RepeatedWrappingUsesUpAParagraph) {
     for (int guard = 0; guard < 20 && !rest.isEmpty(); ++guard) {
         const QString line = WrapLine(s, rest, 1200);
         lines << line;
-        if (line == rest)
-            break;
+        if (line == rest) break;
         rest = rest.mid(line.size()).trimmed();
     }
     // "the lazy dog" is exactly 1200 wide, which is not less than the maximum.
-    EXPECT_EQ(lines,
-              QStringList({"The quick ", "brown fox ", "jumps over ", "the lazy ", "dog"}));
+    EXPECT_EQ(lines, QStringList({"The quick ", "brown fox ", "jumps over ", "the lazy ", "dog"}));
 }

@@ -1,12 +1,13 @@
 // The pilot adjustment of Battle Value: the skill table lookup, the cockpit rule and the
 // choice of base value for a design.
-#include "rules/BVBuiltins.h"
-#include "rules/BVData.h"
-#include "valuation/PilotAdjustedBV.h"
+#include <gtest/gtest.h>
 
 #include <QMap>
 #include <algorithm>
-#include <gtest/gtest.h>
+
+#include "rules/BVBuiltins.h"
+#include "rules/BVData.h"
+#include "valuation/PilotAdjustedBV.h"
 
 namespace {
 
@@ -65,18 +66,18 @@ TEST_F(PilotAdjustedBVTest, SkillsAndCockpitsWithTheBuiltInTable) {
         {999, 7, 7, kCockpitStandard, 490},           // 0.49 x 999 = 489.51
         {1000, 7, 4, kCockpitSmall, 0},               // piloting 8: no entry
         {1000, 7, 4, kCockpitTorsoMounted, 0},
-        {1000, 0, 4, kCockpitEnhancedImaging, 0},     // piloting -1: no entry
-        {1000, 5, 8, kCockpitStandard, 0},            // gunnery outside 0 to 7
+        {1000, 0, 4, kCockpitEnhancedImaging, 0},  // piloting -1: no entry
+        {1000, 5, 8, kCockpitStandard, 0},         // gunnery outside 0 to 7
         {1000, 5, -1, kCockpitStandard, 0},
-        {1000, 32767, 4, kCockpitSmall, 0},           // no wrap round to -32768
+        {1000, 32767, 4, kCockpitSmall, 0},  // no wrap round to -32768
         {1000, -32768, 4, kCockpitEnhancedImaging, 0},
-        {1000, 5, 4, 9, 1000},                        // unknown cockpits leave piloting
+        {1000, 5, 4, 9, 1000},  // unknown cockpits leave piloting
         {0, 5, 4, kCockpitStandard, 0},
         {2000000000, 0, 0, kCockpitStandard, 2147483647},  // 4e9 saturates at the 32-bit top
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "base " << c.base << " piloting " << c.piloting
-                                        << " gunnery " << c.gunnery << " cockpit " << c.cockpit);
+        SCOPED_TRACE(testing::Message() << "base " << c.base << " piloting " << c.piloting << " gunnery "
+                                        << c.gunnery << " cockpit " << c.cockpit);
         EXPECT_EQ(CalcPilotAdjustedBV(c.base, c.piloting, c.gunnery, c.cockpit), c.expected);
     }
 }

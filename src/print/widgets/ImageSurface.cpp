@@ -8,16 +8,13 @@ ImageSurface::ImageSurface(double pageWidthTwips, double pageHeightTwips, double
 ImageSurface::ImageSurface(const QPageLayout& layout, double dpi)
     : ImageSurface(PrintableTwips(layout).width(), PrintableTwips(layout).height(), dpi) {}
 
-ImageSurface::~ImageSurface() {
-    endPainting();
-}
+ImageSurface::~ImageSurface() { endPainting(); }
 
 std::unique_ptr<QImage> ImageSurface::blankPage() const {
     const int width = std::max(1, static_cast<int>(std::ceil(ScaleWidth() * dpi_ / 1440.0)));
     const int height = std::max(1, static_cast<int>(std::ceil(ScaleHeight() * dpi_ / 1440.0)));
     auto image = std::make_unique<QImage>(width, height, QImage::Format_RGB32);
-    if (image->isNull())
-        return nullptr;
+    if (image->isNull()) return nullptr;
     const int dotsPerMetre = static_cast<int>(std::lround(dpi_ / 0.0254));
     image->setDotsPerMeterX(dotsPerMetre);
     image->setDotsPerMeterY(dotsPerMetre);
@@ -37,8 +34,7 @@ QPaintDevice* ImageSurface::openDevice() {
 }
 
 void ImageSurface::startNewPage() {
-    if (activePainter() == nullptr)
-        return;
+    if (activePainter() == nullptr) return;
     endPainting();
     std::unique_ptr<QImage> page = blankPage();
     if (page == nullptr) {
@@ -49,9 +45,7 @@ void ImageSurface::startNewPage() {
     beginPainting(pages_.back().get());
 }
 
-void ImageSurface::endDocument() {
-    endPainting();
-}
+void ImageSurface::endDocument() { endPainting(); }
 
 void ImageSurface::killDocument() {
     endPainting();

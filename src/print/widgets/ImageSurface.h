@@ -2,11 +2,11 @@
 // The drawing surface of a preview: each page is drawn into an image with a white
 // background, at the given dots per inch.
 
-#include "print/widgets/PainterSurface.h"
-
 #include <QImage>
 #include <memory>
 #include <vector>
+
+#include "print/widgets/PainterSurface.h"
 
 class ImageSurface : public PainterSurface {
 public:

@@ -10,8 +10,7 @@ PainterSurface::PainterSurface(double scaleWidth, double scaleHeight)
     : DrawingSurface(scaleWidth, scaleHeight) {}
 
 PainterSurface::~PainterSurface() {
-    if (painter_.isActive())
-        painter_.end();
+    if (painter_.isActive()) painter_.end();
 }
 
 QFont PainterSurface::QtFont(const SurfaceFont& font) {
@@ -49,19 +48,15 @@ bool PainterSurface::beginPainting(QPaintDevice* device) {
 }
 
 QPainter* PainterSurface::activePainter() {
-    if (painter_.isActive())
-        return &painter_;
-    if (HasError())
-        return nullptr;
+    if (painter_.isActive()) return &painter_;
+    if (HasError()) return nullptr;
     QPaintDevice* device = openDevice();
-    if (device == nullptr)
-        return nullptr;
+    if (device == nullptr) return nullptr;
     return beginPainting(device) ? &painter_ : nullptr;
 }
 
 void PainterSurface::endPainting() {
-    if (painter_.isActive())
-        painter_.end();
+    if (painter_.isActive()) painter_.end();
 }
 
 double PainterSurface::measureTextWidth(const SurfaceFont& font, const QString& text) const {
@@ -83,14 +78,30 @@ void PainterSurface::applyPen(QPainter& painter, const SurfacePen& pen) {
 void PainterSurface::applyFill(QPainter& painter, const SurfaceFill& fill) {
     Qt::BrushStyle style = Qt::NoBrush;
     switch (fill.style) {
-    case FillStyles::Solid: style = Qt::SolidPattern; break;
-    case FillStyles::Transparent: style = Qt::NoBrush; break;
-    case FillStyles::HorizontalLine: style = Qt::HorPattern; break;
-    case FillStyles::VerticalLine: style = Qt::VerPattern; break;
-    case FillStyles::UpwardDiagonal: style = Qt::BDiagPattern; break;
-    case FillStyles::DownwardDiagonal: style = Qt::FDiagPattern; break;
-    case FillStyles::Cross: style = Qt::CrossPattern; break;
-    case FillStyles::DiagonalCross: style = Qt::DiagCrossPattern; break;
+        case FillStyles::Solid:
+            style = Qt::SolidPattern;
+            break;
+        case FillStyles::Transparent:
+            style = Qt::NoBrush;
+            break;
+        case FillStyles::HorizontalLine:
+            style = Qt::HorPattern;
+            break;
+        case FillStyles::VerticalLine:
+            style = Qt::VerPattern;
+            break;
+        case FillStyles::UpwardDiagonal:
+            style = Qt::BDiagPattern;
+            break;
+        case FillStyles::DownwardDiagonal:
+            style = Qt::FDiagPattern;
+            break;
+        case FillStyles::Cross:
+            style = Qt::CrossPattern;
+            break;
+        case FillStyles::DiagonalCross:
+            style = Qt::DiagCrossPattern;
+            break;
     }
     painter.setBrush(style == Qt::NoBrush ? QBrush() : QBrush(QtColor(fill.color), style));
 }
@@ -98,8 +109,7 @@ void PainterSurface::applyFill(QPainter& painter, const SurfaceFill& fill) {
 void PainterSurface::drawText(double x, double y, const QString& text, const SurfaceFont& font,
                               quint32 color) {
     QPainter* painter = activePainter();
-    if (painter == nullptr)
-        return;
+    if (painter == nullptr) return;
     const QFont qt = QtFont(font);
     painter->setFont(qt);
     painter->setPen(QtColor(color));
@@ -108,8 +118,7 @@ void PainterSurface::drawText(double x, double y, const QString& text, const Sur
 
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) {
     QPainter* painter = activePainter();
-    if (painter == nullptr)
-        return;
+    if (painter == nullptr) return;
     applyPen(*painter, pen);
     painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
@@ -117,8 +126,7 @@ void PainterSurface::drawLine(double x1, double y1, double x2, double y2, const 
 void PainterSurface::drawBox(double x1, double y1, double x2, double y2, const SurfacePen& pen,
                              const SurfaceFill& fill) {
     QPainter* painter = activePainter();
-    if (painter == nullptr)
-        return;
+    if (painter == nullptr) return;
     applyPen(*painter, pen);
     applyFill(*painter, fill);
     painter->drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
@@ -127,8 +135,7 @@ void PainterSurface::drawBox(double x1, double y1, double x2, double y2, const S
 void PainterSurface::drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
                                 const SurfaceFill& fill) {
     QPainter* painter = activePainter();
-    if (painter == nullptr)
-        return;
+    if (painter == nullptr) return;
     applyPen(*painter, pen);
     applyFill(*painter, fill);
     painter->drawEllipse(QPointF(cx, cy), radius, radius);
@@ -147,7 +154,6 @@ void PainterSurface::drawPicture(const QString& source, const QByteArray& data, 
         return;
     }
     QPainter* painter = activePainter();
-    if (painter == nullptr)
-        return;
+    if (painter == nullptr) return;
     painter->drawImage(QRectF(x, y, width, height), image);
 }

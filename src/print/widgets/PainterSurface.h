@@ -3,12 +3,12 @@
 // are twips: the painter is scaled from the device's dots per inch, and fonts are set
 // by their size in twips, so the measurements do not depend on the device.
 
-#include "print/DrawingSurface.h"
-
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QSizeF>
+
+#include "print/DrawingSurface.h"
 
 class QPaintDevice;
 
@@ -38,15 +38,14 @@ protected:
 
     double measureTextWidth(const SurfaceFont& font, const QString& text) const override;
     double measureLineHeight(const SurfaceFont& font) const override;
-    void drawText(double x, double y, const QString& text, const SurfaceFont& font,
-                  quint32 color) override;
+    void drawText(double x, double y, const QString& text, const SurfaceFont& font, quint32 color) override;
     void drawLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) override;
     void drawBox(double x1, double y1, double x2, double y2, const SurfacePen& pen,
                  const SurfaceFill& fill) override;
     void drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
                     const SurfaceFill& fill) override;
-    void drawPicture(const QString& source, const QByteArray& data, double x, double y,
-                     double width, double height) override;
+    void drawPicture(const QString& source, const QByteArray& data, double x, double y, double width,
+                     double height) override;
 
 private:
     void applyPen(QPainter& painter, const SurfacePen& pen);

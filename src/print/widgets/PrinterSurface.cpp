@@ -1,8 +1,5 @@
 #include "print/widgets/PrinterSurface.h"
 
-#include "common/UiServices.h"
-#include "print/PrinterChoice.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,24 +8,22 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "common/UiServices.h"
+#include "print/PrinterChoice.h"
+
 namespace {
 
-QSizeF printableOf(const QPrinter& printer) {
-    return PainterSurface::PrintableTwips(printer.pageLayout());
-}
+QSizeF printableOf(const QPrinter& printer) { return PainterSurface::PrintableTwips(printer.pageLayout()); }
 
 // The file of the n-th document: the name itself for the first, "base (n).suffix" after.
 QString numberedPdfName(const QString& fileName, int n) {
-    if (fileName.isEmpty() || n <= 1)
-        return fileName;
+    if (fileName.isEmpty() || n <= 1) return fileName;
     const QFileInfo info(fileName);
     const QString suffix = info.suffix();
     QString base = info.fileName();
-    if (!suffix.isEmpty())
-        base.chop(suffix.size() + 1);
+    if (!suffix.isEmpty()) base.chop(suffix.size() + 1);
     QString numbered = QStringLiteral("%1 (%2)").arg(base).arg(n);
-    if (!suffix.isEmpty())
-        numbered += QLatin1Char('.') + suffix;
+    if (!suffix.isEmpty()) numbered += QLatin1Char('.') + suffix;
     return info.dir().filePath(numbered);
 }
 
@@ -49,25 +44,21 @@ PrinterSurface::~PrinterSurface() {
 std::shared_ptr<PrinterSurface> PrinterSurface::Choose(const QString& title, QWidget* parent) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), parent != nullptr ? parent : QApplication::activeWindow());
-    if (!title.isEmpty())
-        dialog.setWindowTitle(title);
-    if (dialog.exec() != QDialog::Accepted)
-        return nullptr;
+    if (!title.isEmpty()) dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
     return std::make_shared<PrinterSurface>(std::move(printer));
 }
 
 void PrinterSurface::dropPdf() {
     pdfWriter_.reset();
-    if (pdfFile_ != nullptr)
-        pdfFile_->cancelWriting();
+    if (pdfFile_ != nullptr) pdfFile_->cancelWriting();
     pdfFile_.reset();
 }
 
 QPaintDevice* PrinterSurface::openDevice() {
     const QSizeF printable = printableOf(*printer_);
     SetScale(printable.width(), printable.height());
-    if (printer_->outputFormat() != QPrinter::PdfFormat)
-        return printer_.get();
+    if (printer_->outputFormat() != QPrinter::PdfFormat) return printer_.get();
 
     const QString fileName = numberedPdfName(printer_->outputFileName(), pdfDocuments_ + 1);
     if (fileName.isEmpty()) {
@@ -91,17 +82,14 @@ QPaintDevice* PrinterSurface::openDevice() {
 }
 
 void PrinterSurface::startNewPage() {
-    if (activePainter() == nullptr)
-        return;
+    if (activePainter() == nullptr) return;
     const bool started = pdfWriter_ != nullptr ? pdfWriter_->newPage() : printer_->newPage();
-    if (!started)
-        SetError(QStringLiteral("The printer could not start a new page."));
+    if (!started) SetError(QStringLiteral("The printer could not start a new page."));
 }
 
 void PrinterSurface::endDocument() {
     endPainting();
-    if (pdfFile_ == nullptr)
-        return;
+    if (pdfFile_ == nullptr) return;
     pdfWriter_.reset();
     const QString fileName = pdfFile_->fileName();
     if (!pdfFile_->commit())
@@ -110,8 +98,7 @@ void PrinterSurface::endDocument() {
 }
 
 void PrinterSurface::killDocument() {
-    if (pdfFile_ == nullptr)
-        printer_->abort();
+    if (pdfFile_ == nullptr) printer_->abort();
     endPainting();
     dropPdf();
 }

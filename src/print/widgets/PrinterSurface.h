@@ -6,9 +6,9 @@
 // printing ends a document per design) writes the second to "name (2).pdf", the third
 // to "name (3).pdf" and so on, so that no document replaces an earlier one.
 
-#include "print/widgets/PainterSurface.h"
-
 #include <memory>
+
+#include "print/widgets/PainterSurface.h"
 
 class QPdfWriter;
 class QPrinter;

@@ -1,7 +1,6 @@
 // The Qt surfaces: a small page printed to a PDF file through the printer surface, and
 // the same page drawn into preview images.
-#include "print/widgets/ImageSurface.h"
-#include "print/widgets/PrinterSurface.h"
+#include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -10,7 +9,9 @@
 #include <QFontInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "print/widgets/ImageSurface.h"
+#include "print/widgets/PrinterSurface.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ void drawSamplePage(DrawingSurface& s) {
     s.SetFontBold(false);
     s.SetFontSize(10);
     s.Print();
-    const char* rows[][2] = {{"Structure", "400,000 C-Bills"},
-                             {"Engine", "1,250,000 C-Bills"},
-                             {"Gyro", "300,000 C-Bills"}};
+    const char* rows[][2] = {
+        {"Structure", "400,000 C-Bills"}, {"Engine", "1,250,000 C-Bills"}, {"Gyro", "300,000 C-Bills"}};
     for (const auto& row : rows) {
         const double y = s.CurrentY();
         s.SetCurrentX(s.ScaleWidth() - s.TextWidth(row[1]) - 1000);
@@ -52,9 +52,7 @@ void drawSamplePage(DrawingSurface& s) {
     s.Print("Second page");
 }
 
-bool isDark(QRgb rgb) {
-    return qGray(rgb) < 128;
-}
+bool isDark(QRgb rgb) { return qGray(rgb) < 128; }
 
 }  // namespace
 
@@ -164,22 +162,19 @@ TEST(QtSurfaces, ImageSurfaceDrawsEachPageIntoItsOwnImage) {
     EXPECT_FALSE(isDark(page.pixel(1000 / 15, 4200 / 15)));
     // The ring's outline 210 twips left of its centre is drawn.
     bool ring = false;
-    for (int dx = -2; dx <= 2; ++dx)
-        ring = ring || isDark(page.pixel((1000 - 210) / 15 + dx, 4200 / 15));
+    for (int dx = -2; dx <= 2; ++dx) ring = ring || isDark(page.pixel((1000 - 210) / 15 + dx, 4200 / 15));
     EXPECT_TRUE(ring);
     // Text lands at the top left; the bottom right corner stays white.
     int darkTop = 0;
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 300; ++x)
-            darkTop += isDark(page.pixel(x, y)) ? 1 : 0;
+        for (int x = 0; x < 300; ++x) darkTop += isDark(page.pixel(x, y)) ? 1 : 0;
     EXPECT_GT(darkTop, 50);
     EXPECT_FALSE(isDark(page.pixel(760, 950)));
     // The second page holds only its line.
     const QImage& second = s.PageImage(1);
     int darkSecond = 0;
     for (int y = 20; y < 960; ++y)
-        for (int x = 0; x < 768; ++x)
-            darkSecond += isDark(second.pixel(x, y)) ? 1 : 0;
+        for (int x = 0; x < 768; ++x) darkSecond += isDark(second.pixel(x, y)) ? 1 : 0;
     EXPECT_EQ(darkSecond, 0);
 
     s.Print("next document");
@@ -189,8 +184,8 @@ TEST(QtSurfaces, ImageSurfaceDrawsEachPageIntoItsOwnImage) {
 }
 
 TEST(QtSurfaces, ImageSurfaceTakesThePrintableAreaOfAPageLayout) {
-    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                             QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36),
+                             QPageLayout::Point);
     ImageSurface s(letter, 144);
     EXPECT_NEAR(s.ScaleWidth(), 11520, 0.5);
     EXPECT_NEAR(s.ScaleHeight(), 14400, 0.5);
