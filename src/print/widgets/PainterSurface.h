@@ -33,6 +33,7 @@ protected:
     QPainter* activePainter();
     // Ends painting on the current device (before the device finishes the document).
     void endPainting();
+    bool isPainting() const { return painter_.isActive(); }
     // Begins painting on a device with the twips transform.
     bool beginPainting(QPaintDevice* device);
 

@@ -34,11 +34,13 @@ PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer)
       printer_(std::move(printer)) {}
 
 PrinterSurface::~PrinterSurface() {
-    // A document still open when the surface goes away was never ended: abandon it.
-    if (pdfWriter_ != nullptr || pdfFile_ != nullptr) {
-        endPainting();
-        dropPdf();
-    }
+    // A document still open when the surface goes away was never ended: abandon it rather
+    // than print or write half of it.
+    if (isPainting() && pdfFile_ == nullptr)
+        printer_->abort();
+    endPainting();
+    dropPdf();
+}
 }
 
 std::shared_ptr<PrinterSurface> PrinterSurface::Choose(const QString& title, QWidget* parent) {

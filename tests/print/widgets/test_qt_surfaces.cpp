@@ -136,6 +136,19 @@ TEST(QtSurfaces, AKilledPdfDocumentLeavesAnExistingFileAsItWas) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"old.pdf"}));
 }
 
+TEST(QtSurfaces, ASurfaceDroppedBeforeTheEndWritesNothing) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(dir.filePath("never.pdf"));
+        PrinterSurface surface(std::move(printer));
+        drawSamplePage(surface);
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST(QtSurfaces, PrinterSurfaceReportsAnUnwritablePdfFile) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
