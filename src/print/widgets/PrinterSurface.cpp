@@ -41,7 +41,6 @@ PrinterSurface::~PrinterSurface() {
     endPainting();
     dropPdf();
 }
-}
 
 std::shared_ptr<PrinterSurface> PrinterSurface::Choose(const QString& title, QWidget* parent) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
