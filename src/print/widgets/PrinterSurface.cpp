@@ -1,0 +1,111 @@
+#include "print/widgets/PrinterSurface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "common/UiServices.h"
+#include "print/PrinterChoice.h"
+
+namespace {
+
+QSizeF printableOf(const QPrinter& printer) { return PainterSurface::PrintableTwips(printer.pageLayout()); }
+
+// The file of the n-th document: the name itself for the first, "base (n).suffix" after.
+QString numberedPdfName(const QString& fileName, int n) {
+    if (fileName.isEmpty() || n <= 1) return fileName;
+    const QFileInfo info(fileName);
+    const QString suffix = info.suffix();
+    QString base = info.fileName();
+    if (!suffix.isEmpty()) base.chop(suffix.size() + 1);
+    QString numbered = QStringLiteral("%1 (%2)").arg(base).arg(n);
+    if (!suffix.isEmpty()) numbered += QLatin1Char('.') + suffix;
+    return info.dir().filePath(numbered);
+}
+
+}  // namespace
+
+PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer)
+    : PainterSurface(printableOf(*printer).width(), printableOf(*printer).height()),
+      printer_(std::move(printer)) {}
+
+PrinterSurface::~PrinterSurface() {
+    // A document still open when the surface goes away was never ended: abandon it rather
+    // than print or write half of it.
+    if (isPainting() && pdfFile_ == nullptr)
+        printer_->abort();
+    endPainting();
+    dropPdf();
+}
+
+std::shared_ptr<PrinterSurface> PrinterSurface::Choose(const QString& title, QWidget* parent) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent != nullptr ? parent : QApplication::activeWindow());
+    if (!title.isEmpty()) dialog.setWindowTitle(title);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return std::make_shared<PrinterSurface>(std::move(printer));
+}
+
+void PrinterSurface::dropPdf() {
+    pdfWriter_.reset();
+    if (pdfFile_ != nullptr) pdfFile_->cancelWriting();
+    pdfFile_.reset();
+}
+
+QPaintDevice* PrinterSurface::openDevice() {
+    const QSizeF printable = printableOf(*printer_);
+    SetScale(printable.width(), printable.height());
+    if (printer_->outputFormat() != QPrinter::PdfFormat) return printer_.get();
+
+    const QString fileName = numberedPdfName(printer_->outputFileName(), pdfDocuments_ + 1);
+    if (fileName.isEmpty()) {
+        SetError(QStringLiteral("No file name was given for the PDF file."));
+        return nullptr;
+    }
+    ++pdfDocuments_;
+    pdfFileName_ = fileName;
+    pdfFile_ = std::make_unique<QSaveFile>(fileName);
+    if (!pdfFile_->open(QIODevice::WriteOnly)) {
+        SetError(QStringLiteral("Unable to write %1: %2").arg(fileName, pdfFile_->errorString()));
+        pdfFile_.reset();
+        return nullptr;
+    }
+    pdfWriter_ = std::make_unique<QPdfWriter>(pdfFile_.get());
+    pdfWriter_->setPageLayout(printer_->pageLayout());
+    pdfWriter_->setResolution(printer_->resolution());
+    pdfWriter_->setTitle(printer_->docName());
+    pdfWriter_->setCreator(AppTitle());
+    return pdfWriter_.get();
+}
+
+void PrinterSurface::startNewPage() {
+    if (activePainter() == nullptr) return;
+    const bool started = pdfWriter_ != nullptr ? pdfWriter_->newPage() : printer_->newPage();
+    if (!started) SetError(QStringLiteral("The printer could not start a new page."));
+}
+
+void PrinterSurface::endDocument() {
+    endPainting();
+    if (pdfFile_ == nullptr) return;
+    pdfWriter_.reset();
+    const QString fileName = pdfFile_->fileName();
+    if (!pdfFile_->commit())
+        SetError(QStringLiteral("Unable to write %1: %2").arg(fileName, pdfFile_->errorString()));
+    pdfFile_.reset();
+}
+
+void PrinterSurface::killDocument() {
+    if (pdfFile_ == nullptr) printer_->abort();
+    endPainting();
+    dropPdf();
+}
+
+void InstallQtPrinterSurfaceChooser() {
+    SetPrinterSurfaceChooser([](const QString& title) -> std::shared_ptr<DrawingSurface> {
+        return PrinterSurface::Choose(title);
+    });
+}

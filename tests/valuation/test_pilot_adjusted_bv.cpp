@@ -1,0 +1,125 @@
+// The pilot adjustment of Battle Value: the skill table lookup, the cockpit rule and the
+// choice of base value for a design.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "design/Mech.h"
+#include "rules/BVBuiltins.h"
+#include "rules/BVData.h"
+#include "valuation/PilotAdjustedBV.h"
+
+namespace {
+
+// Restores the loaded skill table after each test.
+class PilotAdjustedBVTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = gPilotSkillTable;
+        InitPilotSkillTable();
+    }
+    void TearDown() override { gPilotSkillTable = saved_; }
+
+private:
+    std::array<PilotSkillEntry, 64> saved_{};
+};
+
+// A design with stored Battle Values: the design's own and one per configuration.
+Mech makeDesign(bool omni, bool locked, qint16 cockpit) {
+    Mech design;
+    MechFields& f = design.Fields();
+    f.IsOmniMech = omni;
+    f.OmniBaseLocked = locked;
+    f.CockpitType = cockpit;
+    f.BattleValue = 1000;
+    f.ConfigNames = {"Prime", "A", "B"};
+    f.ConfigBV = {1500, 1200, 900};
+    return design;
+}
+
+}  // namespace
+
+TEST_F(PilotAdjustedBVTest, SkillsAndCockpitsWithTheBuiltInTable) {
+    struct Case {
+        qint32 base;
+        qint16 piloting;
+        qint16 gunnery;
+        qint16 cockpit;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {1000, 5, 4, kCockpitStandard, 1000},         // 1.00
+        {1000, 4, 3, kCockpitSmall, 1100},            // piloting 5 used: 1.10
+        {1000, 4, 3, kCockpitTorsoMounted, 1100},     // the same
+        {1000, 5, 4, kCockpitEnhancedImaging, 1020},  // piloting 4 used: 1.02
+        {1000, 5, 4, kCockpitCommandConsole, 1000},   // no change
+        {1010, 0, 6, kCockpitStandard, 1061},         // 1060.5: a half goes upwards
+        {1000, 6, 5, kCockpitStandard, 880},          // the calculator's presets: 0.88
+        {-500, 4, 3, kCockpitSmall, -550},            // -550 exactly
+        {999, 7, 7, kCockpitStandard, 490},           // 0.49 x 999 = 489.51
+        {1000, 7, 4, kCockpitSmall, 0},               // piloting 8: no entry
+        {1000, 7, 4, kCockpitTorsoMounted, 0},
+        {1000, 0, 4, kCockpitEnhancedImaging, 0},  // piloting -1: no entry
+        {1000, 5, 8, kCockpitStandard, 0},         // gunnery outside 0 to 7
+        {1000, 5, -1, kCockpitStandard, 0},
+        {1000, 32767, 4, kCockpitSmall, 0},  // no wrap round to -32768
+        {1000, -32768, 4, kCockpitEnhancedImaging, 0},
+        {1000, 5, 4, 9, 1000},  // unknown cockpits leave piloting
+        {0, 5, 4, kCockpitStandard, 0},
+        {2000000000, 0, 0, kCockpitStandard, 2147483647},  // 4e9 saturates at the 32-bit top
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "base " << c.base << " piloting " << c.piloting << " gunnery "
+                                        << c.gunnery << " cockpit " << c.cockpit);
+        EXPECT_EQ(CalcPilotAdjustedBV(c.base, c.piloting, c.gunnery, c.cockpit), c.expected);
+    }
+}
+
+TEST_F(PilotAdjustedBVTest, TheTableIsSearchedByContentAndTheFirstMatchWins) {
+    std::reverse(gPilotSkillTable.begin(), gPilotSkillTable.end());
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, kCockpitStandard), 1000);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 1, 0, kCockpitStandard), 1900);
+    // Two entries for the same pair: the one nearer entry 0 is used.
+    gPilotSkillTable[0] = PilotSkillEntry{4, 5, 1.5};
+    gPilotSkillTable[1] = PilotSkillEntry{4, 5, 3.0};
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, kCockpitStandard), 1500);
+}
+
+TEST_F(PilotAdjustedBVTest, WithoutLoadedDataEveryResultIsZero) {
+    gPilotSkillTable.fill(PilotSkillEntry{});
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 0, 0, kCockpitStandard), 0);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, kCockpitStandard), 0);
+}
+
+TEST_F(PilotAdjustedBVTest, TheDesignGivesCockpitAndBaseValue) {
+    struct Case {
+        const char* what;
+        bool omni;
+        bool locked;
+        const char* config;
+        qint32 expected;  // piloting 4 -> 5 by the Small cockpit, gunnery 3: 1.10
+    };
+    const Case cases[] = {
+        {"named configuration", true, true, "A", 1320},
+        {"name in other letter case", true, true, "b", 990},
+        {"unknown name uses the first configuration", true, true, "Z", 1650},
+        {"empty name uses the design's value", true, true, "", 1100},
+        {"base not locked uses the design's value", true, false, "A", 1100},
+        {"no OmniMech ignores the name", false, true, "A", 1100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Mech design = makeDesign(c.omni, c.locked, kCockpitSmall);
+        EXPECT_EQ(GetPilotAdjustedBV(design, 4, 3, QString::fromLatin1(c.config)), c.expected);
+    }
+    // The cockpit comes from the design.
+    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, kCockpitEnhancedImaging), 5, 4, ""), 1020);
+    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, kCockpitStandard), 5, 4, ""), 1000);
+}
+
+TEST_F(PilotAdjustedBVTest, ALockedDesignWithoutConfigurationsKeepsItsOwnValue) {
+    Mech design = makeDesign(true, true, kCockpitStandard);
+    design.Fields().ConfigNames = {QString()};
+    design.Fields().ConfigBV.clear();
+    EXPECT_EQ(GetPilotAdjustedBV(design, 5, 4, "Prime"), 1000);
+}
