@@ -4,6 +4,7 @@
 
 #include "app/widgets/Startup.h"
 #include "common/widgets/QtUiServices.h"
+#include "print/widgets/PrinterSurface.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("The Quorvalindrex"));
     QtUiServices services;
     ScopedServices installed(services);
+    // Printouts ask for their printer (or PDF file) through the platform print dialog.
+    InstallQtPrinterSurfaceChooser();
     const StartupResult started = Main();
     if (started.outcome == StartupResult::Ended) return started.exitCode;
     // A failure during start-up may leave no window open: then there is nothing to run.
