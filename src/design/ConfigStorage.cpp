@@ -11,21 +11,18 @@ namespace {
 // ---- CriticalLocation ----
 
 void CriticalLocation::SetSlots(int n) {
-    if (n < -1)
-        RangeError("CriticalLocation.Slots: negative upper index");
+    if (n < -1) RangeError("CriticalLocation.Slots: negative upper index");
     slots_.assign(static_cast<size_t>(n + 1), nullptr);
     sized_ = true;
 }
 
 int CriticalLocation::Slots() const {
-    if (!sized_)
-        RangeError("CriticalLocation.Slots: slot list not sized");
+    if (!sized_) RangeError("CriticalLocation.Slots: slot list not sized");
     return static_cast<int>(slots_.size()) - 1;
 }
 
 void CriticalLocation::Add(std::shared_ptr<CriticalSlot> slot) {
-    if (!slot)
-        throw std::invalid_argument("CriticalLocation.Add: no slot");
+    if (!slot) throw std::invalid_argument("CriticalLocation.Add: no slot");
     const int index = slot->Index;
     if (!sized_ || index < 0 || index >= static_cast<int>(slots_.size()))
         RangeError("CriticalLocation.Add: slot index outside the slot list");
@@ -41,8 +38,7 @@ std::shared_ptr<CriticalSlot> CriticalLocation::GetSlot(int slot) const {
 // ---- OmniCritLocationStorage ----
 
 void OmniCritLocationStorage::Add(std::shared_ptr<CriticalLocation> location) {
-    if (!location)
-        throw std::invalid_argument("OmniCritLocationStorage.Add: no location");
+    if (!location) throw std::invalid_argument("OmniCritLocationStorage.Add: no location");
     const int index = location->LocationIndex;
     if (index < 0 || index >= kLocations)
         RangeError("OmniCritLocationStorage.Add: body location outside 0-7");
@@ -57,8 +53,7 @@ std::shared_ptr<CriticalLocation> OmniCritLocationStorage::GetLoc(int location) 
 
 const CriticalSlot* OmniCritLocationStorage::storedSlot(int location, int slot) const {
     const std::shared_ptr<CriticalLocation> loc = GetLoc(location);
-    if (!loc)
-        RangeError("OmniCritLocationStorage: body location never stored");
+    if (!loc) RangeError("OmniCritLocationStorage: body location never stored");
     return loc->GetSlot(slot).get();
 }
 
@@ -82,8 +77,7 @@ void OmniWeapon::AddLoc(int location) {
 }
 
 int OmniWeapon::LocCount() const {
-    if (locations_.size() == 1 && locations_[0] == -1)
-        return 0;
+    if (locations_.size() == 1 && locations_[0] == -1) return 0;
     return static_cast<int>(locations_.size());
 }
 
@@ -96,8 +90,7 @@ int OmniWeapon::GetLoc(int position) const {
 // ---- OmniWeaponStorage ----
 
 void OmniWeaponStorage::Add(std::shared_ptr<OmniWeapon> weapon) {
-    if (!weapon)
-        throw std::invalid_argument("OmniWeaponStorage.Add: no weapon");
+    if (!weapon) throw std::invalid_argument("OmniWeaponStorage.Add: no weapon");
     for (const auto& filed : weapons_)
         if (filed->WeaponIndex == weapon->WeaponIndex)
             throw std::invalid_argument("OmniWeaponStorage.Add: instance number already filed");
@@ -110,9 +103,7 @@ const std::shared_ptr<OmniWeapon>& OmniWeaponStorage::at(int position) const {
     return weapons_[static_cast<size_t>(position - 1)];
 }
 
-std::shared_ptr<OmniWeapon> OmniWeaponStorage::GetWeapon(int position) const {
-    return at(position);
-}
+std::shared_ptr<OmniWeapon> OmniWeaponStorage::GetWeapon(int position) const { return at(position); }
 
 qint16 OmniWeaponStorage::GetWeaponRef(int position) const { return at(position)->RefID; }
 
@@ -123,53 +114,45 @@ void OmniWeaponStorage::ChangeWeaponManu(int position, const QString& manufactur
 // ---- OmniCASE ----
 
 void OmniCASE::Add(int location, int caseType) {
-    if (location < 0 || location >= kLocations)
-        RangeError("OmniCASE.Add: body location outside 0-6");
+    if (location < 0 || location >= kLocations) RangeError("OmniCASE.Add: body location outside 0-6");
     types_[static_cast<size_t>(location)] = static_cast<qint16>(caseType);
 }
 
 int OmniCASE::GetCASE(int location) const {
-    if (location < 0 || location >= kLocations)
-        RangeError("OmniCASE.GetCASE: body location outside 0-6");
+    if (location < 0 || location >= kLocations) RangeError("OmniCASE.GetCASE: body location outside 0-6");
     return types_[static_cast<size_t>(location)];
 }
 
 // ---- OmniActuators ----
 
 bool OmniActuators::GetActuator(int arm, int actuator) const {
-    if (actuator < 0 || actuator > 3)
-        RangeError("OmniActuators.GetActuator: actuator outside 0-3");
+    if (actuator < 0 || actuator > 3) RangeError("OmniActuators.GetActuator: actuator outside 0-3");
     return (arm == 0 ? left_ : right_)[static_cast<size_t>(actuator)];
 }
 
 void OmniActuators::SetActuator(int arm, int actuator, bool value) {
-    if (actuator < 0 || actuator > 3)
-        RangeError("OmniActuators.SetActuator: actuator outside 0-3");
+    if (actuator < 0 || actuator > 3) RangeError("OmniActuators.SetActuator: actuator outside 0-3");
     (arm == 0 ? left_ : right_)[static_cast<size_t>(actuator)] = value;
 }
 
 // ---- OmniArmoredComponents ----
 
 void OmniArmoredComponents::SetLocationSize(int location, int n) {
-    if (location < 0 || location >= kLocations)
-        return;
-    if (n < -1)
-        RangeError("OmniArmoredComponents.SetLocationSize: negative upper index");
+    if (location < 0 || location >= kLocations) return;
+    if (n < -1) RangeError("OmniArmoredComponents.SetLocationSize: negative upper index");
     flags_[static_cast<size_t>(location)].assign(static_cast<size_t>(n + 1), false);
     sized_[static_cast<size_t>(location)] = true;
 }
 
 int OmniArmoredComponents::GetLocationSize(int location) const {
-    if (location < 0 || location >= kLocations)
-        return 0;
+    if (location < 0 || location >= kLocations) return 0;
     if (!sized_[static_cast<size_t>(location)])
         RangeError("OmniArmoredComponents.GetLocationSize: location not sized");
     return static_cast<int>(flags_[static_cast<size_t>(location)].size()) - 1;
 }
 
 void OmniArmoredComponents::SetLocation(int location, int slot, bool value) {
-    if (location < 0 || location >= kLocations)
-        return;
+    if (location < 0 || location >= kLocations) return;
     auto& list = flags_[static_cast<size_t>(location)];
     if (slot < 0 || slot >= static_cast<int>(list.size()))
         RangeError("OmniArmoredComponents.SetLocation: slot outside the location's list");
@@ -177,8 +160,7 @@ void OmniArmoredComponents::SetLocation(int location, int slot, bool value) {
 }
 
 bool OmniArmoredComponents::GetLocation(int location, int slot) const {
-    if (location < 0 || location >= kLocations)
-        return false;
+    if (location < 0 || location >= kLocations) return false;
     const auto& list = flags_[static_cast<size_t>(location)];
     if (slot < 0 || slot >= static_cast<int>(list.size()))
         RangeError("OmniArmoredComponents.GetLocation: slot outside the location's list");

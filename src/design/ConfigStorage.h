@@ -88,7 +88,7 @@ public:
     QString Manufacturer;
     qint16 WeaponIndex = 0;  // instance number
     qint16 AmmoShots = 0;
-    qint16 RefID = 0;        // weapon database index
+    qint16 RefID = 0;  // weapon database index
 
 private:
     std::vector<qint16> locations_{-1};

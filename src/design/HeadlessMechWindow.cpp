@@ -4,12 +4,12 @@
 
 int HeadlessMechWindow::SlotCountOf(int location) {
     switch (location) {
-    case 2:  // left leg
-    case 3:  // right leg
-    case 7:  // head
-        return 6;
-    default:
-        return 12;
+        case 2:  // left leg
+        case 3:  // right leg
+        case 7:  // head
+            return 6;
+        default:
+            return 12;
     }
 }
 
@@ -38,7 +38,6 @@ void HeadlessMechWindow::ShowOmniControlValues(const OmniControlValues& values) 
 
 void HeadlessMechWindow::UpdateAllTonnages() {
     ++refreshCount_;
-    if (refreshHook_)
-        refreshHook_();
+    if (refreshHook_) refreshHook_();
     saved_ = false;
 }

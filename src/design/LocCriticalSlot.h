@@ -17,7 +17,7 @@ public:
     bool IsRearMounted = false;
     bool IsSpread = false;
     bool IsTurretMounted = false;
-    QString ItemID;          // instance number, code + instance number, fixed code or "-1"
+    QString ItemID;  // instance number, code + instance number, fixed code or "-1"
 
     // The key generic items are found and counted by: trailing decimal digits cut off,
     // unless the whole id is a number (a weapon instance number or "-1"), which stays whole.

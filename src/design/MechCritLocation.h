@@ -56,6 +56,11 @@ public:
     MechCritLocation();
     // A grid of `slotCount` empty slots ("Roll Again", "-1", no flags) for `location`.
     MechCritLocation(int location, int slotCount);
+    // A grid is not copied: its change handler belongs to the widget that shows it.
+    MechCritLocation(const MechCritLocation&) = delete;
+    MechCritLocation& operator=(const MechCritLocation&) = delete;
+    MechCritLocation(MechCritLocation&&) = default;
+    MechCritLocation& operator=(MechCritLocation&&) = default;
 
     // ---- binding and slot count ----
     int MaxSlots() const { return maxSlots_; }

@@ -8,11 +8,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
+#include <vector>
 
 #include "design/MechCritLocation.h"
 
-inline MechCritLocation MakeGrid(std::initializer_list<const char*> specs, int location = 0) {
+inline MechCritLocation MakeGrid(const std::vector<const char*>& specs, int location = 0) {
     MechCritLocation grid(location, static_cast<int>(specs.size()));
     int i = 0;
     for (const char* raw : specs) {

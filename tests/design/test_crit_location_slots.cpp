@@ -11,12 +11,11 @@ TEST(LocCriticalSlot, BaseItemIdCutsInstanceDigitsExceptFromWholeNumbers) {
     const struct {
         const char* id;
         const char* base;
-    } cases[] = {{"cHS10", "cHS"}, {"cHS", "cHS"},     {"12", "12"},   {"-1", "-1"},
-                 {"", ""},         {"cA-IVL3", "cA-IVL"}, {"cEng", "cEng"}, {"7", "7"},
+    } cases[] = {{"cHS10", "cHS"},  {"cHS", "cHS"},        {"12", "12"},     {"-1", "-1"},
+                 {"", ""},          {"cA-IVL3", "cA-IVL"}, {"cEng", "cEng"}, {"7", "7"},
                  {"cHS007", "cHS"}, {"123abc4", "123abc"}};
     for (const auto& c : cases)
-        EXPECT_EQ(LocCriticalSlot::BaseItemIDOf(QString::fromLatin1(c.id)),
-                  QString::fromLatin1(c.base))
+        EXPECT_EQ(LocCriticalSlot::BaseItemIDOf(QString::fromLatin1(c.id)), QString::fromLatin1(c.base))
             << c.id;
     EXPECT_EQ(LocCriticalSlot::StripTrailingDigits(QStringLiteral("12")), QString());
 }
@@ -60,8 +59,7 @@ TEST(MechCritLocation, ChangeCritReplacesTheWholeSlot) {
     grid.ChangeCrit("LRM 10", 1, true, false, true, true, true, "4");
 
     QString text = "x", id = "x";
-    bool w = false, s = true, l = false, a = false, ar = false, r = true, sp = true, t = true,
-         ba = true;
+    bool w = false, s = true, l = false, a = false, ar = false, r = true, sp = true, t = true, ba = true;
     ASSERT_TRUE(grid.GetCritData(1, text, w, s, l, a, ar, r, sp, t, ba, id));
     EXPECT_EQ(text, "LRM 10");
     EXPECT_TRUE(w);
@@ -84,11 +82,16 @@ TEST(MechCritLocation, GetCritDataPassesEachFieldToItsOwnArgument) {
         Setter set;
         int position;  // 0 weapon .. 8 base-armored, in argument order
     } cases[] = {
-        {"weapon", [](MechCritLocation& g) { g.ChangeCrit("T", 0, true, false, false, false, false, "I"); }, 0},
-        {"special", [](MechCritLocation& g) { g.ChangeCrit("T", 0, false, true, false, false, false, "I"); }, 1},
-        {"locked", [](MechCritLocation& g) { g.ChangeCrit("T", 0, false, false, true, false, false, "I"); }, 2},
-        {"active", [](MechCritLocation& g) { g.ChangeCrit("T", 0, false, false, false, true, false, "I"); }, 3},
-        {"armored", [](MechCritLocation& g) { g.ChangeCrit("T", 0, false, false, false, false, true, "I"); }, 4},
+        {"weapon", [](MechCritLocation& g) { g.ChangeCrit("T", 0, true, false, false, false, false, "I"); },
+         0},
+        {"special", [](MechCritLocation& g) { g.ChangeCrit("T", 0, false, true, false, false, false, "I"); },
+         1},
+        {"locked", [](MechCritLocation& g) { g.ChangeCrit("T", 0, false, false, true, false, false, "I"); },
+         2},
+        {"active", [](MechCritLocation& g) { g.ChangeCrit("T", 0, false, false, false, true, false, "I"); },
+         3},
+        {"armored", [](MechCritLocation& g) { g.ChangeCrit("T", 0, false, false, false, false, true, "I"); },
+         4},
         {"rear", [](MechCritLocation& g) { g.SlotRearMounted(0, true); }, 5},
         {"spread", [](MechCritLocation& g) { g.SlotSpread(0, true); }, 6},
         {"turret", [](MechCritLocation& g) { g.SlotTurretMounted(0, true); }, 7},
@@ -99,10 +102,8 @@ TEST(MechCritLocation, GetCritDataPassesEachFieldToItsOwnArgument) {
         c.set(grid);
         QString text, id;
         bool f[9] = {};
-        ASSERT_TRUE(grid.GetCritData(0, text, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7],
-                                     f[8], id));
-        for (int k = 0; k < 9; ++k)
-            EXPECT_EQ(f[k], k == c.position) << c.name << " argument " << k;
+        ASSERT_TRUE(grid.GetCritData(0, text, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], id));
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(f[k], k == c.position) << c.name << " argument " << k;
     }
 }
 
@@ -114,12 +115,10 @@ TEST(MechCritLocation, EmptySlotAfterResetAllCrits) {
     for (int i = 0; i < 3; ++i) {
         QString text, id;
         bool f[9] = {true, true, true, true, true, true, true, true, true};
-        ASSERT_TRUE(grid.GetCritData(i, text, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7],
-                                     f[8], id));
+        ASSERT_TRUE(grid.GetCritData(i, text, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], id));
         EXPECT_EQ(text, "Roll Again");
         EXPECT_EQ(id, "-1");
-        for (bool flag : f)
-            EXPECT_FALSE(flag);
+        for (bool flag : f) EXPECT_FALSE(flag);
     }
 }
 
@@ -157,8 +156,14 @@ TEST(MechCritLocation, IndexOutsideTheArrayIsReportedAndChangesNothing) {
         const char* function;
         std::function<void(MechCritLocation&)> call;
     } cases[] = {
-        {"AddCrit", [](MechCritLocation& g) { EXPECT_FALSE(g.AddCrit("X", -1, false, false, false, true, false, "cX0")); }},
-        {"ChangeCrit", [](MechCritLocation& g) { EXPECT_FALSE(g.ChangeCrit("X", 2, false, false, false, true, false, "cX0")); }},
+        {"AddCrit",
+         [](MechCritLocation& g) {
+             EXPECT_FALSE(g.AddCrit("X", -1, false, false, false, true, false, "cX0"));
+         }},
+        {"ChangeCrit",
+         [](MechCritLocation& g) {
+             EXPECT_FALSE(g.ChangeCrit("X", 2, false, false, false, true, false, "cX0"));
+         }},
         {"SetSlotText", [](MechCritLocation& g) { g.SetSlotText(-1, "X"); }},
         {"SlotText", [](MechCritLocation& g) { EXPECT_EQ(g.SlotText(2), QString()); }},
         {"SlotItemID", [](MechCritLocation& g) { EXPECT_EQ(g.SlotItemID(2), QString()); }},
