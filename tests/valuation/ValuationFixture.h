@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "design/Mech.h"
-#include "design/RulePreferences.h"
+#include "common/Settings.h"
 #include "rules/BVBuiltins.h"
 #include "rules/BVData.h"
 #include "rules/CostConstants.h"
@@ -189,22 +189,22 @@ protected:
         savedWeapons_ = gWeapons;
         savedTables_ = BVTables::current();
         savedEnabled_ = gBVEnabled;
-        savedPrefs_ = gRulePreferences();
+        savedSettings_ = gSettings;
         gWeapons = ValuationWeaponTable();
         ShippedBVTables().makeCurrent();
         gBVEnabled = true;
         InitCostConstants();
-        gRulePreferences() = RulePreferences{};
+        gSettings = IniSettings{};
     }
     void TearDown() override {
         gWeapons = savedWeapons_;
         savedTables_.makeCurrent();
         gBVEnabled = savedEnabled_;
-        gRulePreferences() = savedPrefs_;
+        gSettings = savedSettings_;
     }
 
     std::vector<WeaponRecord> savedWeapons_;
     BVTables savedTables_;
     bool savedEnabled_ = false;
-    RulePreferences savedPrefs_;
+    IniSettings savedSettings_;
 };
