@@ -16,7 +16,7 @@ namespace {
 constexpr bool kDefensive = true;
 
 QString N(int v) { return NumberText(v); }
-QString N(double v) { return NumberText(v); }
+QString N(double v) { return BVDataStore::NumberTextOf(v); }
 
 void Line(BVDataStore& store, const QString& desc, const QString& value) {
     store.AddItem(desc, value, kDefensive);

@@ -21,7 +21,7 @@ namespace {
 constexpr bool kOffensive = false;
 
 QString N(int v) { return NumberText(v); }
-QString N(double v) { return NumberText(v); }
+QString N(double v) { return BVDataStore::NumberTextOf(v); }
 
 void Line(BVDataStore& store, const QString& desc, const QString& value) {
     store.AddItem(desc, value, kOffensive);
