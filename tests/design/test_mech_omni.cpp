@@ -22,7 +22,8 @@ protected:
         const qint16 id = Mount(mech(), index, loc, rear);
         mech().AlterWeapon(id, loc, static_cast<qint16>(slot), true);
         for (int j = 0; j < size; ++j) {
-            grid(loc).ChangeCrit(gWeapons[index].name, slot + j, true, false, false, true, false, QString::number(id));
+            grid(loc).ChangeCrit(gWeapons[index].name, slot + j, true, false, false, true, false,
+                                 QString::number(id));
             grid(loc).SlotRearMounted(slot + j, rear);
         }
         return id;
@@ -265,7 +266,7 @@ TEST_F(MechOmniTest, RecalculatingAllCountsEachConfigurationsOwnArmoredSlots) {
     EXPECT_EQ(mech().GetOmniCost(0), primeCost);
     EXPECT_EQ(mech().GetOmniCost(1), aCost);  // with the price of its armored slot
     EXPECT_EQ(mech().GetOmniCost(2), bCost);
-    EXPECT_EQ(mech().ArmoredSlots(), 1);      // Prime's own count again
+    EXPECT_EQ(mech().ArmoredSlots(), 1);  // Prime's own count again
 }
 
 TEST_F(MechOmniTest, DeletingTheMiddleConfigurationShiftsTheLists) {
@@ -378,7 +379,7 @@ TEST_F(MechOmniTest, WeaponPresentLooksAtStoredConfigurationsOnly) {
     ASSERT_TRUE(mech().AddNewVariant("A"));
     FitPrime();
     ASSERT_TRUE(mech().ChangeOmniConfig("A", true));
-    EXPECT_TRUE(mech().TOmniWeaponPresent(kLRM10));   // only in Prime, which is not live
+    EXPECT_TRUE(mech().TOmniWeaponPresent(kLRM10));  // only in Prime, which is not live
     Place(kUltraAC5, LocRightArm, 4, 3);
     EXPECT_FALSE(mech().TOmniWeaponPresent(kUltraAC5));  // live, not stored yet
     EXPECT_TRUE(mech().SaveCurrentConfig());
