@@ -16,9 +16,14 @@ Mech& DesignWorkspace::ReplaceDesign() {
     for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
         MechCritLocation& grid = window_.CritLocation(loc);
         const int slotCount = HeadlessMechWindow::SlotCountOf(loc);
+        // The last design may have lost slots (limited slots, a quad's arms) or gained
+        // some; the new one starts with the location's full count.
         while (grid.UpperBound() >= slotCount) grid.RemoveLastSlot();
         grid.ResetAllCrits();
+        for (int slot = grid.UpperBound() + 1; slot < slotCount; ++slot)
+            grid.AddCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
         grid.SetMaxSlots(slotCount);
+        grid.RefreshCrits(true);
     }
     unallocated_.Clear();
     window_.SetSaved(true);

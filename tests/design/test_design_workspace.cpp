@@ -56,6 +56,34 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignStartsClean) {
     EXPECT_TRUE(ws.IsSaved());
 }
 
+TEST_F(DesignWorkspaceTest, ReplacingTheDesignGivesBackRemovedSlots) {
+    // A quad's arms and the limited-slots rule take slots off the ends of grids; a new
+    // design starts again with every location's full, empty slot count.
+    DesignWorkspace ws;
+    MechCritLocation& arm = ws.CritLocation(5);
+    for (int i = 0; i < 6; ++i) arm.RemoveLastSlot();
+    ASSERT_EQ(arm.UpperBound(), 5);
+    ws.CritLocation(2).AddCrit("Hip", 6, false, false, true, true, false, "-1");
+    ws.CritLocation(1).ChangeCrit("Medium Laser", 3, true, false, false, true, false, "0");
+    ws.CritLocation(1).SlotRearMounted(3, true);
+    ws.CritLocation(1).RefreshCrits();
+
+    ws.ReplaceDesign();
+    for (int loc = 0; loc < 8; ++loc) {
+        const MechCritLocation& grid = ws.CritLocation(loc);
+        const int count = HeadlessMechWindow::SlotCountOf(loc);
+        SCOPED_TRACE(testing::Message() << "location " << loc);
+        EXPECT_EQ(grid.UpperBound(), count - 1);
+        EXPECT_EQ(grid.MaxSlots(), count);
+        for (int s = 0; s < count; ++s) {
+            ASSERT_NE(grid.SlotAt(s), nullptr);
+            EXPECT_FALSE(grid.TSlotActive(s));
+            EXPECT_EQ(grid.SlotItemID(s), QString("-1"));
+            EXPECT_EQ(grid.SlotText(s), QString("Roll Again"));
+        }
+    }
+}
+
 TEST_F(DesignWorkspaceTest, WorkspacesAreIndependent) {
     DesignWorkspace a;
     DesignWorkspace b;
