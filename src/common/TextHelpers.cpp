@@ -57,8 +57,8 @@ QString gFormatAmmoHeaderWith(const QString& specialTemplate, const QString& sta
 }
 
 QString gFormatAmmoHeader(const QString& ammoName, const QString& specialName, qint16 shots) {
-    return gFormatAmmoHeaderWith(gSettings.DefaultAmmoSpecialHeader, gSettings.DefaultAmmoStandardHeader, ammoName,
-                                 specialName, shots);
+    return gFormatAmmoHeaderWith(gSettings.DefaultAmmoSpecialHeader, gSettings.DefaultAmmoStandardHeader,
+                                 ammoName, specialName, shots);
 }
 
 // ---- Paths ------------------------------------------------------------------------------------

@@ -79,7 +79,8 @@ TEST(Text, AmmoHeadersFollowThePreferences) {
     const IniSettings saved = gSettings;
     gSettings = IniSettings();
     EXPECT_EQ(gFormatAmmoHeader("AC/10 Ammo", "", 10), QStringLiteral("@AC/10 Ammo (10)"));
-    EXPECT_EQ(gFormatAmmoHeader("AC/10 Ammo", "Precision", 10), QStringLiteral("@AC/10 Ammo [Precision] (10)"));
+    EXPECT_EQ(gFormatAmmoHeader("AC/10 Ammo", "Precision", 10),
+              QStringLiteral("@AC/10 Ammo [Precision] (10)"));
     // Templates changed in the preferences are used at once.
     gSettings.DefaultAmmoSpecialHeader = "%1 %0 x%2";
     gSettings.DefaultAmmoStandardHeader = "%0 x%2";
