@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/Progress.h"
+#include "common/Settings.h"
 
 // ---- Text -------------------------------------------------------------------------------------
 
@@ -53,6 +54,11 @@ QString gFormatAmmoHeaderWith(const QString& specialTemplate, const QString& sta
         header = zReplace(standardTemplate, QStringLiteral("%0"), ammoName);
     }
     return zReplace(header, QStringLiteral("%2"), QString::number(shots));
+}
+
+QString gFormatAmmoHeader(const QString& ammoName, const QString& specialName, qint16 shots) {
+    return gFormatAmmoHeaderWith(gSettings.DefaultAmmoSpecialHeader, gSettings.DefaultAmmoStandardHeader,
+                                 ammoName, specialName, shots);
 }
 
 // ---- Paths ------------------------------------------------------------------------------------

@@ -33,6 +33,8 @@ void AppendWithSeparator(QString& list, const QString& item, const QString& sepa
 // preferences "Default AmmoSpecialHeader" and "Default AmmoStandardHeader".
 QString gFormatAmmoHeaderWith(const QString& specialTemplate, const QString& standardTemplate,
                               const QString& ammoName, const QString& specialName, qint16 shots);
+// The same with the templates of the preferences read at start-up (gSettings).
+QString gFormatAmmoHeader(const QString& ammoName, const QString& specialName, qint16 shots);
 // The default templates of those preferences.
 QString DefaultAmmoSpecialHeader();   // "@%0 [%1] (%2)"
 QString DefaultAmmoStandardHeader();  // "@%0 (%2)"

@@ -110,5 +110,7 @@ qint16 gGetWeaponTechBase(int index) { return gGetWeaponRecord(index).techbase; 
 double gGetWeaponTonnage(int index) { return gGetWeaponRecord(index).tonnage; }
 bool gIsExplosiveAmmo(int index) { return gGetWeaponRecord(index).explosiveammo; }
 bool gIsArmActuatorRestricted(int index) { return gGetWeaponRecord(index).noloweractuators; }
+bool gIsArmActuatorAllowed(int index) { return !gGetWeaponRecord(index).noloweractuators; }
 bool gIsSpreadable(int index) { return gGetWeaponRecord(index).spreadablecrits; }
 bool gIsSpreadNoArms(int index) { return gGetWeaponRecord(index).spreadtype != 0; }
+qint16 gGetSpreadType(int index) { return gGetWeaponRecord(index).spreadtype; }

@@ -67,5 +67,10 @@ qint16 gGetWeaponTechBase(int index);
 double gGetWeaponTonnage(int index);
 bool gIsExplosiveAmmo(int index);
 bool gIsArmActuatorRestricted(int index);
+// The omni-arm flag: true when the item may share an OmniMech arm with lower arm and hand
+// actuators (the opposite of gIsArmActuatorRestricted).
+bool gIsArmActuatorAllowed(int index);
 bool gIsSpreadable(int index);
 bool gIsSpreadNoArms(int index);
+// The stored spread type: 0 any neighbouring location, non-zero not into the arms.
+qint16 gGetSpreadType(int index);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "common/Progress.h"
+#include "common/Settings.h"
 #include "common/TextHelpers.h"
 
 // Readable failure output for texts and text lists.
@@ -72,6 +73,20 @@ TEST(Text, AmmoHeaders) {
     EXPECT_EQ(gFormatAmmoHeaderWith(special, "%0/%1/%2", "LRM", "", -1), QStringLiteral("LRM/%1/-1"));
     // A name holding "%2" is replaced as well, since "%2" goes last.
     EXPECT_EQ(gFormatAmmoHeaderWith(special, standard, "X%2", "", 5), QStringLiteral("@X5 (5)"));
+}
+
+TEST(Text, AmmoHeadersFollowThePreferences) {
+    const IniSettings saved = gSettings;
+    gSettings = IniSettings();
+    EXPECT_EQ(gFormatAmmoHeader("AC/10 Ammo", "", 10), QStringLiteral("@AC/10 Ammo (10)"));
+    EXPECT_EQ(gFormatAmmoHeader("AC/10 Ammo", "Precision", 10),
+              QStringLiteral("@AC/10 Ammo [Precision] (10)"));
+    // Templates changed in the preferences are used at once.
+    gSettings.DefaultAmmoSpecialHeader = "%1 %0 x%2";
+    gSettings.DefaultAmmoStandardHeader = "%0 x%2";
+    EXPECT_EQ(gFormatAmmoHeader("LRM 20 Ammo", "", 6), QStringLiteral("LRM 20 Ammo x6"));
+    EXPECT_EQ(gFormatAmmoHeader("LRM 20 Ammo", "Swarm", 6), QStringLiteral("Swarm LRM 20 Ammo x6"));
+    gSettings = saved;
 }
 
 TEST(Paths, SplittersAcceptBothSeparators) {

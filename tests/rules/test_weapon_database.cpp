@@ -251,6 +251,10 @@ TEST(WeaponAccessors, AddressingAndOutOfRange) {
     EXPECT_TRUE(gIsExplosiveAmmo(5));
     EXPECT_FALSE(gIsExplosiveAmmo(4));
     EXPECT_TRUE(gIsArmActuatorRestricted(6));
+    EXPECT_FALSE(gIsArmActuatorAllowed(6));
+    EXPECT_TRUE(gIsArmActuatorAllowed(5));
+    EXPECT_EQ(gGetSpreadType(2), 0);
+    EXPECT_EQ(gGetSpreadType(4), 7);
     EXPECT_TRUE(gIsSpreadable(4));
     EXPECT_FALSE(gIsSpreadNoArms(2));
     EXPECT_TRUE(gIsSpreadNoArms(3));
@@ -263,6 +267,8 @@ TEST(WeaponAccessors, AddressingAndOutOfRange) {
         EXPECT_THROW(gGetWeaponRecord(bad), SubscriptError) << bad;
         EXPECT_THROW(gGetWeaponName(bad), SubscriptError) << bad;
         EXPECT_THROW(gIsSpreadNoArms(bad), SubscriptError) << bad;
+        EXPECT_THROW(gIsArmActuatorAllowed(bad), SubscriptError) << bad;
+        EXPECT_THROW(gGetSpreadType(bad), SubscriptError) << bad;
     }
     try {
         gGetWeaponTonnage(-1);
