@@ -1,5 +1,6 @@
 #include "rules/MuxNames.h"
 
+#include <QSet>
 #include <array>
 #include <initializer_list>
 
@@ -83,14 +84,22 @@ bool Lookup(const std::array<MuxRow, N>& rows, const QString& slotText, QString&
     return false;
 }
 
+QSet<QString>& ReportedTexts() {
+    static QSet<QString> reported;
+    return reported;
+}
+
 }  // namespace
 
 QString gGetMUXItemName(const QString& slotText) {
     QString result;
     if (Lookup(kServerRows, slotText, result) || Lookup(kPatternRows, slotText, result)) return result;
-    Services().message(QStringLiteral("gGetMUXItemName could not find item: ") + slotText, AppTitle(),
-                       MsgButtons::Ok, MsgIcon::None);
+    if (!ReportedTexts().contains(slotText)) {
+        ReportedTexts().insert(slotText);
+        Services().message(QStringLiteral("gGetMUXItemName could not find item: ") + slotText, AppTitle(),
+                           MsgButtons::Ok, MsgIcon::None);
+    }
     return QString();
 }
 
-void gResetMUXItemReports() {}
+void gResetMUXItemReports() { ReportedTexts().clear(); }

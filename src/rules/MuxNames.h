@@ -6,11 +6,11 @@
 
 // The game-server name of a slot text (exact comparison). Slot names that have no row of
 // their own in the server's list get the name their family's pattern gives them (see
-// MuxNames.cpp). A text that is still unknown gives the empty text and shows
-// "gGetMUXItemName could not find item: " + text (OK only, the program's title) through
-// Services(), each time it is asked for; the writer then goes on with the next slot.
+// MuxNames.cpp). A text that is still unknown gives the empty text and is reported once per
+// distinct text and run: "gGetMUXItemName could not find item: " + text (OK only, the
+// program's title) through Services(); later lookups of the same text stay silent, so a
+// batch export shows at most one message per unknown item.
 QString gGetMUXItemName(const QString& slotText);
 
-// Kept for the callers that start a new export run; the lookup remembers nothing between
-// calls, so there is nothing to forget.
+// Forgets which unknown texts were already reported (a new export run, tests).
 void gResetMUXItemReports();

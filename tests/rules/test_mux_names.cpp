@@ -116,19 +116,23 @@ TEST_F(MuxNames, EverySlotNameOfTheVocabularyIsKnown) {
     EXPECT_TRUE(fx.services.shown.isEmpty()) << fx.services.messageTexts().join("\n").toStdString();
 }
 
-TEST_F(MuxNames, UnknownTextIsReportedEveryTimeItIsAskedFor) {
+TEST_F(MuxNames, UnknownTextIsReportedOncePerText) {
+    EXPECT_TRUE(gGetMUXItemName("case").isEmpty());
     EXPECT_TRUE(gGetMUXItemName("case").isEmpty());
     EXPECT_TRUE(gGetMUXItemName("Heat Sink ").isEmpty());
     EXPECT_TRUE(gGetMUXItemName("case").isEmpty());
     const QList<MessageRequest> shown = fx.services.messages();
-    ASSERT_EQ(shown.size(), 3);
+    ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.at(0).text, "gGetMUXItemName could not find item: case");
     EXPECT_EQ(shown.at(0).title, AppTitle());
     EXPECT_EQ(shown.at(0).buttons, MsgButtons::Ok);
     EXPECT_EQ(shown.at(0).icon, MsgIcon::None);
     EXPECT_EQ(shown.at(1).text, "gGetMUXItemName could not find item: Heat Sink ");
-    // The same unknown slot text in a second slot is reported again.
-    EXPECT_EQ(shown.at(2).text, "gGetMUXItemName could not find item: case");
+
+    // A new run reports again.
+    gResetMUXItemReports();
+    EXPECT_TRUE(gGetMUXItemName("case").isEmpty());
+    EXPECT_EQ(fx.services.messages().size(), 3);
 }
 
 }  // namespace
