@@ -1,6 +1,8 @@
-// Program entry: hands over to the start-up sequence and then to the event loop.
+// Program entry: hands over to the start-up sequence and then to the event loop, which
+// runs while a window is open.
 #include <QApplication>
 
+#include "app/widgets/Startup.h"
 #include "common/widgets/QtUiServices.h"
 
 int main(int argc, char* argv[]) {
@@ -9,5 +11,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("The Quorvalindrex"));
     QtUiServices services;
     ScopedServices installed(services);
+    const StartupResult started = Main();
+    if (started.outcome == StartupResult::Ended) return started.exitCode;
+    // A failure during start-up may leave no window open: then there is nothing to run.
+    if (!AnyWindowOpen()) return 1;
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "rules/BVData.h"
 
 #include "common/AppPaths.h"
+#include "common/TextHelpers.h"
 #include "common/UiServices.h"
 
 std::array<double, 14> gBVEngineMultiplier{};
@@ -65,15 +66,19 @@ bool SaveBVDataFile(const QString& path, QString* error) {
 void LoadBVData() {
     gBVEnabled = true;
     const QString tail = QStringLiteral(" No Battle Value calculations will be performed.");
-    BinaryReader reader;
-    if (!BinaryReader::fromFile(AppPaths::readablePath(QString::fromLatin1(kBVDataFileName)), reader)) {
+    const QString path = AppPaths::readablePath(QString::fromLatin1(kBVDataFileName));
+    if (!TFileExists(path)) {
         Services().message(QStringLiteral("The Battle Value database is missing.") + tail,
                            QStringLiteral("BV Datafile Missing"), MsgButtons::Ok, MsgIcon::Critical);
         gBVEnabled = false;
         return;
     }
+    // A file that exists but cannot be read counts as corrupt.
+    BinaryReader reader;
     BVTables tables;
-    switch (ParseBVData(reader, tables)) {
+    const BVDataStatus status =
+        BinaryReader::fromFile(path, reader) ? ParseBVData(reader, tables) : BVDataStatus::Corrupt;
+    switch (status) {
         case BVDataStatus::Ok:
             tables.makeCurrent();
             return;

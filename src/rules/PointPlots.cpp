@@ -3,6 +3,7 @@
 #include "common/AppPaths.h"
 #include "common/SubscriptError.h"
 #include "common/Support.h"
+#include "common/TextHelpers.h"
 #include "common/UiServices.h"
 
 std::array<PlotRecord, kArmorPlotCount> gArmorPlots;
@@ -30,13 +31,18 @@ template <std::size_t N>
 bool loadPlots(const char* fileName, const char* header, const QString& what, std::array<PlotRecord, N>& table) {
     const QString tail = QStringLiteral("Please contact Oskerwynde at ") + SupportContact() +
                          QStringLiteral(" for information about obtaining a new database.");
-    BinaryReader reader;
-    if (!BinaryReader::fromFile(AppPaths::readablePath(QString::fromLatin1(fileName)), reader)) {
+    const QString path = AppPaths::readablePath(QString::fromLatin1(fileName));
+    if (!TFileExists(path)) {
         Services().message(QStringLiteral("The %1 database is missing.").arg(what), AppTitle());
         return false;
     }
+    // A file that exists but cannot be read counts as corrupt.
+    BinaryReader reader;
     qint16 version = 0;
-    switch (ParsePlotFile(reader, QString::fromLatin1(header), table, &version)) {
+    const PlotDataStatus status = BinaryReader::fromFile(path, reader)
+                                      ? ParsePlotFile(reader, QString::fromLatin1(header), table, &version)
+                                      : PlotDataStatus::Corrupt;
+    switch (status) {
         case PlotDataStatus::Ok:
             return true;
         case PlotDataStatus::Corrupt:

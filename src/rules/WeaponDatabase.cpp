@@ -3,6 +3,7 @@
 #include "common/AppPaths.h"
 #include "common/SubscriptError.h"
 #include "common/Support.h"
+#include "common/TextHelpers.h"
 #include "common/UiServices.h"
 
 std::vector<WeaponRecord> gWeapons;
@@ -53,13 +54,17 @@ void WriteWeaponDatabase(BinaryWriter& writer, const std::vector<WeaponRecord>& 
 
 bool LoadWeaponData(std::vector<WeaponRecord>& table, const WeaponLoadProgress& progress) {
     const QString path = AppPaths::readablePath(QString::fromLatin1(kWeaponDataFileName));
-    BinaryReader reader;
-    if (!BinaryReader::fromFile(path, reader)) {
+    if (!TFileExists(path)) {
         Services().message(QStringLiteral("The weapon database is missing."), AppTitle());
         return false;
     }
+    // A file that exists but cannot be read counts as corrupt.
+    BinaryReader reader;
     qint16 version = 0;
-    switch (ParseWeaponDatabase(reader, table, &version, progress)) {
+    const WeaponDataStatus status = BinaryReader::fromFile(path, reader)
+                                        ? ParseWeaponDatabase(reader, table, &version, progress)
+                                        : WeaponDataStatus::Corrupt;
+    switch (status) {
         case WeaponDataStatus::Ok:
             return true;
         case WeaponDataStatus::WrongVersion:

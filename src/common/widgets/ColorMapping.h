@@ -1,0 +1,11 @@
+#pragma once
+// Stored colour values (common/ColorValue.h) as Qt colours: a plain value is its red,
+// green and blue; a system colour is taken from the application palette.
+
+#include <QColor>
+
+#include "common/ColorValue.h"
+
+QColor ColorFromValue(qint32 value);
+// The stored value of a Qt colour (always a plain colour, never a system colour).
+qint32 ColorToValue(const QColor& color);

@@ -1,0 +1,6 @@
+#include "design/RulePreferences.h"
+
+RulePreferences& gRulePreferences() {
+    static RulePreferences prefs;
+    return prefs;
+}

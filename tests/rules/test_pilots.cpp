@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "common/AppPaths.h"
+#include "common/Log.h"
+#include "rules/Pilots.h"
+#include "support/TestSupport.h"
+
+namespace {
+struct PilotGuard {
+    std::vector<PilotRecord> saved = gPilots;
+    ~PilotGuard() { gPilots = saved; }
+};
+
+QByteArray pilotBytes(const std::vector<PilotRecord>& pilots, qint16 version = 3) {
+    BinaryWriter w;
+    WritePilotFile(w, pilots, version);
+    return w.data();
+}
+
+class PilotFile : public ::testing::Test {
+protected:
+    TempAppFolder folder;
+    ScriptedServicesFixture ui;
+    PilotGuard guard;
+};
+
+const std::vector<PilotRecord> kTwo = {{"P", 3, 4}, {"Q", 2, 5}};
+}  // namespace
+
+TEST(PilotRecord, OneCharacterNameLayout) {
+    BinaryWriter w;
+    WriteRecord(w, PilotRecord{"A", 3, 4});
+    EXPECT_EQ(w.data(), QByteArray::fromHex("0100" "41" "0300" "0400"));
+}
+
+TEST_F(PilotFile, CompactKeepsOrderAndWritesVersion3) {
+    gPilots = {{"P", 3, 4}, {"", 1, 1}, {"Q", 2, 5}};
+    CompactPilotList();
+    EXPECT_EQ(gPilots, kTwo);
+    ASSERT_TRUE(WritePilotData());
+    const QByteArray bytes = folder.read("PiltData.Bin");
+    EXPECT_EQ(bytes.left(30), QByteArray("Quorvalindrex Pilot File      "));
+    EXPECT_EQ(bytes.mid(30, 4), QByteArray::fromHex("0300" "0100"));
+    EXPECT_EQ(bytes, pilotBytes(kTwo));
+    EXPECT_TRUE(ui.services.messages().isEmpty());
+}
+
+TEST_F(PilotFile, RoundTripReadsVersions2And3) {
+    gPilots = {{"", 0, 0}, {"Natasha", 1, 2}, {"", 0, 0}, {"Aidan", 4, 5}, {"Kai", 0, 1}};
+    ASSERT_TRUE(WritePilotData());
+    gPilots.clear();
+    LoadPilotData();
+    const std::vector<PilotRecord> expected = {{"Natasha", 1, 2}, {"Aidan", 4, 5}, {"Kai", 0, 1}};
+    EXPECT_EQ(gPilots, expected);
+
+    ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes(kTwo, 2)));
+    LoadPilotData();
+    EXPECT_EQ(gPilots, kTwo);
+    EXPECT_TRUE(ui.services.messages().isEmpty());
+}
+
+TEST_F(PilotFile, NoPilotsDeletesTheFileAndWritesNone) {
+    ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes(kTwo)));
+    gPilots = {{"", 3, 3}, {"", 0, 0}};
+    EXPECT_TRUE(WritePilotData());
+    EXPECT_FALSE(QFile::exists(folder.file("PiltData.Bin")));
+    ASSERT_EQ(gPilots.size(), 1u);
+    LoadPilotData();
+    ASSERT_EQ(gPilots.size(), 1u);
+    EXPECT_TRUE(gPilots[0].Name.isEmpty());
+    EXPECT_TRUE(ui.services.messages().isEmpty());
+}
+
+TEST_F(PilotFile, UpperBoundMinusOneIsTheEmptyList) {
+    ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes({})));
+    gPilots = kTwo;
+    LoadPilotData();
+    ASSERT_EQ(gPilots.size(), 1u);
+    EXPECT_TRUE(gPilots[0].Name.isEmpty());
+    EXPECT_TRUE(ui.services.messages().isEmpty());
+}
+
+TEST_F(PilotFile, BadFilesGiveTheirMessageAndAnEmptyList) {
+    const QByteArray good = pilotBytes(kTwo);
+    QByteArray minusTwo = good;
+    minusTwo[32] = char(0xFE);
+    minusTwo[33] = char(0xFF);
+    QByteArray huge = good;
+    huge[32] = char(0xFF);
+    huge[33] = char(0x7F);
+    QByteArray longName = good;
+    longName[34] = char(0x40);  // first name length 64, far past the end
+    const char* corrupt = "The Pilot Data database is corrupt. Pilot data will not be read.";
+    const char* wrong = "The Pilot Data database is of the wrong version. Pilot data will not be read.";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"header case", QByteArray(good).replace("Pilot File", "pilot file"), "Pilot Datafile Corrupt", corrupt},
+        {"cut after header", good.left(32), "Pilot Datafile Corrupt", corrupt},
+        {"cut in last record", good.left(good.size() - 1), "Pilot Datafile Corrupt", corrupt},
+        {"upper bound -2", minusTwo, "Pilot Datafile Corrupt", corrupt},
+        {"upper bound 32767", huge, "Pilot Datafile Corrupt", corrupt},
+        {"name past the end", longName, "Pilot Datafile Corrupt", corrupt},
+        {"version 1", pilotBytes(kTwo, 1), "Invalid Pilot Datafile", wrong},
+        {"version 4", pilotBytes(kTwo, 4), "Invalid Pilot Datafile", wrong},
+    };
+    for (const Case& c : cases) {
+        ui.services.clear();
+        ASSERT_TRUE(folder.write("PiltData.Bin", c.bytes));
+        gPilots = {{"stale", 1, 1}};
+        LoadPilotData();
+        ASSERT_EQ(gPilots.size(), 1u) << c.name;
+        EXPECT_TRUE(gPilots[0].Name.isEmpty()) << c.name;
+        const auto msgs = ui.services.messages();
+        ASSERT_EQ(msgs.size(), 1) << c.name;
+        EXPECT_EQ(msgs[0].title, c.title) << c.name;
+        EXPECT_EQ(msgs[0].text, c.text) << c.name;
+        EXPECT_EQ(msgs[0].icon, MsgIcon::Critical) << c.name;
+    }
+}
+
+TEST_F(PilotFile, MissingFileIsSilent) {
+    gPilots = kTwo;
+    LoadPilotData();
+    ASSERT_EQ(gPilots.size(), 1u);
+    EXPECT_TRUE(gPilots[0].Name.isEmpty());
+    EXPECT_TRUE(ui.services.messages().isEmpty());
+}
+
+TEST_F(PilotFile, FailedWriteKeepsTheOldFileAndReports) {
+    ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes(kTwo)));
+    // The writable folder cannot hold files: its path names a folder that does not exist.
+    AppPaths::setWritableFolder(folder.file("no/such/folder"));
+    gPilots = {{"New", 0, 0}};
+    const bool written = WritePilotData();
+    AppPaths::setWritableFolder(folder.path());
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.read("PiltData.Bin"), pilotBytes(kTwo));
+    const auto msgs = ui.services.messages();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_EQ(msgs[0].title, "Error");
+    EXPECT_EQ(msgs[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(msgs[0].text.contains("Function: WritePilotData"));
+    EXPECT_EQ(gPilots.size(), 1u);
+}
