@@ -14,6 +14,7 @@
 // are thrown (std::out_of_range, std::overflow_error, std::domain_error) to the calling
 // command, whose error handling reports them.
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -347,6 +348,14 @@ public:
     // The stored weapons of a configuration (the object itself).
     std::shared_ptr<OmniWeaponStorage> GetOmniWeaponStorage(qint16 configId) const;
 
+    // ---- Game-server text export (files/MechMux*.cpp) ----
+    // Writes the game-server template text of the design, reading the slot layout from the
+    // owning window's grids. Written through a temporary file: a failure is reported
+    // (shown and logged), leaves an existing file as it was and gives false.
+    bool SaveMUXFile(const QString& path);
+    // The text SaveMUXFile writes (Windows-1252, CR LF lines). Throws on a failure.
+    QByteArray MUXFileText() const;
+
 private:
     // Chassis tonnages.
     void CalcEngineRating();
@@ -391,6 +400,10 @@ private:
     std::optional<qint16> LiveOmniConfigID() const;
     bool HasStoredConfig(const QString& name) const;
     static std::shared_ptr<OmniWeapon> StoredWeaponOf(const MountedWeapon& entry);
+
+    // Game-server text: the arm (or front leg) sections and the other sections.
+    void WriteMUXArmLocation(QByteArray& file, bool isLeft) const;
+    void WriteMUXLocation(QByteArray& file, qint16 location) const;
 
     MechFields f_;
     MechWindow* parentWindow_ = nullptr;
