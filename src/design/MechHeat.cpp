@@ -2,11 +2,11 @@
 // heat and the heat sinks lost in destroyed locations.
 
 #include "common/Numbers.h"
+#include "common/Settings.h"
 #include "design/Mech.h"
 #include "design/MechCritLocation.h"
 #include "design/MechMath.h"
 #include "design/MechWindow.h"
-#include "design/RulePreferences.h"
 #include "rules/ConstructionTables.h"
 #include "rules/WeaponDatabase.h"
 
@@ -41,7 +41,7 @@ qint16 Mech::MovementHeat() const {
     }
     long long heat = f_.NullSigSys ? 10 : 0;
     if (f_.ArmorType == 9) heat += 10;
-    switch (gRulePreferences().MovementHeat) {
+    switch (gSettings.MovementHeat) {
         case 0:
             heat += walking;
             break;
@@ -58,7 +58,7 @@ qint16 Mech::MovementHeat() const {
 }
 
 void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
-    const RulePreferences& prefs = gRulePreferences();
+    const IniSettings& prefs = gSettings;
     long long total = 0;
     for (const MountedWeapon& e : f_.Weapons) {
         if (e.WeaponDbIndex == -1) continue;
@@ -75,7 +75,7 @@ void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
             else
                 total = mechmath::ConvertRound(total + h / 2.0);
         } else if (rec.rac) {
-            total += static_cast<long long>(prefs.RacMulti) * h;
+            total += static_cast<long long>(prefs.RACMulti) * h;
         } else {
             total += h;
         }

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "common/Numbers.h"
+#include "common/Settings.h"
 #include "design/Mech.h"
 #include "design/MechMath.h"
 #include "design/MountedWeapon.h"
-#include "design/RulePreferences.h"
 #include "rules/ConstructionTables.h"
 #include "rules/WeaponDatabase.h"
 
@@ -30,7 +30,7 @@ int BracketEnd(qint16 value) { return value < 0 ? 0 : ConvertToMiniScale(value);
 
 WeaponChartData CalcWeaponChartData(const Mech& mech, const MountedWeapon& weapon, qint16 gunnery,
                                     qint16 generalModifier, double shortModifier, double longModifier) {
-    const RulePreferences& prefs = gRulePreferences();
+    const IniSettings& prefs = gSettings;
     WeaponChartData out;
     out.WeaponDbIndex = weapon.WeaponDbIndex;
     const WeaponRecord& rec = gGetWeaponRecord(weapon.WeaponDbIndex);
@@ -107,10 +107,10 @@ WeaponChartData CalcWeaponChartData(const Mech& mech, const MountedWeapon& weapo
             }
         }
     } else if (rec.rac) {
-        heat *= prefs.RacMulti;
+        heat *= prefs.RACMulti;
         for (int i = 0; i < 4; ++i) {
-            maxDmg[i] *= prefs.RacMulti;
-            avgDmg[i] *= prefs.RacMulti;
+            maxDmg[i] *= prefs.RACMulti;
+            avgDmg[i] *= prefs.RACMulti;
         }
     }
     for (int i = 0; i < 4; ++i) {
@@ -171,13 +171,13 @@ WeaponChartData CalcWeaponChartData(const Mech& mech, const MountedWeapon& weapo
 }
 
 qint16 ConvertToMiniScale(qint16 value) {
-    const RulePreferences& prefs = gRulePreferences();
+    const IniSettings& prefs = gSettings;
     if (!prefs.UseMiniScale) return value;
     return ToInt16(static_cast<long long>(value) * (prefs.MiniScaleType == 0 ? 2 : 5));
 }
 
 QString GetRangeUnitName(const QString& unit, qint16 count) {
-    const RulePreferences& prefs = gRulePreferences();
+    const IniSettings& prefs = gSettings;
     if (unit.compare(QLatin1String("map"), Qt::CaseInsensitive) == 0) return QStringLiteral("map");
     if (!prefs.UseMiniScale) {
         if (unit.compare(QLatin1String("hex"), Qt::CaseInsensitive) == 0)

@@ -158,14 +158,14 @@ std::vector<WeaponRecord> FixtureWeaponTable() {
 
 void DesignFixture::SetUp() {
     savedWeapons_ = gWeapons;
-    savedPrefs_ = gRulePreferences();
+    savedSettings_ = gSettings;
     gWeapons = FixtureWeaponTable();
-    gRulePreferences() = RulePreferences{};
+    gSettings = IniSettings{};
 }
 
 void DesignFixture::TearDown() {
     gWeapons = savedWeapons_;
-    gRulePreferences() = savedPrefs_;
+    gSettings = savedSettings_;
 }
 
 void DesignFixture::SetUpDesign(Mech& mech, qint16 tonnage, qint16 walking, qint16 techBase) {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "common/Settings.h"
 #include "design/Mech.h"
-#include "design/RulePreferences.h"
 #include "rules/WeaponDatabase.h"
 
 // Indexes of the fixture's records.
@@ -56,5 +56,5 @@ protected:
     static qint16 Add(Mech& mech, qint16 index);
 
     std::vector<WeaponRecord> savedWeapons_;
-    RulePreferences savedPrefs_;
+    IniSettings savedSettings_;
 };

@@ -25,19 +25,19 @@ TEST_F(MechHeat, MovementHeatWithoutJumpJets) {
     } cases[] = {{0, {1, 2, 2}}, {2, {2, 4, 4}}, {5, {2, 4, 4}}, {8, {1, 2, 2}}, {10, {1, 2, 2}}};
     for (const Case& c : cases) {
         for (qint16 pref = 0; pref < 3; ++pref) {
-            gRulePreferences().MovementHeat = pref;
+            gSettings.MovementHeat = pref;
             Mech m;
             m.SetEngineType(c.engine);
             EXPECT_EQ(m.MovementHeat(), c.byPreference[pref]) << "engine " << c.engine << " pref " << pref;
         }
     }
-    gRulePreferences().MovementHeat = 3;
+    gSettings.MovementHeat = 3;
     Mech m;
     EXPECT_EQ(m.MovementHeat(), 0);
 }
 
 TEST_F(MechHeat, JumpingHeatUnderHighestPreference) {
-    gRulePreferences().MovementHeat = 2;
+    gSettings.MovementHeat = 2;
     struct Case {
         qint16 engine, jetType, jump, heat;
     } cases[] = {
@@ -59,14 +59,14 @@ TEST_F(MechHeat, JumpingHeatUnderHighestPreference) {
 TEST_F(MechHeat, DesignWithJumpJetsStillWalksAndRuns) {
     Mech m;
     m.SetJumping(5);
-    gRulePreferences().MovementHeat = 0;
+    gSettings.MovementHeat = 0;
     EXPECT_EQ(m.MovementHeat(), 1);
-    gRulePreferences().MovementHeat = 1;
+    gSettings.MovementHeat = 1;
     EXPECT_EQ(m.MovementHeat(), 2);
 }
 
 TEST_F(MechHeat, NullSignatureAndStealthAddTen) {
-    gRulePreferences().MovementHeat = 1;
+    gSettings.MovementHeat = 1;
     Mech m;
     m.SetNullSigSys(true);
     m.SetArmorType(9);
@@ -74,7 +74,7 @@ TEST_F(MechHeat, NullSignatureAndStealthAddTen) {
 }
 
 TEST_F(MechHeat, StreakHeatRoundsTheRunningTotalToEven) {
-    gRulePreferences().FullStreaks = false;
+    gSettings.FullStreaks = false;
     struct Case {
         std::vector<qint16> items;
         qint16 heat;
@@ -90,7 +90,7 @@ TEST_F(MechHeat, StreakHeatRoundsTheRunningTotalToEven) {
         for (qint16 i : c.items) Add(m, i);
         EXPECT_EQ(m.WeaponHeat(), c.heat);
     }
-    gRulePreferences().FullStreaks = true;
+    gSettings.FullStreaks = true;
     Mech full;
     SetUpDesign(full, 50, 4);
     Add(full, kStreak4);
@@ -110,8 +110,8 @@ TEST_F(MechHeat, UltraAndRotaryWithAndWithoutOptions) {
         {kNoHeatLaser, true, 6, 0, 0},
     };
     for (const Case& c : cases) {
-        gRulePreferences().FullUltra = c.fullUltra;
-        gRulePreferences().RacMulti = c.racMulti;
+        gSettings.FullUltra = c.fullUltra;
+        gSettings.RACMulti = c.racMulti;
         Mech m;
         SetUpDesign(m, 50, 4);
         Add(m, c.item);
@@ -125,7 +125,7 @@ TEST_F(MechHeat, UltraAndRotaryWithAndWithoutOptions) {
 }
 
 TEST_F(MechHeat, MaxHeatUsesTheStoredWeaponHeat) {
-    gRulePreferences().MovementHeat = 1;
+    gSettings.MovementHeat = 1;
     Mech m;
     SetUpDesign(m, 50, 4);
     Add(m, kLargeLaser);
@@ -133,10 +133,10 @@ TEST_F(MechHeat, MaxHeatUsesTheStoredWeaponHeat) {
     EXPECT_EQ(m.MaxHeat(), 13);
     EXPECT_EQ(m.Fields().MaxHeat, 13);
     // A preference change reaches the maximum only through a storing recalculation.
-    gRulePreferences().FullStreaks = false;
+    gSettings.FullStreaks = false;
     Add(m, kStreak2);
     EXPECT_EQ(m.MaxHeat(), 14);
-    gRulePreferences().FullStreaks = true;
+    gSettings.FullStreaks = true;
     EXPECT_EQ(m.MaxHeat(), 14);
     qint16 heat = 0;
     m.CalcWeaponHeat(true, true, heat);

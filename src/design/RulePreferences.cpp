@@ -1,6 +1,0 @@
-#include "design/RulePreferences.h"
-
-RulePreferences& gRulePreferences() {
-    static RulePreferences prefs;
-    return prefs;
-}
