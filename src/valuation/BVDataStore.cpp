@@ -1,6 +1,16 @@
 #include "valuation/BVDataStore.h"
 
+#include <cmath>
+
 #include "common/Numbers.h"
+
+QString BVDataStore::NumberTextOf(double value) {
+    // Whole numbers below 10^15 keep every digit within 15 significant digits, so their
+    // number text is their integer text; the general conversion is far slower.
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return value == 0 ? QStringLiteral("0") : QString::number(static_cast<qint64>(value));
+    return NumberText(value);
+}
 
 const QString& BVDataStore::PlaceholderDesc() {
     static const QString kPlaceholder = QStringLiteral("-1");
@@ -36,7 +46,7 @@ void BVDataStore::AddItem(const QString& desc, int value, bool isDefensive) {
 }
 
 void BVDataStore::AddItem(const QString& desc, double value, bool isDefensive) {
-    store(BVDataItem{desc, NumberText(value)}, isDefensive);
+    store(BVDataItem{desc, NumberTextOf(value)}, isDefensive);
 }
 
 qint16 BVDataStore::DefensiveItemCount() const { return static_cast<qint16>(defensive_.size()); }

@@ -2,6 +2,7 @@
 // store and keeps the results in the design; Mech::CalcBVMaxHeat, the maximum heat
 // generation that both halves use.
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -26,7 +27,11 @@ qint16 Store16(long long v) {
 
 }  // namespace
 
-double FourDecimals(double x) { return RoundByMask(x, QStringLiteral("##########.0000")); }
+double FourDecimals(double x) {
+    // A whole number reads back unchanged; only fractions go through the text.
+    if (std::isfinite(x) && x == std::trunc(x) && std::fabs(x) < 1e15) return x == 0 ? 0.0 : x;
+    return RoundByMask(x, QStringLiteral("##########.0000"));
+}
 
 void CollectBVEntries(const Mech& mech, BVRun& run) {
     const std::vector<MountedWeapon>& weapons = mech.Weapons();
