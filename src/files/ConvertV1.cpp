@@ -34,7 +34,9 @@ void AppendLogFile(const QString& text) {
 
 ConvertV1::ConvertV1(ConvertStatus& status, Progress& progress) : status_(status), progress_(progress) {}
 
-QString ConvertV1::BackupFolderName(const QDate& date) { return kBackupMark + date.toString(QStringLiteral("MMddyyyy")); }
+QString ConvertV1::BackupFolderName(const QDate& date) {
+    return kBackupMark + date.toString(QStringLiteral("MMddyyyy"));
+}
 
 QString ConvertV1::LogPath() { return AppPaths::writablePath(QStringLiteral("convert.log")); }
 
@@ -101,17 +103,20 @@ void ConvertV1::ConvertFile(const QString& folder, const QString& name, const QS
     if (!mech.TOpenMech(path, true, reason)) {
         WriteConvertLog(QStringLiteral("       ***ERROR*** Unable to open mech for conversion."), node,
                         kConvertImageError);
-        WriteConvertLog(QStringLiteral("       ***ERROR*** Error messsage: ") + reason, -1, kConvertImageInfo);
+        WriteConvertLog(QStringLiteral("       ***ERROR*** Error messsage: ") + reason, -1,
+                        kConvertImageInfo);
         ++counters.failures;
         return;
     }
     if (!mech.SaveMech(path, true)) {
-        WriteConvertLog(QStringLiteral("       ***ERROR*** Unable to save converted mech."), node, kConvertImageError);
+        WriteConvertLog(QStringLiteral("       ***ERROR*** Unable to save converted mech."), node,
+                        kConvertImageError);
         ++counters.failures;
         return;
     }
     if (mech.MergedHistory())
-        WriteConvertLog(QStringLiteral("       Merged history of '") + mech.HistoryFile() + QStringLiteral("' into mech."),
+        WriteConvertLog(QStringLiteral("       Merged history of '") + mech.HistoryFile() +
+                            QStringLiteral("' into mech."),
                         -1, kConvertImageInfo);
     WriteConvertLog(QStringLiteral("       Old mech converted."), -1, kConvertImageInfo);
     ++counters.successes;
@@ -140,8 +145,9 @@ void ConvertV1::ConvertFolder(const QString& folder, bool saveOld) {
                         kConvertImageInfo);
     }
 
-    const QStringList names = QDir(WithoutFinalSeparator(folder))
-                                  .entryList({QStringLiteral("*.ZQM")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        QDir(WithoutFinalSeparator(folder))
+            .entryList({QStringLiteral("*.ZQM")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : names) {
         if (progress_.stopRequested()) {
             WriteConvertLog(QStringLiteral("!!! Convert stopped by user !!!"), -1, kConvertImageInfo);
@@ -157,10 +163,12 @@ void ConvertV1::ConvertFolder(const QString& folder, bool saveOld) {
     if (node > 0) {
         status_.SetNodeImage(node, counters.failures > 0 ? kConvertImageError : kConvertImageDone);
         if (counters.found > 0) {
-            status_.AddNode(node, QStringLiteral("Total mechs: ") + QString::number(counters.found), kConvertImageInfo);
+            status_.AddNode(node, QStringLiteral("Total mechs: ") + QString::number(counters.found),
+                            kConvertImageInfo);
             status_.AddNode(node, QStringLiteral("Successes: ") + QString::number(counters.successes),
                             kConvertImageInfo);
-            status_.AddNode(node, QStringLiteral("Failures: ") + QString::number(counters.failures), kConvertImageInfo);
+            status_.AddNode(node, QStringLiteral("Failures: ") + QString::number(counters.failures),
+                            kConvertImageInfo);
         }
     }
 }
@@ -191,9 +199,10 @@ ConvertCounters ConvertV1::StartConvert(QStringList& folders, bool saveOld) {
     WriteConvertLog(QStringLiteral("Successes: ") + QString::number(run_.successes), 0, kConvertImageInfo);
     WriteConvertLog(QStringLiteral("Failures: ") + QString::number(run_.failures), 0, kConvertImageInfo);
     const QString crlf = QStringLiteral("\r\n");
-    Services().message(QStringLiteral("Conversion complete.") + crlf + crlf + QStringLiteral("Conversion log written to ") +
-                           LogPath() + crlf + crlf + QStringLiteral("\tTotal mechs: ") + QString::number(run_.found) +
-                           crlf + QStringLiteral("\tSuccesses: ") + QString::number(run_.successes) + crlf +
+    Services().message(QStringLiteral("Conversion complete.") + crlf + crlf +
+                           QStringLiteral("Conversion log written to ") + LogPath() + crlf + crlf +
+                           QStringLiteral("\tTotal mechs: ") + QString::number(run_.found) + crlf +
+                           QStringLiteral("\tSuccesses: ") + QString::number(run_.successes) + crlf +
                            QStringLiteral("\tFailures: ") + QString::number(run_.failures),
                        AppTitle(), MsgButtons::Ok, MsgIcon::None);
     status_.SetRunning(false);
