@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <exception>
 
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
@@ -153,7 +154,15 @@ void ConvertV1::ConvertFolder(const QString& folder, bool saveOld) {
             WriteConvertLog(QStringLiteral("!!! Convert stopped by user !!!"), -1, kConvertImageInfo);
             break;
         }
-        ConvertFile(folder, name, backup, node, counters);
+        try {
+            ConvertFile(folder, name, backup, node, counters);
+        } catch (const std::exception& e) {
+            // A failure that no step reported itself ends this file only.
+            WriteConvertLog(QStringLiteral("       ***ERROR*** Unable to convert '") + name +
+                                QStringLiteral("': ") + QString::fromLocal8Bit(e.what()),
+                            node, kConvertImageError);
+            ++counters.failures;
+        }
         progress_.step();
     }
 
