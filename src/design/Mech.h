@@ -14,6 +14,7 @@
 // are thrown (std::out_of_range, std::overflow_error, std::domain_error) to the calling
 // command, whose error handling reports them.
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -347,6 +348,34 @@ public:
     // The stored weapons of a configuration (the object itself).
     std::shared_ptr<OmniWeaponStorage> GetOmniWeaponStorage(qint16 configId) const;
 
+    // ---- Mech files (files/MechSave.cpp, files/MechOpen.cpp, files/HistoryImport.cpp) ----
+    // The folder of SaveFilename with its final separator; the program folder (without a
+    // final separator) for a design never read or written.
+    QString SaveFilePath() const;
+    // Writes the design as a version-2 mech file through a temporary file renamed over
+    // path; slots come from the owning window's grids. SaveFilename becomes path only after
+    // success; a failure leaves any old file as it was and shows "Save Error" (a target that
+    // is read-only or whose folder is missing) or the error report, unless quiet.
+    bool SaveMech(const QString& path, bool quiet);
+    // Reads a mech file (version 2, or 1 through TOpenMechV1) into this newly created
+    // design. A damaged file is refused and leaves the design unused. Quiet: nothing is
+    // shown, no slot is laid, and every message goes into errorText.
+    bool TOpenMech(const QString& path, bool quiet, QString& errorText);
+    // The header test and the version number of a mech file.
+    bool TOpenMechForVersion(const QString& path, qint16& version);
+    // The version-1 reader; lays its slots into the owning window whenever there is one.
+    bool TOpenMechV1(const QString& path, bool quiet, QString& errorText);
+    // Takes a history file's texts and weapon manufacturers over into the design.
+    bool ImportHistory(const QString& path, bool quiet);
+
+    // ---- Game-server text export (files/MechMux*.cpp) ----
+    // Writes the game-server template text of the design, reading the slot layout from the
+    // owning window's grids. Written through a temporary file: a failure is reported
+    // (shown and logged), leaves an existing file as it was and gives false.
+    bool SaveMUXFile(const QString& path);
+    // The text SaveMUXFile writes (Windows-1252, CR LF lines). Throws on a failure.
+    QByteArray MUXFileText() const;
+
 private:
     // Chassis tonnages.
     void CalcEngineRating();
@@ -391,6 +420,10 @@ private:
     std::optional<qint16> LiveOmniConfigID() const;
     bool HasStoredConfig(const QString& name) const;
     static std::shared_ptr<OmniWeapon> StoredWeaponOf(const MountedWeapon& entry);
+
+    // Game-server text: the arm (or front leg) sections and the other sections.
+    void WriteMUXArmLocation(QByteArray& file, bool isLeft) const;
+    void WriteMUXLocation(QByteArray& file, qint16 location) const;
 
     MechFields f_;
     MechWindow* parentWindow_ = nullptr;

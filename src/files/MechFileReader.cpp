@@ -1,0 +1,669 @@
+#include "files/MechFileReader.h"
+
+#include <memory>
+
+#include "design/Mech.h"
+#include "design/MechWindow.h"
+#include "design/LocCriticalSlot.h"
+#include "rules/SaveCodes.h"
+#include "rules/WeaponDatabase.h"
+
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+
+namespace {
+
+// How the weapon-list records of a file are laid out.
+enum class WeaponLayout {
+    Current,   // WeaponRecordFormat 3
+    Older,     // WeaponRecordFormat 2 (and 0): no shots, no reserved bytes
+    Version1,  // version-1 file: no manufacturer either, old item numbering
+};
+
+int MinWeaponSize(WeaponLayout layout) {
+    switch (layout) {
+        case WeaponLayout::Current:
+            return kWeaponRecordMinSize3;
+        case WeaponLayout::Older:
+            return kWeaponRecordMinSize2;
+        case WeaponLayout::Version1:
+            break;
+    }
+    return kWeaponRecordMinSizeV1;
+}
+
+// Smallest disk size of one OmniMech configuration with every list empty.
+constexpr int kMinConfigSizeV2 = kConfigNameWidth + 8 * 2 + 2 + 2 + 2 + 6 + 2 + 4 + 14 + 16 + 2 + 4 +
+                                 HistoryRecord::kMinDiskSize + 2;
+constexpr int kMinConfigSizeV1 = kConfigNameWidth + 8 * 2 + 2 + 2 + 2 + 6 + 2 + 4 + 14 + 16;
+
+class BodyParser {
+public:
+    BodyParser(BinaryReader& reader, MechFileContent& content, bool version1)
+        : r_(reader), f_(content.fields), slots_(content.designSlots), v1_(version1) {}
+
+    void ParseV2() {
+        skipExtraWeaponDefinitions();
+        if (failed()) return;
+        f_.SavedVersion = kMechFileVersion;
+        rd(f_.MechName);
+        rd(f_.MechModel);
+        rd(f_.CurrentConfig);
+        readDesignValues();
+        const qint16 mod = r_.readInt16();
+        if (mod == 1) f_.IsLAM = true;
+        if (mod == 2) f_.IsOmniMech = true;
+        if (mod == 3) f_.IsUtility = true;
+        rd(f_.PatchworkHardend);
+        rd(f_.History);
+        for (int i = 0; i < 5; ++i) r_.readInt16();
+        qint16 format = r_.readInt16();
+        for (int i = 0; i < 14; ++i) r_.readInt16();
+        if (failed()) return;
+        if (format == 0) format = 2;
+        if (format == 3)
+            layout_ = WeaponLayout::Current;
+        else if (format == 2)
+            layout_ = WeaponLayout::Older;
+        else
+            return fail(QStringLiteral("unknown weapon record format %1").arg(format));
+        rdArray(f_.PatchworkTypes);
+        rdArray(f_.LAActuators);
+        rdArray(f_.RAActuators);
+        readWeaponList(f_.Weapons, "weapon list");
+        rdArray(f_.Armor);
+        readDesignSlots();
+        rdArray(f_.CASE);
+        checkDesignValues();
+        if (failed()) return;
+        if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
+        if (failed()) return;
+        mergeOmniHistory();
+    }
+
+    void ParseV1() {
+        layout_ = WeaponLayout::Version1;
+        rd(f_.MechName);
+        rd(f_.MechModel);
+        rd(f_.HistoryFile);
+        rd(f_.CurrentConfig);
+        readDesignValues();
+        if (failed()) return;
+        // The old movement type carried the land-air and OmniMech designs.
+        if (f_.MechMoveType == 2) {
+            f_.MechMoveType = 0;
+            f_.IsLAM = true;
+        } else if (f_.MechMoveType == 3) {
+            f_.MechMoveType = 0;
+            f_.IsOmniMech = true;
+        }
+        rdArray(f_.LAActuators);
+        rdArray(f_.RAActuators);
+        readWeaponList(f_.Weapons, "weapon list");
+        rdArray(f_.Armor);
+        readDesignSlots();
+        rdArray(f_.CASE);
+        checkDesignValues();
+        if (failed()) return;
+        if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
+    }
+
+private:
+    bool failed() const { return r_.failed(); }
+    void fail(const QString& why) { r_.fail(why); }
+
+    // A flag holds -1 (true) or 0 (false); any other value means the file is damaged or
+    // out of step.
+    bool flag() {
+        const qint16 v = r_.readInt16();
+        if (v != 0 && v != -1) fail(QStringLiteral("flag holding %1").arg(v));
+        return v != 0;
+    }
+    void rd(bool& v) { v = flag(); }
+    template <typename T>
+    void rd(T& v) {
+        r_.read(v);
+    }
+    template <typename T, std::size_t N>
+    void rdArray(std::array<T, N>& values) {
+        for (T& v : values) rd(v);
+    }
+    // An enumerated value must name an entry of its table.
+    void inRange(qint16 value, int lowest, int highest, const char* what) {
+        if (!failed() && (value < lowest || value > highest))
+            fail(QStringLiteral("%1 %2 outside %3-%4").arg(QLatin1String(what)).arg(value).arg(lowest).arg(highest));
+    }
+    template <std::size_t N>
+    void inRange(const std::array<qint16, N>& values, int lowest, int highest, const char* what) {
+        for (qint16 v : values) inRange(v, lowest, highest, what);
+    }
+
+    // Counted items that cannot fit in what is left are refused before anything is sized.
+    bool fits(qint64 count, int minSize, const char* what) {
+        if (failed()) return false;
+        if (count * minSize > r_.remaining()) {
+            fail(QStringLiteral("%1 of %2 entries exceeds the rest of the file").arg(QLatin1String(what)).arg(count));
+            return false;
+        }
+        return true;
+    }
+
+    void skipExtraWeaponDefinitions() {
+        const qint16 count = r_.readInt16();
+        if (failed()) return;
+        if (count < 0) return fail(QStringLiteral("negative count %1 of extra weapon definitions").arg(count));
+        if (!fits(count, 2 + WeaponRecord::kMinDiskSize, "extra weapon definitions")) return;
+        for (int i = 0; i < count && !failed(); ++i) {
+            r_.readInt16();
+            WeaponRecord record;
+            ReadRecord(r_, record);
+        }
+    }
+
+    // The enumerated design values name entries of the vocabulary tables.
+    void checkDesignValues() {
+        inRange(f_.TechBase, 0, 4, "tech base");
+        inRange(f_.TechLevel, 0, 3, "rules level");
+        inRange(f_.MechMoveType, 0, 1, "move type");
+        inRange(f_.EngineType, 0, 13, "engine type");
+        inRange(f_.CockpitType, 0, 4, "cockpit type");
+        inRange(f_.TargSysType, 0, 8, "targeting system");
+        inRange(f_.ArmorType, 0, 9, "armor type");
+        inRange(f_.ISType, 0, 4, "structure type");
+        inRange(f_.HSType, 0, 4, "heat sink type");
+        inRange(f_.GyroType, 0, 3, "gyro type");
+        inRange(f_.JumpJetType, 0, 3, "jump jet type");
+        inRange(f_.PhysicalType, 0, 4, "physical weapon");
+        inRange(f_.ArtemisSRM, 0, 2, "Artemis type");
+        inRange(f_.ArtemisLRM, 0, 2, "Artemis type");
+        inRange(f_.SuperchargerLoc, -1, MechWindow::kLocationCount - 1, "supercharger location");
+        inRange(f_.PatchworkTypes, 0, 9, "patchwork armor type");
+        inRange(f_.CASE, 0, 2, "CASE type");
+    }
+
+    void readDesignValues() {
+        rd(f_.Tonnage);
+        rd(f_.TotalTonnage);
+        rd(f_.FreeTonnage);
+        rd(f_.Walking);
+        rd(f_.Running);
+        rd(f_.Sprinting);
+        rd(f_.Jumping);
+        rd(f_.TechBase);
+        rd(f_.TechLevel);
+        rd(f_.MechMoveType);
+        rd(f_.EngineType);
+        rd(f_.CockpitType);
+        rd(f_.TargSysType);
+        rd(f_.ArmorType);
+        rd(f_.ISType);
+        rd(f_.HSType);
+        rd(f_.GyroType);
+        rd(f_.JumpJetType);
+        rd(f_.SpareWord1);
+        rd(f_.SpareWord2);
+        rd(f_.TSM);
+        rd(f_.MASC);
+        rd(f_.Supercharger);
+        rd(f_.NullSigSys);
+        rd(f_.TCSize);
+        rd(f_.MASCSize);
+        rd(f_.HSInEngine);
+        rd(f_.HSCount);
+        rd(f_.LimitCrits);
+        rd(f_.SuperchargerLoc);
+        rd(f_.PhysicalType);
+        rd(f_.LAPhysical);
+        rd(f_.RAPhysical);
+        rd(f_.ArmorPoints);
+        rd(f_.ArmorFree);
+        rd(f_.MaxHeat);
+        rd(f_.WeaponHeat);
+        rd(f_.TotalCost);
+        rd(f_.BattleValue);
+        rd(f_.EngineRating);
+        rd(f_.EngineTonnage);
+        rd(f_.CockpitTonnage);
+        rd(f_.TargSysTonnage);
+        rd(f_.WeaponTonnage);
+        rd(f_.ArmorTonnage);
+        rd(f_.ISTonnage);
+        rd(f_.JumpJetTonnage);
+        rd(f_.GyroTonnage);
+        rd(f_.HSTonnage);
+        rd(f_.MASCTonnage);
+        rd(f_.ArmoredCompTonnage);
+        rd(f_.CASETonnage);
+        rd(f_.LAMTonnage);
+        rd(f_.PhysicalTonnage);
+        rd(f_.SuperchargerTonnage);
+        rd(f_.PodTonnage);
+        if (!v1_) rd(f_.PowerAmpTonnage);
+        rd(f_.OmniBaseLocked);
+        rd(f_.ArtemisSRM);
+        rd(f_.ArtemisLRM);
+        rd(f_.ArtemisTonnage);
+        rd(f_.LTTurret);
+        rd(f_.RTTurret);
+        if (!v1_) rd(f_.HTurret);
+        rd(f_.LTTurretTonnage);
+        rd(f_.RTTurretTonnage);
+        if (!v1_) rd(f_.HTurretTonnage);
+        rd(f_.Armless);
+        rd(f_.FractionalAccounting);
+    }
+
+    // ---- weapons ----
+
+    bool readWeapon(MountedWeapon& w, const char* what) {
+        rd(w.WeaponDbIndex);
+        rd(w.InstanceID);
+        r_.readDynArray(w.Locations);
+        rd(w.StartCrit);
+        rd(w.RearMounted);
+        rd(w.BaseOmni);
+        rd(w.Allocated);
+        rd(w.TurretMounted);
+        rd(w.Spread);
+        if (layout_ != WeaponLayout::Version1) rd(w.Manufacturer);
+        if (layout_ == WeaponLayout::Current) {
+            rd(w.AmmoShots);
+            rd(w.Reserved1);
+            rd(w.Reserved2);
+            const QByteArray reserved = r_.readBytes(qsizetype(w.ReservedBytes.size()));
+            if (reserved.size() == qsizetype(w.ReservedBytes.size()))
+                std::copy(reserved.begin(), reserved.end(), w.ReservedBytes.begin());
+        }
+        if (layout_ == WeaponLayout::Version1) Mech::ConvertOldItemIndex(w.WeaponDbIndex);
+        if (failed()) return false;
+        // Every list the program builds starts at 0; the values are what counts.
+        w.Locations.lowerBound = 0;
+        if (w.IsFree()) return true;
+        if (!gIsValidWeaponIndex(w.WeaponDbIndex)) {
+            fail(QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
+                     .arg(QLatin1String(what))
+                     .arg(w.WeaponDbIndex));
+            return false;
+        }
+        if (w.Locations.isEmpty()) {
+            fail(QStringLiteral("%1 holds a weapon without a location list").arg(QLatin1String(what)));
+            return false;
+        }
+        for (qint16 loc : w.Locations.items) {
+            if (loc < -1 || loc >= MechWindow::kLocationCount) {
+                fail(QStringLiteral("%1 holds a weapon in body location %2").arg(QLatin1String(what)).arg(loc));
+                return false;
+            }
+        }
+        const qint16 first = w.Locations.items.front();
+        const int slotLimit = first < 0 ? MechFileSlotCount(0) : MechFileSlotCount(first);
+        if (w.StartCrit < -1 || w.StartCrit >= slotLimit) {
+            fail(QStringLiteral("%1 holds a weapon starting at slot %2").arg(QLatin1String(what)).arg(w.StartCrit));
+            return false;
+        }
+        if (layout_ != WeaponLayout::Current) w.AmmoShots = gGetWeaponRecord(w.WeaponDbIndex).shotsperton;
+        return true;
+    }
+
+    // A last index, then that many plus one records; -1 gives one free entry.
+    void readWeaponList(std::vector<MountedWeapon>& list, const char* what) {
+        const qint16 last = r_.readInt16();
+        if (failed()) return;
+        if (last < -1) return fail(QStringLiteral("%1 with last index %2").arg(QLatin1String(what)).arg(last));
+        if (!fits(qint64(last) + 1, MinWeaponSize(layout_), what)) return;
+        std::vector<MountedWeapon> read;
+        read.reserve(size_t(last + 1));
+        for (int i = 0; i <= last; ++i) {
+            MountedWeapon w;
+            if (!readWeapon(w, what)) return;
+            read.push_back(std::move(w));
+        }
+        if (read.empty()) read.push_back(MountedWeapon::FreeEntry());
+        list = std::move(read);
+    }
+
+    // ---- slots ----
+
+    DesignSlotTypes slotTypes() const {
+        DesignSlotTypes types;
+        types.techBase = f_.TechBase;
+        types.armorType = f_.ArmorType;
+        types.structureType = f_.ISType;
+        types.heatSinkType = f_.HSType;
+        types.engineType = f_.EngineType;
+        types.gyroType = f_.GyroType;
+        types.jumpJetType = f_.JumpJetType;
+        types.patchworkArmor = f_.PatchworkTypes;
+        return types;
+    }
+
+    void readDesignSlots() {
+        const qint16 last = r_.readInt16();
+        if (failed()) return;
+        if (last < -1 || last + 1 > MechFileTotalSlotCount())
+            return fail(QStringLiteral("design slot list with last index %1").arg(last));
+        if (!fits(qint64(last) + 1, kCritSlotRecordMinSize, "design slot list")) return;
+        QList<CritSlotRecord> read;
+        read.reserve(last + 1);
+        for (int i = 0; i <= last; ++i) {
+            CritSlotRecord rec;
+            readSlotRecord(rec);
+            if (failed()) return;
+            if (rec.Location < 0 || rec.Location >= MechWindow::kLocationCount)
+                return fail(QStringLiteral("design slot in body location %1").arg(rec.Location));
+            if (rec.Index < 0 || rec.Index >= MechFileSlotCount(rec.Location))
+                return fail(QStringLiteral("design slot %1 in body location %2").arg(rec.Index).arg(rec.Location));
+            fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
+            if (failed()) return;
+            read.push_back(std::move(rec));
+        }
+        slots_ = std::move(read);
+    }
+
+    void readSlotRecord(CritSlotRecord& rec) {
+        rd(rec.Text);
+        rd(rec.Index);
+        rd(rec.Location);
+        rd(rec.IsWeapon);
+        rd(rec.IsSpecial);
+        rd(rec.IsLocked);
+        rd(rec.IsActive);
+        rd(rec.IsArmored);
+        rd(rec.IsBaseArmored);
+        rd(rec.IsRearMounted);
+        rd(rec.IsSpread);
+        rd(rec.IsTurretMounted);
+        rd(rec.ItemID);
+        rd(rec.ItemIndex);
+    }
+
+    // Rebuilds a slot's caption from its item number (the location matters only for a
+    // patchwork armor slot); an empty slot reads "Roll Again".
+    void fixCaption(CritSlotRecord& rec, qint16 captionLocation, const char* what) {
+        if (rec.ItemIndex != -1) {
+            if (rec.IsWeapon && !gIsValidWeaponIndex(rec.ItemIndex)) {
+                return fail(QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
+                                .arg(QLatin1String(what))
+                                .arg(rec.ItemIndex));
+            }
+            rec.Text = gConvertSaveIdxToName(slotTypes(), rec.ItemIndex, rec.IsWeapon, captionLocation);
+        } else if (!rec.IsActive) {
+            rec.Text = kRollAgain;
+        }
+        if (v1_ && !rec.IsWeapon) {
+            const QString artemis = gGetArtemisItemName(gStripTrailingDigits(rec.ItemID));
+            if (!artemis.isEmpty()) rec.Text = artemis;
+        }
+    }
+
+    static std::shared_ptr<CriticalSlot> ToCriticalSlot(const CritSlotRecord& rec) {
+        auto slot = std::make_shared<CriticalSlot>();
+        slot->Text = rec.Text;
+        slot->Index = rec.Index;
+        slot->IsWeapon = rec.IsWeapon;
+        slot->IsSpecial = rec.IsSpecial;
+        slot->IsLocked = rec.IsLocked;
+        slot->IsActive = rec.IsActive;
+        slot->IsArmored = rec.IsArmored;
+        slot->IsBaseArmored = rec.IsBaseArmored;
+        slot->IsRearMounted = rec.IsRearMounted;
+        slot->IsTurretMounted = rec.IsTurretMounted;
+        slot->IsSpread = rec.IsSpread;
+        slot->ItemID = rec.ItemID;
+        return slot;
+    }
+
+    // Reads `count` stored slot records whose indexes must lie in 0..upper.
+    bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
+                         const char* what) {
+        if (!fits(count, kCritSlotRecordMinSize, what)) return false;
+        for (int i = 0; i < count; ++i) {
+            CritSlotRecord rec;
+            readSlotRecord(rec);
+            if (failed()) return false;
+            if (rec.Index < 0 || rec.Index > upper) {
+                fail(QStringLiteral("%1 holds slot %2 beyond its last slot %3").arg(QLatin1String(what)).arg(rec.Index).arg(upper));
+                return false;
+            }
+            fixCaption(rec, 0, what);
+            if (failed()) return false;
+            into[size_t(rec.Index)] = ToCriticalSlot(rec);
+        }
+        return true;
+    }
+
+    // ---- OmniMech block ----
+
+    void readOmniBlock() {
+        readWeaponList(f_.OmniBaseWeapons, "base chassis weapon list");
+        rd(f_.OmniBaseHSCount);
+        rd(f_.OmniBaseJumping);
+        rd(f_.OmniBasePhysicalType);
+        rd(f_.OmniBaseLAPhysical);
+        rd(f_.OmniBaseRAPhysical);
+        rd(f_.OmniBaseTargSysType);
+        rd(f_.OmniBaseArtemisLRM);
+        rd(f_.OmniBaseArtemisSRM);
+        if (!v1_) rd(f_.OmniBaseHistory);
+        rdArray(f_.OmniBaseCASE);
+        for (int i = 0; i < kActuatorCount; ++i) {
+            rd(f_.OmniBaseLAActuators[size_t(i)]);
+            rd(f_.OmniBaseRAActuators[size_t(i)]);
+        }
+        inRange(f_.OmniBasePhysicalType, 0, 4, "base chassis physical weapon");
+        inRange(f_.OmniBaseTargSysType, 0, 8, "base chassis targeting system");
+        inRange(f_.OmniBaseArtemisLRM, 0, 2, "base chassis Artemis type");
+        inRange(f_.OmniBaseArtemisSRM, 0, 2, "base chassis Artemis type");
+        inRange(f_.OmniBaseCASE, 0, 2, "base chassis CASE type");
+        if (failed()) return;
+        readBaseSlots();
+        if (failed()) return;
+        readConfigurations();
+    }
+
+    void readBaseSlots() {
+        auto store = std::make_shared<OmniCritLocationStorage>();
+        store->ConfigName = QStringLiteral("Base");
+        for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+            const qint16 last = r_.readInt16();
+            if (failed()) return;
+            if (last < -1 || last >= MechFileSlotCount(loc))
+                return fail(QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
+            std::vector<std::shared_ptr<CriticalSlot>> stored(size_t(last + 1));
+            if (!readStoredSlots(last + 1, last, stored, "base chassis slot list")) return;
+            auto location = std::make_shared<CriticalLocation>();
+            location->ConfigName = QStringLiteral("Base");
+            location->LocationIndex = qint16(loc);
+            location->SetSlots(last);
+            for (size_t i = 0; i < stored.size(); ++i) {
+                if (!stored[i]) return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
+                location->Add(stored[i]);
+            }
+            store->Add(location);
+        }
+        f_.OmniBaseSlots = store;
+    }
+
+    void readConfigurations() {
+        const qint16 last = r_.readInt16();
+        if (failed()) return;
+        if (last < 0) {
+            f_.ConfigNames.assign(1, QString());
+            return;
+        }
+        const int count = last + 1;
+        if (!fits(count, v1_ ? kMinConfigSizeV1 : kMinConfigSizeV2, "configuration list")) return;
+        std::vector<QString> names;
+        names.reserve(size_t(count));
+        for (int k = 0; k < count; ++k) {
+            const QString name = TrimBlanks(r_.readFixedText(kConfigNameWidth));
+            if (failed()) return;
+            for (const QString& earlier : names) {
+                if (earlier.compare(name, Qt::CaseInsensitive) == 0)
+                    return fail(QStringLiteral("configuration name \"%1\" occurs twice").arg(name));
+            }
+            names.push_back(name);
+        }
+        f_.ConfigNames = names;
+
+        // Slots: the base chassis slots, replaced where the configuration differs.
+        for (int k = 0; k < count; ++k) {
+            auto store = std::make_shared<OmniCritLocationStorage>();
+            store->ConfigName = names[size_t(k)];
+            for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+                const std::shared_ptr<CriticalLocation> base = f_.OmniBaseSlots->GetLoc(loc);
+                const int upper = base->Slots();
+                std::vector<std::shared_ptr<CriticalSlot>> stored(size_t(upper + 1));
+                for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base->GetSlot(i);
+                const qint16 lastDiff = r_.readInt16();
+                if (failed()) return;
+                if (lastDiff < -1 || lastDiff > upper)
+                    return fail(QStringLiteral("configuration slot list with last index %1 in body location %2")
+                                    .arg(lastDiff)
+                                    .arg(loc));
+                if (!readStoredSlots(lastDiff + 1, upper, stored, "configuration slot list")) return;
+                auto location = std::make_shared<CriticalLocation>();
+                location->ConfigName = names[size_t(k)];
+                location->LocationIndex = qint16(loc);
+                location->SetSlots(upper);
+                for (const auto& slot : stored) location->Add(slot);
+                store->Add(location);
+            }
+            f_.ConfigSlots.Add(names[size_t(k)], store);
+        }
+
+        // Weapons: a count, not a last index; 0 or less is none.
+        for (int k = 0; k < count; ++k) {
+            auto store = std::make_shared<OmniWeaponStorage>();
+            store->ConfigName = names[size_t(k)];
+            const qint16 n = r_.readInt16();
+            if (failed()) return;
+            if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
+            std::vector<qint16> ids;
+            for (int i = 0; i < n; ++i) {
+                MountedWeapon w;
+                if (!readWeapon(w, "configuration weapon list")) return;
+                for (qint16 id : ids) {
+                    if (id == w.InstanceID)
+                        return fail(QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
+                                        .arg(names[size_t(k)])
+                                        .arg(id));
+                }
+                ids.push_back(w.InstanceID);
+                auto stored = std::make_shared<OmniWeapon>();
+                stored->RefID = w.WeaponDbIndex;
+                stored->WeaponIndex = w.InstanceID;
+                stored->StartCrit = w.StartCrit;
+                stored->Allocated = w.Allocated;
+                stored->BaseOmni = w.BaseOmni;
+                stored->RearMounted = w.RearMounted;
+                stored->TurretMounted = w.TurretMounted;
+                stored->Spread = w.Spread;
+                stored->Manufacturer = w.Manufacturer;
+                stored->AmmoShots = w.AmmoShots;
+                for (qint16 loc : w.Locations.items) stored->AddLoc(loc);
+                store->Add(stored);
+            }
+            f_.ConfigWeapons.Add(names[size_t(k)], store);
+        }
+
+        const size_t size = size_t(count);
+        f_.ConfigHSCount.assign(size, 0);
+        f_.ConfigJumping.assign(size, 0);
+        f_.ConfigPhysicalType.assign(size, 0);
+        f_.ConfigLAPhysical.assign(size, false);
+        f_.ConfigRAPhysical.assign(size, false);
+        f_.ConfigTargSysType.assign(size, 0);
+        f_.ConfigArtemisLRM.assign(size, 0);
+        f_.ConfigArtemisSRM.assign(size, 0);
+        f_.ConfigBV.assign(size, 0);
+        f_.ConfigCost.assign(size, 0);
+        f_.ConfigWeaponHeat.assign(size, 0);
+        f_.ConfigHistory.assign(size, HistoryRecord{});
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigHSCount[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigJumping[k]);
+        for (size_t k = 0; k < size; ++k) {
+            rd(f_.ConfigPhysicalType[k]);
+            f_.ConfigLAPhysical[k] = flag();
+            f_.ConfigRAPhysical[k] = flag();
+        }
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigTargSysType[k]);
+        for (size_t k = 0; k < size; ++k) {
+            rd(f_.ConfigArtemisLRM[k]);
+            rd(f_.ConfigArtemisSRM[k]);
+        }
+        for (size_t k = 0; k < size; ++k) {
+            inRange(f_.ConfigPhysicalType[k], 0, 4, "configuration physical weapon");
+            inRange(f_.ConfigTargSysType[k], 0, 8, "configuration targeting system");
+            inRange(f_.ConfigArtemisLRM[k], 0, 2, "configuration Artemis type");
+            inRange(f_.ConfigArtemisSRM[k], 0, 2, "configuration Artemis type");
+        }
+        for (size_t k = 0; k < size; ++k) {
+            auto cases = std::make_shared<OmniCASE>();
+            cases->ConfigName = names[k];
+            for (int loc = 0; loc < OmniCASE::kLocations; ++loc) {
+                const qint16 value = r_.readInt16();
+                inRange(value, 0, 2, "configuration CASE type");
+                cases->Add(loc, value);
+            }
+            if (failed()) return;
+            f_.ConfigCASE.Add(names[k], cases);
+        }
+        for (size_t k = 0; k < size; ++k) {
+            auto actuators = std::make_shared<OmniActuators>();
+            actuators->ConfigName = names[k];
+            for (int i = 0; i < kActuatorCount; ++i) {
+                actuators->SetActuator(0, i, flag());
+                actuators->SetActuator(5, i, flag());
+            }
+            f_.ConfigActuators.Add(names[k], actuators);
+        }
+        if (v1_) return;
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigBV[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigCost[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigHistory[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigWeaponHeat[k]);
+    }
+
+    // The file holds a locked OmniMech's own texts empty: each text comes from the current
+    // configuration where it has one, else from the base chassis.
+    void mergeOmniHistory() {
+        if (!(f_.IsOmniMech && f_.OmniBaseLocked)) return;
+        const bool hasConfigs = !f_.ConfigNames.empty() && !f_.ConfigNames.front().isEmpty() &&
+                                f_.ConfigHistory.size() == f_.ConfigNames.size();
+        size_t current = 0;
+        for (size_t i = 0; i < f_.ConfigNames.size(); ++i) {
+            if (f_.ConfigNames[i] == f_.CurrentConfig) {
+                current = i;
+                break;
+            }
+        }
+        for (int i = 0; i < kHistoryTextCount; ++i) {
+            const QString* text = &f_.OmniBaseHistory.Texts[size_t(i)];
+            if (hasConfigs && !f_.ConfigHistory[current].Texts[size_t(i)].isEmpty())
+                text = &f_.ConfigHistory[current].Texts[size_t(i)];
+            f_.History.Texts[size_t(i)] = *text;
+        }
+    }
+
+    BinaryReader& r_;
+    MechFields& f_;
+    QList<CritSlotRecord>& slots_;
+    bool v1_;
+    WeaponLayout layout_ = WeaponLayout::Current;
+};
+
+}  // namespace
+
+void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content) {
+    BodyParser(reader, content, false).ParseV2();
+}
+
+void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content) {
+    BodyParser(reader, content, true).ParseV1();
+}
