@@ -10,9 +10,7 @@ constexpr qint32 RgbValue(int red, int green, int blue) {
     return qint32((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
 
-constexpr qint32 SystemColorValue(int index) {
-    return qint32(quint32(0x80000000u) | quint32(index & 0xFF));
-}
+constexpr qint32 SystemColorValue(int index) { return qint32(quint32(0x80000000u) | quint32(index & 0xFF)); }
 
 constexpr bool IsSystemColor(qint32 value) { return value < 0; }
 constexpr int SystemColorIndex(qint32 value) { return int(quint32(value) & 0xFFu); }

@@ -26,8 +26,8 @@ struct ProgBlock {
 
 class ProgModel {
 public:
-    static constexpr int kBlockGap = 120;         // twips before the first block and between blocks
-    static constexpr int kMinimumHeight = 120;    // twips
+    static constexpr int kBlockGap = 120;       // twips before the first block and between blocks
+    static constexpr int kMinimumHeight = 120;  // twips
     static constexpr qint32 kDefaultActiveColor = RgbValue(255, 0, 0);
     static constexpr qint32 kDefaultBlockColor = RgbValue(128, 255, 128);
 

@@ -1,10 +1,11 @@
 #include "common/Settings.h"
 
 #include <QSettings>
-
-#include "common/Log.h"
 #include <cmath>
 #include <limits>
+#include <optional>
+
+#include "common/Log.h"
 
 IniSettings gSettings;
 QStringList gRecentFiles;
@@ -199,7 +200,8 @@ void LoadRecentFiles() {
     auto store = OpenSettingsStore();
     store->beginGroup(QString::fromLatin1(kSettingsMainGroup));
     for (int i = 0; i < size; ++i) {
-        const QString value = storedText(*store, QStringLiteral("Recent") + QString::number(i)).value_or(QString());
+        const QString value =
+            storedText(*store, QStringLiteral("Recent") + QString::number(i)).value_or(QString());
         if (value.isEmpty()) break;
         list[i] = value;
     }

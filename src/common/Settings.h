@@ -32,50 +32,50 @@ inline constexpr qint32 kDefaultWindowLeft = 1000;
 // ColorValue.h); flags are bool; 16-bit settings are qint16.
 struct IniSettings {
     // "Boot/Colors": slot backgrounds and texts of the critical-slot grids.
-    qint32 Normal = RgbValue(192, 255, 255);      // "Normal"
-    qint32 Locked = RgbValue(255, 128, 128);      // "Locked"
-    qint32 LocLocked = RgbValue(224, 224, 224);   // "LocLocked"
-    qint32 Armored = RgbValue(255, 192, 128);     // "Armored"
-    qint32 Hilited = RgbValue(255, 192, 255);     // "Hilited"
-    qint32 Inactive = RgbValue(128, 255, 128);    // "Inactive"
-    qint32 FNormal = SystemColorValue(kSysColorWindowText);     // "FNormal"
-    qint32 FLocked = SystemColorValue(kSysColorWindowText);     // "FLocked"
-    qint32 FLocLocked = SystemColorValue(kSysColorWindowText);  // "FLocLocked"
-    qint32 FArmored = SystemColorValue(kSysColorWindowText);    // "FArmored"
-    qint32 FHilited = SystemColorValue(kSysColorWindowText);    // "FHilited"
-    qint32 FInactive = SystemColorValue(kSysColorWindowText);   // "FInactive"
-    qint32 LocationBackground = RgbValue(255, 0, 0);                     // "LocationBackground"
-    qint32 LocationForeground = SystemColorValue(kSysColorWindowText);   // "LocationForeground"
+    qint32 Normal = RgbValue(192, 255, 255);                            // "Normal"
+    qint32 Locked = RgbValue(255, 128, 128);                            // "Locked"
+    qint32 LocLocked = RgbValue(224, 224, 224);                         // "LocLocked"
+    qint32 Armored = RgbValue(255, 192, 128);                           // "Armored"
+    qint32 Hilited = RgbValue(255, 192, 255);                           // "Hilited"
+    qint32 Inactive = RgbValue(128, 255, 128);                          // "Inactive"
+    qint32 FNormal = SystemColorValue(kSysColorWindowText);             // "FNormal"
+    qint32 FLocked = SystemColorValue(kSysColorWindowText);             // "FLocked"
+    qint32 FLocLocked = SystemColorValue(kSysColorWindowText);          // "FLocLocked"
+    qint32 FArmored = SystemColorValue(kSysColorWindowText);            // "FArmored"
+    qint32 FHilited = SystemColorValue(kSysColorWindowText);            // "FHilited"
+    qint32 FInactive = SystemColorValue(kSysColorWindowText);           // "FInactive"
+    qint32 LocationBackground = RgbValue(255, 0, 0);                    // "LocationBackground"
+    qint32 LocationForeground = SystemColorValue(kSysColorWindowText);  // "LocationForeground"
 
     // "Boot/Main": main-window position in twips.
     qint32 Top = kDefaultWindowTop;    // "Top"
     qint32 Left = kDefaultWindowLeft;  // "Left"
 
     // "Boot/Preferences".
-    QString DefaultTechBase = QStringLiteral("Inner Sphere");                  // "Default TechBase"
-    qint16 DefaultTechLevel = 1;                                               // "Default TechLevel"
-    QString DefaultMechType = QStringLiteral("Biped");                         // "Default MechType"
-    QString DefaultAmmoSpecialHeader = QStringLiteral("@%0 [%1] (%2)");        // "Default AmmoSpecialHeader"
-    QString DefaultAmmoStandardHeader = QStringLiteral("@%0 (%2)");            // "Default AmmoStandardHeader"
-    qint16 HeatScale = 1;            // "Heat Scale": 0 always, 1 level-3 designs only, 2 never
-    bool MultiPrintType = false;     // "MultiPrint Type"
-    bool PrintLocRolls = false;      // "Print Loc Rolls"
-    bool ThickCircles = false;       // "Thick Circles"
-    bool SavePrompt = false;         // "Save Prompt"
-    bool UseHTAL = true;             // "Use HTAL"
-    qint16 MovementHeat = 2;         // "Movement Heat": 0 walking, 1 running, 2 highest
-    bool FullStreaks = true;         // "Full Streaks"
-    bool HeatLimitWeapons = true;    // "Heat Limit Weapons"
-    bool FullUltra = true;           // "Full Ultra"
-    qint16 RACMulti = 1;             // "RAC Multi"
-    bool UseRecent = true;           // "Use Recent"
-    qint16 RecentType = 1;           // "Recent Type": 1 truncate paths, else full paths
-    qint16 RecentSize = 4;           // "Recent Size": positions of gRecentFiles (1 or more)
-    qint16 RecentLen = 30;           // "Recent Len"
-    bool UseMiniScale = false;       // "Use MiniScale"
-    qint16 MiniScaleType = 0;        // "MiniScale Type": 0 inches, else centimetres
-    QString HTMLHeader;              // "HTML Header"
-    QString HTMLFooter;              // "HTML Footer"
+    QString DefaultTechBase = QStringLiteral("Inner Sphere");            // "Default TechBase"
+    qint16 DefaultTechLevel = 1;                                         // "Default TechLevel"
+    QString DefaultMechType = QStringLiteral("Biped");                   // "Default MechType"
+    QString DefaultAmmoSpecialHeader = QStringLiteral("@%0 [%1] (%2)");  // "Default AmmoSpecialHeader"
+    QString DefaultAmmoStandardHeader = QStringLiteral("@%0 (%2)");      // "Default AmmoStandardHeader"
+    qint16 HeatScale = 1;          // "Heat Scale": 0 always, 1 level-3 designs only, 2 never
+    bool MultiPrintType = false;   // "MultiPrint Type"
+    bool PrintLocRolls = false;    // "Print Loc Rolls"
+    bool ThickCircles = false;     // "Thick Circles"
+    bool SavePrompt = false;       // "Save Prompt"
+    bool UseHTAL = true;           // "Use HTAL"
+    qint16 MovementHeat = 2;       // "Movement Heat": 0 walking, 1 running, 2 highest
+    bool FullStreaks = true;       // "Full Streaks"
+    bool HeatLimitWeapons = true;  // "Heat Limit Weapons"
+    bool FullUltra = true;         // "Full Ultra"
+    qint16 RACMulti = 1;           // "RAC Multi"
+    bool UseRecent = true;         // "Use Recent"
+    qint16 RecentType = 1;         // "Recent Type": 1 truncate paths, else full paths
+    qint16 RecentSize = 4;         // "Recent Size": positions of gRecentFiles (1 or more)
+    qint16 RecentLen = 30;         // "Recent Len"
+    bool UseMiniScale = false;     // "Use MiniScale"
+    qint16 MiniScaleType = 0;      // "MiniScale Type": 0 inches, else centimetres
+    QString HTMLHeader;            // "HTML Header"
+    QString HTMLFooter;            // "HTML Footer"
 };
 
 // The values read at start-up.

@@ -54,8 +54,9 @@ bool TLoadCredits() {
         return false;
     }
     if (file.size() > kMaxCreditsFileSize) {
-        ReportError(QStringLiteral("TLoadCredits"), false, true,
-                    ErrorInfo{kErrInvalidFileFormat, QStringLiteral("The credits file is too large: ") + path});
+        ReportError(
+            QStringLiteral("TLoadCredits"), false, true,
+            ErrorInfo{kErrInvalidFileFormat, QStringLiteral("The credits file is too large: ") + path});
         return false;
     }
     const QByteArray contents = file.readAll();

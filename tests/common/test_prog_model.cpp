@@ -125,7 +125,9 @@ TEST(ProgModel, PropertiesPersistOnlyWhatDiffersFromTheDefaults) {
 
 TEST(ProgModel, StoredValuesThatDoNotFitTakeTheirDefaults) {
     ProgModel m;
-    m.readProperties({{"BackStyle", "solid"}, {"BorderWidth", 70000}, {"BackColor", quint32(0x80000005u)},
+    m.readProperties({{"BackStyle", "solid"},
+                      {"BorderWidth", 70000},
+                      {"BackColor", quint32(0x80000005u)},
                       {"Enabled", "0"}});
     EXPECT_EQ(m.backStyle(), 1);
     EXPECT_EQ(m.borderWidth(), 0);

@@ -36,8 +36,8 @@ TEST_F(SettingsTest, EmptyStoreGivesEveryDefault) {
     EXPECT_EQ(s.Armored, 0x80C0FF);
     EXPECT_EQ(s.Hilited, 0xFFC0FF);
     EXPECT_EQ(s.Inactive, 0x80FF80);
-    for (qint32 text : {s.FNormal, s.FLocked, s.FLocLocked, s.FArmored, s.FHilited, s.FInactive,
-                        s.LocationForeground})
+    for (qint32 text :
+         {s.FNormal, s.FLocked, s.FLocLocked, s.FArmored, s.FHilited, s.FInactive, s.LocationForeground})
         EXPECT_EQ(quint32(text), 0x80000008u);
     EXPECT_EQ(s.LocationBackground, 255);
     EXPECT_EQ(s.Top, 2000);
@@ -107,7 +107,7 @@ TEST_F(SettingsTest, StoredTextsAreConvertedToTheirKinds) {
 TEST_F(SettingsTest, ABadValueFallsBackToItsDefaultAndTheReadGoesOn) {
     store.set("Boot/Colors/Locked", "red");
     store.set("Boot/Main/Top", "abc");
-    store.set("Boot/Main/Left", "1500");  // after the bad key: still read
+    store.set("Boot/Main/Left", "1500");                // after the bad key: still read
     store.set("Boot/Preferences/Heat Scale", "40000");  // outside 16 bits
     store.set("Boot/Preferences/Full Ultra", "maybe");
     store.set("Boot/Preferences/Movement Heat", "");
@@ -152,7 +152,7 @@ TEST_F(SettingsTest, OffScreenPositionsAreReset) {
     };
     const QSize screen(19200, 14400);
     const Case cases[] = {
-        {"14401", "19201", 2000, 1000},  // both beyond the screen
+        {"14401", "19201", 2000, 1000},    // both beyond the screen
         {"14400", "19200", 14400, 19200},  // exactly at the edge: stays
         {"-500", "-800", -500, -800},      // negative: stays
         {"14000", "19000", 14000, 19000},  // partly off the screen: stays
@@ -216,12 +216,12 @@ TEST(SettingConversions, FlagsAndWholeNumbers) {
         bool value;
     };
     for (const FlagCase& c : std::initializer_list<FlagCase>{{"True", true, true},
-                                                            {"FALSE", true, false},
-                                                            {"true", true, true},
-                                                            {"7", true, true},
-                                                            {"0", true, false},
-                                                            {"", false, false},
-                                                            {"yes", false, false}}) {
+                                                             {"FALSE", true, false},
+                                                             {"true", true, true},
+                                                             {"7", true, true},
+                                                             {"0", true, false},
+                                                             {"", false, false},
+                                                             {"yes", false, false}}) {
         bool value = !c.value;
         EXPECT_EQ(ParseSettingFlag(c.text, value), c.ok) << c.text;
         if (c.ok) EXPECT_EQ(value, c.value) << c.text;

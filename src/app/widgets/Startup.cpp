@@ -60,7 +60,8 @@ StartupResult endAtOnce(QPointer<frmSplash>& splash) {
 
 bool AnyWindowOpen() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isWindow() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
+        if (w->isVisible() && w->isWindow() &&
+            !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip))
             return true;
     return false;
 }
@@ -126,7 +127,8 @@ StartupResult Main(const QStringList& arguments) {
         // 18. The file named on the command line, taken as it stands.
         const QString commandLine = arguments.size() > 1 ? arguments.at(1) : QString();
         if (!commandLine.isEmpty()) {
-            Services().message(QStringLiteral("Commandline: '") + commandLine + QLatin1Char('\''), AppTitle());
+            Services().message(QStringLiteral("Commandline: '") + commandLine + QLatin1Char('\''),
+                               AppTitle());
             if (TFileExists(commandLine) && result.mainWindow &&
                 OpenCommandLineMech(*result.mainWindow, commandLine)) {
                 gLastDir = zGetPathFromFile(commandLine);

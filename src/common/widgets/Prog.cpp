@@ -12,7 +12,8 @@ Prog::Prog(QWidget* parent) : QWidget(parent) {
     model_.initProperties();
     // A new instance tells its host once the host has had the chance to connect: the
     // signal goes out with the next pass of the event loop.
-    QMetaObject::invokeMethod(this, [this] { emit InitProperties(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit InitProperties(); }, Qt::QueuedConnection);
 }
 
 Prog::Prog(const QVariantMap& storedProperties, QWidget* parent) : QWidget(parent) {
@@ -115,9 +116,7 @@ QSize Prog::minimumSizeHint() const {
                  TwipsToPixelsY(ProgModel::kMinimumHeight, screen()));
 }
 
-QSize Prog::sizeHint() const {
-    return QSize(TwipsToPixelsX(4800, screen()), TwipsToPixelsY(360, screen()));
-}
+QSize Prog::sizeHint() const { return QSize(TwipsToPixelsX(4800, screen()), TwipsToPixelsY(360, screen())); }
 
 void Prog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -144,7 +143,8 @@ void Prog::resizeEvent(QResizeEvent* event) {
     const double tppY = TwipsPerPixelY(screen());
     const QSizeF twips(width() * tppX, height() * tppY);
     const QSizeF needed = model_.resizeControl(twips.width(), twips.height());
-    const QSize pixels(int(std::ceil(needed.width() / tppX - 1e-9)), int(std::ceil(needed.height() / tppY - 1e-9)));
+    const QSize pixels(int(std::ceil(needed.width() / tppX - 1e-9)),
+                       int(std::ceil(needed.height() / tppY - 1e-9)));
     if (pixels.width() > width() || pixels.height() > height())
         resize(qMax(pixels.width(), width()), qMax(pixels.height(), height()));
 }

@@ -40,7 +40,8 @@ QAction* frmMain::createRecentEntry() {
     auto* action = new QAction(this);
     action->setObjectName(QStringLiteral("mnuFileRecent"));
     action->setVisible(false);
-    connect(action, &QAction::triggered, this, [this, action] { emit recentFileChosen(action->data().toString()); });
+    connect(action, &QAction::triggered, this,
+            [this, action] { emit recentFileChosen(action->data().toString()); });
     // The entries stand directly above Exit.
     mnuFile->insertAction(mnuFileExit, action);
     return action;
