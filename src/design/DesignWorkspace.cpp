@@ -4,6 +4,7 @@ DesignWorkspace::DesignWorkspace() {
     window_.SetRefreshHook([this] {
         mech_->ReCalcAllTonnages();
         mech_->CalcTotalTonnage();
+        mech_->MaxHeat();  // keeps the maximum heat that the status bar shows
     });
     ReplaceDesign();
 }

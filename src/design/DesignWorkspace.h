@@ -6,7 +6,8 @@
 //
 // The workspace is the design's window: the design reaches the grids only through its
 // ParentWindow, which the workspace sets as soon as it creates the design. The central
-// refresh (UpdateAllTonnages) recomputes the design's tonnages and clears the saved flag.
+// refresh (UpdateAllTonnages) recomputes the design's tonnages and maximum heat and clears
+// the saved flag.
 
 #include <memory>
 
@@ -38,7 +39,8 @@ public:
     // count, the unplaced rows are cleared and the design counts as saved.
     Mech& ReplaceDesign();
 
-    // The central refresh: recomputes the design's tonnages and clears the saved flag.
+    // The central refresh: recomputes the design's tonnages and maximum heat and clears the
+    // saved flag.
     void UpdateAllTonnages() { window_.UpdateAllTonnages(); }
     bool IsSaved() const { return window_.IsSaved(); }
     void SetSaved(bool saved) { window_.SetSaved(saved); }

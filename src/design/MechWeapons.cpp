@@ -152,6 +152,12 @@ void Mech::UpdateGlobalWeaponIdx() {
     f_.Weapons[static_cast<size_t>(i)] = CurrentMountedWeapon;
 }
 
+void Mech::UpdateGlobalWeaponIdx(qint16 id) {
+    const int i = FindEntry(id);
+    if (i < 0) return;
+    f_.Weapons[static_cast<size_t>(i)] = CurrentMountedWeapon;
+}
+
 void Mech::AdjustAmmoLoad(qint16 id, qint16 shots) {
     try {
         const int i = FindEntry(id);

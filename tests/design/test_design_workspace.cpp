@@ -36,6 +36,7 @@ TEST_F(DesignWorkspaceTest, RefreshRecomputesTonnagesAndClearsTheSavedFlag) {
     EXPECT_DOUBLE_EQ(m.EngineTonnage(), 0.5);
     EXPECT_DOUBLE_EQ(m.TotalTonnage(), 6.5);
     EXPECT_DOUBLE_EQ(m.FreeTonnage(), 13.5);
+    EXPECT_EQ(m.Fields().MaxHeat, 2);  // running heat under the default preference
 }
 
 TEST_F(DesignWorkspaceTest, ReplacingTheDesignStartsClean) {
