@@ -1,6 +1,7 @@
 #include "valuation/PilotAdjustedBV.h"
 
 #include "common/Numbers.h"
+#include "design/Mech.h"
 #include "rules/BVData.h"
 
 qint32 CockpitAdjustedPiloting(qint16 piloting, qint16 cockpitType) {
@@ -25,4 +26,15 @@ double PilotSkillMultiplier(qint32 piloting, qint32 gunnery) {
 qint32 CalcPilotAdjustedBV(qint32 baseBV, qint16 piloting, qint16 gunnery, qint16 cockpitType) {
     const double multiplier = PilotSkillMultiplier(CockpitAdjustedPiloting(piloting, cockpitType), gunnery);
     return RoundNearest(multiplier * static_cast<double>(baseBV));
+}
+
+qint32 GetPilotAdjustedBV(const Mech& design, qint16 piloting, qint16 gunnery, const QString& configName) {
+    qint32 base = design.BattleValue();
+    if (!configName.isEmpty() && design.IsOmniMech() && design.OmniBaseLocked()) {
+        const qint16 configId = design.GetOmniConfigIDFromName(configName);
+        // A locked design always holds its configurations; one without any (a damaged
+        // record) keeps the design's own value rather than reading past the list.
+        if (configId >= 0 && configId < design.OmniConfigCount()) base = design.GetOmniBV(configId);
+    }
+    return CalcPilotAdjustedBV(base, piloting, gunnery, design.CockpitType());
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class Mech;
+
 // Cockpit types as the rules number them.
 inline constexpr qint16 kCockpitStandard = 0;
 inline constexpr qint16 kCockpitCommandConsole = 1;
@@ -28,12 +30,6 @@ qint32 CalcPilotAdjustedBV(qint32 baseBV, qint16 piloting, qint16 gunnery, qint1
 
 // The same for a design: the base value is the stored Battle Value of the named
 // configuration when the name is not empty and the design is an OmniMech with a locked
-// base chassis, else the design's stored Battle Value. Nothing is recalculated. Any
-// design type with the members below works (Mech in the program).
-template <class Design>
-qint32 GetPilotAdjustedBV(const Design& design, qint16 piloting, qint16 gunnery, const QString& configName) {
-    qint32 base = design.BattleValue();
-    if (!configName.isEmpty() && design.IsOmniMech() && design.OmniBaseLocked())
-        base = design.GetOmniBV(design.GetOmniConfigIDFromName(configName));
-    return CalcPilotAdjustedBV(base, piloting, gunnery, design.CockpitType());
-}
+// base chassis, else the design's stored Battle Value. A name that no configuration bears
+// means the first configuration. Nothing is recalculated.
+qint32 GetPilotAdjustedBV(const Mech& design, qint16 piloting, qint16 gunnery, const QString& configName);

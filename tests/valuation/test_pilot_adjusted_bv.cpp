@@ -2,9 +2,9 @@
 // choice of base value for a design.
 #include <gtest/gtest.h>
 
-#include <QMap>
 #include <algorithm>
 
+#include "design/Mech.h"
 #include "rules/BVBuiltins.h"
 #include "rules/BVData.h"
 #include "valuation/PilotAdjustedBV.h"
@@ -24,25 +24,18 @@ private:
     std::array<PilotSkillEntry, 64> saved_{};
 };
 
-// A design with the members the adjustment reads.
-struct FakeDesign {
-    qint16 cockpit = kCockpitStandard;
-    bool omni = false;
-    bool locked = false;
-    qint16 bv = 0;
-    QMap<QString, qint16> configBV;  // configuration name (lower case) -> stored value
-    QStringList order;               // configuration numbers in order
-
-    qint16 CockpitType() const { return cockpit; }
-    bool IsOmniMech() const { return omni; }
-    bool OmniBaseLocked() const { return locked; }
-    qint16 BattleValue() const { return bv; }
-    qint16 GetOmniConfigIDFromName(const QString& name) const {
-        const qsizetype i = order.indexOf(name.toLower());
-        return static_cast<qint16>(i < 0 ? 0 : i);
-    }
-    qint16 GetOmniBV(qint16 id) const { return configBV.value(order.value(id)); }
-};
+// A design with stored Battle Values: the design's own and one per configuration.
+Mech makeDesign(bool omni, bool locked, qint16 cockpit) {
+    Mech design;
+    MechFields& f = design.Fields();
+    f.IsOmniMech = omni;
+    f.OmniBaseLocked = locked;
+    f.CockpitType = cockpit;
+    f.BattleValue = 1000;
+    f.ConfigNames = {"Prime", "A", "B"};
+    f.ConfigBV = {1500, 1200, 900};
+    return design;
+}
 
 }  // namespace
 
@@ -99,14 +92,6 @@ TEST_F(PilotAdjustedBVTest, WithoutLoadedDataEveryResultIsZero) {
 }
 
 TEST_F(PilotAdjustedBVTest, TheDesignGivesCockpitAndBaseValue) {
-    FakeDesign omni;
-    omni.omni = true;
-    omni.locked = true;
-    omni.bv = 1000;
-    omni.cockpit = kCockpitSmall;
-    omni.order = {"prime", "a", "b"};
-    omni.configBV = {{"prime", 1500}, {"a", 1200}, {"b", 900}};
-
     struct Case {
         const char* what;
         bool omni;
@@ -124,9 +109,17 @@ TEST_F(PilotAdjustedBVTest, TheDesignGivesCockpitAndBaseValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeDesign d = omni;
-        d.omni = c.omni;
-        d.locked = c.locked;
-        EXPECT_EQ(GetPilotAdjustedBV(d, 4, 3, QString::fromLatin1(c.config)), c.expected);
+        const Mech design = makeDesign(c.omni, c.locked, kCockpitSmall);
+        EXPECT_EQ(GetPilotAdjustedBV(design, 4, 3, QString::fromLatin1(c.config)), c.expected);
     }
+    // The cockpit comes from the design.
+    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, kCockpitEnhancedImaging), 5, 4, ""), 1020);
+    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, kCockpitStandard), 5, 4, ""), 1000);
+}
+
+TEST_F(PilotAdjustedBVTest, ALockedDesignWithoutConfigurationsKeepsItsOwnValue) {
+    Mech design = makeDesign(true, true, kCockpitStandard);
+    design.Fields().ConfigNames = {QString()};
+    design.Fields().ConfigBV.clear();
+    EXPECT_EQ(GetPilotAdjustedBV(design, 5, 4, "Prime"), 1000);
 }
