@@ -2,7 +2,6 @@
 // record CurrentMountedWeapon.
 
 #include <exception>
-#include <set>
 
 #include "design/Mech.h"
 #include "design/MechErrors.h"

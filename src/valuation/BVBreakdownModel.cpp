@@ -11,10 +11,12 @@ std::vector<BVBreakdownRow> BuildBVBreakdown(const BVDataStore* store, bool bvEn
     rows.reserve(data.DefensiveItems().size() + data.OffensiveItems().size() + 4);
 
     rows.push_back({BVBreakdownRow::Heading, QStringLiteral("Defensive BattleValue"), QString()});
-    for (const BVDataItem& item : data.DefensiveItems()) rows.push_back({BVBreakdownRow::Item, item.Desc, item.Value});
+    for (const BVDataItem& item : data.DefensiveItems())
+        rows.push_back({BVBreakdownRow::Item, item.Desc, item.Value});
     rows.push_back({BVBreakdownRow::Spacer, QString(), QString()});
     rows.push_back({BVBreakdownRow::Spacer, QString(), QString()});
     rows.push_back({BVBreakdownRow::Heading, QStringLiteral("Offensive BattleValue"), QString()});
-    for (const BVDataItem& item : data.OffensiveItems()) rows.push_back({BVBreakdownRow::Item, item.Desc, item.Value});
+    for (const BVDataItem& item : data.OffensiveItems())
+        rows.push_back({BVBreakdownRow::Item, item.Desc, item.Value});
     return rows;
 }

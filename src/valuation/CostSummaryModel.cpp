@@ -35,22 +35,38 @@ const char* const kInitialDescs[kCostSummaryRowCount] = {
 const char* const kGyroTexts[] = {"Gyro: Standard (", "Gyro: Compact (", "Gyro: Heavy-Duty (", "Gyro: XL ("};
 
 const char* const kEngineTexts[] = {
-    "Engine: Standard (",        "Engine: XL (",       "Engine: XXL (",          "Engine: Large (",
-    "Engine: Large XL (",        "Engine: Large XXL (", "Engine: Compact (",     "Engine: XL [Clan] (",
-    "Engine: XXL [Clan] (",      "Engine: Large XL [Clan] (", "Engine: Large XXL [Clan] (", "Engine: ICE (",
-    "Engine: Large ICE (",       "Engine: Light (",
+    "Engine: Standard (",
+    "Engine: XL (",
+    "Engine: XXL (",
+    "Engine: Large (",
+    "Engine: Large XL (",
+    "Engine: Large XXL (",
+    "Engine: Compact (",
+    "Engine: XL [Clan] (",
+    "Engine: XXL [Clan] (",
+    "Engine: Large XL [Clan] (",
+    "Engine: Large XXL [Clan] (",
+    "Engine: ICE (",
+    "Engine: Large ICE (",
+    "Engine: Light (",
 };
 
 const char* const kArmorTexts[] = {
-    "Armor: Standard - ",          "Armor: Ferro-Fibrous - ", "Armor: Light Ferro-Fibrous - ",
-    "Armor: Heavy Ferro-Fibrous - ", "Armor: Reactive - ",    "Armor: Laser Reflective - ",
-    "Armor: Hardened - ",          "Armor: Patchwork - ",     "Armor: Clan Ferro-Fibrous - ",
+    "Armor: Standard - ",
+    "Armor: Ferro-Fibrous - ",
+    "Armor: Light Ferro-Fibrous - ",
+    "Armor: Heavy Ferro-Fibrous - ",
+    "Armor: Reactive - ",
+    "Armor: Laser Reflective - ",
+    "Armor: Hardened - ",
+    "Armor: Patchwork - ",
+    "Armor: Clan Ferro-Fibrous - ",
     "Armor: Stealth - ",
 };
 
 const char* const kStructureTexts[] = {
-    "Internal Structure: Standard (",   "Internal Structure: Endo-Steel (",
-    "Internal Structure: Composite (",  "Internal Structure: Reinforced (",
+    "Internal Structure: Standard (",        "Internal Structure: Endo-Steel (",
+    "Internal Structure: Composite (",       "Internal Structure: Reinforced (",
     "Internal Structure: Clan Endo-Steel (",
 };
 
@@ -70,19 +86,20 @@ void FillBasicRows(const Mech& mech, CostSummary& s) {
     const QString targTons = Tons(mech.TargSysTonnage()) + QStringLiteral(" tons)");
     QString sensors;
     switch (mech.TargSysType()) {
-    case TargSysMultiTracII:
-        sensors = QStringLiteral("Sensors: Multi-Trac II (");
-        break;
-    case TargSysVariableRange:
-        sensors = QStringLiteral("Sensors: Variable-Range Targeting (");
-        break;
-    case TargSysTargetingComputer:
-    case TargSysClanTargetingComputer:
-        sensors = QStringLiteral("Sensors: Standard with Targeting Computer (");
-        break;
-    default:
-        sensors = QStringLiteral("Sensors: ") + gGetTargSysName(mech.TargSysType()) + QStringLiteral(" (");
-        break;
+        case TargSysMultiTracII:
+            sensors = QStringLiteral("Sensors: Multi-Trac II (");
+            break;
+        case TargSysVariableRange:
+            sensors = QStringLiteral("Sensors: Variable-Range Targeting (");
+            break;
+        case TargSysTargetingComputer:
+        case TargSysClanTargetingComputer:
+            sensors = QStringLiteral("Sensors: Standard with Targeting Computer (");
+            break;
+        default:
+            sensors =
+                QStringLiteral("Sensors: ") + gGetTargSysName(mech.TargSysType()) + QStringLiteral(" (");
+            break;
     }
     Write(rows[1], sensors + targTons, TargetingPrice(mech.TargSysType(), t, mech.TargSysTonnage()));
 
@@ -90,7 +107,8 @@ void FillBasicRows(const Mech& mech, CostSummary& s) {
                                            "Cockpit: Small (", "Cockpit: Torso-Mounted ("};
     const qint16 cockpit = mech.CockpitType();
     if (cockpit >= CockpitStandard && cockpit <= CockpitTorsoMounted)
-        Write(rows[2], QLatin1String(cockpits[cockpit]) + Tons(mech.CockpitTonnage()) + QStringLiteral(" tons)"),
+        Write(rows[2],
+              QLatin1String(cockpits[cockpit]) + Tons(mech.CockpitTonnage()) + QStringLiteral(" tons)"),
               CockpitPrice(cockpit));
 
     const qint16 gyro = mech.GyroType();
@@ -100,21 +118,26 @@ void FillBasicRows(const Mech& mech, CostSummary& s) {
 
     const qint16 engine = mech.EngineType();
     if (engine >= 0 && engine < EngineTypeCount)
-        Write(rows[4], QLatin1String(kEngineTexts[engine]) + Tons(mech.EngineTonnage()) + QStringLiteral(" tons)"),
+        Write(rows[4],
+              QLatin1String(kEngineTexts[engine]) + Tons(mech.EngineTonnage()) + QStringLiteral(" tons)"),
               EnginePrice(engine, mech.EngineRating(), t));
 
     qint32 actuators = 0;
     for (qint16 actuator = ActuatorUpper; actuator <= ActuatorHand; ++actuator) {
-        if (mech.GetLAActuator(actuator)) actuators = CostChecked(qint64(actuators) + ArmActuatorPrice(actuator, t));
-        if (mech.GetRAActuator(actuator)) actuators = CostChecked(qint64(actuators) + ArmActuatorPrice(actuator, t));
+        if (mech.GetLAActuator(actuator))
+            actuators = CostChecked(qint64(actuators) + ArmActuatorPrice(actuator, t));
+        if (mech.GetRAActuator(actuator))
+            actuators = CostChecked(qint64(actuators) + ArmActuatorPrice(actuator, t));
     }
     actuators = CostChecked(qint64(actuators) + LegActuatorsPrice(t));
     Write(rows[5], QStringLiteral("Arm and leg actuators (0 tons)"), actuators);
 
     if (mech.TSM())
-        Write(rows[6], QStringLiteral("Musculature: Tripled Strength Myomer (0 tons)"), CostMul(gCostTSMPerTon, t));
+        Write(rows[6], QStringLiteral("Musculature: Tripled Strength Myomer (0 tons)"),
+              CostMul(gCostTSMPerTon, t));
     else
-        Write(rows[6], QStringLiteral("Musculature: Standard Myomer (0 tons)"), CostMul(gCostMyomerPerTon, t));
+        Write(rows[6], QStringLiteral("Musculature: Standard Myomer (0 tons)"),
+              CostMul(gCostMyomerPerTon, t));
 }
 
 void FillAdditionalRows(const Mech& mech, CostSummary& s) {
@@ -137,8 +160,9 @@ void FillAdditionalRows(const Mech& mech, CostSummary& s) {
             if (!list.isEmpty()) list += QStringLiteral(", ");
             list += QStringLiteral("CASE II x") + QString::number(caseII);
         }
-        Write(rows[7], QStringLiteral("CASE: ") + list + QStringLiteral(" (") + Tons(mech.CASETonnage()) +
-                           QStringLiteral(" tons)"),
+        Write(rows[7],
+              QStringLiteral("CASE: ") + list + QStringLiteral(" (") + Tons(mech.CASETonnage()) +
+                  QStringLiteral(" tons)"),
               casePrice);
     } else {
         rows[7].Desc = QStringLiteral("CASE: ");
@@ -149,29 +173,31 @@ void FillAdditionalRows(const Mech& mech, CostSummary& s) {
     const qint16 count = mech.HSCount();
     const QString countText = QString::number(count);
     switch (mech.HSType()) {
-    case HeatSinkSingle:
-        Write(rows[8], QStringLiteral("Heat Sinks: ") + countText + QStringLiteral(" Standard") + hsTons,
-              HeatSinkPrice(HeatSinkSingle, count));
-        break;
-    case HeatSinkDouble:
-        Write(rows[8], QStringLiteral("Heat Sinks: ") + countText + QStringLiteral(" Double") + hsTons,
-              HeatSinkPrice(HeatSinkDouble, count));
-        break;
-    case HeatSinkCompact:
-        Write(rows[8],
-              QStringLiteral("Heat Sinks: ") + QString::number(qint32(count) * 2) + QStringLiteral(" Compact") + hsTons,
-              HeatSinkPrice(HeatSinkCompact, count));
-        break;
-    case HeatSinkLaser:
-        Write(rows[8], QStringLiteral("Heat Sinks: ") + countText + QStringLiteral(" Laser") + hsTons,
-              HeatSinkPrice(HeatSinkLaser, count));
-        break;
-    case HeatSinkClanDouble:
-        Write(rows[8], QStringLiteral("Heat Sinks: ") + countText + QStringLiteral(" Clan Double") + hsTons,
-              HeatSinkPrice(HeatSinkClanDouble, count));
-        break;
-    default:
-        break;
+        case HeatSinkSingle:
+            Write(rows[8], QStringLiteral("Heat Sinks: ") + countText + QStringLiteral(" Standard") + hsTons,
+                  HeatSinkPrice(HeatSinkSingle, count));
+            break;
+        case HeatSinkDouble:
+            Write(rows[8], QStringLiteral("Heat Sinks: ") + countText + QStringLiteral(" Double") + hsTons,
+                  HeatSinkPrice(HeatSinkDouble, count));
+            break;
+        case HeatSinkCompact:
+            Write(rows[8],
+                  QStringLiteral("Heat Sinks: ") + QString::number(qint32(count) * 2) +
+                      QStringLiteral(" Compact") + hsTons,
+                  HeatSinkPrice(HeatSinkCompact, count));
+            break;
+        case HeatSinkLaser:
+            Write(rows[8], QStringLiteral("Heat Sinks: ") + countText + QStringLiteral(" Laser") + hsTons,
+                  HeatSinkPrice(HeatSinkLaser, count));
+            break;
+        case HeatSinkClanDouble:
+            Write(rows[8],
+                  QStringLiteral("Heat Sinks: ") + countText + QStringLiteral(" Clan Double") + hsTons,
+                  HeatSinkPrice(HeatSinkClanDouble, count));
+            break;
+        default:
+            break;
     }
 
     const qint16 armor = mech.ArmorType();
@@ -179,8 +205,8 @@ void FillAdditionalRows(const Mech& mech, CostSummary& s) {
         const qint32 price =
             armor == ArmorPatchwork ? mech.PatchworkArmorCost() : ArmorPrice(armor, mech.ArmorTonnage());
         Write(rows[9],
-              QLatin1String(kArmorTexts[armor]) + QString::number(mech.ArmorPoints()) + QStringLiteral(" points (") +
-                  Tons(mech.ArmorTonnage()) + QStringLiteral(" tons)"),
+              QLatin1String(kArmorTexts[armor]) + QString::number(mech.ArmorPoints()) +
+                  QStringLiteral(" points (") + Tons(mech.ArmorTonnage()) + QStringLiteral(" tons)"),
               price);
     }
 
@@ -196,22 +222,24 @@ void FillSpecialtyRows(const Mech& mech, CostSummary& s) {
     auto& rows = s.Rows;
 
     if (mech.MASC())
-        Write(rows[11], QStringLiteral("MASC (") + QString::number(mech.MASCTonnage()) + QStringLiteral(" tons)"),
+        Write(rows[11],
+              QStringLiteral("MASC (") + QString::number(mech.MASCTonnage()) + QStringLiteral(" tons)"),
               CostMul(CostMul(mech.MASCTonnage(), mech.EngineRating()), gCostMASC));
     else
         Disable(rows[11]);
 
     if (mech.Jumping() > 0)
         Write(rows[12],
-              QStringLiteral("Jump Jets: ") + gGetJumpJetTypeName(mech.JumpJetType()) + QStringLiteral(" - ") +
-                  QString::number(mech.Jumping()) + QStringLiteral(" (") + Tons(mech.JumpJetTonnage()) +
-                  QStringLiteral(" tons)"),
+              QStringLiteral("Jump Jets: ") + gGetJumpJetTypeName(mech.JumpJetType()) +
+                  QStringLiteral(" - ") + QString::number(mech.Jumping()) + QStringLiteral(" (") +
+                  Tons(mech.JumpJetTonnage()) + QStringLiteral(" tons)"),
               JumpJetPrice(mech.JumpJetType(), mech.Jumping(), t));
     else
         Disable(rows[12]);
 
     if (mech.Supercharger())
-        Write(rows[13], QStringLiteral("Supercharger (") + Tons(mech.SuperchargerTonnage()) + QStringLiteral(" tons)"),
+        Write(rows[13],
+              QStringLiteral("Supercharger (") + Tons(mech.SuperchargerTonnage()) + QStringLiteral(" tons)"),
               CostMul(mech.EngineRating(), gCostSupercharger));
     else
         Disable(rows[13]);
@@ -239,8 +267,8 @@ void FillSpecialtyRows(const Mech& mech, CostSummary& s) {
         if (turretTons != static_cast<double>(static_cast<qint64>(turretTons)))
             turretTons = RoundByMask(turretTons, QStringLiteral("#####0.00"));
         Write(rows[15],
-              QStringLiteral("Turrets: ") + QString::number(turrets) + QStringLiteral(" (") + Tons(turretTons) +
-                  QStringLiteral(")"),
+              QStringLiteral("Turrets: ") + QString::number(turrets) + QStringLiteral(" (") +
+                  Tons(turretTons) + QStringLiteral(")"),
               turretPrice);
     } else {
         Disable(rows[15]);
@@ -248,7 +276,8 @@ void FillSpecialtyRows(const Mech& mech, CostSummary& s) {
 
     if (mech.ArmoredSlots() != 0)
         Write(rows[16],
-              QStringLiteral("Component Armor - ") + QString::number(mech.ArmoredSlots()) + QStringLiteral(" slots"),
+              QStringLiteral("Component Armor - ") + QString::number(mech.ArmoredSlots()) +
+                  QStringLiteral(" slots"),
               CostMul(mech.ArmoredSlots(), gCostArmoredSlot));
     else
         Disable(rows[16]);
@@ -272,15 +301,16 @@ int CostGroupLastRow(int group) {
 }
 
 QString CostGroupTitle(int group) {
-    static const char* const titles[kCostSummaryGroupCount] = {"Basic Items", "Additional Items", "Specialty Items"};
+    static const char* const titles[kCostSummaryGroupCount] = {"Basic Items", "Additional Items",
+                                                               "Specialty Items"};
     return QLatin1String(titles[group]);
 }
 
 QString CostRowInitialDesc(int row) { return QLatin1String(kInitialDescs[row]); }
 
 QString CostSummary::GroupCaption(int group) const {
-    return CostGroupTitle(group) + QStringLiteral(" - ") + FormatThousands(GroupTotals[static_cast<size_t>(group)]) +
-           QStringLiteral(" C-Bills");
+    return CostGroupTitle(group) + QStringLiteral(" - ") +
+           FormatThousands(GroupTotals[static_cast<size_t>(group)]) + QStringLiteral(" C-Bills");
 }
 
 QString CostSummary::SubtotalText() const { return CostAmountText(Subtotal); }
@@ -289,7 +319,8 @@ QString CostSummary::FinalCostText() const { return CostAmountText(FinalCost); }
 
 CostSummary BuildCostSummary(const Mech& mech) {
     CostSummary s;
-    for (int row = 0; row < kCostSummaryRowCount; ++row) s.Rows[static_cast<size_t>(row)].Desc = CostRowInitialDesc(row);
+    for (int row = 0; row < kCostSummaryRowCount; ++row)
+        s.Rows[static_cast<size_t>(row)].Desc = CostRowInitialDesc(row);
 
     s.TonnageText = QString::number(mech.Tonnage()) + QStringLiteral(" tons");
     FillBasicRows(mech, s);
@@ -317,8 +348,8 @@ CostSummary BuildCostSummary(const Mech& mech) {
     qint32 withConversion = subtotal;
     if (mech.IsOmniMech() || mech.IsLAM()) {
         s.ShowConversion = true;
-        s.ConversionDesc =
-            mech.IsLAM() ? QStringLiteral("LAM Conversion Equipment:") : QStringLiteral("Omni-mech conversion cost:");
+        s.ConversionDesc = mech.IsLAM() ? QStringLiteral("LAM Conversion Equipment:")
+                                        : QStringLiteral("Omni-mech conversion cost:");
         s.ConversionCost = ConversionSurcharge(subtotal);
         withConversion = CostChecked(qint64(subtotal) + s.ConversionCost);
     }

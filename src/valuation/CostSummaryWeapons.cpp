@@ -58,9 +58,9 @@ std::vector<CostSummaryWeaponRow> BuildCostSummaryWeapons(const Mech& mech) {
     for (const CostSummaryWeaponGroup& group : GroupWeapons(mech)) {
         const WeaponRecord& record = gGetWeaponRecord(group.WeaponDbIndex);
         CostSummaryWeaponRow row;
-        row.Desc = QStringLiteral("(") + QString::number(group.Count) + TechMark(mech.TechBase(), record.techbase) +
-                   record.name + QStringLiteral(" (") + NumberText(group.Count * record.tonnage) +
-                   QStringLiteral(" tons)");
+        row.Desc = QStringLiteral("(") + QString::number(group.Count) +
+                   TechMark(mech.TechBase(), record.techbase) + record.name + QStringLiteral(" (") +
+                   NumberText(group.Count * record.tonnage) + QStringLiteral(" tons)");
         row.BVText = NumberText(group.Count * record.bv);
         row.Amount = CostMul(group.Count, record.cost);
         rows.push_back(row);

@@ -62,7 +62,8 @@ void Mech::CalcTotalCost() {
     if (f_.HTurret) AddCost(TurretPrice(f_.HTurretTonnage));
 
     if (f_.ArmoredSlots != 0) AddCost(CostMul(f_.ArmoredSlots, gCostArmoredSlot));
-    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc) AddCost(CasePrice(f_.CASE[static_cast<size_t>(loc)]));
+    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc)
+        AddCost(CasePrice(f_.CASE[static_cast<size_t>(loc)]));
 
     CalcArtemisTonnage();
     AddCost(f_.ArtemisCost);

@@ -15,8 +15,8 @@ namespace {
 // The failure number of a printer that goes wrong during a job.
 constexpr qint32 kErrPrinterError = 482;
 
-const QString kSectionIndent = QStringLiteral("     ");      // 5 blanks
-const QString kDescIndent = QStringLiteral("          ");    // 10 blanks
+const QString kSectionIndent = QStringLiteral("     ");    // 5 blanks
+const QString kDescIndent = QStringLiteral("          ");  // 10 blanks
 
 struct PrintFailure {
     ErrorInfo error;
@@ -136,8 +136,9 @@ bool IsEmptyCaption(const QString& text) { return text.isEmpty() || text == kBVT
 }  // namespace
 
 QString SummaryPrintHeading(const Mech& mech) {
-    const QString title =
-        mech.MechName() == mech.MechModel() ? mech.MechName() : mech.MechModel() + QLatin1Char(' ') + mech.MechName();
+    const QString title = mech.MechName() == mech.MechModel()
+                              ? mech.MechName()
+                              : mech.MechModel() + QLatin1Char(' ') + mech.MechName();
     return title + QStringLiteral(" - Level ") + QString::number(mech.TechLevel()) + QLatin1Char(' ') +
            gGetTechBaseName(mech.TechBase());
 }
@@ -167,7 +168,8 @@ bool PrintSummary(DrawingSurface& surface, const Mech& mech, const CostSummary& 
 
         p.Line();
         p.Line(QStringLiteral("Total Structural and Weapons Cost: ") + summary.SubtotalText());
-        if (summary.ShowConversion) p.Line(summary.ConversionDesc + QLatin1Char(' ') + summary.ConversionCostText());
+        if (summary.ShowConversion)
+            p.Line(summary.ConversionDesc + QLatin1Char(' ') + summary.ConversionCostText());
         p.Line(QStringLiteral("Construction Multiplier: ") + NumberText(1 + mech.Tonnage() / 100.0));
         p.BoldLine(QStringLiteral("Total Cost: ") + summary.FinalCostText());
         p.End();
@@ -180,7 +182,9 @@ bool PrintBVCalcs(DrawingSurface& surface, const Mech& mech, const std::vector<B
         p.Check();
         p.BoldLine(QStringLiteral("Battle Value calculations for ") + SummaryPrintHeading(mech));
 
-        const auto width = [&surface](double margin) { return RoundEvenInt32(surface.ScaleWidth() - margin); };
+        const auto width = [&surface](double margin) {
+            return RoundEvenInt32(surface.ScaleWidth() - margin);
+        };
         for (const BVBreakdownRow& row : rows) {
             const QString d = IsEmptyCaption(row.Desc) ? QString() : row.Desc;
             const QString v = IsEmptyCaption(row.Value) ? QString() : row.Value;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "design/Mech.h"
 #include "common/Settings.h"
+#include "design/Mech.h"
 #include "rules/BVBuiltins.h"
 #include "rules/BVData.h"
 #include "rules/CostConstants.h"

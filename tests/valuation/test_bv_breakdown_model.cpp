@@ -33,9 +33,12 @@ TEST(BVBreakdownModel, HeadingsItemsAndTwoSpacersBetweenTheLists) {
 
 TEST(BVBreakdownModel, NoCalculationShowsEachListsPlaceholder) {
     const std::vector<BVBreakdownRow> expected = {
-        {Kind::Heading, "Defensive BattleValue", ""}, {Kind::Item, "-1", ""},
-        {Kind::Spacer, "", ""},                       {Kind::Spacer, "", ""},
-        {Kind::Heading, "Offensive BattleValue", ""}, {Kind::Item, "-1", ""},
+        {Kind::Heading, "Defensive BattleValue", ""},
+        {Kind::Item, "-1", ""},
+        {Kind::Spacer, "", ""},
+        {Kind::Spacer, "", ""},
+        {Kind::Heading, "Offensive BattleValue", ""},
+        {Kind::Item, "-1", ""},
     };
     EXPECT_EQ(BuildBVBreakdown(nullptr, true), expected);
     const BVDataStore empty;

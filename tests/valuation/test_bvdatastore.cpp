@@ -44,7 +44,8 @@ TEST(BVDataStoreTest, ValuesBecomeTheirNumberText) {
         double value;
         const char* text;
     };
-    const Case cases[] = {{1250.75, "1250.75"}, {2.0, "2"}, {0.98, "0.98"}, {-12.25, "-12.25"}, {0.1 + 0.2, "0.3"}};
+    const Case cases[] = {
+        {1250.75, "1250.75"}, {2.0, "2"}, {0.98, "0.98"}, {-12.25, "-12.25"}, {0.1 + 0.2, "0.3"}};
     for (const Case& c : cases) {
         BVDataStore store;
         store.AddItem("x", c.value, true);

@@ -22,12 +22,12 @@ RowText Row(const CostSummary& s, int i) {
     return {r.Desc, r.AmountText(), r.Enabled};
 }
 
-#define EXPECT_ROW(s, i, d, a, e)                    \
-    do {                                             \
-        const RowText rt = Row((s), (i));            \
-        EXPECT_EQ(rt.desc.toStdString(), std::string(d)) << "row " << (i); \
+#define EXPECT_ROW(s, i, d, a, e)                                            \
+    do {                                                                     \
+        const RowText rt = Row((s), (i));                                    \
+        EXPECT_EQ(rt.desc.toStdString(), std::string(d)) << "row " << (i);   \
         EXPECT_EQ(rt.amount.toStdString(), std::string(a)) << "row " << (i); \
-        EXPECT_EQ(rt.enabled, (e)) << "row " << (i); \
+        EXPECT_EQ(rt.enabled, (e)) << "row " << (i);                         \
     } while (0)
 
 TEST_F(CostSummaryTest, ReferenceDesignRowsGroupsAndTotals) {
@@ -83,7 +83,7 @@ TEST_F(CostSummaryTest, BuildingChangesNothingAndShowsTheStoredValues) {
 // design's TotalCost after the central refresh.
 struct SummaryCase {
     const char* name;
-    std::function<void(Mech&)> change;       // before the refresh
+    std::function<void(Mech&)> change;        // before the refresh
     std::function<void(Mech&)> afterRefresh;  // tonnages set directly (none: nullptr)
     int row;                                  // the row to check (-1: none)
     const char* desc;
@@ -111,8 +111,8 @@ TEST_P(CostSummaryCaseTest, RowTextAndFinalCostAgreeWithTheCostCalculation) {
 }
 
 const SummaryCase kSummaryCases[] = {
-    {"ElevenSingleHeatSinks", [](Mech& m) { m.SetHSCount(11); }, nullptr, 8, "Heat Sinks: 11 Standard (1 tons)",
-     "2,000 C-Bills"},
+    {"ElevenSingleHeatSinks", [](Mech& m) { m.SetHSCount(11); }, nullptr, 8,
+     "Heat Sinks: 11 Standard (1 tons)", "2,000 C-Bills"},
     {"FourCompactHeatSinksShowEight",
      [](Mech& m) {
          m.SetHSType(HeatSinkCompact);
@@ -138,7 +138,8 @@ const SummaryCase kSummaryCases[] = {
          m.SetCase(LocCenterTorso, CASEII);
      },
      nullptr, 7, "CASE: CASE x2, CASE II x1 (2 tons)", "275,000 C-Bills"},
-    {"CaseIIOnly", [](Mech& m) { m.SetCase(LocLeftTorso, CASEII); }, nullptr, 7, "CASE: CASE II x1 (1 tons)", "175,000 C-Bills"},
+    {"CaseIIOnly", [](Mech& m) { m.SetCase(LocLeftTorso, CASEII); }, nullptr, 7, "CASE: CASE II x1 (1 tons)",
+     "175,000 C-Bills"},
     {"StealthArmor", [](Mech& m) { m.SetArmorType(ArmorStealth); }, nullptr, -1, nullptr, nullptr},
     {"PatchworkArmor",
      [](Mech& m) {
@@ -146,13 +147,14 @@ const SummaryCase kSummaryCases[] = {
          m.SetPatchworkArmorType(LocLeftArm, ArmorHardened);
      },
      nullptr, -1, nullptr, nullptr},
-    {"EndoSteel", [](Mech& m) { m.SetISType(StructureEndoSteel); }, nullptr, 10, "Internal Structure: Endo-Steel (2.5 tons)",
-     "80,000 C-Bills"},
+    {"EndoSteel", [](Mech& m) { m.SetISType(StructureEndoSteel); }, nullptr, 10,
+     "Internal Structure: Endo-Steel (2.5 tons)", "80,000 C-Bills"},
     {"TripleStrengthMyomer", [](Mech& m) { m.SetTSM(true); }, nullptr, 6,
      "Musculature: Tripled Strength Myomer (0 tons)", "800,000 C-Bills"},
     {"CommandConsole", [](Mech& m) { m.SetCockpitType(CockpitCommandConsole); }, nullptr, 2,
      "Cockpit: Standard with Command Console (6 tons)", "500,000 C-Bills"},
-    {"XLEngine", [](Mech& m) { m.SetEngineType(EngineFusionXL); }, nullptr, 4, "Engine: XL (6.5 tons)", "3,333,333 C-Bills"},
+    {"XLEngine", [](Mech& m) { m.SetEngineType(EngineFusionXL); }, nullptr, 4, "Engine: XL (6.5 tons)",
+     "3,333,333 C-Bills"},
     {"HeavyDutyGyro", [](Mech& m) { m.SetGyroType(GyroHeavyDuty); }, nullptr, 3, "Gyro: Heavy-Duty (6 tons)",
      "3,000,000 C-Bills"},
     {"StandardJumpJets", [](Mech& m) { m.SetJumping(5); }, nullptr, 12, "Jump Jets: Standard - 5 (2.5 tons)",
@@ -166,8 +168,8 @@ const SummaryCase kSummaryCases[] = {
     {"MASC", [](Mech& m) { m.SetMASC(true); }, nullptr, 11, "MASC (3 tons)", "750,000 C-Bills"},
     {"Supercharger", [](Mech& m) { m.SetSupercharger(true); }, nullptr, 13, "Supercharger (1.5 tons)",
      "2,500,000 C-Bills"},
-    {"NullSignatureSystem", [](Mech& m) { m.SetNullSigSys(true); }, nullptr, 14, "Null Signature System (0 tons)",
-     "2,000,000 C-Bills"},
+    {"NullSignatureSystem", [](Mech& m) { m.SetNullSigSys(true); }, nullptr, 14,
+     "Null Signature System (0 tons)", "2,000,000 C-Bills"},
     {"HeadTurretOfHalfATon", [](Mech&) {},
      [](Mech& m) {
          m.Fields().HTurret = true;
@@ -241,7 +243,7 @@ TEST_F(CostSummaryTest, ConversionSurchargeIsAQuarterOfTheSubtotalPaidOnce) {
         EXPECT_EQ(s.ConversionDesc, QString(c.desc));
         EXPECT_EQ(s.Subtotal, 2346333);
         EXPECT_EQ(s.ConversionCostText(), "586,583 C-Bills");  // 586,583.25
-        EXPECT_EQ(s.FinalCost, 4399374);                     // 1.5 x 2,932,916
+        EXPECT_EQ(s.FinalCost, 4399374);                       // 1.5 x 2,932,916
         EXPECT_EQ(s.FinalCost, mech.TotalCost());
     }
 }

@@ -42,26 +42,28 @@ TEST_F(BVBreakdownTest, UnarmedDesign) {
                     {"", kRule},
                     {"Total Defensive BV", "580.45"},
                 });
-    ExpectLines(OffensiveLines(*mech.BVData()),
-                {
-                    {"", kRule},
-                    {"Base Weapon Rating", "0"},
-                    {"", ""},
-                    {"Max Heat Dissipation is larger than Max Heat Generation. No weapon BV modification required.", ""},
-                    {"", ""},
-                    {"Offensive speed rating of 8 = 1.37 speed factor multiplier", ""},
-                    {"Multiply (Base Weapon Rating * Offensive Speed Factor): (0 * 1.37)", "0"},
-                    {"", kRule},
-                    {"Total Offensive BV", "0"},
-                    {"", ""},
-                    {"Add Defensive Battle value and Offensive Battle Value", ""},
-                    {"     580.45 + 0 = ", "580.45"},
-                    {"", kRule},
-                    {"", ""},
-                    {"Round Total Battle Value to nearest whole number to get final Battle Value", ""},
-                    {"", ""},
-                    {"Final Battle Value:", "580"},
-                });
+    ExpectLines(
+        OffensiveLines(*mech.BVData()),
+        {
+            {"", kRule},
+            {"Base Weapon Rating", "0"},
+            {"", ""},
+            {"Max Heat Dissipation is larger than Max Heat Generation. No weapon BV modification required.",
+             ""},
+            {"", ""},
+            {"Offensive speed rating of 8 = 1.37 speed factor multiplier", ""},
+            {"Multiply (Base Weapon Rating * Offensive Speed Factor): (0 * 1.37)", "0"},
+            {"", kRule},
+            {"Total Offensive BV", "0"},
+            {"", ""},
+            {"Add Defensive Battle value and Offensive Battle Value", ""},
+            {"     580.45 + 0 = ", "580.45"},
+            {"", kRule},
+            {"", ""},
+            {"Round Total Battle Value to nearest whole number to get final Battle Value", ""},
+            {"", ""},
+            {"Final Battle Value:", "580"},
+        });
     EXPECT_EQ(mech.BattleValue(), 580);
     EXPECT_DOUBLE_EQ(mech.DefensiveBV(), 580.45);
     EXPECT_DOUBLE_EQ(mech.OffensiveBV(), 0);
@@ -82,26 +84,27 @@ TEST_F(BVBreakdownTest, ArmedDesignAboveItsDissipation) {
     Mount(mech, kAMS, LocHead);
     mech.SetArtemisLRM(ArtemisIV);
     Value(mech);
-    ExpectLines(DefensiveLines(*mech.BVData()),
-                {
-                    {"Add (armor factor * 2): 136 * 2", "272"},
-                    {"Internal Structure battle value: 83", ""},
-                    {"Add (internal structure * EngineMultiplier): 83 * 1.5", "124.5"},
-                    {"Add tonnage:", "50"},
-                    {"Add BV of all defensive items", "32"},
-                    {"     Anti-Missile System", "32"},
-                    {"Subtract 20 points per ton of explosive ammo in CT, Legs or Head or Un-CASEd torsos or Arms "
-                     "attached to Un-CASEd torsos: 1 * 20",
-                     "- 20"},
-                    {"Subtract ((MaxHeat - MaxHeatDissipation) * 5): (13 - 10) * 5", "- 15"},
-                    {"", kRule},
-                    {"Base Defensive Battle Value", "443.5"},
-                    {"", ""},
-                    {"Max target modifier of 3 = defensive movement factor of 1.3", ""},
-                    {"Multiply (Base BattleValue * Defensive movement factor) : (443.5 * 1.3)", "576.5500"},
-                    {"", kRule},
-                    {"Total Defensive BV", "576.55"},
-                });
+    ExpectLines(
+        DefensiveLines(*mech.BVData()),
+        {
+            {"Add (armor factor * 2): 136 * 2", "272"},
+            {"Internal Structure battle value: 83", ""},
+            {"Add (internal structure * EngineMultiplier): 83 * 1.5", "124.5"},
+            {"Add tonnage:", "50"},
+            {"Add BV of all defensive items", "32"},
+            {"     Anti-Missile System", "32"},
+            {"Subtract 20 points per ton of explosive ammo in CT, Legs or Head or Un-CASEd torsos or Arms "
+             "attached to Un-CASEd torsos: 1 * 20",
+             "- 20"},
+            {"Subtract ((MaxHeat - MaxHeatDissipation) * 5): (13 - 10) * 5", "- 15"},
+            {"", kRule},
+            {"Base Defensive Battle Value", "443.5"},
+            {"", ""},
+            {"Max target modifier of 3 = defensive movement factor of 1.3", ""},
+            {"Multiply (Base BattleValue * Defensive movement factor) : (443.5 * 1.3)", "576.5500"},
+            {"", kRule},
+            {"Total Defensive BV", "576.55"},
+        });
     ExpectLines(OffensiveLines(*mech.BVData()),
                 {
                     {"Add BV of all non-defensive items. 1/2 BV for rear mounted weapons", "234"},
@@ -112,7 +115,8 @@ TEST_F(BVBreakdownTest, ArmedDesignAboveItsDissipation) {
                     {"", kRule},
                     {"Base Weapon Rating", "234"},
                     {"", ""},
-                    {"Max Heat Dissipation is smaller than Max Heat Generation. Adjust base weapon rating as follows:",
+                    {"Max Heat Dissipation is smaller than Max Heat Generation. Adjust base weapon rating as "
+                     "follows:",
                      ""},
                     {"     X = (HeatDissipation * Base Weapon Rating) / Max Heat", ""},
                     {"     Y = (Base Weapon Rating - X) / 2", ""},
@@ -158,58 +162,62 @@ TEST_F(BVBreakdownTest, MixedTechDesignWithComputerC3AndSmallCockpit) {
     Mount(mech, kUltraAC5, LocRightTorso);
     mech.SetTargSysType(TargSysTargetingComputer);
     Value(mech);
-    ExpectLines(DefensiveLines(*mech.BVData()),
-                {
-                    {"Add (armor factor * 2): 136 * 2", "272"},
-                    {"Internal Structure battle value: 99", ""},
-                    {"Add (internal structure * EngineMultiplier): 99 * 0.75", "74.25"},
-                    {"Add tonnage:", "60"},
-                    {"Subtract 20 points per ton of explosive ammo anywhere in the mech not protected by CASE II: "
-                     "1 * 20",
-                     "- 20"},
-                    {"Heat Dissipation is greater than Max Possible Heat, no heat modification needed", "0"},
-                    {"", kRule},
-                    {"Base Defensive Battle Value", "386.25"},
-                    {"", ""},
-                    {"Max target modifier of 2 = defensive movement factor of 1.2", ""},
-                    {"Multiply (Base BattleValue * Defensive movement factor) : (386.25 * 1.2)", "463.5000"},
-                    {"", kRule},
-                    {"Total Defensive BV", "463.5"},
-                });
-    ExpectLines(OffensiveLines(*mech.BVData()),
-                {
-                    {"Add BV of all non-defensive items. 1/2 BV for rear mounted weapons", "413"},
-                    {"     (C) ER Large Laser", "248"},
-                    {"     (IS) Medium Laser", "46"},
-                    {"     (IS) C3 Slave Unit", "0"},
-                    {"     (IS) SRM 6 Ammo", "7"},
-                    {"     (IS) Ultra AC/5", "112"},
-                    {"Add 20% of BV of all weapons linked to Targeting Computer. Use 1/2 BV for rear mounted weapons.",
-                     "81.2"},
-                    {"", kRule},
-                    {"Base Weapon Rating", "494.2"},
-                    {"", ""},
-                    {"Max Heat Dissipation is larger than Max Heat Generation. No weapon BV modification required.", ""},
-                    {"", ""},
-                    {"Offensive speed rating of 10 = 1.63 speed factor multiplier", ""},
-                    {"Multiply (Base Weapon Rating * Offensive Speed Factor): (494.2 * 1.63)", "805.546"},
-                    {"", kRule},
-                    {"Total Offensive BV", "805.546"},
-                    {"", ""},
-                    {"Add Defensive Battle value and Offensive Battle Value", ""},
-                    {"     463.5 + 805.546 = ", "1269.046"},
-                    {"", kRule},
-                    {"Add 35% of BV of all non-artillery weapons due to C(3). Use 1/2 BV for rear mounted weapons. "
-                     "Add nothing for ammo. Round to nearest whole number.",
-                     "142"},
-                    {"", ""},
-                    {"Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (1411.046 * 0.98)",
-                     "1382.82508"},
-                    {"", ""},
-                    {"Round Total Battle Value to nearest whole number to get final Battle Value", ""},
-                    {"", ""},
-                    {"Final Battle Value:", "1383"},
-                });
+    ExpectLines(
+        DefensiveLines(*mech.BVData()),
+        {
+            {"Add (armor factor * 2): 136 * 2", "272"},
+            {"Internal Structure battle value: 99", ""},
+            {"Add (internal structure * EngineMultiplier): 99 * 0.75", "74.25"},
+            {"Add tonnage:", "60"},
+            {"Subtract 20 points per ton of explosive ammo anywhere in the mech not protected by CASE II: "
+             "1 * 20",
+             "- 20"},
+            {"Heat Dissipation is greater than Max Possible Heat, no heat modification needed", "0"},
+            {"", kRule},
+            {"Base Defensive Battle Value", "386.25"},
+            {"", ""},
+            {"Max target modifier of 2 = defensive movement factor of 1.2", ""},
+            {"Multiply (Base BattleValue * Defensive movement factor) : (386.25 * 1.2)", "463.5000"},
+            {"", kRule},
+            {"Total Defensive BV", "463.5"},
+        });
+    ExpectLines(
+        OffensiveLines(*mech.BVData()),
+        {
+            {"Add BV of all non-defensive items. 1/2 BV for rear mounted weapons", "413"},
+            {"     (C) ER Large Laser", "248"},
+            {"     (IS) Medium Laser", "46"},
+            {"     (IS) C3 Slave Unit", "0"},
+            {"     (IS) SRM 6 Ammo", "7"},
+            {"     (IS) Ultra AC/5", "112"},
+            {"Add 20% of BV of all weapons linked to Targeting Computer. Use 1/2 BV for rear mounted "
+             "weapons.",
+             "81.2"},
+            {"", kRule},
+            {"Base Weapon Rating", "494.2"},
+            {"", ""},
+            {"Max Heat Dissipation is larger than Max Heat Generation. No weapon BV modification required.",
+             ""},
+            {"", ""},
+            {"Offensive speed rating of 10 = 1.63 speed factor multiplier", ""},
+            {"Multiply (Base Weapon Rating * Offensive Speed Factor): (494.2 * 1.63)", "805.546"},
+            {"", kRule},
+            {"Total Offensive BV", "805.546"},
+            {"", ""},
+            {"Add Defensive Battle value and Offensive Battle Value", ""},
+            {"     463.5 + 805.546 = ", "1269.046"},
+            {"", kRule},
+            {"Add 35% of BV of all non-artillery weapons due to C(3). Use 1/2 BV for rear mounted weapons. "
+             "Add nothing for ammo. Round to nearest whole number.",
+             "142"},
+            {"", ""},
+            {"Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (1411.046 * 0.98)",
+             "1382.82508"},
+            {"", ""},
+            {"Round Total Battle Value to nearest whole number to get final Battle Value", ""},
+            {"", ""},
+            {"Final Battle Value:", "1383"},
+        });
     EXPECT_EQ(mech.BattleValue(), 1383);
     EXPECT_DOUBLE_EQ(mech.UnroundedBV(), 1411.046);
 }

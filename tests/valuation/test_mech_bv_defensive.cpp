@@ -79,15 +79,25 @@ TEST_F(BVDefensiveTest, StructureTypes) {
         Line engineLine;
     };
     const Case cases[] = {
-        {50, 5, StructureStandard, {"Internal Structure battle value: 83", ""},
+        {50,
+         5,
+         StructureStandard,
+         {"Internal Structure battle value: 83", ""},
          {"Add (internal structure * EngineMultiplier): 83 * 1.5", "124.5"}},
-        {50, 5, StructureReinforced, {"Double internal structure battle value due to reinforced IS: 83 * 2 = 166", ""},
+        {50,
+         5,
+         StructureReinforced,
+         {"Double internal structure battle value due to reinforced IS: 83 * 2 = 166", ""},
          {"Add (internal structure * EngineMultiplier): 166 * 1.5", "249"}},
         // 41.5 and 72.5 go to the even neighbours 42 and 72.
-        {50, 5, StructureComposite,
+        {50,
+         5,
+         StructureComposite,
          {"Divide internal structure battle value in half due to composite IS: 83 / 2 = 41.5", ""},
          {"Add (internal structure * EngineMultiplier): 42 * 1.5", "63"}},
-        {95, 3, StructureComposite,
+        {95,
+         3,
+         StructureComposite,
          {"Divide internal structure battle value in half due to composite IS: 145 / 2 = 72.5", ""},
          {"Add (internal structure * EngineMultiplier): 72 * 1.5", "108"}},
     };
@@ -111,12 +121,13 @@ struct AmmoCase {
 
 class BVAmmoTest : public ValuationFixture, public ::testing::WithParamInterface<AmmoCase> {};
 
-const QString kClanAmmo = QStringLiteral("Subtract 20 points per ton of explosive ammo in CT, Legs or Head: ");
+const QString kClanAmmo =
+    QStringLiteral("Subtract 20 points per ton of explosive ammo in CT, Legs or Head: ");
 const QString kFusionAmmo = QStringLiteral(
     "Subtract 20 points per ton of explosive ammo in CT, Legs or Head or Un-CASEd torsos or Arms attached to "
     "Un-CASEd torsos: ");
-const QString kOpenAmmo =
-    QStringLiteral("Subtract 20 points per ton of explosive ammo anywhere in the mech not protected by CASE II: ");
+const QString kOpenAmmo = QStringLiteral(
+    "Subtract 20 points per ton of explosive ammo anywhere in the mech not protected by CASE II: ");
 const QString kCaseIIAmmo =
     QStringLiteral("Subtract 5 points per ton of explosive ammo anywhere in the mech protected by CASE II: ");
 
@@ -157,7 +168,9 @@ const AmmoCase kAmmoCases[] = {
          Mount(m, kLRM10Ammo, LocLeftArm);
      },
      {}},
-    {"FusionArmWithoutCase", [](Mech& m) { Mount(m, kLRM10Ammo, LocLeftArm); }, {{kFusionAmmo + "1 * 20", "- 20"}}},
+    {"FusionArmWithoutCase",
+     [](Mech& m) { Mount(m, kLRM10Ammo, LocLeftArm); },
+     {{kFusionAmmo + "1 * 20", "- 20"}}},
     {"FusionCasedArmItself",
      [](Mech& m) {
          m.SetCase(LocRightArm, CASEII);
@@ -251,7 +264,8 @@ TEST_P(BVMaxHeatTest, MaximumHeat) {
     Value(mech);
     const QString expected =
         QStringLiteral("Subtract ((MaxHeat - MaxHeatDissipation) * 5): (%1 - 0) * 5").arg(GetParam().maxHeat);
-    EXPECT_EQ(ValueOf(DefensiveLines(*mech.BVData()), expected), QStringLiteral("- %1").arg(GetParam().maxHeat * 5));
+    EXPECT_EQ(ValueOf(DefensiveLines(*mech.BVData()), expected),
+              QStringLiteral("- %1").arg(GetParam().maxHeat * 5));
 }
 
 const HeatCase kHeatCases[] = {
@@ -350,15 +364,17 @@ TEST_F(BVDefensiveTest, CockpitGyroAndArmoredSlotLines) {
 
     mech.SetCockpitType(CockpitEnhancedImaging);
     lines = Defensive(mech);
-    EXPECT_EQ(ValueOf(lines,
-                      "Subtract 25 points due to increased pilot vulnerability caused by Enhanced Imaging Cockpit"),
-              "- 25");
+    EXPECT_EQ(
+        ValueOf(lines,
+                "Subtract 25 points due to increased pilot vulnerability caused by Enhanced Imaging Cockpit"),
+        "- 25");
     EXPECT_EQ(ValueOf(lines, "Base Defensive Battle Value"), "466.5");
 
     mech.SetCockpitType(CockpitTorsoMounted);
     lines = Defensive(mech);
     // Centre torso front 20 and rear 7.
-    EXPECT_EQ(ValueOf(lines, "Add Center Torso and Center Torso (Rear) armor due to Torso-Mounted Cockpit"), "27");
+    EXPECT_EQ(ValueOf(lines, "Add Center Torso and Center Torso (Rear) armor due to Torso-Mounted Cockpit"),
+              "27");
 }
 
 TEST_F(BVDefensiveTest, MovementModifierAndSpeedEquipment) {
@@ -369,20 +385,23 @@ TEST_F(BVDefensiveTest, MovementModifierAndSpeedEquipment) {
     };
     const Case cases[] = {
         {"Running8", [](Mech&) {}, "Max target modifier of 3 = defensive movement factor of 1.3"},
-        {"JumpingSix", [](Mech& m) { m.SetJumping(6); }, "Max target modifier of 3 = defensive movement factor of 1.3"},
+        {"JumpingSix", [](Mech& m) { m.SetJumping(6); },
+         "Max target modifier of 3 = defensive movement factor of 1.3"},
         {"JumpingSevenBeatsRunning", [](Mech& m) { m.SetJumping(7); },
          "Max target modifier of 4 = defensive movement factor of 1.4"},
         // Jumping 14 gives modifier 5 + 1 = 6, beyond the six factors: the last factor holds.
         {"JumpingBeyondTheTable", [](Mech& m) { m.SetJumping(14); },
          "Max target modifier of 6 = defensive movement factor of 1.5"},
-        {"MASC", [](Mech& m) { m.SetMASC(true); }, "Max target modifier of 4 = defensive movement factor of 1.4"},
+        {"MASC", [](Mech& m) { m.SetMASC(true); },
+         "Max target modifier of 4 = defensive movement factor of 1.4"},
         {"MASCAndSupercharger",
          [](Mech& m) {
              m.SetMASC(true);
              m.SetSupercharger(true);
          },
          "Max target modifier of 4 = defensive movement factor of 1.4"},
-        {"TSMAlone", [](Mech& m) { m.SetTSM(true); }, "Max target modifier of 3 = defensive movement factor of 1.3"},
+        {"TSMAlone", [](Mech& m) { m.SetTSM(true); },
+         "Max target modifier of 3 = defensive movement factor of 1.3"},
         {"SuperchargerAndTSM",
          [](Mech& m) {
              m.SetSupercharger(true);
@@ -419,12 +438,14 @@ TEST_F(BVDefensiveTest, NullSignatureAndStealthLinesDoNotChangeTheDefensiveValue
     mech.SetHSCount(30);
     mech.SetNullSigSys(true);
     auto lines = Defensive(mech);
-    EXPECT_TRUE(HasLineStartingWith(lines, "Add 1.5 to defensive movement factor due to Null Sig System: (1.5 * 1.3) = 2.8"));
+    EXPECT_TRUE(HasLineStartingWith(
+        lines, "Add 1.5 to defensive movement factor due to Null Sig System: (1.5 * 1.3) = 2.8"));
     EXPECT_DOUBLE_EQ(mech.DefensiveBV(), plain.DefensiveBV());
 
     mech.SetArmorType(ArmorStealth);
     lines = Defensive(mech);
-    EXPECT_TRUE(HasLineStartingWith(lines, "Add 5 to defensive movement factor due to Stealth Armor: (5 * 1.3) = 9.1"));
+    EXPECT_TRUE(HasLineStartingWith(
+        lines, "Add 5 to defensive movement factor due to Stealth Armor: (5 * 1.3) = 9.1"));
     EXPECT_DOUBLE_EQ(mech.DefensiveBV(), plain.DefensiveBV());
 }
 

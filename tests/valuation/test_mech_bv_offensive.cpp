@@ -56,9 +56,11 @@ TEST_F(BVOffensiveTest, RearWeaponsCountHalfUnlessMultiTracII) {
 
     mech.SetTargSysType(TargSysMultiTracII);
     lines = Offensive(mech);
-    EXPECT_EQ(ValueOf(lines,
-                      "Add BV of all non-defensive items. Use full BV for rear mounted weapons due to Multi-Trac II"),
-              "120");
+    EXPECT_EQ(
+        ValueOf(
+            lines,
+            "Add BV of all non-defensive items. Use full BV for rear mounted weapons due to Multi-Trac II"),
+        "120");
     EXPECT_EQ(ValueOf(lines, "     LRM 10 w/ Artemis IV(R)"), "120");
 }
 
@@ -74,8 +76,9 @@ TEST_F(BVOffensiveTest, TargetingComputerAddsAFifthOfTheLinkedWeapons) {
         mech.SetTargSysType(targSys);
         const auto lines = Offensive(mech);
         // 100 + 50 + RoundUp(12.5) = 163; the plain gun and the ammunition are not linked.
-        EXPECT_EQ(ValueOf(lines, "Add 20% of BV of all weapons linked to Targeting Computer. Use 1/2 BV for rear "
-                                 "mounted weapons."),
+        EXPECT_EQ(ValueOf(lines,
+                          "Add 20% of BV of all weapons linked to Targeting Computer. Use 1/2 BV for rear "
+                          "mounted weapons."),
                   "32.6");
         // 100 + 50 + 12.5 + 20 + 11 + 32.6
         EXPECT_EQ(ValueOf(lines, "Base Weapon Rating"), "226.1");
@@ -90,8 +93,9 @@ TEST_F(BVOffensiveTest, VariableRangeTargetingAddsATenthOfEveryWeapon) {
     Mount(mech, kTCGun25, LocCenterTorso, true);
     mech.SetTargSysType(TargSysVariableRange);
     // 20 + 46 + 13
-    EXPECT_EQ(ValueOf(Offensive(mech), "Add additional 10% of BV of all weapons due to Variable-Range Targeting "
-                                       "System. Use 1/2 BV for rear mounted weapons."),
+    EXPECT_EQ(ValueOf(Offensive(mech),
+                      "Add additional 10% of BV of all weapons due to Variable-Range Targeting "
+                      "System. Use 1/2 BV for rear mounted weapons."),
               "7.9");
 }
 
@@ -103,12 +107,16 @@ TEST_F(BVOffensiveTest, EnhancedImagingAddsAFifthOfLinkedWeaponsAndTwoPercent) {
     Mount(mech, kTCGun25, LocCenterTorso, true);
     mech.SetCockpitType(CockpitEnhancedImaging);
     const auto lines = Offensive(mech);
-    EXPECT_EQ(ValueOf(lines, "Add additional 5% of BV of all weapons as if they were linked to a Targeting Computer, "
-                             "due to Enhanced Imaging Cockpit. Use 1/2 BV for rear mounted weapons."),
-              "8.15");
+    EXPECT_EQ(
+        ValueOf(lines,
+                "Add additional 5% of BV of all weapons as if they were linked to a Targeting Computer, "
+                "due to Enhanced Imaging Cockpit. Use 1/2 BV for rear mounted weapons."),
+        "8.15");
     const double before = mech.UnroundedBV();
-    const QString factorLine = "Mutiply Battle Value by 1.02 for modified pilot skill due to an Enhanced Imaging "
-                               "Cockpit (" + NumberText(before) + " * 1.02)";
+    const QString factorLine =
+        "Mutiply Battle Value by 1.02 for modified pilot skill due to an Enhanced Imaging "
+        "Cockpit (" +
+        NumberText(before) + " * 1.02)";
     EXPECT_EQ(ValueOf(lines, factorLine), NumberText(1.02 * before));
     EXPECT_EQ(mech.BattleValue(), RoundNearest(1.02 * before));
 }
@@ -120,9 +128,10 @@ TEST_F(BVOffensiveTest, CockpitFactorsKeepTheUnroundedValue) {
         double factor;
     };
     const Case cases[] = {
-        {CockpitSmall, "Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (", 0.98},
-        {CockpitTorsoMounted, "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (",
+        {CockpitSmall, "Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (",
          0.98},
+        {CockpitTorsoMounted,
+         "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (", 0.98},
     };
     for (const Case& c : cases) {
         Mech mech;
@@ -162,7 +171,8 @@ TEST_F(BVOffensiveTest, C3AddsThirtyFivePercentOfTheNonArtilleryWeapons) {
     Mount(mech, kC3Master, LocCenterTorso);
     auto lines = Offensive(mech);
     const QString halfRear = QStringLiteral(
-        "Add 35% of BV of all non-artillery weapons due to C(3). Use 1/2 BV for rear mounted weapons. Add nothing "
+        "Add 35% of BV of all non-artillery weapons due to C(3). Use 1/2 BV for rear mounted weapons. Add "
+        "nothing "
         "for ammo. Round to nearest whole number.");
     // C = 1001: RoundNearest(350.35) = 350.
     EXPECT_EQ(ValueOf(lines, halfRear), "350");
@@ -170,10 +180,12 @@ TEST_F(BVOffensiveTest, C3AddsThirtyFivePercentOfTheNonArtilleryWeapons) {
 
     mech.SetTargSysType(TargSysMultiTracII);
     lines = Offensive(mech);
-    EXPECT_EQ(ValueOf(lines,
-                      "Add 35% of BV of all non-artillery weapons due to C(3). Use full BV for rear mounted weapons "
-                      "due to Multi-Trac II. Add nothing for ammo. Round to nearest whole number."),
-              "350");
+    EXPECT_EQ(
+        ValueOf(
+            lines,
+            "Add 35% of BV of all non-artillery weapons due to C(3). Use full BV for rear mounted weapons "
+            "due to Multi-Trac II. Add nothing for ammo. Round to nearest whole number."),
+        "350");
 
     // The C3 amount is part of the unrounded value.
     Mech without;
@@ -197,7 +209,8 @@ TEST_F(BVOffensiveTest, SpeedFactorFromTheTableAndBeyondIt) {
     };
     const Case cases[] = {
         {20, 17, [](Mech&) {}, "Offensive speed rating of 26 = 3.89 speed factor multiplier"},
-        {20, 16, [](Mech& m) { m.SetTSM(true); }, "Offensive speed rating of 25 = 3.74 speed factor multiplier"},
+        {20, 16, [](Mech& m) { m.SetTSM(true); },
+         "Offensive speed rating of 25 = 3.74 speed factor multiplier"},
         {50, 5,
          [](Mech& m) {
              m.SetJumping(2);

@@ -161,30 +161,31 @@ TEST_F(SummaryPrintoutTest, BattleValueCalculationsWrapAndBreakPages) {
     const BVDataStore store = HandMadeBreakdown();
     RecordingSurface s(6000, 2400);
     ASSERT_TRUE(PrintBVCalcs(s, mech, BuildBVBreakdown(&store, true)));
-    EXPECT_EQ(s.Lines(), QStringList({
-                             R"x(text 0,0 10 bold "Battle Value calculations for HNT-1 Hunter - Level 2 Inner Sphere")x",
-                             R"x(text 0,240 10 bold "     Defensive BattleValue")x",
-                             R"x(text 4700,480 10 "272")x",
-                             R"x(text 0,480 10 "          Add armor: 136 * 2")x",
-                             // wrapped after the last blank of the first 35 characters; the
-                             // continuation has no leading blank
-                             R"x(text 4600,720 10 "12.5")x",
-                             R"x(text 0,720 10 "          Multiply the base value by the ")x",
-                             R"x(text 0,960 10 "          movement factor of the design")x",
-                             // a value alone
-                             R"x(text 4000,1200 10 "----------")x",
-                             // a word wider than the line is not cut
-                             R"x(text 0,1440 10 "          Supercalifragilisticexpialidociousnessesandmore")x",
-                             // two empty spacer rows at 1680 and 1920
-                             R"x(text 0,2160 10 bold "     Offensive BattleValue")x",
-                             // the value no longer fits: it opens page 2 and its description
-                             // stays beside it
-                             "newpage 2",
-                             R"x(text 4700,0 10 "706")x",
-                             R"x(text 0,0 10 "          Final Battle Value:")x",
-                             R"x(text 0,240 10 "          Note without a value")x",
-                             "enddoc",
-                         }));
+    EXPECT_EQ(s.Lines(),
+              QStringList({
+                  R"x(text 0,0 10 bold "Battle Value calculations for HNT-1 Hunter - Level 2 Inner Sphere")x",
+                  R"x(text 0,240 10 bold "     Defensive BattleValue")x",
+                  R"x(text 4700,480 10 "272")x",
+                  R"x(text 0,480 10 "          Add armor: 136 * 2")x",
+                  // wrapped after the last blank of the first 35 characters; the
+                  // continuation has no leading blank
+                  R"x(text 4600,720 10 "12.5")x",
+                  R"x(text 0,720 10 "          Multiply the base value by the ")x",
+                  R"x(text 0,960 10 "          movement factor of the design")x",
+                  // a value alone
+                  R"x(text 4000,1200 10 "----------")x",
+                  // a word wider than the line is not cut
+                  R"x(text 0,1440 10 "          Supercalifragilisticexpialidociousnessesandmore")x",
+                  // two empty spacer rows at 1680 and 1920
+                  R"x(text 0,2160 10 bold "     Offensive BattleValue")x",
+                  // the value no longer fits: it opens page 2 and its description
+                  // stays beside it
+                  "newpage 2",
+                  R"x(text 4700,0 10 "706")x",
+                  R"x(text 0,0 10 "          Final Battle Value:")x",
+                  R"x(text 0,240 10 "          Note without a value")x",
+                  "enddoc",
+              }));
 }
 
 TEST_F(SummaryPrintoutTest, LongHeadingWrapsInBoldWithoutTrimming) {
@@ -232,7 +233,8 @@ TEST_F(SummaryPrintoutTest, PrinterFailureIsReportedAndTheJobKilled) {
                             ? PrintSummary(s, mech, BuildCostSummary(mech))
                             : PrintBVCalcs(s, mech, BuildBVBreakdown(mech.BVData().get(), true));
         EXPECT_FALSE(ok);
-        EXPECT_EQ(s.Lines().size(), c.failAt) << c.procedure << c.failAt;  // the operations before it, then killdoc
+        EXPECT_EQ(s.Lines().size(), c.failAt)
+            << c.procedure << c.failAt;  // the operations before it, then killdoc
         EXPECT_EQ(s.Lines().last(), "killdoc");
         EXPECT_FALSE(s.Text().contains("enddoc"));
         ASSERT_EQ(ui.services.messages().size(), 1);
