@@ -1,0 +1,21 @@
+#pragma once
+// Placing the controls of the fixed-layout breakdown and calculator windows: positions
+// and sizes in twips relative to the parent, converted at the screen's resolution.
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+#include "common/widgets/Twips.h"
+
+inline void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+// A label that sizes itself to its text, its top left corner at (left, top).
+inline QLabel* AutoLabel(QWidget* parent, const QString& text, double left, double top) {
+    auto* label = new QLabel(text, parent);
+    label->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    label->adjustSize();
+    return label;
+}
