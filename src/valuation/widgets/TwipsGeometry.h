@@ -2,6 +2,7 @@
 // Placing the controls of the fixed-layout breakdown and calculator windows: positions
 // and sizes in twips relative to the parent, converted at the screen's resolution.
 
+#include <QFont>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -18,4 +19,12 @@ inline QLabel* AutoLabel(QWidget* parent, const QString& text, double left, doub
     label->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
     label->adjustSize();
     return label;
+}
+
+// The small type of these windows: 8.25-point sans serif ("Arial", which the font
+// configuration maps to a metric-compatible face where it is missing).
+inline QFont DialogFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    return font;
 }

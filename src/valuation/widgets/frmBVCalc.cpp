@@ -18,7 +18,8 @@ namespace {
 
 const QString kResultText = QStringLiteral("The adjusted BV would be");
 
-QLabel* RightLabel(QWidget* parent, const QString& text, double left, double top, double width, double height) {
+QLabel* RightLabel(QWidget* parent, const QString& text, double left, double top, double width,
+                   double height) {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(label, left, top, width, height);
@@ -29,21 +30,24 @@ QLabel* RightLabel(QWidget* parent, const QString& text, double left, double top
 
 frmBVCalc::frmBVCalc(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Battle Value Calculator"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixelsX(5400), TwipsToPixelsY(2970));
+    setFont(DialogFont());
 
     // The labels end beside the control that completes their sentence.
-    Label1 = RightLabel(this, QStringLiteral("Given a mech that has a base battle value of"), 0, 120, 3300, 285);
+    Label1 =
+        RightLabel(this, QStringLiteral("Given a mech that has a base battle value of"), 0, 120, 3330, 285);
     txtBaseBV = new QLineEdit(QStringLiteral("0"), this);
     PlaceTwips(txtBaseBV, 3480, 120, 1815, 285);
-    Label4 = RightLabel(this, QStringLiteral("... mounting a cockpit type of"), 0, 600, 3300, 315);
+    Label4 = RightLabel(this, QStringLiteral("... mounting a cockpit type of"), 60, 600, 3240, 315);
     cmboCockpitType = new QComboBox(this);
     PlaceTwips(cmboCockpitType, 3480, 600, 1815, 315);
-    Label2 = RightLabel(this, QStringLiteral("... with a pilot that has a piloting skill of"), 0, 1080, 3300, 315);
+    Label2 = RightLabel(this, QStringLiteral("... with a pilot that has a piloting skill of"), 60, 1080, 3240,
+                        315);
     cmboPilotSkill = new QComboBox(this);
     PlaceTwips(cmboPilotSkill, 3480, 1080, 975, 315);
-    Label3 = RightLabel(this, QStringLiteral("... and a gunnery skill of"), 0, 1560, 3300, 315);
+    Label3 = RightLabel(this, QStringLiteral("... and a gunnery skill of"), 60, 1560, 3240, 315);
     cmboGunSkill = new QComboBox(this);
     PlaceTwips(cmboGunSkill, 3480, 1560, 975, 315);
     lblAdjBV = AutoLabel(this, kResultText, 120, 2160);

@@ -13,9 +13,10 @@ int gLastPrintOption = 0;
 
 frmPrintSummary::frmPrintSummary(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Select Type"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsToPixelsX(3105), TwipsToPixelsY(1275));
+    setFont(DialogFont());
     setModal(true);
 
     RButPrint[0] = new QRadioButton(QStringLiteral("Print Summary"), this);

@@ -47,11 +47,9 @@ void SetAutoText(QLabel* label, const QString& text) {
 
 frmSummary::frmSummary(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Summary"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setPointSizeF(8.25);
-    setFont(labelFont);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(DialogFont());
     setFixedSize(TwipsToPixelsX(8475), TwipsToPixelsY(6645));
 
     const char* const generalDescs[] = {"Tonnage:", "Battle Value:", "Total Cost:"};
@@ -286,7 +284,8 @@ void ShowSummaryWindow(QWidget* owner, const Mech& design) {
                         ErrorInfo{kErrOverflow, QString::fromLocal8Bit(e.what())});
             return;
         } catch (const std::exception& e) {
-            ReportError(QStringLiteral("GenerateSummary"), true, true, ErrorInfo{0, QString::fromLocal8Bit(e.what())});
+            ReportError(QStringLiteral("GenerateSummary"), true, true,
+                        ErrorInfo{0, QString::fromLocal8Bit(e.what())});
             return;
         }
     }

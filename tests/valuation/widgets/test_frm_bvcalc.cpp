@@ -67,13 +67,13 @@ TEST_F(BVCalcDialogTest, AdjustedValuesForSkillsCockpitsAndBases) {
         const char* caption;
     };
     const Case cases[] = {
-        {"1000", "Standard", 6, 5, "The adjusted BV would be 880"},       // the presets: 0.88
-        {"1000", "Small", 4, 3, "The adjusted BV would be 1100"},         // piloting 5 used: 1.10
+        {"1000", "Standard", 6, 5, "The adjusted BV would be 880"},  // the presets: 0.88
+        {"1000", "Small", 4, 3, "The adjusted BV would be 1100"},    // piloting 5 used: 1.10
         {"1000", "Torso-Mounted", 4, 3, "The adjusted BV would be 1100"},
         {"1000", "Enhanced Imaging", 5, 4, "The adjusted BV would be 1020"},  // piloting 4 used
         {"1000", "Command Console", 5, 4, "The adjusted BV would be 1000"},
         {"1000", "Standard", 5, 4, "The adjusted BV would be 1000"},
-        {"1000", "Torso-Mounted", 7, 4, "The adjusted BV would be 0"},  // piloting 8: no entry
+        {"1000", "Torso-Mounted", 7, 4, "The adjusted BV would be 0"},     // piloting 8: no entry
         {"1000", "Enhanced Imaging", 0, 4, "The adjusted BV would be 0"},  // piloting -1
         {"-500", "Small", 4, 3, "The adjusted BV would be -550"},
         {"1000.5", "Standard", 5, 4, "The adjusted BV would be 1000"},  // halves to even
