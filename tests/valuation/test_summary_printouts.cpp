@@ -88,6 +88,27 @@ TEST_F(SummaryPrintoutTest, CostBreakdownLinesAndPositions) {
     EXPECT_TRUE(ui.services.shown.isEmpty());
 }
 
+TEST_F(SummaryPrintoutTest, CostBreakdownContinuesOnANewPage) {
+    Mech mech;
+    SetUpHunter(mech);
+    RecordingSurface s(11520, 2400);  // ten lines a page
+    ASSERT_TRUE(PrintSummary(s, mech, BuildCostSummary(mech)));
+    const QStringList& lines = s.Lines();
+    ASSERT_GT(lines.size(), 24);
+    // The "Additional Items" heading is the last line of page 1; its first row opens
+    // page 2 with the description beside its value.
+    EXPECT_EQ(lines.mid(15, 5), QStringList({
+                                    R"x(text 0,1920 10 "          Musculature: Standard Myomer (0 tons)")x",
+                                    R"x(text 0,2160 10 bold "     Additional Items")x",
+                                    "newpage 2",
+                                    R"x(text 9620,0 10 "0 C-Bills")x",
+                                    R"x(text 0,0 10 "          CASE: ")x",
+                                }));
+    EXPECT_EQ(lines.count("newpage 2"), 1);
+    EXPECT_EQ(lines.count("newpage 3"), 1);
+    EXPECT_EQ(lines.last(), "enddoc");
+}
+
 TEST_F(SummaryPrintoutTest, PlainDesignHasNoWeaponsSectionAndNoConversionLine) {
     Mech mech;
     SetUpDesign(mech, 35, 6);
