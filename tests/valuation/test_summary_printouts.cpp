@@ -226,6 +226,18 @@ TEST_F(SummaryPrintoutTest, LongHeadingWrapsInBoldWithoutTrimming) {
                          }));
 }
 
+TEST_F(SummaryPrintoutTest, APageNarrowerThanItsMarginsPrintsEachDescriptionWhole) {
+    Mech mech;
+    mech.SetMechName("X");
+    mech.SetMechModel("X");
+    const BVDataStore store = HandMadeBreakdown();
+    RecordingSurface s(2000, 14400);  // no room left of any value
+    ASSERT_TRUE(PrintBVCalcs(s, mech, BuildBVBreakdown(&store, true)));
+    EXPECT_TRUE(s.Lines().contains(
+        R"x(text 0,720 10 "          Multiply the base value by the movement factor of the design")x"));
+    EXPECT_EQ(s.Lines().last(), "enddoc");
+}
+
 TEST_F(SummaryPrintoutTest, WithoutBattleValueTablesOnlyTheHeadingIsPrinted) {
     Mech mech;
     mech.SetMechName("X");
