@@ -1,0 +1,184 @@
+// The game-server template text of a design (Mech::SaveMUXFile): keyed header lines, the
+// specials list, then one section per body location with its armor, internal structure
+// and the runs of items in its critical slots.
+
+#include <QSaveFile>
+#include <stdexcept>
+
+#include "common/Log.h"
+#include "common/TextHelpers.h"
+#include "design/Mech.h"
+#include "design/MechCritLocation.h"
+#include "design/MechWindow.h"
+#include "design/WeaponChart.h"
+#include "files/MechMuxRuns.h"
+#include "rules/ConstructionTables.h"
+
+namespace {
+
+// The special-equipment words of the weapon list, by weapon index.
+QString SpecialWordOf(qint16 weaponDbIndex) {
+    switch (weaponDbIndex) {
+        case 45:   // Guardian ECM Suite
+        case 209:  // Clan ECM Suite
+            return QStringLiteral("ECM");
+        case 65:
+            return QStringLiteral("IS_AMS");
+        case 186:
+            return QStringLiteral("CL_AMS");
+        case 77:   // Beagle Active Probe
+        case 208:  // Clan Active Probe
+        case 282:  // Bloodhound Active Probe
+            return QStringLiteral("BeagleProbe");
+        case 78:
+            return QStringLiteral("C3SlaveTech");
+        case 79:
+            return QStringLiteral("C3MasterTech");
+        default:
+            return QString();
+    }
+}
+
+QString SpecialsList(const Mech& mech) {
+    QString list;
+    const QString blank = QStringLiteral(" ");
+    auto add = [&](const char* word) { AppendWithSeparator(list, QString::fromLatin1(word), blank); };
+    const qint16 hs = mech.HSType();
+    if (hs >= 1 && hs <= 4) add("DoubleHS");
+    if (mech.MASC()) add("Masc");
+    if (mech.TSM()) add("TripleMyomerTech");
+    if (!mech.Armless() && !mech.GetLAActuator(2) && !mech.GetLAActuator(3) && !mech.GetRAActuator(2) &&
+        !mech.GetRAActuator(3))
+        add("FlipArms");
+    if (mech.TechBase() == 1 || mech.TechBase() == 4) add("Clan");
+    if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) add("ArtemisIV");
+    switch (mech.ArmorType()) {
+        case 1: add("FerroFibrous_Tech"); break;
+        case 6: add("HardenedArmor_Tech"); break;
+        case 9: add("StealthArmor_Tech"); break;
+        default: break;
+    }
+    switch (mech.ISType()) {
+        case 1:
+        case 4: add("EndoSteel_Tech"); break;
+        case 2: add("CompositeInternal_Tech"); break;
+        case 3: add("ReinforcedInternal_Tech"); break;
+        default: break;
+    }
+    switch (mech.EngineType()) {
+        case 1:
+        case 7: add("XLEngine_Tech"); break;
+        case 2:
+        case 8: add("XXL_Tech"); break;
+        case 6: add("CompactEngine_Tech"); break;
+        case 13: add("LightEngine_Tech"); break;
+        default: break;
+    }
+    for (const MountedWeapon& entry : mech.Weapons()) {
+        if (entry.IsFree()) continue;
+        const QString word = SpecialWordOf(entry.WeaponDbIndex);
+        if (!word.isEmpty()) AppendWithSeparator(list, word, blank);
+    }
+    return list;
+}
+
+QString SectionName(qint16 location, qint16 moveType) {
+    const bool quad = moveType == 1;
+    switch (location) {
+        case 0: return quad ? QStringLiteral("Front_Left_Leg") : QStringLiteral("Left_Arm");
+        case 5: return quad ? QStringLiteral("Front_Right_Leg") : QStringLiteral("Right_Arm");
+        case 1: return QStringLiteral("Left_Torso");
+        case 4: return QStringLiteral("Right_Torso");
+        case 6: return QStringLiteral("Center_Torso");
+        case 2: return quad ? QStringLiteral("Rear_Left_Leg") : QStringLiteral("Left_Leg");
+        case 3: return quad ? QStringLiteral("Rear_Right_Leg") : QStringLiteral("Right_Leg");
+        default: return QStringLiteral("Head");
+    }
+}
+
+const char* const kFixedLines[4] = {
+    "    CRIT_1       { ShoulderOrHip - - }",
+    "    CRIT_2       { UpperActuator - - }",
+    "    CRIT_3       { LowerActuator - - }",
+    "    CRIT_4       { HandOrFootActuator - - }",
+};
+
+MechCritLocation& GridOf(const Mech& mech, qint16 location) {
+    MechWindow* window = mech.ParentWindow();
+    if (window == nullptr) throw std::logic_error("The design has no window holding its critical slots");
+    return window->CritLocation(location);
+}
+
+void WriteSectionHead(QByteArray& file, const Mech& mech, qint16 location) {
+    WriteMUXLine(file, SectionName(location, mech.MechMoveType()));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Armor"), QString::number(mech.GetArmor(location))));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Internals"),
+                                    QString::number(gGetInternalPoints(location, mech.Tonnage(), mech.MechMoveType()))));
+}
+
+}  // namespace
+
+void Mech::WriteMUXArmLocation(QByteArray& file, bool isLeft) const {
+    const qint16 location = isLeft ? 0 : 5;
+    WriteSectionHead(file, *this, location);
+    const auto hasActuator = [&](qint16 actuator) {
+        return isLeft ? GetLAActuator(actuator) : GetRAActuator(actuator);
+    };
+    int fixed = 2;
+    if (hasActuator(2)) {
+        fixed = 3;
+        if (hasActuator(3)) fixed = 4;
+    }
+    for (int i = 0; i < fixed; ++i) WriteMUXLine(file, QString::fromLatin1(kFixedLines[i]));
+    WriteMUXItemRuns(file, *this, GridOf(*this, location), fixed, false);
+}
+
+void Mech::WriteMUXLocation(QByteArray& file, qint16 location) const {
+    WriteSectionHead(file, *this, location);
+    int firstItemSlot = 0;
+    if (location == 1 || location == 4 || location == 6) {
+        const qint16 rear = location == 1 ? 8 : (location == 4 ? 9 : 10);
+        WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Rear"), QString::number(GetArmor(rear))));
+    } else if (location == 2 || location == 3) {
+        for (const char* line : kFixedLines) WriteMUXLine(file, QString::fromLatin1(line));
+        firstItemSlot = 4;
+    }
+    WriteMUXItemRuns(file, *this, GridOf(*this, location), firstItemSlot, true);
+}
+
+QByteArray Mech::MUXFileText() const {
+    QByteArray file;
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Name"), MechName()));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Reference"), MechModel()));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Type"), QStringLiteral("Mech")));
+    if (MechMoveType() == 0) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Biped")));
+    if (MechMoveType() == 1) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Quad")));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Tons"), QString::number(Tonnage())));
+    const int heatSinks = HSType() != 0 ? 2 * int(HSCount()) : int(HSCount());
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Heat_Sinks"), QString::number(heatSinks)));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Mech_BV"), QString::number(BattleValue())));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Max_Speed"), gFormatSpeedKph(Running())));
+    if (Jumping() > 0) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Jump_Speed"), gFormatSpeedKph(Jumping())));
+    const QString specials = SpecialsList(*this);
+    if (!specials.isEmpty()) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Specials"), specials));
+    if (!Armless()) {
+        WriteMUXArmLocation(file, true);
+        WriteMUXArmLocation(file, false);
+    }
+    for (qint16 location : {1, 4, 6, 2, 3, 7}) WriteMUXLocation(file, location);
+    return file;
+}
+
+bool Mech::SaveMUXFile(const QString& path) {
+    ErrorInfo error;
+    try {
+        const QByteArray text = MUXFileText();
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return true;
+        error = ErrorInfo{kErrPathFileAccess, file.errorString()};
+    } catch (const std::exception& e) {
+        error = ErrorInfo{kErrSubscriptOutOfRange, QString::fromStdString(e.what())};
+    }
+    ReportError(QStringLiteral("Mech.SaveMUXFile"), true, true, error);
+    return false;
+}

@@ -1,0 +1,396 @@
+// The weapon list: instance numbers, reuse of free entries, compaction, placement and the
+// hand-over record; weapon manufacturers and history texts.
+
+#include <QTemporaryDir>
+
+#include "DesignFixture.h"
+#include "common/AppPaths.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class MechWeapons : public DesignFixture {};
+
+std::vector<qint16> InstanceIds(const Mech& m) {
+    std::vector<qint16> ids;
+    for (const MountedWeapon& w : m.Weapons()) ids.push_back(w.IsFree() ? qint16(-99) : w.InstanceID);
+    return ids;
+}
+
+TEST_F(MechWeapons, NewDesignState) {
+    Mech m;
+    EXPECT_EQ(m.WeaponCount(), 0);
+    ASSERT_EQ(m.Weapons().size(), 1u);
+    EXPECT_TRUE(m.Weapons()[0].IsFree());
+    EXPECT_EQ(m.HSCount(), 10);
+    EXPECT_EQ(m.OmniConfigCount(), 0);
+    EXPECT_EQ(m.MechMod(), 0);
+    EXPECT_EQ(m.Tonnage(), 0);
+    EXPECT_EQ(m.ParentWindow(), nullptr);
+    EXPECT_EQ(m.BVData(), nullptr);
+}
+
+TEST_F(MechWeapons, FirstAddReusesTheFreeEntry) {
+    Mech m;
+    const qint16 id = Add(m, kMediumLaser);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(m.WeaponCount(), 1);
+    ASSERT_EQ(m.Weapons().size(), 1u);
+    const MountedWeapon& w = m.Weapons()[0];
+    EXPECT_EQ(w.WeaponDbIndex, kMediumLaser);
+    EXPECT_EQ(w.StartCrit, 0);
+    EXPECT_FALSE(w.Allocated);
+    EXPECT_EQ(w.Locations.items, QList<qint16>{-1});
+    EXPECT_EQ(gCurrentWeapon.name, QString("Medium Laser"));  // left filled for the caller
+}
+
+TEST_F(MechWeapons, NewEntryTakesAmmunitionShots) {
+    Mech m;
+    const qint16 id = Add(m, kSRMAmmo);
+    ASSERT_TRUE(m.TSetWeaponIdxGlobal(id));
+    EXPECT_EQ(CurrentMountedWeapon.AmmoShots, 15);
+}
+
+TEST_F(MechWeapons, InstanceNumbersFillTheLowestGap) {
+    struct Case {
+        std::vector<qint16> existing;
+        qint16 expected;
+    } cases[] = {{{0, 1, 3}, 2}, {{0, 1, 2}, 3}, {{1, 2}, 0}, {{}, 0}, {{5}, 0}, {{0, 2, 3}, 1}};
+    for (const Case& c : cases) {
+        Mech m;
+        std::vector<MountedWeapon>& list = m.Fields().Weapons;
+        list.clear();
+        for (qint16 id : c.existing) {
+            MountedWeapon w;
+            w.WeaponDbIndex = kMediumLaser;
+            w.InstanceID = id;
+            list.push_back(w);
+        }
+        if (list.empty()) list.push_back(MountedWeapon::FreeEntry());
+        EXPECT_EQ(Add(m, kSmallLaser), c.expected);
+    }
+}
+
+TEST_F(MechWeapons, RemovedNumberIsReused) {
+    Mech m;
+    Add(m, kMediumLaser);
+    const qint16 one = Add(m, kMediumLaser);
+    Add(m, kMediumLaser);
+    EXPECT_EQ(one, 1);
+    m.RemoveWeapon(one);
+    EXPECT_EQ(InstanceIds(m), (std::vector<qint16>{0, 2}));
+    EXPECT_EQ(Add(m, kLargeLaser), 1);
+    EXPECT_EQ(InstanceIds(m), (std::vector<qint16>{0, 2, 1}));
+}
+
+TEST_F(MechWeapons, RemoveCompactsAndRecalculates) {
+    Mech m;
+    SetUpDesign(m, 50, 4);
+    const qint16 a = Add(m, kMediumLaser);
+    const qint16 b = Add(m, kLargeLaser);
+    const qint16 c = Add(m, kAC10);
+    m.RemoveWeapon(b);
+    EXPECT_EQ(InstanceIds(m), (std::vector<qint16>{a, c}));
+    EXPECT_DOUBLE_EQ(m.WeaponTonnage(), 13.0);
+    EXPECT_EQ(m.WeaponHeat(), 6);
+    m.RemoveWeapon(a);
+    m.RemoveWeapon(c);
+    EXPECT_EQ(m.WeaponCount(), 0);
+    ASSERT_EQ(m.Weapons().size(), 1u);
+    EXPECT_TRUE(m.Weapons()[0].IsFree());
+    EXPECT_DOUBLE_EQ(m.WeaponTonnage(), 0.0);
+    EXPECT_EQ(m.WeaponHeat(), 0);
+}
+
+TEST_F(MechWeapons, RemovingAnUnknownNumberStillCompactsAndRecalculates) {
+    Mech m;
+    SetUpDesign(m, 50, 4);
+    Add(m, kMediumLaser);
+    std::vector<MountedWeapon>& list = m.Fields().Weapons;
+    list.insert(list.begin(), MountedWeapon::FreeEntry());
+    m.Fields().WeaponTonnage = 42;
+    m.RemoveWeapon(17);
+    EXPECT_EQ(m.Weapons().size(), 1u);
+    EXPECT_DOUBLE_EQ(m.WeaponTonnage(), 1.0);
+}
+
+TEST_F(MechWeapons, AddCopiesTheManufacturerOfTheSameItem) {
+    Mech m;
+    const qint16 first = Add(m, kMediumLaser);
+    m.ChangeWeaponManufacturer(kMediumLaser, "Martell", false);
+    const qint16 second = Add(m, kMediumLaser);
+    const qint16 other = Add(m, kLargeLaser);
+    m.TSetWeaponIdxGlobal(second);
+    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Martell"));
+    m.TSetWeaponIdxGlobal(other);
+    EXPECT_TRUE(CurrentMountedWeapon.Manufacturer.isEmpty());
+    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Martell"));
+    EXPECT_EQ(first, 0);
+    EXPECT_THROW(m.GetWeaponManufacturer(3), std::out_of_range);
+}
+
+TEST_F(MechWeapons, AlterWeaponPlacesAndUnplaces) {
+    Mech m;
+    const qint16 id = Add(m, kPPC);
+    m.AlterWeapon(id, 4, 2, true);
+    m.TSetWeaponIdxGlobal(id);
+    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
+    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{4});
+    EXPECT_EQ(CurrentMountedWeapon.StartCrit, 2);
+    CurrentMountedWeapon.RearMounted = true;
+    CurrentMountedWeapon.TurretMounted = true;
+    CurrentMountedWeapon.Spread = true;
+    CurrentMountedWeapon.BaseOmni = true;
+    CurrentMountedWeapon.Locations.items = {4, 6};
+    m.UpdateGlobalWeaponIdx();
+
+    m.AlterWeapon(id, 1, 5, true);  // placement keeps the flags
+    m.TSetWeaponIdxGlobal(id);
+    EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
+    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{1});
+
+    m.AlterWeapon(id, 0, 0, false);
+    m.TSetWeaponIdxGlobal(id);
+    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    EXPECT_EQ(CurrentMountedWeapon.StartCrit, -1);
+    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{-1});
+    EXPECT_FALSE(CurrentMountedWeapon.RearMounted);
+    EXPECT_FALSE(CurrentMountedWeapon.TurretMounted);
+    EXPECT_FALSE(CurrentMountedWeapon.Spread);
+    EXPECT_TRUE(CurrentMountedWeapon.BaseOmni);
+
+    m.AlterWeapon(99, 1, 1, true);  // unknown number: nothing changes
+    EXPECT_EQ(m.WeaponCount(), 1);
+}
+
+TEST_F(MechWeapons, HandOverByPositionAndNumber) {
+    Mech m;
+    const qint16 a = Add(m, kMediumLaser);
+    const qint16 b = Add(m, kLargeLaser);
+    CurrentMountedWeapon = MountedWeapon{};
+    CurrentMountedWeapon.WeaponDbIndex = 77;
+    EXPECT_FALSE(m.TSetWeaponGlobal(0));
+    EXPECT_FALSE(m.TSetWeaponGlobal(3));
+    EXPECT_FALSE(m.TSetWeaponIdxGlobal(5));
+    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, 77);  // unchanged by the failures
+    ASSERT_TRUE(m.TSetWeaponGlobal(2));
+    EXPECT_EQ(CurrentMountedWeapon.InstanceID, b);
+    ASSERT_TRUE(m.TSetWeaponIdxGlobal(a));
+    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kMediumLaser);
+}
+
+TEST_F(MechWeapons, FreeEntriesAreNeverFoundByNumber) {
+    Mech m;  // its free entry carries instance number 0
+    EXPECT_FALSE(m.TSetWeaponIdxGlobal(0));
+    CurrentMountedWeapon = MountedWeapon{};
+    CurrentMountedWeapon.InstanceID = 0;
+    CurrentMountedWeapon.WeaponDbIndex = kPPC;
+    m.UpdateGlobalWeaponIdx();
+    EXPECT_EQ(m.WeaponCount(), 0);
+}
+
+TEST_F(MechWeapons, TheUsualVisitLoop) {
+    Mech m;
+    Add(m, kMediumLaser);
+    Add(m, kPPC);
+    Add(m, kAC10);
+    m.Fields().Weapons.insert(m.Fields().Weapons.begin() + 1, MountedWeapon::FreeEntry());
+    std::vector<qint16> seen;
+    for (qint16 n = 1; n <= m.WeaponCount(); ++n) {
+        if (m.TSetWeaponGlobal(n)) seen.push_back(CurrentMountedWeapon.WeaponDbIndex);
+    }
+    EXPECT_EQ(seen, (std::vector<qint16>{kMediumLaser, kPPC, kAC10}));
+}
+
+TEST_F(MechWeapons, ConvertOldItemIndex) {
+    const std::pair<qint16, qint16> cases[] = {{116, 115}, {115, 115}, {117, 117}, {-1, -1}};
+    for (auto [in, out] : cases) {
+        qint16 v = in;
+        Mech::ConvertOldItemIndex(v);
+        EXPECT_EQ(v, out);
+    }
+}
+
+TEST_F(MechWeapons, HistoryWeaponData) {
+    Mech m;
+    Add(m, kPPC);
+    Add(m, kMediumLaser);
+    Add(m, kPPC);
+    Add(m, kAC10Ammo);
+    Add(m, kHeatlessGear);
+    m.ChangeWeaponManufacturer(kPPC, "Magna", false);
+    std::vector<qint16> indexes, counts;
+    std::vector<QString> makers;
+    m.BuildHistoryWeaponData(indexes, counts, makers);
+    EXPECT_EQ(indexes, (std::vector<qint16>{kPPC, kMediumLaser}));
+    EXPECT_EQ(counts, (std::vector<qint16>{2, 1}));
+    EXPECT_EQ(makers, (std::vector<QString>{"Magna", ""}));
+
+    Mech gear;
+    Add(gear, kAC10Ammo);
+    Add(gear, kHeatlessGear);
+    gear.BuildHistoryWeaponData(indexes, counts, makers);
+    EXPECT_EQ(indexes, std::vector<qint16>{-1});
+    EXPECT_EQ(counts, std::vector<qint16>{-1});
+    EXPECT_EQ(makers, std::vector<QString>{""});
+}
+
+TEST_F(MechWeapons, ManufacturerChangeReachesTheBaseListOnlyWhenAsked) {
+    Mech m;
+    Add(m, kPPC);
+    Add(m, kMediumLaser);
+    m.Fields().OmniBaseWeapons = m.Fields().Weapons;
+    m.ChangeWeaponManufacturer(kPPC, "Donal", false);
+    EXPECT_TRUE(m.Fields().OmniBaseWeapons[0].Manufacturer.isEmpty());
+    m.ChangeWeaponManufacturer(kPPC, "Magna", true);
+    EXPECT_EQ(m.Fields().OmniBaseWeapons[0].Manufacturer, QString("Magna"));
+    EXPECT_TRUE(m.Fields().OmniBaseWeapons[1].Manufacturer.isEmpty());
+    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Magna"));
+}
+
+TEST_F(MechWeapons, HistoryTexts) {
+    Mech m;
+    m.SetHistoryData(12, "Several");
+    EXPECT_EQ(m.GetHistoryData(12), QString("Several"));
+    EXPECT_TRUE(m.GetHistoryData(0).isEmpty());
+    EXPECT_THROW(m.GetHistoryData(13), std::out_of_range);
+    EXPECT_THROW(m.SetHistoryData(-1, "x"), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+class MechStoredWeapons : public DesignFixture {
+protected:
+    // Files a configuration's weapon storage under its name, as the configuration store does.
+    static std::shared_ptr<OmniWeaponStorage> FileConfig(Mech& m, const QString& name,
+                                                         std::vector<std::pair<qint16, qint16>> weapons) {
+        auto store = std::make_shared<OmniWeaponStorage>();
+        store->ConfigName = name;
+        for (auto [refId, instance] : weapons) {
+            auto w = std::make_shared<OmniWeapon>();
+            w->RefID = refId;
+            w->WeaponIndex = instance;
+            w->StartCrit = -1;
+            store->Add(w);
+        }
+        m.Fields().ConfigWeapons.Add(name, store);
+        return store;
+    }
+};
+
+TEST_F(MechStoredWeapons, HandOverFromAStoredConfiguration) {
+    Mech m;
+    auto store = FileConfig(m, "Prime", {{kPPC, 3}, {kMediumLaser, 0}});
+    store->GetWeapon(1)->AddLoc(4);
+    store->GetWeapon(1)->AddLoc(6);
+    store->GetWeapon(1)->Manufacturer = "Donal";
+    store->GetWeapon(1)->Allocated = true;
+
+    bool found = false;
+    m.TSetOmniWeaponIdxGlobal(3, "prime", found);  // the storages ignore case
+    ASSERT_TRUE(found);
+    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kPPC);
+    EXPECT_EQ(CurrentMountedWeapon.Locations.items, (QList<qint16>{4, 6}));
+    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Donal"));
+    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
+
+    m.TSetOmniWeaponIdxGlobal(0, "Prime", found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{-1});
+    EXPECT_EQ(CurrentMountedWeapon.StartCrit, -1);
+
+    m.TSetOmniWeaponIdxGlobal(9, "Prime", found);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kMediumLaser);  // unchanged
+    EXPECT_THROW(m.TSetOmniWeaponIdxGlobal(0, "Missing", found), std::out_of_range);
+    EXPECT_EQ(m.WeaponCount(), 0);  // the live list is not touched
+}
+
+TEST_F(MechStoredWeapons, ManufacturerChangeForAllConfigurations) {
+    Mech m;
+    Add(m, kPPC);
+    m.Fields().OmniBaseWeapons = m.Fields().Weapons;
+    m.Fields().ConfigNames = {"Prime", "B"};
+    auto prime = FileConfig(m, "Prime", {{kPPC, 0}, {kMediumLaser, 1}});
+    auto b = FileConfig(m, "B", {{kLargeLaser, 0}, {kPPC, 1}});
+
+    m.ChangeWeaponManufacturer(kPPC, "Donal", false);
+    EXPECT_TRUE(prime->GetWeapon(1)->Manufacturer.isEmpty());
+
+    m.ChangeWeaponManufacturer(kPPC, "Magna", true);
+    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Magna"));
+    EXPECT_EQ(m.Fields().OmniBaseWeapons[0].Manufacturer, QString("Magna"));
+    EXPECT_EQ(prime->GetWeapon(1)->Manufacturer, QString("Magna"));
+    EXPECT_TRUE(prime->GetWeapon(2)->Manufacturer.isEmpty());
+    EXPECT_TRUE(b->GetWeapon(1)->Manufacturer.isEmpty());
+    EXPECT_EQ(b->GetWeapon(2)->Manufacturer, QString("Magna"));
+}
+
+TEST_F(MechStoredWeapons, KeyedStoreRefusesADuplicateNameInAnyCase) {
+    Mech m;
+    FileConfig(m, "Prime", {});
+    EXPECT_THROW(FileConfig(m, "PRIME", {}), std::invalid_argument);
+    EXPECT_EQ(m.Fields().ConfigWeapons.Count(), 1);
+    EXPECT_TRUE(m.Fields().ConfigWeapons.Remove("prime"));
+    EXPECT_EQ(m.Fields().ConfigWeapons.Find("Prime"), nullptr);
+}
+
+TEST_F(MechStoredWeapons, UpdateByGivenInstanceNumber) {
+    Mech m;
+    const qint16 a = Add(m, kPPC);
+    const qint16 b = Add(m, kMediumLaser);
+    m.TSetWeaponIdxGlobal(b);
+    CurrentMountedWeapon.RearMounted = true;
+    m.UpdateGlobalWeaponIdx(b);
+    m.TSetWeaponIdxGlobal(b);
+    EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
+    m.TSetWeaponIdxGlobal(a);
+    EXPECT_FALSE(CurrentMountedWeapon.RearMounted);
+}
+
+}  // namespace
+
+namespace {
+
+class MechWeaponErrors : public DesignFixture {
+protected:
+    void SetUp() override {
+        DesignFixture::SetUp();
+        AppPaths::setWritableFolder(scratch_.path());  // the reporter logs there
+    }
+    void TearDown() override {
+        AppPaths::setWritableFolder(QString());
+        DesignFixture::TearDown();
+    }
+    ScriptedServicesFixture ui_;
+    QTemporaryDir scratch_;
+};
+
+TEST_F(MechWeaponErrors, RemoveReportsAFailureOfItsRecalculation) {
+    Mech m;
+    Add(m, kPPC);
+    const qint16 id = Add(m, kMediumLaser);
+    m.Fields().Weapons[0].WeaponDbIndex = 999;  // an index outside the table
+    m.RemoveWeapon(id);
+    ASSERT_EQ(ui_.services.messages().size(), 1);
+    const MessageRequest shown = ui_.services.messages().front();
+    EXPECT_EQ(shown.title, QString("Error"));
+    EXPECT_TRUE(shown.text.contains("Function: Mech.RemoveWeapon"));
+    EXPECT_TRUE(shown.text.contains("Error Number: 9"));
+    EXPECT_EQ(m.Weapons().size(), 1u);  // the entry was removed before the failure
+}
+
+TEST_F(MechWeaponErrors, AmmoLoadReportsADivisionByZero) {
+    Mech m;
+    m.SetFractionalAccounting(true);
+    const qint16 id = Add(m, kSRMAmmo);
+    gWeapons[kSRMAmmo].shotsperton = 0;
+    m.AdjustAmmoLoad(id, 10);
+    ASSERT_EQ(ui_.services.messages().size(), 1);
+    EXPECT_TRUE(ui_.services.messages().front().text.contains("Function: Mech.AdjustAmmoLoad"));
+    EXPECT_TRUE(ui_.services.messages().front().text.contains("Error Number: 11"));
+}
+
+}  // namespace

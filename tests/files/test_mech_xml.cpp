@@ -1,0 +1,182 @@
+// The XML line writers and the edge cases of the XML export.
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ExportFixture.h"
+#include "files/MechXml.h"
+#include "files/MechXmlItems.h"
+#include "files/XmlFunctions.h"
+
+namespace {
+
+QStringList Lines(const QByteArray& text) {
+    QStringList lines = QString::fromUtf8(text).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.last(), QString());
+    lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+TEST(XmlFunctions, LineShapesIndentationAndEscaping) {
+    gXmlIndent = 0;
+    gXmlIndentStep = 2;
+    QByteArray out;
+    xmlOpenElement(out, QStringLiteral("a"));
+    xmlIndentIn();
+    xmlOpenElementAttr(out, QStringLiteral("b"), {QStringLiteral("x|1"), QStringLiteral("skipped"),
+                                                   QStringLiteral("y|a|b"), QStringLiteral("z|"),
+                                                   QStringLiteral("q|<\"&'>")});
+    xmlIndentIn();
+    xmlWriteElement(out, QStringLiteral("empty"), QString());  // nothing
+    xmlWriteElement(out, QStringLiteral("t"), QStringLiteral("R&D <5> \"q\""));
+    xmlWriteElementAttr(out, QStringLiteral("e"), QString(), {QStringLiteral("k|v")});
+    xmlWriteElementAttr(out, QStringLiteral("n"), QStringLiteral("v"), {QStringLiteral("none")});
+    xmlWriteElement(out, QStringLiteral("f"), 0.25);
+    xmlWriteElement(out, QStringLiteral("g"), 12.0);
+    xmlWriteElement(out, QStringLiteral("h"), true);
+    xmlWriteElement(out, QStringLiteral("i"), qint16(-7));
+    xmlWriteElement(out, QStringLiteral("j"), qint32(2000000000));
+    xmlWriteElement(out, QStringLiteral("u"), QStringLiteral("\u00e9"));
+    xmlIndentOut();
+    xmlCloseElement(out, QStringLiteral("b"));
+    xmlIndentOut();
+    xmlIndentOut();  // never below 0
+    EXPECT_EQ(gXmlIndent, 0);
+    xmlCloseElement(out, QStringLiteral("a"));
+    EXPECT_EQ(Lines(out), QStringList({"<a>", "  <b x=\"1\" y=\"a|b\" z=\"\" q=\"&lt;&quot;&amp;'>\">",
+                                       "    <t>R&amp;D &lt;5> \"q\"</t>", "    <e k=\"v\"></e>", "    <n>v</n>",
+                                       "    <f>0.25</f>", "    <g>12</g>", "    <h>True</h>", "    <i>-7</i>",
+                                       "    <j>2000000000</j>", "    <u>\u00e9</u>", "  </b>", "</a>"}));
+    EXPECT_TRUE(out.contains("\xc3\xa9"));  // UTF-8
+}
+
+TEST(XmlFunctions, LocationList) {
+    DynArray<qint16> locations;
+    locations.items = {-1};
+    EXPECT_EQ(xmlLocationList(locations, 0), QString());
+    locations.items = {1, 6};
+    EXPECT_EQ(xmlLocationList(locations, 0), QStringLiteral("LT/CT"));
+    locations.items = {0, 2, 3, 5};
+    EXPECT_EQ(xmlLocationList(locations, 1), QStringLiteral("FLL/RLL/RRL/FRL"));
+    EXPECT_EQ(xmlLocationList(locations, 0), QStringLiteral("LA/LL/RL/RA"));
+}
+
+class XmlExportTest : public ExportFixture {
+protected:
+    QStringList Export(DesignWorkspace& ws) {
+        const QStringList lines = Lines(MechXMLText(ws.CurrentMech(), ws.Window()));
+        EXPECT_EQ(gXmlIndent, 0);
+        return lines;
+    }
+    static void Plain(DesignWorkspace& ws) {
+        MechFields& f = ws.CurrentMech().Fields();
+        f.MechName = QStringLiteral("Plain");
+        f.Tonnage = 50;
+        LayDefaultLayout(ws);
+    }
+};
+
+TEST_F(XmlExportTest, DesignWithoutWeaponsOrModel) {
+    DesignWorkspace ws;
+    Plain(ws);
+    const QStringList lines = Export(ws);
+    EXPECT_TRUE(lines.contains(QStringLiteral("  <itemdefs>")));
+    const qsizetype defs = lines.indexOf(QStringLiteral("  <itemdefs>"));
+    EXPECT_EQ(lines.mid(defs, 4), QStringList({"  <itemdefs>", "  </itemdefs>", "  <mounteditems>",
+                                                "  </mounteditems>"}));
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("<model>")));
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("isomni")));
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("<jump")));
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("<specials>")));
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("movemechmod")));
+}
+
+TEST_F(XmlExportTest, ModificationsAndOmniWithoutConfiguration) {
+    DesignWorkspace ws;
+    Plain(ws);
+    MechFields& f = ws.CurrentMech().Fields();
+    f.IsLAM = true;
+    f.LAMTonnage = 2.5;
+    EXPECT_TRUE(Export(ws).contains(QStringLiteral("    <movemechmod tonnage=\"2.5\">Land-Air Mech</movemechmod>")));
+    f.IsLAM = false;
+    f.IsUtility = true;
+    EXPECT_TRUE(Export(ws).contains(QStringLiteral("    <movemechmod>Utility Mech</movemechmod>")));
+    f.IsOmniMech = true;
+    const QStringList omni = Export(ws);
+    EXPECT_TRUE(omni.contains(QStringLiteral("    <isomni>true</isomni>")));
+    EXPECT_FALSE(omni.join('\n').contains(QStringLiteral("<variant>")));
+    EXPECT_TRUE(omni.contains(QStringLiteral("    <movemechmod podspace=\"0\">Omni-Mech</movemechmod>")));
+    f.FractionalAccounting = true;
+    f.LimitCrits = true;
+    const QStringList flags = Export(ws);
+    EXPECT_TRUE(flags.contains(QStringLiteral("    <fractionalaccounting>yes</fractionalaccounting>")));
+    EXPECT_TRUE(flags.contains(QStringLiteral("    <limitedcrits>yes</limitedcrits>")));
+}
+
+TEST_F(XmlExportTest, SpecialsGroupAlwaysHoldsBothPhysicalLines) {
+    DesignWorkspace ws;
+    Plain(ws);
+    MechFields& f = ws.CurrentMech().Fields();
+    f.TSM = true;
+    f.NullSigSys = true;
+    f.Supercharger = true;
+    f.SuperchargerTonnage = 1.5;
+    f.ArtemisSRM = 2;
+    f.PhysicalType = 1;
+    f.PhysicalTonnage = 4;
+    f.RAPhysical = true;
+    const QStringList lines = Export(ws);
+    const qsizetype at = lines.indexOf(QStringLiteral("      <specials>"));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines.mid(at, 10),
+              QStringList({"      <specials>", "        <tsm>yes</tsm>", "        <nullsigsys>yes</nullsigsys>",
+                           "        <supercharger tonnage=\"1.5\">yes</supercharger>", "        <artemis>",
+                           "          <srm>Artemis V FCS</srm>", "        </artemis>",
+                           "        <raphysical tonnage=\"4\">Hatchet</raphysical>",
+                           "        <laphysical tonnage=\"4\">None</laphysical>", "      </specials>"}));
+}
+
+TEST_F(XmlExportTest, SameTypeTwiceUnplacedWeaponAndMissingHeat) {
+    DesignWorkspace ws;
+    Plain(ws);
+    Mount(ws, kHeatlessBeam, 7, {{1, 0, 1}});
+    Mount(ws, kHeatlessBeam, 9, {});
+    const QStringList lines = Export(ws);
+    EXPECT_EQ(lines.count(QStringLiteral("    <itemdata>")), 1);
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("<heat>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral(
+        "    <mounteditem itemindex=\"7\" weaponrefindex=\"0\" location=\"LT\" rearmounted=\"False\" "
+        "isspread=\"False\" turretmounted=\"False\" baseomniitem=\"False\" shots=\"0\">Heatless Beam</mounteditem>")));
+    EXPECT_TRUE(lines.contains(QStringLiteral(
+        "    <mounteditem itemindex=\"9\" weaponrefindex=\"0\" location=\"\" rearmounted=\"False\" "
+        "isspread=\"False\" turretmounted=\"False\" baseomniitem=\"False\" shots=\"0\">Heatless Beam</mounteditem>")));
+}
+
+TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.xml"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    DesignWorkspace ws;
+    Plain(ws);
+    Mount(ws, kMediumLaser, 1, {{1, 0, 1}});
+    ws.CurrentMech().Fields().Weapons.front().WeaponDbIndex = 3999;  // outside the table
+    QString error;
+    EXPECT_FALSE(SaveMechXML(ws.CurrentMech(), path, ws.Window(), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(gXmlIndent, 0);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old contents"));
+
+    DesignWorkspace good;
+    Plain(good);
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder.xml"));
+    EXPECT_FALSE(SaveMechXML(good.CurrentMech(), missing, good.Window(), &error));
+    EXPECT_FALSE(QFile::exists(missing));
+}
