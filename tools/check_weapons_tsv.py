@@ -194,6 +194,7 @@ def check_file(path):
                                                                         " ".join(COLUMNS)))
         return problems, 0
     records = []
+    misnumbered = False
     for number, fields in rows:
         where = "line %d" % number
         if len(fields) != len(COLUMNS):
@@ -201,8 +202,11 @@ def check_file(path):
             continue
         rec = dict(zip(COLUMNS, fields))
         position = len(records)
-        if rec["index"] != str(position):
-            problems.append("%s: index %r where %d was expected" % (where, rec["index"], position))
+        if rec["index"] != str(position) and not misnumbered:
+            # Later rows are shifted too; one report says where the order breaks.
+            misnumbered = True
+            problems.append("%s: index %r where %d was expected (rows must run 0, 1, 2, ...)"
+                            % (where, rec["index"], position))
         where = "line %d (index %d)" % (number, position)
         check_record(where, rec, problems)
         if rec["name"] == "":

@@ -36,7 +36,7 @@ using Reserved8 = std::array<quint8, 8>;
 // A dynamic array as stored: never sized, or one dimension with a lower bound.
 template <typename T>
 struct DynArray {
-    bool sized = false;       // false: never sized (stored as a zero dimension count)
+    bool sized = false;  // false: never sized (stored as a zero dimension count)
     qint32 lowerBound = 0;
     QList<T> items;
 
@@ -109,8 +109,8 @@ public:
     qint32 readInt32();
     double readDouble();
     float readSingle();
-    bool readFlag();           // non-zero is true
-    qint16 readFlagRaw();      // the stored 16-bit value, for readers that test against -1
+    bool readFlag();       // non-zero is true
+    qint16 readFlagRaw();  // the stored 16-bit value, for readers that test against -1
     QByteArray readBytes(qsizetype count);
     Reserved8 readReserved8();
     QString readFixedText(int width);

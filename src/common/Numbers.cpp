@@ -257,8 +257,9 @@ QString FormatMask(double x, const QString& mask) {
 }
 
 double RoundByMask(double x, const QString& mask) {
-    const QString text = FormatMask(x, mask);
-    if (text.isEmpty() || text == QLatin1String("-")) return 0;
+    QString text = FormatMask(x, mask);
+    text.remove(QLatin1Char(','));
+    if (text.isEmpty()) return 0;
     return text.toDouble();
 }
 

@@ -57,6 +57,21 @@ template <typename T, typename = std::enable_if_t<std::is_arithmetic_v<T>>>
 constexpr T gMin(T a, T b) {
     return a < b ? a : b;
 }
+// Two numbers of different arithmetic types compare in their common type.
+template <
+    typename A, typename B,
+    typename = std::enable_if_t<std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && !std::is_same_v<A, B>>>
+constexpr std::common_type_t<A, B> gMax(A a, B b) {
+    using C = std::common_type_t<A, B>;
+    return gMax<C>(static_cast<C>(a), static_cast<C>(b));
+}
+template <
+    typename A, typename B,
+    typename = std::enable_if_t<std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && !std::is_same_v<A, B>>>
+constexpr std::common_type_t<A, B> gMin(A a, B b) {
+    using C = std::common_type_t<A, B>;
+    return gMin<C>(static_cast<C>(a), static_cast<C>(b));
+}
 
 // ---- Forgiving text-to-number conversions ------------------------------------------------
 
@@ -76,7 +91,9 @@ qint16 SafeTextToInt16(const QString& text);
 // the point, so "###.00" writes 0.5 as ".50". Values are first taken to 15 significant
 // digits and then rounded half away from zero, so 6.25 by "#0.#" gives "6.3" and 1.005 by
 // "0.00" gives "1.01". A value that rounds to zero carries no minus sign.
-// Masks used: "#0.0#", "#0.#", "###.##", "####.##", "###.00", "#####0.00", "000.00",
+// The separators are always "," and "." whatever the locale, so texts that are read back
+// as numbers read the same everywhere. Masks used: "#0.0#", "#0.#", "###.##", "####.##", "###.00",
+// "#####0.00", "000.00",
 // "##########.0000", "###,###,###,##0", "00000000".
 QString FormatMask(double x, const QString& mask);
 // The number that x's text by the mask reads (the "format and read back" of the rules).

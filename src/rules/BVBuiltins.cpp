@@ -1,8 +1,8 @@
 #include "rules/BVBuiltins.h"
 
 namespace {
-constexpr std::array<double, 14> kEngine = {1.5, 0.75, 0.5, 1.125, 0.75, 0.375, 1.5,
-                                            1.125, 0.75, 1.125, 0.5, 1.0, 1.0, 1.125};
+constexpr std::array<double, 14> kEngine = {1.5,   0.75, 0.5,   1.125, 0.75, 0.375, 1.5,
+                                            1.125, 0.75, 1.125, 0.5,   1.0,  1.0,   1.125};
 // Movement points 2 to 25.
 constexpr std::array<double, 24> kSpeed = {0.65, 0.77, 0.88, 1.0,  1.12, 1.24, 1.37, 1.5,
                                            1.63, 1.76, 1.89, 2.02, 2.16, 2.3,  2.44, 2.58,

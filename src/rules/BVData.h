@@ -26,9 +26,9 @@ inline constexpr int kBVDataHeaderWidth = 30;
 inline constexpr qint16 kBVDataVersion = 3;
 inline constexpr int kBVDataFileSize = 1168;
 
-extern std::array<double, 14> gBVEngineMultiplier;   // engine type 0..13
-extern std::array<double, 26> gBVSpeedFactor;        // movement points 0..25
-extern std::array<double, 6> gBVTargetMoveFactor;    // target movement modifier 0..5
+extern std::array<double, 14> gBVEngineMultiplier;  // engine type 0..13
+extern std::array<double, 26> gBVSpeedFactor;       // movement points 0..25
+extern std::array<double, 6> gBVTargetMoveFactor;   // target movement modifier 0..5
 extern std::array<PilotSkillEntry, 64> gPilotSkillTable;
 // True when "bvdata.bin" was read completely; Battle Value work is skipped otherwise.
 extern bool gBVEnabled;
@@ -45,8 +45,8 @@ struct BVTables {
     std::array<double, 6> targetMove{};
     std::array<PilotSkillEntry, 64> skills{};
 
-    static BVTables current();   // copy of the loaded tables
-    void makeCurrent() const;    // assigns the loaded tables
+    static BVTables current();  // copy of the loaded tables
+    void makeCurrent() const;   // assigns the loaded tables
 };
 
 enum class BVDataStatus { Ok, Corrupt, WrongVersion };

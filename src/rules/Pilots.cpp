@@ -63,12 +63,14 @@ void LoadPilotData() {
             gPilots = std::move(loaded);
             return;
         case PilotDataStatus::Corrupt:
-            Services().message(QStringLiteral("The Pilot Data database is corrupt. Pilot data will not be read."),
-                               QStringLiteral("Pilot Datafile Corrupt"), MsgButtons::Ok, MsgIcon::Critical);
+            Services().message(
+                QStringLiteral("The Pilot Data database is corrupt. Pilot data will not be read."),
+                QStringLiteral("Pilot Datafile Corrupt"), MsgButtons::Ok, MsgIcon::Critical);
             return;
         case PilotDataStatus::WrongVersion:
             Services().message(
-                QStringLiteral("The Pilot Data database is of the wrong version. Pilot data will not be read."),
+                QStringLiteral(
+                    "The Pilot Data database is of the wrong version. Pilot data will not be read."),
                 QStringLiteral("Invalid Pilot Datafile"), MsgButtons::Ok, MsgIcon::Critical);
             return;
     }
@@ -99,7 +101,8 @@ bool WritePilotData() {
         return true;
     }
     if (gPilots.size() > 32768) {
-        ReportError(QStringLiteral("WritePilotData"), true, true, ErrorInfo{kErrOverflow, QStringLiteral("Overflow")});
+        ReportError(QStringLiteral("WritePilotData"), true, true,
+                    ErrorInfo{kErrOverflow, QStringLiteral("Overflow")});
         return false;
     }
     VerboseLog(QStringLiteral("Opening pilot file..."));

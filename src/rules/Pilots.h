@@ -11,9 +11,9 @@
 #include "common/BinaryRecord.h"
 
 struct PilotRecord {
-    QString Name;        // empty: the entry holds no pilot
-    qint16 Gunnery = 0;  // 0 to 7
-    qint16 Piloting = 0; // 0 to 7
+    QString Name;         // empty: the entry holds no pilot
+    qint16 Gunnery = 0;   // 0 to 7
+    qint16 Piloting = 0;  // 0 to 7
     static constexpr int kMinDiskSize = 6;
     bool operator==(const PilotRecord&) const = default;
 };
@@ -44,4 +44,5 @@ void CompactPilotList();
 // Decoding and encoding without file access or messages.
 enum class PilotDataStatus { Ok, Corrupt, WrongVersion };
 PilotDataStatus ParsePilotData(BinaryReader& reader, std::vector<PilotRecord>& pilots);
-void WritePilotFile(BinaryWriter& writer, const std::vector<PilotRecord>& pilots, qint16 version = kPilotFileVersion);
+void WritePilotFile(BinaryWriter& writer, const std::vector<PilotRecord>& pilots,
+                    qint16 version = kPilotFileVersion);

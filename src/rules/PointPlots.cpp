@@ -28,7 +28,8 @@ bool PlotRecordIsConsistent(const PlotRecord& p) {
 
 namespace {
 template <std::size_t N>
-bool loadPlots(const char* fileName, const char* header, const QString& what, std::array<PlotRecord, N>& table) {
+bool loadPlots(const char* fileName, const char* header, const QString& what,
+               std::array<PlotRecord, N>& table) {
     const QString tail = QStringLiteral("Please contact Oskerwynde at ") + SupportContact() +
                          QStringLiteral(" for information about obtaining a new database.");
     const QString path = AppPaths::readablePath(QString::fromLatin1(fileName));
@@ -50,13 +51,14 @@ bool loadPlots(const char* fileName, const char* header, const QString& what, st
                                QStringLiteral("Database corrupt"), MsgButtons::Ok, MsgIcon::Critical);
             return false;
         case PlotDataStatus::WrongVersion:
-            Services().message(QStringLiteral("The %1 database is the wrong version. The program is looking for a "
-                                              "database of version %2 but this database is version %3. ")
-                                       .arg(what)
-                                       .arg(kPlotVersion)
-                                       .arg(version) +
-                                   tail,
-                               QStringLiteral("Database corrupt"), MsgButtons::Ok, MsgIcon::Critical);
+            Services().message(
+                QStringLiteral("The %1 database is the wrong version. The program is looking for a "
+                               "database of version %2 but this database is version %3. ")
+                        .arg(what)
+                        .arg(kPlotVersion)
+                        .arg(version) +
+                    tail,
+                QStringLiteral("Database corrupt"), MsgButtons::Ok, MsgIcon::Critical);
             return false;
     }
     return false;

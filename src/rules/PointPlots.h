@@ -15,9 +15,9 @@
 #include "common/BinaryRecord.h"
 
 struct PlotRecord {
-    qint16 Size = 0;        // circle radius in units of 14 twips
-    DynArray<qint16> X;     // x of each circle centre
-    DynArray<qint16> Y;     // y of each circle centre; covers every index of X
+    qint16 Size = 0;     // circle radius in units of 14 twips
+    DynArray<qint16> X;  // x of each circle centre
+    DynArray<qint16> Y;  // y of each circle centre; covers every index of X
     static constexpr int kMinDiskSize = 6;
     bool operator==(const PlotRecord&) const = default;
 };

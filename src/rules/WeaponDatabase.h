@@ -29,7 +29,7 @@ inline constexpr qint16 kWeaponDataVersion = 22;
 inline constexpr int kExtraWeaponBase = 4000;
 
 extern std::vector<WeaponRecord> gWeapons;
-extern std::vector<WeaponRecord> gExtraWeapons;   // nothing fills it
+extern std::vector<WeaponRecord> gExtraWeapons;  // nothing fills it
 extern WeaponRecord gCurrentWeapon;
 
 // Progress of the weapons loader: called with maximum N before the first record and then
@@ -45,8 +45,7 @@ bool LoadWeaponData(std::vector<WeaponRecord>& table, const WeaponLoadProgress& 
 // The decoding step of the loader, without messages or file access.
 enum class WeaponDataStatus { Ok, Corrupt, WrongVersion };
 WeaponDataStatus ParseWeaponDatabase(BinaryReader& reader, std::vector<WeaponRecord>& table,
-                                     qint16* versionRead = nullptr,
-                                     const WeaponLoadProgress& progress = {});
+                                     qint16* versionRead = nullptr, const WeaponLoadProgress& progress = {});
 // Header, version 22, upper bound and the records.
 void WriteWeaponDatabase(BinaryWriter& writer, const std::vector<WeaponRecord>& table);
 

@@ -33,7 +33,12 @@ TEST(BinaryRecord, ScalarsAreLittleEndianAndUnaligned) {
     w.writeSingle(-2.0f);
     w.writeFlag(true);
     w.writeFlag(false);
-    EXPECT_EQ(w.data(), hex("feff" "04030201" "000000000000f83f" "000000c0" "ffff" "0000"));
+    EXPECT_EQ(w.data(), hex("feff"
+                            "04030201"
+                            "000000000000f83f"
+                            "000000c0"
+                            "ffff"
+                            "0000"));
 
     BinaryReader r(w.data());
     EXPECT_EQ(r.readInt16(), -2);
@@ -47,7 +52,9 @@ TEST(BinaryRecord, ScalarsAreLittleEndianAndUnaligned) {
 }
 
 TEST(BinaryRecord, FlagOfOneIsTrueButRawValueIsKept) {
-    BinaryReader r(hex("0100" "0100"));
+    BinaryReader r(
+        hex("0100"
+            "0100"));
     EXPECT_TRUE(r.readFlag());
     EXPECT_EQ(r.readFlagRaw(), 1);
 }
@@ -63,7 +70,9 @@ TEST(BinaryRecord, TextsFixedAndCounted) {
     BinaryWriter t;
     t.writeText("");
     t.writeText(QString("A") + QChar(0x20AC));
-    EXPECT_EQ(t.data(), hex("0000" "0200" "4180"));
+    EXPECT_EQ(t.data(), hex("0000"
+                            "0200"
+                            "4180"));
     BinaryReader r(t.data());
     EXPECT_EQ(r.readText(), QString());
     EXPECT_EQ(r.readText(), QString("A") + QChar(0x20AC));
@@ -74,7 +83,8 @@ TEST(BinaryRecord, RecordsArePackedAndTextsCostTheirLength) {
     BinaryWriter empty, one;
     WriteRecord(empty, Pair{7, ""});
     WriteRecord(one, Pair{7, "x"});
-    EXPECT_EQ(empty.data(), hex("0700" "0000"));
+    EXPECT_EQ(empty.data(), hex("0700"
+                                "0000"));
     EXPECT_EQ(one.size(), empty.size() + 1);
 }
 
@@ -89,7 +99,12 @@ TEST(BinaryRecord, DynamicArrays) {
 
     BinaryWriter w;
     w.writeDynArray(three);
-    EXPECT_EQ(w.data(), hex("0100" "03000000" "00000000" "0100" "0200" "ffff"));
+    EXPECT_EQ(w.data(), hex("0100"
+                            "03000000"
+                            "00000000"
+                            "0100"
+                            "0200"
+                            "ffff"));
     w.writeDynArray(never);
     w.writeDynArray(shifted);
 
@@ -129,7 +144,9 @@ TEST(BinaryRecord, ArraysOfRecordsAndTexts) {
 }
 
 TEST(BinaryRecord, ReadPastEndFailsAndStaysFailed) {
-    BinaryReader r(hex("0100" "02"));
+    BinaryReader r(
+        hex("0100"
+            "02"));
     EXPECT_EQ(r.readInt16(), 1);
     EXPECT_TRUE(r.ok());
     EXPECT_EQ(r.readInt16(), 0);
@@ -146,7 +163,8 @@ TEST(BinaryRecord, ImpossibleCountsAndLengthsAreRefused) {
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"text longer than the rest", hex("0500" "616263")},
+        {"text longer than the rest", hex("0500"
+                                          "616263")},
         {"text length 0xFFFF with nothing after it", hex("ffff")},
     };
     for (const Case& c : cases) {
@@ -156,13 +174,31 @@ TEST(BinaryRecord, ImpossibleCountsAndLengthsAreRefused) {
     }
 
     const Case arrays[] = {
-        {"negative count", hex("0100" "ffffffff" "00000000")},
-        {"count beyond the data", hex("0100" "00000040" "00000000" "0100")},
-        {"three elements, two present", hex("0100" "03000000" "00000000" "0100" "0200")},
-        {"two dimensions", hex("0200" "01000000" "00000000" "01000000" "00000000" "0100")},
+        {"negative count", hex("0100"
+                               "ffffffff"
+                               "00000000")},
+        {"count beyond the data", hex("0100"
+                                      "00000040"
+                                      "00000000"
+                                      "0100")},
+        {"three elements, two present", hex("0100"
+                                            "03000000"
+                                            "00000000"
+                                            "0100"
+                                            "0200")},
+        {"two dimensions", hex("0200"
+                               "01000000"
+                               "00000000"
+                               "01000000"
+                               "00000000"
+                               "0100")},
         {"negative dimension count", hex("ffff")},
-        {"bounds missing", hex("0100" "0300")},
-        {"upper bound overflows", hex("0100" "02000000" "ffffff7f" "01000200")},
+        {"bounds missing", hex("0100"
+                               "0300")},
+        {"upper bound overflows", hex("0100"
+                                      "02000000"
+                                      "ffffff7f"
+                                      "01000200")},
     };
     for (const Case& c : arrays) {
         BinaryReader r(c.bytes);

@@ -106,6 +106,8 @@ TEST(Compare, TypedOverloadsReturnTheSecondOnATie) {
     EXPECT_DOUBLE_EQ(gMax(-0.5, -1.5), -0.5);
     EXPECT_TRUE(std::signbit(gMax(0.0, -0.0)));  // equal: the second
     EXPECT_FALSE(std::signbit(gMin(-0.0, 0.0)));
+    EXPECT_DOUBLE_EQ(gMax(2.5, 3), 3.0);  // mixed types compare in their common type
+    EXPECT_EQ(gMin(qint16(-4), 2), -4);
 }
 
 TEST(SafeText, ReadsNumbersAndGivesZeroOnAnyFailure) {
@@ -200,6 +202,9 @@ TEST(Formats, ReadBackThroughAMask) {
     EXPECT_DOUBLE_EQ(RoundByMask(0.04, "#0.#"), 0.0);
     EXPECT_DOUBLE_EQ(RoundByMask(0.004, "###.##"), 0.0);  // the text is empty
     EXPECT_DOUBLE_EQ(RoundByMask(45.999999999, "000.00"), 46.0);
+    EXPECT_DOUBLE_EQ(RoundByMask(0.4, "###.##"), 0.4);  // the text ".4"
+    EXPECT_DOUBLE_EQ(RoundByMask(-0.5, "##########.0000"), -0.5);
+    EXPECT_DOUBLE_EQ(RoundByMask(1234567.6, "###,###,###,##0"), 1234568.0);
 }
 
 TEST(Formats, FourDecimalsAndThousandsWrappers) {

@@ -1,7 +1,7 @@
 // The data files generated beside the executable at build time.
 #include <gtest/gtest.h>
 
-#include <QSet>
+#include <cmath>
 #include <QTemporaryDir>
 
 #include "common/AppPaths.h"
@@ -68,20 +68,31 @@ TEST_F(BuiltData, PlotsCarryTheMostEachLocationCanHold) {
     }
 }
 
-TEST_F(BuiltData, CirclesOfOneOutlineNeverShareAPlace) {
+TEST_F(BuiltData, CirclesOfOneOutlineNeverOverlap) {
     ASSERT_TRUE(LoadArmorPlot());
     ASSERT_TRUE(LoadInternalPlot());
+    // Circle radius: Size x 14 twips; 15 twips make a pixel.
     auto check = [](bool armor, int first, int count) {
-        QSet<QPair<int, int>> seen;
+        struct Circle {
+            int plot, x, y;
+            double r;
+        };
+        std::vector<Circle> circles;
         for (int plot = first; plot < first + count; ++plot) {
             qint16 x, y, size;
             for (int i = 0; armor ? GetArmorPlotPoint(plot, i, x, y, size) : GetInternalPlotPoint(plot, i, x, y, size);
                  ++i) {
                 EXPECT_GT(size, 0);
-                EXPECT_GE(x, 0);
-                EXPECT_GE(y, 0);
-                EXPECT_FALSE(seen.contains({x, y})) << "plot " << plot << " point " << i;
-                seen.insert({x, y});
+                circles.push_back({plot, x, y, size * 14.0 / 15.0});
+            }
+        }
+        for (std::size_t a = 0; a < circles.size(); ++a) {
+            EXPECT_GE(circles[a].x - circles[a].r, 0.0);
+            EXPECT_GE(circles[a].y - circles[a].r, 0.0);
+            for (std::size_t b = a + 1; b < circles.size(); ++b) {
+                const double dx = circles[a].x - circles[b].x, dy = circles[a].y - circles[b].y;
+                EXPECT_GT(std::sqrt(dx * dx + dy * dy), circles[a].r + circles[b].r)
+                    << "plots " << circles[a].plot << " and " << circles[b].plot;
             }
         }
     };

@@ -113,7 +113,8 @@ TEST_F(BVLoad, FailuresSwitchBattleValueOffAndLoadNothing) {
         const char* title;
         const char* text;
     };
-    const char* corrupt = "The Battle Value database is corrupt. No Battle Value calculations will be performed.";
+    const char* corrupt =
+        "The Battle Value database is corrupt. No Battle Value calculations will be performed.";
     const char* wrong =
         "The Battle Value database is of the wrong version. No Battle Value calculations will be performed.";
     const Case cases[] = {

@@ -24,7 +24,8 @@ const char* kAmmo =
     "1\t0\t1\t1\t-1\t1\t-1\t-1\t0\t0\t-1\t\tHex\t0\t1\t-1\t-1\t-1\t-1\t-1\t4\t0\t0\t30000\t6\t"
     "LRM 5 Ammo\tIS.LRM-5-Ammo\t24\tLRM-5\t-1\t\t0\t0\t0\t0\t-1\t0\t0\t0\t-1\t0\t-1\t0\t0\tLRM5\t0\t-1\t0";
 const char* kRetired =
-    "2\t0\t0\t0\t-1\t0\t-1\t-1\t0\t0\t-1\t\t\t0\t-1\t-1\t-1\t-1\t-1\t-1\t0\t0\t0\t0\t0\t\t\t-1\t\t-1\t\t0\t0\t0\t0\t"
+    "2\t0\t0\t0\t-1\t0\t-1\t-1\t0\t0\t-1\t\t\t0\t-1\t-1\t-1\t-1\t-1\t-1\t0\t0\t0\t0\t0\t\t\t-1\t\t-"
+    "1\t\t0\t0\t0\t0\t"
     "\t0\t0\t0\t-1\t0\t-1\t0\t0\t\t0\t-1\t0";
 
 QString generator() { return QDir(BuiltBinFolder()).filePath("../tools/bin/qxdatagen"); }
@@ -39,7 +40,8 @@ GenRun runGenerator(const TempAppFolder& folder, const QByteArray& tsv) {
     QProcess p;
     p.start(generator(), {"weapons", folder.file("weapons.tsv"), folder.file("wpndata.bin")});
     p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 QByteArray table(std::initializer_list<QByteArray> rows, const QByteArray& header = kHeader) {

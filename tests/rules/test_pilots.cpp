@@ -33,7 +33,10 @@ const std::vector<PilotRecord> kTwo = {{"P", 3, 4}, {"Q", 2, 5}};
 TEST(PilotRecord, OneCharacterNameLayout) {
     BinaryWriter w;
     WriteRecord(w, PilotRecord{"A", 3, 4});
-    EXPECT_EQ(w.data(), QByteArray::fromHex("0100" "41" "0300" "0400"));
+    EXPECT_EQ(w.data(), QByteArray::fromHex("0100"
+                                            "41"
+                                            "0300"
+                                            "0400"));
 }
 
 TEST_F(PilotFile, CompactKeepsOrderAndWritesVersion3) {
@@ -43,7 +46,8 @@ TEST_F(PilotFile, CompactKeepsOrderAndWritesVersion3) {
     ASSERT_TRUE(WritePilotData());
     const QByteArray bytes = folder.read("PiltData.Bin");
     EXPECT_EQ(bytes.left(30), QByteArray("Quorvalindrex Pilot File      "));
-    EXPECT_EQ(bytes.mid(30, 4), QByteArray::fromHex("0300" "0100"));
+    EXPECT_EQ(bytes.mid(30, 4), QByteArray::fromHex("0300"
+                                                    "0100"));
     EXPECT_EQ(bytes, pilotBytes(kTwo));
     EXPECT_TRUE(ui.services.messages().isEmpty());
 }
@@ -102,7 +106,8 @@ TEST_F(PilotFile, BadFilesGiveTheirMessageAndAnEmptyList) {
         const char* text;
     };
     const Case cases[] = {
-        {"header case", QByteArray(good).replace("Pilot File", "pilot file"), "Pilot Datafile Corrupt", corrupt},
+        {"header case", QByteArray(good).replace("Pilot File", "pilot file"), "Pilot Datafile Corrupt",
+         corrupt},
         {"cut after header", good.left(32), "Pilot Datafile Corrupt", corrupt},
         {"cut in last record", good.left(good.size() - 1), "Pilot Datafile Corrupt", corrupt},
         {"upper bound -2", minusTwo, "Pilot Datafile Corrupt", corrupt},

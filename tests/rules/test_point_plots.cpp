@@ -38,7 +38,9 @@ std::array<PlotRecord, kArmorPlotCount> sampleArmor() {
 TEST(PlotRecord, NeverSizedArraysTakeSixBytes) {
     BinaryWriter w;
     WriteRecord(w, PlotRecord{3, {}, {}});
-    EXPECT_EQ(w.data(), QByteArray::fromHex("0300" "0000" "0000"));
+    EXPECT_EQ(w.data(), QByteArray::fromHex("0300"
+                                            "0000"
+                                            "0000"));
 }
 
 class PlotLoad : public ::testing::Test {
@@ -136,11 +138,13 @@ TEST_F(PlotLoad, FailuresGiveTheLoadersMessages) {
 
 TEST_F(PlotLoad, InternalMessages) {
     EXPECT_FALSE(LoadInternalPlot());
-    ASSERT_TRUE(folder.write("IntrnPlt.Bin", QByteArray("Quorvalindrex Internal Plot File").leftJustified(50) +
-                                                 QByteArray::fromHex("0100")));
+    ASSERT_TRUE(folder.write(
+        "IntrnPlt.Bin",
+        QByteArray("Quorvalindrex Internal Plot File").leftJustified(50) + QByteArray::fromHex("0100")));
     EXPECT_FALSE(LoadInternalPlot());
-    ASSERT_TRUE(folder.write("IntrnPlt.Bin", QByteArray("Quorvalindrex Internal Plot File").leftJustified(50) +
-                                                 QByteArray::fromHex("0200")));
+    ASSERT_TRUE(folder.write(
+        "IntrnPlt.Bin",
+        QByteArray("Quorvalindrex Internal Plot File").leftJustified(50) + QByteArray::fromHex("0200")));
     EXPECT_FALSE(LoadInternalPlot());
     const QStringList texts = ui.services.messageTexts();
     ASSERT_EQ(texts.size(), 3);

@@ -103,7 +103,10 @@ TEST(WeaponRecord, EmptyRecordHasTheMinimumSizeAndKnownLayout) {
     WriteRecord(out, w);
     ASSERT_EQ(out.size(), WeaponRecord::kMinDiskSize);
     const QByteArray& b = out.data();
-    EXPECT_EQ(b.left(8), QByteArray::fromHex("ffff" "0200" "0000" "3412"));
+    EXPECT_EQ(b.left(8), QByteArray::fromHex("ffff"
+                                             "0200"
+                                             "0000"
+                                             "3412"));
     EXPECT_EQ(b.right(2), QByteArray::fromHex("ffff"));
     // manufacturers (never sized) follows the ten fixed leading members (26 bytes).
     EXPECT_EQ(b.mid(26, 2), QByteArray::fromHex("0000"));
@@ -184,8 +187,9 @@ TEST_F(WeaponLoad, CorruptFilesAreRefusedWithTheCorruptMessage) {
     QByteArray badText = good;
     // The first record's `manufacturers` count: make it a two-dimensional array.
     badText[34 + 26] = 2;
-    const QByteArray cases[] = {lowerCase,       good.left(20),     good.left(32), good.left(34),
-                                good.left(good.size() - 1), negative, tooMany,    badText};
+    const QByteArray cases[] = {
+        lowerCase, good.left(20), good.left(32), good.left(34), good.left(good.size() - 1),
+        negative,  tooMany,       badText};
     int n = 0;
     for (const QByteArray& bytes : cases) {
         ui.services.clear();
@@ -219,7 +223,7 @@ TEST_F(WeaponLoad, WrongVersionNamesBothVersions) {
         EXPECT_EQ(msgs[0].text,
                   QString("The weapons database is the wrong version. The program is looking for a database "
                           "of version 22 but this database is version %1. ")
-                              .arg(version) +
+                          .arg(version) +
                       kContactTail);
     }
 }

@@ -9,11 +9,21 @@ enum Loc { LA, LT, LL, RL, RT, RA, CT, HD, LTR, RTR, CTR };
 // front's structure).
 int internalPoints(int loc, bool quad) {
     switch (loc) {
-        case HD: return 3;
-        case CT: case CTR: return 31;
-        case LT: case RT: case LTR: case RTR: return 21;
-        case LA: case RA: return quad ? 21 : 17;  // a quad's front legs are legs
-        default: return 21;                       // legs
+        case HD:
+            return 3;
+        case CT:
+        case CTR:
+            return 31;
+        case LT:
+        case RT:
+        case LTR:
+        case RTR:
+            return 21;
+        case LA:
+        case RA:
+            return quad ? 21 : 17;  // a quad's front legs are legs
+        default:
+            return 21;  // legs
     }
 }
 
@@ -26,7 +36,8 @@ constexpr PlotLayoutSpec kInternalSpec{5, 2};
 
 // Armor outline, about 160 x 210 pixels: front view on top, rear torsos below.
 constexpr PlotRegion kArmorTorso[] = {
-    /*LT*/ {30, 24, 30, 46}, /*RT*/ {100, 24, 30, 46}, /*CT*/ {62, 24, 36, 56}, /*H*/ {68, 4, 24, 16},
+    /*LT*/ {30, 24, 30, 46},     /*RT*/ {100, 24, 30, 46},     /*CT*/ {62, 24, 36, 56},
+    /*H*/ {68, 4, 24, 16},
     /*LT(r)*/ {30, 150, 30, 46}, /*RT(r)*/ {100, 150, 30, 46}, /*CT(r)*/ {62, 150, 36, 56}};
 constexpr PlotRegion kArmorBipedLimbs[] = {
     /*LA*/ {4, 24, 24, 56}, /*LL*/ {40, 90, 30, 50}, /*RL*/ {90, 90, 30, 50}, /*RA*/ {132, 24, 24, 56}};
@@ -45,17 +56,28 @@ constexpr PlotRegion kInternalQuadLegs[] = {
 // from the torso table (LT, RT, CT, H, then the rear torsos).
 PlotRegion regionOf(int loc, const PlotRegion* torso, const PlotRegion* limbs) {
     switch (loc) {
-        case LA: return limbs[0];
-        case LL: return limbs[1];
-        case RL: return limbs[2];
-        case RA: return limbs[3];
-        case LT: return torso[0];
-        case RT: return torso[1];
-        case CT: return torso[2];
-        case HD: return torso[3];
-        case LTR: return torso[4];
-        case RTR: return torso[5];
-        default: return torso[6];
+        case LA:
+            return limbs[0];
+        case LL:
+            return limbs[1];
+        case RL:
+            return limbs[2];
+        case RA:
+            return limbs[3];
+        case LT:
+            return torso[0];
+        case RT:
+            return torso[1];
+        case CT:
+            return torso[2];
+        case HD:
+            return torso[3];
+        case LTR:
+            return torso[4];
+        case RTR:
+            return torso[5];
+        default:
+            return torso[6];
     }
 }
 }  // namespace
@@ -90,7 +112,8 @@ bool BuildArmorPlots(std::array<PlotRecord, kArmorPlotCount>& plots, QString& er
     for (int quad = 0; quad < 2; ++quad) {
         for (int loc = 0; loc <= CTR; ++loc) {
             const PlotRegion r = regionOf(loc, kArmorTorso, quad ? kArmorQuadLegs : kArmorBipedLimbs);
-            if (!LayoutPlotRecord(armorPoints(loc, quad), r, kArmorSpec, plots[std::size_t(quad * 11 + loc)], error)) {
+            if (!LayoutPlotRecord(armorPoints(loc, quad), r, kArmorSpec, plots[std::size_t(quad * 11 + loc)],
+                                  error)) {
                 error = QStringLiteral("armor plot %1: ").arg(quad * 11 + loc) + error;
                 return false;
             }
@@ -102,9 +125,10 @@ bool BuildArmorPlots(std::array<PlotRecord, kArmorPlotCount>& plots, QString& er
 bool BuildInternalPlots(std::array<PlotRecord, kInternalPlotCount>& plots, QString& error) {
     for (int quad = 0; quad < 2; ++quad) {
         for (int loc = 0; loc <= HD; ++loc) {
-            const PlotRegion r = regionOf(loc, kInternalTorso, quad ? kInternalQuadLegs : kInternalBipedLimbs);
-            if (!LayoutPlotRecord(internalPoints(loc, quad), r, kInternalSpec, plots[std::size_t(quad * 8 + loc)],
-                                  error)) {
+            const PlotRegion r =
+                regionOf(loc, kInternalTorso, quad ? kInternalQuadLegs : kInternalBipedLimbs);
+            if (!LayoutPlotRecord(internalPoints(loc, quad), r, kInternalSpec,
+                                  plots[std::size_t(quad * 8 + loc)], error)) {
                 error = QStringLiteral("internal plot %1: ").arg(quad * 8 + loc) + error;
                 return false;
             }

@@ -18,8 +18,8 @@ struct PlotRegion {
 };
 
 struct PlotLayoutSpec {
-    int pitch;        // pixels between neighbouring circle centres
-    qint16 size;      // circle size stored in every record
+    int pitch;    // pixels between neighbouring circle centres
+    qint16 size;  // circle size stored in every record
 };
 
 // Lays `count` circles into the region. False when they do not fit.

@@ -21,7 +21,8 @@ QString parseInt(const QString& cell, qint64 lo, qint64 hi, qint64& out, const c
     const qint64 v = cell.trimmed().toLongLong(&ok);
     if (!ok || cell.trimmed() != cell || cell.isEmpty())
         return QStringLiteral("'%1' is not a %2").arg(cell, QString::fromLatin1(kind));
-    if (v < lo || v > hi) return QStringLiteral("%1 is out of range for a %2").arg(cell, QString::fromLatin1(kind));
+    if (v < lo || v > hi)
+        return QStringLiteral("%1 is out of range for a %2").arg(cell, QString::fromLatin1(kind));
     out = v;
     return {};
 }
@@ -38,8 +39,8 @@ Column int16Col(const char* name, qint16 WeaponRecord::*m) {
 Column int32Col(const char* name, qint32 WeaponRecord::*m) {
     return {name, [m](const QString& c, WeaponRecord& w) {
                 qint64 v = 0;
-                QString e = parseInt(c, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), v,
-                                     "32-bit integer");
+                QString e = parseInt(c, std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max(), v, "32-bit integer");
                 if (e.isEmpty()) w.*m = qint32(v);
                 return e;
             }};
@@ -81,7 +82,8 @@ Column textCol(const char* name, QString WeaponRecord::*m) {
 
 Column reservedCol(const char* name, Reserved8 WeaponRecord::*m) {
     return {name, [m](const QString& c, WeaponRecord& w) {
-                if (c != QLatin1String("0")) return QStringLiteral("reserved member must be 0, not '%1'").arg(c);
+                if (c != QLatin1String("0"))
+                    return QStringLiteral("reserved member must be 0, not '%1'").arg(c);
                 w.*m = Reserved8{};
                 return QString();
             }};
@@ -207,7 +209,8 @@ bool ParseWeaponTsv(const QString& text, std::vector<WeaponRecord>& table, QStri
             for (const Column& c : cols) {
                 const auto it = byName.constFind(QString::fromLatin1(c.name));
                 if (it == byName.constEnd()) {
-                    error = at(lineNo) + QStringLiteral("header has no '%1' column").arg(QString::fromLatin1(c.name));
+                    error = at(lineNo) +
+                            QStringLiteral("header has no '%1' column").arg(QString::fromLatin1(c.name));
                     return false;
                 }
                 positions.push_back(it.value());
@@ -231,9 +234,10 @@ bool ParseWeaponTsv(const QString& text, std::vector<WeaponRecord>& table, QStri
             return false;
         }
         if (cells[indexColumn] != QString::number(rows.size())) {
-            error = at(lineNo) + QStringLiteral("index '%1' where %2 was expected (rows must run 0, 1, 2, ...)")
-                                     .arg(cells[indexColumn])
-                                     .arg(rows.size());
+            error =
+                at(lineNo) + QStringLiteral("index '%1' where %2 was expected (rows must run 0, 1, 2, ...)")
+                                 .arg(cells[indexColumn])
+                                 .arg(rows.size());
             return false;
         }
         if (rows.size() > 32767) {
@@ -244,12 +248,14 @@ bool ParseWeaponTsv(const QString& text, std::vector<WeaponRecord>& table, QStri
         for (std::size_t i = 0; i < cols.size(); ++i) {
             const QString problem = cols[i].set(cells[positions[i]], w);
             if (!problem.isEmpty()) {
-                error = at(lineNo) + QStringLiteral("column '%1': ").arg(QString::fromLatin1(cols[i].name)) + problem;
+                error = at(lineNo) + QStringLiteral("column '%1': ").arg(QString::fromLatin1(cols[i].name)) +
+                        problem;
                 return false;
             }
         }
         if (w.hasmanufacturers != !w.manufacturers.isEmpty()) {
-            error = at(lineNo) + QStringLiteral("'hasmanufacturers' must be 1 exactly when 'manufacturers' is not empty");
+            error = at(lineNo) +
+                    QStringLiteral("'hasmanufacturers' must be 1 exactly when 'manufacturers' is not empty");
             return false;
         }
         rows.push_back(std::move(w));

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     if (args.size() == 3 && args[0] == QLatin1String("weapons")) return makeWeapons(args[1], args[2]);
     if (args.size() == 2 && args[0] == QLatin1String("bv")) return makeBV(args[1]);
     if (args.size() == 3 && args[0] == QLatin1String("plots")) return makePlots(args[1], args[2]);
-    return fail(QStringLiteral(
-        "usage: qxdatagen weapons <tsv> <wpndata.bin> | bv <bvdata.bin> | plots <ArmrPlt.Bin> <IntrnPlt.Bin>"));
+    return fail(
+        QStringLiteral("usage: qxdatagen weapons <tsv> <wpndata.bin> | bv <bvdata.bin> | plots <ArmrPlt.Bin> "
+                       "<IntrnPlt.Bin>"));
 }

@@ -1,0 +1,250 @@
+#pragma once
+// The design vocabulary: the numbering of every fixed-choice attribute of a design, its
+// display name (setup combo boxes, printouts), its slot name (the text of a critical slot
+// that holds the item) and the conversion of a combo text back into the number.
+//
+// The numbers are part of the mech file format and never change. Every value is a 16-bit
+// signed integer; every text comparison is exact (case and blanks count).
+//
+// Name functions return the empty text for a value outside their table. Index functions
+// return 0 for a text they do not know, except gGetGyroIdx, gGetMoveTypeIdx and
+// gGetLocationIdx, which return std::nullopt so that the caller's error path handles the
+// failure. Nothing here reads outside a table.
+//
+// The save numbers and codes of critical-slot items live in rules/SaveCodes.h, which this
+// header includes.
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+#include "rules/SaveCodes.h"
+
+// --- Enumerations ------------------------------------------------------------------------
+// Unscoped so that the values mix freely with the 16-bit fields of the design record and
+// of the mech file. The type names carry an "Id" suffix because the design record's
+// properties use the bare names (TechBase, EngineType, ...).
+
+enum TechBaseId : qint16 {
+    TechInnerSphere = 0,
+    TechClan = 1,
+    TechInnerSphereC = 2,  // "Inner Sphere 'C'"
+    TechMixedISChassis = 3,
+    TechMixedClanChassis = 4,
+    TechBaseCount = 5
+};
+// Tech bases 2, 3 and 4 prefix weapon names with "(C) " or "(IS) ".
+inline bool gIsMixedTechBase(qint16 techBase) { return techBase >= 2 && techBase <= 4; }
+
+enum MoveTypeId : qint16 { MoveBiped = 0, MoveQuad = 1, MoveTypeCount = 2 };
+
+enum MechModId : qint16 {
+    ModNone = 0,
+    ModLandAirMech = 1,
+    ModOmniMech = 2,
+    ModUtilityMech = 3,
+    MechModCount = 4
+};
+
+enum EngineTypeId : qint16 {
+    EngineFusion = 0,
+    EngineFusionXL = 1,
+    EngineFusionXXL = 2,
+    EngineLargeFusion = 3,
+    EngineLargeFusionXL = 4,
+    EngineLargeFusionXXL = 5,
+    EngineCompact = 6,
+    EngineClanFusionXL = 7,
+    EngineClanFusionXXL = 8,
+    EngineClanLargeFusionXL = 9,
+    EngineClanLargeFusionXXL = 10,
+    EngineICE = 11,
+    EngineLargeICE = 12,
+    EngineLight = 13,
+    EngineTypeCount = 14
+};
+
+enum GyroTypeId : qint16 {
+    GyroStandard = 0,
+    GyroCompact = 1,
+    GyroHeavyDuty = 2,
+    GyroExtraLight = 3,
+    GyroTypeCount = 4
+};
+
+enum CockpitTypeId : qint16 {
+    CockpitStandard = 0,
+    CockpitCommandConsole = 1,
+    CockpitSmall = 2,
+    CockpitTorsoMounted = 3,
+    CockpitEnhancedImaging = 4,
+    CockpitTypeCount = 5
+};
+
+enum StructureTypeId : qint16 {
+    StructureStandard = 0,
+    StructureEndoSteel = 1,
+    StructureComposite = 2,
+    StructureReinforced = 3,
+    StructureClanEndoSteel = 4,
+    StructureTypeCount = 5
+};
+
+enum ArmorTypeId : qint16 {
+    ArmorStandard = 0,
+    ArmorFerroFibrous = 1,
+    ArmorLightFerroFibrous = 2,
+    ArmorHeavyFerroFibrous = 3,
+    ArmorReactive = 4,
+    ArmorLaserReflective = 5,
+    ArmorHardened = 6,
+    ArmorPatchwork = 7,
+    ArmorClanFerroFibrous = 8,
+    ArmorStealth = 9,
+    ArmorTypeCount = 10
+};
+
+enum HeatSinkTypeId : qint16 {
+    HeatSinkSingle = 0,
+    HeatSinkDouble = 1,
+    HeatSinkCompact = 2,
+    HeatSinkLaser = 3,
+    HeatSinkClanDouble = 4,
+    HeatSinkTypeCount = 5
+};
+
+enum JumpJetTypeId : qint16 {
+    JumpJetStandard = 0,
+    JumpJetImproved = 1,
+    JumpJetJumpPack = 2,
+    JumpJetMechanicalBoosters = 3,
+    JumpJetTypeCount = 4
+};
+
+enum TargSysTypeId : qint16 {
+    TargSysStandard = 0,
+    TargSysLongRange = 1,
+    TargSysShortRange = 2,
+    TargSysVariableRange = 3,
+    TargSysAntiAircraft = 4,
+    TargSysMultiTrac = 5,
+    TargSysMultiTracII = 6,
+    TargSysTargetingComputer = 7,
+    TargSysClanTargetingComputer = 8,
+    TargSysTypeCount = 9
+};
+
+enum CASETypeId : qint16 { CASENone = 0, CASEStandard = 1, CASEII = 2, CASETypeCount = 3 };
+
+enum ArtemisTypeId : qint16 { ArtemisNone = 0, ArtemisIV = 1, ArtemisV = 2, ArtemisTypeCount = 3 };
+
+enum PhysicalTypeId : qint16 {
+    PhysicalNone = 0,
+    PhysicalHatchet = 1,
+    PhysicalMace = 2,
+    PhysicalClaw = 3,
+    PhysicalSword = 4,
+    PhysicalTypeCount = 5
+};
+
+// The type field of a WeaponRecord.
+enum WeaponTypeId : qint16 {
+    WeaponEnergy = 0,
+    WeaponBallistic = 1,
+    WeaponMissile = 2,
+    WeaponEquipment = 3,
+    WeaponAmmunition = 4,
+    WeaponArtillery = 5,
+    WeaponTypeCount = 6
+};
+
+// Actuators, numbered from the top of an arm or leg.
+enum ActuatorId : qint16 {
+    ActuatorShoulder = 0,  // "Hip" on a leg
+    ActuatorUpper = 1,
+    ActuatorLower = 2,
+    ActuatorHand = 3,  // "Foot" on a leg
+    ActuatorCount = 4
+};
+
+// Body locations. 0, 2, 3 and 5 are legs on a quad; 8 to 10 exist for armor only.
+enum BodyLocation : qint16 {
+    LocLeftArm = 0,
+    LocLeftTorso = 1,
+    LocLeftLeg = 2,
+    LocRightLeg = 3,
+    LocRightTorso = 4,
+    LocRightArm = 5,
+    LocCenterTorso = 6,
+    LocHead = 7,
+    LocLeftTorsoRear = 8,
+    LocRightTorsoRear = 9,
+    LocCenterTorsoRear = 10,
+    BodyLocationCount = 11,  // armor locations 0-10
+    CritLocationCount = 8    // locations with critical slots, 0-7
+};
+
+// History pick lists, numbered like the first eight history texts of a design.
+inline constexpr qint16 HistoryFileCount = 8;
+
+// --- Name functions (empty text outside the table) -----------------------------------------
+
+QString gGetTechBaseName(qint16 techBase);
+QString gGetMoveTypeName(qint16 moveType);
+QString gGetMechModName(qint16 mechMod);
+QString gGetEngineName(qint16 engineType);
+QString gGetEngineItemName(qint16 engineType);
+QString gGetGyroName(qint16 gyroType);
+QString gGetGyroItemName(qint16 gyroType);
+QString gGetCockpitName(qint16 cockpitType);
+QString gGetStructureName(qint16 structureType);
+QString gGetStructureItemName(qint16 structureType);  // 4 gives "(C) Endosteel"
+QString gGetArmorName(qint16 armorType);
+QString gGetArmorItemName(qint16 armorType);
+QString gGetHeatSinkName(qint16 hsType);
+QString gGetHeatSinkItemName(qint16 hsType);
+QString gGetJumpJetTypeName(qint16 jumpJetType);
+QString gGetJumpJetItemName(qint16 jumpJetType);
+QString gGetTargSysName(qint16 targSysType);
+QString gGetArtemisName(qint16 artemisType);
+QString gGetPhysicalName(qint16 physicalType);
+QString gGetHistoryFileName(qint16 historyField);  // file name without folder
+
+// "No CASE", "Standard CASE" ("CASE" with the short flag), "CASE II".
+QString gGetCASEName(qint16 caseType, bool shortForm);
+// The check-box caption / the slot name of an actuator; of a leg when the flag is set.
+// A move type passed as the flag counts as a leg when it is not 0.
+QString gGetActuatorName(qint16 actuator, bool leg);
+QString gGetActuatorItemName(qint16 actuator, bool leg);
+// The quad forms when the move type is 1, else the plain forms; empty outside 0-10.
+QString gGetLocationName(qint16 location, qint16 moveType);
+QString gGetLocationCode(qint16 location, qint16 moveType);
+
+// "Energy" ... "Artillery". Any other value shows "Bad index (n) passed to
+// gGetWeaponTypeName." (title "Bad index passed", critical icon) through Services() and
+// returns the empty text.
+QString gGetWeaponTypeName(qint16 weaponType);
+
+// --- Index functions (0 for an unknown text) ------------------------------------------------
+
+qint16 gGetMechModIdx(const QString& name);
+qint16 gGetEngineIdx(const QString& name);
+qint16 gGetCockpitIdx(const QString& name);
+// Also accepts the slot names "Composite Structure" (2) and "Reinforced Structure" (3).
+qint16 gGetStructureIdx(const QString& name);
+qint16 gGetArmorIdx(const QString& name);
+// The display names and the slot names.
+qint16 gGetHeatSinkIdx(const QString& name);
+qint16 gGetTargSysIdx(const QString& name);
+// The long names only: the short "CASE" gives 0.
+qint16 gGetCASEIdx(const QString& name);
+qint16 gGetArtemisIdx(const QString& name);
+qint16 gGetPhysicalIdx(const QString& name);
+
+// --- Index functions that fail (std::nullopt for an unknown text) ---------------------------
+
+std::optional<qint16> gGetGyroIdx(const QString& name);
+std::optional<qint16> gGetMoveTypeIdx(const QString& name);
+// Locations 0-7 by name or code, and 0, 2, 3, 5 also by quad name or quad code, whatever
+// the move type. The rear locations 8-10 have no conversion.
+std::optional<qint16> gGetLocationIdx(const QString& name);
