@@ -1,0 +1,168 @@
+#include "design/ConfigStorage.h"
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void RangeError(const char* what) { throw std::out_of_range(what); }
+
+}  // namespace
+
+// ---- CriticalLocation ----
+
+void CriticalLocation::SetSlots(int n) {
+    if (n < -1) RangeError("CriticalLocation.Slots: negative upper index");
+    slots_.assign(static_cast<size_t>(n + 1), nullptr);
+    sized_ = true;
+}
+
+int CriticalLocation::Slots() const {
+    if (!sized_) RangeError("CriticalLocation.Slots: slot list not sized");
+    return static_cast<int>(slots_.size()) - 1;
+}
+
+void CriticalLocation::Add(std::shared_ptr<CriticalSlot> slot) {
+    if (!slot) throw std::invalid_argument("CriticalLocation.Add: no slot");
+    const int index = slot->Index;
+    if (!sized_ || index < 0 || index >= static_cast<int>(slots_.size()))
+        RangeError("CriticalLocation.Add: slot index outside the slot list");
+    slots_[static_cast<size_t>(index)] = std::move(slot);
+}
+
+std::shared_ptr<CriticalSlot> CriticalLocation::GetSlot(int slot) const {
+    if (!sized_ || slot < 0 || slot >= static_cast<int>(slots_.size()))
+        RangeError("CriticalLocation.GetSlot: slot outside the slot list");
+    return slots_[static_cast<size_t>(slot)];
+}
+
+// ---- OmniCritLocationStorage ----
+
+void OmniCritLocationStorage::Add(std::shared_ptr<CriticalLocation> location) {
+    if (!location) throw std::invalid_argument("OmniCritLocationStorage.Add: no location");
+    const int index = location->LocationIndex;
+    if (index < 0 || index >= kLocations)
+        RangeError("OmniCritLocationStorage.Add: body location outside 0-7");
+    locations_[static_cast<size_t>(index)] = std::move(location);
+}
+
+std::shared_ptr<CriticalLocation> OmniCritLocationStorage::GetLoc(int location) const {
+    if (location < 0 || location >= kLocations)
+        RangeError("OmniCritLocationStorage.GetLoc: body location outside 0-7");
+    return locations_[static_cast<size_t>(location)];
+}
+
+const CriticalSlot* OmniCritLocationStorage::storedSlot(int location, int slot) const {
+    const std::shared_ptr<CriticalLocation> loc = GetLoc(location);
+    if (!loc) RangeError("OmniCritLocationStorage: body location never stored");
+    return loc->GetSlot(slot).get();
+}
+
+bool OmniCritLocationStorage::TIsBaseItem(int location, int slot) const {
+    const CriticalSlot* stored = storedSlot(location, slot);
+    return stored && stored->IsLocked;
+}
+
+bool OmniCritLocationStorage::tIsBaseArmored(int location, int slot) const {
+    const CriticalSlot* stored = storedSlot(location, slot);
+    return stored && stored->IsBaseArmored;
+}
+
+// ---- OmniWeapon ----
+
+void OmniWeapon::AddLoc(int location) {
+    if (LocCount() == 0)
+        locations_.assign(1, static_cast<qint16>(location));
+    else
+        locations_.push_back(static_cast<qint16>(location));
+}
+
+int OmniWeapon::LocCount() const {
+    if (locations_.size() == 1 && locations_[0] == -1) return 0;
+    return static_cast<int>(locations_.size());
+}
+
+int OmniWeapon::GetLoc(int position) const {
+    if (position < 0 || position >= static_cast<int>(locations_.size()))
+        RangeError("OmniWeapon.GetLoc: position outside the location list");
+    return locations_[static_cast<size_t>(position)];
+}
+
+// ---- OmniWeaponStorage ----
+
+void OmniWeaponStorage::Add(std::shared_ptr<OmniWeapon> weapon) {
+    if (!weapon) throw std::invalid_argument("OmniWeaponStorage.Add: no weapon");
+    for (const auto& filed : weapons_)
+        if (filed->WeaponIndex == weapon->WeaponIndex)
+            throw std::invalid_argument("OmniWeaponStorage.Add: instance number already filed");
+    weapons_.push_back(std::move(weapon));
+}
+
+const std::shared_ptr<OmniWeapon>& OmniWeaponStorage::at(int position) const {
+    if (position < 1 || position > WeaponCount())
+        RangeError("OmniWeaponStorage: position outside 1 to WeaponCount");
+    return weapons_[static_cast<size_t>(position - 1)];
+}
+
+std::shared_ptr<OmniWeapon> OmniWeaponStorage::GetWeapon(int position) const { return at(position); }
+
+qint16 OmniWeaponStorage::GetWeaponRef(int position) const { return at(position)->RefID; }
+
+void OmniWeaponStorage::ChangeWeaponManu(int position, const QString& manufacturer) {
+    at(position)->Manufacturer = manufacturer;
+}
+
+// ---- OmniCASE ----
+
+void OmniCASE::Add(int location, int caseType) {
+    if (location < 0 || location >= kLocations) RangeError("OmniCASE.Add: body location outside 0-6");
+    types_[static_cast<size_t>(location)] = static_cast<qint16>(caseType);
+}
+
+int OmniCASE::GetCASE(int location) const {
+    if (location < 0 || location >= kLocations) RangeError("OmniCASE.GetCASE: body location outside 0-6");
+    return types_[static_cast<size_t>(location)];
+}
+
+// ---- OmniActuators ----
+
+bool OmniActuators::GetActuator(int arm, int actuator) const {
+    if (actuator < 0 || actuator > 3) RangeError("OmniActuators.GetActuator: actuator outside 0-3");
+    return (arm == 0 ? left_ : right_)[static_cast<size_t>(actuator)];
+}
+
+void OmniActuators::SetActuator(int arm, int actuator, bool value) {
+    if (actuator < 0 || actuator > 3) RangeError("OmniActuators.SetActuator: actuator outside 0-3");
+    (arm == 0 ? left_ : right_)[static_cast<size_t>(actuator)] = value;
+}
+
+// ---- OmniArmoredComponents ----
+
+void OmniArmoredComponents::SetLocationSize(int location, int n) {
+    if (location < 0 || location >= kLocations) return;
+    if (n < -1) RangeError("OmniArmoredComponents.SetLocationSize: negative upper index");
+    flags_[static_cast<size_t>(location)].assign(static_cast<size_t>(n + 1), false);
+    sized_[static_cast<size_t>(location)] = true;
+}
+
+int OmniArmoredComponents::GetLocationSize(int location) const {
+    if (location < 0 || location >= kLocations) return 0;
+    if (!sized_[static_cast<size_t>(location)])
+        RangeError("OmniArmoredComponents.GetLocationSize: location not sized");
+    return static_cast<int>(flags_[static_cast<size_t>(location)].size()) - 1;
+}
+
+void OmniArmoredComponents::SetLocation(int location, int slot, bool value) {
+    if (location < 0 || location >= kLocations) return;
+    auto& list = flags_[static_cast<size_t>(location)];
+    if (slot < 0 || slot >= static_cast<int>(list.size()))
+        RangeError("OmniArmoredComponents.SetLocation: slot outside the location's list");
+    list[static_cast<size_t>(slot)] = value;
+}
+
+bool OmniArmoredComponents::GetLocation(int location, int slot) const {
+    if (location < 0 || location >= kLocations) return false;
+    const auto& list = flags_[static_cast<size_t>(location)];
+    if (slot < 0 || slot >= static_cast<int>(list.size()))
+        RangeError("OmniArmoredComponents.GetLocation: slot outside the location's list");
+    return list[static_cast<size_t>(slot)];
+}

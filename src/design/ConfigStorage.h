@@ -1,0 +1,154 @@
+#pragma once
+// The storage objects of an OmniMech's base chassis and of every configuration that is not
+// being edited: stored critical slots per body location, stored weapons, CASE per location,
+// arm actuators and armored-slot flags. They hold values only; nothing here calculates,
+// checks rules or touches a window.
+//
+// Errors are not handled here: an index outside a fixed range or a list's bounds, or a
+// list read before it was sized, throws std::out_of_range; filing a second weapon under
+// the same instance number throws std::invalid_argument. The caller's handler reports them.
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <memory>
+#include <vector>
+
+// One stored critical slot.
+class CriticalSlot {
+public:
+    QString Text;
+    qint16 Index = 0;
+    bool IsWeapon = false;
+    bool IsSpecial = false;
+    bool IsLocked = false;
+    bool IsActive = false;
+    bool IsArmored = false;
+    bool IsBaseArmored = false;
+    bool IsRearMounted = false;
+    bool IsTurretMounted = false;
+    bool IsSpread = false;
+    QString ItemID;
+};
+
+// The stored slots of one body location. The slot list has no bounds until Slots is set.
+class CriticalLocation {
+public:
+    // Stores the slot at its own Index, replacing what was there.
+    void Add(std::shared_ptr<CriticalSlot> slot);
+    QString ConfigName;
+    // The stored slot, or nullptr where nothing was added.
+    std::shared_ptr<CriticalSlot> GetSlot(int slot) const;
+    qint16 LocationIndex = 0;
+    // Upper index of the slot list (-1 for a list sized empty).
+    int Slots() const;
+    // The list becomes n + 1 empty entries (0 to n); earlier contents are dropped.
+    void SetSlots(int n);
+    bool IsSized() const { return sized_; }
+
+private:
+    std::vector<std::shared_ptr<CriticalSlot>> slots_;
+    bool sized_ = false;
+};
+
+// The slot layout of one configuration: one CriticalLocation per body location 0-7.
+class OmniCritLocationStorage {
+public:
+    static constexpr int kLocations = 8;
+
+    // Stores the location at its LocationIndex (0-7), replacing what was there.
+    void Add(std::shared_ptr<CriticalLocation> location);
+    // The stored location (nullptr when none was added).
+    std::shared_ptr<CriticalLocation> GetLoc(int location) const;
+    QString ConfigName;
+    // IsLocked / IsBaseArmored of a stored slot; a slot never added reads false.
+    bool TIsBaseItem(int location, int slot) const;
+    bool tIsBaseArmored(int location, int slot) const;
+
+private:
+    const CriticalSlot* storedSlot(int location, int slot) const;
+    std::array<std::shared_ptr<CriticalLocation>, kLocations> locations_;
+};
+
+// One stored weapon of a configuration (the stored form of a weapon-list entry).
+class OmniWeapon {
+public:
+    // The first location replaces the "no location" mark; later ones are appended.
+    void AddLoc(int location);
+    bool Allocated = false;
+    bool BaseOmni = false;
+    // The location at a position from 0.
+    int GetLoc(int position) const;
+    // 0 while the weapon has no location, else the number of locations.
+    int LocCount() const;
+    bool RearMounted = false;
+    bool Spread = false;
+    bool TurretMounted = false;
+    qint16 StartCrit = 0;
+    QString Manufacturer;
+    qint16 WeaponIndex = 0;  // instance number
+    qint16 AmmoShots = 0;
+    qint16 RefID = 0;  // weapon database index
+
+private:
+    std::vector<qint16> locations_{-1};
+};
+
+// The weapons of one configuration, filed under their instance numbers in the order of
+// adding; positions count from 1.
+class OmniWeaponStorage {
+public:
+    // Files the object itself (not a copy) under the decimal text of its WeaponIndex.
+    void Add(std::shared_ptr<OmniWeapon> weapon);
+    void ChangeWeaponManu(int position, const QString& manufacturer);
+    std::shared_ptr<OmniWeapon> GetWeapon(int position) const;
+    qint16 GetWeaponRef(int position) const;
+    QString ConfigName;
+    int WeaponCount() const { return static_cast<int>(weapons_.size()); }
+
+private:
+    const std::shared_ptr<OmniWeapon>& at(int position) const;
+    std::vector<std::shared_ptr<OmniWeapon>> weapons_;
+};
+
+// The CASE type (0 none, 1 CASE, 2 CASE II) of body locations 0-6 of one configuration.
+class OmniCASE {
+public:
+    static constexpr int kLocations = 7;
+    void Add(int location, int caseType);
+    QString ConfigName;
+    int GetCASE(int location) const;
+
+private:
+    std::array<qint16, kLocations> types_{};
+};
+
+// The four actuators (0 shoulder, 1 upper arm, 2 lower arm, 3 hand) of each arm. The arm
+// is a body location: 0 selects the left arm, any other value the right arm.
+class OmniActuators {
+public:
+    QString ConfigName;
+    bool GetActuator(int arm, int actuator) const;
+    void SetActuator(int arm, int actuator, bool value);
+
+private:
+    std::array<bool, 4> left_{};
+    std::array<bool, 4> right_{};
+};
+
+// Armored-slot flags per body location 0-7; a location outside 0-7 is ignored.
+class OmniArmoredComponents {
+public:
+    static constexpr int kLocations = 8;
+    QString ConfigName;
+    void SetLocation(int location, int slot, bool value);
+    bool GetLocation(int location, int slot) const;
+    // The location's list becomes n + 1 flags, all false.
+    void SetLocationSize(int location, int n);
+    // Upper index of the location's list; 0 for a location outside 0-7.
+    int GetLocationSize(int location) const;
+
+private:
+    std::array<std::vector<bool>, kLocations> flags_;
+    std::array<bool, kLocations> sized_{};
+};
