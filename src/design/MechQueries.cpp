@@ -1,0 +1,79 @@
+// Questions about the design as a whole: low-tech engine, ammunition, special electronics.
+
+#include <algorithm>
+
+#include "design/Mech.h"
+#include "rules/WeaponDatabase.h"
+
+bool Mech::IsLowtech() const { return f_.EngineType == 11 || f_.EngineType == 12; }
+
+namespace {
+
+bool HasValidAmmoList(const WeaponRecord& rec) {
+    return !rec.validammo.items.isEmpty() && rec.validammo.items.front() != -1;
+}
+
+}  // namespace
+
+bool Mech::ValidAmmo() const {
+    // Users of ammunition and ammunition items, each noted once in list order.
+    std::vector<qint16> users;
+    std::vector<qint16> ammo;
+    for (const MountedWeapon& w : f_.Weapons) {
+        if (w.IsFree()) continue;
+        const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
+        const qint16 type = rec.type;
+        if ((type == 1 || type == 2 || type == 5) && HasValidAmmoList(rec)) {
+            if (std::find(users.begin(), users.end(), w.WeaponDbIndex) == users.end())
+                users.push_back(w.WeaponDbIndex);
+        } else if (type == 4) {
+            if (std::find(ammo.begin(), ammo.end(), w.WeaponDbIndex) == ammo.end())
+                ammo.push_back(w.WeaponDbIndex);
+        }
+    }
+    if (users.empty()) return true;
+    if (ammo.empty()) return false;
+    for (qint16 user : users) {
+        const WeaponRecord& rec = gGetWeaponRecord(user);
+        bool served = false;
+        for (qint16 a : rec.validammo.items) {
+            if (std::find(ammo.begin(), ammo.end(), a) != ammo.end()) {
+                served = true;
+                break;
+            }
+        }
+        if (!served) return false;
+    }
+    return true;
+}
+
+bool Mech::TFindWeaponType(qint16 weaponDbIndex) const {
+    for (const MountedWeapon& w : f_.Weapons) {
+        if (!w.IsFree() && w.WeaponDbIndex == weaponDbIndex) return true;
+    }
+    return false;
+}
+
+bool Mech::THasSpecialItem(qint16 kind) const {
+    // Database indexes of each kind under Inner Sphere and Clan tech (-1: none).
+    static constexpr qint16 kInnerSphere[] = {80, 45, 132, 77, 282, 78, 79};
+    static constexpr qint16 kClan[] = {210, 209, 295, 208, -1, -1, -1};
+    if (kind < 0 || kind > 6) return false;
+    const qint16 tech = f_.TechBase;
+    if (kind <= 3) {
+        switch (tech) {
+            case 0:
+                return TFindWeaponType(kInnerSphere[kind]);
+            case 1:
+                return TFindWeaponType(kClan[kind]);
+            case 2:
+            case 3:
+            case 4:
+                return TFindWeaponType(kInnerSphere[kind]) || TFindWeaponType(kClan[kind]);
+            default:
+                return false;
+        }
+    }
+    if (tech == 1) return false;
+    return TFindWeaponType(kInnerSphere[kind]);
+}
