@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <stdexcept>
 
 #include "app/widgets/Startup.h"
 #include "app/widgets/frmSplash.h"
@@ -271,4 +272,55 @@ TEST(Splash, ShowsTheVersionAndClosesOnAClickOfItsFrame) {
     EXPECT_FALSE(splash);
     // The loader may go on reporting; nothing shows any more.
     progress(40, 40);
+}
+
+namespace {
+// Dialog services that fail at a chosen point, to reach start-up's own failure handling.
+class FailingServices : public ScriptedUiServices {
+public:
+    bool failOnYield = false;
+    bool failOnCommandLine = false;
+    using ScriptedUiServices::message;
+    MsgResult message(const MessageRequest& request) override {
+        if (failOnCommandLine && request.text.startsWith("Commandline: "))
+            throw std::runtime_error("scripted failure");
+        return ScriptedUiServices::message(request);
+    }
+    void processEvents() override {
+        if (failOnYield) throw std::runtime_error("scripted failure");
+        ScriptedUiServices::processEvents();
+    }
+};
+}  // namespace
+
+TEST_F(StartupTest, AFailureWhileTheSplashIsUpLeavesOnlyTheSplash) {
+    FailingServices failing;
+    failing.failOnYield = true;
+    ScopedServices installed(failing);
+    const StartupResult started = Main(QStringList{"quorvalindrex"});
+    EXPECT_EQ(started.outcome, StartupResult::Running);
+    EXPECT_FALSE(started.mainWindow);
+    ASSERT_TRUE(started.splash);
+    EXPECT_TRUE(started.splash->isVisible());
+    // Reported as "Main", shown and logged.
+    ASSERT_EQ(failing.messages().size(), 1);
+    EXPECT_EQ(failing.messages().first().title, "Error");
+    EXPECT_TRUE(failing.messages().first().text.contains("\tFunction: Main\r\n"));
+    EXPECT_TRUE(failing.messages().first().text.contains("scripted failure"));
+    EXPECT_TRUE(logLines().contains("\tFunction: Main"));
+    // Clicking the splash away leaves nothing open: the program ends.
+    started.splash->close();
+    flushDeletes();
+    EXPECT_FALSE(AnyWindowOpen());
+}
+
+TEST_F(StartupTest, AFailureAfterTheMainWindowIsShownKeepsItOpen) {
+    FailingServices failing;
+    failing.failOnCommandLine = true;
+    ScopedServices installed(failing);
+    const StartupResult started = Main(QStringList{"quorvalindrex", folder.file("credits.dat")});
+    ASSERT_TRUE(started.mainWindow);
+    EXPECT_TRUE(started.mainWindow->isVisible());
+    ASSERT_EQ(failing.messages().size(), 1);
+    EXPECT_TRUE(failing.messages().first().text.contains("\tFunction: Main\r\n"));
 }
