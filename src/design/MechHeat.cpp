@@ -2,11 +2,11 @@
 // heat and the heat sinks lost in destroyed locations.
 
 #include "common/Numbers.h"
+#include "common/Settings.h"
 #include "design/Mech.h"
 #include "design/MechCritLocation.h"
 #include "design/MechMath.h"
 #include "design/MechWindow.h"
-#include "common/Settings.h"
 #include "rules/ConstructionTables.h"
 #include "rules/WeaponDatabase.h"
 

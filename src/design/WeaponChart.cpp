@@ -3,10 +3,10 @@
 #include <array>
 
 #include "common/Numbers.h"
+#include "common/Settings.h"
 #include "design/Mech.h"
 #include "design/MechMath.h"
 #include "design/MountedWeapon.h"
-#include "common/Settings.h"
 #include "rules/ConstructionTables.h"
 #include "rules/WeaponDatabase.h"
 

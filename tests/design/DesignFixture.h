@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "design/Mech.h"
 #include "common/Settings.h"
+#include "design/Mech.h"
 #include "rules/WeaponDatabase.h"
 
 // Indexes of the fixture's records.

@@ -1,0 +1,100 @@
+// Design members that ask the owning window's grids, and the disk forms of the weapon-list
+// entry and the history record.
+
+#include "DesignFixture.h"
+#include "design/HeadlessMechWindow.h"
+
+namespace {
+
+class MechWindowQueries : public DesignFixture {};
+
+// Places n heat sinks of `size` slots each into a grid, from slot `from` on.
+void PlaceHeatSinks(MechCritLocation& grid, int n, int size, int from) {
+    for (int i = 0; i < n; ++i) {
+        for (int s = 0; s < size; ++s) {
+            grid.ChangeCrit("Double Heat Sink", from + i * size + s, false, true, false, true, false,
+                            QString("cHS%1").arg(i));
+        }
+    }
+}
+
+TEST_F(MechWindowQueries, HeatSinksInDestroyedLocations) {
+    HeadlessMechWindow window;
+    Mech m;
+    m.SetParentWindow(&window);
+    m.SetHSType(1);
+    m.SetHSCount(14);
+    PlaceHeatSinks(window.CritLocation(4), 2, 3, 0);  // right torso: two double sinks
+    PlaceHeatSinks(window.CritLocation(1), 1, 3, 0);  // left torso: one
+    EXPECT_EQ(m.HSDestroyed(), 0);
+    m.SetDestroyLocStatus(4, true);
+    EXPECT_EQ(m.HSDestroyed(), 2);
+    m.SetDestroyLocStatus(1, true);
+    EXPECT_EQ(m.HSDestroyed(), 3);
+    // Clan double sinks take two slots: the same slots now count as three sinks in the
+    // right torso (slot 0-1, 2-3, 4-5).
+    m.SetTechBase(1);
+    m.SetDestroyLocStatus(1, false);
+    EXPECT_EQ(m.HSDestroyed(), 3);
+}
+
+TEST_F(MechWindowQueries, GridQueriesWithoutAWindowFailOnlyWhenTheyReachTheGrids) {
+    Mech m;
+    EXPECT_EQ(m.HSDestroyed(), 0);
+    m.SetDestroyLocStatus(2, true);
+    EXPECT_THROW(m.HSDestroyed(), std::logic_error);
+}
+
+TEST(MechRecords, WeaponEntryRoundTrip) {
+    MountedWeapon w;
+    w.WeaponDbIndex = 42;
+    w.InstanceID = 3;
+    w.Locations.resize(2);
+    w.Locations.items = {4, 6};
+    w.StartCrit = 7;
+    w.RearMounted = true;
+    w.Spread = true;
+    w.Manufacturer = "Diverse Optics";
+    w.AmmoShots = 12;
+    w.Reserved1 = -5;
+    w.ReservedBytes[27] = 0xAB;
+    BinaryWriter out;
+    WriteRecord(out, w);
+    // 2 + 2 + (2 + 4 + 4 + 2 x 2) + 2 + 5 x 2 + (2 + 14) + 2 + 2 + 2 + 28
+    EXPECT_EQ(out.size(), 80);
+    BinaryReader in(out.data());
+    MountedWeapon back;
+    ReadRecord(in, back);
+    EXPECT_TRUE(in.ok());
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(back, w);
+
+    // A free entry of a new design stores a never-sized location list.
+    BinaryWriter freeOut;
+    WriteRecord(freeOut, MountedWeapon::FreeEntry());
+    EXPECT_EQ(freeOut.size(), MountedWeapon::kMinDiskSize);
+}
+
+TEST(MechRecords, HistoryRecordRoundTripAndTruncation) {
+    HistoryRecord r;
+    r.Texts[0] = "Manufacturer Ltd.";
+    r.Texts[12] = "Several";
+    r.WeaponManufacturers.resize(1);
+    r.WeaponManufacturers.items[0] = {42, 9, "Magna"};
+    BinaryWriter out;
+    WriteRecord(out, r);
+    BinaryReader in(out.data());
+    HistoryRecord back;
+    ReadRecord(in, back);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(back, r);
+
+    QByteArray cut = out.data();
+    cut.chop(3);
+    BinaryReader shortIn(cut);
+    HistoryRecord partial;
+    ReadRecord(shortIn, partial);
+    EXPECT_FALSE(shortIn.ok());
+}
+
+}  // namespace
