@@ -17,6 +17,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "design/MechFields.h"
@@ -303,6 +304,47 @@ public:
     qint16 GetOmniBV(qint16 configId) const;
     qint32 GetOmniCost(qint16 configId) const;
 
+    // ---- Battle Value and cost (valuation/MechBV*.cpp, valuation/MechCost.cpp) ----
+    // Recomputes the Battle Value with its breakdown (a new BVData store); nothing happens
+    // while the Battle Value tables are not loaded.
+    void CalcBV();
+    // The unrounded total (without the cockpit factor) and the two halves of the last
+    // Battle Value calculation.
+    double UnroundedBV() const { return f_.UnroundedBV; }
+    double DefensiveBV() const { return f_.DefensiveBV; }
+    double OffensiveBV() const { return f_.OffensiveBV; }
+    // Recomputes TotalCost in C-bills. A price beyond the 32-bit range throws
+    // std::overflow_error; TotalCost then holds the sum reached so far.
+    void CalcTotalCost();
+
+    // ---- OmniMech configurations (design/MechOmni*.cpp) ----
+    // Locks the base chassis from the design and the owning window's grids; false (and
+    // nothing changed) without a ParentWindow.
+    bool LockBaseOmni();
+    void SetInitialOmniConfig(const QString& name);
+    // Appends a configuration built from the locked base chassis; false (nothing changed)
+    // before the chassis is locked, for an empty name or a name already present in any case.
+    bool AddNewVariant(const QString& name);
+    // Removes the configuration of exactly that name; false when there is none.
+    bool DeleteOmniConfig(const QString& name);
+    // Makes the named configuration live, after storing the live one when store is set.
+    // False, with nothing changed, for a name the design does not have (or without a
+    // ParentWindow) and when the store of the live configuration fails.
+    bool ChangeOmniConfig(const QString& name, bool store);
+    // Stores the live configuration under CurrentConfig; a failure is reported (shown and
+    // logged) and answered false, so that a save can stop.
+    bool SaveCurrentConfig();
+    // Brings the Battle Value, cost and weapon heat of every configuration up to date and
+    // makes the configuration that was live live again; false when a switch failed.
+    bool RecalcAllOmniConfigs();
+    // Whether any stored configuration carries the weapon (the live one as last stored).
+    bool TOmniWeaponPresent(qint16 weaponDbIndex) const;
+    // The number of the configuration of that name (without regard to case), or nothing
+    // when the design has no such configuration.
+    std::optional<qint16> FindOmniConfig(const QString& name) const;
+    // The stored weapons of a configuration (the object itself).
+    std::shared_ptr<OmniWeaponStorage> GetOmniWeaponStorage(qint16 configId) const;
+
 private:
     // Chassis tonnages.
     void CalcEngineRating();
@@ -336,6 +378,17 @@ private:
     bool TFindWeaponType(qint16 weaponDbIndex) const;
     // Index of the first used entry with that instance number, or -1.
     int FindEntry(qint16 id) const;
+
+    // Battle Value and cost.
+    qint16 CalcBVMaxHeat() const;
+    void AddCost(const qint32& amount);
+    // OmniMech configurations: the number of the live configuration whose Battle Value,
+    // cost and heat entries the calculations write (a locked OmniMech whose CurrentConfig
+    // is a stored name), the check that every storage object of a name exists, and the
+    // stored form of a weapon-list entry.
+    std::optional<qint16> LiveOmniConfigID() const;
+    bool HasStoredConfig(const QString& name) const;
+    static std::shared_ptr<OmniWeapon> StoredWeaponOf(const MountedWeapon& entry);
 
     MechFields f_;
     MechWindow* parentWindow_ = nullptr;

@@ -1,0 +1,94 @@
+// Mech::CalcBV: runs the two halves of the Battle Value calculation into a new breakdown
+// store and keeps the results in the design; Mech::CalcBVMaxHeat, the maximum heat
+// generation that both halves use.
+
+#include <limits>
+#include <memory>
+
+#include "common/Numbers.h"
+#include "design/Mech.h"
+#include "design/MountedWeapon.h"
+#include "rules/BVData.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+#include "valuation/BVCalculation.h"
+#include "valuation/BVDataStore.h"
+
+namespace {
+
+// A whole number kept in a 16-bit field: values beyond the field's range are held at its
+// bounds.
+qint16 Store16(long long v) {
+    constexpr long long lowest = std::numeric_limits<qint16>::min();
+    constexpr long long highest = std::numeric_limits<qint16>::max();
+    return static_cast<qint16>(v < lowest ? lowest : (v > highest ? highest : v));
+}
+
+}  // namespace
+
+double FourDecimals(double x) { return RoundByMask(x, QStringLiteral("##########.0000")); }
+
+void CollectBVEntries(const Mech& mech, BVRun& run) {
+    const std::vector<MountedWeapon>& weapons = mech.Weapons();
+    run.entries.clear();
+    run.entries.reserve(weapons.size());
+    for (const MountedWeapon& weapon : weapons) {
+        if (weapon.IsFree()) continue;
+        run.entries.push_back(BVEntry{&weapon, &gGetWeaponRecord(weapon.WeaponDbIndex)});
+    }
+}
+
+qint16 Mech::CalcBVMaxHeat() const {
+    const int j = f_.Jumping;
+    const bool xxl = f_.EngineType == EngineFusionXXL || f_.EngineType == EngineLargeFusionXXL;
+    const bool standardJets = f_.JumpJetType == JumpJetStandard;
+    int h = 0;
+    if (j <= 0)
+        h = xxl ? 4 : 2;
+    else if (xxl)
+        h = standardJets ? (j > 3 ? 2 * j : 6) : (j > 6 ? j : 3);
+    else
+        h = standardJets ? (j > 3 ? j : 3) : (j > 6 ? RoundUp(j / 2.0) : 3);
+
+    if (f_.NullSigSys) h += 10;
+    if (f_.ArmorType == ArmorStealth) h += 10;
+
+    const bool multiTracII = f_.TargSysType == TargSysMultiTracII;
+    for (const MountedWeapon& weapon : f_.Weapons) {
+        if (weapon.IsFree()) continue;
+        if (weapon.RearMounted && !multiTracII) continue;
+        const WeaponRecord& record = gGetWeaponRecord(weapon.WeaponDbIndex);
+        const int x = record.heat;
+        if (x <= 0) continue;
+        if (record.ultra)
+            h += 2 * x;
+        else if (record.streak)
+            h = static_cast<int>(RoundEven(h + x / 2.0));
+        else
+            h += x;
+    }
+    return Store16(h);
+}
+
+void Mech::CalcBV() {
+    if (!gBVEnabled) return;
+
+    auto store = std::make_shared<BVDataStore>();
+    bvData_ = store;
+
+    BVRun run;
+    CollectBVEntries(*this, run);
+    run.MH = CalcBVMaxHeat();
+
+    CalcDefensiveBV(*this, run, *store);
+    f_.DefensiveBV = run.defensiveBV;
+
+    CalcOffensiveBV(*this, run, *store);
+    f_.OffensiveBV = run.offensiveBV;
+    f_.UnroundedBV = run.unroundedBV;
+
+    f_.BattleValue = Store16(RoundNearest(run.B));
+    if (const std::optional<qint16> live = LiveOmniConfigID())
+        f_.ConfigBV[static_cast<size_t>(*live)] = f_.BattleValue;
+    store->AddItem(QStringLiteral("Final Battle Value:"), int(f_.BattleValue), false);
+}
