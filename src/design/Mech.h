@@ -345,6 +345,26 @@ public:
     // The stored weapons of a configuration (the object itself).
     std::shared_ptr<OmniWeaponStorage> GetOmniWeaponStorage(qint16 configId) const;
 
+    // ---- Mech files (files/MechSave.cpp, files/MechOpen.cpp, files/HistoryImport.cpp) ----
+    // The folder of SaveFilename with its final separator; the program folder (without a
+    // final separator) for a design never read or written.
+    QString SaveFilePath() const;
+    // Writes the design as a version-2 mech file through a temporary file renamed over
+    // path; slots come from the owning window's grids. SaveFilename becomes path only after
+    // success; a failure leaves any old file as it was and shows "Save Error" (a target that
+    // is read-only or whose folder is missing) or the error report, unless quiet.
+    bool SaveMech(const QString& path, bool quiet);
+    // Reads a mech file (version 2, or 1 through TOpenMechV1) into this newly created
+    // design. A damaged file is refused and leaves the design unused. Quiet: nothing is
+    // shown, no slot is laid, and every message goes into errorText.
+    bool TOpenMech(const QString& path, bool quiet, QString& errorText);
+    // The header test and the version number of a mech file.
+    bool TOpenMechForVersion(const QString& path, qint16& version);
+    // The version-1 reader; lays its slots into the owning window whenever there is one.
+    bool TOpenMechV1(const QString& path, bool quiet, QString& errorText);
+    // Takes a history file's texts and weapon manufacturers over into the design.
+    bool ImportHistory(const QString& path, bool quiet);
+
 private:
     // Chassis tonnages.
     void CalcEngineRating();

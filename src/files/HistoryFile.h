@@ -1,0 +1,27 @@
+#pragma once
+// The history file (".hst"): a 30-character header "Quorvalindrex History File", the
+// version 2, and one history record (13 texts, then the weapon-manufacturer list). The
+// program reads such files (Mech::ImportHistory) and never writes them.
+
+#include <QByteArray>
+#include <QString>
+
+#include "design/HistoryRecord.h"
+
+inline constexpr const char* kHistoryFileHeader = "Quorvalindrex History File";
+inline constexpr int kHistoryFileHeaderWidth = 30;
+inline constexpr qint16 kHistoryFileVersion = 2;
+inline constexpr const char* kHistoryFileFilter = "History File (*.hst)|*.hst";
+
+enum class HistoryFileStatus { Ok, WrongHeader, WrongVersion, Damaged };
+
+// Checks the header and the version and reads the record; record is set only for Ok, and
+// version receives the number read once the header passed. Bytes after the record are
+// ignored; a record cut short is Damaged.
+HistoryFileStatus ParseHistoryFile(const QByteArray& data, HistoryRecord& record, qint16& version);
+
+// The messages of a refused history file (message boxes with the critical icon titled
+// "Incorrect header", "Incorrect version" and "Damaged file").
+QString HistoryHeaderRefusalText();
+QString HistoryVersionRefusalText(qint16 version);
+QString HistoryDamagedText();

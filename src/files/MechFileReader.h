@@ -1,0 +1,37 @@
+#pragma once
+// Parsing the body of a mech file (version 2 or 1) into staging values.
+//
+// The parsers never touch a design or a grid: they fill a copy of a new design's fields and
+// a list of the design's saved slots, and check every count, length, index and location
+// against what is left in the file and against the tables it points into (weapon indexes
+// against the weapons database, slot indexes against the body location's slot count,
+// configuration names and weapon instance numbers against their keyed collections). The
+// first fault puts the reader into its failed state with a description; the caller then
+// refuses the file and drops the staging values.
+//
+// Slot captions are rebuilt while parsing. A special item number that the vocabulary does
+// not know makes gConvertSaveIdxToName show its message (through Services()) and gives an
+// empty caption; the parse goes on.
+
+#include <QList>
+
+#include "common/BinaryRecord.h"
+#include "design/MechFields.h"
+#include "files/MechFileFormat.h"
+
+struct MechFileContent {
+    // A new design's values with everything the file holds read in.
+    MechFields fields;
+    // The saved slots of the design (the current configuration), captions rebuilt, in
+    // file order.
+    QList<CritSlotRecord> designSlots;
+};
+
+// The body of a version-2 file; the reader stands right after the version number.
+void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content);
+// The body of a version-1 file; the reader stands right after the version number. Weapon
+// indexes are renumbered (116 -> 115) and the weapons get the database's shots per ton.
+void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content);
+
+// The text with leading and trailing blanks (0x20 only) removed.
+QString TrimBlanks(const QString& text);

@@ -1,0 +1,97 @@
+// Reading mech files: the header and version test, the version-2 reader and the probe.
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/BusyGuards.h"
+#include "common/UiServices.h"
+#include "design/HeadlessMechWindow.h"
+#include "design/Mech.h"
+#include "design/MechCritLocation.h"
+#include "files/MechFileIO.h"
+#include "files/MechFileReader.h"
+#include "files/MechOpenCommon.h"
+#include "files/QuietMessages.h"
+
+namespace {
+
+// Version 2 after the header: parse everything, then apply.
+bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal) {
+    MechFileContent content{mech.Fields(), {}};
+    ParseMechBodyV2(reader, content);
+    if (reader.failed()) {
+        ReportReadFailure(quiet, refusal, DamagedFailure(reader.errorText()));
+        return false;
+    }
+    MechWindow* window = mech.ParentWindow();
+    if (!quiet && !window) {
+        ReportReadFailure(quiet, refusal, NoWindowFailure());
+        return false;
+    }
+    mech.Fields() = std::move(content.fields);
+    if (!quiet) LaySavedSlots(*window, content.designSlots);
+    return true;
+}
+
+}  // namespace
+
+void LaySavedSlots(MechWindow& window, const QList<CritSlotRecord>& saved) {
+    for (const CritSlotRecord& rec : saved) {
+        MechCritLocation& grid = window.CritLocation(rec.Location);
+        grid.AddCrit(rec.Text, rec.Index, rec.IsWeapon, rec.IsSpecial, rec.IsLocked, rec.IsActive, rec.IsArmored,
+                     rec.ItemID);
+        grid.SlotRearMounted(rec.Index, rec.IsRearMounted);
+        grid.SlotSpread(rec.Index, rec.IsSpread);
+        grid.SlotTurretMounted(rec.Index, rec.IsTurretMounted);
+        grid.SlotBaseArmored(rec.Index, rec.IsBaseArmored);
+    }
+}
+
+bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText) {
+    mech.SetSaveFilename(path);
+    ScopedBusyCursor busy;
+    QuietMessageCollector collector(quiet);
+    QString refusal;
+    bool result = false;
+    const MechFileHead head = ReadMechFileHead(data);
+    if (!head.headerOk) {
+        RefuseFile(quiet, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
+    } else if (head.version == kMechFileVersion1) {
+        result = ReadMechV1Body(mech, path, data, quiet, refusal);
+        mech.SetSavedVersion(kMechFileVersion1);
+    } else if (head.version != kMechFileVersion) {
+        RefuseFile(quiet, refusal, MechVersionRefusalText(head.version), QStringLiteral("Incorrect version"));
+    } else {
+        BinaryReader reader(data);
+        reader.readBytes(kMechFileHeadSize);
+        result = ReadVersion2(mech, reader, quiet, refusal);
+    }
+    if (quiet) FinishQuietText(collector, refusal, errorText);
+    return result;
+}
+
+bool Mech::TOpenMech(const QString& path, bool quiet, QString& errorText) {
+    QByteArray data;
+    ErrorInfo failure;
+    if (!ReadMechFileBytes(path, data, failure)) {
+        SetSaveFilename(path);
+        QString refusal;
+        ReportReadFailure(quiet, refusal, failure);
+        if (quiet) errorText = refusal;
+        return false;
+    }
+    return ReadMechData(*this, path, data, quiet, errorText);
+}
+
+bool Mech::TOpenMechForVersion(const QString& path, qint16& version) {
+    ScopedBusyCursor busy;
+    QByteArray data;
+    ErrorInfo failure;
+    if (!ReadMechFileBytes(path, data, failure)) {
+        version = -1;
+        return false;
+    }
+    const MechFileHead head = ReadMechFileHead(data);
+    version = head.version;
+    return head.headerOk;
+}

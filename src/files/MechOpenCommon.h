@@ -1,0 +1,48 @@
+#pragma once
+// What the mech file readers share: the header test, the refusal and failure reports, and
+// reading a file's bytes.
+
+#include <QByteArray>
+#include <QString>
+
+#include "common/Log.h"
+
+class Mech;
+class QuietMessageCollector;
+
+// The 25-character header field and the version number that follows it.
+inline constexpr int kMechFileHeadSize = 27;
+
+struct MechFileHead {
+    bool headerOk = false;
+    qint16 version = 0;
+};
+
+// The header test and the version of a file's first bytes. Missing bytes read as zero, so
+// an empty file fails the header test and a file cut inside the version reads version 0.
+MechFileHead ReadMechFileHead(const QByteArray& data);
+
+// A refused header or version: quiet, the text goes into refusal; otherwise a message box
+// with the critical icon, an OK button and the title.
+void RefuseFile(bool quiet, QString& refusal, const QString& text, const QString& title);
+
+// A failure of the read: quiet, refusal becomes "(number) description"; otherwise the error
+// reporter shows and logs it under "Mech.OpenMech".
+void ReportReadFailure(bool quiet, QString& refusal, const ErrorInfo& failure);
+
+// The failure of a damaged or truncated file, with the reader's finding.
+ErrorInfo DamagedFailure(const QString& detail);
+// The failure of a non-quiet read into a design that has no window for its slots.
+ErrorInfo NoWindowFailure();
+
+// The error text of a quiet read: the messages collected during the read, then the refusal
+// or failure text; errorText is left alone when both are empty.
+void FinishQuietText(const QuietMessageCollector& collector, const QString& refusal, QString& errorText);
+
+// The whole file. A missing file gives no bytes (it reads as an empty file); a file that
+// exists but cannot be read, or is too large for a mech file, is a failure.
+bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure);
+
+// The version-1 reader behind ReadMechDataV1, after the caller set SaveFilename, the busy
+// cursor and the quiet message collector.
+bool ReadMechV1Body(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& refusal);

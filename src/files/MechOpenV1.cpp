@@ -1,0 +1,126 @@
+// The version-1 mech file reader: the older body, upgraded to the current design model on
+// the way in (old movement types, renumbered items, shots from the weapons database, the
+// separate history file, recalculated OmniMech configurations).
+
+#include <QFileInfo>
+
+#include "common/BusyGuards.h"
+#include "common/TextHelpers.h"
+#include "design/HeadlessMechWindow.h"
+#include "design/Mech.h"
+#include "files/MechFileIO.h"
+#include "files/MechFileReader.h"
+#include "files/MechOpenCommon.h"
+#include "files/QuietMessages.h"
+
+namespace {
+
+// Attaches a window to a design for a scope and detaches it again on every way out.
+class ScopedParentWindow {
+public:
+    ScopedParentWindow(Mech& mech, MechWindow* window) : mech_(mech), previous_(mech.ParentWindow()) {
+        mech_.SetParentWindow(window);
+    }
+    ~ScopedParentWindow() { mech_.SetParentWindow(previous_); }
+    ScopedParentWindow(const ScopedParentWindow&) = delete;
+    ScopedParentWindow& operator=(const ScopedParentWindow&) = delete;
+
+private:
+    Mech& mech_;
+    MechWindow* previous_;
+};
+
+// The stored configurations get their Battle Value and cost, which version 1 did not keep.
+// The switches work through the design's window; a design without one (a quiet read for
+// the values only) works through a window of its own for the time of the recalculation.
+bool RecalculateConfigurations(Mech& mech, const QList<CritSlotRecord>& saved, ErrorInfo& failure) {
+    HeadlessMechWindow ownWindow;
+    MechWindow* window = mech.ParentWindow();
+    if (!window) {
+        LaySavedSlots(ownWindow, saved);
+        window = &ownWindow;
+    }
+    ScopedParentWindow attached(mech, window);
+    try {
+        window->RefreshAllData();
+        if (mech.RecalcAllOmniConfigs()) return true;
+        failure = ErrorInfo{5, QStringLiteral("The OmniMech configurations of this design could not be recalculated.")};
+    } catch (const std::exception& e) {
+        failure = ErrorInfo{5, QString::fromLocal8Bit(e.what())};
+    }
+    return false;
+}
+
+// A current configuration that names none of the stored ones cannot be made live again.
+bool CurrentConfigStored(const MechFields& f) {
+    if (f.ConfigNames.empty() || f.ConfigNames.front().isEmpty()) return true;
+    for (const QString& name : f.ConfigNames) {
+        if (name.compare(f.CurrentConfig, Qt::CaseInsensitive) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ReadMechV1Body(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& refusal) {
+    const MechFileHead head = ReadMechFileHead(data);
+    if (!head.headerOk) {
+        RefuseFile(quiet, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
+        return false;
+    }
+    BinaryReader reader(data);
+    reader.readBytes(kMechFileHeadSize);
+    MechFileContent content{mech.Fields(), {}};
+    ParseMechBodyV1(reader, content);
+    if (!reader.failed() && content.fields.IsOmniMech && content.fields.OmniBaseLocked &&
+        !CurrentConfigStored(content.fields))
+        reader.fail(QStringLiteral("the current configuration \"%1\" is not one of the stored configurations")
+                        .arg(content.fields.CurrentConfig));
+    if (reader.failed()) {
+        ReportReadFailure(quiet, refusal, DamagedFailure(reader.errorText()));
+        return false;
+    }
+
+    mech.Fields() = std::move(content.fields);
+    // The slots go into an attached window even on a quiet read: the bulk conversion reads
+    // quietly into a window of its own and saves from its grids.
+    if (MechWindow* window = mech.ParentWindow()) LaySavedSlots(*window, content.designSlots);
+
+    const QString historyFile = mech.HistoryFile();
+    if (!historyFile.isEmpty()) {
+        const QString resolved = zResolveRelativePath(mech.SaveFilePath(), historyFile);
+        if (TFileExists(resolved) && mech.ImportHistory(resolved, true)) mech.Fields().MergedHistory = true;
+    }
+
+    if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0) {
+        ErrorInfo failure;
+        if (!RecalculateConfigurations(mech, content.designSlots, failure)) {
+            ReportReadFailure(quiet, refusal, failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText) {
+    mech.SetSaveFilename(path);
+    ScopedBusyCursor busy;
+    QuietMessageCollector collector(quiet);
+    QString refusal;
+    const bool result = ReadMechV1Body(mech, path, data, quiet, refusal);
+    if (quiet) FinishQuietText(collector, refusal, errorText);
+    return result;
+}
+
+bool Mech::TOpenMechV1(const QString& path, bool quiet, QString& errorText) {
+    QByteArray data;
+    ErrorInfo failure;
+    if (!ReadMechFileBytes(path, data, failure)) {
+        SetSaveFilename(path);
+        QString refusal;
+        ReportReadFailure(quiet, refusal, failure);
+        if (quiet) errorText = refusal;
+        return false;
+    }
+    return ReadMechDataV1(*this, path, data, quiet, errorText);
+}

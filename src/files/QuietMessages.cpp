@@ -1,0 +1,46 @@
+#include "files/QuietMessages.h"
+
+QuietMessageCollector::QuietMessageCollector(bool active) : active_(active), previous_(&Services()) {
+    if (active_) SetServices(this);
+}
+
+QuietMessageCollector::~QuietMessageCollector() {
+    if (active_) SetServices(previous_);
+}
+
+void QuietMessageCollector::AppendTo(QString& errorText) const {
+    for (const QString& text : texts_) {
+        if (!errorText.isEmpty()) errorText += QStringLiteral("\r\n");
+        errorText += text;
+    }
+}
+
+MsgResult QuietMessageCollector::message(const MessageRequest& request) {
+    texts_ << request.text;
+    switch (request.buttons) {
+        case MsgButtons::OkCancel:
+            return MsgResult::Ok;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgResult::Abort;
+        case MsgButtons::YesNoCancel:
+        case MsgButtons::YesNo:
+            return MsgResult::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgResult::Retry;
+        case MsgButtons::Ok:
+            break;
+    }
+    return MsgResult::Ok;
+}
+
+std::optional<QString> QuietMessageCollector::inputBox(const QString&, const QString&, const QString&) {
+    return std::nullopt;
+}
+
+QString QuietMessageCollector::openFileDialog(const FileDialogRequest&) { return QString(); }
+QString QuietMessageCollector::saveFileDialog(const FileDialogRequest&) { return QString(); }
+QString QuietMessageCollector::folderDialog(const QString&, const QString&) { return QString(); }
+std::optional<quint32> QuietMessageCollector::colorDialog(quint32, const QString&) { return std::nullopt; }
+
+void QuietMessageCollector::setBusyCursor(bool busy) { previous_->setBusyCursor(busy); }
+void QuietMessageCollector::processEvents() { previous_->processEvents(); }

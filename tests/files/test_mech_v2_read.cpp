@@ -1,0 +1,290 @@
+// Reading version-2 mech files written byte by byte from the layout.
+
+#include "MechFixtures.h"
+#include "design/MechCritLocation.h"
+#include "rules/SaveCodes.h"
+
+namespace {
+
+const LocCriticalSlot& Slot(TestDesign& d, int loc, int idx) { return *d.window.CritLocation(loc).SlotAt(idx); }
+
+class MechV2ReadTest : public FilesTest {
+protected:
+    bool Open(TestDesign& d, const QByteArray& bytes, bool quiet = false) {
+        const QString path = file("fixture.zqm");
+        EXPECT_TRUE(WriteFile(path, bytes));
+        error_ = QStringLiteral("untouched");
+        return d.mech.TOpenMech(path, quiet, error_);
+    }
+    QString error_;
+};
+
+TEST_F(MechV2ReadTest, PlainDesignReadsEveryValue) {
+    TestDesign d;
+    ASSERT_TRUE(Open(d, BuildV2Plain().data()));
+    EXPECT_EQ(error_, QStringLiteral("untouched"));
+    EXPECT_TRUE(services().shown.isEmpty());
+    const Mech& m = d.mech;
+    const MechFields& f = m.Fields();
+    EXPECT_EQ(m.SaveFilename(), file("fixture.zqm"));
+    EXPECT_EQ(m.SavedVersion(), 2);
+    EXPECT_EQ(m.MechName(), QStringLiteral("Tester"));
+    EXPECT_EQ(m.MechModel(), QStringLiteral("TST-1A"));
+    EXPECT_EQ(m.CurrentConfig(), QString());
+    EXPECT_EQ(m.Tonnage(), 50);
+    EXPECT_EQ(m.TotalTonnage(), 49.5);
+    EXPECT_EQ(m.FreeTonnage(), 0.5);
+    EXPECT_EQ(m.Running(), 6);
+    EXPECT_EQ(m.Sprinting(), 8);
+    EXPECT_EQ(m.TechLevel(), 1);
+    EXPECT_EQ(m.EngineType(), 1);
+    EXPECT_EQ(m.ISType(), 1);
+    EXPECT_EQ(m.HSType(), 1);
+    EXPECT_EQ(f.SpareWord1, 7);
+    EXPECT_EQ(f.SpareWord2, -3);
+    EXPECT_EQ(m.HSInEngine(), 10);
+    EXPECT_EQ(m.HSCount(), 12);
+    EXPECT_TRUE(m.LimitCrits());
+    EXPECT_EQ(m.SuperchargerLoc(), 6);
+    EXPECT_EQ(m.ArmorPoints(), 160);
+    EXPECT_EQ(m.ArmorFree(), 9);
+    EXPECT_EQ(f.MaxHeat, 25);
+    EXPECT_EQ(f.WeaponHeat, 23);
+    EXPECT_EQ(m.TotalCost(), 4500000);
+    EXPECT_EQ(m.BattleValue(), 1000);
+    EXPECT_EQ(m.EngineRating(), 200);
+    EXPECT_EQ(m.EngineTonnage(), 4.5);
+    EXPECT_EQ(m.WeaponTonnage(), 12.0);
+    EXPECT_EQ(f.ArmoredCompTonnage, 0.25);
+    EXPECT_EQ(m.CASETonnage(), 0.5);
+    EXPECT_EQ(m.PodTonnage(), 1.5);
+    EXPECT_EQ(m.PowerAmpTonnage(), 0.75);
+    EXPECT_EQ(m.ArtemisSRM(), 0);
+    EXPECT_EQ(m.ArtemisLRM(), 1);
+    EXPECT_EQ(f.ArtemisTonnage, 1.0);
+    EXPECT_TRUE(m.LTTurret());
+    EXPECT_FALSE(m.RTTurret());
+    EXPECT_EQ(m.LTTurretTonnage(), 0.5);
+    EXPECT_EQ(m.MechMod(), 0);
+    EXPECT_FALSE(m.OmniBaseLocked());
+
+    EXPECT_EQ(m.GetHistoryData(0), QStringLiteral("Maker 0"));
+    EXPECT_EQ(m.GetHistoryData(1), QString());
+    EXPECT_EQ(m.GetHistoryData(12), QStringLiteral("Maker 12"));
+    ASSERT_EQ(m.History().WeaponManufacturers.size(), 2);
+    EXPECT_EQ(m.History().WeaponManufacturers.items[1].WeaponDbIndex, kAutocannon);
+    EXPECT_EQ(m.History().WeaponManufacturers.items[1].Reserved, 7);
+    EXPECT_EQ(m.History().WeaponManufacturers.items[1].Manufacturer, QStringLiteral("Imperator"));
+
+    EXPECT_TRUE(m.GetRAActuator(1));
+    EXPECT_FALSE(m.GetRAActuator(2));
+    EXPECT_EQ(m.GetArmor(0), 10);
+    EXPECT_EQ(m.GetArmor(10), 20);
+    EXPECT_EQ(m.GetCASE(1), 1);
+    EXPECT_EQ(m.GetCASE(4), 2);
+
+    ASSERT_EQ(m.Weapons().size(), 2u);
+    const MountedWeapon& laser = m.Weapons()[0];
+    EXPECT_EQ(laser.WeaponDbIndex, kLaser);
+    EXPECT_EQ(laser.InstanceID, 0);
+    EXPECT_EQ(laser.Locations.items, QList<qint16>({5}));
+    EXPECT_EQ(laser.StartCrit, 3);
+    EXPECT_TRUE(laser.Allocated);
+    EXPECT_EQ(laser.Manufacturer, QStringLiteral("Martell"));
+    EXPECT_EQ(laser.AmmoShots, -1);
+    EXPECT_EQ(laser.Reserved1, 0x0201);
+    EXPECT_EQ(laser.Reserved2, 0x0403);
+    EXPECT_EQ(laser.ReservedBytes[0], 5);
+    EXPECT_EQ(laser.ReservedBytes[27], 32);
+    const MountedWeapon& cannon = m.Weapons()[1];
+    EXPECT_EQ(cannon.Locations.items, QList<qint16>({-1}));
+    EXPECT_EQ(cannon.StartCrit, -1);
+    EXPECT_FALSE(cannon.Allocated);
+    EXPECT_EQ(m.WeaponCount(), 2);
+
+    // Slots: stored captions stand, the others are rebuilt from the item numbers.
+    EXPECT_EQ(Slot(d, 0, 0).Text, QStringLiteral("Shoulder"));
+    EXPECT_TRUE(Slot(d, 0, 0).IsLocked);
+    DesignSlotTypes types;
+    types.heatSinkType = 1;
+    types.engineType = 1;
+    EXPECT_EQ(Slot(d, 1, 0).Text, gConvertSaveIdxToName(types, 1004, false, 1));
+    EXPECT_FALSE(Slot(d, 1, 0).Text.isEmpty());
+    EXPECT_TRUE(Slot(d, 1, 0).IsArmored);
+    EXPECT_TRUE(Slot(d, 1, 0).IsBaseArmored);
+    EXPECT_EQ(Slot(d, 1, 0).ItemID, QStringLiteral("cHS0"));
+    EXPECT_EQ(Slot(d, 4, 0).Text, QStringLiteral("Artemis IV FCS [LRM]"));
+    EXPECT_TRUE(Slot(d, 4, 0).IsSpread);
+    EXPECT_EQ(Slot(d, 5, 3).Text, QStringLiteral("Medium Laser"));
+    EXPECT_TRUE(Slot(d, 5, 3).IsWeapon);
+    EXPECT_TRUE(Slot(d, 5, 3).IsRearMounted);
+    EXPECT_EQ(Slot(d, 6, 0).Text, gConvertSaveIdxToName(types, 1011, false, 6));
+    EXPECT_EQ(Slot(d, 6, 3).Text, QStringLiteral("CASE"));
+    EXPECT_TRUE(Slot(d, 6, 3).IsTurretMounted);
+    EXPECT_EQ(Slot(d, 7, 0).Text, QStringLiteral("Life Support"));
+    EXPECT_EQ(Slot(d, 2, 5).Text, QStringLiteral("Roll Again"));
+    EXPECT_EQ(Slot(d, 2, 5).ItemID, QStringLiteral("-1"));
+}
+
+TEST_F(MechV2ReadTest, ReadThenSavedGivesTheSameBytes) {
+    TestDesign d;
+    const QByteArray original = BuildV2Plain().data();
+    ASSERT_TRUE(Open(d, original));
+    ASSERT_TRUE(d.mech.SaveMech(file("again.zqm"), false));
+    EXPECT_EQ(ReadFile(file("again.zqm")), original);
+}
+
+TEST_F(MechV2ReadTest, OlderWeaponRecordsTakeShotsFromTheDatabase) {
+    for (qint16 format : {2, 0}) {
+        SCOPED_TRACE(format);
+        V2PlainOptions options;
+        options.weaponFormat = format;
+        TestDesign d;
+        ASSERT_TRUE(Open(d, BuildV2Plain(options).data()));
+        ASSERT_EQ(d.mech.Weapons().size(), 2u);
+        EXPECT_EQ(d.mech.Weapons()[0].Manufacturer, QStringLiteral("Martell"));
+        EXPECT_EQ(d.mech.Weapons()[1].AmmoShots, 8);  // the autocannon record's shots per ton
+        EXPECT_EQ(d.mech.Weapons()[0].ReservedBytes[0], 0);
+        EXPECT_EQ(d.mech.Weapons()[1].Locations.items, QList<qint16>({-1}));
+        EXPECT_EQ(d.mech.GetArmor(3), 13);  // the rest of the file stays in step
+    }
+}
+
+TEST_F(MechV2ReadTest, ExtraWeaponDefinitionsAreSteppedOver) {
+    V2PlainOptions options;
+    options.extraDefinitions = 2;
+    TestDesign d;
+    ASSERT_TRUE(Open(d, BuildV2Plain(options).data()));
+    EXPECT_EQ(d.mech.MechName(), QStringLiteral("Tester"));
+    EXPECT_EQ(d.mech.GetCASE(4), 2);
+}
+
+TEST_F(MechV2ReadTest, QuietReadLaysNoSlotsAndShowsNothing) {
+    TestDesign d;
+    ASSERT_TRUE(Open(d, BuildV2Plain().data(), true));
+    EXPECT_EQ(error_, QStringLiteral("untouched"));
+    EXPECT_EQ(d.mech.MechName(), QStringLiteral("Tester"));
+    EXPECT_EQ(Slot(d, 0, 0).Text, QStringLiteral("Roll Again"));
+    EXPECT_EQ(Slot(d, 5, 3).ItemID, QStringLiteral("-1"));
+    EXPECT_TRUE(services().shown.isEmpty());
+
+    TestDesign noWindow(false);
+    ASSERT_TRUE(Open(noWindow, BuildV2Plain().data(), true));
+    EXPECT_EQ(noWindow.mech.Weapons().size(), 2u);
+}
+
+TEST_F(MechV2ReadTest, FileSlotsOverwriteTheLaidLayoutAndKeepTheRest) {
+    TestDesign d;
+    MechCritLocation& head = d.window.CritLocation(7);
+    head.AddCrit(QStringLiteral("Sensors"), 7, false, false, true, true, false, QStringLiteral("-1"));
+    ASSERT_TRUE(Open(d, BuildV2Plain().data()));
+    EXPECT_EQ(head.MaxSlots(), 8);
+    EXPECT_EQ(head.SlotAt(7)->Text, QStringLiteral("Sensors"));
+    EXPECT_EQ(head.SlotAt(0)->Text, QStringLiteral("Life Support"));
+}
+
+TEST_F(MechV2ReadTest, LockedOmniMechReadsBaseChassisAndConfigurations) {
+    TestDesign d;
+    ASSERT_TRUE(Open(d, BuildV2Omni().data()));
+    const Mech& m = d.mech;
+    const MechFields& f = m.Fields();
+    EXPECT_TRUE(m.IsOmniMech());
+    EXPECT_TRUE(m.OmniBaseLocked());
+    EXPECT_EQ(m.MechMod(), 2);
+    EXPECT_EQ(m.OmniConfigCount(), 2);
+    EXPECT_EQ(m.GetOmniConfigName(1), QStringLiteral("Alt A"));
+    EXPECT_EQ(m.CurrentConfig(), QStringLiteral("Prime"));
+
+    ASSERT_EQ(f.OmniBaseWeapons.size(), 1u);
+    EXPECT_EQ(f.OmniBaseWeapons[0].WeaponDbIndex, kLaser);
+    EXPECT_EQ(m.OmniBaseHSCount(), 10);
+    EXPECT_TRUE(f.OmniBaseRAActuators[1]);
+    EXPECT_FALSE(f.OmniBaseRAActuators[2]);
+    ASSERT_TRUE(f.OmniBaseSlots);
+    const auto baseLaser = f.OmniBaseSlots->GetLoc(5)->GetSlot(0);
+    EXPECT_EQ(baseLaser->Text, QStringLiteral("Medium Laser"));
+    EXPECT_TRUE(baseLaser->IsLocked);
+    EXPECT_EQ(f.OmniBaseSlots->GetLoc(2)->Slots(), 5);
+
+    // Slots a configuration does not give are the base chassis's own objects.
+    const auto prime = f.ConfigSlots.Get(QStringLiteral("Prime"));
+    const auto alt = f.ConfigSlots.Get(QStringLiteral("Alt A"));
+    EXPECT_EQ(prime->GetLoc(5)->GetSlot(0), baseLaser);
+    EXPECT_EQ(prime->GetLoc(1)->GetSlot(4)->Text, QStringLiteral("LRM 10"));
+    EXPECT_NE(alt->GetLoc(5)->GetSlot(0), baseLaser);
+    EXPECT_TRUE(alt->GetLoc(5)->GetSlot(0)->IsArmored);
+    EXPECT_EQ(alt->GetLoc(1)->GetSlot(4), f.OmniBaseSlots->GetLoc(1)->GetSlot(4));
+
+    EXPECT_EQ(f.ConfigWeapons.Get(QStringLiteral("Prime"))->WeaponCount(), 2);
+    EXPECT_EQ(f.ConfigWeapons.Get(QStringLiteral("Alt A"))->WeaponCount(), 1);
+    EXPECT_EQ(f.ConfigWeapons.Get(QStringLiteral("Prime"))->GetWeapon(2)->RefID, kLauncher);
+    EXPECT_EQ(m.GetOmniHS(1), 14);
+    EXPECT_EQ(m.GetOmniJJ(1), 3);
+    EXPECT_EQ(m.GetOmniPhysicalType(1), 2);
+    EXPECT_TRUE(m.GetOmniLAPhysical(1));
+    EXPECT_EQ(m.GetOmniTargSysType(1), 7);
+    EXPECT_EQ(m.GetOmniArtemisLRM(0), 1);
+    EXPECT_EQ(m.GetOmniArtemisSRM(1), 2);
+    EXPECT_EQ(f.ConfigCASE.Get(QStringLiteral("Prime"))->GetCASE(1), 1);
+    EXPECT_EQ(f.ConfigCASE.Get(QStringLiteral("Alt A"))->GetCASE(4), 2);
+    EXPECT_FALSE(f.ConfigActuators.Get(QStringLiteral("Alt A"))->GetActuator(5, 3));
+    EXPECT_TRUE(f.ConfigActuators.Get(QStringLiteral("Alt A"))->GetActuator(0, 3));
+    EXPECT_EQ(m.GetOmniBV(1), 1350);
+    EXPECT_EQ(m.GetOmniCost(0), 6000000);
+    EXPECT_EQ(m.GetOmniWeaponHeat(0), 13);
+    EXPECT_EQ(f.ConfigHistory[1].WeaponManufacturers.items[0].Manufacturer, QStringLiteral("Alt Maker"));
+
+    // The design's texts: the current configuration's where it has one, else the base's.
+    EXPECT_EQ(m.GetHistoryData(0), QStringLiteral("Prime 0"));
+    EXPECT_EQ(m.GetHistoryData(5), QStringLiteral("Base 5"));
+    EXPECT_EQ(m.GetHistoryData(1), QString());
+
+    EXPECT_EQ(Slot(d, 1, 4).Text, QStringLiteral("LRM 10"));
+    EXPECT_EQ(Slot(d, 7, 0).Text, QStringLiteral("Life Support"));
+}
+
+TEST_F(MechV2ReadTest, LockedOmniMechWithoutConfigurationsEndsAtTheMarker) {
+    Bytes b = BuildV2Omni();
+    QByteArray data = b.data().left(b.offset("configs.last"));
+    data.append(char(0xFF)).append(char(0xFF));
+    TestDesign d;
+    ASSERT_TRUE(Open(d, data));
+    EXPECT_EQ(d.mech.OmniConfigCount(), 0);
+    EXPECT_EQ(d.mech.Fields().ConfigNames, std::vector<QString>{QString()});
+    EXPECT_EQ(d.mech.Fields().ConfigSlots.Count(), 0);
+    EXPECT_EQ(d.mech.GetHistoryData(0), QStringLiteral("Base 0"));
+}
+
+TEST_F(MechV2ReadTest, OmniMechThatIsNotLockedEndsAfterTheCase) {
+    Bytes b = BuildV2Omni();
+    QByteArray data = b.data();
+    const int offset = b.offset("omnilocked");
+    ASSERT_EQ(Int16At(data, offset), -1);
+    data = WithInt16(data, offset, 0);
+    TestDesign d;
+    ASSERT_TRUE(Open(d, data));
+    EXPECT_TRUE(d.mech.IsOmniMech());
+    EXPECT_FALSE(d.mech.OmniBaseLocked());
+    EXPECT_EQ(d.mech.OmniConfigCount(), 0);
+    EXPECT_FALSE(d.mech.Fields().OmniBaseSlots);
+}
+
+TEST_F(MechV2ReadTest, ModificationValueSetsItsFlag) {
+    struct Case {
+        qint16 mod;
+        bool lam, omni, utility;
+    };
+    for (const Case& c : {Case{1, true, false, false}, Case{3, false, false, true}, Case{0, false, false, false},
+                          Case{9, false, false, false}}) {
+        SCOPED_TRACE(c.mod);
+        Bytes b = BuildV2Plain();
+        const int modOffset = b.offset("mechmod");
+        TestDesign d;
+        ASSERT_TRUE(Open(d, WithInt16(b.data(), modOffset, c.mod)));
+        EXPECT_EQ(d.mech.IsLAM(), c.lam);
+        EXPECT_EQ(d.mech.IsOmniMech(), c.omni);
+        EXPECT_EQ(d.mech.IsUtility(), c.utility);
+    }
+}
+
+}  // namespace
