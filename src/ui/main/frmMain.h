@@ -77,7 +77,7 @@ public:
 
     // ---- opening, new design, grid binding ----
     bool OpenMech(const QString& fileName, bool quiet, QString& reason);
-    void RefreshAllData();
+    void RefreshAllData() override;
     void ResetLocationMechs();
     // The design each grid reads its captions from (set by ResetLocationMechs).
     const Mech* GridMech(int location) const { return gridMechs_.at(location); }
