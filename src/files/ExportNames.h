@@ -3,6 +3,9 @@
 
 #include <QString>
 
+// Both names are offered as a file name in the chosen folder: a folder separator ("/" or
+// "\\") inside the design's texts becomes "-".
+
 // XML export: the model; for an OmniMech the current configuration's name directly behind
 // it; then, when the name differs from the model, a blank and the name.
 QString XmlExportDefaultName(const QString& model, const QString& name, bool isOmniMech,

@@ -16,6 +16,7 @@ TEST(ExportNames, XmlDefaultName) {
         {"TW", "TW", true, "Prime", "TWPrime"},
         {"", "Locust", false, "", " Locust"},
         {"WHM-6R", "Warhammer", false, "ignored", "WHM-6R Warhammer"},
+        {"A/B", "C\\D", false, "", "A-B C-D"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(XmlExportDefaultName(c.model, c.name, c.omni, c.config), QString(c.expected)) << c.expected;
@@ -26,4 +27,5 @@ TEST(ExportNames, MuxDefaultName) {
     EXPECT_EQ(MuxExportDefaultName("", "Warhammer"), "Warhammer");
     EXPECT_EQ(MuxExportDefaultName("Atlas", "Atlas"), "Atlas");
     EXPECT_EQ(MuxExportDefaultName("X", ""), "X");
+    EXPECT_EQ(MuxExportDefaultName("../up", "n"), "..-up");
 }

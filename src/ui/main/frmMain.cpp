@@ -23,6 +23,7 @@
 #include "design/Mech.h"
 #include "rules/Credits.h"
 #include "rules/Vocabulary.h"
+#include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmMainView.h"
 
 bool gBatchMode = false;
@@ -33,6 +34,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     for (int loc = 0; loc < kLocationCount; ++loc)
         grids_[loc] = std::make_unique<MechCritLocation>(loc, HeadlessMechWindow::SlotCountOf(loc));
     buildMenus();
+    InstallMainMenuCommands(*this);
     buildStatusBar();
     buildPanes();
     ConnectSetupHandlers();
