@@ -53,26 +53,49 @@ QString SpecialsList(const Mech& mech) {
     if (mech.TechBase() == 1 || mech.TechBase() == 4) add("Clan");
     if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) add("ArtemisIV");
     switch (mech.ArmorType()) {
-        case 1: add("FerroFibrous_Tech"); break;
-        case 6: add("HardenedArmor_Tech"); break;
-        case 9: add("StealthArmor_Tech"); break;
-        default: break;
+        case 1:
+            add("FerroFibrous_Tech");
+            break;
+        case 6:
+            add("HardenedArmor_Tech");
+            break;
+        case 9:
+            add("StealthArmor_Tech");
+            break;
+        default:
+            break;
     }
     switch (mech.ISType()) {
         case 1:
-        case 4: add("EndoSteel_Tech"); break;
-        case 2: add("CompositeInternal_Tech"); break;
-        case 3: add("ReinforcedInternal_Tech"); break;
-        default: break;
+        case 4:
+            add("EndoSteel_Tech");
+            break;
+        case 2:
+            add("CompositeInternal_Tech");
+            break;
+        case 3:
+            add("ReinforcedInternal_Tech");
+            break;
+        default:
+            break;
     }
     switch (mech.EngineType()) {
         case 1:
-        case 7: add("XLEngine_Tech"); break;
+        case 7:
+            add("XLEngine_Tech");
+            break;
         case 2:
-        case 8: add("XXL_Tech"); break;
-        case 6: add("CompactEngine_Tech"); break;
-        case 13: add("LightEngine_Tech"); break;
-        default: break;
+        case 8:
+            add("XXL_Tech");
+            break;
+        case 6:
+            add("CompactEngine_Tech");
+            break;
+        case 13:
+            add("LightEngine_Tech");
+            break;
+        default:
+            break;
     }
     for (const MountedWeapon& entry : mech.Weapons()) {
         if (entry.IsFree()) continue;
@@ -85,14 +108,22 @@ QString SpecialsList(const Mech& mech) {
 QString SectionName(qint16 location, qint16 moveType) {
     const bool quad = moveType == 1;
     switch (location) {
-        case 0: return quad ? QStringLiteral("Front_Left_Leg") : QStringLiteral("Left_Arm");
-        case 5: return quad ? QStringLiteral("Front_Right_Leg") : QStringLiteral("Right_Arm");
-        case 1: return QStringLiteral("Left_Torso");
-        case 4: return QStringLiteral("Right_Torso");
-        case 6: return QStringLiteral("Center_Torso");
-        case 2: return quad ? QStringLiteral("Rear_Left_Leg") : QStringLiteral("Left_Leg");
-        case 3: return quad ? QStringLiteral("Rear_Right_Leg") : QStringLiteral("Right_Leg");
-        default: return QStringLiteral("Head");
+        case 0:
+            return quad ? QStringLiteral("Front_Left_Leg") : QStringLiteral("Left_Arm");
+        case 5:
+            return quad ? QStringLiteral("Front_Right_Leg") : QStringLiteral("Right_Arm");
+        case 1:
+            return QStringLiteral("Left_Torso");
+        case 4:
+            return QStringLiteral("Right_Torso");
+        case 6:
+            return QStringLiteral("Center_Torso");
+        case 2:
+            return quad ? QStringLiteral("Rear_Left_Leg") : QStringLiteral("Left_Leg");
+        case 3:
+            return quad ? QStringLiteral("Rear_Right_Leg") : QStringLiteral("Right_Leg");
+        default:
+            return QStringLiteral("Head");
     }
 }
 
@@ -112,8 +143,10 @@ MechCritLocation& GridOf(const Mech& mech, qint16 location) {
 void WriteSectionHead(QByteArray& file, const Mech& mech, qint16 location) {
     WriteMUXLine(file, SectionName(location, mech.MechMoveType()));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Armor"), QString::number(mech.GetArmor(location))));
-    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Internals"),
-                                    QString::number(gGetInternalPoints(location, mech.Tonnage(), mech.MechMoveType()))));
+    WriteMUXLine(
+        file,
+        MUXKeyedLine(QStringLiteral("  Internals"),
+                     QString::number(gGetInternalPoints(location, mech.Tonnage(), mech.MechMoveType()))));
 }
 
 }  // namespace
@@ -151,14 +184,17 @@ QByteArray Mech::MUXFileText() const {
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Name"), MechName()));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Reference"), MechModel()));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Type"), QStringLiteral("Mech")));
-    if (MechMoveType() == 0) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Biped")));
-    if (MechMoveType() == 1) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Quad")));
+    if (MechMoveType() == 0)
+        WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Biped")));
+    if (MechMoveType() == 1)
+        WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Quad")));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Tons"), QString::number(Tonnage())));
     const int heatSinks = HSType() != 0 ? 2 * int(HSCount()) : int(HSCount());
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Heat_Sinks"), QString::number(heatSinks)));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Mech_BV"), QString::number(BattleValue())));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Max_Speed"), gFormatSpeedKph(Running())));
-    if (Jumping() > 0) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Jump_Speed"), gFormatSpeedKph(Jumping())));
+    if (Jumping() > 0)
+        WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Jump_Speed"), gFormatSpeedKph(Jumping())));
     const QString specials = SpecialsList(*this);
     if (!specials.isEmpty()) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Specials"), specials));
     if (!Armless()) {

@@ -25,8 +25,8 @@ QString TrimmedText(const LocCriticalSlot& slot) {
 const LocCriticalSlot& SlotOf(const MechCritLocation& grid, int index) {
     const LocCriticalSlot* slot = grid.SlotAt(index);
     if (slot == nullptr)
-        throw std::out_of_range("Slot " + std::to_string(index) + " of location " + std::to_string(grid.MyLoc()) +
-                                " is missing");
+        throw std::out_of_range("Slot " + std::to_string(index) + " of location " +
+                                std::to_string(grid.MyLoc()) + " is missing");
     return *slot;
 }
 
@@ -84,7 +84,8 @@ void WriteRun(QByteArray& file, const Run& run, int last) {
     if (blanks == 0) {
         QString flags;
         if (run.rearMounted) flags = QStringLiteral("RearMount");
-        if (run.oneShot) flags += (flags.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("OneShot");
+        if (run.oneShot)
+            flags += (flags.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("OneShot");
         if (run.onTC) flags += (flags.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("OnTC");
         if (flags.isEmpty()) flags = QStringLiteral("-");
         tail = QStringLiteral(" - ") + flags;

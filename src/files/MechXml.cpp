@@ -6,8 +6,8 @@
 #include "design/Mech.h"
 #include "design/MechCritLocation.h"
 #include "design/MechWindow.h"
-#include "files/XmlFunctions.h"
 #include "files/MechXmlItems.h"
+#include "files/XmlFunctions.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
@@ -38,7 +38,8 @@ void WriteSpeed(QByteArray& file, const Mech& mech) {
 
 void WriteSpecials(QByteArray& file, const Mech& mech) {
     const bool any = mech.TSM() || mech.NullSigSys() || mech.MASC() || mech.Supercharger() ||
-                     mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0 || mech.RAPhysical() || mech.LAPhysical();
+                     mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0 || mech.RAPhysical() ||
+                     mech.LAPhysical();
     if (!any) return;
     const QString yes = QStringLiteral("yes");
     xmlOpenElement(file, QStringLiteral("specials"));
@@ -53,8 +54,10 @@ void WriteSpecials(QByteArray& file, const Mech& mech) {
     if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) {
         xmlOpenElement(file, QStringLiteral("artemis"));
         xmlIndentIn();
-        if (mech.ArtemisLRM() != 0) xmlWriteElement(file, QStringLiteral("lrm"), gGetArtemisName(mech.ArtemisLRM()));
-        if (mech.ArtemisSRM() != 0) xmlWriteElement(file, QStringLiteral("srm"), gGetArtemisName(mech.ArtemisSRM()));
+        if (mech.ArtemisLRM() != 0)
+            xmlWriteElement(file, QStringLiteral("lrm"), gGetArtemisName(mech.ArtemisLRM()));
+        if (mech.ArtemisSRM() != 0)
+            xmlWriteElement(file, QStringLiteral("srm"), gGetArtemisName(mech.ArtemisSRM()));
         xmlIndentOut();
         xmlCloseElement(file, QStringLiteral("artemis"));
     }
@@ -83,9 +86,10 @@ void WriteStructural(QByteArray& file, const Mech& mech) {
                         {xmlAttr("tonnage", mech.HSTonnage()), xmlAttr("count", mech.HSCount())});
     xmlWriteElementAttr(file, QStringLiteral("armor"), gGetArmorName(mech.ArmorType()),
                         {xmlAttr("tonnage", mech.ArmorTonnage()), xmlAttr("points", mech.ArmorPoints())});
-    xmlWriteElementAttr(file, QStringLiteral("internal"), gGetStructureName(mech.ISType()),
-                        {xmlAttr("tonnage", mech.ISTonnage()),
-                         xmlAttr("points", int(gGetTotalInternalPoints(mech.Tonnage(), mech.MechMoveType())))});
+    xmlWriteElementAttr(
+        file, QStringLiteral("internal"), gGetStructureName(mech.ISType()),
+        {xmlAttr("tonnage", mech.ISTonnage()),
+         xmlAttr("points", int(gGetTotalInternalPoints(mech.Tonnage(), mech.MechMoveType())))});
     WriteSpecials(file, mech);
     xmlIndentOut();
     xmlCloseElement(file, QStringLiteral("structural"));
@@ -135,11 +139,13 @@ void WriteCriticalSlot(QByteArray& file, const MechCritLocation& grid, int s) {
     if (slot->Text == kRollAgain) {
         xmlWriteElementAttr(file, name, QStringLiteral("Empty"), {xmlAttr("slotindex", s)});
     } else if (slot->IsWeapon) {
-        xmlWriteElementAttr(file, name, slot->Text,
-                            {xmlAttr("slotindex", s), xmlAttr("itemindex", slot->ItemID),
-                             xmlAttr("armored", slot->IsArmored), xmlAttr("turretmounted", slot->IsTurretMounted)});
+        xmlWriteElementAttr(
+            file, name, slot->Text,
+            {xmlAttr("slotindex", s), xmlAttr("itemindex", slot->ItemID), xmlAttr("armored", slot->IsArmored),
+             xmlAttr("turretmounted", slot->IsTurretMounted)});
     } else {
-        xmlWriteElementAttr(file, name, slot->Text, {xmlAttr("slotindex", s), xmlAttr("armored", slot->IsArmored)});
+        xmlWriteElementAttr(file, name, slot->Text,
+                            {xmlAttr("slotindex", s), xmlAttr("armored", slot->IsArmored)});
     }
 }
 
@@ -150,10 +156,11 @@ void WriteCritDefs(QByteArray& file, const Mech& mech, MechWindow& window) {
     for (qint16 n = 0; n < MechWindow::kLocationCount; ++n) {
         if (mech.Armless() && (n == 0 || n == 5)) continue;
         const MechCritLocation& grid = window.CritLocation(n);
-        xmlOpenElementAttr(file, QStringLiteral("location"),
-                           {xmlAttr("name", gGetLocationCode(n, moveType)), xmlAttr("maxcrits", grid.MaxSlots()),
-                            xmlAttr("armor", mech.GetArmor(n)), xmlAttr("reararmor", mech.GetRearArmorForFront(n)),
-                            xmlAttr("internal", gGetInternalPoints(n, mech.Tonnage(), moveType))});
+        xmlOpenElementAttr(
+            file, QStringLiteral("location"),
+            {xmlAttr("name", gGetLocationCode(n, moveType)), xmlAttr("maxcrits", grid.MaxSlots()),
+             xmlAttr("armor", mech.GetArmor(n)), xmlAttr("reararmor", mech.GetRearArmorForFront(n)),
+             xmlAttr("internal", gGetInternalPoints(n, mech.Tonnage(), moveType))});
         xmlIndentIn();
         for (int s = 0; s < grid.MaxSlots(); ++s) WriteCriticalSlot(file, grid, s);
         xmlIndentOut();

@@ -105,15 +105,14 @@ void WriteMountedItems(QByteArray& file, const Mech& mech, const std::vector<qin
     for (const MountedWeapon& entry : mech.Weapons()) {
         if (entry.IsFree()) continue;
         const WeaponRecord& record = gGetWeaponRecord(entry.WeaponDbIndex);
-        const int refIndex =
-            int(std::find(refs.begin(), refs.end(), entry.WeaponDbIndex) - refs.begin());
-        xmlWriteElementAttr(file, QStringLiteral("mounteditem"), record.name,
-                            {xmlAttr("itemindex", entry.InstanceID), xmlAttr("weaponrefindex", refIndex),
-                             xmlAttr("location", xmlLocationList(entry.Locations, moveType)),
-                             xmlAttr("rearmounted", entry.RearMounted),
-                             xmlAttr("isspread", entry.Locations.size() > 1),
-                             xmlAttr("turretmounted", entry.TurretMounted), xmlAttr("baseomniitem", entry.BaseOmni),
-                             xmlAttr("shots", entry.AmmoShots)});
+        const int refIndex = int(std::find(refs.begin(), refs.end(), entry.WeaponDbIndex) - refs.begin());
+        xmlWriteElementAttr(
+            file, QStringLiteral("mounteditem"), record.name,
+            {xmlAttr("itemindex", entry.InstanceID), xmlAttr("weaponrefindex", refIndex),
+             xmlAttr("location", xmlLocationList(entry.Locations, moveType)),
+             xmlAttr("rearmounted", entry.RearMounted), xmlAttr("isspread", entry.Locations.size() > 1),
+             xmlAttr("turretmounted", entry.TurretMounted), xmlAttr("baseomniitem", entry.BaseOmni),
+             xmlAttr("shots", entry.AmmoShots)});
     }
     xmlIndentOut();
     xmlCloseElement(file, QStringLiteral("mounteditems"));

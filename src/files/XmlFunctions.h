@@ -54,7 +54,8 @@ void xmlWriteElement(QByteArray& file, const QString& name, const T& value) {
     xmlWriteElement(file, name, xmlValueText(value));
 }
 template <typename T>
-void xmlWriteElementAttr(QByteArray& file, const QString& name, const T& value, const QStringList& attributes) {
+void xmlWriteElementAttr(QByteArray& file, const QString& name, const T& value,
+                         const QStringList& attributes) {
     xmlWriteElementAttr(file, name, xmlValueText(value), attributes);
 }
 

@@ -52,3 +52,5 @@ void CalcOffensiveBV(const Mech& mech, BVRun& run, BVDataStore& store);
 
 // Four-decimal rounding: the number that x's "##########.0000" text reads.
 double FourDecimals(double x);
+// That text itself (FormatFourDecimals): 1234.5600, .9800.
+QString FourDecimalText(double x);

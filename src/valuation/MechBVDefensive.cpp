@@ -294,7 +294,7 @@ void MovementSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     run.defensiveBV = FourDecimals(run.D * run.F);
     Line(store,
          "Multiply (Base BattleValue * Defensive movement factor) : (" + N(run.D) + " * " + N(run.F) + ")",
-         FormatFourDecimals(run.D * run.F));
+         FourDecimalText(run.D * run.F));
     Line(store, QString(), QStringLiteral("----------"));
     Line(store, QStringLiteral("Total Defensive BV"), run.defensiveBV);
 }

@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "Specials         { CompositeInternal_Tech }"},
         SpecialsCase{"structure_reinforced", Set([](MechFields& f) { f.ISType = 3; }), kTen,
                      "Specials         { ReinforcedInternal_Tech }"},
-        SpecialsCase{"clan_chassis", Set([](MechFields& f) { f.TechBase = 4; }), kTen, "Specials         { Clan }"},
+        SpecialsCase{"clan_chassis", Set([](MechFields& f) { f.TechBase = 4; }), kTen,
+                     "Specials         { Clan }"},
         SpecialsCase{"is_chassis_mixed", Set([](MechFields& f) { f.TechBase = 3; }), kTen, ""},
         SpecialsCase{"artemis_srm", Set([](MechFields& f) { f.ArtemisSRM = 2; }), kTen,
                      "Specials         { ArtemisIV }"},
@@ -178,11 +179,11 @@ TEST_F(MuxExportTest, HeaderOfSpeedsMoveTypeAndValues) {
     f.Jumping = 4;
     f.BattleValue = -5;
     const QStringList lines = Lines(ws.CurrentMech());
-    EXPECT_EQ(lines.mid(0, 10), QStringList({"Name             { Plain }", "Reference        { PLN-1 }",
-                                             "Type             { Mech }", "Move_Type        { Biped }",
-                                             "Tons             { 50 }", "Heat_Sinks       { 10 }",
-                                             "Mech_BV          { -5 }", "Max_Speed        { .00 }",
-                                             "Jump_Speed       { 43.00 }", "Left_Arm"}));
+    EXPECT_EQ(lines.mid(0, 10),
+              QStringList({"Name             { Plain }", "Reference        { PLN-1 }",
+                           "Type             { Mech }", "Move_Type        { Biped }",
+                           "Tons             { 50 }", "Heat_Sinks       { 10 }", "Mech_BV          { -5 }",
+                           "Max_Speed        { .00 }", "Jump_Speed       { 43.00 }", "Left_Arm"}));
     f.MechMoveType = 2;  // no table entry: no move type line
     EXPECT_EQ(HeaderValue(Lines(ws.CurrentMech()), QStringLiteral("Move_Type")), QString());
 }
@@ -204,10 +205,11 @@ TEST_F(MuxExportTest, ArmsWithoutLowerActuatorsStartTheirItemsEarlier) {
               QStringList({"Left_Arm", "  Armor          { 0 }", "  Internals      { 8 }",
                            "    CRIT_1       { ShoulderOrHip - - }", "    CRIT_2       { UpperActuator - - }",
                            "    CRIT_3       { JumpJet - - }", "    CRIT_5       { IS.MediumLaser - - }"}));
-    EXPECT_EQ(Section(lines, QStringLiteral("Right_Arm")),
-              QStringList({"Right_Arm", "  Armor          { 0 }", "  Internals      { 8 }",
-                           "    CRIT_1       { ShoulderOrHip - - }", "    CRIT_2       { UpperActuator - - }",
-                           "    CRIT_3       { LowerActuator - - }", "    CRIT_4       { IS.MediumLaser - - }"}));
+    EXPECT_EQ(
+        Section(lines, QStringLiteral("Right_Arm")),
+        QStringList({"Right_Arm", "  Armor          { 0 }", "  Internals      { 8 }",
+                     "    CRIT_1       { ShoulderOrHip - - }", "    CRIT_2       { UpperActuator - - }",
+                     "    CRIT_3       { LowerActuator - - }", "    CRIT_4       { IS.MediumLaser - - }"}));
 }
 
 TEST_F(MuxExportTest, WeaponNameBlanksDecideTheTail) {
@@ -220,9 +222,10 @@ TEST_F(MuxExportTest, WeaponNameBlanksDecideTheTail) {
     Mount(ws, kRocketLauncher, 4, {{5, 7, 2}}, {.rear = true});
     Mount(ws, kMediumLaser, 5, {{5, 9, 1}});
     const QStringList section = Section(Lines(ws.CurrentMech()), QStringLiteral("Right_Arm"));
-    EXPECT_EQ(section.mid(7), QStringList({"    CRIT_5       { IS Flamer - }", "    CRIT_6       { Old Heavy Gun }",
-                                           "    CRIT_8-9     { IS.RocketLauncher10 - RearMount OneShot }",
-                                           "    CRIT_10      { IS.MediumLaser - OnTC }"}));
+    EXPECT_EQ(section.mid(7),
+              QStringList({"    CRIT_5       { IS Flamer - }", "    CRIT_6       { Old Heavy Gun }",
+                           "    CRIT_8-9     { IS.RocketLauncher10 - RearMount OneShot }",
+                           "    CRIT_10      { IS.MediumLaser - OnTC }"}));
 }
 
 TEST_F(MuxExportTest, OnlyTorsosLegsAndHeadTellNeighbouringTextsApart) {
@@ -258,14 +261,17 @@ TEST_F(MuxExportTest, UnknownItemIsReportedAndWrittenWithoutName) {
     EXPECT_EQ(Section(Lines(ws.CurrentMech()), QStringLiteral("Left_Torso")).mid(4),
               QStringList({"    CRIT_1       {  - - }"}));
     ASSERT_EQ(ui_.services.messageTexts().size(), 1);
-    EXPECT_EQ(ui_.services.messageTexts().front(), QStringLiteral("gGetMUXItemName could not find item: Mystery Box"));
+    EXPECT_EQ(ui_.services.messageTexts().front(),
+              QStringLiteral("gGetMUXItemName could not find item: Mystery Box"));
 }
 
 TEST_F(MuxExportTest, TextIsWindows1252) {
     DesignWorkspace ws;
     Plain(ws);
     ws.CurrentMech().Fields().MechName = QStringLiteral("K\u00e4fer");
-    EXPECT_TRUE(ws.CurrentMech().MUXFileText().startsWith("Name             { K\xe4" "fer }\r\n"));
+    EXPECT_TRUE(
+        ws.CurrentMech().MUXFileText().startsWith("Name             { K\xe4"
+                                                  "fer }\r\n"));
 }
 
 TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {

@@ -25,9 +25,9 @@ TEST(XmlFunctions, LineShapesIndentationAndEscaping) {
     QByteArray out;
     xmlOpenElement(out, QStringLiteral("a"));
     xmlIndentIn();
-    xmlOpenElementAttr(out, QStringLiteral("b"), {QStringLiteral("x|1"), QStringLiteral("skipped"),
-                                                   QStringLiteral("y|a|b"), QStringLiteral("z|"),
-                                                   QStringLiteral("q|<\"&'>")});
+    xmlOpenElementAttr(out, QStringLiteral("b"),
+                       {QStringLiteral("x|1"), QStringLiteral("skipped"), QStringLiteral("y|a|b"),
+                        QStringLiteral("z|"), QStringLiteral("q|<\"&'>")});
     xmlIndentIn();
     xmlWriteElement(out, QStringLiteral("empty"), QString());  // nothing
     xmlWriteElement(out, QStringLiteral("t"), QStringLiteral("R&D <5> \"q\""));
@@ -45,10 +45,11 @@ TEST(XmlFunctions, LineShapesIndentationAndEscaping) {
     xmlIndentOut();  // never below 0
     EXPECT_EQ(gXmlIndent, 0);
     xmlCloseElement(out, QStringLiteral("a"));
-    EXPECT_EQ(Lines(out), QStringList({"<a>", "  <b x=\"1\" y=\"a|b\" z=\"\" q=\"&lt;&quot;&amp;'>\">",
-                                       "    <t>R&amp;D &lt;5> \"q\"</t>", "    <e k=\"v\"></e>", "    <n>v</n>",
-                                       "    <f>0.25</f>", "    <g>12</g>", "    <h>True</h>", "    <i>-7</i>",
-                                       "    <j>2000000000</j>", "    <u>\u00e9</u>", "  </b>", "</a>"}));
+    EXPECT_EQ(Lines(out),
+              QStringList({"<a>", "  <b x=\"1\" y=\"a|b\" z=\"\" q=\"&lt;&quot;&amp;'>\">",
+                           "    <t>R&amp;D &lt;5> \"q\"</t>", "    <e k=\"v\"></e>", "    <n>v</n>",
+                           "    <f>0.25</f>", "    <g>12</g>", "    <h>True</h>", "    <i>-7</i>",
+                           "    <j>2000000000</j>", "    <u>\u00e9</u>", "  </b>", "</a>"}));
     EXPECT_TRUE(out.contains("\xc3\xa9"));  // UTF-8
 }
 
@@ -84,8 +85,8 @@ TEST_F(XmlExportTest, DesignWithoutWeaponsOrModel) {
     const QStringList lines = Export(ws);
     EXPECT_TRUE(lines.contains(QStringLiteral("  <itemdefs>")));
     const qsizetype defs = lines.indexOf(QStringLiteral("  <itemdefs>"));
-    EXPECT_EQ(lines.mid(defs, 4), QStringList({"  <itemdefs>", "  </itemdefs>", "  <mounteditems>",
-                                                "  </mounteditems>"}));
+    EXPECT_EQ(lines.mid(defs, 4),
+              QStringList({"  <itemdefs>", "  </itemdefs>", "  <mounteditems>", "  </mounteditems>"}));
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("<model>")));
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("isomni")));
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("<jump")));
@@ -99,7 +100,8 @@ TEST_F(XmlExportTest, ModificationsAndOmniWithoutConfiguration) {
     MechFields& f = ws.CurrentMech().Fields();
     f.IsLAM = true;
     f.LAMTonnage = 2.5;
-    EXPECT_TRUE(Export(ws).contains(QStringLiteral("    <movemechmod tonnage=\"2.5\">Land-Air Mech</movemechmod>")));
+    EXPECT_TRUE(
+        Export(ws).contains(QStringLiteral("    <movemechmod tonnage=\"2.5\">Land-Air Mech</movemechmod>")));
     f.IsLAM = false;
     f.IsUtility = true;
     EXPECT_TRUE(Export(ws).contains(QStringLiteral("    <movemechmod>Utility Mech</movemechmod>")));
@@ -130,12 +132,13 @@ TEST_F(XmlExportTest, SpecialsGroupAlwaysHoldsBothPhysicalLines) {
     const QStringList lines = Export(ws);
     const qsizetype at = lines.indexOf(QStringLiteral("      <specials>"));
     ASSERT_GE(at, 0);
-    EXPECT_EQ(lines.mid(at, 10),
-              QStringList({"      <specials>", "        <tsm>yes</tsm>", "        <nullsigsys>yes</nullsigsys>",
-                           "        <supercharger tonnage=\"1.5\">yes</supercharger>", "        <artemis>",
-                           "          <srm>Artemis V FCS</srm>", "        </artemis>",
-                           "        <raphysical tonnage=\"4\">Hatchet</raphysical>",
-                           "        <laphysical tonnage=\"4\">None</laphysical>", "      </specials>"}));
+    EXPECT_EQ(
+        lines.mid(at, 10),
+        QStringList({"      <specials>", "        <tsm>yes</tsm>", "        <nullsigsys>yes</nullsigsys>",
+                     "        <supercharger tonnage=\"1.5\">yes</supercharger>", "        <artemis>",
+                     "          <srm>Artemis V FCS</srm>", "        </artemis>",
+                     "        <raphysical tonnage=\"4\">Hatchet</raphysical>",
+                     "        <laphysical tonnage=\"4\">None</laphysical>", "      </specials>"}));
 }
 
 TEST_F(XmlExportTest, SameTypeTwiceUnplacedWeaponAndMissingHeat) {
@@ -148,10 +151,12 @@ TEST_F(XmlExportTest, SameTypeTwiceUnplacedWeaponAndMissingHeat) {
     EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("<heat>")));
     EXPECT_TRUE(lines.contains(QStringLiteral(
         "    <mounteditem itemindex=\"7\" weaponrefindex=\"0\" location=\"LT\" rearmounted=\"False\" "
-        "isspread=\"False\" turretmounted=\"False\" baseomniitem=\"False\" shots=\"0\">Heatless Beam</mounteditem>")));
+        "isspread=\"False\" turretmounted=\"False\" baseomniitem=\"False\" shots=\"0\">Heatless "
+        "Beam</mounteditem>")));
     EXPECT_TRUE(lines.contains(QStringLiteral(
         "    <mounteditem itemindex=\"9\" weaponrefindex=\"0\" location=\"\" rearmounted=\"False\" "
-        "isspread=\"False\" turretmounted=\"False\" baseomniitem=\"False\" shots=\"0\">Heatless Beam</mounteditem>")));
+        "isspread=\"False\" turretmounted=\"False\" baseomniitem=\"False\" shots=\"0\">Heatless "
+        "Beam</mounteditem>")));
 }
 
 TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
