@@ -115,6 +115,7 @@ void frmMain::buildStatusBar() {
         label->setObjectName(QString::fromLatin1(p.key));
         label->setToolTip(QString::fromLatin1(p.tip));
         label->setFrameShape(QFrame::StyledPanel);
+        label->setMinimumWidth(label->sizeHint().width());
         // Panels size to their text so that no total is cut off.
         sbarMain->addWidget(label);
         panels_.insert(QString::fromLatin1(p.key), label);
@@ -143,6 +144,11 @@ void frmMain::Move(double left, double top, double width, double height) {
     // what the panes, menus and status bar need to show their texts whole.
     QSize wanted(TwipsToPixelsX(width, s), TwipsToPixelsY(height, s));
     resize(wanted.expandedTo(minimumSizeHint()));
+}
+
+void frmMain::FitToContents() {
+    const QSize needed = minimumSizeHint();
+    if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed));
 }
 
 // ---- document state --------------------------------------------------------------------

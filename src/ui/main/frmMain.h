@@ -233,6 +233,8 @@ private:
     bool WriteMechFile(const QString& fileName);
     QString DefaultSaveName() const;
     void SetStatusPanel(const QString& key, const QString& text);
+    // Widens or heightens the window when its texts need more room than it has.
+    void FitToContents();
 
     std::unique_ptr<Mech> currentMech_;
     std::array<std::unique_ptr<MechCritLocation>, kLocationCount> grids_;

@@ -14,7 +14,12 @@
 #include "ui/main/frmMain.h"
 
 void frmMain::SetStatusPanel(const QString& key, const QString& text) {
-    if (QLabel* panel = panels_.value(key)) panel->setText(text);
+    QLabel* panel = panels_.value(key);
+    if (!panel) return;
+    panel->setText(text);
+    // A panel is never narrower than its text; the window grows when the panels need it.
+    panel->setMinimumWidth(panel->sizeHint().width());
+    FitToContents();
 }
 
 QString frmMain::StatusPanelText(const QString& key) const {

@@ -31,6 +31,8 @@ frmMainView::frmMainView(frmMain& owner) : QWidget(&owner), owner_(owner) {
     layout->setContentsMargins(4, 4, 4, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
+    // Every tab caption stays in view: the window widens rather than scrolling the tabs.
+    tabs_->setUsesScrollButtons(false);
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneSetup"), setupSummary_), QStringLiteral("Setup Mech"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneArmor"), armorSummary_), QStringLiteral("Armor and Internals"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),

@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "MainWindowFixture.h"
 #include "common/Numbers.h"
+#include "common/widgets/Twips.h"
 #include "rules/Vocabulary.h"
 
 TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
@@ -343,4 +345,22 @@ TEST_F(MainWindowTest, RepaintOfAllGridsCanBeHeldBack) {
     w.RefreshAllCritStatus(true);
     w.RefreshAllCrits();
     EXPECT_EQ(w.CritLocation(1).SlotText(0), "Heat Sink");
+}
+
+TEST_F(MainWindowTest, NoPanelOrTabTextIsCutOff) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.show();
+    // Long totals: a heavy, expensive design.
+    w.CurrentMech().SetTonnage(100);
+    w.CurrentMech().SetWalking(4);
+    w.UpdateAllTonnages(true);
+    QCoreApplication::processEvents();
+    for (QLabel* panel : w.sbarMain->findChildren<QLabel*>()) {
+        if (!panel->objectName().startsWith("col")) continue;
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+    }
+    QTabBar* bar = w.SSTab1->tabBar();
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
+    EXPECT_GE(w.width(), TwipsToPixelsX(9240));
 }
