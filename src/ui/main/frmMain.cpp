@@ -57,10 +57,13 @@ void frmMain::buildMenus() {
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
     mnuFileOpenNormal = addEntry(mnuFileOpen, QStringLiteral("Standard Open"), "mnuFileOpenNormal",
                                  &frmMain::mnuFileOpenNormal_Click);
-    mnuFileOpenSearch =
-        addEntry(mnuFileOpen, QStringLiteral("S&earch"), "mnuFileOpenSearch", &frmMain::mnuFileOpenSearch_Click);
+    mnuFileOpenSearch = addEntry(mnuFileOpen, QStringLiteral("S&earch"), "mnuFileOpenSearch",
+                                 &frmMain::mnuFileOpenSearch_Click);
+    // Search stays unavailable until the search window is installed.
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] { mnuFileOpenSearch->setEnabled(HasSearchWindow()); });
     mnuFileSave = addEntry(mnuFile, QStringLiteral("&Save"), "mnuFileSave", &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs = addEntry(mnuFile, QStringLiteral("Save &As"), "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click);
+    mnuFileSaveAs =
+        addEntry(mnuFile, QStringLiteral("Save &As"), "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click);
     // The game-server export: shown with the "Mux Saving" switch; its command comes with
     // the export commands.
     mnuFileSaveMux = addEntry(mnuFile, QStringLiteral("Save &MUX File"), "mnuFileSaveMux", nullptr);
@@ -180,12 +183,14 @@ void frmMain::SetSaved(bool saved) {
     if (lblSaved) {
         lblSaved->setText(saved ? QStringLiteral("Saved") : QStringLiteral("Not Saved"));
         // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
-        lblSaved->setStyleSheet(saved ? QStringLiteral("color: #00ff00;") : QStringLiteral("color: #ff0000;"));
+        lblSaved->setStyleSheet(saved ? QStringLiteral("color: #00ff00;")
+                                      : QStringLiteral("color: #ff0000;"));
     }
 }
 
 MechCritLocation& frmMain::CritLocation(int index) {
-    if (index < 0 || index >= kLocationCount) throw std::out_of_range("CritLocation: body location outside 0-7");
+    if (index < 0 || index >= kLocationCount)
+        throw std::out_of_range("CritLocation: body location outside 0-7");
     return *grids_[index];
 }
 
@@ -197,14 +202,18 @@ void frmMain::ShowOmniControlValues(const OmniControlValues& v) {
         setup.spinJumping.value = v.jumpMP;
         setup.lblJumping.caption = QString::number(v.jumpMP);
         for (int i = 0; i < 7; ++i)
-            armor.cmboCASE[i].index = ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items);
-        setup.cmboPhysicals.index = ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items);
+            armor.cmboCASE[i].index =
+                ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items);
+        setup.cmboPhysicals.index =
+            ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items);
         setup.CBoxPhysicals[0].value = v.laPhysical;
         setup.CBoxPhysicals[1].value = v.raPhysical;
         setup.cmboTargSystemType.index =
             ComboIndexOrFirst(gGetTargSysName(qint16(v.targSysType)), setup.cmboTargSystemType.items);
-        setup.cmboArtemisLRM.index = ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisLRM)), setup.cmboArtemisLRM.items);
-        setup.cmboArtemisSRM.index = ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisSRM)), setup.cmboArtemisSRM.items);
+        setup.cmboArtemisLRM.index =
+            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisLRM)), setup.cmboArtemisLRM.items);
+        setup.cmboArtemisSRM.index =
+            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisSRM)), setup.cmboArtemisSRM.items);
     }
     {
         ScopedFlag<bool> busy(isBusy_, true);
@@ -247,7 +256,6 @@ void frmMain::Form_Load() {
     SetSaved(true);
     chartRegions_ = {qMakePair(qint32(0), QString())};
     if (gSettings.UseHTAL) armor.showHTAL = true;
-    mnuFileOpenSearch->setEnabled(true);
     emit modelsChanged();
 }
 
@@ -261,9 +269,9 @@ void frmMain::SelectPreferredValues(bool withMod) {
 bool frmMain::Form_Unload() {
     if (Tag != QLatin1String("TempForm")) {
         if (!isSaved_) {
-            const MsgResult answer =
-                Services().message(QStringLiteral("This mech is unsaved, would you like to save it before exiting?"),
-                                   QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
+            const MsgResult answer = Services().message(
+                QStringLiteral("This mech is unsaved, would you like to save it before exiting?"),
+                QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
             if (answer == MsgResult::Cancel) return false;
             if (answer == MsgResult::Yes && !SaveMechFile()) return false;
         }

@@ -104,6 +104,7 @@ public:
     // The window that File > Search shows, given this window as its owner. Until the
     // search window is installed the Search entry stays disabled.
     static void SetSearchWindowOpener(std::function<void(frmMain&)> opener);
+    static bool HasSearchWindow();
 
     // ---- status bar and helpers ----
     QString StatusPanelText(const QString& key) const;
