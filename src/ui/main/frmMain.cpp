@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
+#include <exception>
 
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
@@ -49,7 +50,11 @@ void frmMain::buildMenus() {
     auto addEntry = [this](QMenu* menu, const QString& caption, const char* name, void (frmMain::*slot)()) {
         auto* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        if (slot) connect(action, &QAction::triggered, this, slot);
+        if (slot) {
+            const QString command = QString::fromLatin1(name) + QStringLiteral("_Click");
+            connect(action, &QAction::triggered, this,
+                    [this, command, slot] { RunCommand(command, [this, slot] { (this->*slot)(); }); });
+        }
         return action;
     };
     mnuFileNew = addEntry(mnuFile, QStringLiteral("&New"), "mnuFileNew", &frmMain::mnuFileNew_Click);
@@ -88,7 +93,8 @@ QAction* frmMain::createRecentEntry() {
     action->setVisible(false);
     connect(action, &QAction::triggered, this, [this, action] {
         const int index = mnuFileRecent.indexOf(action);
-        if (index >= 0) mnuFileRecent_Click(index);
+        if (index >= 0)
+            RunCommand(QStringLiteral("mnuFileRecent_Click"), [this, index] { mnuFileRecent_Click(index); });
     });
     // The entries stand directly above Exit.
     mnuFile->insertAction(mnuFileExit, action);
@@ -296,8 +302,21 @@ bool frmMain::Form_Unload() {
     return true;
 }
 
+void frmMain::RunCommand(const QString& name, const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        // A failure inside a rules calculation ends the command; the window stays usable.
+        isLoadingFile_ = false;
+        setEnabled(true);
+        ReportError(name, true, true, ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
+    }
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!Form_Unload()) {
+    bool unload = false;
+    RunCommand(QStringLiteral("Form_Unload"), [this, &unload] { unload = Form_Unload(); });
+    if (!unload) {
         event->ignore();
         return;
     }

@@ -191,6 +191,8 @@ private:
     void buildStatusBar();
     void buildPanes();
     QAction* createRecentEntry();
+    // Runs a command; a failure that reaches it is reported under the command's name.
+    void RunCommand(const QString& name, const std::function<void()>& command);
 
     // A new design in CurrentMech with the window as its owner (the old one released).
     Mech& PlaceNewMech();
