@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "MainWindowFixture.h"
+#include "app/widgets/Startup.h"
 #include "rules/Vocabulary.h"
 
 class OpenDesignTest : public MainWindowTest {
@@ -64,9 +65,9 @@ TEST_F(OpenDesignTest, WalkingLimitFollowsTheLargestEngineRating) {
         int max;
     };
     const Case cases[] = {
-        {100, 0, 3, 3, 5},   // Large Fusion: 500 / 100
-        {100, 3, 9, 3, 4},   // (C) Large Fusion XL: 400 / 100
-        {30, 0, 0, 4, 13},   // Fusion: 400 / 30
+        {100, 0, 3, 3, 5},  // Large Fusion: 500 / 100
+        {100, 3, 9, 3, 4},  // (C) Large Fusion XL: 400 / 100
+        {30, 0, 0, 4, 13},  // Fusion: 400 / 30
     };
     for (const Case& c : cases) {
         frmMain& w = makeWindow();
@@ -108,4 +109,48 @@ TEST_F(OpenDesignTest, ImprovedJumpJetsAndClanCase) {
     for (const auto& c : w.armor.cmboCASE) EXPECT_FALSE(c.enabled);
     EXPECT_EQ(w.setup.cmboTechBase.Text(), "Clan");
     EXPECT_EQ(w.setup.lblWeightClass.caption, "Medium Mech");
+}
+
+TEST_F(OpenDesignTest, AQuietOpenOnAHiddenWindowShowsNothingAndLaysNoSlots) {
+    frmMain& w = makeWindow();
+    w.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+    const QString path = saveAndReset(w, "Quiet");
+    frmMain& hidden = *new frmMain();
+    hidden.Tag = "TempForm";
+    const int charts = hidden.chart.generations;
+    QString reason;
+    ASSERT_TRUE(hidden.OpenMech(path, true, reason));
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+    EXPECT_EQ(hidden.CurrentMech().MechName(), "Quiet");
+    EXPECT_EQ(hidden.CritLocation(1).SlotText(0), "Roll Again");
+    EXPECT_EQ(hidden.chart.generations, charts);
+    EXPECT_TRUE(hidden.IsSaved());
+    EXPECT_TRUE(hidden.IsQuietLoad());
+    hidden.close();
+    flush();
+}
+
+TEST_F(OpenDesignTest, TheFileNamedOnTheCommandLineIsOpenedAtStartUp) {
+    frmMain& w = makeWindow();
+    const QString path = saveAndReset(w, "Commanded");
+    w.Tag = "TempForm";
+    w.close();
+    flush();
+    for (const char* name : {"ArmrPlt.Bin", "IntrnPlt.Bin", "credits.dat"}) {
+        QFile source(BuiltBinFolder() + "/" + name);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name;
+        ASSERT_TRUE(folder.write(name, source.readAll())) << name;
+    }
+    gRecentFiles.clear();
+    const StartupResult started = Main(QStringList{"quorvalindrex", path});
+    ASSERT_TRUE(started.mainWindow);
+    frmMain& main = *started.mainWindow;
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_EQ(ui.services.messages().first().text, "Commandline: '" + path + "'");
+    EXPECT_EQ(main.CurrentMech().MechName(), "Commanded");
+    EXPECT_EQ(main.windowTitle(), "The Quorvalindrex - " + path);
+    EXPECT_TRUE(main.IsSaved());
+    EXPECT_EQ(gRecentFiles.first(), path);
+    EXPECT_EQ(gLastDir, folder.path() + "/");
 }
