@@ -161,6 +161,10 @@ def check_named(where, rec, problems):
         problems.append("%s: spreadtype must be 0 or 1, not %r" % (where, rec["spreadtype"]))
     if rec["rangetype"] not in ("Hex", "Map"):
         problems.append("%s: rangetype must be Hex or Map, not %r" % (where, rec["rangetype"]))
+    for c in ("name", "muxname"):
+        if '"' in rec[c] or rec[c] != rec[c].strip():
+            problems.append("%s: %s must have no double quote and no blanks at either end: %r"
+                            % (where, c, rec[c]))
     if rec["damagetype"] == "":
         problems.append("%s: damagetype is empty (use -1 for none)" % where)
     if rec["muxname"] == "" or " " in rec["muxname"].strip():

@@ -7,7 +7,8 @@
 
 void CountArmoredSlots(MechWindow& window, Mech& mech) {
     int plain = 0;
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) plain += window.CritLocation(loc).CountArmoredSlots();
+    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc)
+        plain += window.CritLocation(loc).CountArmoredSlots();
     int forTonnage = plain;
 
     // The cockpit sits in head slot 2, or in the centre torso when it is torso-mounted.

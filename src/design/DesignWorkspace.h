@@ -1,12 +1,13 @@
 #pragma once
-// A design with everything it needs around it, without any widget: the design record, the
-// window services it calls back (eight grid models holding its critical-slot layout, the
-// busy flag, the configuration-switch controls, the central refresh and the saved flag)
-// and the list of generic items not yet placed. The main window owns one for the current
-// design; batch work (printing, conversion, export of other designs) creates its own.
+// A design with everything it needs to live without a window: the design record, the
+// eight critical-slot grid models of its owning window (a HeadlessMechWindow), and the
+// rows of generic items not yet placed. The main window owns one for the current design;
+// batch work (reading, printing, converting or exporting another design) creates its own.
 //
-// The workspace is neither copied nor moved: the design and the refresh keep pointers to
-// its window.
+// The workspace is the design's window: the design reaches the grids only through its
+// ParentWindow, which the workspace sets as soon as it creates the design. The central
+// refresh (UpdateAllTonnages) recomputes the design's tonnages and maximum heat and clears
+// the saved flag.
 
 #include <memory>
 
@@ -16,28 +17,30 @@
 
 class DesignWorkspace {
 public:
-    // A new, empty design bound to this workspace's window.
     DesignWorkspace();
     DesignWorkspace(const DesignWorkspace&) = delete;
     DesignWorkspace& operator=(const DesignWorkspace&) = delete;
 
+    // The current design (never null).
     Mech& CurrentMech() { return *mech_; }
     const Mech& CurrentMech() const { return *mech_; }
     // The window services the design calls back.
     HeadlessMechWindow& Window() { return window_; }
     const HeadlessMechWindow& Window() const { return window_; }
-    MechCritLocation& CritLocation(int index) { return window_.CritLocation(index); }
-    const MechCritLocation& CritLocation(int index) const { return window_.CritLocation(index); }
+    // The grid of a body location 0-7 (std::out_of_range outside).
+    MechCritLocation& CritLocation(int location) { return window_.CritLocation(location); }
+    const MechCritLocation& CritLocation(int location) const { return window_.CritLocation(location); }
+    // The generic items not yet placed.
     UnallocatedItemsList& UnallocatedItems() { return unallocated_; }
     const UnallocatedItemsList& UnallocatedItems() const { return unallocated_; }
 
-    // Releases the current design and starts a new one bound to the window before anything
-    // else is done with it (new design, every open, after a failed open). Every grid slot
-    // is emptied and the unplaced-item rows are dropped; the default slot layout is laid
-    // by the setup code afterwards.
-    Mech& ReplaceMech();
+    // Replaces the design by a new, empty one (as File > New and every open do): the new
+    // design's window is this workspace, every grid is emptied with its location's slot
+    // count, the unplaced rows are cleared and the design counts as saved.
+    Mech& ReplaceDesign();
 
-    // The central refresh: recomputes the design's tonnages and clears the saved flag.
+    // The central refresh: recomputes the design's tonnages and maximum heat and clears the
+    // saved flag.
     void UpdateAllTonnages() { window_.UpdateAllTonnages(); }
     bool IsSaved() const { return window_.IsSaved(); }
     void SetSaved(bool saved) { window_.SetSaved(saved); }

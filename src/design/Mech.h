@@ -202,6 +202,8 @@ public:
     void TSetOmniWeaponIdxGlobal(qint16 id, const QString& configuration, bool& found) const;
     // Copies CurrentMountedWeapon back over the entry with its instance number.
     void UpdateGlobalWeaponIdx();
+    // The same for the entry with the given instance number (the window code's form).
+    void UpdateGlobalWeaponIdx(qint16 id);
     void AdjustAmmoLoad(qint16 id, qint16 shots);
     // Drops the free entries (one free entry stays when nothing is left).
     void CompactWeaponList();

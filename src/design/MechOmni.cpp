@@ -137,7 +137,8 @@ bool Mech::AddNewVariant(const QString& name) {
 
     auto cases = std::make_shared<OmniCASE>();
     cases->ConfigName = name;
-    for (int loc = 0; loc < OmniCASE::kLocations; ++loc) cases->Add(loc, f_.OmniBaseCASE[static_cast<size_t>(loc)]);
+    for (int loc = 0; loc < OmniCASE::kLocations; ++loc)
+        cases->Add(loc, f_.OmniBaseCASE[static_cast<size_t>(loc)]);
     f_.ConfigCASE.Add(name, cases);
 
     auto actuators = std::make_shared<OmniActuators>();

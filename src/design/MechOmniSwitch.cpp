@@ -29,8 +29,8 @@ bool Mech::SaveCurrentConfig() {
     MechWindow* window = ParentWindow();
     const std::optional<qint16> found = FindOmniConfig(f_.CurrentConfig);
     if (!window || !found || !HasStoredConfig(f_.CurrentConfig)) {
-        ReportStoreFailure(QStringLiteral("The configuration \"%1\" is not stored in this design.")
-                               .arg(f_.CurrentConfig));
+        ReportStoreFailure(
+            QStringLiteral("The configuration \"%1\" is not stored in this design.").arg(f_.CurrentConfig));
         return false;
     }
     try {
@@ -56,7 +56,8 @@ bool Mech::SaveCurrentConfig() {
         }
 
         std::shared_ptr<OmniCASE> cases = f_.ConfigCASE.Get(name);
-        for (int loc = 0; loc < OmniCASE::kLocations; ++loc) cases->Add(loc, f_.CASE[static_cast<size_t>(loc)]);
+        for (int loc = 0; loc < OmniCASE::kLocations; ++loc)
+            cases->Add(loc, f_.CASE[static_cast<size_t>(loc)]);
 
         std::shared_ptr<OmniActuators> actuators = f_.ConfigActuators.Get(name);
         for (int i = 0; i < kActuatorCount; ++i) {
@@ -78,9 +79,9 @@ bool Mech::SaveCurrentConfig() {
             for (int j = 0; j < grid.MaxSlots(); ++j) {
                 auto slot = std::make_shared<CriticalSlot>();
                 slot->Index = static_cast<qint16>(j);
-                grid.GetCritData(j, slot->Text, slot->IsWeapon, slot->IsSpecial, slot->IsLocked, slot->IsActive,
-                                 slot->IsArmored, slot->IsRearMounted, slot->IsSpread, slot->IsTurretMounted,
-                                 slot->IsBaseArmored, slot->ItemID);
+                grid.GetCritData(j, slot->Text, slot->IsWeapon, slot->IsSpecial, slot->IsLocked,
+                                 slot->IsActive, slot->IsArmored, slot->IsRearMounted, slot->IsSpread,
+                                 slot->IsTurretMounted, slot->IsBaseArmored, slot->ItemID);
                 location->Add(std::move(slot));
             }
             location->LocationIndex = static_cast<qint16>(loc);
@@ -133,7 +134,8 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
     // A configuration's own history text overrides the base chassis text.
     for (int i = 0; i < kHistoryTextCount; ++i) {
         const QString& own = f_.ConfigHistory[k].Texts[static_cast<size_t>(i)];
-        f_.History.Texts[static_cast<size_t>(i)] = own.isEmpty() ? f_.OmniBaseHistory.Texts[static_cast<size_t>(i)] : own;
+        f_.History.Texts[static_cast<size_t>(i)] =
+            own.isEmpty() ? f_.OmniBaseHistory.Texts[static_cast<size_t>(i)] : own;
     }
 
     const std::shared_ptr<OmniCASE> cases = f_.ConfigCASE.Get(storedName);
@@ -176,7 +178,8 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
             entry.SetSingleLocation(-1);
         } else {
             entry.Locations.resize(locations);
-            for (int i = 0; i < locations; ++i) entry.Locations.items[i] = static_cast<qint16>(stored.GetLoc(i));
+            for (int i = 0; i < locations; ++i)
+                entry.Locations.items[i] = static_cast<qint16>(stored.GetLoc(i));
         }
         entry.StartCrit = stored.StartCrit;
         entry.RearMounted = stored.RearMounted;

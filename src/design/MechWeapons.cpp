@@ -2,7 +2,6 @@
 // record CurrentMountedWeapon.
 
 #include <exception>
-#include <set>
 
 #include "design/Mech.h"
 #include "design/MechErrors.h"
@@ -148,6 +147,12 @@ void Mech::TSetOmniWeaponIdxGlobal(qint16 id, const QString& configuration, bool
 
 void Mech::UpdateGlobalWeaponIdx() {
     const int i = FindEntry(CurrentMountedWeapon.InstanceID);
+    if (i < 0) return;
+    f_.Weapons[static_cast<size_t>(i)] = CurrentMountedWeapon;
+}
+
+void Mech::UpdateGlobalWeaponIdx(qint16 id) {
+    const int i = FindEntry(id);
     if (i < 0) return;
     f_.Weapons[static_cast<size_t>(i)] = CurrentMountedWeapon;
 }

@@ -55,7 +55,9 @@ QString HistoryDamagedText() {
 bool Mech::ImportHistory(const QString& path, bool quiet) {
     QByteArray data;
     QFile file(path);
-    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) data = file.read(BinaryReader::kMaxFileSize);
+    // Only the header and one record are read; a larger file holds nothing more of use.
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+        data = file.size() > BinaryReader::kMaxFileSize ? file.read(BinaryReader::kMaxFileSize) : file.readAll();
     // A file that cannot be read is refused like a wrong header.
     HistoryRecord record;
     qint16 version = 0;

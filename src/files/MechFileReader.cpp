@@ -51,16 +51,16 @@ public:
         skipExtraWeaponDefinitions();
         if (failed()) return;
         f_.SavedVersion = kMechFileVersion;
-        r_.read(f_.MechName);
-        r_.read(f_.MechModel);
-        r_.read(f_.CurrentConfig);
+        rd(f_.MechName);
+        rd(f_.MechModel);
+        rd(f_.CurrentConfig);
         readDesignValues();
         const qint16 mod = r_.readInt16();
         if (mod == 1) f_.IsLAM = true;
         if (mod == 2) f_.IsOmniMech = true;
         if (mod == 3) f_.IsUtility = true;
-        r_.read(f_.PatchworkHardend);
-        r_.read(f_.History);
+        rd(f_.PatchworkHardend);
+        rd(f_.History);
         for (int i = 0; i < 5; ++i) r_.readInt16();
         qint16 format = r_.readInt16();
         for (int i = 0; i < 14; ++i) r_.readInt16();
@@ -72,13 +72,14 @@ public:
             layout_ = WeaponLayout::Older;
         else
             return fail(QStringLiteral("unknown weapon record format %1").arg(format));
-        r_.readFixedArray(f_.PatchworkTypes);
-        r_.readFixedArray(f_.LAActuators);
-        r_.readFixedArray(f_.RAActuators);
+        rdArray(f_.PatchworkTypes);
+        rdArray(f_.LAActuators);
+        rdArray(f_.RAActuators);
         readWeaponList(f_.Weapons, "weapon list");
-        r_.readFixedArray(f_.Armor);
+        rdArray(f_.Armor);
         readDesignSlots();
-        r_.readFixedArray(f_.CASE);
+        rdArray(f_.CASE);
+        checkDesignValues();
         if (failed()) return;
         if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
         if (failed()) return;
@@ -87,10 +88,10 @@ public:
 
     void ParseV1() {
         layout_ = WeaponLayout::Version1;
-        r_.read(f_.MechName);
-        r_.read(f_.MechModel);
-        r_.read(f_.HistoryFile);
-        r_.read(f_.CurrentConfig);
+        rd(f_.MechName);
+        rd(f_.MechModel);
+        rd(f_.HistoryFile);
+        rd(f_.CurrentConfig);
         readDesignValues();
         if (failed()) return;
         // The old movement type carried the land-air and OmniMech designs.
@@ -101,12 +102,13 @@ public:
             f_.MechMoveType = 0;
             f_.IsOmniMech = true;
         }
-        r_.readFixedArray(f_.LAActuators);
-        r_.readFixedArray(f_.RAActuators);
+        rdArray(f_.LAActuators);
+        rdArray(f_.RAActuators);
         readWeaponList(f_.Weapons, "weapon list");
-        r_.readFixedArray(f_.Armor);
+        rdArray(f_.Armor);
         readDesignSlots();
-        r_.readFixedArray(f_.CASE);
+        rdArray(f_.CASE);
+        checkDesignValues();
         if (failed()) return;
         if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
     }
@@ -114,6 +116,32 @@ public:
 private:
     bool failed() const { return r_.failed(); }
     void fail(const QString& why) { r_.fail(why); }
+
+    // A flag holds -1 (true) or 0 (false); any other value means the file is damaged or
+    // out of step.
+    bool flag() {
+        const qint16 v = r_.readInt16();
+        if (v != 0 && v != -1) fail(QStringLiteral("flag holding %1").arg(v));
+        return v != 0;
+    }
+    void rd(bool& v) { v = flag(); }
+    template <typename T>
+    void rd(T& v) {
+        r_.read(v);
+    }
+    template <typename T, std::size_t N>
+    void rdArray(std::array<T, N>& values) {
+        for (T& v : values) rd(v);
+    }
+    // An enumerated value must name an entry of its table.
+    void inRange(qint16 value, int lowest, int highest, const char* what) {
+        if (!failed() && (value < lowest || value > highest))
+            fail(QStringLiteral("%1 %2 outside %3-%4").arg(QLatin1String(what)).arg(value).arg(lowest).arg(highest));
+    }
+    template <std::size_t N>
+    void inRange(const std::array<qint16, N>& values, int lowest, int highest, const char* what) {
+        for (qint16 v : values) inRange(v, lowest, highest, what);
+    }
 
     // Counted items that cannot fit in what is left are refused before anything is sized.
     bool fits(qint64 count, int minSize, const char* what) {
@@ -137,96 +165,121 @@ private:
         }
     }
 
+    // The enumerated design values name entries of the vocabulary tables.
+    void checkDesignValues() {
+        inRange(f_.TechBase, 0, 4, "tech base");
+        inRange(f_.TechLevel, 0, 3, "rules level");
+        inRange(f_.MechMoveType, 0, 1, "move type");
+        inRange(f_.EngineType, 0, 13, "engine type");
+        inRange(f_.CockpitType, 0, 4, "cockpit type");
+        inRange(f_.TargSysType, 0, 8, "targeting system");
+        inRange(f_.ArmorType, 0, 9, "armor type");
+        inRange(f_.ISType, 0, 4, "structure type");
+        inRange(f_.HSType, 0, 4, "heat sink type");
+        inRange(f_.GyroType, 0, 3, "gyro type");
+        inRange(f_.JumpJetType, 0, 3, "jump jet type");
+        inRange(f_.PhysicalType, 0, 4, "physical weapon");
+        inRange(f_.ArtemisSRM, 0, 2, "Artemis type");
+        inRange(f_.ArtemisLRM, 0, 2, "Artemis type");
+        inRange(f_.SuperchargerLoc, -1, MechWindow::kLocationCount - 1, "supercharger location");
+        inRange(f_.PatchworkTypes, 0, 9, "patchwork armor type");
+        inRange(f_.CASE, 0, 2, "CASE type");
+    }
+
     void readDesignValues() {
-        r_.read(f_.Tonnage);
-        r_.read(f_.TotalTonnage);
-        r_.read(f_.FreeTonnage);
-        r_.read(f_.Walking);
-        r_.read(f_.Running);
-        r_.read(f_.Sprinting);
-        r_.read(f_.Jumping);
-        r_.read(f_.TechBase);
-        r_.read(f_.TechLevel);
-        r_.read(f_.MechMoveType);
-        r_.read(f_.EngineType);
-        r_.read(f_.CockpitType);
-        r_.read(f_.TargSysType);
-        r_.read(f_.ArmorType);
-        r_.read(f_.ISType);
-        r_.read(f_.HSType);
-        r_.read(f_.GyroType);
-        r_.read(f_.JumpJetType);
-        r_.read(f_.SpareWord1);
-        r_.read(f_.SpareWord2);
-        r_.read(f_.TSM);
-        r_.read(f_.MASC);
-        r_.read(f_.Supercharger);
-        r_.read(f_.NullSigSys);
-        r_.read(f_.TCSize);
-        r_.read(f_.MASCSize);
-        r_.read(f_.HSInEngine);
-        r_.read(f_.HSCount);
-        r_.read(f_.LimitCrits);
-        r_.read(f_.SuperchargerLoc);
-        r_.read(f_.PhysicalType);
-        r_.read(f_.LAPhysical);
-        r_.read(f_.RAPhysical);
-        r_.read(f_.ArmorPoints);
-        r_.read(f_.ArmorFree);
-        r_.read(f_.MaxHeat);
-        r_.read(f_.WeaponHeat);
-        r_.read(f_.TotalCost);
-        r_.read(f_.BattleValue);
-        r_.read(f_.EngineRating);
-        r_.read(f_.EngineTonnage);
-        r_.read(f_.CockpitTonnage);
-        r_.read(f_.TargSysTonnage);
-        r_.read(f_.WeaponTonnage);
-        r_.read(f_.ArmorTonnage);
-        r_.read(f_.ISTonnage);
-        r_.read(f_.JumpJetTonnage);
-        r_.read(f_.GyroTonnage);
-        r_.read(f_.HSTonnage);
-        r_.read(f_.MASCTonnage);
-        r_.read(f_.ArmoredCompTonnage);
-        r_.read(f_.CASETonnage);
-        r_.read(f_.LAMTonnage);
-        r_.read(f_.PhysicalTonnage);
-        r_.read(f_.SuperchargerTonnage);
-        r_.read(f_.PodTonnage);
-        if (!v1_) r_.read(f_.PowerAmpTonnage);
-        r_.read(f_.OmniBaseLocked);
-        r_.read(f_.ArtemisSRM);
-        r_.read(f_.ArtemisLRM);
-        r_.read(f_.ArtemisTonnage);
-        r_.read(f_.LTTurret);
-        r_.read(f_.RTTurret);
-        if (!v1_) r_.read(f_.HTurret);
-        r_.read(f_.LTTurretTonnage);
-        r_.read(f_.RTTurretTonnage);
-        if (!v1_) r_.read(f_.HTurretTonnage);
-        r_.read(f_.Armless);
-        r_.read(f_.FractionalAccounting);
+        rd(f_.Tonnage);
+        rd(f_.TotalTonnage);
+        rd(f_.FreeTonnage);
+        rd(f_.Walking);
+        rd(f_.Running);
+        rd(f_.Sprinting);
+        rd(f_.Jumping);
+        rd(f_.TechBase);
+        rd(f_.TechLevel);
+        rd(f_.MechMoveType);
+        rd(f_.EngineType);
+        rd(f_.CockpitType);
+        rd(f_.TargSysType);
+        rd(f_.ArmorType);
+        rd(f_.ISType);
+        rd(f_.HSType);
+        rd(f_.GyroType);
+        rd(f_.JumpJetType);
+        rd(f_.SpareWord1);
+        rd(f_.SpareWord2);
+        rd(f_.TSM);
+        rd(f_.MASC);
+        rd(f_.Supercharger);
+        rd(f_.NullSigSys);
+        rd(f_.TCSize);
+        rd(f_.MASCSize);
+        rd(f_.HSInEngine);
+        rd(f_.HSCount);
+        rd(f_.LimitCrits);
+        rd(f_.SuperchargerLoc);
+        rd(f_.PhysicalType);
+        rd(f_.LAPhysical);
+        rd(f_.RAPhysical);
+        rd(f_.ArmorPoints);
+        rd(f_.ArmorFree);
+        rd(f_.MaxHeat);
+        rd(f_.WeaponHeat);
+        rd(f_.TotalCost);
+        rd(f_.BattleValue);
+        rd(f_.EngineRating);
+        rd(f_.EngineTonnage);
+        rd(f_.CockpitTonnage);
+        rd(f_.TargSysTonnage);
+        rd(f_.WeaponTonnage);
+        rd(f_.ArmorTonnage);
+        rd(f_.ISTonnage);
+        rd(f_.JumpJetTonnage);
+        rd(f_.GyroTonnage);
+        rd(f_.HSTonnage);
+        rd(f_.MASCTonnage);
+        rd(f_.ArmoredCompTonnage);
+        rd(f_.CASETonnage);
+        rd(f_.LAMTonnage);
+        rd(f_.PhysicalTonnage);
+        rd(f_.SuperchargerTonnage);
+        rd(f_.PodTonnage);
+        if (!v1_) rd(f_.PowerAmpTonnage);
+        rd(f_.OmniBaseLocked);
+        rd(f_.ArtemisSRM);
+        rd(f_.ArtemisLRM);
+        rd(f_.ArtemisTonnage);
+        rd(f_.LTTurret);
+        rd(f_.RTTurret);
+        if (!v1_) rd(f_.HTurret);
+        rd(f_.LTTurretTonnage);
+        rd(f_.RTTurretTonnage);
+        if (!v1_) rd(f_.HTurretTonnage);
+        rd(f_.Armless);
+        rd(f_.FractionalAccounting);
     }
 
     // ---- weapons ----
 
     bool readWeapon(MountedWeapon& w, const char* what) {
+        rd(w.WeaponDbIndex);
+        rd(w.InstanceID);
+        r_.readDynArray(w.Locations);
+        rd(w.StartCrit);
+        rd(w.RearMounted);
+        rd(w.BaseOmni);
+        rd(w.Allocated);
+        rd(w.TurretMounted);
+        rd(w.Spread);
+        if (layout_ != WeaponLayout::Version1) rd(w.Manufacturer);
         if (layout_ == WeaponLayout::Current) {
-            ReadRecord(r_, w);
-        } else {
-            r_.read(w.WeaponDbIndex);
-            r_.read(w.InstanceID);
-            r_.readDynArray(w.Locations);
-            r_.read(w.StartCrit);
-            r_.read(w.RearMounted);
-            r_.read(w.BaseOmni);
-            r_.read(w.Allocated);
-            r_.read(w.TurretMounted);
-            r_.read(w.Spread);
-            if (layout_ == WeaponLayout::Older) r_.read(w.Manufacturer);
-            if (layout_ == WeaponLayout::Version1) Mech::ConvertOldItemIndex(w.WeaponDbIndex);
+            rd(w.AmmoShots);
+            rd(w.Reserved1);
+            rd(w.Reserved2);
+            const QByteArray reserved = r_.readBytes(qsizetype(w.ReservedBytes.size()));
+            if (reserved.size() == qsizetype(w.ReservedBytes.size()))
+                std::copy(reserved.begin(), reserved.end(), w.ReservedBytes.begin());
         }
+        if (layout_ == WeaponLayout::Version1) Mech::ConvertOldItemIndex(w.WeaponDbIndex);
         if (failed()) return false;
         // Every list the program builds starts at 0; the values are what counts.
         w.Locations.lowerBound = 0;
@@ -299,7 +352,7 @@ private:
         read.reserve(last + 1);
         for (int i = 0; i <= last; ++i) {
             CritSlotRecord rec;
-            ReadRecord(r_, rec);
+            readSlotRecord(rec);
             if (failed()) return;
             if (rec.Location < 0 || rec.Location >= MechWindow::kLocationCount)
                 return fail(QStringLiteral("design slot in body location %1").arg(rec.Location));
@@ -310,6 +363,23 @@ private:
             read.push_back(std::move(rec));
         }
         slots_ = std::move(read);
+    }
+
+    void readSlotRecord(CritSlotRecord& rec) {
+        rd(rec.Text);
+        rd(rec.Index);
+        rd(rec.Location);
+        rd(rec.IsWeapon);
+        rd(rec.IsSpecial);
+        rd(rec.IsLocked);
+        rd(rec.IsActive);
+        rd(rec.IsArmored);
+        rd(rec.IsBaseArmored);
+        rd(rec.IsRearMounted);
+        rd(rec.IsSpread);
+        rd(rec.IsTurretMounted);
+        rd(rec.ItemID);
+        rd(rec.ItemIndex);
     }
 
     // Rebuilds a slot's caption from its item number (the location matters only for a
@@ -354,7 +424,7 @@ private:
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = 0; i < count; ++i) {
             CritSlotRecord rec;
-            ReadRecord(r_, rec);
+            readSlotRecord(rec);
             if (failed()) return false;
             if (rec.Index < 0 || rec.Index > upper) {
                 fail(QStringLiteral("%1 holds slot %2 beyond its last slot %3").arg(QLatin1String(what)).arg(rec.Index).arg(upper));
@@ -371,20 +441,25 @@ private:
 
     void readOmniBlock() {
         readWeaponList(f_.OmniBaseWeapons, "base chassis weapon list");
-        r_.read(f_.OmniBaseHSCount);
-        r_.read(f_.OmniBaseJumping);
-        r_.read(f_.OmniBasePhysicalType);
-        r_.read(f_.OmniBaseLAPhysical);
-        r_.read(f_.OmniBaseRAPhysical);
-        r_.read(f_.OmniBaseTargSysType);
-        r_.read(f_.OmniBaseArtemisLRM);
-        r_.read(f_.OmniBaseArtemisSRM);
-        if (!v1_) r_.read(f_.OmniBaseHistory);
-        r_.readFixedArray(f_.OmniBaseCASE);
+        rd(f_.OmniBaseHSCount);
+        rd(f_.OmniBaseJumping);
+        rd(f_.OmniBasePhysicalType);
+        rd(f_.OmniBaseLAPhysical);
+        rd(f_.OmniBaseRAPhysical);
+        rd(f_.OmniBaseTargSysType);
+        rd(f_.OmniBaseArtemisLRM);
+        rd(f_.OmniBaseArtemisSRM);
+        if (!v1_) rd(f_.OmniBaseHistory);
+        rdArray(f_.OmniBaseCASE);
         for (int i = 0; i < kActuatorCount; ++i) {
-            r_.read(f_.OmniBaseLAActuators[size_t(i)]);
-            r_.read(f_.OmniBaseRAActuators[size_t(i)]);
+            rd(f_.OmniBaseLAActuators[size_t(i)]);
+            rd(f_.OmniBaseRAActuators[size_t(i)]);
         }
+        inRange(f_.OmniBasePhysicalType, 0, 4, "base chassis physical weapon");
+        inRange(f_.OmniBaseTargSysType, 0, 8, "base chassis targeting system");
+        inRange(f_.OmniBaseArtemisLRM, 0, 2, "base chassis Artemis type");
+        inRange(f_.OmniBaseArtemisSRM, 0, 2, "base chassis Artemis type");
+        inRange(f_.OmniBaseCASE, 0, 2, "base chassis CASE type");
         if (failed()) return;
         readBaseSlots();
         if (failed()) return;
@@ -510,38 +585,49 @@ private:
         f_.ConfigCost.assign(size, 0);
         f_.ConfigWeaponHeat.assign(size, 0);
         f_.ConfigHistory.assign(size, HistoryRecord{});
-        for (size_t k = 0; k < size; ++k) r_.read(f_.ConfigHSCount[k]);
-        for (size_t k = 0; k < size; ++k) r_.read(f_.ConfigJumping[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigHSCount[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigJumping[k]);
         for (size_t k = 0; k < size; ++k) {
-            r_.read(f_.ConfigPhysicalType[k]);
-            f_.ConfigLAPhysical[k] = r_.readFlag();
-            f_.ConfigRAPhysical[k] = r_.readFlag();
+            rd(f_.ConfigPhysicalType[k]);
+            f_.ConfigLAPhysical[k] = flag();
+            f_.ConfigRAPhysical[k] = flag();
         }
-        for (size_t k = 0; k < size; ++k) r_.read(f_.ConfigTargSysType[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigTargSysType[k]);
         for (size_t k = 0; k < size; ++k) {
-            r_.read(f_.ConfigArtemisLRM[k]);
-            r_.read(f_.ConfigArtemisSRM[k]);
+            rd(f_.ConfigArtemisLRM[k]);
+            rd(f_.ConfigArtemisSRM[k]);
+        }
+        for (size_t k = 0; k < size; ++k) {
+            inRange(f_.ConfigPhysicalType[k], 0, 4, "configuration physical weapon");
+            inRange(f_.ConfigTargSysType[k], 0, 8, "configuration targeting system");
+            inRange(f_.ConfigArtemisLRM[k], 0, 2, "configuration Artemis type");
+            inRange(f_.ConfigArtemisSRM[k], 0, 2, "configuration Artemis type");
         }
         for (size_t k = 0; k < size; ++k) {
             auto cases = std::make_shared<OmniCASE>();
             cases->ConfigName = names[k];
-            for (int loc = 0; loc < OmniCASE::kLocations; ++loc) cases->Add(loc, r_.readInt16());
+            for (int loc = 0; loc < OmniCASE::kLocations; ++loc) {
+                const qint16 value = r_.readInt16();
+                inRange(value, 0, 2, "configuration CASE type");
+                cases->Add(loc, value);
+            }
+            if (failed()) return;
             f_.ConfigCASE.Add(names[k], cases);
         }
         for (size_t k = 0; k < size; ++k) {
             auto actuators = std::make_shared<OmniActuators>();
             actuators->ConfigName = names[k];
             for (int i = 0; i < kActuatorCount; ++i) {
-                actuators->SetActuator(0, i, r_.readFlag());
-                actuators->SetActuator(5, i, r_.readFlag());
+                actuators->SetActuator(0, i, flag());
+                actuators->SetActuator(5, i, flag());
             }
             f_.ConfigActuators.Add(names[k], actuators);
         }
         if (v1_) return;
-        for (size_t k = 0; k < size; ++k) r_.read(f_.ConfigBV[k]);
-        for (size_t k = 0; k < size; ++k) r_.read(f_.ConfigCost[k]);
-        for (size_t k = 0; k < size; ++k) r_.read(f_.ConfigHistory[k]);
-        for (size_t k = 0; k < size; ++k) r_.read(f_.ConfigWeaponHeat[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigBV[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigCost[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigHistory[k]);
+        for (size_t k = 0; k < size; ++k) rd(f_.ConfigWeaponHeat[k]);
     }
 
     // The file holds a locked OmniMech's own texts empty: each text comes from the current

@@ -65,8 +65,8 @@ bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure
         failure = ErrorInfo{kErrInvalidFileFormat, MechDamagedText(QStringLiteral("the file is too large"))};
         return false;
     }
-    data = file.read(BinaryReader::kMaxFileSize + 1);
-    if (data.size() > BinaryReader::kMaxFileSize) {
+    data = file.readAll();
+    if (data.size() > BinaryReader::kMaxFileSize) {  // grew while it was read
         data.clear();
         failure = ErrorInfo{kErrInvalidFileFormat, MechDamagedText(QStringLiteral("the file is too large"))};
         return false;

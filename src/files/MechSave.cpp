@@ -30,9 +30,10 @@ struct SaveFailure {
 
 SaveFailure AccessFailure(const QString& why) { return {SaveFailureKind::Access, {kErrPathFileAccess, why}}; }
 
+// A file without any write permission bit is read-only even for a user the system lets
+// write anyway (the "User" bits report what the current user may do, not the file's mode).
 bool IsReadOnly(const QFileInfo& info) {
-    const QFile::Permissions writeBits =
-        QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    const QFile::Permissions writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return !(info.permissions() & writeBits) || !info.isWritable();
 }
 

@@ -24,14 +24,14 @@ struct BVEntry {
 // The run state carried from step to step.
 struct BVRun {
     std::vector<BVEntry> entries;
-    double D = 0;      // defensive running total
-    int IS = 0;        // internal structure value
-    int HD = 0;        // heat dissipation for Battle Value
-    int MH = 0;        // maximum heat generation (Mech::CalcBVMaxHeat)
-    int W = 0;         // walking MP
-    int R = 0;         // running MP for Battle Value (reduced for hardened armor)
-    int T = 0;         // target movement modifier
-    double F = 0;      // defensive movement factor
+    double D = 0;  // defensive running total
+    int IS = 0;    // internal structure value
+    int HD = 0;    // heat dissipation for Battle Value
+    int MH = 0;    // maximum heat generation (Mech::CalcBVMaxHeat)
+    int W = 0;     // walking MP
+    int R = 0;     // running MP for Battle Value (reduced for hardened armor)
+    int T = 0;     // target movement modifier
+    double F = 0;  // defensive movement factor
     double defensiveBV = 0;
     double offensiveBV = 0;
     double unroundedBV = 0;  // total before the cockpit factor
@@ -52,3 +52,5 @@ void CalcOffensiveBV(const Mech& mech, BVRun& run, BVDataStore& store);
 
 // Four-decimal rounding: the number that x's "##########.0000" text reads.
 double FourDecimals(double x);
+// That text itself (FormatFourDecimals): 1234.5600, .9800.
+QString FourDecimalText(double x);

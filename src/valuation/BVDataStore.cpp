@@ -1,6 +1,32 @@
 #include "valuation/BVDataStore.h"
 
+#include <cmath>
+
 #include "common/Numbers.h"
+
+QString BVDataStore::NumberTextOf(double value) {
+    // Whole numbers below 10^15 keep every digit within 15 significant digits, so their
+    // number text is their integer text.
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return value == 0 ? QStringLiteral("0") : QString::number(static_cast<qint64>(value));
+    // A value that is the nearest double to a number of at most four decimals (and below
+    // 10^10, so at most 14 significant digits) reads as that number at 15 digits.
+    if (std::isfinite(value) && std::fabs(value) < 1e10) {
+        const double k = std::round(value * 10000);
+        if (k / 10000 == value) {
+            const qint64 scaled = static_cast<qint64>(std::fabs(k));
+            QString decimals = QString::number(scaled % 10000).rightJustified(4, QLatin1Char('0'));
+            while (decimals.endsWith(QLatin1Char('0'))) decimals.chop(1);
+            QString text = value < 0 ? QStringLiteral("-") : QString();
+            text += QString::number(scaled / 10000);
+            text += QLatin1Char('.');
+            text += decimals;
+            return text;
+        }
+    }
+    // The general conversion is far slower.
+    return NumberText(value);
+}
 
 const QString& BVDataStore::PlaceholderDesc() {
     static const QString kPlaceholder = QStringLiteral("-1");
@@ -36,7 +62,7 @@ void BVDataStore::AddItem(const QString& desc, int value, bool isDefensive) {
 }
 
 void BVDataStore::AddItem(const QString& desc, double value, bool isDefensive) {
-    store(BVDataItem{desc, NumberText(value)}, isDefensive);
+    store(BVDataItem{desc, NumberTextOf(value)}, isDefensive);
 }
 
 qint16 BVDataStore::DefensiveItemCount() const { return static_cast<qint16>(defensive_.size()); }

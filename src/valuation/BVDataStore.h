@@ -38,6 +38,9 @@ public:
     QString GetOffensiveValue(qint16 index) const;
     qint16 OffensiveItemCount() const;
 
+    // The number text of a value (common NumberText), with whole numbers written directly.
+    static QString NumberTextOf(double value);
+
     // The lines of each list in order (placeholder included while it stands).
     const std::vector<BVDataItem>& DefensiveItems() const { return defensive_; }
     const std::vector<BVDataItem>& OffensiveItems() const { return offensive_; }

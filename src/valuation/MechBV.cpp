@@ -2,8 +2,10 @@
 // store and keeps the results in the design; Mech::CalcBVMaxHeat, the maximum heat
 // generation that both halves use.
 
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "common/Numbers.h"
 #include "design/Mech.h"
@@ -26,7 +28,37 @@ qint16 Store16(long long v) {
 
 }  // namespace
 
-double FourDecimals(double x) { return RoundByMask(x, QStringLiteral("##########.0000")); }
+namespace {
+
+// The scaled four-decimal value of x (x * 10^4 rounded) when the rounding is beyond doubt:
+// x well inside the range where the 15-digit conversion cannot move it, and x * 10^4 not
+// near a half. Otherwise nothing, and the text conversion decides.
+std::optional<double> ScaledFourDecimals(double x) {
+    if (!std::isfinite(x) || std::fabs(x) >= 1e7) return std::nullopt;
+    const double scaled = x * 10000;
+    const double k = std::round(scaled);
+    if (std::fabs(scaled - k) >= 0.49) return std::nullopt;
+    return k == 0 ? 0.0 : k;
+}
+
+}  // namespace
+
+double FourDecimals(double x) {
+    if (const std::optional<double> k = ScaledFourDecimals(x)) return *k / 10000;
+    return RoundByMask(x, QStringLiteral("##########.0000"));
+}
+
+QString FourDecimalText(double x) {
+    if (const std::optional<double> k = ScaledFourDecimals(x)) {
+        const qint64 scaled = static_cast<qint64>(std::fabs(*k));
+        QString text = *k < 0 ? QStringLiteral("-") : QString();
+        if (scaled >= 10000) text += QString::number(scaled / 10000);
+        text += QLatin1Char('.');
+        text += QString::number(scaled % 10000).rightJustified(4, QLatin1Char('0'));
+        return text;
+    }
+    return FormatFourDecimals(x);
+}
 
 void CollectBVEntries(const Mech& mech, BVRun& run) {
     const std::vector<MountedWeapon>& weapons = mech.Weapons();

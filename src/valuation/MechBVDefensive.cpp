@@ -16,15 +16,13 @@ namespace {
 constexpr bool kDefensive = true;
 
 QString N(int v) { return NumberText(v); }
-QString N(double v) { return NumberText(v); }
+QString N(double v) { return BVDataStore::NumberTextOf(v); }
 
 void Line(BVDataStore& store, const QString& desc, const QString& value) {
     store.AddItem(desc, value, kDefensive);
 }
 void Line(BVDataStore& store, const QString& desc, int value) { store.AddItem(desc, value, kDefensive); }
-void Line(BVDataStore& store, const QString& desc, double value) {
-    store.AddItem(desc, value, kDefensive);
-}
+void Line(BVDataStore& store, const QString& desc, double value) { store.AddItem(desc, value, kDefensive); }
 
 // Even rounding of a value into a wide whole number.
 int Even(double x) { return static_cast<int>(RoundEven(x)); }
@@ -64,22 +62,23 @@ void StructureSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     for (qint16 loc = 0; loc < CritLocationCount; ++loc)
         is += gGetInternalPoints(loc, mech.Tonnage(), mech.MechMoveType());
     switch (mech.ISType()) {
-    case StructureReinforced:
-        Line(store,
-             "Double internal structure battle value due to reinforced IS: " + N(is) + " * 2 = " + N(is * 2),
-             QString());
-        is *= 2;
-        break;
-    case StructureComposite:
-        Line(store,
-             "Divide internal structure battle value in half due to composite IS: " + N(is) + " / 2 = " +
-                 N(is / 2.0),
-             QString());
-        is = Even(is / 2.0);
-        break;
-    default:
-        Line(store, "Internal Structure battle value: " + N(is), QString());
-        break;
+        case StructureReinforced:
+            Line(store,
+                 "Double internal structure battle value due to reinforced IS: " + N(is) +
+                     " * 2 = " + N(is * 2),
+                 QString());
+            is *= 2;
+            break;
+        case StructureComposite:
+            Line(store,
+                 "Divide internal structure battle value in half due to composite IS: " + N(is) +
+                     " / 2 = " + N(is / 2.0),
+                 QString());
+            is = Even(is / 2.0);
+            break;
+        default:
+            Line(store, "Internal Structure battle value: " + N(is), QString());
+            break;
     }
     run.IS = is;
 
@@ -148,17 +147,19 @@ void ExplosiveAmmoSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
             if (unprotected) p += 20;
         }
         if (p > 0)
-            Line(store,
-                 "Subtract 20 points per ton of explosive ammo in CT, Legs or Head or Un-CASEd torsos or Arms "
-                 "attached to Un-CASEd torsos: " +
-                     N(p / 20.0) + " * 20",
-                 "- " + N(p));
+            Line(
+                store,
+                "Subtract 20 points per ton of explosive ammo in CT, Legs or Head or Un-CASEd torsos or Arms "
+                "attached to Un-CASEd torsos: " +
+                    N(p / 20.0) + " * 20",
+                "- " + N(p));
     } else {
         for (int loc : ammoLocations)
             if (CaseOf(mech, loc) != CASEII) p += 20;
         if (p > 0)
             Line(store,
-                 "Subtract 20 points per ton of explosive ammo anywhere in the mech not protected by CASE II: " +
+                 "Subtract 20 points per ton of explosive ammo anywhere in the mech not protected by CASE "
+                 "II: " +
                      N(p / 20.0) + " * 20",
                  "- " + N(p));
         int q = 0;
@@ -177,17 +178,17 @@ void ExplosiveAmmoSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
 void HeatSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     int hd = 0;
     switch (mech.HSType()) {
-    case HeatSinkSingle:
-        hd = mech.HSCount();
-        break;
-    case HeatSinkDouble:
-    case HeatSinkCompact:
-    case HeatSinkLaser:
-    case HeatSinkClanDouble:
-        hd = mech.HSCount() * 2;
-        break;
-    default:
-        break;
+        case HeatSinkSingle:
+            hd = mech.HSCount();
+            break;
+        case HeatSinkDouble:
+        case HeatSinkCompact:
+        case HeatSinkLaser:
+        case HeatSinkClanDouble:
+            hd = mech.HSCount() * 2;
+            break;
+        default:
+            break;
     }
     for (const BVEntry& entry : run.entries) {
         const qint16 index = entry.mounted->WeaponDbIndex;
@@ -201,8 +202,10 @@ void HeatSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
         Line(store, "Subtract ((MaxHeat - MaxHeatDissipation) * 5): (" + N(run.MH) + " - " + N(hd) + ") * 5",
              "- " + N(p));
     } else {
-        Line(store, QStringLiteral("Heat Dissipation is greater than Max Possible Heat, no heat modification needed"),
-             0);
+        Line(
+            store,
+            QStringLiteral("Heat Dissipation is greater than Max Possible Heat, no heat modification needed"),
+            0);
     }
 }
 
@@ -223,14 +226,16 @@ void CockpitGyroSlotSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     if (mech.CockpitType() == CockpitEnhancedImaging) {
         run.D -= 25;
         Line(store,
-             QStringLiteral("Subtract 25 points due to increased pilot vulnerability caused by Enhanced Imaging "
-                            "Cockpit"),
+             QStringLiteral(
+                 "Subtract 25 points due to increased pilot vulnerability caused by Enhanced Imaging "
+                 "Cockpit"),
              QStringLiteral("- 25"));
     }
     if (mech.CockpitType() == CockpitTorsoMounted) {
         const int c = mech.GetArmor(LocCenterTorso) + mech.GetArmor(LocCenterTorsoRear);
         run.D += c;
-        Line(store, QStringLiteral("Add Center Torso and Center Torso (Rear) armor due to Torso-Mounted Cockpit"),
+        Line(store,
+             QStringLiteral("Add Center Torso and Center Torso (Rear) armor due to Torso-Mounted Cockpit"),
              c);
     }
     Line(store, QString(), QStringLiteral("----------"));
@@ -281,14 +286,15 @@ void MovementSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     if (mech.ArmorType() == ArmorStealth) {
         m = m + run.F + 5;
         Line(store,
-             "Add " + N(5) + " to defensive movement factor due to Stealth Armor: (" + N(5) + " * " + N(run.F) +
-                 ") = " + N(m),
+             "Add " + N(5) + " to defensive movement factor due to Stealth Armor: (" + N(5) + " * " +
+                 N(run.F) + ") = " + N(m),
              QString());
     }
 
     run.defensiveBV = FourDecimals(run.D * run.F);
-    Line(store, "Multiply (Base BattleValue * Defensive movement factor) : (" + N(run.D) + " * " + N(run.F) + ")",
-         FormatFourDecimals(run.D * run.F));
+    Line(store,
+         "Multiply (Base BattleValue * Defensive movement factor) : (" + N(run.D) + " * " + N(run.F) + ")",
+         FourDecimalText(run.D * run.F));
     Line(store, QString(), QStringLiteral("----------"));
     Line(store, QStringLiteral("Total Defensive BV"), run.defensiveBV);
 }

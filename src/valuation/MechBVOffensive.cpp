@@ -21,15 +21,13 @@ namespace {
 constexpr bool kOffensive = false;
 
 QString N(int v) { return NumberText(v); }
-QString N(double v) { return NumberText(v); }
+QString N(double v) { return BVDataStore::NumberTextOf(v); }
 
 void Line(BVDataStore& store, const QString& desc, const QString& value) {
     store.AddItem(desc, value, kOffensive);
 }
 void Line(BVDataStore& store, const QString& desc, int value) { store.AddItem(desc, value, kOffensive); }
-void Line(BVDataStore& store, const QString& desc, double value) {
-    store.AddItem(desc, value, kOffensive);
-}
+void Line(BVDataStore& store, const QString& desc, double value) { store.AddItem(desc, value, kOffensive); }
 void Blank(BVDataStore& store) { Line(store, QString(), QString()); }
 void Rule(BVDataStore& store) { Line(store, QString(), QStringLiteral("----------")); }
 
@@ -114,8 +112,7 @@ WeaponSums WeaponStep(const Mech& mech, const BVRun& run) {
                 candidate.Name = record.name + " (" + N(int(mounted.AmmoShots)) + ")";
                 // Ammunition is charged by the shot; a record without shots per ton is
                 // charged as a full ton.
-                if (record.shotsperton > 0)
-                    g = Even((double(mounted.AmmoShots) / record.shotsperton) * g);
+                if (record.shotsperton > 0) g = Even((double(mounted.AmmoShots) / record.shotsperton) * g);
                 sums.O += g + a;
             } else {
                 candidate.Name = record.name;
@@ -139,8 +136,9 @@ void WeaponLines(const Mech& mech, const WeaponSums& sums, BVDataStore& store) {
     if (sums.groups.front().WeaponDbIndex != -1) {
         Line(store,
              mech.TargSysType() == TargSysMultiTracII
-                 ? QStringLiteral("Add BV of all non-defensive items. Use full BV for rear mounted weapons due to "
-                                  "Multi-Trac II")
+                 ? QStringLiteral(
+                       "Add BV of all non-defensive items. Use full BV for rear mounted weapons due to "
+                       "Multi-Trac II")
                  : QStringLiteral("Add BV of all non-defensive items. 1/2 BV for rear mounted weapons"),
              sums.O);
         const bool mixed = gIsMixedTechBase(mech.TechBase());
@@ -148,7 +146,7 @@ void WeaponLines(const Mech& mech, const WeaponSums& sums, BVDataStore& store) {
             QString prefix;
             if (mixed)
                 prefix = gGetWeaponTechBase(group.WeaponDbIndex) == TechClan ? QStringLiteral("(C) ")
-                                                                              : QStringLiteral("(IS) ");
+                                                                             : QStringLiteral("(IS) ");
             QString desc = group.Count > 1 ? "     (" + N(group.Count) + ") " + prefix + group.Name
                                            : "     " + prefix + group.Name;
             if (group.IsRear) desc += QStringLiteral("(R)");
@@ -185,24 +183,27 @@ double BaseWeaponRating(const Mech& mech, const BVRun& run, double o, BVDataStor
         const double t = FourDecimals(Linkable(run, linkedToComputer) / 5);
         bwr += t;
         Line(store,
-             QStringLiteral("Add 20% of BV of all weapons linked to Targeting Computer. Use 1/2 BV for rear mounted "
-                            "weapons."),
+             QStringLiteral(
+                 "Add 20% of BV of all weapons linked to Targeting Computer. Use 1/2 BV for rear mounted "
+                 "weapons."),
              t);
     }
     if (mech.CockpitType() == CockpitEnhancedImaging) {
         const double t = FourDecimals(Linkable(run, linkedToComputer) / 20);
         bwr += t;
         Line(store,
-             QStringLiteral("Add additional 5% of BV of all weapons as if they were linked to a Targeting Computer, "
-                            "due to Enhanced Imaging Cockpit. Use 1/2 BV for rear mounted weapons."),
+             QStringLiteral(
+                 "Add additional 5% of BV of all weapons as if they were linked to a Targeting Computer, "
+                 "due to Enhanced Imaging Cockpit. Use 1/2 BV for rear mounted weapons."),
              t);
     }
     if (targSys == TargSysVariableRange) {
         const double t = FourDecimals(Linkable(run, [](const WeaponRecord&) { return true; }) / 10);
         bwr += t;
         Line(store,
-             QStringLiteral("Add additional 10% of BV of all weapons due to Variable-Range Targeting System. Use 1/2 "
-                            "BV for rear mounted weapons."),
+             QStringLiteral(
+                 "Add additional 10% of BV of all weapons due to Variable-Range Targeting System. Use 1/2 "
+                 "BV for rear mounted weapons."),
              t);
     }
     Rule(store);
@@ -218,8 +219,9 @@ double HeatAdjustment(const BVRun& run, double bwr, BVDataStore& store) {
         const double y = FourDecimals((bwr - x) / 2);
         bwr = x + y;
         Line(store,
-             QStringLiteral("Max Heat Dissipation is smaller than Max Heat Generation. Adjust base weapon rating as "
-                            "follows:"),
+             QStringLiteral(
+                 "Max Heat Dissipation is smaller than Max Heat Generation. Adjust base weapon rating as "
+                 "follows:"),
              QString());
         Line(store, QStringLiteral("     X = (HeatDissipation * Base Weapon Rating) / Max Heat"), QString());
         Line(store, QStringLiteral("     Y = (Base Weapon Rating - X) / 2"), QString());
@@ -230,8 +232,9 @@ double HeatAdjustment(const BVRun& run, double bwr, BVDataStore& store) {
         Line(store, "     Adjusted Base Weapon Rating = " + N(x) + " + " + N(y), bwr);
     } else {
         Line(store,
-             QStringLiteral("Max Heat Dissipation is larger than Max Heat Generation. No weapon BV modification "
-                            "required."),
+             QStringLiteral(
+                 "Max Heat Dissipation is larger than Max Heat Generation. No weapon BV modification "
+                 "required."),
              QString());
     }
     return bwr;
@@ -260,43 +263,46 @@ void TotalSteps(const Mech& mech, BVRun& run, const WeaponSums& sums, BVDataStor
         run.B += k;
         Line(store,
              mech.TargSysType() == TargSysMultiTracII
-                 ? QStringLiteral("Add 35% of BV of all non-artillery weapons due to C(3). Use full BV for rear "
-                                  "mounted weapons due to Multi-Trac II. Add nothing for ammo. Round to nearest "
-                                  "whole number.")
-                 : QStringLiteral("Add 35% of BV of all non-artillery weapons due to C(3). Use 1/2 BV for rear "
-                                  "mounted weapons. Add nothing for ammo. Round to nearest whole number."),
+                 ? QStringLiteral(
+                       "Add 35% of BV of all non-artillery weapons due to C(3). Use full BV for rear "
+                       "mounted weapons due to Multi-Trac II. Add nothing for ammo. Round to nearest "
+                       "whole number.")
+                 : QStringLiteral(
+                       "Add 35% of BV of all non-artillery weapons due to C(3). Use 1/2 BV for rear "
+                       "mounted weapons. Add nothing for ammo. Round to nearest whole number."),
              k);
     }
     run.unroundedBV = run.B;
 
     const double b0 = run.B;
     switch (mech.CockpitType()) {
-    case CockpitSmall:
-        run.B = 98.0 / 100 * run.B;
-        Blank(store);
-        Line(store,
-             "Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (" + N(b0) + " * " +
-                 N(98.0 / 100) + ")",
-             run.B);
-        break;
-    case CockpitTorsoMounted:
-        run.B = 98.0 / 100 * run.B;
-        Blank(store);
-        Line(store,
-             "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (" + N(b0) +
-                 " * " + N(98.0 / 100) + ")",
-             run.B);
-        break;
-    case CockpitEnhancedImaging:
-        run.B = 102.0 / 100 * run.B;
-        Blank(store);
-        Line(store,
-             "Mutiply Battle Value by 1.02 for modified pilot skill due to an Enhanced Imaging Cockpit (" + N(b0) +
-                 " * " + N(102.0 / 100) + ")",
-             run.B);
-        break;
-    default:
-        break;
+        case CockpitSmall:
+            run.B = 98.0 / 100 * run.B;
+            Blank(store);
+            Line(store,
+                 "Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (" + N(b0) +
+                     " * " + N(98.0 / 100) + ")",
+                 run.B);
+            break;
+        case CockpitTorsoMounted:
+            run.B = 98.0 / 100 * run.B;
+            Blank(store);
+            Line(store,
+                 "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (" +
+                     N(b0) + " * " + N(98.0 / 100) + ")",
+                 run.B);
+            break;
+        case CockpitEnhancedImaging:
+            run.B = 102.0 / 100 * run.B;
+            Blank(store);
+            Line(
+                store,
+                "Mutiply Battle Value by 1.02 for modified pilot skill due to an Enhanced Imaging Cockpit (" +
+                    N(b0) + " * " + N(102.0 / 100) + ")",
+                run.B);
+            break;
+        default:
+            break;
     }
 
     Blank(store);

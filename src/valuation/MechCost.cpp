@@ -34,133 +34,133 @@ qint32 Rounded(double x) {
 
 qint32 TargetingPrice(qint16 targSysType, qint16 t, double targSysTonnage) {
     switch (targSysType) {
-    case TargSysVariableRange:
-        return Mul(gCostVariableRangePerTon, t);
-    case TargSysMultiTracII:
-        return Mul(gCostMultiTracIIPerTon, t);
-    case TargSysTargetingComputer:
-    case TargSysClanTargetingComputer:
-        return Rounded(Mul(gCostSensorsPerTon, t) + gCostTargetingComputerPerTon * targSysTonnage);
-    default:
-        return Mul(gCostSensorsPerTon, t);
+        case TargSysVariableRange:
+            return Mul(gCostVariableRangePerTon, t);
+        case TargSysMultiTracII:
+            return Mul(gCostMultiTracIIPerTon, t);
+        case TargSysTargetingComputer:
+        case TargSysClanTargetingComputer:
+            return Rounded(Mul(gCostSensorsPerTon, t) + gCostTargetingComputerPerTon * targSysTonnage);
+        default:
+            return Mul(gCostSensorsPerTon, t);
     }
 }
 
 qint32 CockpitPrice(qint16 cockpitType) {
     switch (cockpitType) {
-    case CockpitStandard:
-        return gCostCockpitStandard;
-    case CockpitCommandConsole:
-        return gCostCockpitCommandConsole;
-    case CockpitSmall:
-        return gCostCockpitSmall;
-    case CockpitTorsoMounted:
-        return gCostCockpitTorsoMounted;
-    default:
-        return 0;
+        case CockpitStandard:
+            return gCostCockpitStandard;
+        case CockpitCommandConsole:
+            return gCostCockpitCommandConsole;
+        case CockpitSmall:
+            return gCostCockpitSmall;
+        case CockpitTorsoMounted:
+            return gCostCockpitTorsoMounted;
+        default:
+            return 0;
     }
 }
 
 qint32 StructurePricePerTon(qint16 isType) {
     switch (isType) {
-    case StructureStandard:
-        return gCostStructureStandardPerTon;
-    case StructureEndoSteel:
-    case StructureClanEndoSteel:
-        return gCostStructureEndoSteelPerTon;
-    case StructureComposite:
-        return gCostStructureCompositePerTon;
-    case StructureReinforced:
-        return gCostStructureReinforcedPerTon;
-    default:
-        return 0;
+        case StructureStandard:
+            return gCostStructureStandardPerTon;
+        case StructureEndoSteel:
+        case StructureClanEndoSteel:
+            return gCostStructureEndoSteelPerTon;
+        case StructureComposite:
+            return gCostStructureCompositePerTon;
+        case StructureReinforced:
+            return gCostStructureReinforcedPerTon;
+        default:
+            return 0;
     }
 }
 
 qint32 EngineFactor(qint16 engineType) {
     switch (engineType) {
-    case EngineFusion:
-        return gCostEngineFusion;
-    case EngineFusionXL:
-    case EngineClanFusionXL:
-        return gCostEngineFusionXL;
-    case EngineFusionXXL:
-    case EngineClanFusionXXL:
-        return gCostEngineFusionXXL;
-    case EngineLargeFusion:
-        return gCostEngineLargeFusion;
-    case EngineLargeFusionXL:
-    case EngineClanLargeFusionXL:
-        return gCostEngineLargeFusionXL;
-    case EngineLargeFusionXXL:
-    case EngineClanLargeFusionXXL:
-        return gCostEngineLargeFusionXXL;
-    case EngineCompact:
-        return gCostEngineCompact;
-    case EngineICE:
-        return gCostEngineICE;
-    case EngineLargeICE:
-        return gCostEngineLargeICE;
-    case EngineLight:
-        return gCostEngineLight;
-    default:
-        return 0;
+        case EngineFusion:
+            return gCostEngineFusion;
+        case EngineFusionXL:
+        case EngineClanFusionXL:
+            return gCostEngineFusionXL;
+        case EngineFusionXXL:
+        case EngineClanFusionXXL:
+            return gCostEngineFusionXXL;
+        case EngineLargeFusion:
+            return gCostEngineLargeFusion;
+        case EngineLargeFusionXL:
+        case EngineClanLargeFusionXL:
+            return gCostEngineLargeFusionXL;
+        case EngineLargeFusionXXL:
+        case EngineClanLargeFusionXXL:
+            return gCostEngineLargeFusionXXL;
+        case EngineCompact:
+            return gCostEngineCompact;
+        case EngineICE:
+            return gCostEngineICE;
+        case EngineLargeICE:
+            return gCostEngineLargeICE;
+        case EngineLight:
+            return gCostEngineLight;
+        default:
+            return 0;
     }
 }
 
 qint32 GyroPricePerTon(qint16 gyroType) {
     switch (gyroType) {
-    case GyroStandard:
-        return gCostGyroStandardPerTon;
-    case GyroCompact:
-        return gCostGyroCompactPerTon;
-    case GyroHeavyDuty:
-        return gCostGyroHeavyDutyPerTon;
-    case GyroExtraLight:
-        return gCostGyroExtraLightPerTon;
-    default:
-        return 0;
+        case GyroStandard:
+            return gCostGyroStandardPerTon;
+        case GyroCompact:
+            return gCostGyroCompactPerTon;
+        case GyroHeavyDuty:
+            return gCostGyroHeavyDutyPerTon;
+        case GyroExtraLight:
+            return gCostGyroExtraLightPerTon;
+        default:
+            return 0;
     }
 }
 
 qint32 HeatSinkPrice(qint16 hsType, qint16 count) {
     switch (hsType) {
-    case HeatSinkSingle:
-        return Mul(count - 10, gCostHeatSinkSingle);
-    case HeatSinkDouble:
-        return Mul(count, gCostHeatSinkDouble);
-    case HeatSinkCompact:
-        return Mul(Mul(count, 2), gCostHeatSinkCompact);
-    case HeatSinkLaser:
-        return Mul(count, gCostHeatSinkLaser);
-    case HeatSinkClanDouble:
-        return Mul(count, gCostHeatSinkClanDouble);
-    default:
-        return 0;
+        case HeatSinkSingle:
+            return Mul(count - 10, gCostHeatSinkSingle);
+        case HeatSinkDouble:
+            return Mul(count, gCostHeatSinkDouble);
+        case HeatSinkCompact:
+            return Mul(Mul(count, 2), gCostHeatSinkCompact);
+        case HeatSinkLaser:
+            return Mul(count, gCostHeatSinkLaser);
+        case HeatSinkClanDouble:
+            return Mul(count, gCostHeatSinkClanDouble);
+        default:
+            return 0;
     }
 }
 
 qint32 ArmorPricePerTon(qint16 armorType) {
     switch (armorType) {
-    case ArmorStandard:
-        return gCostArmorStandardPerTon;
-    case ArmorFerroFibrous:
-    case ArmorClanFerroFibrous:
-        return gCostArmorFerroFibrousPerTon;
-    case ArmorLightFerroFibrous:
-        return gCostArmorLightFerroFibrousPerTon;
-    case ArmorHeavyFerroFibrous:
-        return gCostArmorHeavyFerroFibrousPerTon;
-    case ArmorReactive:
-        return gCostArmorReactivePerTon;
-    case ArmorLaserReflective:
-        return gCostArmorLaserReflectivePerTon;
-    case ArmorHardened:
-        return gCostArmorHardenedPerTon;
-    case ArmorStealth:
-        return gCostArmorStealthPerTon;
-    default:
-        return 0;
+        case ArmorStandard:
+            return gCostArmorStandardPerTon;
+        case ArmorFerroFibrous:
+        case ArmorClanFerroFibrous:
+            return gCostArmorFerroFibrousPerTon;
+        case ArmorLightFerroFibrous:
+            return gCostArmorLightFerroFibrousPerTon;
+        case ArmorHeavyFerroFibrous:
+            return gCostArmorHeavyFerroFibrousPerTon;
+        case ArmorReactive:
+            return gCostArmorReactivePerTon;
+        case ArmorLaserReflective:
+            return gCostArmorLaserReflectivePerTon;
+        case ArmorHardened:
+            return gCostArmorHardenedPerTon;
+        case ArmorStealth:
+            return gCostArmorStealthPerTon;
+        default:
+            return 0;
     }
 }
 
@@ -192,8 +192,9 @@ void Mech::CalcTotalCost() {
         if (GetLAActuator(actuator)) AddCost(Mul(price, t));
         if (GetRAActuator(actuator)) AddCost(Mul(price, t));
     }
-    AddCost(Mul(Mul(Checked(qint64(gCostLegActuator2PerTon) + gCostLegActuator1PerTon + gCostLegActuator3PerTon), 2),
-                t));
+    AddCost(Mul(
+        Mul(Checked(qint64(gCostLegActuator2PerTon) + gCostLegActuator1PerTon + gCostLegActuator3PerTon), 2),
+        t));
 
     AddCost(Rounded(double(Mul(f_.EngineRating, t)) / 75 * EngineFactor(f_.EngineType)));
     AddCost(Rounded(f_.GyroTonnage * GyroPricePerTon(f_.GyroType)));
@@ -232,7 +233,8 @@ void Mech::CalcTotalCost() {
     if (f_.HTurret) AddCost(Rounded(f_.HTurretTonnage * gCostTurretPerTon));
 
     if (f_.ArmoredSlots != 0) AddCost(Mul(f_.ArmoredSlots, gCostArmoredSlot));
-    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc) AddCost(CasePrice(f_.CASE[static_cast<size_t>(loc)]));
+    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc)
+        AddCost(CasePrice(f_.CASE[static_cast<size_t>(loc)]));
 
     CalcArtemisTonnage();
     AddCost(f_.ArtemisCost);

@@ -1,5 +1,4 @@
-// The headless design workspace: a design, its grids, its unplaced items and the window
-// services the design calls back.
+// The headless design workspace: a design, its eight grids and the unplaced rows.
 
 #include "DesignFixture.h"
 #include "design/DesignWorkspace.h"
@@ -8,74 +7,63 @@ namespace {
 
 class DesignWorkspaceTest : public DesignFixture {};
 
-TEST_F(DesignWorkspaceTest, DesignIsBoundToTheWorkspaceWindow) {
+TEST_F(DesignWorkspaceTest, TheDesignReachesTheWorkspaceGrids) {
     DesignWorkspace ws;
-    EXPECT_EQ(ws.CurrentMech().ParentWindow(), &ws.Window());
-    EXPECT_EQ(&ws.CritLocation(7), &ws.Window().CritLocation(7));
-    EXPECT_EQ(ws.CritLocation(7).MaxSlots(), 6);
+    Mech& m = ws.CurrentMech();
+    EXPECT_EQ(m.ParentWindow(), &ws.Window());
+    for (int loc = 0; loc < 8; ++loc)
+        EXPECT_EQ(ws.CritLocation(loc).MaxSlots(), HeadlessMechWindow::SlotCountOf(loc));
+    EXPECT_THROW(ws.CritLocation(8), std::out_of_range);
+
+    m.SetHSType(0);
+    for (int s = 0; s < 3; ++s)
+        ws.CritLocation(6).ChangeCrit("Heat Sink", s, false, true, false, true, false,
+                                      QString("cHS%1").arg(s));
+    m.SetDestroyLocStatus(6, true);
+    EXPECT_EQ(m.HSDestroyed(), 3);
+}
+
+TEST_F(DesignWorkspaceTest, RefreshRecomputesTonnagesAndClearsTheSavedFlag) {
+    DesignWorkspace ws;
+    EXPECT_TRUE(ws.IsSaved());
+    Mech& m = ws.CurrentMech();
+    SetUpDesign(m, 20, 1);
+    m.Fields().EngineType = 1;  // stored straight, as a file reader does: not yet recomputed
+    ws.UpdateAllTonnages();
+    EXPECT_FALSE(ws.IsSaved());
+    // Rating 20: 0.5 tons, XL halves to 0.25 and rounds up to 0.5; structure 2.0, gyro 1,
+    // cockpit 3.
+    EXPECT_DOUBLE_EQ(m.EngineTonnage(), 0.5);
+    EXPECT_DOUBLE_EQ(m.TotalTonnage(), 6.5);
+    EXPECT_DOUBLE_EQ(m.FreeTonnage(), 13.5);
+    EXPECT_EQ(m.Fields().MaxHeat, 2);  // running heat under the default preference
+}
+
+TEST_F(DesignWorkspaceTest, ReplacingTheDesignStartsClean) {
+    DesignWorkspace ws;
+    Mech& old = ws.CurrentMech();
+    old.SetMechName("Old");
+    ws.CritLocation(0).ChangeCrit("Medium Laser", 0, true, false, false, true, false, "0");
+    ws.UnallocatedItems().AddRow({3, "Heat Sink", 1, "cHS"});
+    ws.SetSaved(false);
+
+    Mech& fresh = ws.ReplaceDesign();
+    EXPECT_EQ(&fresh, &ws.CurrentMech());
+    EXPECT_TRUE(fresh.MechName().isEmpty());
+    EXPECT_EQ(fresh.ParentWindow(), &ws.Window());
+    EXPECT_EQ(ws.CritLocation(0).SlotItemID(0), QString("-1"));
     EXPECT_EQ(ws.UnallocatedItems().RowCount(), 0);
     EXPECT_TRUE(ws.IsSaved());
 }
 
-TEST_F(DesignWorkspaceTest, DesignReadsItsGridsThroughTheServices) {
-    DesignWorkspace ws;
-    Mech& m = ws.CurrentMech();
-    m.SetHSType(1);
-    m.SetHSCount(12);
-    for (int s = 0; s < 6; ++s)
-        ws.CritLocation(4).ChangeCrit("Double Heat Sink", s, false, true, false, true, false,
-                                      QString("cHS%1").arg(s / 3));
-    m.SetDestroyLocStatus(4, true);
-    EXPECT_EQ(m.HSDestroyed(), 2);
-
-    // Another workspace has grids of its own.
-    DesignWorkspace other;
-    other.CurrentMech().SetHSType(1);
-    other.CurrentMech().SetDestroyLocStatus(4, true);
-    EXPECT_EQ(other.CurrentMech().HSDestroyed(), 0);
-}
-
-TEST_F(DesignWorkspaceTest, CentralRefreshRecomputesTonnagesAndClearsSaved) {
-    DesignWorkspace ws;
-    Mech& m = ws.CurrentMech();
-    SetUpDesign(m, 55, 5);
-    m.SetEngineType(1);
-    m.SetGyroType(0);
-    m.SetISType(1);
-    m.SetHSType(1);
-    m.SetHSCount(12);
-    m.SetJumping(5);
-    m.SetArmor(6, 32);
-    m.SetArmor(10, 16);
-    Add(m, kMediumLaser);
-    Add(m, kLargeLaser);
-    EXPECT_DOUBLE_EQ(m.TotalTonnage(), 0.0);  // write accessors do not total
-
-    // The refresh the design would call through its window.
-    m.ParentWindow()->UpdateAllTonnages();
-    EXPECT_DOUBLE_EQ(m.TotalTonnage(), 30.5);
-    EXPECT_DOUBLE_EQ(m.FreeTonnage(), 24.5);
-    EXPECT_FALSE(ws.IsSaved());
-}
-
-TEST_F(DesignWorkspaceTest, ReplaceMechStartsAFreshBoundDesign) {
-    DesignWorkspace ws;
-    ws.CurrentMech().SetMechName("Old");
-    ws.CritLocation(0).ChangeCrit("Medium Laser", 3, true, false, false, true, false, "1");
-    ws.UnallocatedItems().AddRow({2, "Jump Jet", 1, "cJJ"});
-
-    Mech& fresh = ws.ReplaceMech();
-    EXPECT_EQ(&fresh, &ws.CurrentMech());
-    EXPECT_EQ(fresh.MechName(), QString());
-    EXPECT_EQ(fresh.ParentWindow(), &ws.Window());
-    EXPECT_EQ(ws.CritLocation(0).SlotItemID(3), "-1");
-    EXPECT_EQ(ws.CritLocation(0).MaxSlots(), 12);
-    EXPECT_EQ(ws.UnallocatedItems().RowCount(), 0);
-
-    // The refresh now works on the new design.
-    SetUpDesign(fresh, 20, 6);
-    ws.UpdateAllTonnages();
-    EXPECT_GT(fresh.TotalTonnage(), 0.0);
+TEST_F(DesignWorkspaceTest, WorkspacesAreIndependent) {
+    DesignWorkspace a;
+    DesignWorkspace b;
+    a.CritLocation(4).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS0");
+    a.CurrentMech().SetDestroyLocStatus(4, true);
+    b.CurrentMech().SetDestroyLocStatus(4, true);
+    EXPECT_EQ(a.CurrentMech().HSDestroyed(), 1);
+    EXPECT_EQ(b.CurrentMech().HSDestroyed(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The weapon list: instance numbers, reuse of free entries, compaction, placement and the
 // hand-over record; weapon manufacturers and history texts.
 
+#include <QTemporaryDir>
+
 #include "DesignFixture.h"
+#include "common/AppPaths.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -251,6 +255,142 @@ TEST_F(MechWeapons, HistoryTexts) {
     EXPECT_TRUE(m.GetHistoryData(0).isEmpty());
     EXPECT_THROW(m.GetHistoryData(13), std::out_of_range);
     EXPECT_THROW(m.SetHistoryData(-1, "x"), std::out_of_range);
+}
+
+}  // namespace
+
+namespace {
+
+class MechStoredWeapons : public DesignFixture {
+protected:
+    // Files a configuration's weapon storage under its name, as the configuration store does.
+    static std::shared_ptr<OmniWeaponStorage> FileConfig(Mech& m, const QString& name,
+                                                         std::vector<std::pair<qint16, qint16>> weapons) {
+        auto store = std::make_shared<OmniWeaponStorage>();
+        store->ConfigName = name;
+        for (auto [refId, instance] : weapons) {
+            auto w = std::make_shared<OmniWeapon>();
+            w->RefID = refId;
+            w->WeaponIndex = instance;
+            w->StartCrit = -1;
+            store->Add(w);
+        }
+        m.Fields().ConfigWeapons.Add(name, store);
+        return store;
+    }
+};
+
+TEST_F(MechStoredWeapons, HandOverFromAStoredConfiguration) {
+    Mech m;
+    auto store = FileConfig(m, "Prime", {{kPPC, 3}, {kMediumLaser, 0}});
+    store->GetWeapon(1)->AddLoc(4);
+    store->GetWeapon(1)->AddLoc(6);
+    store->GetWeapon(1)->Manufacturer = "Donal";
+    store->GetWeapon(1)->Allocated = true;
+
+    bool found = false;
+    m.TSetOmniWeaponIdxGlobal(3, "prime", found);  // the storages ignore case
+    ASSERT_TRUE(found);
+    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kPPC);
+    EXPECT_EQ(CurrentMountedWeapon.Locations.items, (QList<qint16>{4, 6}));
+    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Donal"));
+    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
+
+    m.TSetOmniWeaponIdxGlobal(0, "Prime", found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{-1});
+    EXPECT_EQ(CurrentMountedWeapon.StartCrit, -1);
+
+    m.TSetOmniWeaponIdxGlobal(9, "Prime", found);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kMediumLaser);  // unchanged
+    EXPECT_THROW(m.TSetOmniWeaponIdxGlobal(0, "Missing", found), std::out_of_range);
+    EXPECT_EQ(m.WeaponCount(), 0);  // the live list is not touched
+}
+
+TEST_F(MechStoredWeapons, ManufacturerChangeForAllConfigurations) {
+    Mech m;
+    Add(m, kPPC);
+    m.Fields().OmniBaseWeapons = m.Fields().Weapons;
+    m.Fields().ConfigNames = {"Prime", "B"};
+    auto prime = FileConfig(m, "Prime", {{kPPC, 0}, {kMediumLaser, 1}});
+    auto b = FileConfig(m, "B", {{kLargeLaser, 0}, {kPPC, 1}});
+
+    m.ChangeWeaponManufacturer(kPPC, "Donal", false);
+    EXPECT_TRUE(prime->GetWeapon(1)->Manufacturer.isEmpty());
+
+    m.ChangeWeaponManufacturer(kPPC, "Magna", true);
+    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Magna"));
+    EXPECT_EQ(m.Fields().OmniBaseWeapons[0].Manufacturer, QString("Magna"));
+    EXPECT_EQ(prime->GetWeapon(1)->Manufacturer, QString("Magna"));
+    EXPECT_TRUE(prime->GetWeapon(2)->Manufacturer.isEmpty());
+    EXPECT_TRUE(b->GetWeapon(1)->Manufacturer.isEmpty());
+    EXPECT_EQ(b->GetWeapon(2)->Manufacturer, QString("Magna"));
+}
+
+TEST_F(MechStoredWeapons, KeyedStoreRefusesADuplicateNameInAnyCase) {
+    Mech m;
+    FileConfig(m, "Prime", {});
+    EXPECT_THROW(FileConfig(m, "PRIME", {}), std::invalid_argument);
+    EXPECT_EQ(m.Fields().ConfigWeapons.Count(), 1);
+    EXPECT_TRUE(m.Fields().ConfigWeapons.Remove("prime"));
+    EXPECT_EQ(m.Fields().ConfigWeapons.Find("Prime"), nullptr);
+}
+
+TEST_F(MechStoredWeapons, UpdateByGivenInstanceNumber) {
+    Mech m;
+    const qint16 a = Add(m, kPPC);
+    const qint16 b = Add(m, kMediumLaser);
+    m.TSetWeaponIdxGlobal(b);
+    CurrentMountedWeapon.RearMounted = true;
+    m.UpdateGlobalWeaponIdx(b);
+    m.TSetWeaponIdxGlobal(b);
+    EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
+    m.TSetWeaponIdxGlobal(a);
+    EXPECT_FALSE(CurrentMountedWeapon.RearMounted);
+}
+
+}  // namespace
+
+namespace {
+
+class MechWeaponErrors : public DesignFixture {
+protected:
+    void SetUp() override {
+        DesignFixture::SetUp();
+        AppPaths::setWritableFolder(scratch_.path());  // the reporter logs there
+    }
+    void TearDown() override {
+        AppPaths::setWritableFolder(QString());
+        DesignFixture::TearDown();
+    }
+    ScriptedServicesFixture ui_;
+    QTemporaryDir scratch_;
+};
+
+TEST_F(MechWeaponErrors, RemoveReportsAFailureOfItsRecalculation) {
+    Mech m;
+    Add(m, kPPC);
+    const qint16 id = Add(m, kMediumLaser);
+    m.Fields().Weapons[0].WeaponDbIndex = 999;  // an index outside the table
+    m.RemoveWeapon(id);
+    ASSERT_EQ(ui_.services.messages().size(), 1);
+    const MessageRequest shown = ui_.services.messages().front();
+    EXPECT_EQ(shown.title, QString("Error"));
+    EXPECT_TRUE(shown.text.contains("Function: Mech.RemoveWeapon"));
+    EXPECT_TRUE(shown.text.contains("Error Number: 9"));
+    EXPECT_EQ(m.Weapons().size(), 1u);  // the entry was removed before the failure
+}
+
+TEST_F(MechWeaponErrors, AmmoLoadReportsADivisionByZero) {
+    Mech m;
+    m.SetFractionalAccounting(true);
+    const qint16 id = Add(m, kSRMAmmo);
+    gWeapons[kSRMAmmo].shotsperton = 0;
+    m.AdjustAmmoLoad(id, 10);
+    ASSERT_EQ(ui_.services.messages().size(), 1);
+    EXPECT_TRUE(ui_.services.messages().front().text.contains("Function: Mech.AdjustAmmoLoad"));
+    EXPECT_TRUE(ui_.services.messages().front().text.contains("Error Number: 11"));
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ QByteArray Reserved32() {
 void WriteWeaponV2(Bytes& b, qint16 format, qint16 index, qint16 id, std::initializer_list<qint16> locations,
                    qint16 start, bool allocated, const QByteArray& manufacturer, qint16 shots,
                    const std::string& prefix, bool reserved) {
-    b.i16(index).i16(id);
+    b.mark(prefix + ".index").i16(index);
+    b.mark(prefix + ".id").i16(id);
     b.mark(prefix + ".loc.dims");
     b.i16(1);
     b.mark(prefix + ".loc.count");
