@@ -6,4 +6,6 @@ bool ReadDesignFile(Mech& mech, const QString& fileName, bool quiet, QString& re
     return mech.TOpenMech(fileName, quiet, reason);
 }
 
-bool WriteDesignFile(Mech& mech, const QString& fileName, bool quiet) { return mech.SaveMech(fileName, quiet); }
+bool WriteDesignFile(Mech& mech, const QString& fileName, bool quiet) {
+    return mech.SaveMech(fileName, quiet);
+}

@@ -50,7 +50,7 @@ ArmorPaneModel::ArmorPaneModel() {
 }
 
 CritPaneModel::CritPaneModel() {
-    titles = {QStringLiteral("Left Arm"),    QStringLiteral("Left Torso"), QStringLiteral("Left Leg"),
-              QStringLiteral("Right Leg"),   QStringLiteral("Right Torso"), QStringLiteral("Right Arm"),
+    titles = {QStringLiteral("Left Arm"),     QStringLiteral("Left Torso"),  QStringLiteral("Left Leg"),
+              QStringLiteral("Right Leg"),    QStringLiteral("Right Torso"), QStringLiteral("Right Arm"),
               QStringLiteral("Center Torso"), QStringLiteral("Head")};
 }

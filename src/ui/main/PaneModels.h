@@ -79,9 +79,9 @@ using ButtonModel = ControlModel;
 // "Setup Mech": the design-attribute controls.
 struct SetupPaneModel {
     TextModel txtName, txtRef;
-    ComboModel cmboTonnage, cmboTechBase, cmboTechLevel, cmboMechType, cmboMechMod, cmboEngType,
-        cmboGyroType, cmboCockpitType, cmboTargSystemType, cmboHeatsinkType, cmboPhysicals,
-        cmboSuperchargerLoc, cmboArtemisLRM, cmboArtemisSRM;
+    ComboModel cmboTonnage, cmboTechBase, cmboTechLevel, cmboMechType, cmboMechMod, cmboEngType, cmboGyroType,
+        cmboCockpitType, cmboTargSystemType, cmboHeatsinkType, cmboPhysicals, cmboSuperchargerLoc,
+        cmboArtemisLRM, cmboArtemisSRM;
     std::array<CheckModel, 2> CBoxPhysicals;  // 0 left arm, 1 right arm ("Mount physical")
     CheckModel CBoxLimitCrits, CBoxUseFA, CBoxMASC, CBoxSupercharger, CBoxTSM, CBoxNullSigSys, CBoxImpJJs;
     std::array<CheckModel, 4> CBoxLAActs, CBoxRAActs;  // 0 shoulder, 1 upper arm, 2 lower arm, 3 hand
@@ -127,10 +127,10 @@ struct GridColors {
 // "Allocate Equipment": the slot grids' captions and the two unallocated lists.
 struct CritPaneModel {
     GridColors colors;
-    std::array<QString, 8> titles;  // grid captions by body location
-    std::array<bool, 8> omniLocked{};  // IsOmniLocked of each grid
-    QStringList lboxUnallocatedEQ;    // one entry per weapon not placed
-    QList<int> unallocatedIds;        // the instance number of each lboxUnallocatedEQ entry
+    std::array<QString, 8> titles;            // grid captions by body location
+    std::array<bool, 8> omniLocked{};         // IsOmniLocked of each grid
+    QStringList lboxUnallocatedEQ;            // one entry per weapon not placed
+    QList<int> unallocatedIds;                // the instance number of each lboxUnallocatedEQ entry
     UnallocatedItemsList lvUnallocatedItems;  // generic items with units still to place
 
     CritPaneModel();

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <cmath>
+#include <exception>
 
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
@@ -51,7 +52,11 @@ void frmMain::buildMenus() {
     auto addEntry = [this](QMenu* menu, const QString& caption, const char* name, void (frmMain::*slot)()) {
         auto* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        if (slot) connect(action, &QAction::triggered, this, slot);
+        if (slot) {
+            const QString command = QString::fromLatin1(name) + QStringLiteral("_Click");
+            connect(action, &QAction::triggered, this,
+                    [this, command, slot] { RunCommand(command, [this, slot] { (this->*slot)(); }); });
+        }
         return action;
     };
     mnuFileNew = addEntry(mnuFile, QStringLiteral("&New"), "mnuFileNew", &frmMain::mnuFileNew_Click);
@@ -59,10 +64,13 @@ void frmMain::buildMenus() {
     mnuFileOpen->setObjectName(QStringLiteral("mnuFileOpen"));
     mnuFileOpenNormal = addEntry(mnuFileOpen, QStringLiteral("Standard Open"), "mnuFileOpenNormal",
                                  &frmMain::mnuFileOpenNormal_Click);
-    mnuFileOpenSearch =
-        addEntry(mnuFileOpen, QStringLiteral("S&earch"), "mnuFileOpenSearch", &frmMain::mnuFileOpenSearch_Click);
+    mnuFileOpenSearch = addEntry(mnuFileOpen, QStringLiteral("S&earch"), "mnuFileOpenSearch",
+                                 &frmMain::mnuFileOpenSearch_Click);
+    // Search stays unavailable until the search window is installed.
+    connect(mnuFile, &QMenu::aboutToShow, this, [this] { mnuFileOpenSearch->setEnabled(HasSearchWindow()); });
     mnuFileSave = addEntry(mnuFile, QStringLiteral("&Save"), "mnuFileSave", &frmMain::mnuFileSave_Click);
-    mnuFileSaveAs = addEntry(mnuFile, QStringLiteral("Save &As"), "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click);
+    mnuFileSaveAs =
+        addEntry(mnuFile, QStringLiteral("Save &As"), "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click);
     // The game-server export: shown with the "Mux Saving" switch; its command comes with
     // the export commands.
     mnuFileSaveMux = addEntry(mnuFile, QStringLiteral("Save &MUX File"), "mnuFileSaveMux", nullptr);
@@ -87,7 +95,8 @@ QAction* frmMain::createRecentEntry() {
     action->setVisible(false);
     connect(action, &QAction::triggered, this, [this, action] {
         const int index = mnuFileRecent.indexOf(action);
-        if (index >= 0) mnuFileRecent_Click(index);
+        if (index >= 0)
+            RunCommand(QStringLiteral("mnuFileRecent_Click"), [this, index] { mnuFileRecent_Click(index); });
     });
     // The entries stand directly above Exit.
     mnuFile->insertAction(mnuFileExit, action);
@@ -117,6 +126,7 @@ void frmMain::buildStatusBar() {
         label->setObjectName(QString::fromLatin1(p.key));
         label->setToolTip(QString::fromLatin1(p.tip));
         label->setFrameShape(QFrame::StyledPanel);
+        label->setMinimumWidth(label->sizeHint().width());
         // Panels size to their text so that no total is cut off.
         sbarMain->addWidget(label);
         panels_.insert(QString::fromLatin1(p.key), label);
@@ -145,6 +155,11 @@ void frmMain::Move(double left, double top, double width, double height) {
     // what the panes, menus and status bar need to show their texts whole.
     QSize wanted(TwipsToPixelsX(width, s), TwipsToPixelsY(height, s));
     resize(wanted.expandedTo(minimumSizeHint()));
+}
+
+void frmMain::FitToContents() {
+    const QSize needed = minimumSizeHint();
+    if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed));
 }
 
 // ---- document state --------------------------------------------------------------------
@@ -176,12 +191,14 @@ void frmMain::SetSaved(bool saved) {
     if (lblSaved) {
         lblSaved->setText(saved ? QStringLiteral("Saved") : QStringLiteral("Not Saved"));
         // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
-        lblSaved->setStyleSheet(saved ? QStringLiteral("color: #00ff00;") : QStringLiteral("color: #ff0000;"));
+        lblSaved->setStyleSheet(saved ? QStringLiteral("color: #00ff00;")
+                                      : QStringLiteral("color: #ff0000;"));
     }
 }
 
 MechCritLocation& frmMain::CritLocation(int index) {
-    if (index < 0 || index >= kLocationCount) throw std::out_of_range("CritLocation: body location outside 0-7");
+    if (index < 0 || index >= kLocationCount)
+        throw std::out_of_range("CritLocation: body location outside 0-7");
     return *grids_[index];
 }
 
@@ -193,14 +210,18 @@ void frmMain::ShowOmniControlValues(const OmniControlValues& v) {
         setup.spinJumping.value = v.jumpMP;
         setup.lblJumping.caption = QString::number(v.jumpMP);
         for (int i = 0; i < 7; ++i)
-            armor.cmboCASE[i].index = ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items);
-        setup.cmboPhysicals.index = ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items);
+            armor.cmboCASE[i].index =
+                ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items);
+        setup.cmboPhysicals.index =
+            ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items);
         setup.CBoxPhysicals[0].value = v.laPhysical;
         setup.CBoxPhysicals[1].value = v.raPhysical;
         setup.cmboTargSystemType.index =
             ComboIndexOrFirst(gGetTargSysName(qint16(v.targSysType)), setup.cmboTargSystemType.items);
-        setup.cmboArtemisLRM.index = ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisLRM)), setup.cmboArtemisLRM.items);
-        setup.cmboArtemisSRM.index = ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisSRM)), setup.cmboArtemisSRM.items);
+        setup.cmboArtemisLRM.index =
+            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisLRM)), setup.cmboArtemisLRM.items);
+        setup.cmboArtemisSRM.index =
+            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisSRM)), setup.cmboArtemisSRM.items);
     }
     {
         ScopedFlag<bool> busy(isBusy_, true);
@@ -243,7 +264,6 @@ void frmMain::Form_Load() {
     SetSaved(true);
     chartRegions_ = {qMakePair(qint32(0), QString())};
     if (gSettings.UseHTAL) armor.showHTAL = true;
-    mnuFileOpenSearch->setEnabled(true);
     emit modelsChanged();
 }
 
@@ -257,9 +277,9 @@ void frmMain::SelectPreferredValues(bool withMod) {
 bool frmMain::Form_Unload() {
     if (Tag != QLatin1String("TempForm")) {
         if (!isSaved_) {
-            const MsgResult answer =
-                Services().message(QStringLiteral("This mech is unsaved, would you like to save it before exiting?"),
-                                   QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
+            const MsgResult answer = Services().message(
+                QStringLiteral("This mech is unsaved, would you like to save it before exiting?"),
+                QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
             if (answer == MsgResult::Cancel) return false;
             if (answer == MsgResult::Yes && !SaveMechFile()) return false;
         }
@@ -284,8 +304,21 @@ bool frmMain::Form_Unload() {
     return true;
 }
 
+void frmMain::RunCommand(const QString& name, const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        // A failure inside a rules calculation ends the command; the window stays usable.
+        isLoadingFile_ = false;
+        setEnabled(true);
+        ReportError(name, true, true, ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
+    }
+}
+
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!Form_Unload()) {
+    bool unload = false;
+    RunCommand(QStringLiteral("Form_Unload"), [this, &unload] { unload = Form_Unload(); });
+    if (!unload) {
         event->ignore();
         return;
     }

@@ -104,6 +104,7 @@ public:
     // The window that File > Search shows, given this window as its owner. Until the
     // search window is installed the Search entry stays disabled.
     static void SetSearchWindowOpener(std::function<void(frmMain&)> opener);
+    static bool HasSearchWindow();
 
     // ---- status bar and helpers ----
     QString StatusPanelText(const QString& key) const;
@@ -190,6 +191,8 @@ private:
     void buildStatusBar();
     void buildPanes();
     QAction* createRecentEntry();
+    // Runs a command; a failure that reaches it is reported under the command's name.
+    void RunCommand(const QString& name, const std::function<void()>& command);
 
     // A new design in CurrentMech with the window as its owner (the old one released).
     Mech& PlaceNewMech();
@@ -233,6 +236,8 @@ private:
     bool WriteMechFile(const QString& fileName);
     QString DefaultSaveName() const;
     void SetStatusPanel(const QString& key, const QString& text);
+    // Widens or heightens the window when its texts need more room than it has.
+    void FitToContents();
 
     std::unique_ptr<Mech> currentMech_;
     std::array<std::unique_ptr<MechCritLocation>, kLocationCount> grids_;

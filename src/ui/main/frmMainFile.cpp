@@ -39,13 +39,17 @@ QString withMechExtension(const QString& path) {
 
 }  // namespace
 
-void frmMain::SetSearchWindowOpener(std::function<void(frmMain&)> opener) { searchWindowOpener() = std::move(opener); }
+void frmMain::SetSearchWindowOpener(std::function<void(frmMain&)> opener) {
+    searchWindowOpener() = std::move(opener);
+}
+
+bool frmMain::HasSearchWindow() { return bool(searchWindowOpener()); }
 
 bool frmMain::AskSaveBeforeDropping() {
     if (isSaved_) return true;
-    const MsgResult answer =
-        Services().message(QStringLiteral("This mech is unsaved, would you like to save it before making a new mech?"),
-                           QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
+    const MsgResult answer = Services().message(
+        QStringLiteral("This mech is unsaved, would you like to save it before making a new mech?"),
+        QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
     if (answer == MsgResult::Yes) return SaveMechFile();
     return answer == MsgResult::No;
 }
@@ -84,8 +88,9 @@ void frmMain::mnuFileExit_Click() { close(); }
 
 QString frmMain::DefaultSaveName() const {
     const Mech& mech = *currentMech_;
-    QString name = mech.MechModel() == mech.MechName() ? mech.MechName()
-                                                       : mech.MechModel() + QStringLiteral(" ") + mech.MechName();
+    QString name = mech.MechModel() == mech.MechName()
+                       ? mech.MechName()
+                       : mech.MechModel() + QStringLiteral(" ") + mech.MechName();
     // The name is offered as a file name in the chosen folder: a separator inside the
     // design's texts must not turn it into a path.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -103,13 +108,16 @@ bool frmMain::CheckSaveable() {
     if (crits.lvUnallocatedItems.RowCount() > 0)
         return refuse(QStringLiteral("You cannot save a mech that has unallocated items."));
     Mech& mech = CurrentMech();
-    if (mech.FreeTonnage() < 0.0) return refuse(QStringLiteral("This mech is overweight and cannot be saved."));
-    if (setup.txtName.text.isEmpty()) return refuse(QStringLiteral("You cannot save a mech that does not have a name."));
+    if (mech.FreeTonnage() < 0.0)
+        return refuse(QStringLiteral("This mech is overweight and cannot be saved."));
+    if (setup.txtName.text.isEmpty())
+        return refuse(QStringLiteral("You cannot save a mech that does not have a name."));
     if (!mech.ValidAmmo())
-        Services().message(QStringLiteral("Some of the weapons mounted on this mech require ammunition, but not all of "
-                                          "them have ammunition mounted. This message is only a warning and will not "
-                                          "stop this mech from being saved."),
-                           QStringLiteral("Not enough ammunition"), MsgButtons::Ok, MsgIcon::Information);
+        Services().message(
+            QStringLiteral("Some of the weapons mounted on this mech require ammunition, but not all of "
+                           "them have ammunition mounted. This message is only a warning and will not "
+                           "stop this mech from being saved."),
+            QStringLiteral("Not enough ammunition"), MsgButtons::Ok, MsgIcon::Information);
     return true;
 }
 
@@ -120,14 +128,14 @@ bool frmMain::SaveMechFile() {
     if (fileName.isEmpty()) {
         dialogShown = true;
         CommonDialog dialog;
-        fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, DefaultSaveName(), gLastDir,
-                                   kDlgHideReadOnly);
+        fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, DefaultSaveName(),
+                                   gLastDir, kDlgHideReadOnly);
         if (fileName.isEmpty()) return false;
         fileName = withMechExtension(fileName);
     }
     if ((gSettings.SavePrompt || dialogShown) && TFileExists(fileName)) {
-        if (Services().message(QStringLiteral("Overwrite existing mech?"), QStringLiteral("Overwrite?"), MsgButtons::YesNo,
-                               MsgIcon::Question) != MsgResult::Yes)
+        if (Services().message(QStringLiteral("Overwrite existing mech?"), QStringLiteral("Overwrite?"),
+                               MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
             return false;
     }
     return WriteMechFile(fileName);
@@ -136,13 +144,13 @@ bool frmMain::SaveMechFile() {
 void frmMain::mnuFileSaveAs_Click() {
     if (!CheckSaveable()) return;
     CommonDialog dialog;
-    QString fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, DefaultSaveName(), gLastDir,
-                                       kDlgHideReadOnly);
+    QString fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, DefaultSaveName(),
+                                       gLastDir, kDlgHideReadOnly);
     if (fileName.isEmpty()) return;
     fileName = withMechExtension(fileName);
     if (TFileExists(fileName) &&
-        Services().message(QStringLiteral("Overwrite existing mech?"), QStringLiteral("Overwrite?"), MsgButtons::YesNo,
-                           MsgIcon::Question) != MsgResult::Yes)
+        Services().message(QStringLiteral("Overwrite existing mech?"), QStringLiteral("Overwrite?"),
+                           MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     WriteMechFile(fileName);
 }

@@ -10,12 +10,33 @@ namespace {
 // The controls that every lock disables and the unlock enables.
 template <typename F>
 void forChassisControls(SetupPaneModel& s, ArmorPaneModel& a, F&& apply) {
-    for (ControlModel* c : std::initializer_list<ControlModel*>{
-             &s.txtName, &s.txtRef, &s.cmboTonnage, &s.cmboTechBase, &s.cmboTechLevel, &s.cmboMechType,
-             &s.cmboMechMod, &s.cmboHeatsinkType, &s.cmboEngType, &s.cmboGyroType, &s.cmboCockpitType,
-             &s.spinWalking, &s.CBoxMASC, &s.CBoxSupercharger, &s.CBoxTSM, &s.CBoxNullSigSys, &s.CBoxImpJJs,
-             &a.PButMaxArmor, &a.PButArmorAddPoints, &a.PButArmorAddTonnage, &a.cmboArmorType, &a.cmboISType,
-             &s.CBoxLimitCrits, &s.CBoxUseFA, &a.CBoxLTTurret, &a.CBoxRTTurret, &a.CBoxHTurret})
+    for (ControlModel* c : std::initializer_list<ControlModel*>{&s.txtName,
+                                                                &s.txtRef,
+                                                                &s.cmboTonnage,
+                                                                &s.cmboTechBase,
+                                                                &s.cmboTechLevel,
+                                                                &s.cmboMechType,
+                                                                &s.cmboMechMod,
+                                                                &s.cmboHeatsinkType,
+                                                                &s.cmboEngType,
+                                                                &s.cmboGyroType,
+                                                                &s.cmboCockpitType,
+                                                                &s.spinWalking,
+                                                                &s.CBoxMASC,
+                                                                &s.CBoxSupercharger,
+                                                                &s.CBoxTSM,
+                                                                &s.CBoxNullSigSys,
+                                                                &s.CBoxImpJJs,
+                                                                &a.PButMaxArmor,
+                                                                &a.PButArmorAddPoints,
+                                                                &a.PButArmorAddTonnage,
+                                                                &a.cmboArmorType,
+                                                                &a.cmboISType,
+                                                                &s.CBoxLimitCrits,
+                                                                &s.CBoxUseFA,
+                                                                &a.CBoxLTTurret,
+                                                                &a.CBoxRTTurret,
+                                                                &a.CBoxHTurret})
         apply(*c);
     for (auto& label : a.lblArmorLoc) apply(label);
 }

@@ -18,7 +18,8 @@
 bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
     // A saved design that came from a file can be given back when the new file fails.
     static bool restoring = false;
-    const QString restorePath = !quiet && !restoring && isSaved_ && currentMech_ ? currentMech_->SaveFilename() : QString();
+    const QString restorePath =
+        !quiet && !restoring && isSaved_ && currentMech_ ? currentMech_->SaveFilename() : QString();
 
     PlaceNewMech();
     ResetLocationMechs();
@@ -37,7 +38,8 @@ bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
             if (quiet)
                 reason = QStringLiteral("(%1) %2").arg(kErrFileIO).arg(QString::fromUtf8(e.what()));
             else
-                ReportError(QStringLiteral("OpenMech"), true, true, ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
+                ReportError(QStringLiteral("OpenMech"), true, true,
+                            ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
         }
         if (ok) {
             try {
@@ -60,7 +62,8 @@ bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
             } catch (const std::exception& e) {
                 // A failed refresh has reported itself.
                 if (!refreshFailed_)
-                    ReportError(QStringLiteral("OpenMech"), true, true, ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
+                    ReportError(QStringLiteral("OpenMech"), true, true,
+                                ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
                 ok = false;
             }
         }
@@ -89,8 +92,10 @@ bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
     const bool leg = mech.MechMoveType() == 1;
     for (qint16 i = 0; i < 4; ++i) {
         if (leg) {
-            grids_[0]->ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
-            grids_[5]->ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
+            grids_[0]->ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
+                                  kNoItemID);
+            grids_[5]->ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
+                                  kNoItemID);
         }
     }
     CaptionActuatorBoxes();
@@ -100,7 +105,8 @@ bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
     try {
         UpdateAllTonnages(false);
     } catch (const std::exception& e) {
-        ReportError(QStringLiteral("OpenMech"), true, true, ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
+        ReportError(QStringLiteral("OpenMech"), true, true,
+                    ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
     }
     SetSaved(true);
     setWindowTitle(AppTitle() + QStringLiteral(" - ") + mech.SaveFilename());
@@ -198,7 +204,8 @@ void frmMain::RefreshAllData() {
             for (int loc : GetSuperchargerLocations())
                 setup.cmboSuperchargerLoc.items.append(gGetLocationCode(qint16(loc), mech.MechMoveType()));
             setup.cmboSuperchargerLoc.visible = true;
-            SelectComboText(gGetLocationCode(mech.SuperchargerLoc(), mech.MechMoveType()), setup.cmboSuperchargerLoc);
+            SelectComboText(gGetLocationCode(mech.SuperchargerLoc(), mech.MechMoveType()),
+                            setup.cmboSuperchargerLoc);
         }
         setup.CBoxTSM.SetValue(mech.TSM());
         setup.CBoxNullSigSys.SetValue(mech.NullSigSys());
@@ -255,7 +262,8 @@ void frmMain::RefreshAllData() {
         DisplayWeightClass();
     } catch (const std::exception& e) {
         setEnabled(true);
-        ReportError(QStringLiteral("RefreshAllData"), true, true, ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
+        ReportError(QStringLiteral("RefreshAllData"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
         refreshFailed_ = true;
         return;
     }

@@ -30,7 +30,8 @@ void StoreRecentList(const QStringList& list) {
         store->setValue(QStringLiteral("Recent") + QString::number(k), entry);
         ++k;
     }
-    for (int i = k; i < list.size(); ++i) store->setValue(QStringLiteral("Recent") + QString::number(i), QString());
+    for (int i = k; i < list.size(); ++i)
+        store->setValue(QStringLiteral("Recent") + QString::number(i), QString());
     store->endGroup();
     store->sync();
 }
@@ -69,7 +70,8 @@ void frmMain::UpdateMRU() {
             mnuFileRecent.append(action);
         }
         action->setVisible(gSettings.UseRecent);
-        action->setText(RecentMenuCaption(k, RecentShownText(entry, gSettings.RecentType, gSettings.RecentLen)));
+        action->setText(
+            RecentMenuCaption(k, RecentShownText(entry, gSettings.RecentType, gSettings.RecentLen)));
         action->setData(entry);
         ++k;
     }
@@ -94,8 +96,8 @@ void frmMain::mnuFileRecent_Click(int index) {
         }
         return;
     }
-    Services().message(QStringLiteral("Unable to find '") + path + QStringLiteral("'"), QStringLiteral("Can't find file"),
-                       MsgButtons::Ok, MsgIcon::Information);
+    Services().message(QStringLiteral("Unable to find '") + path + QStringLiteral("'"),
+                       QStringLiteral("Can't find file"), MsgButtons::Ok, MsgIcon::Information);
     for (QString& entry : gRecentFiles)
         if (entry.compare(path, Qt::CaseInsensitive) == 0) entry.clear();
     RefreshMRU();

@@ -59,9 +59,11 @@ void frmMain::ResetAllData() {
     const bool leg = mech.MechMoveType() == 1;
     for (qint16 i = 0; i < 4; ++i) {
         if (mech.GetLAActuator(i))
-            grids_[0]->ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
+            grids_[0]->ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false,
+                                  kNoItemID);
         if (mech.GetRAActuator(i))
-            grids_[5]->ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
+            grids_[5]->ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false,
+                                  kNoItemID);
     }
     CaptionActuatorBoxes();
     setup.cmboOmniVariant.Clear();
@@ -140,8 +142,8 @@ void frmMain::ResetControls() {
         }
     }
     SetCritsOmniLocked(false);
-    for (ButtonModel* b : {&setup.PButLockChassis, &setup.PButAddVariant, &setup.PButDelVariant,
-                           &setup.cmdOmniVariantCompare})
+    for (ButtonModel* b :
+         {&setup.PButLockChassis, &setup.PButAddVariant, &setup.PButDelVariant, &setup.cmdOmniVariantCompare})
         b->enabled = false;
     setup.cmboOmniVariant.visible = false;
     setup.lblLAMEQTonnage.visible = false;
@@ -205,8 +207,9 @@ void frmMain::SetupCritDiagram() {
 
     // The heat sinks of the current design wait in the unallocated items.
     Mech& mech = CurrentMech();
-    crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{mech.HSCount() - mech.HSInEngine(), gGetHeatSinkItemName(0),
-                                                       gGetHeatSinkCrits(0, mech.TechBase()), QStringLiteral("cHS")});
+    crits.lvUnallocatedItems.AddRow(
+        UnallocatedItemRow{mech.HSCount() - mech.HSInEngine(), gGetHeatSinkItemName(0),
+                           gGetHeatSinkCrits(0, mech.TechBase()), QStringLiteral("cHS")});
     for (auto& caseCombo : armor.cmboCASE) {
         caseCombo.visible = false;
         ScopedFlag<bool> busy(isBusy_, true);

@@ -134,33 +134,64 @@ void frmMain::UpdateAvailableTech() {
                      {&setup.cmboArtemisSRM, gGetArtemisName, {0}},
                      {&setup.cmboArtemisLRM, gGetArtemisName, {0}}};
         } else if (level == 2) {
-            table = {{&setup.cmboPhysicals, gGetPhysicalName, pick({{0, true}, {1, true}, {4, notClan}})},
-                     {&setup.cmboCockpitType, gGetCockpitName, {0}},
-                     {&setup.cmboMechMod, gGetMechModName, {0, 1, 3, 2}},
-                     {&setup.cmboTargSystemType, gGetTargSysName, pick({{0, true}, {7, true}, {8, mixed}})},
-                     {&setup.cmboEngType, gGetEngineName,
-                      pick({{0, true}, {1, true}, {13, notClan}, {7, mixed}, {11, true}, {12, true}})},
-                     {&setup.cmboGyroType, gGetGyroName, {0}},
-                     {&armor.cmboArmorType, gGetArmorName, pick({{0, true}, {1, true}, {9, notClan}, {8, mixed}})},
-                     {&armor.cmboISType, gGetStructureName, pick({{0, true}, {1, true}, {4, mixed}})},
-                     {&setup.cmboHeatsinkType, gGetHeatSinkName, pick({{0, true}, {1, true}, {4, tb234}})},
-                     {&setup.cmboArtemisSRM, gGetArtemisName, {0, 1}},
-                     {&setup.cmboArtemisLRM, gGetArtemisName, {0, 1}}};
+            table = {
+                {&setup.cmboPhysicals, gGetPhysicalName, pick({{0, true}, {1, true}, {4, notClan}})},
+                {&setup.cmboCockpitType, gGetCockpitName, {0}},
+                {&setup.cmboMechMod, gGetMechModName, {0, 1, 3, 2}},
+                {&setup.cmboTargSystemType, gGetTargSysName, pick({{0, true}, {7, true}, {8, mixed}})},
+                {&setup.cmboEngType, gGetEngineName,
+                 pick({{0, true}, {1, true}, {13, notClan}, {7, mixed}, {11, true}, {12, true}})},
+                {&setup.cmboGyroType, gGetGyroName, {0}},
+                {&armor.cmboArmorType, gGetArmorName, pick({{0, true}, {1, true}, {9, notClan}, {8, mixed}})},
+                {&armor.cmboISType, gGetStructureName, pick({{0, true}, {1, true}, {4, mixed}})},
+                {&setup.cmboHeatsinkType, gGetHeatSinkName, pick({{0, true}, {1, true}, {4, tb234}})},
+                {&setup.cmboArtemisSRM, gGetArtemisName, {0, 1}},
+                {&setup.cmboArtemisLRM, gGetArtemisName, {0, 1}}};
         } else {
             table = {{&setup.cmboPhysicals, gGetPhysicalName,
                       pick({{0, true}, {1, true}, {4, notClan}, {2, notClan}, {3, notClan}})},
-                     {&setup.cmboCockpitType, gGetCockpitName, pick({{0, true}, {1, true}, {2, true}, {3, true}, {4, tb134}})},
+                     {&setup.cmboCockpitType, gGetCockpitName,
+                      pick({{0, true}, {1, true}, {2, true}, {3, true}, {4, tb134}})},
                      {&setup.cmboMechMod, gGetMechModName, {0, 1, 3, 2}},
                      {&setup.cmboTargSystemType, gGetTargSysName,
-                      pick({{0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}, {8, mixed}})},
+                      pick({{0, true},
+                            {1, true},
+                            {2, true},
+                            {3, true},
+                            {4, true},
+                            {5, true},
+                            {6, true},
+                            {7, true},
+                            {8, mixed}})},
                      {&setup.cmboEngType, gGetEngineName,
-                      pick({{0, true}, {1, true}, {13, notClan}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true},
-                            {7, mixed}, {8, mixed}, {9, mixed}, {10, mixed}, {11, true}, {12, true}})},
+                      pick({{0, true},
+                            {1, true},
+                            {13, notClan},
+                            {2, true},
+                            {3, true},
+                            {4, true},
+                            {5, true},
+                            {6, true},
+                            {7, mixed},
+                            {8, mixed},
+                            {9, mixed},
+                            {10, mixed},
+                            {11, true},
+                            {12, true}})},
                      {&setup.cmboGyroType, gGetGyroName, {0, 1, 2, 3}},
                      {&armor.cmboArmorType, gGetArmorName,
-                      pick({{0, true}, {1, true}, {9, notClan}, {2, notClan}, {3, notClan}, {4, true}, {5, true}, {6, true},
-                            {7, true}, {8, mixed}})},
-                     {&armor.cmboISType, gGetStructureName, pick({{0, true}, {1, true}, {2, true}, {3, true}, {4, mixed}})},
+                      pick({{0, true},
+                            {1, true},
+                            {9, notClan},
+                            {2, notClan},
+                            {3, notClan},
+                            {4, true},
+                            {5, true},
+                            {6, true},
+                            {7, true},
+                            {8, mixed}})},
+                     {&armor.cmboISType, gGetStructureName,
+                      pick({{0, true}, {1, true}, {2, true}, {3, true}, {4, mixed}})},
                      {&setup.cmboHeatsinkType, gGetHeatSinkName,
                       pick({{0, true}, {1, true}, {2, notClan}, {3, tb134}, {4, tb234}})},
                      {&setup.cmboArtemisSRM, gGetArtemisName, pick({{0, true}, {1, true}, {2, tb134}})},
@@ -227,8 +258,15 @@ void frmMain::UpdateAvailableTech() {
                 continue;
             }
             combo.Clear();
-            for (qint16 v : pick({{0, true}, {1, true}, {9, notClan}, {2, notClan}, {3, notClan}, {4, true}, {5, true},
-                                  {6, true}, {8, mixed}}))
+            for (qint16 v : pick({{0, true},
+                                  {1, true},
+                                  {9, notClan},
+                                  {2, notClan},
+                                  {3, notClan},
+                                  {4, true},
+                                  {5, true},
+                                  {6, true},
+                                  {8, mixed}}))
                 combo.items.append(gGetArmorName(v));
             combo.index = 0;
         }
@@ -274,9 +312,10 @@ void frmMain::UpdateAvailableTech() {
                 ClearJJs();
             }
         }
-        for (CheckModel* box : {&setup.CBoxMASC, &setup.CBoxTSM, &setup.CBoxSupercharger, &setup.CBoxNullSigSys,
-                                &setup.CBoxImpJJs, &setup.CBoxLimitCrits, &setup.CBoxUseFA, &armor.CBoxLTTurret,
-                                &armor.CBoxRTTurret, &armor.CBoxHTurret})
+        for (CheckModel* box :
+             {&setup.CBoxMASC, &setup.CBoxTSM, &setup.CBoxSupercharger, &setup.CBoxNullSigSys,
+              &setup.CBoxImpJJs, &setup.CBoxLimitCrits, &setup.CBoxUseFA, &armor.CBoxLTTurret,
+              &armor.CBoxRTTurret, &armor.CBoxHTurret})
             if (!box->visible) box->SetValue(false);
         const bool armsFree = level == 3 && mech.MechMoveType() != 1;
         if (level < 3 || mech.MechMoveType() != 1) {
@@ -360,7 +399,8 @@ void frmMain::RefreshWeapons() {
     equipment.availableWeapons.clear();
     for (int i = 0; i < gGetWeaponCount(); ++i) {
         const WeaponRecord* rec = gFindWeaponRecord(i);
-        if (rec && !rec->name.isEmpty() && rec->techlevel <= level) equipment.availableWeapons.append(rec->name);
+        if (rec && !rec->name.isEmpty() && rec->techlevel <= level)
+            equipment.availableWeapons.append(rec->name);
     }
 }
 
@@ -401,7 +441,7 @@ void frmMain::UpdateCritColors(bool repaint) {
 }
 
 void frmMain::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
-    const std::pair<int, int> work[] = {{0, armCount}, {5, armCount}, {1, sideTorsoCount},
+    const std::pair<int, int> work[] = {{0, armCount},       {5, armCount}, {1, sideTorsoCount},
                                         {4, sideTorsoCount}, {2, legCount}, {3, legCount}};
     Mech& mech = CurrentMech();
     for (const auto& [loc, count] : work) {
@@ -466,8 +506,8 @@ void frmMain::CheckCorrectHSCount() {
         if (row)
             crits.lvUnallocatedItems.SetCount(*row, waiting - surplus);
         else
-            crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{-surplus, gGetHeatSinkItemName(mech.HSType()), size,
-                                                               QStringLiteral("cHS")});
+            crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{-surplus, gGetHeatSinkItemName(mech.HSType()),
+                                                               size, QStringLiteral("cHS")});
         return;
     }
     // Surplus: first what waits, then unlocked placed units from the last grid up.

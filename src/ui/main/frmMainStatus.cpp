@@ -14,7 +14,12 @@
 #include "ui/main/frmMain.h"
 
 void frmMain::SetStatusPanel(const QString& key, const QString& text) {
-    if (QLabel* panel = panels_.value(key)) panel->setText(text);
+    QLabel* panel = panels_.value(key);
+    if (!panel) return;
+    panel->setText(text);
+    // A panel is never narrower than its text; the window grows when the panels need it.
+    panel->setMinimumWidth(panel->sizeHint().width());
+    FitToContents();
 }
 
 QString frmMain::StatusPanelText(const QString& key) const {
@@ -33,11 +38,15 @@ void frmMain::UpdateAllTonnages(bool recalc) {
     Mech& mech = CurrentMech();
     if (recalc) mech.ReCalcAllTonnages();
     setup.lblLAMEQTonnage.visible = mech.IsLAM();
-    setup.lblLAMEQTonnage.caption = QStringLiteral("Conversion equipment: ") + NumberText(mech.LAMTonnage()) +
-                                    (mech.LAMTonnage() == 1.0 ? QStringLiteral(" ton") : QStringLiteral(" tons"));
-    armor.CBoxLTTurret.caption = QStringLiteral("Turret: ") + NumberText(mech.LTTurretTonnage()) + QStringLiteral(" tons");
-    armor.CBoxRTTurret.caption = QStringLiteral("Turret: ") + NumberText(mech.RTTurretTonnage()) + QStringLiteral(" tons");
-    armor.CBoxHTurret.caption = QStringLiteral("Turret: ") + NumberText(mech.HTurretTonnage()) + QStringLiteral(" tons");
+    setup.lblLAMEQTonnage.caption =
+        QStringLiteral("Conversion equipment: ") + NumberText(mech.LAMTonnage()) +
+        (mech.LAMTonnage() == 1.0 ? QStringLiteral(" ton") : QStringLiteral(" tons"));
+    armor.CBoxLTTurret.caption =
+        QStringLiteral("Turret: ") + NumberText(mech.LTTurretTonnage()) + QStringLiteral(" tons");
+    armor.CBoxRTTurret.caption =
+        QStringLiteral("Turret: ") + NumberText(mech.RTTurretTonnage()) + QStringLiteral(" tons");
+    armor.CBoxHTurret.caption =
+        QStringLiteral("Turret: ") + NumberText(mech.HTurretTonnage()) + QStringLiteral(" tons");
 
     // The armored slots: an armored cockpit slot weighs a whole ton, every other one half.
     int plain = 0;
@@ -77,9 +86,11 @@ void frmMain::UpdateAllTonnages(bool recalc) {
 
 void frmMain::UpdateHeatData() {
     Mech& mech = CurrentMech();
-    SetStatusPanel(QStringLiteral("colMaxHeat"), QStringLiteral("Max Heat: ") + QString::number(mech.MaxHeat()) + QStringLiteral(" "));
-    SetStatusPanel(QStringLiteral("colHeatDissipate"),
-                   QStringLiteral("Heat Dissipation: ") + QString::number(mech.HeatDissipation()) + QStringLiteral(" "));
+    SetStatusPanel(QStringLiteral("colMaxHeat"),
+                   QStringLiteral("Max Heat: ") + QString::number(mech.MaxHeat()) + QStringLiteral(" "));
+    SetStatusPanel(
+        QStringLiteral("colHeatDissipate"),
+        QStringLiteral("Heat Dissipation: ") + QString::number(mech.HeatDissipation()) + QStringLiteral(" "));
 }
 
 void frmMain::CountFreeSlots() {
@@ -100,10 +111,12 @@ void frmMain::CountFreeSlots() {
         for (int row = 0; row < crits.lboxUnallocatedEQ.size(); ++row) {
             const QString& entry = crits.lboxUnallocatedEQ.at(row);
             int extra = 0;
-            if (row < crits.unallocatedIds.size() && mech.TSetWeaponIdxGlobal(qint16(crits.unallocatedIds.at(row)))) {
+            if (row < crits.unallocatedIds.size() &&
+                mech.TSetWeaponIdxGlobal(qint16(crits.unallocatedIds.at(row)))) {
                 if (const WeaponRecord* rec = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex)) {
                     if (rec->artemiscapable && rec->type != 4) {
-                        const qint16 artemis = rec->artemislaunchertype == 1 ? mech.ArtemisLRM() : mech.ArtemisSRM();
+                        const qint16 artemis =
+                            rec->artemislaunchertype == 1 ? mech.ArtemisLRM() : mech.ArtemisSRM();
                         if (artemis != 0) extra = artemis == 1 ? 1 : 2;
                     }
                 }
@@ -121,13 +134,15 @@ void frmMain::CountFreeSlots() {
             needed += r.count * r.unitSlots;
         }
         if (needed < 1)
-            SetStatusPanel(QStringLiteral("colFreeSlots"), QStringLiteral("Crits Free: ") + QString::number(free) + QStringLiteral(" "));
+            SetStatusPanel(QStringLiteral("colFreeSlots"),
+                           QStringLiteral("Crits Free: ") + QString::number(free) + QStringLiteral(" "));
         else
-            SetStatusPanel(QStringLiteral("colFreeSlots"), QStringLiteral("Crits Free: ") + QString::number(free) +
-                                                               QStringLiteral(" (") + QString::number(free - needed) +
-                                                               QStringLiteral(") "));
+            SetStatusPanel(QStringLiteral("colFreeSlots"),
+                           QStringLiteral("Crits Free: ") + QString::number(free) + QStringLiteral(" (") +
+                               QString::number(free - needed) + QStringLiteral(") "));
     } catch (const std::exception& e) {
-        ReportError(QStringLiteral("CountFreeSlots"), true, true, ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
+        ReportError(QStringLiteral("CountFreeSlots"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
     }
 }
 
@@ -135,9 +150,11 @@ void frmMain::GenTotalCostAndBV() {
     DebugTrace(QStringLiteral("Processing: GenTotalCostAndBV"));
     Mech& mech = CurrentMech();
     mech.CalcTotalCost();
-    SetStatusPanel(QStringLiteral("colCost"), QStringLiteral("Cost: ") + FormatThousands(mech.TotalCost()) + QStringLiteral(" "));
+    SetStatusPanel(QStringLiteral("colCost"),
+                   QStringLiteral("Cost: ") + FormatThousands(mech.TotalCost()) + QStringLiteral(" "));
     mech.CalcBV();
-    SetStatusPanel(QStringLiteral("colBV"), QStringLiteral("BV: ") + FormatThousands(mech.BattleValue()) + QStringLiteral(" "));
+    SetStatusPanel(QStringLiteral("colBV"),
+                   QStringLiteral("BV: ") + FormatThousands(mech.BattleValue()) + QStringLiteral(" "));
 }
 
 void frmMain::timerWeight_Timer() {
@@ -167,8 +184,8 @@ void frmMain::SelectComboText(const QString& text, ComboModel& combo) {
         combo.Choose(index);
         return;
     }
-    Services().message(QStringLiteral("Unable to find string '") + text + QStringLiteral("' in combo box '") + combo.name +
-                           QStringLiteral("'."),
+    Services().message(QStringLiteral("Unable to find string '") + text + QStringLiteral("' in combo box '") +
+                           combo.name + QStringLiteral("'."),
                        QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Critical);
 }
 

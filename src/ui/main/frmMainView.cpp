@@ -20,7 +20,9 @@ QString line(const QString& caption, const QString& value) {
            value.toHtmlEscaped() + QStringLiteral("</td></tr>");
 }
 
-QString table(const QString& rows) { return QStringLiteral("<table cellspacing=\"2\">") + rows + QStringLiteral("</table>"); }
+QString table(const QString& rows) {
+    return QStringLiteral("<table cellspacing=\"2\">") + rows + QStringLiteral("</table>");
+}
 
 QString onOff(bool v) { return v ? QStringLiteral("Yes") : QStringLiteral("No"); }
 
@@ -31,13 +33,17 @@ frmMainView::frmMainView(frmMain& owner) : QWidget(&owner), owner_(owner) {
     layout->setContentsMargins(4, 4, 4, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
+    // Every tab caption stays in view: the window widens rather than scrolling the tabs.
+    tabs_->setUsesScrollButtons(false);
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneSetup"), setupSummary_), QStringLiteral("Setup Mech"));
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneArmor"), armorSummary_), QStringLiteral("Armor and Internals"));
+    tabs_->addTab(buildSummaryPane(QStringLiteral("paneArmor"), armorSummary_),
+                  QStringLiteral("Armor and Internals"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),
                   QStringLiteral("Select Equipment"));
     tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneCharts"), chartSummary_), QStringLiteral("Charts"));
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneHistory"), historySummary_), QStringLiteral("History and Usage"));
+    tabs_->addTab(buildSummaryPane(QStringLiteral("paneHistory"), historySummary_),
+                  QStringLiteral("History and Usage"));
     layout->addWidget(tabs_, 1);
 
     auto* flags = new QHBoxLayout();
@@ -123,13 +129,13 @@ void frmMainView::refresh() {
     QString rows;
     rows += line(QStringLiteral("Name:"), s.txtName.text);
     rows += line(QStringLiteral("Model:"), s.txtRef.text);
-    rows += line(QStringLiteral("Tonnage:"), s.cmboTonnage.Text() + QStringLiteral("  ") + s.lblWeightClass.caption);
+    rows += line(QStringLiteral("Tonnage:"),
+                 s.cmboTonnage.Text() + QStringLiteral("  ") + s.lblWeightClass.caption);
     rows += line(QStringLiteral("Tech base:"), s.cmboTechBase.Text());
     rows += line(QStringLiteral("Rules level:"), s.cmboTechLevel.Text());
     rows += line(QStringLiteral("Chassis:"), s.cmboMechType.Text());
     rows += line(QStringLiteral("Modification:"), s.cmboMechMod.Text());
-    if (s.cmboOmniVariant.visible)
-        rows += line(QStringLiteral("Configuration:"), s.cmboOmniVariant.Text());
+    if (s.cmboOmniVariant.visible) rows += line(QStringLiteral("Configuration:"), s.cmboOmniVariant.Text());
     rows += line(QStringLiteral("Engine:"), s.cmboEngType.Text());
     rows += line(QStringLiteral("Gyro:"), s.cmboGyroType.Text());
     rows += line(QStringLiteral("Cockpit:"), s.cmboCockpitType.Text());
@@ -137,15 +143,18 @@ void frmMainView::refresh() {
     rows += line(QStringLiteral("Walking / Running / Jumping:"),
                  QString::number(s.spinWalking.value) + QStringLiteral(" / ") + s.lblRunning.caption +
                      QStringLiteral(" / ") + s.lblJumping.caption);
-    rows += line(QStringLiteral("Heat sinks:"), s.lblNumHS.caption + QStringLiteral(" ") + s.cmboHeatsinkType.Text());
-    rows += line(QStringLiteral("MASC / TSM:"), onOff(s.CBoxMASC.value) + QStringLiteral(" / ") + onOff(s.CBoxTSM.value));
+    rows += line(QStringLiteral("Heat sinks:"),
+                 s.lblNumHS.caption + QStringLiteral(" ") + s.cmboHeatsinkType.Text());
+    rows += line(QStringLiteral("MASC / TSM:"),
+                 onOff(s.CBoxMASC.value) + QStringLiteral(" / ") + onOff(s.CBoxTSM.value));
     setupSummary_->setText(table(rows));
 
     const ArmorPaneModel& a = owner_.armor;
     rows.clear();
     rows += line(QStringLiteral("Armor type:"), a.cmboArmorType.Text());
     rows += line(QStringLiteral("Structure:"), a.cmboISType.Text());
-    static const char* kCodes[11] = {"LA", "LT", "LL", "RL", "RT", "RA", "CT", "H", "LT(r)", "RT(r)", "CT(r)"};
+    static const char* kCodes[11] = {"LA", "LT", "LL",    "RL",    "RT",   "RA",
+                                     "CT", "H",  "LT(r)", "RT(r)", "CT(r)"};
     for (int i = 0; i < 11; ++i) rows += line(QString::fromLatin1(kCodes[i]), a.lblArmorLoc[i].caption);
     armorSummary_->setText(table(rows));
 
@@ -160,10 +169,11 @@ void frmMainView::refresh() {
                                  line(QStringLiteral("Gunnery skill:"), c.cmboGunSkill.Text())));
 
     const HistoryPaneModel& h = owner_.history;
-    static const char* kHistory[13] = {"Manufacturer", "Factory Location", "Engine Manufacturer", "Armor Type",
-                                       "Chassis Model", "Communications System", "Jump Jet Model",
-                                       "Targ/Track System", "Overview", "Capabilities", "Deployment",
-                                       "Battle History", "Known Variants"};
+    static const char* kHistory[13] = {"Manufacturer",   "Factory Location",  "Engine Manufacturer",
+                                       "Armor Type",     "Chassis Model",     "Communications System",
+                                       "Jump Jet Model", "Targ/Track System", "Overview",
+                                       "Capabilities",   "Deployment",        "Battle History",
+                                       "Known Variants"};
     rows.clear();
     for (int i = 0; i < 13; ++i)
         rows += line(QString::fromLatin1(kHistory[i]) + QStringLiteral(":"),

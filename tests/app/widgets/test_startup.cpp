@@ -95,7 +95,8 @@ TEST_F(StartupTest, StartsWithLogSplashAndMainWindow) {
     EXPECT_EQ(window.windowTitle(), "The Quorvalindrex");
     // Placed at the default position, 9240 x 7365 twips.
     EXPECT_EQ(window.pos(), QPoint(TwipsToPixelsX(1000), TwipsToPixelsY(2000)));
-    EXPECT_EQ(window.size(), QSize(TwipsToPixelsX(9240), TwipsToPixelsY(7365)));
+    // (widened where a Linux font needs more room for the window's texts)
+    EXPECT_EQ(window.size(), QSize(TwipsToPixelsX(9240), TwipsToPixelsY(7365)).expandedTo(window.minimumSizeHint()));
     EXPECT_EQ(gLastDir, folder.path() + "/");
 
     // The data loaded, the splash gone.

@@ -130,7 +130,9 @@ TEST_F(FileCommandsTest, EachRefusalStopsSaveAndSaveAs) {
         {"unplaced weapon", [&](frmMain& w) { mountWeapon(w, laser, false); },
          "You cannot save a mech that has unallocated weapons."},
         {"unplaced item",
-         [](frmMain& w) { w.crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{2, "Heat Sink", 1, "cHS"}); },
+         [](frmMain& w) {
+             w.crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{2, "Heat Sink", 1, "cHS"});
+         },
          "You cannot save a mech that has unallocated items."},
         {"overweight", [](frmMain& w) { w.CurrentMech().Fields().FreeTonnage = -0.5; },
          "This mech is overweight and cannot be saved."},
@@ -170,7 +172,8 @@ TEST_F(FileCommandsTest, EachRefusalStopsSaveAndSaveAs) {
 
 TEST_F(FileCommandsTest, MissingAmmunitionWarnsAndStillSaves) {
     const int gun = findWeapon([](const WeaponRecord& r) {
-        return r.type != 4 && r.tonnage <= 1.0 && !r.validammo.items.isEmpty() && r.validammo.items.front() != -1;
+        return r.type != 4 && r.tonnage <= 1.0 && !r.validammo.items.isEmpty() &&
+               r.validammo.items.front() != -1;
     });
     ASSERT_GE(gun, 0);
     frmMain& w = makeWindow();
@@ -184,7 +187,8 @@ TEST_F(FileCommandsTest, MissingAmmunitionWarnsAndStillSaves) {
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages().first().title, "Not enough ammunition");
     EXPECT_EQ(ui.services.messages().first().icon, MsgIcon::Information);
-    EXPECT_TRUE(ui.services.messages().first().text.startsWith("Some of the weapons mounted on this mech require ammunition"));
+    EXPECT_TRUE(ui.services.messages().first().text.startsWith(
+        "Some of the weapons mounted on this mech require ammunition"));
     EXPECT_TRUE(QFileInfo::exists(folder.file("ammo.zqm")));
     EXPECT_TRUE(w.IsSaved());
 }
@@ -355,14 +359,14 @@ TEST_F(FileCommandsTest, TheSaveQuestionsThreeAnswers) {
         bool goesOn;
     };
     const Case cases[] = {
-        {New, MsgResult::Yes, true, true},      {New, MsgResult::Yes, false, false},
-        {New, MsgResult::No, false, true},      {New, MsgResult::Cancel, false, false},
-        {Open, MsgResult::Yes, true, true},     {Open, MsgResult::Yes, false, false},
-        {Open, MsgResult::No, false, true},     {Open, MsgResult::Cancel, false, false},
-        {Recent, MsgResult::Yes, true, true},   {Recent, MsgResult::Yes, false, false},
-        {Recent, MsgResult::No, false, true},   {Recent, MsgResult::Cancel, false, false},
-        {Close, MsgResult::Yes, true, true},    {Close, MsgResult::Yes, false, false},
-        {Close, MsgResult::No, false, true},    {Close, MsgResult::Cancel, false, false},
+        {New, MsgResult::Yes, true, true},    {New, MsgResult::Yes, false, false},
+        {New, MsgResult::No, false, true},    {New, MsgResult::Cancel, false, false},
+        {Open, MsgResult::Yes, true, true},   {Open, MsgResult::Yes, false, false},
+        {Open, MsgResult::No, false, true},   {Open, MsgResult::Cancel, false, false},
+        {Recent, MsgResult::Yes, true, true}, {Recent, MsgResult::Yes, false, false},
+        {Recent, MsgResult::No, false, true}, {Recent, MsgResult::Cancel, false, false},
+        {Close, MsgResult::Yes, true, true},  {Close, MsgResult::Yes, false, false},
+        {Close, MsgResult::No, false, true},  {Close, MsgResult::Cancel, false, false},
     };
     frmMain& source = makeWindow();
     const QString other = saveDesign(source, "Other.zqm", "Other", "OTH-1");
@@ -387,16 +391,25 @@ TEST_F(FileCommandsTest, TheSaveQuestionsThreeAnswers) {
         if (c.command == Open) ui.services.fileAnswers.push_back(other);
         bool closed = false;
         switch (c.command) {
-            case New: w.mnuFileNew->trigger(); break;
-            case Open: w.mnuFileOpenNormal->trigger(); break;
-            case Recent: w.mnuFileRecent.first()->trigger(); break;
-            case Close: closed = w.close(); break;
+            case New:
+                w.mnuFileNew->trigger();
+                break;
+            case Open:
+                w.mnuFileOpenNormal->trigger();
+                break;
+            case Recent:
+                w.mnuFileRecent.first()->trigger();
+                break;
+            case Close:
+                closed = w.close();
+                break;
         }
         ASSERT_FALSE(ui.services.messages().isEmpty());
         EXPECT_EQ(ui.services.messages().first().title, "Save?");
         EXPECT_EQ(ui.services.messages().first().text,
-                  c.command == Close ? "This mech is unsaved, would you like to save it before exiting?"
-                                     : "This mech is unsaved, would you like to save it before making a new mech?");
+                  c.command == Close
+                      ? "This mech is unsaved, would you like to save it before exiting?"
+                      : "This mech is unsaved, would you like to save it before making a new mech?");
         EXPECT_EQ(QFileInfo::exists(target), c.answer == MsgResult::Yes && c.saveWorks);
         if (c.command == Close) {
             EXPECT_EQ(closed, c.goesOn);

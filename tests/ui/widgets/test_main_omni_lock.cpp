@@ -32,12 +32,33 @@ protected:
     static QList<const ControlModel*> chassisControls(const frmMain& w) {
         const SetupPaneModel& s = w.setup;
         const ArmorPaneModel& a = w.armor;
-        QList<const ControlModel*> list = {
-            &s.txtName, &s.txtRef, &s.cmboTonnage, &s.cmboTechBase, &s.cmboTechLevel, &s.cmboMechType,
-            &s.cmboMechMod, &s.cmboHeatsinkType, &s.cmboEngType, &s.cmboGyroType, &s.cmboCockpitType,
-            &s.spinWalking, &s.CBoxMASC, &s.CBoxSupercharger, &s.CBoxTSM, &s.CBoxNullSigSys, &s.CBoxImpJJs,
-            &a.PButMaxArmor, &a.PButArmorAddPoints, &a.PButArmorAddTonnage, &a.cmboArmorType, &a.cmboISType,
-            &s.CBoxLimitCrits, &s.CBoxUseFA, &a.CBoxLTTurret, &a.CBoxRTTurret, &a.CBoxHTurret};
+        QList<const ControlModel*> list = {&s.txtName,
+                                           &s.txtRef,
+                                           &s.cmboTonnage,
+                                           &s.cmboTechBase,
+                                           &s.cmboTechLevel,
+                                           &s.cmboMechType,
+                                           &s.cmboMechMod,
+                                           &s.cmboHeatsinkType,
+                                           &s.cmboEngType,
+                                           &s.cmboGyroType,
+                                           &s.cmboCockpitType,
+                                           &s.spinWalking,
+                                           &s.CBoxMASC,
+                                           &s.CBoxSupercharger,
+                                           &s.CBoxTSM,
+                                           &s.CBoxNullSigSys,
+                                           &s.CBoxImpJJs,
+                                           &a.PButMaxArmor,
+                                           &a.PButArmorAddPoints,
+                                           &a.PButArmorAddTonnage,
+                                           &a.cmboArmorType,
+                                           &a.cmboISType,
+                                           &s.CBoxLimitCrits,
+                                           &s.CBoxUseFA,
+                                           &a.CBoxLTTurret,
+                                           &a.CBoxRTTurret,
+                                           &a.CBoxHTurret};
         for (const auto& label : a.lblArmorLoc) list.append(&label);
         return list;
     }
@@ -84,7 +105,8 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     makeSaveable(w, "Omni");
     ui.services.fileAnswers = {folder.file("Omni.zqm")};
     w.mnuFileSaveAs->trigger();
-    ASSERT_TRUE(QFileInfo::exists(folder.file("Omni.zqm"))) << ui.services.messageTexts().join("\n").toStdString();
+    ASSERT_TRUE(QFileInfo::exists(folder.file("Omni.zqm")))
+        << ui.services.messageTexts().join("\n").toStdString();
 
     w.mnuFileNew->trigger();
     for (const ControlModel* c : chassisControls(w)) EXPECT_TRUE(c->enabled);
@@ -98,7 +120,8 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
 
     ui.services.clear();
     QString reason;
-    ASSERT_TRUE(w.OpenMech(folder.file("Omni.zqm"), false, reason)) << ui.services.messageTexts().join("\n").toStdString();
+    ASSERT_TRUE(w.OpenMech(folder.file("Omni.zqm"), false, reason))
+        << ui.services.messageTexts().join("\n").toStdString();
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
     EXPECT_EQ(w.setup.cmboTechBase.Text(), "Clan");
     EXPECT_EQ(w.setup.cmboMechMod.Text(), "Omni-Mech");

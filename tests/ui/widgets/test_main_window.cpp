@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "MainWindowFixture.h"
 #include "common/Numbers.h"
+#include "common/widgets/Twips.h"
 #include "rules/Vocabulary.h"
 
 TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
@@ -39,13 +41,14 @@ TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
 
     // The six panes in their order.
     const QStringList tabs = {"Setup Mech", "Armor and Internals", "Select Equipment", "Allocate Equipment",
-                              "Charts", "History and Usage"};
+                              "Charts",     "History and Usage"};
     ASSERT_EQ(w.SSTab1->count(), tabs.size());
     for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(w.SSTab1->tabText(i), tabs.at(i));
 
     // The default slot layout.
     const MechCritLocation& head = w.CritLocation(7);
-    const QStringList headSlots = {"Life Support", "Sensors", "Cockpit", "Roll Again", "Sensors", "Life Support"};
+    const QStringList headSlots = {"Life Support", "Sensors", "Cockpit",
+                                   "Roll Again",   "Sensors", "Life Support"};
     ASSERT_EQ(head.MaxSlots(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(head.SlotAt(i)->Text, headSlots.at(i));
     EXPECT_EQ(w.CritLocation(6).SlotItemID(0), "cEng");
@@ -94,7 +97,8 @@ TEST_F(MainWindowTest, APreferenceMissingFromItsListIsReportedAndLeftAlone) {
     gSettings.DefaultMechType = "Tripod";
     frmMain& w = makeWindow();
     ASSERT_EQ(ui.services.messages().size(), 1);
-    EXPECT_EQ(ui.services.messages().first().text, "Unable to find string 'Tripod' in combo box 'cmboMechType'.");
+    EXPECT_EQ(ui.services.messages().first().text,
+              "Unable to find string 'Tripod' in combo box 'cmboMechType'.");
     EXPECT_EQ(ui.services.messages().first().title, "Error");
     EXPECT_EQ(w.CurrentMech().MechMoveType(), 0);
     EXPECT_EQ(w.setup.cmboMechType.Text(), "Biped");
@@ -234,7 +238,8 @@ TEST_F(MainWindowTest, StatusPanelsStartWithTheirTextsAndTips) {
     // Ten heat sinks of one slot each wait: the free count and what is left after them.
     int free = 0;
     for (int loc = 0; loc < 8; ++loc)
-        for (int i = 0; i < w.CritLocation(loc).MaxSlots(); ++i) free += w.CritLocation(loc).TSlotActive(i) ? 0 : 1;
+        for (int i = 0; i < w.CritLocation(loc).MaxSlots(); ++i)
+            free += w.CritLocation(loc).TSlotActive(i) ? 0 : 1;
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"),
               "Crits Free: " + QString::number(free) + " (" + QString::number(free - 10) + ") ");
     w.crits.lvUnallocatedItems.Clear();
@@ -311,7 +316,8 @@ TEST_F(MainWindowTest, TextBoxHelpers) {
     struct Case {
         QString in, out;
     };
-    for (const Case& c : {Case{"", "0"}, Case{"12", "12"}, Case{"12abc", "12"}, Case{"abc", "0"}, Case{"1.5x", "1.5"}}) {
+    for (const Case& c :
+         {Case{"", "0"}, Case{"12", "12"}, Case{"12abc", "12"}, Case{"abc", "0"}, Case{"1.5x", "1.5"}}) {
         TextModel box;
         box.text = c.in;
         frmMain::CheckValidText(box);
@@ -343,4 +349,22 @@ TEST_F(MainWindowTest, RepaintOfAllGridsCanBeHeldBack) {
     w.RefreshAllCritStatus(true);
     w.RefreshAllCrits();
     EXPECT_EQ(w.CritLocation(1).SlotText(0), "Heat Sink");
+}
+
+TEST_F(MainWindowTest, NoPanelOrTabTextIsCutOff) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.show();
+    // Long totals: a heavy, expensive design.
+    w.CurrentMech().SetTonnage(100);
+    w.CurrentMech().SetWalking(4);
+    w.UpdateAllTonnages(true);
+    QCoreApplication::processEvents();
+    for (QLabel* panel : w.sbarMain->findChildren<QLabel*>()) {
+        if (!panel->objectName().startsWith("col")) continue;
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+    }
+    QTabBar* bar = w.SSTab1->tabBar();
+    EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
+    EXPECT_GE(w.width(), TwipsToPixelsX(9240));
 }
