@@ -19,6 +19,8 @@
 #include "files/MechListingReader.h"
 #include "files/MechXml.h"
 #include "files/WeaponNameList.h"
+#include "files/widgets/frmConvertLog.h"
+#include "files/widgets/frmConvertV1.h"
 #include "rules/BVData.h"
 #include "rules/BVGenerator.h"
 #include "ui/main/frmAbout.h"
@@ -142,7 +144,6 @@ void MainMenuCommands::SetWindowOpener(OtherWindow which, std::function<void(frm
 }
 
 void MainMenuCommands::updateOpenerEntries() {
-    mnuFileConvert->setEnabled(openers().contains(OtherWindow::ConvertV1));
     mnuOptionsSummary->setEnabled(openers().contains(OtherWindow::Summary));
     mnuOptionsUnit->setEnabled(openers().contains(OtherWindow::Unit));
     mnuOptionsBVCalc->setEnabled(openers().contains(OtherWindow::BVCalc));
@@ -220,7 +221,10 @@ void MainMenuCommands::mnuFileSaveMux_Click() {
     mech.SaveMUXFile(path);
 }
 
-void MainMenuCommands::mnuFileConvert_Click() { openOther(OtherWindow::ConvertV1); }
+void MainMenuCommands::mnuFileConvert_Click() {
+    if (!convertWindow_) convertWindow_ = new frmConvertV1(&window_);
+    convertWindow_->exec();
+}
 
 void MainMenuCommands::mnuFileWriteBVs_Click() {
     CommonDialog dialog;

@@ -9,10 +9,13 @@
 //
 // The window installs them once at its load (InstallMainMenuCommands); the entries of
 // the window's own menus (Save MUX, Tools, About) are taken over, the others are added.
-// Windows of other subsystems are shown through openers that those subsystems register;
-// an entry whose window has no opener yet is disabled.
+// The cost breakdown, unit and Battle Value calculator windows of other subsystems are
+// shown through openers that those subsystems register; an entry whose window has no
+// opener yet is disabled.
 
+#include <QDialog>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QAction;
@@ -29,10 +32,9 @@ public:
 
     // Windows of other subsystems that the commands show modally.
     enum class OtherWindow {
-        ConvertV1,  // frmConvertV1, the bulk conversion
-        Summary,    // frmSummary, prepared with GenerateSummary(CurrentMech)
-        Unit,       // frmUnit, loaded anew at every showing
-        BVCalc,     // frmBVCalc, prepared with SetupData
+        Summary,  // frmSummary, prepared with GenerateSummary(CurrentMech)
+        Unit,     // frmUnit, loaded anew at every showing
+        BVCalc,   // frmBVCalc, prepared with SetupData
     };
     // Registers how the window is prepared and shown for a main window (empty: none).
     static void SetWindowOpener(OtherWindow which, std::function<void(frmMain&)> opener);
@@ -69,10 +71,15 @@ public:
     QAction* mnuToolsBVGen = nullptr;
     QAction* mnuToolsWeapNames = nullptr;
 
+    // The conversion dialog: created at its first showing and kept (hidden) afterwards,
+    // so that it reopens with its last choices.
+    QDialog* ConvertWindow() const { return convertWindow_; }
+
 private:
     void updateOpenerEntries();
     bool openOther(OtherWindow which);
     frmMain& window_;
+    QPointer<QDialog> convertWindow_;
 };
 
 // Builds the commands into the window's menus (once per window).

@@ -2,6 +2,7 @@
 // their visibility, the checks and dialogs of the two exports, the tools' files and the
 // windows they show.
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include "MainWindowFixture.h"
 #include "common/AppPaths.h"
 #include "files/WeaponNameList.h"
+#include "files/widgets/frmConvertLog.h"
+#include "files/widgets/frmConvertV1.h"
 #include "rules/BVBuiltins.h"
 #include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmAbout.h"
@@ -45,8 +48,8 @@ struct BVTablesGuard {
 class MenuCommandsTest : public MainWindowTest {
 protected:
     void TearDown() override {
-        for (auto which : {MainMenuCommands::OtherWindow::ConvertV1, MainMenuCommands::OtherWindow::Summary,
-                           MainMenuCommands::OtherWindow::Unit, MainMenuCommands::OtherWindow::BVCalc})
+        for (auto which : {MainMenuCommands::OtherWindow::Summary, MainMenuCommands::OtherWindow::Unit,
+                           MainMenuCommands::OtherWindow::BVCalc})
             MainMenuCommands::SetWindowOpener(which, {});
         MainWindowTest::TearDown();
     }
@@ -114,7 +117,6 @@ TEST_F(MenuCommandsTest, WindowsOfOtherSubsystemsOpenThroughTheirOpeners) {
     EXPECT_FALSE(c.mnuOptionsSummary->isEnabled());
     EXPECT_FALSE(c.mnuOptionsUnit->isEnabled());
     EXPECT_FALSE(c.mnuOptionsBVCalc->isEnabled());
-    EXPECT_FALSE(c.mnuFileConvert->isEnabled());
 
     QStringList opened;
     using W = MainMenuCommands::OtherWindow;
@@ -124,19 +126,40 @@ TEST_F(MenuCommandsTest, WindowsOfOtherSubsystemsOpenThroughTheirOpeners) {
     });
     MainMenuCommands::SetWindowOpener(W::Unit, [&](frmMain&) { opened.append("unit"); });
     MainMenuCommands::SetWindowOpener(W::BVCalc, [&](frmMain&) { opened.append("bvcalc"); });
-    MainMenuCommands::SetWindowOpener(W::ConvertV1, [&](frmMain&) { opened.append("convert"); });
     emit c.mnuOptions->aboutToShow();
     EXPECT_TRUE(c.mnuOptionsSummary->isEnabled());
-    EXPECT_TRUE(c.mnuFileConvert->isEnabled());
     c.mnuOptionsSummary->trigger();
     c.mnuOptionsUnit->trigger();
     c.mnuOptionsUnit->trigger();
     c.mnuOptionsBVCalc->trigger();
-    c.mnuFileConvert->trigger();
     c.mnuOptionsShowInfo->trigger();  // does nothing
-    EXPECT_EQ(opened, (QStringList{"summary", "unit", "unit", "bvcalc", "convert"}));
+    EXPECT_EQ(opened, (QStringList{"summary", "unit", "unit", "bvcalc"}));
     EXPECT_TRUE(ui.services.shown.isEmpty());
     EXPECT_TRUE(w.IsSaved());
+}
+
+TEST_F(MenuCommandsTest, ConversionDialogIsKeptBetweenOpenings) {
+    frmMain& w = makeWindow();
+    MainMenuCommands& c = commands(w);
+    QPointer<QWidget> first;
+    whenModalShown([&](QWidget* modal) {
+        first = modal;
+        ASSERT_NE(dynamic_cast<frmConvertV1*>(modal), nullptr);
+        EXPECT_EQ(modal->windowTitle(), "Convert Mechs");
+        static_cast<frmConvertV1*>(modal)->cboxRecurse->setChecked(true);
+        static_cast<frmConvertV1*>(modal)->cmdCancel->click();
+    });
+    c.mnuFileConvert->trigger();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.data(), c.ConvertWindow());
+    bool kept = false;
+    whenModalShown([&](QWidget* modal) {
+        EXPECT_EQ(modal, first.data());
+        kept = static_cast<frmConvertV1*>(modal)->cboxRecurse->isChecked();
+    });
+    c.mnuFileConvert->trigger();
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(ui.services.shown.isEmpty());
 }
 
 // ---- XML export ------------------------------------------------------------------------------
