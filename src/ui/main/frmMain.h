@@ -17,6 +17,7 @@
 //   frmMainRecent.cpp    the recent-files menu
 //   frmMainOmniLock.cpp  the OmniMech control locking
 //   frmMainStatus.cpp    status bar, totals, overweight blinker and combo helpers
+//   frmMainView.cpp      the tab control and the panes' read-only views of the models
 
 #include <QList>
 #include <QMainWindow>
@@ -217,6 +218,7 @@ private:
     void ClearTSM();
     void ResetArtemisSRM();
     void ResetArtemisLRM();
+    // Takes every unit of a generic item off the grids and out of the unallocated rows.
     void removeGenericItemRows(const QString& code);
     void CaptionActuatorBoxes();
     // The attribute handlers of the setup pane.

@@ -222,14 +222,6 @@ void frmMain::SetupCritDiagram() {
 // ---- the new-design helpers: each takes one attribute's slot items off the grids and the
 // unallocated rows and puts its controls back ----
 
-namespace {
-void removeGenericItem(std::array<std::unique_ptr<MechCritLocation>, 8>& grids, UnallocatedItemsList& rows,
-                       const QString& code) {
-    for (auto& grid : grids) grid->RemoveSpecial(code);
-    if (auto row = rows.FindRowByCode(code)) rows.RemoveRow(*row);
-}
-}  // namespace
-
 void frmMain::ResetArmActuators() {
     Mech& mech = CurrentMech();
     for (qint16 i = 0; i < 4; ++i) {
@@ -241,13 +233,13 @@ void frmMain::ResetArmActuators() {
 }
 
 void frmMain::ResetSupercharger() {
-    removeGenericItem(grids_, crits.lvUnallocatedItems, QStringLiteral("cSC"));
+    removeGenericItemRows(QStringLiteral("cSC"));
     setup.CBoxSupercharger.SetValue(false);
     setup.cmboSuperchargerLoc.visible = false;
 }
 
 void frmMain::ResetArmor() {
-    removeGenericItem(grids_, crits.lvUnallocatedItems, QStringLiteral("cArm"));
+    removeGenericItemRows(QStringLiteral("cArm"));
     armor.cmboArmorType.index = armor.cmboArmorType.items.isEmpty() ? -1 : 0;
     for (auto& p : armor.cmboPatchwork) p.visible = false;
 }
@@ -258,7 +250,7 @@ void frmMain::ResetCockpit() {
 }
 
 void frmMain::ResetHS() {
-    removeGenericItem(grids_, crits.lvUnallocatedItems, QStringLiteral("cHS"));
+    removeGenericItemRows(QStringLiteral("cHS"));
     Mech& mech = CurrentMech();
     const int unplaced = mech.HSCount() - mech.HSInEngine();
     if (unplaced > 0)
@@ -267,22 +259,22 @@ void frmMain::ResetHS() {
                                                            QStringLiteral("cHS")});
 }
 
-void frmMain::ResetIS() { removeGenericItem(grids_, crits.lvUnallocatedItems, QStringLiteral("cIS")); }
+void frmMain::ResetIS() { removeGenericItemRows(QStringLiteral("cIS")); }
 
-void frmMain::ResetTargSys() { removeGenericItem(grids_, crits.lvUnallocatedItems, QStringLiteral("cTS")); }
+void frmMain::ResetTargSys() { removeGenericItemRows(QStringLiteral("cTS")); }
 
 void frmMain::ClearJJs() {
-    removeGenericItem(grids_, crits.lvUnallocatedItems, QStringLiteral("cJJ"));
+    removeGenericItemRows(QStringLiteral("cJJ"));
     setup.spinJumping.value = 0;
     setup.lblJumping.caption = QStringLiteral("0");
 }
 
 void frmMain::ClearNSS(bool recount) {
-    removeGenericItem(grids_, crits.lvUnallocatedItems, QStringLiteral("cNSS"));
+    removeGenericItemRows(QStringLiteral("cNSS"));
     if (recount) CountFreeSlots();
 }
 
-void frmMain::ClearTSM() { removeGenericItem(grids_, crits.lvUnallocatedItems, QStringLiteral("cTSM")); }
+void frmMain::ClearTSM() { removeGenericItemRows(QStringLiteral("cTSM")); }
 
 void frmMain::ResetArtemisSRM() {
     if (!setup.cmboArtemisSRM.items.isEmpty()) setup.cmboArtemisSRM.index = 0;
