@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <exception>
 
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
@@ -49,22 +50,22 @@ void ConvertV1::WriteConvertLog(const QString& text, int level, int image) {
     status_.AddNode(level == 0 ? 0 : level, text, image);
 }
 
-void ConvertV1::BuildTree(QStringList& folders) {
+void BuildConvertTree(ConvertStatus& status, QStringList& folders) {
     for (QString& entry : folders) {
         if (entry.contains(kBackupMark)) entry.clear();
         if (entry.isEmpty()) continue;
         const QString trimmed = WithoutFinalSeparator(entry);
         const qsizetype cut = trimmed.lastIndexOf(QLatin1Char('/'));
         if (cut < 0) {
-            status_.AddNode(0, entry, kConvertImageWaiting);
+            status.AddNode(0, entry, kConvertImageWaiting);
             continue;
         }
         const QString parentPath = trimmed.left(cut + 1);
-        const int parent = status_.FindNodeByText(parentPath);
+        const int parent = status.FindNodeByText(parentPath);
         if (parent > 0)
-            status_.AddNode(parent, entry.mid(parentPath.size()), kConvertImageWaiting);
+            status.AddNode(parent, entry.mid(parentPath.size()), kConvertImageWaiting);
         else
-            status_.AddNode(0, entry, kConvertImageWaiting);
+            status.AddNode(0, entry, kConvertImageWaiting);
     }
 }
 
@@ -153,7 +154,15 @@ void ConvertV1::ConvertFolder(const QString& folder, bool saveOld) {
             WriteConvertLog(QStringLiteral("!!! Convert stopped by user !!!"), -1, kConvertImageInfo);
             break;
         }
-        ConvertFile(folder, name, backup, node, counters);
+        try {
+            ConvertFile(folder, name, backup, node, counters);
+        } catch (const std::exception& e) {
+            // A failure that no step reported itself ends this file only.
+            WriteConvertLog(QStringLiteral("       ***ERROR*** Unable to convert '") + name +
+                                QStringLiteral("': ") + QString::fromLocal8Bit(e.what()),
+                            node, kConvertImageError);
+            ++counters.failures;
+        }
         progress_.step();
     }
 
@@ -185,7 +194,7 @@ ConvertCounters ConvertV1::StartConvert(QStringList& folders, bool saveOld) {
     WriteConvertLog(QStringLiteral("Conversion started at ") + DateTimeText(), -1, kConvertImageInfo);
     WriteConvertLog(QString(), -1, kConvertImageInfo);
 
-    BuildTree(folders);
+    BuildConvertTree(status_, folders);
     for (QString& entry : folders) {
         if (entry.contains(kBackupMark)) entry.clear();
         if (!entry.isEmpty()) ConvertFolder(entry, saveOld);

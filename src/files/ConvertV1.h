@@ -14,6 +14,12 @@
 
 class Progress;
 
+// The first pass of a run: blanks the entries that hold "qxvconv" and adds one waiting node
+// per folder. A folder whose parent folder has a node becomes its child, named by its own
+// name; any other folder becomes a top-level node showing its whole path, so that a node's
+// full path is always its folder's entry.
+void BuildConvertTree(ConvertStatus& status, QStringList& folders);
+
 struct ConvertCounters {
     qint64 found = 0;
     qint64 successes = 0;
@@ -42,7 +48,6 @@ public:
 
 private:
     void WriteConvertLog(const QString& text, int level, int image);
-    void BuildTree(QStringList& folders);
     // Converts one folder; false when the run is to stop.
     void ConvertFolder(const QString& folder, bool saveOld);
     // Converts one file of a folder into the folder's counters.

@@ -269,6 +269,12 @@ TEST_F(ConvertV1Test, SecondRunOnTheSameDayNumbersItsBackupFolder) {
     EXPECT_FALSE(QFile::exists(Path("qxvconv01152004.1/a.zqm")));
     // A folder without version-1 files still gets its (empty) backup folder and the check mark.
     EXPECT_TRUE(QDir(Path("sub1/qxvconv01152004.1")).isEmpty());
+    const int sub1 = status_.FindNodeByPath(root_ + QStringLiteral("/sub1"));
+    ASSERT_GT(sub1, 0);
+    EXPECT_EQ(status_.Node(sub1).image, kConvertImageDone);
+    for (int n = 1; n <= status_.NodeCount(); ++n)
+        EXPECT_FALSE(status_.Node(n).parent == sub1 &&
+                     status_.Node(n).text.startsWith(QStringLiteral("Total")));
     EXPECT_FALSE(status_.Lines().join('\n').contains(QStringLiteral("a.zqm")));
     Run(true);
     EXPECT_TRUE(QFileInfo(Path("qxvconv01152004.2")).isDir());
@@ -344,6 +350,26 @@ TEST_F(ConvertV1Test, StopEndsTheRunBeforeTheNextFile) {
     EXPECT_EQ(status_.Node(1).image, kConvertImageDone);
     EXPECT_TRUE(lines.contains(QStringLiteral("Total mechs: 1")));
     EXPECT_EQ(services().messages().size(), 1);
+}
+
+TEST(ConvertV1Tree, FolderNodesAndTheirFullPaths) {
+    ConvertStatus status;
+    QStringList folders{"/", "/data", "/data/qxvconv01152004", "/data/QXVCONV", "/data/mechs/old", "/Other"};
+    BuildConvertTree(status, folders);
+    EXPECT_EQ(folders[2], QString());  // an earlier backup folder is blanked
+    ASSERT_EQ(status.NodeCount(), 5);
+    EXPECT_EQ(status.Node(1).text, QStringLiteral("/"));
+    EXPECT_EQ(status.Node(1).parent, 0);
+    EXPECT_EQ(status.Node(2).text, QStringLiteral("data"));
+    EXPECT_EQ(status.Node(2).parent, 1);
+    EXPECT_EQ(status.Node(3).text, QStringLiteral("/data/QXVCONV"));  // "/data/" is no node's text
+    EXPECT_EQ(status.Node(4).text, QStringLiteral("/data/mechs/old"));
+    EXPECT_EQ(status.Node(5).text, QStringLiteral("Other"));
+    for (int n = 1; n <= status.NodeCount(); ++n) EXPECT_EQ(status.Node(n).image, kConvertImageWaiting);
+    EXPECT_EQ(status.FindNodeByPath(QStringLiteral("/data")), 2);
+    EXPECT_EQ(status.FindNodeByPath(QStringLiteral("/DATA")), -1);
+    EXPECT_EQ(status.FindNodeByPath(QStringLiteral("/data/mechs/old")), 4);
+    EXPECT_EQ(status.FindNodeByPath(QStringLiteral("/Other")), 5);
 }
 
 TEST(ConvertV1Names, BackupFolderName) {

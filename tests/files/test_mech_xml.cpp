@@ -185,3 +185,41 @@ TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
     EXPECT_FALSE(SaveMechXML(good.CurrentMech(), missing, good.Window(), &error));
     EXPECT_FALSE(QFile::exists(missing));
 }
+
+TEST_F(XmlExportTest, EveryEngineAndHeatSinkKindIsNamed) {
+    const char* const engines[] = {"Fusion",
+                                   "Fusion XL",
+                                   "Fusion XXL",
+                                   "Large Fusion",
+                                   "Large Fusion XL",
+                                   "Large Fusion XXL",
+                                   "Compact",
+                                   "(C) Fusion XL",
+                                   "(C) Fusion XXL",
+                                   "(C) Large Fusion XL",
+                                   "(C) Large Fusion XXL",
+                                   "ICE",
+                                   "Large ICE",
+                                   "Light"};
+    const char* const heatSinks[] = {"Single", "Double", "Compact (2)", "Laser", "(C) Double"};
+    DesignWorkspace ws;
+    Plain(ws);
+    MechFields& f = ws.CurrentMech().Fields();
+    f.EngineRating = 250;
+    f.EngineTonnage = 12.5;
+    f.HSTonnage = 0.25;
+    for (qint16 type = 0; type < 14; ++type) {
+        f.EngineType = type;
+        f.HSType = qint16(type % 5);
+        const QStringList lines = Export(ws);
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <engine tonnage=\"12.5\" rating=\"250\">") +
+                                   QString::fromLatin1(engines[type]) + QStringLiteral("</engine>")))
+            << type;
+        EXPECT_TRUE(lines.contains(QStringLiteral("      <heatsinks tonnage=\"0.25\" count=\"10\">") +
+                                   QString::fromLatin1(heatSinks[type % 5]) + QStringLiteral("</heatsinks>")))
+            << type;
+    }
+    f.EngineType = 14;  // outside the table: an empty element
+    EXPECT_TRUE(
+        Export(ws).contains(QStringLiteral("      <engine tonnage=\"12.5\" rating=\"250\"></engine>")));
+}

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -106,6 +107,14 @@ TEST_F(ConvertWindowsTest, DialogOpensWithBothBoxesTicked) {
     // The tree opens on the root of the first drive.
     EXPECT_FALSE(dialog.SelectedFolder().isEmpty());
     EXPECT_TRUE(dialog.SetSelectedFolder(root_));
+    EXPECT_EQ(dialog.SelectedFolder(), root_);
+    // A drive that is not there is refused and the tree keeps its folder.
+    dialog.drvCurrent->addItem(app_.file(QStringLiteral("no-such-drive")));
+    dialog.drvCurrent->setCurrentIndex(dialog.drvCurrent->count() - 1);
+    ASSERT_EQ(ui_.services.messages().size(), 1);
+    EXPECT_EQ(ui_.services.messages().front().text, QStringLiteral("Drive not available."));
+    EXPECT_EQ(ui_.services.messages().front().title, QString());
+    EXPECT_EQ(ui_.services.messages().front().icon, MsgIcon::Critical);
     EXPECT_EQ(dialog.SelectedFolder(), root_);
     dialog.show();
     dialog.cmdCancel->click();
