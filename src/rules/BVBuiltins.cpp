@@ -34,6 +34,12 @@ void ApplyBuiltInBVFactors() {
     t.makeCurrent();
 }
 
+BVTables WithBuiltInBVValues(BVTables tables) {
+    applyFactors(tables);
+    fillSkills(tables.skills);
+    return tables;
+}
+
 void InitPilotSkillTable() { fillSkills(gPilotSkillTable); }
 
 BVTables ShippedBVTables() {

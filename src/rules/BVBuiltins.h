@@ -9,6 +9,10 @@
 // table holds.
 void ApplyBuiltInBVFactors();
 
+// The given tables with every built-in value assigned (engine, speed 2..25, target
+// movement and the 64 skill entries); speed factors 0 and 1 stay as they were.
+BVTables WithBuiltInBVValues(BVTables tables);
+
 // Assigns the 64 built-in skill entries: entry k holds gunnery k mod 8, piloting k div 8.
 void InitPilotSkillTable();
 

@@ -21,17 +21,11 @@
 
 namespace {
 
-// ---- Steps whose operation comes with a later part of the program --------------------
-// This is the one place where start-up skips a step because its operation is not built
-// yet. Opening a mech file into the main window arrives with the mech file readers; until
-// then the file named on the command line is not opened, and the recent files and the
-// last folder stay as they are.
+// Opens the file named on the command line into the main window.
 bool OpenCommandLineMech(frmMain& window, const QString& path) {
-    Q_UNUSED(window);
-    VerboseLog(QStringLiteral("Start-up: opening mech files is not available; not opened: ") + path);
-    return false;
+    QString reason;
+    return window.OpenMech(path, false, reason);
 }
-// ----------------------------------------------------------------------------------------
 
 // Keeps the application from quitting while start-up opens and closes its windows (the
 // splash may be clicked away before the main window exists); restores the setting after.

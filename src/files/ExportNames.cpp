@@ -1,0 +1,21 @@
+#include "files/ExportNames.h"
+
+namespace {
+QString withoutSeparators(QString name) {
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return name;
+}
+}  // namespace
+
+QString XmlExportDefaultName(const QString& model, const QString& name, bool isOmniMech,
+                             const QString& currentConfig) {
+    QString result = model;
+    if (isOmniMech) result += currentConfig;
+    if (name != model) result += QLatin1Char(' ') + name;
+    return withoutSeparators(result);
+}
+
+QString MuxExportDefaultName(const QString& model, const QString& name) {
+    return withoutSeparators(model.isEmpty() || model == name ? name : model);
+}

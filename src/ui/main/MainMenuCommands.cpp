@@ -1,0 +1,312 @@
+#include "ui/main/MainMenuCommands.h"
+
+#include <QAction>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "common/AppPaths.h"
+#include "common/BusyGuards.h"
+#include "common/FileDialogs.h"
+#include "common/Log.h"
+#include "common/Progress.h"
+#include "common/Settings.h"
+#include "common/TextHelpers.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "files/BVListing.h"
+#include "files/ExportNames.h"
+#include "files/MechListingReader.h"
+#include "files/MechXml.h"
+#include "files/WeaponNameList.h"
+#include "files/widgets/frmConvertLog.h"
+#include "files/widgets/frmConvertV1.h"
+#include "rules/BVData.h"
+#include "rules/BVGenerator.h"
+#include "ui/main/frmAbout.h"
+#include "ui/main/frmCredits.h"
+#include "ui/main/frmMain.h"
+#include "ui/main/frmPref.h"
+
+namespace {
+
+QMap<MainMenuCommands::OtherWindow, std::function<void(frmMain&)>>& openers() {
+    static QMap<MainMenuCommands::OtherWindow, std::function<void(frmMain&)>> map;
+    return map;
+}
+
+// Disables a window for the guard's lifetime.
+class ScopedDisabled {
+public:
+    explicit ScopedDisabled(QWidget& w) : w_(w) { w_.setEnabled(false); }
+    ~ScopedDisabled() { w_.setEnabled(true); }
+    ScopedDisabled(const ScopedDisabled&) = delete;
+    ScopedDisabled& operator=(const ScopedDisabled&) = delete;
+
+private:
+    QWidget& w_;
+};
+
+QAction* entry(QObject* owner, const QString& caption, const char* name) {
+    auto* action = new QAction(caption, owner);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction* separator(QObject* owner, const char* name) {
+    QAction* action = entry(owner, QString(), name);
+    action->setSeparator(true);
+    return action;
+}
+
+// The folder part of a path without its final separator.
+QString folderOf(const QString& path) {
+    QString folder = zGetPathFromFile(path);
+    while (folder.size() > 1 && zIsPathSeparator(folder.back())) folder.chop(1);
+    return folder;
+}
+
+const char* const kCommandsProperty = "mainMenuCommands";
+
+}  // namespace
+
+MainMenuCommands::MainMenuCommands(frmMain& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("MainMenuCommands"));
+    window.setProperty(kCommandsProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+
+    // File: the exports stand after "Save As", the conversion and the listing after them.
+    QMenu* file = window.mnuFile;
+    mnuFileSaveXML = entry(&window, QStringLiteral("Save as XM&L file"), "mnuFileSaveXML");
+    file->insertAction(window.mnuFileSaveMux, mnuFileSaveXML);
+    const QList<QAction*> fileActions = file->actions();
+    const int muxAt = fileActions.indexOf(window.mnuFileSaveMux);
+    QAction* afterMux = muxAt >= 0 && muxAt + 1 < fileActions.size() ? fileActions.at(muxAt + 1) : nullptr;
+    mnuFileConvert = entry(&window, QStringLiteral("&Convert V1 Mechs"), "mnuFileConvert");
+    mnuFileWriteBVs = entry(&window, QStringLiteral("WriteBVs"), "mnuFileWriteBVs");
+    mnuFileWriteBVs->setVisible(false);  // nothing shows it
+    file->insertAction(afterMux, mnuFileConvert);
+    file->insertAction(afterMux, mnuFileWriteBVs);
+
+    // Options, between File and Tools.
+    mnuOptions = new QMenu(QStringLiteral("&Options"), &window);
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    window.menuBar()->insertMenu(window.mnuTools->menuAction(), mnuOptions);
+    mnuOptionsSummary = entry(&window, QStringLiteral("&Cost/BV Breakdown"), "mnuOptionsSummary");
+    mnuOptionsUnit = entry(&window, QStringLiteral("&Unit Management"), "mnuOptionsUnit");
+    mnuOptionsUnit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    mnuOptionsSep1 = separator(&window, "mnuOptionsSep1");
+    mnuOptionsBVCalc = entry(&window, QStringLiteral("&Battle Value Calculator"), "mnuOptionsBVCalc");
+    mnuOptionsSep2 = separator(&window, "mnuOptionsSep2");
+    mnuOptionsPref = entry(&window, QStringLiteral("&Preferences"), "mnuOptionsPref");
+    mnuOptionsShowInfo = entry(&window, QStringLiteral("Show &Info Box"), "mnuOptionsShowInfo");
+    mnuOptionsShowInfo->setVisible(false);  // nothing shows it
+    mnuOptions->addActions({mnuOptionsSummary, mnuOptionsUnit, mnuOptionsSep1, mnuOptionsBVCalc,
+                            mnuOptionsSep2, mnuOptionsPref, mnuOptionsShowInfo});
+    // The shortcut works while the menu is closed.
+    window.addAction(mnuOptionsUnit);
+
+    // Tools (visible with the "Show Tools" switch, set by the window's load).
+    mnuToolsBVGen = entry(&window, QStringLiteral("Battle Value Generator"), "mnuToolsBVGen");
+    mnuToolsWeapNames = entry(&window, QStringLiteral("Export Weapon Names"), "mnuToolsWeapNames");
+    window.mnuTools->addActions({mnuToolsBVGen, mnuToolsWeapNames});
+
+    auto on = [this](QAction* action, void (MainMenuCommands::*handler)()) {
+        connect(action, &QAction::triggered, this, handler);
+    };
+    on(mnuFileSaveXML, &MainMenuCommands::mnuFileSaveXML_Click);
+    on(window.mnuFileSaveMux, &MainMenuCommands::mnuFileSaveMux_Click);
+    on(mnuFileConvert, &MainMenuCommands::mnuFileConvert_Click);
+    on(mnuFileWriteBVs, &MainMenuCommands::mnuFileWriteBVs_Click);
+    on(mnuOptionsSummary, &MainMenuCommands::mnuOptionsSummary_Click);
+    on(mnuOptionsUnit, &MainMenuCommands::mnuOptionsUnit_Click);
+    on(mnuOptionsBVCalc, &MainMenuCommands::mnuOptionsBVCalc_Click);
+    on(mnuOptionsPref, &MainMenuCommands::mnuOptionsPref_Click);
+    on(mnuOptionsShowInfo, &MainMenuCommands::mnuOptionsShowInfo_Click);
+    on(mnuToolsBVGen, &MainMenuCommands::mnuToolsBVGen_Click);
+    on(mnuToolsWeapNames, &MainMenuCommands::mnuToolsWeapNames_Click);
+    on(window.mnuAboutApp, &MainMenuCommands::mnuAboutApp_Click);
+    on(window.mnuAboutCredits, &MainMenuCommands::mnuAboutCredits_Click);
+
+    connect(file, &QMenu::aboutToShow, this, &MainMenuCommands::updateOpenerEntries);
+    connect(mnuOptions, &QMenu::aboutToShow, this, &MainMenuCommands::updateOpenerEntries);
+    updateOpenerEntries();
+}
+
+MainMenuCommands* MainMenuCommands::Of(const frmMain& window) {
+    return qobject_cast<MainMenuCommands*>(window.property(kCommandsProperty).value<QObject*>());
+}
+
+void MainMenuCommands::SetWindowOpener(OtherWindow which, std::function<void(frmMain&)> opener) {
+    if (opener)
+        openers().insert(which, std::move(opener));
+    else
+        openers().remove(which);
+}
+
+void MainMenuCommands::updateOpenerEntries() {
+    mnuOptionsSummary->setEnabled(openers().contains(OtherWindow::Summary));
+    mnuOptionsUnit->setEnabled(openers().contains(OtherWindow::Unit));
+    mnuOptionsBVCalc->setEnabled(openers().contains(OtherWindow::BVCalc));
+}
+
+bool MainMenuCommands::openOther(OtherWindow which) {
+    const auto found = openers().constFind(which);
+    if (found == openers().constEnd()) return false;
+    // A copy: the opener may replace the registration while it runs.
+    const std::function<void(frmMain&)> opener = *found;
+    opener(window_);
+    return true;
+}
+
+// ---- File ----------------------------------------------------------------------------------
+
+void MainMenuCommands::mnuFileSaveXML_Click() {
+    if (!window_.IsSaved()) {
+        Services().message(QStringLiteral("You can not export an unsaved mech."),
+                           QStringLiteral("Unable to export"), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    Mech& mech = window_.CurrentMech();
+    const QString defaultName =
+        XmlExportDefaultName(mech.MechModel(), mech.MechName(), mech.IsOmniMech(), mech.CurrentConfig());
+    CommonDialog dialog;
+    const QString path =
+        zShowSaveDialog(dialog, QStringLiteral("Save XML Mech"), QStringLiteral("XML Files (*.xml)|*.xml"),
+                        std::nullopt, defaultName, gLastDir, kDlgHideReadOnly);
+    if (path.isEmpty()) return;
+    if (TFileExists(path) &&
+        Services().message(QStringLiteral("Overwrite existing file?"), QStringLiteral("Overwrite?"),
+                           MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    QString error;
+    if (!SaveMechXML(mech, path, window_, &error)) {
+        Services().message(
+            QStringLiteral("The mech could not be exported to ") + path + QStringLiteral(".\r\n\r\n") + error,
+            QStringLiteral("Unable to export"), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    gLastDir = zGetPathFromFile(path);
+    Services().message(QStringLiteral("Mech exported to ") + path, AppTitle());
+}
+
+void MainMenuCommands::mnuFileSaveMux_Click() {
+    auto refuse = [](const QString& text) {
+        Services().message(text, QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
+    };
+    if (!window_.crits.lboxUnallocatedEQ.isEmpty())
+        return refuse(QStringLiteral("You cannot save a mech that has unallocated weapons."));
+    if (window_.crits.lvUnallocatedItems.RowCount() > 0)
+        return refuse(QStringLiteral("You cannot save a mech that has unallocated items."));
+    Mech& mech = window_.CurrentMech();
+    if (mech.FreeTonnage() < 0.0)
+        return refuse(QStringLiteral("This mech is overweight and cannot be saved."));
+    if (window_.setup.txtName.text.isEmpty())
+        return refuse(QStringLiteral("You cannot save a mech that does not have a name."));
+    if (!mech.ValidAmmo())
+        Services().message(
+            QStringLiteral("Some of the weapons mounted on this mech require ammunition, but not all of "
+                           "them have ammunition mounted. This message is only a warning and will not "
+                           "stop this mech from being saved."),
+            QStringLiteral("Not enough ammunition"), MsgButtons::Ok, MsgIcon::Information);
+    CommonDialog dialog;
+    const QString path = zShowSaveDialog(
+        dialog, QStringLiteral("Save Mech"), QStringLiteral("All Files (*.*)|*.*"), std::nullopt,
+        MuxExportDefaultName(mech.MechModel(), mech.MechName()), gLastDir, kDlgHideReadOnly);
+    if (path.isEmpty()) return;
+    if (TFileExists(path) &&
+        Services().message(QStringLiteral("Overwrite existing mech?"), QStringLiteral("Overwrite?"),
+                           MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    ScopedDisabled disabled(window_);
+    mech.SaveMUXFile(path);
+}
+
+void MainMenuCommands::mnuFileConvert_Click() {
+    if (!convertWindow_) convertWindow_ = new frmConvertV1(&window_);
+    convertWindow_->exec();
+}
+
+void MainMenuCommands::mnuFileWriteBVs_Click() {
+    CommonDialog dialog;
+    const QString chosen =
+        zShowOpenDialog(dialog, QStringLiteral("Open"), std::nullopt, std::nullopt, std::nullopt, gLastDir);
+    if (chosen.isEmpty()) return;
+    const QString folder = folderOf(chosen);
+    if (folder.isEmpty()) return;
+    {
+        ScopedDisabled disabled(window_);
+        ScopedBusyCursor busy;
+        Progress progress;
+        WriteBVListing(folder, ReadMechListingEntry, &progress, [this](qint32 count) {
+            window_.setWindowTitle(QString::number(count) + QStringLiteral(" done..."));
+        });
+    }
+    Services().message(QStringLiteral("Done"), AppTitle());
+}
+
+// ---- Options -------------------------------------------------------------------------------
+
+void MainMenuCommands::mnuOptionsSummary_Click() { openOther(OtherWindow::Summary); }
+void MainMenuCommands::mnuOptionsUnit_Click() { openOther(OtherWindow::Unit); }
+void MainMenuCommands::mnuOptionsBVCalc_Click() { openOther(OtherWindow::BVCalc); }
+
+void MainMenuCommands::RefreshAfterPreferences(frmMain& window) {
+    window.RefreshMRU();
+    window.UpdateCritColors(true);
+    qint16 heat = 0;
+    window.CurrentMech().CalcWeaponHeat(true, true, heat);
+    window.UpdateHeatData();
+    window.GenerateChart();
+}
+
+void MainMenuCommands::mnuOptionsPref_Click() {
+    frmPref pref(&window_);
+    frmMain& main = window_;
+    pref.MainFormRefresh = [&main] { RefreshAfterPreferences(main); };
+    pref.exec();
+}
+
+void MainMenuCommands::mnuOptionsShowInfo_Click() {}
+
+// ---- Tools ---------------------------------------------------------------------------------
+
+void MainMenuCommands::mnuToolsBVGen_Click() {
+    CommonDialog dialog;
+    const QString path = zShowSaveDialog(
+        dialog, QStringLiteral("Save"), QStringLiteral("Bin files (*.bin)|*.bin"), std::nullopt,
+        QString::fromLatin1(kBVDataFileName), zAddBackslash(AppPaths::writableFolder()), kDlgHideReadOnly);
+    if (path.isEmpty()) return;
+    QString error;
+    if (!MakeBVDataFile(path, &error)) {
+        ReportErrorAlt(QStringLiteral("MakeBV"), true, true, ErrorInfo{kErrPathFileAccess, error});
+        return;
+    }
+    Services().message(QStringLiteral("Done"), AppTitle());
+}
+
+void MainMenuCommands::mnuToolsWeapNames_Click() {
+    QString error;
+    if (!WriteWeaponNameList(AppPaths::writablePath(QString::fromLatin1(kWeaponNameListFileName)), &error)) {
+        ReportError(QStringLiteral("mnuToolsWeapNames_Click"), true, true,
+                    ErrorInfo{kErrPathFileAccess, error});
+        return;
+    }
+    Services().message(QStringLiteral("Done"), AppTitle());
+}
+
+// ---- About ---------------------------------------------------------------------------------
+
+void MainMenuCommands::mnuAboutApp_Click() {
+    frmAbout about(&window_);
+    about.exec();
+}
+
+void MainMenuCommands::mnuAboutCredits_Click() {
+    frmCredits credits(&window_);
+    credits.StartCredits();
+    credits.exec();
+}
+
+void InstallMainMenuCommands(frmMain& window) {
+    if (!MainMenuCommands::Of(window)) new MainMenuCommands(window);
+}

@@ -1,0 +1,56 @@
+#include "ui/main/PaneModels.h"
+
+namespace {
+void nameCombos(std::initializer_list<std::pair<ComboModel*, const char*>> combos) {
+    for (const auto& [combo, name] : combos) combo->name = QString::fromLatin1(name);
+}
+}  // namespace
+
+SetupPaneModel::SetupPaneModel() {
+    nameCombos({{&cmboTonnage, "cmboTonnage"},
+                {&cmboTechBase, "cmboTechBase"},
+                {&cmboTechLevel, "cmboTechLevel"},
+                {&cmboMechType, "cmboMechType"},
+                {&cmboMechMod, "cmboMechMod"},
+                {&cmboEngType, "cmboEngType"},
+                {&cmboGyroType, "cmboGyroType"},
+                {&cmboCockpitType, "cmboCockpitType"},
+                {&cmboTargSystemType, "cmboTargSystemType"},
+                {&cmboHeatsinkType, "cmboHeatsinkType"},
+                {&cmboPhysicals, "cmboPhysicals"},
+                {&cmboSuperchargerLoc, "cmboSuperchargerLoc"},
+                {&cmboArtemisLRM, "cmboArtemisLRM"},
+                {&cmboArtemisSRM, "cmboArtemisSRM"},
+                {&cmboOmniVariant, "cmboOmniVariant"}});
+    // The tonnage list is fixed: 10 to 100 in steps of 5.
+    for (int t = 10; t <= 100; t += 5) cmboTonnage.items.append(QString::number(t));
+    for (auto& box : CBoxPhysicals) box.caption = QStringLiteral("Mount physical");
+    CBoxLimitCrits.caption = QStringLiteral("Limit Slots By Weight");
+    CBoxUseFA.caption = QStringLiteral("Use Fractional Accounting");
+    CBoxMASC.caption = QStringLiteral("MASC");
+    CBoxSupercharger.caption = QStringLiteral("Supercharger");
+    CBoxTSM.caption = QStringLiteral("Triple Strength Myomer");
+    CBoxNullSigSys.caption = QStringLiteral("Null Signature System");
+    CBoxImpJJs.caption = QStringLiteral("Improved Jump Jets");
+    cmboOmniVariant.visible = false;
+    lblLAMEQTonnage.visible = false;
+}
+
+ArmorPaneModel::ArmorPaneModel() {
+    nameCombos({{&cmboArmorType, "cmboArmorType"}, {&cmboISType, "cmboISType"}});
+    for (int i = 0; i < kArmorLocations; ++i) {
+        cmboPatchwork[i].name = QStringLiteral("cmboPatchwork");
+        cmboPatchwork[i].visible = false;
+        lblArmorLoc[i].caption = QStringLiteral("0");
+    }
+    for (auto& c : cmboCASE) {
+        c.name = QStringLiteral("cmboCASE");
+        c.visible = false;
+    }
+}
+
+CritPaneModel::CritPaneModel() {
+    titles = {QStringLiteral("Left Arm"),     QStringLiteral("Left Torso"),  QStringLiteral("Left Leg"),
+              QStringLiteral("Right Leg"),    QStringLiteral("Right Torso"), QStringLiteral("Right Arm"),
+              QStringLiteral("Center Torso"), QStringLiteral("Head")};
+}

@@ -1,0 +1,172 @@
+// The File menu's document commands: New, Open, Search, Save, Save As and Exit, the save
+// question that stands before every command that would drop an unsaved design, and the
+// one save operation (SaveMechFile) that all of them use.
+
+#include "common/BusyGuards.h"
+#include "common/FileDialogs.h"
+#include "common/Log.h"
+#include "common/Settings.h"
+#include "common/TextHelpers.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "ui/main/MechFileAccess.h"
+#include "ui/main/frmMain.h"
+
+namespace {
+
+const QString kMechFilter = QStringLiteral("Quorvalindrex Mechs (*.zqm)|*.zqm");
+
+std::function<void(frmMain&)>& searchWindowOpener() {
+    static std::function<void(frmMain&)> opener;
+    return opener;
+}
+
+// Disables a window for the guard's lifetime.
+class ScopedDisabled {
+public:
+    explicit ScopedDisabled(QWidget& w) : w_(w) { w_.setEnabled(false); }
+    ~ScopedDisabled() { w_.setEnabled(true); }
+
+private:
+    QWidget& w_;
+};
+
+// The mech file extension, when the chosen name has none (the save dialog's filter
+// supplies it).
+QString withMechExtension(const QString& path) {
+    return path.endsWith(QStringLiteral(".zqm"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".zqm");
+}
+
+}  // namespace
+
+void frmMain::SetSearchWindowOpener(std::function<void(frmMain&)> opener) {
+    searchWindowOpener() = std::move(opener);
+}
+
+bool frmMain::HasSearchWindow() { return bool(searchWindowOpener()); }
+
+bool frmMain::AskSaveBeforeDropping() {
+    if (isSaved_) return true;
+    const MsgResult answer = Services().message(
+        QStringLiteral("This mech is unsaved, would you like to save it before making a new mech?"),
+        QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
+    if (answer == MsgResult::Yes) return SaveMechFile();
+    return answer == MsgResult::No;
+}
+
+void frmMain::mnuFileNew_Click() {
+    if (!AskSaveBeforeDropping()) return;
+    {
+        ScopedDisabled disabled(*this);
+        ResetAllData();
+    }
+    SetSaved(true);
+    setWindowTitle(AppTitle());
+}
+
+void frmMain::mnuFileOpenNormal_Click() {
+    if (!AskSaveBeforeDropping()) return;
+    CommonDialog dialog;
+    const QString fileName =
+        zShowOpenDialog(dialog, QStringLiteral("Open Mech"), kMechFilter, 1, QString(), gLastDir);
+    if (fileName.isEmpty() || !TFileExists(fileName)) return;
+    QString reason;
+    if (!OpenMech(fileName, false, reason)) return;
+    gLastDir = zGetPathFromFile(fileName);
+    AddToMRU(fileName);
+    UpdateMRU();
+}
+
+void frmMain::mnuFileOpenSearch_Click() {
+    if (!AskSaveBeforeDropping()) return;
+    if (searchWindowOpener()) searchWindowOpener()(*this);
+}
+
+void frmMain::mnuFileSave_Click() { SaveMechFile(); }
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+QString frmMain::DefaultSaveName() const {
+    const Mech& mech = *currentMech_;
+    QString name = mech.MechModel() == mech.MechName()
+                       ? mech.MechName()
+                       : mech.MechModel() + QStringLiteral(" ") + mech.MechName();
+    // The name is offered as a file name in the chosen folder: a separator inside the
+    // design's texts must not turn it into a path.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return name;
+}
+
+bool frmMain::CheckSaveable() {
+    auto refuse = [](const QString& text) {
+        Services().message(text, QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    };
+    if (!crits.lboxUnallocatedEQ.isEmpty())
+        return refuse(QStringLiteral("You cannot save a mech that has unallocated weapons."));
+    if (crits.lvUnallocatedItems.RowCount() > 0)
+        return refuse(QStringLiteral("You cannot save a mech that has unallocated items."));
+    Mech& mech = CurrentMech();
+    if (mech.FreeTonnage() < 0.0)
+        return refuse(QStringLiteral("This mech is overweight and cannot be saved."));
+    if (setup.txtName.text.isEmpty())
+        return refuse(QStringLiteral("You cannot save a mech that does not have a name."));
+    if (!mech.ValidAmmo())
+        Services().message(
+            QStringLiteral("Some of the weapons mounted on this mech require ammunition, but not all of "
+                           "them have ammunition mounted. This message is only a warning and will not "
+                           "stop this mech from being saved."),
+            QStringLiteral("Not enough ammunition"), MsgButtons::Ok, MsgIcon::Information);
+    return true;
+}
+
+bool frmMain::SaveMechFile() {
+    if (!CheckSaveable()) return false;
+    QString fileName = CurrentMech().SaveFilename();
+    bool dialogShown = false;
+    if (fileName.isEmpty()) {
+        dialogShown = true;
+        CommonDialog dialog;
+        fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, DefaultSaveName(),
+                                   gLastDir, kDlgHideReadOnly);
+        if (fileName.isEmpty()) return false;
+        fileName = withMechExtension(fileName);
+    }
+    if ((gSettings.SavePrompt || dialogShown) && TFileExists(fileName)) {
+        if (Services().message(QStringLiteral("Overwrite existing mech?"), QStringLiteral("Overwrite?"),
+                               MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+            return false;
+    }
+    return WriteMechFile(fileName);
+}
+
+void frmMain::mnuFileSaveAs_Click() {
+    if (!CheckSaveable()) return;
+    CommonDialog dialog;
+    QString fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, DefaultSaveName(),
+                                       gLastDir, kDlgHideReadOnly);
+    if (fileName.isEmpty()) return;
+    fileName = withMechExtension(fileName);
+    if (TFileExists(fileName) &&
+        Services().message(QStringLiteral("Overwrite existing mech?"), QStringLiteral("Overwrite?"),
+                           MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    WriteMechFile(fileName);
+}
+
+bool frmMain::WriteMechFile(const QString& fileName) {
+    bool written = false;
+    {
+        ScopedDisabled disabled(*this);
+        written = WriteDesignFile(CurrentMech(), fileName, false);
+    }
+    // Nothing is marked saved or remembered unless the file was written.
+    if (!written) return false;
+    SetSaved(true);
+    setWindowTitle(AppTitle() + QStringLiteral(" - ") + CurrentMech().SaveFilename());
+    gLastDir = zGetPathFromFile(fileName);
+    AddToMRU(fileName);
+    UpdateMRU();
+    return true;
+}

@@ -1,0 +1,274 @@
+// Opening a design into the main window (OpenMech) and showing the current design's
+// values in every control (RefreshAllData).
+
+#include <QWidget>
+#include <exception>
+#include <stdexcept>
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/TextHelpers.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+#include "ui/main/MechFileAccess.h"
+#include "ui/main/frmMain.h"
+
+bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
+    // A saved design that came from a file can be given back when the new file fails.
+    static bool restoring = false;
+    const QString restorePath =
+        !quiet && !restoring && isSaved_ && currentMech_ ? currentMech_->SaveFilename() : QString();
+
+    PlaceNewMech();
+    ResetLocationMechs();
+    RefreshAllCritStatus(false);
+    if (!quiet) ResetAllData();
+
+    bool ok = false;
+    {
+        ScopedFlag<bool> loading(isLoadingFile_, true);
+        setEnabled(false);
+        isQuietLoad_ = quiet;
+        try {
+            ok = ReadDesignFile(CurrentMech(), fileName, quiet, reason);
+        } catch (const std::exception& e) {
+            ok = false;
+            if (quiet)
+                reason = QStringLiteral("(%1) %2").arg(kErrFileIO).arg(QString::fromUtf8(e.what()));
+            else
+                ReportError(QStringLiteral("OpenMech"), true, true,
+                            ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
+        }
+        if (ok) {
+            try {
+                RefreshAllData();
+                if (refreshFailed_) throw std::runtime_error("RefreshAllData");
+                setEnabled(false);
+                RefreshSelectedWeapons();
+                Mech& mech = CurrentMech();
+                if (mech.IsOmniMech() && mech.OmniConfigCount() > 0) {
+                    LockOmniControls2();
+                    SetCritsOmniLocked(true);
+                    setup.PButLockChassis.enabled = false;
+                    setup.cmboOmniVariant.visible = true;
+                    setup.PButAddVariant.enabled = true;
+                    setup.PButDelVariant.enabled = true;
+                    setup.cmdOmniVariantCompare.enabled = true;
+                }
+                CheckCASE();
+                CheckCorrectHSCount();
+            } catch (const std::exception& e) {
+                // A failed refresh has reported itself.
+                if (!refreshFailed_)
+                    ReportError(QStringLiteral("OpenMech"), true, true,
+                                ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
+                ok = false;
+            }
+        }
+    }
+
+    if (!ok) {
+        // The failed read may have laid some of its slots: the window starts over with a
+        // clean default design, its totals shown for that design.
+        isQuietLoad_ = false;
+        ResetAllData();
+        setWindowTitle(AppTitle());
+        RefreshAllCritStatus(true);
+        RefreshAllCrits();
+        setEnabled(true);
+        // The design in the window was saved in its file: it comes back as it was.
+        if (!restorePath.isEmpty() && TFileExists(restorePath)) {
+            ScopedFlag<bool> once(restoring, true);
+            QString ignored;
+            OpenMech(restorePath, false, ignored);
+        }
+        emit modelsChanged();
+        return false;
+    }
+
+    Mech& mech = CurrentMech();
+    const bool leg = mech.MechMoveType() == 1;
+    for (qint16 i = 0; i < 4; ++i) {
+        if (leg) {
+            grids_[0]->ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
+                                  kNoItemID);
+            grids_[5]->ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
+                                  kNoItemID);
+        }
+    }
+    CaptionActuatorBoxes();
+    RefreshAllCritStatus(true);
+    RefreshAllCrits();
+    setEnabled(true);
+    try {
+        UpdateAllTonnages(false);
+    } catch (const std::exception& e) {
+        ReportError(QStringLiteral("OpenMech"), true, true,
+                    ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
+    }
+    SetSaved(true);
+    setWindowTitle(AppTitle() + QStringLiteral(" - ") + mech.SaveFilename());
+    if (!isQuietLoad_) {
+        GenerateChart();
+        RedrawChart();
+        RefreshHistoryData();
+        if (mech.SavedVersion() != 2) SetSaved(false);
+    }
+    emit modelsChanged();
+    return true;
+}
+
+void frmMain::RefreshAllData() {
+    DebugTrace(QStringLiteral("Processing: RefreshAllData"));
+    refreshFailed_ = false;
+    setEnabled(false);
+    try {
+        UpdateAvailableTech();
+        ScopedFlag<bool> busy(isBusy_, true);
+        Mech& mech = CurrentMech();
+        setup.txtName.SetText(mech.MechName());
+        setup.txtRef.SetText(mech.MechModel());
+        SelectComboText(QString::number(mech.Tonnage()), setup.cmboTonnage);
+        SelectComboText(gGetTechBaseName(mech.TechBase()), setup.cmboTechBase);
+        SelectComboText(QString::number(mech.TechLevel()), setup.cmboTechLevel);
+        SelectComboText(gGetMoveTypeName(mech.MechMoveType()), setup.cmboMechType);
+        SelectComboText(gGetMechModName(mech.MechMod()), setup.cmboMechMod);
+        setup.cmboPhysicals.enabled = true;
+        setup.CBoxPhysicals[0].enabled = false;
+        setup.CBoxPhysicals[1].enabled = false;
+
+        if (mech.MechMoveType() == 1) {
+            crits.titles[0] = QStringLiteral("Front Left Leg");
+            crits.titles[5] = QStringLiteral("Front Right Leg");
+            crits.titles[2] = QStringLiteral("Rear Left Leg");
+            crits.titles[3] = QStringLiteral("Rear Right Leg");
+            for (int i = 0; i < 4; ++i) {
+                setup.CBoxLAActs[i].enabled = false;
+                setup.CBoxRAActs[i].enabled = false;
+            }
+            setup.cmboPhysicals.enabled = false;
+            LimitCriticalSlots(6, 0, 0);
+        } else {
+            crits.titles[0] = QStringLiteral("Left Arm");
+            crits.titles[5] = QStringLiteral("Right Arm");
+            crits.titles[2] = QStringLiteral("Left Leg");
+            crits.titles[3] = QStringLiteral("Right Leg");
+        }
+
+        if (mech.IsOmniMech()) {
+            setup.cmboOmniVariant.Clear();
+            if (mech.OmniConfigCount() > 0) {
+                for (qint16 i = 0; i < mech.OmniConfigCount(); ++i)
+                    setup.cmboOmniVariant.items.append(mech.GetOmniConfigName(i));
+                SelectComboText(mech.CurrentConfig(), setup.cmboOmniVariant);
+            }
+            const bool locked = !mech.CurrentConfig().isEmpty();
+            setup.PButLockChassis.enabled = !locked;
+            setup.cmboOmniVariant.visible = locked;
+            setup.PButAddVariant.enabled = locked;
+            setup.PButDelVariant.enabled = locked;
+            setup.cmdOmniVariantCompare.enabled = locked;
+            if (locked) LockOmniControls2();
+        } else {
+            SetCritsOmniLocked(false);
+        }
+        if (mech.IsLAM()) setup.lblLAMEQTonnage.visible = true;
+
+        SelectComboText(gGetEngineName(mech.EngineType()), setup.cmboEngType);
+        SelectComboText(gGetGyroName(mech.GyroType()), setup.cmboGyroType);
+        SelectComboText(gGetCockpitName(mech.CockpitType()), setup.cmboCockpitType);
+        SelectComboText(gGetTargSysName(mech.TargSysType()), setup.cmboTargSystemType);
+        setup.CBoxLimitCrits.SetValue(mech.LimitCrits());
+        setup.CBoxUseFA.SetValue(mech.FractionalAccounting());
+        if (mech.LimitCrits())
+            LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
+                               gGetLimitedCrits(mech.Tonnage(), 3));
+
+        const qint16 engine = mech.EngineType();
+        const int maxRating = (engine == 3 || engine == 4 || engine == 5 || engine == 12) ? 500 : 400;
+        setup.spinWalking.max = mech.Tonnage() > 0 ? maxRating / mech.Tonnage() : 0;
+        setup.spinWalking.value = mech.Walking();
+        setup.lblRunning.caption = QString::number(mech.Running());
+        setup.lblSprinting.caption = QString::number(mech.Sprinting());
+        setup.spinJumping.max = mech.JumpJetType() != 0 ? mech.Running() : mech.Walking();
+        setup.spinJumping.value = mech.Jumping();
+        setup.lblJumping.caption = QString::number(mech.Jumping());
+
+        setup.CBoxMASC.SetValue(mech.MASC());
+        setup.CBoxSupercharger.SetValue(mech.Supercharger());
+        setup.cmboSuperchargerLoc.visible = mech.Supercharger();
+        if (setup.CBoxSupercharger.value) {
+            setup.cmboSuperchargerLoc.Clear();
+            for (int loc : GetSuperchargerLocations())
+                setup.cmboSuperchargerLoc.items.append(gGetLocationCode(qint16(loc), mech.MechMoveType()));
+            setup.cmboSuperchargerLoc.visible = true;
+            SelectComboText(gGetLocationCode(mech.SuperchargerLoc(), mech.MechMoveType()),
+                            setup.cmboSuperchargerLoc);
+        }
+        setup.CBoxTSM.SetValue(mech.TSM());
+        setup.CBoxNullSigSys.SetValue(mech.NullSigSys());
+        setup.CBoxImpJJs.SetValue(mech.JumpJetType() != 0);
+
+        SelectComboText(gGetHeatSinkName(mech.HSType()), setup.cmboHeatsinkType);
+        setup.spinHS.value = mech.HSCount();
+        setup.lblNumHS.caption = QString::number(mech.HSCount());
+
+        for (qint16 i = 0; i < 4; ++i) {
+            setup.CBoxLAActs[i].SetValue(mech.GetLAActuator(i));
+            setup.CBoxRAActs[i].SetValue(mech.GetRAActuator(i));
+        }
+
+        SelectComboText(gGetPhysicalName(mech.PhysicalType()), setup.cmboPhysicals);
+        setup.CBoxPhysicals[0].enabled = mech.PhysicalType() != 0;
+        setup.CBoxPhysicals[1].enabled = mech.PhysicalType() != 0;
+        setup.CBoxPhysicals[0].SetValue(mech.LAPhysical());
+        setup.CBoxPhysicals[1].SetValue(mech.RAPhysical());
+        if (mech.IsOmniMech() && mech.OmniBasePhysicalType() != 0) {
+            for (int i = 0; i < 4; ++i) {
+                if (mech.OmniBaseLAPhysical()) setup.CBoxLAActs[i].enabled = false;
+                if (mech.OmniBaseRAPhysical()) setup.CBoxRAActs[i].enabled = false;
+            }
+        }
+
+        SelectComboText(gGetArtemisName(mech.ArtemisLRM()), setup.cmboArtemisLRM);
+        SelectComboText(gGetArtemisName(mech.ArtemisSRM()), setup.cmboArtemisSRM);
+
+        for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i)
+            armor.lblArmorLoc[i].caption = QString::number(mech.GetArmor(i));
+        SelectComboText(gGetArmorName(mech.ArmorType()), armor.cmboArmorType);
+        SelectComboText(gGetStructureName(mech.ISType()), armor.cmboISType);
+
+        const bool clanChassis = mech.TechBase() == 1 || mech.TechBase() == 4;
+        for (qint16 loc = 0; loc < 7; ++loc) {
+            SelectComboText(gGetCASEName(mech.GetCASE(loc), false), armor.cmboCASE[loc]);
+            if (!clanChassis)
+                armor.cmboCASE[loc].enabled = true;
+            else if (mech.TechLevel() < 3)
+                armor.cmboCASE[loc].enabled = false;
+        }
+
+        armor.CBoxLTTurret.SetValue(mech.LTTurret());
+        armor.CBoxRTTurret.SetValue(mech.RTTurret());
+        armor.CBoxHTurret.SetValue(mech.HTurret());
+
+        if (mech.ArmorType() == 7) {
+            for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i) {
+                armor.cmboPatchwork[i].visible = true;
+                SelectComboText(gGetArmorName(mech.GetPatchworkArmorType(i)), armor.cmboPatchwork[i]);
+            }
+        }
+        DisplayWeightClass();
+    } catch (const std::exception& e) {
+        setEnabled(true);
+        ReportError(QStringLiteral("RefreshAllData"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
+        refreshFailed_ = true;
+        return;
+    }
+    if (!isQuietLoad_) PaintCorrectPicture(false);
+    ResetArmorLocSelection();
+    setEnabled(true);
+    emit modelsChanged();
+}

@@ -1,0 +1,183 @@
+#include "ui/main/frmMainView.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/Numbers.h"
+#include "design/Mech.h"
+#include "ui/main/frmMain.h"
+
+namespace {
+
+QString line(const QString& caption, const QString& value) {
+    return QStringLiteral("<tr><td>") + caption.toHtmlEscaped() + QStringLiteral("</td><td>") +
+           value.toHtmlEscaped() + QStringLiteral("</td></tr>");
+}
+
+QString table(const QString& rows) {
+    return QStringLiteral("<table cellspacing=\"2\">") + rows + QStringLiteral("</table>");
+}
+
+QString onOff(bool v) { return v ? QStringLiteral("Yes") : QStringLiteral("No"); }
+
+}  // namespace
+
+frmMainView::frmMainView(frmMain& owner) : QWidget(&owner), owner_(owner) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    // Every tab caption stays in view: the window widens rather than scrolling the tabs.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->addTab(buildSummaryPane(QStringLiteral("paneSetup"), setupSummary_), QStringLiteral("Setup Mech"));
+    tabs_->addTab(buildSummaryPane(QStringLiteral("paneArmor"), armorSummary_),
+                  QStringLiteral("Armor and Internals"));
+    tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),
+                  QStringLiteral("Select Equipment"));
+    tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
+    tabs_->addTab(buildSummaryPane(QStringLiteral("paneCharts"), chartSummary_), QStringLiteral("Charts"));
+    tabs_->addTab(buildSummaryPane(QStringLiteral("paneHistory"), historySummary_),
+                  QStringLiteral("History and Usage"));
+    layout->addWidget(tabs_, 1);
+
+    auto* flags = new QHBoxLayout();
+    lblOverweight_ = new QLabel(QStringLiteral("OVERWEIGHT"), this);
+    lblOverweight_->setObjectName(QStringLiteral("lblOverweight"));
+    lblOverweight_->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold;"));
+    lblOverweight_->setVisible(false);
+    // Keeps its place while it blinks.
+    QSizePolicy keep = lblOverweight_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    lblOverweight_->setSizePolicy(keep);
+    lblSaved_ = new QLabel(QStringLiteral("Not Saved"), this);
+    lblSaved_->setObjectName(QStringLiteral("lblSaved"));
+    lblSaved_->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    flags->addWidget(lblOverweight_);
+    flags->addStretch(1);
+    flags->addWidget(lblSaved_);
+    layout->addLayout(flags);
+}
+
+QWidget* frmMainView::buildSummaryPane(const QString& name, QLabel*& summary) {
+    auto* scroll = new QScrollArea();
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    summary = new QLabel();
+    summary->setTextFormat(Qt::RichText);
+    summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    summary->setWordWrap(true);
+    summary->setMargin(6);
+    scroll->setWidget(summary);
+    return scroll;
+}
+
+QWidget* frmMainView::buildCritPane() {
+    auto* scroll = new QScrollArea();
+    scroll->setObjectName(QStringLiteral("paneCrits"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget();
+    auto* grid = new QGridLayout(inner);
+    grid->setContentsMargins(4, 4, 4, 4);
+    // Head and centre torso in the middle column, the torsos beside them, arms and legs outside.
+    const int column[8] = {0, 1, 1, 3, 3, 4, 2, 2};
+    const int row[8] = {0, 0, 2, 2, 0, 0, 2, 0};
+    for (int loc = 0; loc < 8; ++loc) {
+        gridTitles_[loc] = new QLabel(inner);
+        gridLists_[loc] = new QListWidget(inner);
+        gridLists_[loc]->setObjectName(QStringLiteral("CritLocation%1").arg(loc));
+        gridLists_[loc]->setSelectionMode(QAbstractItemView::NoSelection);
+        gridLists_[loc]->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        grid->addWidget(gridTitles_[loc], row[loc], column[loc]);
+        grid->addWidget(gridLists_[loc], row[loc] + 1, column[loc]);
+    }
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+void frmMainView::gridsChanged() {
+    if (gridRefreshPending_) return;
+    gridRefreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        gridRefreshPending_ = false;
+        refreshGrids();
+    });
+}
+
+void frmMainView::refreshGrids() {
+    for (int loc = 0; loc < 8; ++loc) {
+        const MechCritLocation& grid = owner_.CritLocation(loc);
+        gridTitles_[loc]->setText(owner_.crits.titles[loc]);
+        QListWidget* list = gridLists_[loc];
+        list->clear();
+        for (int i = 0; i < grid.MaxSlots(); ++i) {
+            const LocCriticalSlot* slot = grid.SlotAt(i);
+            list->addItem(slot ? grid.BuildCaption(*slot).trimmed() : QString());
+        }
+    }
+}
+
+void frmMainView::refresh() {
+    const SetupPaneModel& s = owner_.setup;
+    QString rows;
+    rows += line(QStringLiteral("Name:"), s.txtName.text);
+    rows += line(QStringLiteral("Model:"), s.txtRef.text);
+    rows += line(QStringLiteral("Tonnage:"),
+                 s.cmboTonnage.Text() + QStringLiteral("  ") + s.lblWeightClass.caption);
+    rows += line(QStringLiteral("Tech base:"), s.cmboTechBase.Text());
+    rows += line(QStringLiteral("Rules level:"), s.cmboTechLevel.Text());
+    rows += line(QStringLiteral("Chassis:"), s.cmboMechType.Text());
+    rows += line(QStringLiteral("Modification:"), s.cmboMechMod.Text());
+    if (s.cmboOmniVariant.visible) rows += line(QStringLiteral("Configuration:"), s.cmboOmniVariant.Text());
+    rows += line(QStringLiteral("Engine:"), s.cmboEngType.Text());
+    rows += line(QStringLiteral("Gyro:"), s.cmboGyroType.Text());
+    rows += line(QStringLiteral("Cockpit:"), s.cmboCockpitType.Text());
+    rows += line(QStringLiteral("Targeting:"), s.cmboTargSystemType.Text());
+    rows += line(QStringLiteral("Walking / Running / Jumping:"),
+                 QString::number(s.spinWalking.value) + QStringLiteral(" / ") + s.lblRunning.caption +
+                     QStringLiteral(" / ") + s.lblJumping.caption);
+    rows += line(QStringLiteral("Heat sinks:"),
+                 s.lblNumHS.caption + QStringLiteral(" ") + s.cmboHeatsinkType.Text());
+    rows += line(QStringLiteral("MASC / TSM:"),
+                 onOff(s.CBoxMASC.value) + QStringLiteral(" / ") + onOff(s.CBoxTSM.value));
+    setupSummary_->setText(table(rows));
+
+    const ArmorPaneModel& a = owner_.armor;
+    rows.clear();
+    rows += line(QStringLiteral("Armor type:"), a.cmboArmorType.Text());
+    rows += line(QStringLiteral("Structure:"), a.cmboISType.Text());
+    static const char* kCodes[11] = {"LA", "LT", "LL",    "RL",    "RT",   "RA",
+                                     "CT", "H",  "LT(r)", "RT(r)", "CT(r)"};
+    for (int i = 0; i < 11; ++i) rows += line(QString::fromLatin1(kCodes[i]), a.lblArmorLoc[i].caption);
+    armorSummary_->setText(table(rows));
+
+    const EquipmentPaneModel& e = owner_.equipment;
+    rows.clear();
+    rows += line(QStringLiteral("Available items:"), QString::number(e.availableWeapons.size()));
+    for (const QString& w : e.selectedWeapons) rows += line(QString(), w);
+    equipmentSummary_->setText(table(rows));
+
+    const ChartPaneModel& c = owner_.chart;
+    chartSummary_->setText(table(line(QStringLiteral("Chart:"), c.cmboChartType.Text()) +
+                                 line(QStringLiteral("Gunnery skill:"), c.cmboGunSkill.Text())));
+
+    const HistoryPaneModel& h = owner_.history;
+    static const char* kHistory[13] = {"Manufacturer",   "Factory Location",  "Engine Manufacturer",
+                                       "Armor Type",     "Chassis Model",     "Communications System",
+                                       "Jump Jet Model", "Targ/Track System", "Overview",
+                                       "Capabilities",   "Deployment",        "Battle History",
+                                       "Known Variants"};
+    rows.clear();
+    for (int i = 0; i < 13; ++i)
+        rows += line(QString::fromLatin1(kHistory[i]) + QStringLiteral(":"),
+                     h.texts[i].isEmpty() ? QStringLiteral("Unknown") : h.texts[i]);
+    historySummary_->setText(table(rows));
+    refreshGrids();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// A main window on an empty settings store, in a temporary program folder that holds the
+// built rules data, with every dialog answered by scripted services.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+
+#include "common/Log.h"
+#include "common/Settings.h"
+#include "design/Mech.h"
+#include "rules/BVData.h"
+#include "rules/CostConstants.h"
+#include "rules/Credits.h"
+#include "rules/WeaponDatabase.h"
+#include "support/TempSettings.h"
+#include "support/TestSupport.h"
+#include "ui/main/frmMain.h"
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"wpndata.bin", "bvdata.bin"}) {
+            QFile source(BuiltBinFolder() + "/" + name);
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name;
+            ASSERT_TRUE(folder.write(name, source.readAll())) << name;
+        }
+        if (gWeapons.empty()) {
+            ASSERT_TRUE(LoadWeaponData(gWeapons));
+        }
+        LoadBVData();
+        InitCostConstants();
+        gSettings = IniSettings();
+        gRecentFiles = QStringList{QString(), QString(), QString(), QString()};
+        gCreditsLoaded = true;
+        gBatchMode = false;
+        ASSERT_TRUE(StartLog());
+    }
+
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* main = qobject_cast<frmMain*>(w)) {
+                main->Tag = "TempForm";
+                main->close();
+            }
+        }
+        flush();
+    }
+
+    static void flush() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    // A new main window (its load runs on creation).
+    frmMain& makeWindow() {
+        window = new frmMain();
+        return *window;
+    }
+
+    // Lets the current design pass the save checks: a name and nothing waiting for slots.
+    void makeSaveable(frmMain& w, const QString& name = "Locust") {
+        w.setup.txtName.SetText(name);
+        w.crits.lvUnallocatedItems.Clear();
+        w.crits.lboxUnallocatedEQ.clear();
+        w.crits.unallocatedIds.clear();
+        w.CurrentMech().CalcTotalTonnage();
+    }
+
+    QStringList visibleRecentCaptions(frmMain& w) const {
+        QStringList captions;
+        for (QAction* a : w.mnuFile->actions())
+            if (a->isVisible() && w.mnuFileRecent.contains(a)) captions.append(a->text());
+        return captions;
+    }
+
+    QStringList logLines() const {
+        QString text = QString::fromLatin1(folder.read("velkor.log"));
+        if (text.endsWith("\r\n")) text.chop(2);
+        return text.split("\r\n");
+    }
+
+    TempAppFolder folder;
+    TempSettingsStore settings;
+    ScriptedServicesFixture ui;
+    QPointer<frmMain> window;
+};
