@@ -1,5 +1,8 @@
 #include "ui/main/MainMenuCommands.h"
 
+#include "valuation/widgets/frmBVCalc.h"
+#include "valuation/widgets/frmSummary.h"
+
 #include <QAction>
 #include <QMap>
 #include <QMenu>
@@ -308,5 +311,16 @@ void MainMenuCommands::mnuAboutCredits_Click() {
 }
 
 void InstallMainMenuCommands(frmMain& window) {
+    // The breakdown window and the calculator are part of the program; the unit window
+    // registers itself when it is there.
+    static const bool openersRegistered = [] {
+        MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary, [](frmMain& w) {
+            ShowSummaryWindow(&w, w.CurrentMech());
+        });
+        MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::BVCalc,
+                                          [](frmMain& w) { ShowBVCalcWindow(&w); });
+        return true;
+    }();
+    (void)openersRegistered;
     if (!MainMenuCommands::Of(window)) new MainMenuCommands(window);
 }
