@@ -52,6 +52,23 @@ QString HistoryDamagedText() {
                           "manufacturers are complete. It will not be opened.");
 }
 
+void ApplyHistoryRecord(Mech& mech, const HistoryRecord& record) {
+    MechFields& f = mech.Fields();
+    const bool lockedOmni = f.IsOmniMech && f.OmniBaseLocked;
+    for (int i = 0; i < kHistoryTextCount; ++i) {
+        mech.SetHistoryData(qint16(i), record.Texts[size_t(i)]);
+        if (lockedOmni) f.OmniBaseHistory.Texts[size_t(i)] = record.Texts[size_t(i)];
+    }
+    // Each manufacturer goes to every weapon of its index; a configuration store that cannot
+    // be reached keeps what was changed before it, and the next element still applies.
+    for (const HistoryWeaponManufacturer& entry : record.WeaponManufacturers.items) {
+        try {
+            mech.ChangeWeaponManufacturer(entry.WeaponDbIndex, entry.Manufacturer, true);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 bool Mech::ImportHistory(const QString& path, bool quiet) {
     QByteArray data;
     QFile file(path);
@@ -75,18 +92,6 @@ bool Mech::ImportHistory(const QString& path, bool quiet) {
             break;
     }
 
-    const bool lockedOmni = f_.IsOmniMech && f_.OmniBaseLocked;
-    for (int i = 0; i < kHistoryTextCount; ++i) {
-        SetHistoryData(qint16(i), record.Texts[size_t(i)]);
-        if (lockedOmni) f_.OmniBaseHistory.Texts[size_t(i)] = record.Texts[size_t(i)];
-    }
-    // Each manufacturer goes to every weapon of its index; a configuration store that cannot
-    // be reached keeps what was changed before it, and the next element still applies.
-    for (const HistoryWeaponManufacturer& entry : record.WeaponManufacturers.items) {
-        try {
-            ChangeWeaponManufacturer(entry.WeaponDbIndex, entry.Manufacturer, true);
-        } catch (const std::exception&) {
-        }
-    }
+    ApplyHistoryRecord(*this, record);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "design/Mech.h"
 #include "design/MechWindow.h"
 #include "design/LocCriticalSlot.h"
+#include "common/Win1252.h"
 #include "rules/SaveCodes.h"
 #include "rules/WeaponDatabase.h"
 
@@ -378,8 +379,36 @@ private:
         rd(rec.IsRearMounted);
         rd(rec.IsSpread);
         rd(rec.IsTurretMounted);
-        rd(rec.ItemID);
+        readItemID(rec.ItemID);
         rd(rec.ItemIndex);
+    }
+
+    // Most slots hold no item: their id "-1" shares one text instead of a new one each.
+    void readItemID(QString& id) {
+        const qint16 length = r_.readInt16();
+        if (length != 2) {
+            if (failed()) return;
+            id = textOfLength(length);
+            return;
+        }
+        const qint16 chars = r_.readInt16();
+        if (failed()) return;
+        if (chars == qint16('-' | ('1' << 8))) {
+            id = kNoItemID;
+            return;
+        }
+        const char both[2] = {char(chars & 0xFF), char((chars >> 8) & 0xFF)};
+        id = FromWin1252(both, 2);
+    }
+
+    QString textOfLength(qint16 length) {
+        const quint16 count = quint16(length);
+        if (count > r_.remaining()) {
+            fail(QStringLiteral("text length %1 exceeds the rest of the data").arg(count));
+            return QString();
+        }
+        const QByteArray bytes = r_.readBytes(count);
+        return FromWin1252(bytes.constData(), bytes.size());
     }
 
     // Rebuilds a slot's caption from its item number (the location matters only for a

@@ -14,6 +14,7 @@ namespace {
 // other slot stores the number of its item code, -1 for none.
 template <typename FindWeapon>
 qint16 ItemIndexOf(bool isWeapon, const QString& itemID, FindWeapon findWeapon) {
+    if (itemID == kNoItemID) return -1;  // an empty slot or a fixed part: most slots of a file
     if (!isWeapon) return gConvertSaveNameToIdx(itemID, false);
     bool ok = false;
     const int instance = itemID.toInt(&ok);
@@ -41,6 +42,7 @@ public:
         std::vector<WeaponRecord> extraRecords;
         const qint16 extraCount = m_.TGetExtraWeaponRecords(extraIndexes, extraRecords);
 
+        w_.data().reserve(w_.size() + 32 * 1024);  // a typical file, written without regrowing
         w_.writeHeader(QString::fromLatin1(kMechFileHeader), kMechFileHeaderWidth, kMechFileVersion);
         w_.writeInt16(extraCount);
         w_.write(f_.MechName);
