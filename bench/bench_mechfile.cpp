@@ -52,7 +52,8 @@ struct Sample {
         m.SetMechModel(QStringLiteral("BNC-3"));
         m.SetMechMod(2);
         for (qint16 i = 0; i < 13; ++i) m.SetHistoryData(i, QStringLiteral("History text %1").arg(i));
-        ws.CritLocation(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false, QStringLiteral("-1"));
+        ws.CritLocation(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false,
+                                   QStringLiteral("-1"));
         for (int s = 0; s < 3; ++s)
             ws.CritLocation(6).AddCrit(QString(), s, false, true, true, true, false, QStringLiteral("cEng0"));
         // Ten base chassis weapons, then ten more spread over the configurations.

@@ -42,12 +42,14 @@ inline QByteArray SampleV2() {
     m.SetWalking(4);
     m.SetMechName(QStringLiteral("Sample"));
     m.SetMechMod(2);
-    ws.CritLocation(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false, QStringLiteral("-1"));
+    ws.CritLocation(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false,
+                               QStringLiteral("-1"));
     ws.CritLocation(6).AddCrit(QString(), 0, false, true, true, true, false, QStringLiteral("cEng0"));
     qint16 id = 0;
     m.AddWeapon(1, true, id);
     m.AlterWeapon(id, 5, 2, true);
-    ws.CritLocation(5).AddCrit(QStringLiteral("Item 1"), 2, true, false, false, true, false, QString::number(id));
+    ws.CritLocation(5).AddCrit(QStringLiteral("Item 1"), 2, true, false, false, true, false,
+                               QString::number(id));
     m.SetHistoryData(0, QStringLiteral("Maker"));
     m.LockBaseOmni();
     m.AddNewVariant(QStringLiteral("Prime"));
@@ -55,7 +57,8 @@ inline QByteArray SampleV2() {
     m.AddNewVariant(QStringLiteral("Alt"));
     m.AddWeapon(4, true, id);
     m.AlterWeapon(id, 1, 0, true);
-    ws.CritLocation(1).AddCrit(QStringLiteral("Item 4"), 0, true, false, false, true, true, QString::number(id));
+    ws.CritLocation(1).AddCrit(QStringLiteral("Item 4"), 0, true, false, false, true, true,
+                               QString::number(id));
     m.SaveCurrentConfig();
     QByteArray out;
     ErrorInfo failure;
@@ -72,7 +75,8 @@ inline QByteArray SampleV1() {
         w.writeText(QString::fromLatin1(text));
         w.writeInt16(index);
         w.writeInt16(loc);
-        for (bool flag : {weapon, false, locked, active, false, false, false, false, false}) w.writeFlag(flag);
+        for (bool flag : {weapon, false, locked, active, false, false, false, false, false})
+            w.writeFlag(flag);
         w.writeText(QString::fromLatin1(itemID));
         w.writeInt16(itemIndex);
     };
@@ -178,7 +182,8 @@ inline std::vector<QByteArray> Variants(const QByteArray& sample, const uint8_t*
     if (size < 2 || sample.isEmpty()) return out;
     const int offset = int((data[0] | data[1] << 8) % sample.size());
     QByteArray patched = sample;
-    for (size_t i = 2; i < size && offset + int(i - 2) < patched.size(); ++i) patched[offset + int(i - 2)] = char(data[i]);
+    for (size_t i = 2; i < size && offset + int(i - 2) < patched.size(); ++i)
+        patched[offset + int(i - 2)] = char(data[i]);
     out.push_back(patched);
     out.push_back(sample.left(offset));
     return out;

@@ -19,7 +19,8 @@ void Refuse(bool quiet, const QString& text, const QString& title) {
 
 HistoryFileStatus ParseHistoryFile(const QByteArray& data, HistoryRecord& record, qint16& version) {
     QByteArray head = data.left(kHistoryFileHeaderWidth + 2);
-    if (head.size() < kHistoryFileHeaderWidth + 2) head.append(QByteArray(kHistoryFileHeaderWidth + 2 - head.size(), '\0'));
+    if (head.size() < kHistoryFileHeaderWidth + 2)
+        head.append(QByteArray(kHistoryFileHeaderWidth + 2 - head.size(), '\0'));
     BinaryReader headReader(head);
     if (!CheckHeader(headReader, kHistoryFileHeaderWidth, QString::fromLatin1(kHistoryFileHeader)))
         return HistoryFileStatus::WrongHeader;
@@ -41,15 +42,17 @@ QString HistoryHeaderRefusalText() {
 
 QString HistoryVersionRefusalText(qint16 version) {
     return QStringLiteral(
-               "This file is of the wrong version. This executable is looking for a file of version %1 but this "
+               "This file is of the wrong version. This executable is looking for a file of version %1 but "
+               "this "
                "file is of version %2. It will not be opened.")
         .arg(kHistoryFileVersion)
         .arg(version);
 }
 
 QString HistoryDamagedText() {
-    return QStringLiteral("This history file is damaged: it ends before its history texts and weapon "
-                          "manufacturers are complete. It will not be opened.");
+    return QStringLiteral(
+        "This history file is damaged: it ends before its history texts and weapon "
+        "manufacturers are complete. It will not be opened.");
 }
 
 void ApplyHistoryRecord(Mech& mech, const HistoryRecord& record) {
@@ -74,7 +77,8 @@ bool Mech::ImportHistory(const QString& path, bool quiet) {
     QFile file(path);
     // Only the header and one record are read; a larger file holds nothing more of use.
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
-        data = file.size() > BinaryReader::kMaxFileSize ? file.read(BinaryReader::kMaxFileSize) : file.readAll();
+        data =
+            file.size() > BinaryReader::kMaxFileSize ? file.read(BinaryReader::kMaxFileSize) : file.readAll();
     // A file that cannot be read is refused like a wrong header.
     HistoryRecord record;
     qint16 version = 0;

@@ -204,8 +204,10 @@ private:
             for (int i = 0; i < grid.MaxSlots(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);
                 if (!slot)
-                    throw MechWriteError(
-                        QStringLiteral("Slot %1 of body location %2 holds nothing").arg(i).arg(loc).toStdString());
+                    throw MechWriteError(QStringLiteral("Slot %1 of body location %2 holds nothing")
+                                             .arg(i)
+                                             .arg(loc)
+                                             .toStdString());
                 CritSlotRecord rec;
                 rec.Text = slot->Text;
                 rec.Index = qint16(i);
@@ -265,7 +267,8 @@ private:
             const std::shared_ptr<CriticalLocation> location = locationOf(base, loc);
             const int last = location->Slots();
             w_.writeInt16(qint16(last));
-            for (int i = 0; i <= last; ++i) w_.write(recordOf(slotOf(*location, i), qint16(i), qint16(loc), nullptr));
+            for (int i = 0; i <= last; ++i)
+                w_.write(recordOf(slotOf(*location, i), qint16(i), qint16(loc), nullptr));
         }
 
         const std::vector<QString>& names = f_.ConfigNames;
