@@ -265,3 +265,31 @@ TEST_F(MechSaveTest, UnallocatedWeaponLocationsAreTwelveBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MechMessagesTest, SaveFilePathIsTheFolderOfTheFileOrTheProgramFolder) {
+    Mech m;
+    EXPECT_EQ(m.SaveFilePath(), folder_.path());
+    m.SetSaveFilename(QStringLiteral("/home/u/Mechs/Atlas.zqm"));
+    EXPECT_EQ(m.SaveFilePath(), QStringLiteral("/home/u/Mechs/"));
+    m.SetSaveFilename(QStringLiteral("C:\\Mechs\\Atlas.zqm"));
+    EXPECT_EQ(m.SaveFilePath(), QStringLiteral("C:\\Mechs\\"));
+}
+
+TEST_F(MechMessagesTest, VersionOneReaderCalledDirectly) {
+    ASSERT_TRUE(WriteFile(file("old.zqm"), BuildV1Plain(1).data()));
+    TestDesign d;
+    QString error;
+    ASSERT_TRUE(d.mech.TOpenMechV1(file("old.zqm"), true, error));
+    EXPECT_EQ(d.mech.MechMoveType(), 1);
+    EXPECT_EQ(d.mech.SaveFilename(), file("old.zqm"));
+    // Its own header test; the version number is not looked at.
+    ASSERT_TRUE(
+        WriteFile(file("bad.zqm"), QByteArray("Quorvalindrex Mach       ").append(char(1)).append('\0')));
+    TestDesign other;
+    EXPECT_FALSE(other.mech.TOpenMechV1(file("bad.zqm"), true, error));
+    EXPECT_EQ(error, kHeaderText);
+}
+
+}  // namespace
