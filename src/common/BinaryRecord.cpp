@@ -14,11 +14,13 @@ U decodeLittle(const char* p) {
     return v;
 }
 
+// Grows the array in place (no general insert path): files are written value by value.
 template <typename U>
 void appendLittle(QByteArray& out, U v) {
-    char bytes[sizeof(U)];
+    const qsizetype at = out.size();
+    out.resize(at + qsizetype(sizeof(U)));
+    char* bytes = out.data() + at;
     for (std::size_t i = 0; i < sizeof(U); ++i) bytes[i] = char((v >> (8 * i)) & 0xFF);
-    out.append(bytes, qsizetype(sizeof(U)));
 }
 }  // namespace
 

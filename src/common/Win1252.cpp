@@ -18,6 +18,7 @@ char encodeChar(char16_t c) {
 }  // namespace
 
 QString FromWin1252(const char* data, qsizetype length) {
+    if (length <= 0) return QString();  // no buffer for the many empty texts of a file
     QString out;
     out.resize(length);
     QChar* dst = out.data();

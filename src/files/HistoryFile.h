@@ -8,6 +8,8 @@
 
 #include "design/HistoryRecord.h"
 
+class Mech;
+
 inline constexpr const char* kHistoryFileHeader = "Quorvalindrex History File";
 inline constexpr int kHistoryFileHeaderWidth = 30;
 inline constexpr qint16 kHistoryFileVersion = 2;
@@ -19,6 +21,11 @@ enum class HistoryFileStatus { Ok, WrongHeader, WrongVersion, Damaged };
 // version receives the number read once the header passed. Bytes after the record are
 // ignored; a record cut short is Damaged.
 HistoryFileStatus ParseHistoryFile(const QByteArray& data, HistoryRecord& record, qint16& version);
+
+// Takes a history record over into a design: its 13 texts (also into the base chassis of
+// a locked OmniMech) and each weapon manufacturer into every weapon of that index, in the
+// design, its base chassis and its configurations.
+void ApplyHistoryRecord(Mech& mech, const HistoryRecord& record);
 
 // The messages of a refused history file (message boxes with the critical icon titled
 // "Incorrect header", "Incorrect version" and "Damaged file").

@@ -19,7 +19,8 @@ void Refuse(bool quiet, const QString& text, const QString& title) {
 
 HistoryFileStatus ParseHistoryFile(const QByteArray& data, HistoryRecord& record, qint16& version) {
     QByteArray head = data.left(kHistoryFileHeaderWidth + 2);
-    if (head.size() < kHistoryFileHeaderWidth + 2) head.append(QByteArray(kHistoryFileHeaderWidth + 2 - head.size(), '\0'));
+    if (head.size() < kHistoryFileHeaderWidth + 2)
+        head.append(QByteArray(kHistoryFileHeaderWidth + 2 - head.size(), '\0'));
     BinaryReader headReader(head);
     if (!CheckHeader(headReader, kHistoryFileHeaderWidth, QString::fromLatin1(kHistoryFileHeader)))
         return HistoryFileStatus::WrongHeader;
@@ -41,15 +42,34 @@ QString HistoryHeaderRefusalText() {
 
 QString HistoryVersionRefusalText(qint16 version) {
     return QStringLiteral(
-               "This file is of the wrong version. This executable is looking for a file of version %1 but this "
+               "This file is of the wrong version. This executable is looking for a file of version %1 but "
+               "this "
                "file is of version %2. It will not be opened.")
         .arg(kHistoryFileVersion)
         .arg(version);
 }
 
 QString HistoryDamagedText() {
-    return QStringLiteral("This history file is damaged: it ends before its history texts and weapon "
-                          "manufacturers are complete. It will not be opened.");
+    return QStringLiteral(
+        "This history file is damaged: it ends before its history texts and weapon "
+        "manufacturers are complete. It will not be opened.");
+}
+
+void ApplyHistoryRecord(Mech& mech, const HistoryRecord& record) {
+    MechFields& f = mech.Fields();
+    const bool lockedOmni = f.IsOmniMech && f.OmniBaseLocked;
+    for (int i = 0; i < kHistoryTextCount; ++i) {
+        mech.SetHistoryData(qint16(i), record.Texts[size_t(i)]);
+        if (lockedOmni) f.OmniBaseHistory.Texts[size_t(i)] = record.Texts[size_t(i)];
+    }
+    // Each manufacturer goes to every weapon of its index; a configuration store that cannot
+    // be reached keeps what was changed before it, and the next element still applies.
+    for (const HistoryWeaponManufacturer& entry : record.WeaponManufacturers.items) {
+        try {
+            mech.ChangeWeaponManufacturer(entry.WeaponDbIndex, entry.Manufacturer, true);
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 bool Mech::ImportHistory(const QString& path, bool quiet) {
@@ -57,7 +77,8 @@ bool Mech::ImportHistory(const QString& path, bool quiet) {
     QFile file(path);
     // Only the header and one record are read; a larger file holds nothing more of use.
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
-        data = file.size() > BinaryReader::kMaxFileSize ? file.read(BinaryReader::kMaxFileSize) : file.readAll();
+        data =
+            file.size() > BinaryReader::kMaxFileSize ? file.read(BinaryReader::kMaxFileSize) : file.readAll();
     // A file that cannot be read is refused like a wrong header.
     HistoryRecord record;
     qint16 version = 0;
@@ -75,18 +96,6 @@ bool Mech::ImportHistory(const QString& path, bool quiet) {
             break;
     }
 
-    const bool lockedOmni = f_.IsOmniMech && f_.OmniBaseLocked;
-    for (int i = 0; i < kHistoryTextCount; ++i) {
-        SetHistoryData(qint16(i), record.Texts[size_t(i)]);
-        if (lockedOmni) f_.OmniBaseHistory.Texts[size_t(i)] = record.Texts[size_t(i)];
-    }
-    // Each manufacturer goes to every weapon of its index; a configuration store that cannot
-    // be reached keeps what was changed before it, and the next element still applies.
-    for (const HistoryWeaponManufacturer& entry : record.WeaponManufacturers.items) {
-        try {
-            ChangeWeaponManufacturer(entry.WeaponDbIndex, entry.Manufacturer, true);
-        } catch (const std::exception&) {
-        }
-    }
+    ApplyHistoryRecord(*this, record);
     return true;
 }

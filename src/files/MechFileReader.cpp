@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "common/Win1252.h"
+#include "design/LocCriticalSlot.h"
 #include "design/Mech.h"
 #include "design/MechWindow.h"
-#include "design/LocCriticalSlot.h"
 #include "rules/SaveCodes.h"
 #include "rules/WeaponDatabase.h"
 
@@ -38,8 +39,8 @@ int MinWeaponSize(WeaponLayout layout) {
 }
 
 // Smallest disk size of one OmniMech configuration with every list empty.
-constexpr int kMinConfigSizeV2 = kConfigNameWidth + 8 * 2 + 2 + 2 + 2 + 6 + 2 + 4 + 14 + 16 + 2 + 4 +
-                                 HistoryRecord::kMinDiskSize + 2;
+constexpr int kMinConfigSizeV2 =
+    kConfigNameWidth + 8 * 2 + 2 + 2 + 2 + 6 + 2 + 4 + 14 + 16 + 2 + 4 + HistoryRecord::kMinDiskSize + 2;
 constexpr int kMinConfigSizeV1 = kConfigNameWidth + 8 * 2 + 2 + 2 + 2 + 6 + 2 + 4 + 14 + 16;
 
 class BodyParser {
@@ -136,7 +137,11 @@ private:
     // An enumerated value must name an entry of its table.
     void inRange(qint16 value, int lowest, int highest, const char* what) {
         if (!failed() && (value < lowest || value > highest))
-            fail(QStringLiteral("%1 %2 outside %3-%4").arg(QLatin1String(what)).arg(value).arg(lowest).arg(highest));
+            fail(QStringLiteral("%1 %2 outside %3-%4")
+                     .arg(QLatin1String(what))
+                     .arg(value)
+                     .arg(lowest)
+                     .arg(highest));
     }
     template <std::size_t N>
     void inRange(const std::array<qint16, N>& values, int lowest, int highest, const char* what) {
@@ -147,7 +152,9 @@ private:
     bool fits(qint64 count, int minSize, const char* what) {
         if (failed()) return false;
         if (count * minSize > r_.remaining()) {
-            fail(QStringLiteral("%1 of %2 entries exceeds the rest of the file").arg(QLatin1String(what)).arg(count));
+            fail(QStringLiteral("%1 of %2 entries exceeds the rest of the file")
+                     .arg(QLatin1String(what))
+                     .arg(count));
             return false;
         }
         return true;
@@ -156,7 +163,8 @@ private:
     void skipExtraWeaponDefinitions() {
         const qint16 count = r_.readInt16();
         if (failed()) return;
-        if (count < 0) return fail(QStringLiteral("negative count %1 of extra weapon definitions").arg(count));
+        if (count < 0)
+            return fail(QStringLiteral("negative count %1 of extra weapon definitions").arg(count));
         if (!fits(count, 2 + WeaponRecord::kMinDiskSize, "extra weapon definitions")) return;
         for (int i = 0; i < count && !failed(); ++i) {
             r_.readInt16();
@@ -296,14 +304,18 @@ private:
         }
         for (qint16 loc : w.Locations.items) {
             if (loc < -1 || loc >= MechWindow::kLocationCount) {
-                fail(QStringLiteral("%1 holds a weapon in body location %2").arg(QLatin1String(what)).arg(loc));
+                fail(QStringLiteral("%1 holds a weapon in body location %2")
+                         .arg(QLatin1String(what))
+                         .arg(loc));
                 return false;
             }
         }
         const qint16 first = w.Locations.items.front();
         const int slotLimit = first < 0 ? MechFileSlotCount(0) : MechFileSlotCount(first);
         if (w.StartCrit < -1 || w.StartCrit >= slotLimit) {
-            fail(QStringLiteral("%1 holds a weapon starting at slot %2").arg(QLatin1String(what)).arg(w.StartCrit));
+            fail(QStringLiteral("%1 holds a weapon starting at slot %2")
+                     .arg(QLatin1String(what))
+                     .arg(w.StartCrit));
             return false;
         }
         if (layout_ != WeaponLayout::Current) w.AmmoShots = gGetWeaponRecord(w.WeaponDbIndex).shotsperton;
@@ -314,7 +326,8 @@ private:
     void readWeaponList(std::vector<MountedWeapon>& list, const char* what) {
         const qint16 last = r_.readInt16();
         if (failed()) return;
-        if (last < -1) return fail(QStringLiteral("%1 with last index %2").arg(QLatin1String(what)).arg(last));
+        if (last < -1)
+            return fail(QStringLiteral("%1 with last index %2").arg(QLatin1String(what)).arg(last));
         if (!fits(qint64(last) + 1, MinWeaponSize(layout_), what)) return;
         std::vector<MountedWeapon> read;
         read.reserve(size_t(last + 1));
@@ -357,7 +370,8 @@ private:
             if (rec.Location < 0 || rec.Location >= MechWindow::kLocationCount)
                 return fail(QStringLiteral("design slot in body location %1").arg(rec.Location));
             if (rec.Index < 0 || rec.Index >= MechFileSlotCount(rec.Location))
-                return fail(QStringLiteral("design slot %1 in body location %2").arg(rec.Index).arg(rec.Location));
+                return fail(
+                    QStringLiteral("design slot %1 in body location %2").arg(rec.Index).arg(rec.Location));
             fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
             if (failed()) return;
             read.push_back(std::move(rec));
@@ -378,8 +392,36 @@ private:
         rd(rec.IsRearMounted);
         rd(rec.IsSpread);
         rd(rec.IsTurretMounted);
-        rd(rec.ItemID);
+        readItemID(rec.ItemID);
         rd(rec.ItemIndex);
+    }
+
+    // Most slots hold no item: their id "-1" shares one text instead of a new one each.
+    void readItemID(QString& id) {
+        const qint16 length = r_.readInt16();
+        if (length != 2) {
+            if (failed()) return;
+            id = textOfLength(length);
+            return;
+        }
+        const qint16 chars = r_.readInt16();
+        if (failed()) return;
+        if (chars == qint16('-' | ('1' << 8))) {
+            id = kNoItemID;
+            return;
+        }
+        const char both[2] = {char(chars & 0xFF), char((chars >> 8) & 0xFF)};
+        id = FromWin1252(both, 2);
+    }
+
+    QString textOfLength(qint16 length) {
+        const quint16 count = quint16(length);
+        if (count > r_.remaining()) {
+            fail(QStringLiteral("text length %1 exceeds the rest of the data").arg(count));
+            return QString();
+        }
+        const QByteArray bytes = r_.readBytes(count);
+        return FromWin1252(bytes.constData(), bytes.size());
     }
 
     // Rebuilds a slot's caption from its item number (the location matters only for a
@@ -427,7 +469,10 @@ private:
             readSlotRecord(rec);
             if (failed()) return false;
             if (rec.Index < 0 || rec.Index > upper) {
-                fail(QStringLiteral("%1 holds slot %2 beyond its last slot %3").arg(QLatin1String(what)).arg(rec.Index).arg(upper));
+                fail(QStringLiteral("%1 holds slot %2 beyond its last slot %3")
+                         .arg(QLatin1String(what))
+                         .arg(rec.Index)
+                         .arg(upper));
                 return false;
             }
             fixCaption(rec, 0, what);
@@ -473,7 +518,8 @@ private:
             const qint16 last = r_.readInt16();
             if (failed()) return;
             if (last < -1 || last >= MechFileSlotCount(loc))
-                return fail(QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
+                return fail(
+                    QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
             std::vector<std::shared_ptr<CriticalSlot>> stored(size_t(last + 1));
             if (!readStoredSlots(last + 1, last, stored, "base chassis slot list")) return;
             auto location = std::make_shared<CriticalLocation>();
@@ -481,7 +527,8 @@ private:
             location->LocationIndex = qint16(loc);
             location->SetSlots(last);
             for (size_t i = 0; i < stored.size(); ++i) {
-                if (!stored[i]) return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
+                if (!stored[i])
+                    return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
                 location->Add(stored[i]);
             }
             store->Add(location);
@@ -523,9 +570,10 @@ private:
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
-                    return fail(QStringLiteral("configuration slot list with last index %1 in body location %2")
-                                    .arg(lastDiff)
-                                    .arg(loc));
+                    return fail(
+                        QStringLiteral("configuration slot list with last index %1 in body location %2")
+                            .arg(lastDiff)
+                            .arg(loc));
                 if (!readStoredSlots(lastDiff + 1, upper, stored, "configuration slot list")) return;
                 auto location = std::make_shared<CriticalLocation>();
                 location->ConfigName = names[size_t(k)];

@@ -14,6 +14,7 @@ namespace {
 // other slot stores the number of its item code, -1 for none.
 template <typename FindWeapon>
 qint16 ItemIndexOf(bool isWeapon, const QString& itemID, FindWeapon findWeapon) {
+    if (itemID == kNoItemID) return -1;  // an empty slot or a fixed part: most slots of a file
     if (!isWeapon) return gConvertSaveNameToIdx(itemID, false);
     bool ok = false;
     const int instance = itemID.toInt(&ok);
@@ -41,6 +42,7 @@ public:
         std::vector<WeaponRecord> extraRecords;
         const qint16 extraCount = m_.TGetExtraWeaponRecords(extraIndexes, extraRecords);
 
+        w_.data().reserve(w_.size() + 32 * 1024);  // a typical file, written without regrowing
         w_.writeHeader(QString::fromLatin1(kMechFileHeader), kMechFileHeaderWidth, kMechFileVersion);
         w_.writeInt16(extraCount);
         w_.write(f_.MechName);
@@ -202,8 +204,10 @@ private:
             for (int i = 0; i < grid.MaxSlots(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);
                 if (!slot)
-                    throw MechWriteError(
-                        QStringLiteral("Slot %1 of body location %2 holds nothing").arg(i).arg(loc).toStdString());
+                    throw MechWriteError(QStringLiteral("Slot %1 of body location %2 holds nothing")
+                                             .arg(i)
+                                             .arg(loc)
+                                             .toStdString());
                 CritSlotRecord rec;
                 rec.Text = slot->Text;
                 rec.Index = qint16(i);
@@ -263,7 +267,8 @@ private:
             const std::shared_ptr<CriticalLocation> location = locationOf(base, loc);
             const int last = location->Slots();
             w_.writeInt16(qint16(last));
-            for (int i = 0; i <= last; ++i) w_.write(recordOf(slotOf(*location, i), qint16(i), qint16(loc), nullptr));
+            for (int i = 0; i <= last; ++i)
+                w_.write(recordOf(slotOf(*location, i), qint16(i), qint16(loc), nullptr));
         }
 
         const std::vector<QString>& names = f_.ConfigNames;

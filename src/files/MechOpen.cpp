@@ -1,13 +1,10 @@
 // Reading mech files: the header and version test, the version-2 reader and the probe.
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "common/BusyGuards.h"
 #include "common/UiServices.h"
-#include "design/HeadlessMechWindow.h"
 #include "design/Mech.h"
 #include "design/MechCritLocation.h"
+#include "design/MechWindow.h"
 #include "files/MechFileIO.h"
 #include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
@@ -38,8 +35,8 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
 void LaySavedSlots(MechWindow& window, const QList<CritSlotRecord>& saved) {
     for (const CritSlotRecord& rec : saved) {
         MechCritLocation& grid = window.CritLocation(rec.Location);
-        grid.AddCrit(rec.Text, rec.Index, rec.IsWeapon, rec.IsSpecial, rec.IsLocked, rec.IsActive, rec.IsArmored,
-                     rec.ItemID);
+        grid.AddCrit(rec.Text, rec.Index, rec.IsWeapon, rec.IsSpecial, rec.IsLocked, rec.IsActive,
+                     rec.IsArmored, rec.ItemID);
         grid.SlotRearMounted(rec.Index, rec.IsRearMounted);
         grid.SlotSpread(rec.Index, rec.IsSpread);
         grid.SlotTurretMounted(rec.Index, rec.IsTurretMounted);
@@ -57,7 +54,7 @@ bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool 
     if (!head.headerOk) {
         RefuseFile(quiet, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
     } else if (head.version == kMechFileVersion1) {
-        result = ReadMechV1Body(mech, path, data, quiet, refusal);
+        result = ReadMechV1Body(mech, data, quiet, refusal);
         mech.SetSavedVersion(kMechFileVersion1);
     } else if (head.version != kMechFileVersion) {
         RefuseFile(quiet, refusal, MechVersionRefusalText(head.version), QStringLiteral("Incorrect version"));

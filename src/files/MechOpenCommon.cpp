@@ -6,6 +6,7 @@
 #include "common/BinaryRecord.h"
 #include "common/UiServices.h"
 #include "files/MechFileFormat.h"
+#include "files/MechFileIO.h"
 #include "files/QuietMessages.h"
 
 MechFileHead ReadMechFileHead(const QByteArray& data) {
@@ -34,10 +35,13 @@ void ReportReadFailure(bool quiet, QString& refusal, const ErrorInfo& failure) {
     ReportError(QStringLiteral("Mech.OpenMech"), true, true, failure);
 }
 
-ErrorInfo DamagedFailure(const QString& detail) { return ErrorInfo{kErrInvalidFileFormat, MechDamagedText(detail)}; }
+ErrorInfo DamagedFailure(const QString& detail) {
+    return ErrorInfo{kErrInvalidFileFormat, MechDamagedText(detail)};
+}
 
 ErrorInfo NoWindowFailure() {
-    return ErrorInfo{91, QStringLiteral("The design has no window to receive its critical slots.")};
+    return ErrorInfo{kErrObjectNotSet,
+                     QStringLiteral("The design has no window to receive its critical slots.")};
 }
 
 void FinishQuietText(const QuietMessageCollector& collector, const QString& refusal, QString& errorText) {
@@ -57,8 +61,8 @@ bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
         failure = ErrorInfo{kErrPathFileAccess,
-                            QStringLiteral("Path/File access error: %1").arg(info.isDir() ? QStringLiteral("is a folder")
-                                                                                           : file.errorString())};
+                            QStringLiteral("Path/File access error: %1")
+                                .arg(info.isDir() ? QStringLiteral("is a folder") : file.errorString())};
         return false;
     }
     if (file.size() > BinaryReader::kMaxFileSize) {

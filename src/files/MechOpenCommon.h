@@ -43,6 +43,6 @@ void FinishQuietText(const QuietMessageCollector& collector, const QString& refu
 // exists but cannot be read, or is too large for a mech file, is a failure.
 bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure);
 
-// The version-1 reader behind ReadMechDataV1, after the caller set SaveFilename, the busy
-// cursor and the quiet message collector.
-bool ReadMechV1Body(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& refusal);
+// The version-1 reader behind ReadMechDataV1, after the caller set SaveFilename (which
+// locates the history file), the busy cursor and the quiet message collector.
+bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& refusal);

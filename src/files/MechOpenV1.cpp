@@ -44,7 +44,8 @@ bool RecalculateConfigurations(Mech& mech, const QList<CritSlotRecord>& saved, E
     try {
         window->RefreshAllData();
         if (mech.RecalcAllOmniConfigs()) return true;
-        failure = ErrorInfo{5, QStringLiteral("The OmniMech configurations of this design could not be recalculated.")};
+        failure = ErrorInfo{
+            5, QStringLiteral("The OmniMech configurations of this design could not be recalculated.")};
     } catch (const std::exception& e) {
         failure = ErrorInfo{5, QString::fromLocal8Bit(e.what())};
     }
@@ -62,7 +63,7 @@ bool CurrentConfigStored(const MechFields& f) {
 
 }  // namespace
 
-bool ReadMechV1Body(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& refusal) {
+bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& refusal) {
     const MechFileHead head = ReadMechFileHead(data);
     if (!head.headerOk) {
         RefuseFile(quiet, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
@@ -107,7 +108,7 @@ bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, boo
     ScopedBusyCursor busy;
     QuietMessageCollector collector(quiet);
     QString refusal;
-    const bool result = ReadMechV1Body(mech, path, data, quiet, refusal);
+    const bool result = ReadMechV1Body(mech, data, quiet, refusal);
     if (quiet) FinishQuietText(collector, refusal, errorText);
     return result;
 }

@@ -42,7 +42,8 @@ SaveFailure WriteTarget(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     if (!info.absoluteDir().exists()) return AccessFailure(QStringLiteral("Path not found"));
     if (info.isDir()) return AccessFailure(QStringLiteral("The target is a folder"));
-    if (info.exists() && IsReadOnly(info)) return AccessFailure(QStringLiteral("The target file is read-only"));
+    if (info.exists() && IsReadOnly(info))
+        return AccessFailure(QStringLiteral("The target file is read-only"));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return AccessFailure(file.errorString());
@@ -52,18 +53,21 @@ SaveFailure WriteTarget(const QString& path, const QByteArray& bytes) {
         return {SaveFailureKind::Other, {kErrDiskFull, why}};
     }
     if (!file.commit()) {
-        const bool access = file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError ||
+        const bool access = file.error() == QFileDevice::OpenError ||
+                            file.error() == QFileDevice::PermissionsError ||
                             file.error() == QFileDevice::RenameError;
-        return {access ? SaveFailureKind::Access : SaveFailureKind::Other, {access ? kErrPathFileAccess : kErrFileIO, file.errorString()}};
+        return {access ? SaveFailureKind::Access : SaveFailureKind::Other,
+                {access ? kErrPathFileAccess : kErrFileIO, file.errorString()}};
     }
     return {};
 }
 
 QString SaveErrorText(const QString& path) {
-    return QStringLiteral("An error occured while trying to save the mech as:") + QStringLiteral("\r\n\r\n") + path +
-           QStringLiteral("\r\n\r\n") +
+    return QStringLiteral("An error occured while trying to save the mech as:") + QStringLiteral("\r\n\r\n") +
+           path + QStringLiteral("\r\n\r\n") +
            QStringLiteral(
-               "This error is probably a result of the target file being read-only or the path you wish to save "
+               "This error is probably a result of the target file being read-only or the path you wish to "
+               "save "
                "to does not exist. Please check the file and try to save this mech again.");
 }
 
@@ -109,7 +113,8 @@ bool Mech::SaveMech(const QString& path, bool quiet) {
     }
     if (!quiet) {
         if (failure.kind == SaveFailureKind::Access)
-            Services().message(SaveErrorText(path), QStringLiteral("Save Error"), MsgButtons::Ok, MsgIcon::None);
+            Services().message(SaveErrorText(path), QStringLiteral("Save Error"), MsgButtons::Ok,
+                               MsgIcon::None);
         else
             ReportError(QStringLiteral("Mech.SaveMech"), true, true, failure.error);
     }

@@ -18,13 +18,13 @@
 
 // Indexes of the test table's records (every other index up to 119 holds an empty record).
 enum FilesItem : qint16 {
-    kLaser = 1,        // energy weapon, no ammunition
-    kAutocannon = 2,   // ballistic weapon (its record gives 8 shots per ton)
-    kCannonAmmo = 3,   // 10 shots per ton
-    kLauncher = 4,     // missile launcher
-    kLauncherAmmo = 5, // 12 shots per ton
-    kNewAmmo = 115,    // 24 shots per ton: where the old number 116 now points
-    kOldAmmo = 116,    // 99 shots per ton: the retired number
+    kLaser = 1,         // energy weapon, no ammunition
+    kAutocannon = 2,    // ballistic weapon (its record gives 8 shots per ton)
+    kCannonAmmo = 3,    // 10 shots per ton
+    kLauncher = 4,      // missile launcher
+    kLauncherAmmo = 5,  // 12 shots per ton
+    kNewAmmo = 115,     // 24 shots per ton: where the old number 116 now points
+    kOldAmmo = 116,     // 99 shots per ton: the retired number
 };
 constexpr int kFilesTableSize = 120;
 

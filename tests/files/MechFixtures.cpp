@@ -4,13 +4,14 @@ namespace {
 
 struct SlotSpec {
     QByteArray text;
-    bool weapon = false, special = false, locked = false, active = false, armored = false, baseArmored = false,
-         rear = false, spread = false, turret = false;
+    bool weapon = false, special = false, locked = false, active = false, armored = false,
+         baseArmored = false, rear = false, spread = false, turret = false;
     QByteArray itemID = "-1";
     qint16 itemIndex = -1;
 };
 
-void WriteSlot(Bytes& b, const SlotSpec& s, qint16 index, qint16 location, const std::string& markPrefix = {}) {
+void WriteSlot(Bytes& b, const SlotSpec& s, qint16 index, qint16 location,
+               const std::string& markPrefix = {}) {
     if (!markPrefix.empty()) b.mark(markPrefix + ".text.len");
     b.text(s.text);
     if (!markPrefix.empty()) b.mark(markPrefix + ".index");
@@ -28,28 +29,29 @@ void WriteSlot(Bytes& b, const SlotSpec& s, qint16 index, qint16 location, const
 // The design values of both versions (version 1 lacks five of them).
 void WriteDesignValues(Bytes& b, bool v1, qint16 moveType, qint16 mechMod, bool omniLocked) {
     b.i16(50).f64(49.5).f64(0.5);
-    b.i16(4).i16(6).i16(8).i16(0);       // walking, running, sprinting, jumping
+    b.i16(4).i16(6).i16(8).i16(0);                   // walking, running, sprinting, jumping
     b.i16(0).i16(1).mark("movetype").i16(moveType);  // tech base, level, move type
-    b.i16(1).i16(0).i16(0).i16(0);       // engine, cockpit, targeting, armor
-    b.i16(1).i16(1).i16(0).i16(0);       // structure, heat sinks, gyro, jump jets
-    b.i16(7).i16(-3);                    // spare words
+    b.i16(1).i16(0).i16(0).i16(0);                   // engine, cockpit, targeting, armor
+    b.i16(1).i16(1).i16(0).i16(0);                   // structure, heat sinks, gyro, jump jets
+    b.i16(7).i16(-3);                                // spare words
     b.flag(false).flag(false).flag(false).flag(false);
-    b.i16(0).i16(0).i16(10).i16(12);     // TC size, MASC size, HS in engine, HS count
-    b.flag(true);                        // limit crits
-    b.i16(6).i16(0);                     // supercharger location, physical type
+    b.i16(0).i16(0).i16(10).i16(12);  // TC size, MASC size, HS in engine, HS count
+    b.flag(true);                     // limit crits
+    b.i16(6).i16(0);                  // supercharger location, physical type
     b.flag(false).flag(false);
-    b.i16(160).i16(9).i16(25).i16(23);   // armor points, free, max heat, weapon heat
-    b.i32(4500000).i16(1000).i16(200);   // cost, BV, engine rating
-    const double tons[16] = {4.5, 3.0, 0.0, 12.0, 10.0, 2.5, 0.0, 2.0, 2.0, 0.0, 0.25, 0.5, 0.0, 0.0, 0.0, 1.5};
+    b.i16(160).i16(9).i16(25).i16(23);  // armor points, free, max heat, weapon heat
+    b.i32(4500000).i16(1000).i16(200);  // cost, BV, engine rating
+    const double tons[16] = {4.5, 3.0, 0.0,  12.0, 10.0, 2.5, 0.0, 2.0,
+                             2.0, 0.0, 0.25, 0.5,  0.0,  0.0, 0.0, 1.5};
     for (double t : tons) b.f64(t);
-    if (!v1) b.f64(0.75);                // power amplifiers
+    if (!v1) b.f64(0.75);  // power amplifiers
     b.mark("omnilocked").flag(omniLocked);
-    b.i16(0).i16(1).f64(1.0);            // Artemis SRM, LRM, Artemis tonnage
-    b.flag(true).flag(false);            // LT, RT turret
-    if (!v1) b.flag(false);              // head turret
+    b.i16(0).i16(1).f64(1.0);  // Artemis SRM, LRM, Artemis tonnage
+    b.flag(true).flag(false);  // LT, RT turret
+    if (!v1) b.flag(false);    // head turret
     b.f64(0.5).f64(0.0);
     if (!v1) b.f64(0.0);
-    b.flag(false).flag(false);           // armless, fractional
+    b.flag(false).flag(false);                            // armless, fractional
     if (!v1) b.mark("mechmod").i16(mechMod).flag(false);  // modification, patchwork hardened
 }
 
@@ -159,13 +161,13 @@ Bytes BuildV2Plain(const V2PlainOptions& o) {
     for (int i = 0; i < 5; ++i) b.i16(0);
     b.mark("format").i16(o.weaponFormat);
     for (int i = 0; i < 14; ++i) b.i16(0);
-    for (int i = 0; i < 11; ++i) b.i16(0);                      // patchwork
-    b.flag(true).flag(true).flag(true).flag(true);              // left arm
-    b.flag(true).flag(true).flag(false).flag(false);            // right arm
+    for (int i = 0; i < 11; ++i) b.i16(0);            // patchwork
+    b.flag(true).flag(true).flag(true).flag(true);    // left arm
+    b.flag(true).flag(true).flag(false).flag(false);  // right arm
     b.mark("weapons.last").i16(1);
     WriteWeaponV2(b, o.weaponFormat, kLaser, 0, {5}, 3, true, "Martell", -1, "w0", true);
     WriteWeaponV2(b, o.weaponFormat, kAutocannon, 1, {-1}, -1, false, "", 0, "w1", false);
-    for (int i = 0; i < 11; ++i) b.i16(qint16(10 + i));         // armor
+    for (int i = 0; i < 11; ++i) b.i16(qint16(10 + i));  // armor
     b.mark("slots.last").i16(77);
     for (int loc = 0; loc < 8; ++loc)
         for (int idx = 0; idx < SlotsOf(loc); ++idx)
@@ -265,20 +267,20 @@ Bytes BuildV2Omni() {
     WriteWeaponV2(b, 3, kLauncher, 2, {1}, 4, true, "", -1, "cw1", false);
     b.mark("config1.weapons.count").i16(1);
     WriteWeaponV2(b, 3, kLaser, 1, {5}, 0, true, "", -1, "cw2", false);
-    b.i16(12).i16(14);                                   // heat sinks
-    b.i16(0).i16(3);                                     // jump MP
+    b.i16(12).i16(14);                                               // heat sinks
+    b.i16(0).i16(3);                                                 // jump MP
     b.i16(0).flag(false).flag(false).i16(2).flag(true).flag(false);  // physical weapons
-    b.i16(0).i16(7);                                     // targeting
-    b.i16(1).i16(0).i16(0).i16(2);                       // Artemis LRM, SRM per configuration
+    b.i16(0).i16(7);                                                 // targeting
+    b.i16(1).i16(0).i16(0).i16(2);                                   // Artemis LRM, SRM per configuration
     for (int i = 0; i < 7; ++i) b.i16(i == 1 ? 1 : 0);
     for (int i = 0; i < 7; ++i) b.i16(i == 4 ? 2 : 0);
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < 4; ++i) b.flag(true).flag(k == 0 || i < 2);
-    b.i16(1200).i16(1350);                               // Battle Value
-    b.i32(6000000).i32(6500000);                         // cost
+    b.i16(1200).i16(1350);        // Battle Value
+    b.i32(6000000).i32(6500000);  // cost
     WriteHistory(b, "config0.hist", "Prime", {});
     WriteHistory(b, "config1.hist", "", {{kLaser, "Alt Maker"}});
-    b.i16(13).i16(3);                                    // weapon heat
+    b.i16(13).i16(3);  // weapon heat
     return b;
 }
 
@@ -351,7 +353,8 @@ Bytes BuildV1Plain(qint16 oldMoveType) {
     return b;
 }
 
-Bytes BuildHistoryFile(std::initializer_list<qint16> manufacturerIndexes, qint16 version, const QByteArray& header) {
+Bytes BuildHistoryFile(std::initializer_list<qint16> manufacturerIndexes, qint16 version,
+                       const QByteArray& header) {
     Bytes b;
     b.fixed(header, 30);
     b.mark("version").i16(version);

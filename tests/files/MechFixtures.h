@@ -5,7 +5,7 @@
 #include "FilesFixture.h"
 
 struct V2PlainOptions {
-    qint16 weaponFormat = 3;     // 3, or 2/0 for the older weapon records
+    qint16 weaponFormat = 3;      // 3, or 2/0 for the older weapon records
     qint16 extraDefinitions = 0;  // extra weapon definitions to step over
     QByteArray header = "Quorvalindrex Mech";
     qint16 version = 2;

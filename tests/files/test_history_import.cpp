@@ -34,7 +34,8 @@ TEST_F(HistoryImportTest, TextsAndManufacturersAreTakenOver) {
     data.append("trailing bytes are ignored");
     ASSERT_TRUE(Import(data));
     EXPECT_TRUE(services().shown.isEmpty());
-    for (int i = 0; i < 13; ++i) EXPECT_EQ(design_.mech.GetHistoryData(qint16(i)), QStringLiteral("Text %1").arg(i));
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(design_.mech.GetHistoryData(qint16(i)), QStringLiteral("Text %1").arg(i));
     const auto& weapons = design_.mech.Weapons();
     ASSERT_EQ(weapons.size(), 4u);
     EXPECT_EQ(weapons[0].Manufacturer, QStringLiteral("Maker 1"));
@@ -71,27 +72,32 @@ TEST_F(HistoryImportTest, RefusalsShowTheirMessageAndChangeNothing) {
         QByteArray data;
         QString title, text;
     };
-    const QString header = QStringLiteral("This file is either not a history or is damaged. It will not be opened.");
+    const QString header =
+        QStringLiteral("This file is either not a history or is damaged. It will not be opened.");
     auto version = [](int v) {
         return QStringLiteral(
-                   "This file is of the wrong version. This executable is looking for a file of version 2 but this "
+                   "This file is of the wrong version. This executable is looking for a file of version 2 "
+                   "but this "
                    "file is of version %1. It will not be opened.")
             .arg(v);
     };
     const QByteArray whole = BuildHistoryFile({kLaser}).data();
     const Case cases[] = {
-        {"other header", BuildHistoryFile({kLaser}, 2, "Quorvalindrex Mech").data(), "Incorrect header", header},
-        {"case differs", BuildHistoryFile({kLaser}, 2, "quorvalindrex history file").data(), "Incorrect header",
+        {"other header", BuildHistoryFile({kLaser}, 2, "Quorvalindrex Mech").data(), "Incorrect header",
          header},
+        {"case differs", BuildHistoryFile({kLaser}, 2, "quorvalindrex history file").data(),
+         "Incorrect header", header},
         {"empty file", QByteArray(), "Incorrect header", header},
         {"version 1", BuildHistoryFile({kLaser}, 1).data(), "Incorrect version", version(1)},
         {"version 3", BuildHistoryFile({kLaser}, 3).data(), "Incorrect version", version(3)},
         {"cut in the texts", whole.left(60), "Damaged file",
-         QStringLiteral("This history file is damaged: it ends before its history texts and weapon manufacturers "
-                        "are complete. It will not be opened.")},
+         QStringLiteral(
+             "This history file is damaged: it ends before its history texts and weapon manufacturers "
+             "are complete. It will not be opened.")},
         {"cut in the manufacturers", whole.left(whole.size() - 3), "Damaged file",
-         QStringLiteral("This history file is damaged: it ends before its history texts and weapon manufacturers "
-                        "are complete. It will not be opened.")},
+         QStringLiteral(
+             "This history file is damaged: it ends before its history texts and weapon manufacturers "
+             "are complete. It will not be opened.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,7 +18,8 @@ Bytes V2Omni() { return BuildV2Omni(); }
 Bytes V1Omni() { return BuildV1Omni(""); }
 Bytes V1Plain() { return BuildV1Plain(2); }
 
-const Fixture kFixtures[] = {{"v2 plain", V2Plain}, {"v2 omni", V2Omni}, {"v1 omni", V1Omni}, {"v1 plain", V1Plain}};
+const Fixture kFixtures[] = {
+    {"v2 plain", V2Plain}, {"v2 omni", V2Omni}, {"v1 omni", V1Omni}, {"v1 plain", V1Plain}};
 
 class MechDamagedTest : public FilesTest {
 protected:
@@ -59,7 +60,8 @@ protected:
     // The refusal closes the error text; messages collected while the junk was parsed (an
     // unknown item number) may stand before it.
     static bool IsDamagedText(const QString& error) {
-        const qsizetype at = error.lastIndexOf(QStringLiteral("(321) This mech file is damaged and will not be opened: "));
+        const qsizetype at =
+            error.lastIndexOf(QStringLiteral("(321) This mech file is damaged and will not be opened: "));
         return at == 0 || (at > 0 && error.mid(at - 2, 2) == QStringLiteral("\r\n"));
     }
 };
@@ -90,27 +92,47 @@ TEST_F(MechDamagedTest, CountsAndLengthsCutOrInflatedAreRefused) {
         bool wide;  // a 32-bit element count
     };
     const Target targets[] = {
-        {"v2 plain", "extra.count", false},       {"v2 plain", "name.len", false},
-        {"v2 plain", "model.len", false},         {"v2 plain", "config.len", false},
-        {"v2 plain", "hist.text0.len", false},    {"v2 plain", "hist.manu.dims", false},
-        {"v2 plain", "hist.manu.count", true},    {"v2 plain", "hist.manu.text.len", false},
-        {"v2 plain", "format", false},            {"v2 plain", "weapons.last", false},
-        {"v2 plain", "w0.loc.dims", false},       {"v2 plain", "w0.loc.count", true},
-        {"v2 plain", "w0.manu.len", false},       {"v2 plain", "w1.loc.count", true},
-        {"v2 plain", "slots.last", false},        {"v2 plain", "slot0.text.len", false},
-        {"v2 plain", "slot0.itemid.len", false},  {"v2 omni", "config.len", false},
-        {"v2 omni", "weapons.last", false},       {"v2 omni", "slots.last", false},
-        {"v2 omni", "base.weapons.last", false},  {"v2 omni", "base.hist.text0.len", false},
-        {"v2 omni", "base.hist.manu.dims", false}, {"v2 omni", "base.slots.last.0", false},
-        {"v2 omni", "base.slots.last.7", false},  {"v2 omni", "base.slot0.text.len", false},
-        {"v2 omni", "configs.last", false},       {"v2 omni", "config0.slots.last.1", false},
-        {"v2 omni", "config1.slots.last.5", false}, {"v2 omni", "config.slot.text.len", false},
-        {"v2 omni", "config0.weapons.count", false}, {"v2 omni", "config1.weapons.count", false},
-        {"v2 omni", "cw0.loc.count", true},       {"v2 omni", "config0.hist.text0.len", false},
+        {"v2 plain", "extra.count", false},
+        {"v2 plain", "name.len", false},
+        {"v2 plain", "model.len", false},
+        {"v2 plain", "config.len", false},
+        {"v2 plain", "hist.text0.len", false},
+        {"v2 plain", "hist.manu.dims", false},
+        {"v2 plain", "hist.manu.count", true},
+        {"v2 plain", "hist.manu.text.len", false},
+        {"v2 plain", "format", false},
+        {"v2 plain", "weapons.last", false},
+        {"v2 plain", "w0.loc.dims", false},
+        {"v2 plain", "w0.loc.count", true},
+        {"v2 plain", "w0.manu.len", false},
+        {"v2 plain", "w1.loc.count", true},
+        {"v2 plain", "slots.last", false},
+        {"v2 plain", "slot0.text.len", false},
+        {"v2 plain", "slot0.itemid.len", false},
+        {"v2 omni", "config.len", false},
+        {"v2 omni", "weapons.last", false},
+        {"v2 omni", "slots.last", false},
+        {"v2 omni", "base.weapons.last", false},
+        {"v2 omni", "base.hist.text0.len", false},
+        {"v2 omni", "base.hist.manu.dims", false},
+        {"v2 omni", "base.slots.last.0", false},
+        {"v2 omni", "base.slots.last.7", false},
+        {"v2 omni", "base.slot0.text.len", false},
+        {"v2 omni", "configs.last", false},
+        {"v2 omni", "config0.slots.last.1", false},
+        {"v2 omni", "config1.slots.last.5", false},
+        {"v2 omni", "config.slot.text.len", false},
+        {"v2 omni", "config0.weapons.count", false},
+        {"v2 omni", "config1.weapons.count", false},
+        {"v2 omni", "cw0.loc.count", true},
+        {"v2 omni", "config0.hist.text0.len", false},
         {"v1 omni", "historyfile.len", false},
-        {"v1 omni", "weapons.last", false},       {"v1 omni", "slots.last", false},
-        {"v1 omni", "base.weapons.last", false},  {"v1 omni", "base.slots.last.0", false},
-        {"v1 omni", "base.slot0.itemid.len", false}, {"v1 omni", "configs.last", false},
+        {"v1 omni", "weapons.last", false},
+        {"v1 omni", "slots.last", false},
+        {"v1 omni", "base.weapons.last", false},
+        {"v1 omni", "base.slots.last.0", false},
+        {"v1 omni", "base.slot0.itemid.len", false},
+        {"v1 omni", "configs.last", false},
         {"v1 omni", "config0.weapons.count", false},
     };
     // The last list of a file cut by one leaves bytes behind the end, which a reader
@@ -130,8 +152,9 @@ TEST_F(MechDamagedTest, CountsAndLengthsCutOrInflatedAreRefused) {
         const int at = b.offset(t.mark);
         const QByteArray& data = b.data();
         if (t.wide) {
-            const qint32 original = qint32(quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8 |
-                                           quint32(quint8(data[at + 2])) << 16 | quint32(quint8(data[at + 3])) << 24);
+            const qint32 original =
+                qint32(quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8 |
+                       quint32(quint8(data[at + 2])) << 16 | quint32(quint8(data[at + 3])) << 24);
             for (qint32 value : {original + 1, original - 1, qint32(0x7FFFFFFF), qint32(-1)}) {
                 SCOPED_TRACE(value);
                 QByteArray changed = data;
@@ -250,7 +273,8 @@ TEST_F(MechDamagedTest, UnknownItemNumberIsReportedAndTheReadGoesOn) {
     EXPECT_TRUE(shown.mech.TOpenMech(path, false, error));
     EXPECT_TRUE(error.isEmpty());
     ASSERT_EQ(services().messages().size(), 1);
-    EXPECT_EQ(services().messages().front().text, QStringLiteral("Invalid index passed to gConvertSaveIdxToName (500)"));
+    EXPECT_EQ(services().messages().front().text,
+              QStringLiteral("Invalid index passed to gConvertSaveIdxToName (500)"));
     EXPECT_EQ(shown.window.CritLocation(0).SlotAt(0)->Text, QString());
 }
 

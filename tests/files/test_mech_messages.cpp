@@ -24,7 +24,8 @@ QString VersionText(const QString& v) {
 QString SaveErrorText(const QString& path) {
     return QStringLiteral("An error occured while trying to save the mech as:\r\n\r\n") + path +
            QStringLiteral(
-               "\r\n\r\nThis error is probably a result of the target file being read-only or the path you wish "
+               "\r\n\r\nThis error is probably a result of the target file being read-only or the path you "
+               "wish "
                "to save to does not exist. Please check the file and try to save this mech again.");
 }
 
@@ -137,7 +138,8 @@ TEST_F(MechMessagesTest, MissingEmptyAndShortFiles) {
 
 TEST_F(MechMessagesTest, VersionProbe) {
     ASSERT_TRUE(WriteFile(file("one.zqm"), BuildV1Plain().data()));
-    ASSERT_TRUE(WriteFile(file("foreign.zqm"), QByteArray("Some Other Format File   ").append(char(9)).append('\0')));
+    ASSERT_TRUE(
+        WriteFile(file("foreign.zqm"), QByteArray("Some Other Format File   ").append(char(9)).append('\0')));
     Mech m;
     qint16 version = 0;
     EXPECT_TRUE(m.TOpenMechForVersion(file("one.zqm"), version));
@@ -165,7 +167,8 @@ protected:
             for (int i = 0; i < shown.window.CritLocation(loc).MaxSlots(); ++i) {
                 const LocCriticalSlot& s = *shown.window.CritLocation(loc).SlotAt(i);
                 MechCritLocation& grid = design_.window.CritLocation(loc);
-                grid.AddCrit(s.Text, i, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored, s.ItemID);
+                grid.AddCrit(s.Text, i, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored,
+                             s.ItemID);
                 grid.SlotRearMounted(i, s.IsRearMounted);
                 grid.SlotSpread(i, s.IsSpread);
                 grid.SlotTurretMounted(i, s.IsTurretMounted);
@@ -187,7 +190,8 @@ TEST_F(MechSaveTest, SuccessReplacesALongerFileAndRemembersThePath) {
     // Saving again writes the same bytes.
     ASSERT_TRUE(design_.mech.SaveMech(target, false));
     EXPECT_EQ(ReadFile(target), BuildV2Plain().data());
-    EXPECT_FALSE(QDir(folder_.path()).entryList(QDir::Files).join(' ').contains(QStringLiteral("target.zqm.")));
+    EXPECT_FALSE(
+        QDir(folder_.path()).entryList(QDir::Files).join(' ').contains(QStringLiteral("target.zqm.")));
 }
 
 TEST_F(MechSaveTest, MissingFolderShowsSaveErrorAndKeepsTheName) {
@@ -249,11 +253,43 @@ TEST_F(MechSaveTest, WeaponListIsCompactedOnSave) {
 TEST_F(MechSaveTest, UnallocatedWeaponLocationsAreTwelveBytes) {
     const QByteArray data = BuildV2Plain().data();
     // The second weapon is unplaced: 01 00, 01 00 00 00, 00 00 00 00, FF FF.
-    const QByteArray expected = QByteArray::fromHex("0100" "01000000" "00000000" "FFFF");
+    const QByteArray expected = QByteArray::fromHex(
+        "0100"
+        "01000000"
+        "00000000"
+        "FFFF");
     Bytes b = BuildV2Plain();
     EXPECT_EQ(data.mid(b.offset("w1.loc.dims"), 12), expected);
     ASSERT_TRUE(design_.mech.SaveMech(file("w.zqm"), false));
     EXPECT_EQ(ReadFile(file("w.zqm")).mid(b.offset("w1.loc.dims"), 12), expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MechMessagesTest, SaveFilePathIsTheFolderOfTheFileOrTheProgramFolder) {
+    Mech m;
+    EXPECT_EQ(m.SaveFilePath(), folder_.path());
+    m.SetSaveFilename(QStringLiteral("/home/u/Mechs/Atlas.zqm"));
+    EXPECT_EQ(m.SaveFilePath(), QStringLiteral("/home/u/Mechs/"));
+    m.SetSaveFilename(QStringLiteral("C:\\Mechs\\Atlas.zqm"));
+    EXPECT_EQ(m.SaveFilePath(), QStringLiteral("C:\\Mechs\\"));
+}
+
+TEST_F(MechMessagesTest, VersionOneReaderCalledDirectly) {
+    ASSERT_TRUE(WriteFile(file("old.zqm"), BuildV1Plain(1).data()));
+    TestDesign d;
+    QString error;
+    ASSERT_TRUE(d.mech.TOpenMechV1(file("old.zqm"), true, error));
+    EXPECT_EQ(d.mech.MechMoveType(), 1);
+    EXPECT_EQ(d.mech.SaveFilename(), file("old.zqm"));
+    // Its own header test; the version number is not looked at.
+    ASSERT_TRUE(
+        WriteFile(file("bad.zqm"), QByteArray("Quorvalindrex Mach       ").append(char(1)).append('\0')));
+    TestDesign other;
+    EXPECT_FALSE(other.mech.TOpenMechV1(file("bad.zqm"), true, error));
+    EXPECT_EQ(error, kHeaderText);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ qint16 AddWeapon(DesignWorkspace& ws, qint16 item, int loc, int start, int count
     if (loc < 0) return id;
     m.AlterWeapon(id, qint16(loc), qint16(start), true);
     for (int i = 0; i < count; ++i) {
-        Put(ws, loc, start + i, gConvertSaveIdxToName(m, item, true, qint16(loc)), QString::number(id), false, true);
+        Put(ws, loc, start + i, gConvertSaveIdxToName(m, item, true, qint16(loc)), QString::number(id), false,
+            true);
         ws.CritLocation(loc).SlotRearMounted(start + i, rear);
     }
     return id;

@@ -6,7 +6,9 @@
 
 namespace {
 
-const LocCriticalSlot& Slot(TestDesign& d, int loc, int idx) { return *d.window.CritLocation(loc).SlotAt(idx); }
+const LocCriticalSlot& Slot(TestDesign& d, int loc, int idx) {
+    return *d.window.CritLocation(loc).SlotAt(idx);
+}
 
 class MechV2ReadTest : public FilesTest {
 protected:
@@ -274,8 +276,8 @@ TEST_F(MechV2ReadTest, ModificationValueSetsItsFlag) {
         qint16 mod;
         bool lam, omni, utility;
     };
-    for (const Case& c : {Case{1, true, false, false}, Case{3, false, false, true}, Case{0, false, false, false},
-                          Case{9, false, false, false}}) {
+    for (const Case& c : {Case{1, true, false, false}, Case{3, false, false, true},
+                          Case{0, false, false, false}, Case{9, false, false, false}}) {
         SCOPED_TRACE(c.mod);
         Bytes b = BuildV2Plain();
         const int modOffset = b.offset("mechmod");

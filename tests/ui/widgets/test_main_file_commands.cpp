@@ -430,9 +430,14 @@ TEST_F(FileCommandsTest, TheSaveQuestionsThreeAnswers) {
 }
 
 TEST_F(FileCommandsTest, SearchAsksFirstThenShowsTheSearchWindowForThisWindow) {
-    frmMain* owner = nullptr;
-    frmMain::SetSearchWindowOpener([&](frmMain& w) { owner = &w; });
     frmMain& w = makeWindow();
+    // Without the search window the entry is unavailable.
+    emit w.mnuFile->aboutToShow();
+    EXPECT_FALSE(w.mnuFileOpenSearch->isEnabled());
+    frmMain* owner = nullptr;
+    frmMain::SetSearchWindowOpener([&](frmMain& owning) { owner = &owning; });
+    emit w.mnuFile->aboutToShow();
+    EXPECT_TRUE(w.mnuFileOpenSearch->isEnabled());
     w.SetSaved(false);
     ui.services.messageAnswers = {MsgResult::Cancel};
     w.mnuFileOpenSearch->trigger();

@@ -142,3 +142,22 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     EXPECT_TRUE(w.CritLocation(1).TSlotLocked(5));
     EXPECT_TRUE(w.IsSaved());
 }
+
+TEST_F(OmniLockTest, ASwitchOfConfigurationShowsItsValuesWithTheHandlersSilent) {
+    frmMain& w = makeWindow();
+    lockBase(w, 0, 0, 0, 0);
+    Mech& mech = w.CurrentMech();
+    ASSERT_TRUE(mech.AddNewVariant("B"));
+    mech.SetHSCount(15);
+    mech.SetJumping(2);
+    ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
+    EXPECT_FALSE(w.IsBusy());
+    EXPECT_EQ(w.setup.spinHS.value, 12);
+    EXPECT_EQ(w.setup.lblNumHS.caption, "12");
+    EXPECT_EQ(w.setup.spinJumping.value, 3);
+    ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
+    EXPECT_EQ(w.setup.spinHS.value, 15);
+    EXPECT_EQ(w.setup.lblJumping.caption, "2");
+    EXPECT_EQ(w.armor.cmboCASE[1].Text(), "No CASE");
+    EXPECT_TRUE(w.setup.CBoxLAActs[3].value);
+}
