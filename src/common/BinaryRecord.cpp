@@ -60,11 +60,6 @@ bool BinaryReader::take(qsizetype count, const char** where) {
     return true;
 }
 
-qint16 BinaryReader::readInt16() {
-    const char* p;
-    return take(2, &p) ? qint16(decodeLittle<quint16>(p)) : 0;
-}
-
 qint32 BinaryReader::readInt32() {
     const char* p;
     return take(4, &p) ? qint32(decodeLittle<quint32>(p)) : 0;

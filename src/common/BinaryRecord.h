@@ -190,6 +190,20 @@ private:
 // rest with `expected`, exactly and with regard to case. False also when the data ends.
 bool CheckHeader(BinaryReader& reader, int width, const QString& expected);
 
+// ---- inline definitions ----
+
+// The most frequent read of every file: a 16-bit value from the data in place.
+inline qint16 BinaryReader::readInt16() {
+    if (!failed_ && data_.size() - pos_ >= 2) {
+        const auto* p = reinterpret_cast<const unsigned char*>(data_.constData() + pos_);
+        pos_ += 2;
+        return qint16(quint16(p[0]) | quint16(p[1]) << 8);
+    }
+    const char* p;
+    take(2, &p);  // past the end: puts the reader into its failed state
+    return 0;
+}
+
 // ---- template definitions ----
 
 template <typename T>
