@@ -269,6 +269,40 @@ TEST_F(MechOmniTest, RecalculatingAllCountsEachConfigurationsOwnArmoredSlots) {
     EXPECT_EQ(mech().ArmoredSlots(), 1);  // Prime's own count again
 }
 
+// The targeting computer and turret weigh (and cost) what the configuration's own weapons
+// need, not what the weapons of the configuration shown before it needed.
+TEST_F(MechOmniTest, RecalculatingAllPricesEachConfigurationsOwnComputerAndTurret) {
+    BuildLockedChassis();
+    mech().SetHTurret(true);
+    ASSERT_TRUE(mech().AddNewVariant("A"));
+    // Prime: a computer linking the base laser and an LRM (6 tons: 2 tons of computer) and
+    // a turret-mounted laser in the head.
+    Place(kLRM10, LocRightTorso, 0, 2);
+    const qint16 turretLaser = Place(kMediumLaser, LocHead, 3);
+    mech().TSetWeaponIdxGlobal(turretLaser);
+    CurrentMountedWeapon.TurretMounted = true;
+    mech().UpdateGlobalWeaponIdx();
+    mech().SetTargSysType(TargSysTargetingComputer);
+    Recalc();
+    const qint32 primeCost = mech().TotalCost();
+    // A: the computer links the base laser only (1 ton), nothing in the turret.
+    ASSERT_TRUE(mech().ChangeOmniConfig("A", true));
+    mech().SetTargSysType(TargSysTargetingComputer);
+    Recalc();
+    const qint32 aCost = mech().TotalCost();
+    ASSERT_NE(aCost, primeCost);
+    ASSERT_TRUE(mech().ChangeOmniConfig("Prime", true));
+    Recalc();
+    ASSERT_EQ(mech().TotalCost(), primeCost);
+
+    ASSERT_TRUE(mech().RecalcAllOmniConfigs());
+    EXPECT_EQ(mech().GetOmniCost(0), primeCost);
+    EXPECT_EQ(mech().GetOmniCost(1), aCost);
+    // Prime is live again with its own tonnages.
+    EXPECT_EQ(mech().TargSysTonnage(), 2.0);
+    EXPECT_EQ(mech().HTurretTonnage(), 0.5);
+}
+
 TEST_F(MechOmniTest, DeletingTheMiddleConfigurationShiftsTheLists) {
     BuildLockedChassis();
     ASSERT_TRUE(mech().AddNewVariant("A"));
