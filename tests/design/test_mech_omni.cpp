@@ -129,6 +129,17 @@ TEST_F(MechOmniTest, LockingStoresTheBaseChassis) {
     EXPECT_FALSE(CurrentMountedWeapon.BaseOmni);
 }
 
+TEST_F(MechOmniTest, BaseArtemisFlagsTellWhetherATypeIsSet) {
+    SetUpDesign(mech());
+    mech().SetMechMod(ModOmniMech);
+    mech().SetArtemisSRM(ArtemisV);
+    ASSERT_TRUE(mech().LockBaseOmni());
+    EXPECT_TRUE(mech().OmniBaseArtemisSRM());
+    EXPECT_FALSE(mech().OmniBaseArtemisLRM());
+    ASSERT_TRUE(mech().AddNewVariant("Prime"));
+    EXPECT_EQ(mech().GetOmniArtemisSRM(0), ArtemisV);  // the configuration keeps the type itself
+}
+
 TEST_F(MechOmniTest, AddingConfigurationsAndRefusedNames) {
     BuildLockedChassis();
     EXPECT_EQ(mech().OmniConfigCount(), 1);
