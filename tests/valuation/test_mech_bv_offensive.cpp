@@ -342,9 +342,13 @@ TEST_F(BVOffensiveTest, WeaponIndexOutsideTheTableIsReportedNotSkipped) {
     Mount(mech, kMediumLaser, LocLeftArm);
     Value(mech);
     const qint16 good = mech.BattleValue();
+    const auto breakdown = mech.BVData();
     gWeapons.resize(kMediumLaser);
     EXPECT_ANY_THROW(mech.CalcBV());
-    EXPECT_EQ(mech.BattleValue(), good);  // the value of the last good calculation stays
+    // The value and the breakdown of the last good calculation stay.
+    EXPECT_EQ(mech.BattleValue(), good);
+    EXPECT_EQ(mech.BVData(), breakdown);
+    EXPECT_EQ(ValueOf(OffensiveLines(*mech.BVData()), "Final Battle Value:"), NumberText(int(good)));
 }
 
 TEST_F(BVOffensiveTest, OmniMechWithoutLockedBaseLeavesConfigurationValuesAlone) {
