@@ -385,8 +385,27 @@ TEST_F(MechOmniTest, CalculationsDoNotWriteIntoAnotherConfiguration) {
     ASSERT_TRUE(mech().AddNewVariant("A"));
     mech().SetInitialOmniConfig("PRIME");  // not a stored spelling
     Recalc();
+    qint16 heat = 0;
+    mech().CalcWeaponHeat(true, true, heat);
+    EXPECT_EQ(heat, 3);
     EXPECT_EQ(mech().GetOmniBV(0), 0);
     EXPECT_EQ(mech().GetOmniCost(0), 0);
+    EXPECT_EQ(mech().GetOmniWeaponHeat(0), 0);
+}
+
+// Locked, but the first configuration not yet added: the calculations have no entry to
+// write and say nothing.
+TEST_F(MechOmniTest, CalculationsBeforeTheFirstConfigurationWriteNoEntry) {
+    SetUpDesign(mech());
+    mech().SetMechMod(ModOmniMech);
+    Place(kMediumLaser, LocLeftArm, 4);
+    ASSERT_TRUE(mech().LockBaseOmni());
+    qint16 heat = 0;
+    EXPECT_NO_THROW(mech().CalcWeaponHeat(true, true, heat));
+    EXPECT_EQ(mech().WeaponHeat(), 3);
+    EXPECT_NO_THROW(Recalc());
+    EXPECT_TRUE(mech().Fields().ConfigWeaponHeat.empty());
+    EXPECT_TRUE(mech().Fields().ConfigBV.empty());
 }
 
 TEST_F(MechOmniTest, FailedStoreIsReportedAndStopsTheSwitch) {
