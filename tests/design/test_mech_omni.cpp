@@ -278,6 +278,12 @@ TEST_F(MechOmniTest, RecalculatingAllCountsEachConfigurationsOwnArmoredSlots) {
     EXPECT_EQ(mech().GetOmniCost(1), aCost);  // with the price of its armored slot
     EXPECT_EQ(mech().GetOmniCost(2), bCost);
     EXPECT_EQ(mech().ArmoredSlots(), 1);  // Prime's own count again
+    // The live values are Prime's too, so that storing Prime again keeps them.
+    EXPECT_EQ(mech().BattleValue(), primeBV);
+    EXPECT_EQ(mech().TotalCost(), primeCost);
+    ASSERT_TRUE(mech().SaveCurrentConfig());
+    EXPECT_EQ(mech().GetOmniBV(0), primeBV);
+    EXPECT_EQ(mech().GetOmniCost(0), primeCost);
 }
 
 // The targeting computer and turret weigh (and cost) what the configuration's own weapons
