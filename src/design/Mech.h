@@ -338,7 +338,8 @@ public:
     // logged) and answered false, so that a save can stop.
     bool SaveCurrentConfig();
     // Brings the Battle Value, cost and weapon heat of every configuration up to date and
-    // makes the configuration that was live live again; false when a switch failed.
+    // makes the configuration that was live live again, with its own Battle Value and cost;
+    // false when a switch failed.
     bool RecalcAllOmniConfigs();
     // Whether any stored configuration carries the weapon (the live one as last stored).
     bool TOmniWeaponPresent(qint16 weaponDbIndex) const;

@@ -84,7 +84,15 @@ void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
     const qint16 result = ToInt16(total);
     if (store) {
         f_.WeaponHeat = result;
-        if (f_.IsOmniMech && f_.OmniBaseLocked) f_.ConfigWeaponHeat.at(CurrentConfigID()) = result;
+        // The live configuration's entry, as Battle Value and cost write theirs: only when
+        // CurrentConfig is a stored name, never into another configuration's entry.
+        if (f_.IsOmniMech && f_.OmniBaseLocked && OmniConfigCount() > 0) {
+            for (size_t i = 0; i < f_.ConfigNames.size(); ++i) {
+                if (f_.ConfigNames[i] != f_.CurrentConfig) continue;
+                if (i < f_.ConfigWeaponHeat.size()) f_.ConfigWeaponHeat[i] = result;
+                break;
+            }
+        }
     }
     heat = result;
 }

@@ -232,7 +232,13 @@ bool Mech::RecalcAllOmniConfigs() {
     }
     const bool back = ChangeOmniConfig(remembered, true);
     CountArmoredSlots(*window, *this);
-    return back;
+    if (!back) return false;
+    // The live Battle Value and cost still belong to the configuration calculated last;
+    // calculating the live one again gives it its own (the same figures as its entries
+    // hold), so that a store before the next refresh does not file another's values.
+    CalcBV();
+    CalcTotalCost();
+    return true;
 }
 
 bool Mech::TOmniWeaponPresent(qint16 weaponDbIndex) const {

@@ -105,12 +105,14 @@ qint16 Mech::CalcBVMaxHeat() const {
 void Mech::CalcBV() {
     if (!gBVEnabled) return;
 
-    auto store = std::make_shared<BVDataStore>();
-    bvData_ = store;
-
+    // The weapon records are looked up first: a weapon index outside the table fails here,
+    // before anything of the previous calculation (breakdown or values) is replaced.
     BVRun run;
     CollectBVEntries(*this, run);
     run.MH = CalcBVMaxHeat();
+
+    auto store = std::make_shared<BVDataStore>();
+    bvData_ = store;
 
     CalcDefensiveBV(*this, run, *store);
     f_.DefensiveBV = run.defensiveBV;

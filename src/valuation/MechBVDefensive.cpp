@@ -1,5 +1,5 @@
 // The defensive half of the Battle Value: armor, internal structure, tonnage, defensive
-// equipment, explosive ammunition, heat, cockpit, gyro, armored armored and the defensive
+// equipment, explosive ammunition, heat, cockpit, gyro, armored slots and the defensive
 // movement factor. Every line goes to the defensive list of the breakdown.
 
 #include "common/Numbers.h"

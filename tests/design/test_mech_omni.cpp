@@ -129,6 +129,17 @@ TEST_F(MechOmniTest, LockingStoresTheBaseChassis) {
     EXPECT_FALSE(CurrentMountedWeapon.BaseOmni);
 }
 
+TEST_F(MechOmniTest, BaseArtemisFlagsTellWhetherATypeIsSet) {
+    SetUpDesign(mech());
+    mech().SetMechMod(ModOmniMech);
+    mech().SetArtemisSRM(ArtemisV);
+    ASSERT_TRUE(mech().LockBaseOmni());
+    EXPECT_TRUE(mech().OmniBaseArtemisSRM());
+    EXPECT_FALSE(mech().OmniBaseArtemisLRM());
+    ASSERT_TRUE(mech().AddNewVariant("Prime"));
+    EXPECT_EQ(mech().GetOmniArtemisSRM(0), ArtemisV);  // the configuration keeps the type itself
+}
+
 TEST_F(MechOmniTest, AddingConfigurationsAndRefusedNames) {
     BuildLockedChassis();
     EXPECT_EQ(mech().OmniConfigCount(), 1);
@@ -267,6 +278,46 @@ TEST_F(MechOmniTest, RecalculatingAllCountsEachConfigurationsOwnArmoredSlots) {
     EXPECT_EQ(mech().GetOmniCost(1), aCost);  // with the price of its armored slot
     EXPECT_EQ(mech().GetOmniCost(2), bCost);
     EXPECT_EQ(mech().ArmoredSlots(), 1);  // Prime's own count again
+    // The live values are Prime's too, so that storing Prime again keeps them.
+    EXPECT_EQ(mech().BattleValue(), primeBV);
+    EXPECT_EQ(mech().TotalCost(), primeCost);
+    ASSERT_TRUE(mech().SaveCurrentConfig());
+    EXPECT_EQ(mech().GetOmniBV(0), primeBV);
+    EXPECT_EQ(mech().GetOmniCost(0), primeCost);
+}
+
+// The targeting computer and turret weigh (and cost) what the configuration's own weapons
+// need, not what the weapons of the configuration shown before it needed.
+TEST_F(MechOmniTest, RecalculatingAllPricesEachConfigurationsOwnComputerAndTurret) {
+    BuildLockedChassis();
+    mech().SetHTurret(true);
+    ASSERT_TRUE(mech().AddNewVariant("A"));
+    // Prime: a computer linking the base laser and an LRM (6 tons: 2 tons of computer) and
+    // a turret-mounted laser in the head.
+    Place(kLRM10, LocRightTorso, 0, 2);
+    const qint16 turretLaser = Place(kMediumLaser, LocHead, 3);
+    mech().TSetWeaponIdxGlobal(turretLaser);
+    CurrentMountedWeapon.TurretMounted = true;
+    mech().UpdateGlobalWeaponIdx();
+    mech().SetTargSysType(TargSysTargetingComputer);
+    Recalc();
+    const qint32 primeCost = mech().TotalCost();
+    // A: the computer links the base laser only (1 ton), nothing in the turret.
+    ASSERT_TRUE(mech().ChangeOmniConfig("A", true));
+    mech().SetTargSysType(TargSysTargetingComputer);
+    Recalc();
+    const qint32 aCost = mech().TotalCost();
+    ASSERT_NE(aCost, primeCost);
+    ASSERT_TRUE(mech().ChangeOmniConfig("Prime", true));
+    Recalc();
+    ASSERT_EQ(mech().TotalCost(), primeCost);
+
+    ASSERT_TRUE(mech().RecalcAllOmniConfigs());
+    EXPECT_EQ(mech().GetOmniCost(0), primeCost);
+    EXPECT_EQ(mech().GetOmniCost(1), aCost);
+    // Prime is live again with its own tonnages.
+    EXPECT_EQ(mech().TargSysTonnage(), 2.0);
+    EXPECT_EQ(mech().HTurretTonnage(), 0.5);
 }
 
 TEST_F(MechOmniTest, DeletingTheMiddleConfigurationShiftsTheLists) {
@@ -340,8 +391,27 @@ TEST_F(MechOmniTest, CalculationsDoNotWriteIntoAnotherConfiguration) {
     ASSERT_TRUE(mech().AddNewVariant("A"));
     mech().SetInitialOmniConfig("PRIME");  // not a stored spelling
     Recalc();
+    qint16 heat = 0;
+    mech().CalcWeaponHeat(true, true, heat);
+    EXPECT_EQ(heat, 3);
     EXPECT_EQ(mech().GetOmniBV(0), 0);
     EXPECT_EQ(mech().GetOmniCost(0), 0);
+    EXPECT_EQ(mech().GetOmniWeaponHeat(0), 0);
+}
+
+// Locked, but the first configuration not yet added: the calculations have no entry to
+// write and say nothing.
+TEST_F(MechOmniTest, CalculationsBeforeTheFirstConfigurationWriteNoEntry) {
+    SetUpDesign(mech());
+    mech().SetMechMod(ModOmniMech);
+    Place(kMediumLaser, LocLeftArm, 4);
+    ASSERT_TRUE(mech().LockBaseOmni());
+    qint16 heat = 0;
+    EXPECT_NO_THROW(mech().CalcWeaponHeat(true, true, heat));
+    EXPECT_EQ(mech().WeaponHeat(), 3);
+    EXPECT_NO_THROW(Recalc());
+    EXPECT_TRUE(mech().Fields().ConfigWeaponHeat.empty());
+    EXPECT_TRUE(mech().Fields().ConfigBV.empty());
 }
 
 TEST_F(MechOmniTest, FailedStoreIsReportedAndStopsTheSwitch) {

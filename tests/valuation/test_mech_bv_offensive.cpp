@@ -229,6 +229,21 @@ TEST_F(BVOffensiveTest, SpeedFactorFromTheTableAndBeyondIt) {
     }
 }
 
+// Hardened armor on a design that does not walk runs at 0 + 0 - 1 = -1 MP: below the
+// table, the first factor holds and the calculation goes to its end.
+TEST_F(BVOffensiveTest, SpeedBelowTheTableUsesTheFirstFactor) {
+    Mech mech;
+    SetUpDesign(mech, 50, 0);
+    mech.SetArmorType(ArmorHardened);
+    Refresh(mech);
+    ASSERT_NO_THROW(mech.CalcBV());
+    const auto lines = OffensiveLines(*mech.BVData());
+    const QString speedLine =
+        "Offensive speed rating of -1 = " + NumberText(gBVSpeedFactor[0]) + " speed factor multiplier";
+    EXPECT_EQ(CountDesc(lines, speedLine), 1);
+    EXPECT_EQ(lines.back(), Line("Final Battle Value:", NumberText(int(mech.BattleValue()))));
+}
+
 TEST_F(BVOffensiveTest, PhysicalWeaponsPerArmWithoutOtherWeapons) {
     struct Case {
         qint16 tonnage;
@@ -327,9 +342,13 @@ TEST_F(BVOffensiveTest, WeaponIndexOutsideTheTableIsReportedNotSkipped) {
     Mount(mech, kMediumLaser, LocLeftArm);
     Value(mech);
     const qint16 good = mech.BattleValue();
+    const auto breakdown = mech.BVData();
     gWeapons.resize(kMediumLaser);
     EXPECT_ANY_THROW(mech.CalcBV());
-    EXPECT_EQ(mech.BattleValue(), good);  // the value of the last good calculation stays
+    // The value and the breakdown of the last good calculation stay.
+    EXPECT_EQ(mech.BattleValue(), good);
+    EXPECT_EQ(mech.BVData(), breakdown);
+    EXPECT_EQ(ValueOf(OffensiveLines(*mech.BVData()), "Final Battle Value:"), NumberText(int(good)));
 }
 
 TEST_F(BVOffensiveTest, OmniMechWithoutLockedBaseLeavesConfigurationValuesAlone) {

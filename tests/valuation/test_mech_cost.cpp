@@ -140,6 +140,16 @@ const CostCase kCostCases[] = {
          m.SetHTurret(true);
      },
      3587000},
+    // Only the right torso turret: half a ton (5,000) once, besides the laser's 40,000.
+    {"RightTorsoTurretWithLaser",
+     [](Mech& m) {
+         const qint16 id = Mount(m, kMediumLaser, LocRightTorso);
+         m.TSetWeaponIdxGlobal(id);
+         CurrentMountedWeapon.TurretMounted = true;
+         m.UpdateGlobalWeaponIdx();
+         m.SetRTTurret(true);
+     },
+     3587000},
     {"ArtemisIVOnLongRangeLauncher",
      [](Mech& m) {
          Mount(m, kLRM10, LocRightTorso);
