@@ -16,22 +16,22 @@ inline MechCritLocation MakeGrid(const std::vector<const char*>& specs, int loca
     MechCritLocation grid(location, static_cast<int>(specs.size()));
     int i = 0;
     for (const char* raw : specs) {
-        QString spec = QString::fromLatin1(raw);
-        if (spec == QLatin1String("-")) {
+        QString cell = QString::fromLatin1(raw);
+        if (cell == QLatin1String("-")) {
             ++i;
             continue;
         }
         bool locked = false;
-        if (spec.startsWith(QLatin1String("L:"))) {
+        if (cell.startsWith(QLatin1String("L:"))) {
             locked = true;
-            spec = spec.mid(2);
+            cell = cell.mid(2);
         }
-        QString text = spec;
-        QString id = spec;
-        const int eq = spec.indexOf(QLatin1Char('='));
+        QString text = cell;
+        QString id = cell;
+        const int eq = cell.indexOf(QLatin1Char('='));
         if (eq >= 0) {
-            text = spec.left(eq);
-            id = spec.mid(eq + 1);
+            text = cell.left(eq);
+            id = cell.mid(eq + 1);
         }
         const bool weapon = LocCriticalSlot::IsWholeNumberID(id);
         grid.ChangeCrit(text, i, weapon, !weapon, locked, true, false, id);

@@ -146,15 +146,15 @@ TEST(GridSearch, SearchInstancesOfMultiSlotItems) {
 TEST(GridSearch, MoveStates) {
     const struct {
         int location;
-        const char* spec;
+        const char* slotText;
         int state;
     } cases[] = {
         {0, "-", 0},      {0, "5", 2},      {0, "L:-1", 0}, {6, "L:cEng", 0}, {6, "L:cG", 0},
         {4, "L:cEng", 1}, {6, "L:cHS0", 1}, {6, "L:7", 1},  {6, "cEng", 2},   {6, "L:cCP", 1},
     };
     for (const auto& c : cases) {
-        MechCritLocation grid = MakeGrid({c.spec}, c.location);
-        EXPECT_EQ(grid.GetMoveState(0), c.state) << c.location << " " << c.spec;
+        MechCritLocation grid = MakeGrid({c.slotText}, c.location);
+        EXPECT_EQ(grid.GetMoveState(0), c.state) << c.location << " " << c.slotText;
     }
 }
 

@@ -82,28 +82,28 @@ PlotRegion regionOf(int loc, const PlotRegion* torso, const PlotRegion* limbs) {
 }
 }  // namespace
 
-bool LayoutPlotRecord(int count, const PlotRegion& region, const PlotLayoutSpec& spec, PlotRecord& out,
+bool LayoutPlotRecord(int count, const PlotRegion& region, const PlotLayoutSpec& layout, PlotRecord& out,
                       QString& error) {
-    const int columns = region.width / spec.pitch;
-    const int rows = region.height / spec.pitch;
+    const int columns = region.width / layout.pitch;
+    const int rows = region.height / layout.pitch;
     if (columns < 1 || columns * rows < count) {
         error = QStringLiteral("%1 circles do not fit a %2 x %3 region at pitch %4")
                     .arg(count)
                     .arg(region.width)
                     .arg(region.height)
-                    .arg(spec.pitch);
+                    .arg(layout.pitch);
         return false;
     }
     out = PlotRecord();
-    out.Size = spec.size;
+    out.Size = layout.size;
     out.X.resize(count);
     out.Y.resize(count);
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
         const int inRow = std::min(columns, count - row * columns);
-        const int left = region.x + (region.width - inRow * spec.pitch) / 2;
-        out.X.items[i] = qint16(left + (i % columns) * spec.pitch + spec.pitch / 2);
-        out.Y.items[i] = qint16(region.y + row * spec.pitch + spec.pitch / 2);
+        const int left = region.x + (region.width - inRow * layout.pitch) / 2;
+        out.X.items[i] = qint16(left + (i % columns) * layout.pitch + layout.pitch / 2);
+        out.Y.items[i] = qint16(region.y + row * layout.pitch + layout.pitch / 2);
     }
     return true;
 }

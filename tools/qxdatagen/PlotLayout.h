@@ -23,7 +23,7 @@ struct PlotLayoutSpec {
 };
 
 // Lays `count` circles into the region. False when they do not fit.
-bool LayoutPlotRecord(int count, const PlotRegion& region, const PlotLayoutSpec& spec, PlotRecord& out,
+bool LayoutPlotRecord(int count, const PlotRegion& region, const PlotLayoutSpec& layout, PlotRecord& out,
                       QString& error);
 
 bool BuildArmorPlots(std::array<PlotRecord, kArmorPlotCount>& plots, QString& error);

@@ -54,7 +54,7 @@ MsgResult QtUiServices::message(const MessageRequest& request) {
     box.setIcon(iconFor(request.icon));
     const QList<ButtonSpec> specs = buttonsFor(request.buttons);
     QList<QAbstractButton*> buttons;
-    for (const ButtonSpec& spec : specs) buttons.append(box.addButton(spec.button));
+    for (const ButtonSpec& button : specs) buttons.append(box.addButton(button.button));
     const int def = static_cast<int>(request.defaultButton);
     if (def < buttons.size()) box.setDefaultButton(qobject_cast<QPushButton*>(buttons[def]));
     // Closing the box by its frame is Cancel where there is one, else the only answer.
