@@ -69,14 +69,7 @@ bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool 
 
 bool Mech::TOpenMech(const QString& path, bool quiet, QString& errorText) {
     QByteArray data;
-    ErrorInfo failure;
-    if (!ReadMechFileBytes(path, data, failure)) {
-        SetSaveFilename(path);
-        QString refusal;
-        ReportReadFailure(quiet, refusal, failure);
-        if (quiet) errorText = refusal;
-        return false;
-    }
+    if (!ReadMechFileOrReport(*this, path, quiet, errorText, data)) return false;
     return ReadMechData(*this, path, data, quiet, errorText);
 }
 

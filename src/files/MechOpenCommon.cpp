@@ -1,5 +1,7 @@
 #include "files/MechOpenCommon.h"
 
+#include "design/Mech.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -76,4 +78,14 @@ bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure
         return false;
     }
     return true;
+}
+
+bool ReadMechFileOrReport(Mech& mech, const QString& path, bool quiet, QString& errorText, QByteArray& data) {
+    ErrorInfo failure;
+    if (ReadMechFileBytes(path, data, failure)) return true;
+    mech.SetSaveFilename(path);
+    QString refusal;
+    ReportReadFailure(quiet, refusal, failure);
+    if (quiet) errorText = refusal;
+    return false;
 }

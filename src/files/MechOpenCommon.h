@@ -42,6 +42,9 @@ void FinishQuietText(const QuietMessageCollector& collector, const QString& refu
 // The whole file. A missing file gives no bytes (it reads as an empty file); a file that
 // exists but cannot be read, or is too large for a mech file, is a failure.
 bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure);
+// ReadMechFileBytes for the open calls: a failure names the file in the design (as a
+// failed read does), is reported (quiet: into errorText) and returns false.
+bool ReadMechFileOrReport(Mech& mech, const QString& path, bool quiet, QString& errorText, QByteArray& data);
 
 // The version-1 reader behind ReadMechDataV1, after the caller set SaveFilename (which
 // locates the history file), the busy cursor and the quiet message collector.

@@ -115,13 +115,6 @@ bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, boo
 
 bool Mech::TOpenMechV1(const QString& path, bool quiet, QString& errorText) {
     QByteArray data;
-    ErrorInfo failure;
-    if (!ReadMechFileBytes(path, data, failure)) {
-        SetSaveFilename(path);
-        QString refusal;
-        ReportReadFailure(quiet, refusal, failure);
-        if (quiet) errorText = refusal;
-        return false;
-    }
+    if (!ReadMechFileOrReport(*this, path, quiet, errorText, data)) return false;
     return ReadMechDataV1(*this, path, data, quiet, errorText);
 }
