@@ -290,3 +290,53 @@ TEST_F(MechV2ReadTest, ModificationValueSetsItsFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Byte size of a weapon record of layout 3 with one location and no manufacturer.
+constexpr int kOneLocationWeaponRecord = 2 + 2 + (2 + 4 + 4 + 2) + 2 + 5 * 2 + 2 + 2 + 32;
+
+class MechV2EdgeTest : public MechV2ReadTest {};
+
+TEST_F(MechV2EdgeTest, ConfigurationWeaponCountOfZeroOrLessReadsNoRecord) {
+    for (qint16 count : {qint16(0), qint16(-1), qint16(-32768)}) {
+        SCOPED_TRACE(count);
+        Bytes b = BuildV2Omni();
+        const int record = b.offset("cw2.index");
+        QByteArray data = b.data();
+        data.remove(record, kOneLocationWeaponRecord);
+        data = WithInt16(data, b.offset("config1.weapons.count"), count);
+        TestDesign d;
+        ASSERT_TRUE(Open(d, data, true)) << error_.toStdString();
+        const auto alt = d.mech.Fields().ConfigWeapons.Get(QStringLiteral("Alt A"));
+        ASSERT_TRUE(alt);
+        EXPECT_EQ(alt->WeaponCount(), 0);
+        EXPECT_EQ(d.mech.Fields().ConfigWeapons.Get(QStringLiteral("Prime"))->WeaponCount(), 2);
+        // The values after the weapons are read in step.
+        EXPECT_EQ(d.mech.Fields().ConfigHSCount, (std::vector<qint16>{12, 14}));
+        EXPECT_EQ(d.mech.Fields().ConfigWeaponHeat, (std::vector<qint16>{13, 3}));
+    }
+}
+
+TEST_F(MechV2EdgeTest, StoredCaptionGivesWayToItemNumberAndToAnEmptySlot) {
+    Bytes b = BuildV2Plain();
+    ASSERT_EQ(Int16At(b.data(), b.offset("slot0.itemindex")), -1);
+    {
+        // An item number rebuilds the caption whatever text the file holds.
+        TestDesign d;
+        ASSERT_TRUE(Open(d, WithInt16(b.data(), b.offset("slot0.itemindex"), 1004)));
+        EXPECT_NE(Slot(d, 0, 0).Text, QStringLiteral("Shoulder"));
+        EXPECT_EQ(Slot(d, 0, 0).Text, Slot(d, 1, 0).Text);
+        EXPECT_FALSE(Slot(d, 0, 0).Text.isEmpty());
+    }
+    {
+        // No item number and not active: an empty slot, whatever text the file holds.
+        const int active = b.offset("slot0.location") + 2 + 3 * 2;
+        ASSERT_EQ(Int16At(b.data(), active), -1);
+        TestDesign d;
+        ASSERT_TRUE(Open(d, WithInt16(b.data(), active, 0)));
+        EXPECT_EQ(Slot(d, 0, 0).Text, QStringLiteral("Roll Again"));
+    }
+}
+
+}  // namespace
