@@ -3,6 +3,9 @@
 
 #include "common/TextHelpers.h"
 #include "design/Mech.h"
+
+#include "common/Win1252.h"
+#include "design/OmniConfigName.h"
 #include "design/MechCritLocation.h"
 #include "design/MechWindow.h"
 
@@ -94,8 +97,9 @@ void Mech::SetInitialOmniConfig(const QString& name) { f_.CurrentConfig = name; 
 
 bool Mech::AddNewVariant(const QString& name) {
     // A configuration is built from the locked base chassis; names are unique without
-    // regard to case and never empty.
-    if (!f_.OmniBaseLocked || !f_.OmniBaseSlots || name.isEmpty() || FindOmniConfig(name) ||
+    // regard to case, never empty and fit the width the mech file stores.
+    if (!f_.OmniBaseLocked || !f_.OmniBaseSlots || name.isEmpty() ||
+        ToWin1252(name).size() > kOmniConfigNameWidth || FindOmniConfig(name) ||
         f_.ConfigWeapons.Find(name) || f_.ConfigSlots.Find(name) || f_.ConfigCASE.Find(name) ||
         f_.ConfigActuators.Find(name))
         return false;

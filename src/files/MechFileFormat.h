@@ -13,13 +13,14 @@
 
 #include "common/BinaryRecord.h"
 #include "design/CritSlotRecord.h"
+#include "design/OmniConfigName.h"
 
 inline constexpr const char* kMechFileHeader = "Quorvalindrex Mech";
 inline constexpr int kMechFileHeaderWidth = 25;
 inline constexpr qint16 kMechFileVersion = 2;
 inline constexpr qint16 kMechFileVersion1 = 1;
 // Width of a stored OmniMech configuration name.
-inline constexpr int kConfigNameWidth = 25;
+inline constexpr int kConfigNameWidth = kOmniConfigNameWidth;
 // The layout of the weapon-list records that the writer uses.
 inline constexpr qint16 kWeaponRecordFormat = 3;
 // File dialog filter of mech files.

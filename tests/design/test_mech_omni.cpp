@@ -156,6 +156,12 @@ TEST_F(MechOmniTest, AddingConfigurationsAndRefusedNames) {
     EXPECT_EQ(mech().GetOmniCost(2), 0);
     EXPECT_EQ(mech().GetOmniWeaponHeat(2), 0);
     EXPECT_EQ(mech().GetOmniWeaponStorage(2)->WeaponCount(), 1);
+    // Names must fit the mech file's fixed width, or the saved design could not find its
+    // live configuration after being read back.
+    EXPECT_FALSE(mech().AddNewVariant(QString(26, QChar('y'))));
+    EXPECT_EQ(mech().OmniConfigCount(), 3);
+    EXPECT_TRUE(mech().AddNewVariant(QString(25, QChar('x'))));
+    EXPECT_EQ(mech().OmniConfigCount(), 4);
 }
 
 TEST_F(MechOmniTest, ThreeConfigurationsKeepTheirOwnState) {

@@ -196,7 +196,7 @@ void OmniThreeConfigurations(DesignWorkspace& ws) {
     ASSERT_TRUE(m.AddNewVariant(QStringLiteral("Prime")));
     m.SetInitialOmniConfig(QStringLiteral("Prime"));
     ASSERT_TRUE(m.AddNewVariant(QStringLiteral("Bravo")));
-    ASSERT_TRUE(m.AddNewVariant(QStringLiteral("A configuration name of more than 25 characters")));
+    ASSERT_TRUE(m.AddNewVariant(QStringLiteral("A configuration name of m")));  // the full width
     AddWeapon(ws, kAutocannon, 4, 0, 3);
     m.SetHistoryData(5, QStringLiteral("Prime deployment"));
 
@@ -486,7 +486,7 @@ TEST_F(FilesTest, LockedOmniMechFileCarriesConfigurationTextsNotTheDesigns) {
     ASSERT_TRUE(read.CurrentMech().TOpenMech(file("omni.zqm"), true, error));
     EXPECT_EQ(read.CurrentMech().GetHistoryData(5), QStringLiteral("Prime deployment"));
     EXPECT_EQ(read.CurrentMech().GetHistoryData(0), QStringLiteral("Base maker"));
-    // The long name is stored cut to 25 characters.
+    // A name of the full stored width comes back whole.
     EXPECT_EQ(read.CurrentMech().GetOmniConfigName(2), QStringLiteral("A configuration name of m"));
     // Bravo stores the armored base laser and its own pod slots, not the base items.
     const auto bravo = read.CurrentMech().Fields().ConfigSlots.Get(QStringLiteral("Bravo"));
