@@ -13,6 +13,7 @@
 #include "design/WeaponChart.h"
 #include "files/MechMuxRuns.h"
 #include "rules/ConstructionTables.h"
+#include "rules/MuxNames.h"
 
 namespace {
 
@@ -206,6 +207,9 @@ QByteArray Mech::MUXFileText() const {
 }
 
 bool Mech::SaveMUXFile(const QString& path) {
+    // Every export tells the user about each item it cannot name, also when an earlier
+    // export already reported the same item.
+    gResetMUXItemReports();
     ErrorInfo error;
     try {
         const QByteArray text = MUXFileText();

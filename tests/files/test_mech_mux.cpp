@@ -265,6 +265,21 @@ TEST_F(MuxExportTest, UnknownItemIsReportedAndWrittenWithoutName) {
               QStringLiteral("gGetMUXItemName could not find item: Mystery Box"));
 }
 
+TEST_F(MuxExportTest, EveryExportReportsItsUnknownItems) {
+    QTemporaryDir dir;
+    DesignWorkspace ws;
+    Plain(ws);
+    Item(ws, 1, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB1"));
+    Item(ws, 4, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB2"));
+    const QString path = dir.filePath(QStringLiteral("out.mux"));
+    ASSERT_TRUE(ws.CurrentMech().SaveMUXFile(path));
+    EXPECT_EQ(ui_.services.messageTexts().size(), 1);  // once per export, not per slot
+    ASSERT_TRUE(ws.CurrentMech().SaveMUXFile(path));
+    EXPECT_EQ(ui_.services.messageTexts(),
+              QStringList({QStringLiteral("gGetMUXItemName could not find item: Mystery Box"),
+                           QStringLiteral("gGetMUXItemName could not find item: Mystery Box")}));
+}
+
 TEST_F(MuxExportTest, TextIsWindows1252) {
     DesignWorkspace ws;
     Plain(ws);
