@@ -474,6 +474,16 @@ TEST_F(SummaryWindowTest, NoRowOverlapsAFrameBorder) {
                     << frames[i]->title().toStdString() << " / " << frames[j]->title().toStdString();
         }
     }
+    // No label of any tab cuts its text off.
+    for (const QLabel* label : w.SSTab1->findChildren<QLabel*>()) {
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+            continue;
+        }
+        const QSize need = label->sizeHint();
+        EXPECT_GE(label->width(), need.width()) << label->text().toStdString();
+        EXPECT_GE(label->height(), need.height()) << label->text().toStdString();
+    }
     EXPECT_LT(w.SSTab1->geometry().bottom(), w.PButDone->y());
     EXPECT_LE(w.PButDone->geometry().bottom(), w.height());
 }
