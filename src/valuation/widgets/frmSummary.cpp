@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/BusyGuards.h"
@@ -37,6 +38,18 @@ QLabel* RightAlignedLabel(QWidget* parent, const QString& text, double right, do
     PlaceTwips(label, right - kAmountWidth, top, kAmountWidth, 210);
     return label;
 }
+
+// First row position inside a group box: below the caption and the top border line as
+// the current style draws them (their height depends on the font), plus a small gap.
+int GroupBoxRowsTop(const QGroupBox* frame) { return frame->contentsRect().top() + TwipsToPixelsY(30); }
+
+// Height a group box needs so that its lowest child ends above the bottom border line.
+int GroupBoxHeightFor(const QGroupBox* frame, int lowestChildBottom) {
+    return lowestChildBottom + frame->contentsMargins().bottom() + TwipsToPixelsY(60);
+}
+
+// Distance between two rows of a list: the nominal 240 twips unless the font is taller.
+int RowPitch(const QWidget* w) { return std::max(TwipsToPixelsY(240), w->fontMetrics().height() + 2); }
 
 void SetAutoText(QLabel* label, const QString& text) {
     label->setText(text);
@@ -86,6 +99,17 @@ frmSummary::frmSummary(QWidget* parent) : QDialog(parent) {
     PlaceTwips(PButDone, 7080, 6240, 1335, 375);
     PButDone->setDefault(true);
 
+    // With a taller font the frames of the "Structural" tab may need more room than the
+    // nominal tab height: the tab control, the buttons and the window grow to fit.
+    const int neededTabHeight = SSTab1->tabBar()->sizeHint().height() +
+                                frameSpecialty->geometry().bottom() + 1 + TwipsToPixelsY(120);
+    const int grow = neededTabHeight - SSTab1->height();
+    if (grow > 0) {
+        SSTab1->resize(SSTab1->width(), neededTabHeight);
+        for (QPushButton* button : {PButPrint, PButDone}) button->move(button->x(), button->y() + grow);
+        setFixedSize(width(), height() + grow);
+    }
+
     connect(PButPrint, &QPushButton::clicked, this, &frmSummary::PButPrint_Click);
     connect(PButDone, &QPushButton::clicked, this, &QDialog::accept);
     connect(scrlBVData, &QScrollBar::valueChanged, this, &frmSummary::scrlBVData_Change);
@@ -105,16 +129,30 @@ void frmSummary::BuildStructuralTab(QWidget* page, double tabTop) {
     };
     const FrameSpec frames[kCostSummaryGroupCount] = {
         {&frameBasic, 600, 1995}, {&frameAdditional, 2640, 1215}, {&frameSpecialty, 3900, 1755}};
+    // The frames keep their nominal places and sizes; a frame grows when its caption and
+    // rows need more room with the current font, and the frames below it move down.
+    int minTop = 0;
     for (int group = 0; group < kCostSummaryGroupCount; ++group) {
         auto* frame = new QGroupBox(CostGroupTitle(group), page);
         PlaceTwips(frame, 180, frames[group].top - tabTop, kFrameWidth, frames[group].height);
+        frame->move(frame->x(), std::max(frame->y(), minTop));
         *frames[group].frame = frame;
+        const int rowsTop = GroupBoxRowsTop(frame);
+        const int pitch = RowPitch(frame);
+        int lowest = rowsTop;
         for (int row = CostGroupFirstRow(group); row <= CostGroupLastRow(group); ++row) {
-            const double top = 240.0 * (row - CostGroupFirstRow(group) + 1);
-            lblCostDesc[static_cast<size_t>(row)] = AutoLabel(frame, CostRowInitialDesc(row), 240, top);
-            lblStructureCost[static_cast<size_t>(row)] =
-                RightAlignedLabel(frame, CostAmountText(0), kStructureAmountRight, top);
+            const int top = rowsTop + pitch * (row - CostGroupFirstRow(group));
+            QLabel* desc = AutoLabel(frame, CostRowInitialDesc(row), 240, 0);
+            desc->move(desc->x(), top);
+            QLabel* amount = RightAlignedLabel(frame, CostAmountText(0), kStructureAmountRight, 0);
+            amount->setGeometry(amount->x(), top, amount->width(),
+                                std::max(amount->height(), amount->sizeHint().height()));
+            lblCostDesc[static_cast<size_t>(row)] = desc;
+            lblStructureCost[static_cast<size_t>(row)] = amount;
+            lowest = std::max({lowest, desc->geometry().bottom() + 1, amount->geometry().bottom() + 1});
         }
+        frame->resize(frame->width(), std::max(frame->height(), GroupBoxHeightFor(frame, lowest)));
+        minTop = frame->geometry().bottom() + 1 + TwipsToPixelsY(45);
     }
 }
 
@@ -130,24 +168,42 @@ void frmSummary::BuildWeaponsTab(QWidget* page, double tabTop) {
 void frmSummary::BuildSummaryTab(QWidget* page, double tabTop) {
     auto* costFrame = new QGroupBox(QStringLiteral("Cost Summary"), page);
     PlaceTwips(costFrame, 120, 360 - tabTop, 8055, 1155);
-    AutoLabel(costFrame, QStringLiteral("Total structural and weapons cost:"), 240, 240);
-    lblSubtotal = AutoLabel(costFrame, CostAmountText(0), kSummaryValueLeft, 240);
-    lblOmniCostDesc = AutoLabel(costFrame, QStringLiteral("Omni-mech conversion cost:"), 240, 480);
-    lblOmniCost = AutoLabel(costFrame, CostAmountText(0), kSummaryValueLeft, 480);
-    AutoLabel(costFrame, QStringLiteral("Total Cost"), 240, 720);
-    lblFinalCost = AutoLabel(costFrame, CostAmountText(0), kSummaryValueLeft, 720);
+    const int rowsTop = GroupBoxRowsTop(costFrame);
+    const int pitch = RowPitch(costFrame);
+    const auto placeRow = [&](const QString& text, double left, int row) {
+        QLabel* label = AutoLabel(costFrame, text, left, 0);
+        label->move(label->x(), rowsTop + pitch * row);
+        return label;
+    };
+    placeRow(QStringLiteral("Total structural and weapons cost:"), 240, 0);
+    lblSubtotal = placeRow(CostAmountText(0), kSummaryValueLeft, 0);
+    lblOmniCostDesc = placeRow(QStringLiteral("Omni-mech conversion cost:"), 240, 1);
+    lblOmniCost = placeRow(CostAmountText(0), kSummaryValueLeft, 1);
+    QLabel* totalDesc = placeRow(QStringLiteral("Total Cost"), 240, 2);
+    lblFinalCost = placeRow(CostAmountText(0), kSummaryValueLeft, 2);
+    costFrame->resize(costFrame->width(),
+                      std::max(costFrame->height(), GroupBoxHeightFor(costFrame, totalDesc->geometry().bottom() + 1)));
 
+    // The breakdown frame keeps its bottom edge; when the cost frame above had to grow,
+    // it starts lower and its scrolling viewport is shorter.
     auto* bvFrame = new QGroupBox(QStringLiteral("Battle Value Calcs"), page);
     PlaceTwips(bvFrame, 120, 1560 - tabTop, 8055, 4095);
+    const int bvBottom = bvFrame->geometry().bottom();
+    const int bvTop = std::max(bvFrame->y(), costFrame->geometry().bottom() + 1 + TwipsToPixelsY(45));
+    bvFrame->setGeometry(bvFrame->x(), bvTop, bvFrame->width(), bvBottom - bvTop + 1);
+    const int viewTop = GroupBoxRowsTop(bvFrame);
+    const int viewHeight = bvFrame->height() - viewTop - bvFrame->contentsMargins().bottom() - TwipsToPixelsY(60);
     picBVDataFrame = new QWidget(bvFrame);  // a plain child widget clips its children
-    PlaceTwips(picBVDataFrame, 120, 240, 7575, 3735);
+    PlaceTwips(picBVDataFrame, 120, 0, 7575, 0);
+    picBVDataFrame->setGeometry(picBVDataFrame->x(), viewTop, picBVDataFrame->width(), viewHeight);
     picBVData = new QWidget(picBVDataFrame);
     PlaceTwips(picBVData, 0, 0, 7575, 2055);
     lblBVDataDesc.append(AutoLabel(picBVData, kBVTemplateText, 240, 120));
     lblBVDataVal.append(AutoLabel(picBVData, kBVTemplateText, 7155, 120));
     lblBVDataVal.first()->setAlignment(Qt::AlignRight | Qt::AlignTop);
     scrlBVData = new QScrollBar(Qt::Vertical, bvFrame);
-    PlaceTwips(scrlBVData, 7680, 240, 255, 3735);
+    PlaceTwips(scrlBVData, 7680, 0, 255, 0);
+    scrlBVData->setGeometry(scrlBVData->x(), viewTop, scrlBVData->width(), viewHeight);
     // Only completed moves of the bar move the sheet.
     scrlBVData->setTracking(false);
     // Shown only when the breakdown is taller than the viewport.

@@ -438,3 +438,52 @@ TEST_F(SummaryWindowTest, AFailureWhileBuildingIsReportedAndNoWindowShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every child of a group box lies below the caption and top border line and above the
+// bottom border line, so no text is crossed by a border or cut off.
+void ExpectChildrenInsideBorders(const QGroupBox* frame) {
+    for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(frame->title().toStdString() + " / " + child->metaObject()->className());
+        EXPECT_GE(child->y(), frame->contentsRect().top());
+        EXPECT_LT(child->geometry().bottom(), frame->height() - 1 - frame->contentsMargins().bottom());
+        if (const auto* label = qobject_cast<const QLabel*>(child)) {
+            EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(SummaryWindowTest, NoRowOverlapsAFrameBorder) {
+    Mech mech;
+    SetUpExample(mech);
+    frmSummary w;
+    w.GenerateSummary(mech);
+    for (int tab = 0; tab < w.SSTab1->count(); ++tab) {
+        QWidget* page = w.SSTab1->widget(tab);
+        const QList<QGroupBox*> frames = page->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly);
+        for (const QGroupBox* frame : frames) ExpectChildrenInsideBorders(frame);
+        // The frames of a tab stand apart and end above the bottom of the tab control.
+        for (int i = 0; i < frames.size(); ++i) {
+            const QRect outer = frames[i]->geometry();
+            EXPECT_LE(frames[i]->mapTo(&w, QPoint(0, outer.height())).y(), w.SSTab1->geometry().bottom());
+            for (int j = i + 1; j < frames.size(); ++j)
+                EXPECT_FALSE(outer.intersects(frames[j]->geometry()))
+                    << frames[i]->title().toStdString() << " / " << frames[j]->title().toStdString();
+        }
+    }
+    // No label of any tab cuts its text off.
+    for (const QLabel* label : w.SSTab1->findChildren<QLabel*>()) {
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+            continue;
+        }
+        const QSize need = label->sizeHint();
+        EXPECT_GE(label->width(), need.width()) << label->text().toStdString();
+        EXPECT_GE(label->height(), need.height()) << label->text().toStdString();
+    }
+    EXPECT_LT(w.SSTab1->geometry().bottom(), w.PButDone->y());
+    EXPECT_LE(w.PButDone->geometry().bottom(), w.height());
+}
