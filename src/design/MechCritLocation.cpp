@@ -70,6 +70,19 @@ void MechCritLocation::report(const CritGridError& error, const QString& functio
 
 void MechCritLocation::notify(CritGridEvent event, int index) const {
     if (onChange_) onChange_(event, index);
+    for (const auto& listener : listeners_) listener.second(event, index);
+}
+
+int MechCritLocation::AddChangeListener(ChangeHandler listener) {
+    const int id = nextListenerId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void MechCritLocation::RemoveChangeListener(int id) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                    [id](const auto& listener) { return listener.first == id; }),
+                     listeners_.end());
 }
 
 void MechCritLocation::checkIndex(int index) const {

@@ -242,6 +242,10 @@ public:
     // True after a slot changed and before the next RefreshCrits.
     bool IsChanged() const { return changed_; }
     void SetChangeHandler(ChangeHandler handler) { onChange_ = std::move(handler); }
+    // Further listeners (a widget showing the grid), called after the handler; the id
+    // removes the listener again.
+    int AddChangeListener(ChangeHandler listener);
+    void RemoveChangeListener(int id);
     // The caption a slot shows: a blank, its Text, " (R)", " (T)" and, for a partly filled
     // ammunition bin of the bound design under fractional accounting, its shots.
     QString BuildCaption(const LocCriticalSlot& slot) const;
@@ -404,5 +408,7 @@ private:
     bool omniLocked_ = false;
 
     ChangeHandler onChange_;
+    std::vector<std::pair<int, ChangeHandler>> listeners_;
+    int nextListenerId_ = 1;
     PropertyChangedHandler onPropertyChanged_;
 };
