@@ -22,8 +22,10 @@ MechCritLocationWidget::MechCritLocationWidget(MechCritLocation& grid, int locat
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Whole pixels per line, so that every label of the column is as high as the next.
     grid_.SetLabelHeightFn([this](const CritFont& font) {
-        return static_cast<int>(std::lround(QFontMetricsF(ToQFont(font)).height() * twipsPerPixelY()));
+        const double pixels = std::ceil(QFontMetricsF(ToQFont(font)).height());
+        return static_cast<int>(std::lround(pixels * twipsPerPixelY()));
     });
     listenerId_ = grid_.AddChangeListener([this](CritGridEvent e, int i) { onGridEvent(e, i); });
     fitHeight();
