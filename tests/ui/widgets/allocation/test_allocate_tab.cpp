@@ -98,3 +98,31 @@ TEST_F(AllocateTab, GridsOfAHundredTonDesign) {
     ASSERT_FALSE(shot.isNull());
     shot.save(BuiltBinFolder() + "/allocate_tab.png");
 }
+
+TEST_F(AllocateTab, QuadTitlesAndFrontLegSlots) {
+    frmMain& w = makeWindow();
+    w.show();
+    DesignEditor& ed = w.Editor();
+    auto* pane = w.findChild<CritLocationsPane*>();
+    ASSERT_NE(pane, nullptr);
+    const int armHeight = pane->GridWidget(0)->height();
+    const int quad = ed.setup.cmboMechType.items.indexOf(QStringLiteral("Quad"));
+    ASSERT_GE(quad, 0) << ed.setup.cmboMechType.items.join(",").toStdString();
+    ed.setup.cmboMechType.Choose(quad);
+    QApplication::processEvents();
+    EXPECT_EQ(ed.CritLocation(0).Title(), "Front Left Leg");
+    EXPECT_EQ(ed.CritLocation(5).Title(), "Front Right Leg");
+    EXPECT_EQ(ed.CritLocation(2).Title(), "Rear Left Leg");
+    EXPECT_EQ(ed.CritLocation(3).Title(), "Rear Right Leg");
+    EXPECT_EQ(ed.CritLocation(0).LabelCount(), 6);
+    EXPECT_LT(pane->GridWidget(0)->height(), armHeight);
+    EXPECT_EQ(pane->GridWidget(0)->height(), pane->GridWidget(2)->height());
+
+    const int biped = ed.setup.cmboMechType.items.indexOf(QStringLiteral("Biped"));
+    ASSERT_GE(biped, 0);
+    ed.setup.cmboMechType.Choose(biped);
+    QApplication::processEvents();
+    EXPECT_EQ(ed.CritLocation(0).Title(), "Left Arm");
+    EXPECT_EQ(ed.CritLocation(0).LabelCount(), 12);
+    EXPECT_EQ(pane->GridWidget(0)->height(), armHeight);
+}
