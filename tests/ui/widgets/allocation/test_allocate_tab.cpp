@@ -38,7 +38,8 @@ protected:
     void Generic(DesignEditor& ed, const char* text, const QString& code, int loc, int start, int count) {
         const QString id = code + QString::number(ed.CritLocation(loc).GetLowestPossibleIndex(code));
         for (int s = 0; s < count; ++s)
-            ed.CritLocation(loc).ChangeCrit(QString::fromLatin1(text), start + s, false, true, false, true, false, id);
+            ed.CritLocation(loc).ChangeCrit(QString::fromLatin1(text), start + s, false, true, false, true,
+                                            false, id);
     }
 };
 
