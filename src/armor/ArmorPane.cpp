@@ -48,10 +48,7 @@ void ArmorPane::changed() {
 }
 
 void ArmorPane::refreshTonnages() {
-    if (updateAllTonnages)
-        updateAllTonnages();
-    else
-        ws_.UpdateAllTonnages();
+    if (updateAllTonnages) updateAllTonnages();
 }
 
 bool ArmorPane::quiet() const { return isQuietLoad && isQuietLoad(); }
