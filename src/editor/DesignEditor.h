@@ -26,6 +26,7 @@
 #include <QString>
 #include <array>
 
+#include "armor/ArmorPane.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/PaneModels.h"
@@ -138,8 +139,6 @@ public:
     void DisplayWeightClass();
     void UpdateAvailableTech();
     void UpdateCritColors(bool repaint);
-    void PaintCorrectPicture(bool flag = false);
-    void ResetArmorLocSelection();
     void GenerateChart();
     void CalcChartData();
     void RedrawChart();
@@ -158,6 +157,8 @@ public:
     CritPaneModel crits;
     ChartPaneModel chart;
     HistoryPaneModel history;
+    // The armor pane's rules and display state over the design and the armor model.
+    ArmorPane armorPane{*this, armor};
 
 signals:
     // A part of the editor's state changed; views redraw that part.

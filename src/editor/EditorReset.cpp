@@ -43,7 +43,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         ClearNSS(true);
         ClearTSM();
         ClearWeapons(false);
-        ResetArmorLocSelection();
+        armorPane.ResetArmorLocSelection();
         ResetArtemisSRM();
         ResetArtemisLRM();
         DisplayWeightClass();
@@ -72,7 +72,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     ResetHistoryData();
     CalcChartData();
     RedrawChart();
-    PaintCorrectPicture(false);
+    armorPane.PaintCorrectPicture(false);
     UpdateAllTonnages(false);
     SetSaved(true);
 }

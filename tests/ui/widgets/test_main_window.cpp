@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
         EXPECT_FALSE(w.mnuTools->menuAction()->isVisible());
         EXPECT_TRUE(w.mnuAboutCredits->isEnabled());
         EXPECT_FALSE(w.Editor().armor.showHTAL);
-        EXPECT_EQ(w.Editor().armor.diagramPaints, 1);
+        EXPECT_EQ(w.Editor().armorPane.Outline(), ArmorOutline::BipedWithArms);
         w.Tag = "TempForm";
         w.close();
         flush();
