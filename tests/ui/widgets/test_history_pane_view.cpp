@@ -1,0 +1,180 @@
+// The "History and Usage" tab and its two dialogs, offscreen: controls bound to the model,
+// user actions forwarded, the dialogs' buttons and layout. Set QX_SHOT_DIR to keep PNG
+// renderings of the pane and the dialogs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "readout/HistoryPane.h"
+#include "readout/PickListEditor.h"
+#include "readout/WeaponModelPicker.h"
+#include "support/ReadoutFixture.h"
+#include "ui/history/HistoryPaneView.h"
+#include "ui/history/frmHistoryEdit.h"
+#include "ui/history/frmWeapManu.h"
+
+namespace {
+void Shoot(QWidget& w, const char* name) {
+    const QByteArray dir = qgetenv("QX_SHOT_DIR");
+    if (dir.isEmpty()) return;
+    w.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+}
+}  // namespace
+
+class HistoryPaneViewTest : public ReadoutFixture {
+protected:
+    void SetUp() override {
+        ReadoutFixture::SetUp();
+        app.write("manufact.dat", "Talvan Heavy Works\r\nUnknown\r\nBrask Foundry\r\n");
+        app.write("location.dat", "Unknown\r\nPort Ashen\r\n");
+        BuildMixedOmni(ws);
+        ws.CurrentMech().SetHistoryData(0, "Talvan Heavy Works");
+        ws.CurrentMech().SetHistoryData(3, "Stonehide Plate");
+        ws.CurrentMech().SetHistoryData(8, "First line.\r\nSecond line.\r\n\r\nNew paragraph.");
+        pane.LoadHistoryLists();
+        ws.SetSaved(true);
+        pane.RefreshHistoryData();
+    }
+    TempAppFolder app;
+    DesignWorkspace ws;
+    HistoryPane pane{ws};
+};
+
+TEST_F(HistoryPaneViewTest, ControlsShowTheModel) {
+    HistoryPaneView view(pane, ws);
+    view.resize(view.minimumSize());
+    view.show();
+    EXPECT_EQ(view.lblHistory[0]->text(), "Manufacturing Company:");
+    EXPECT_EQ(view.lblHistory[0]->toolTip(), "Click to add/remove data");
+    EXPECT_FALSE(view.cmboHistory[0]->isEditable());
+    EXPECT_EQ(view.cmboHistory[0]->count(), 3);
+    EXPECT_EQ(view.cmboHistory[0]->currentText(), "Talvan Heavy Works");
+    EXPECT_EQ(view.cmboHistory[3]->currentText(), "Stonehide Plate");  // the design's own entry
+    EXPECT_TRUE(view.cmboHistory[6]->isVisible());                   // the design jumps
+    EXPECT_EQ(view.txtHistoryData[0]->toPlainText(), "First line.\nSecond line.\n\nNew paragraph.");
+    EXPECT_EQ(view.sstabHistory->count(), 6);
+    EXPECT_EQ(view.sstabHistory->tabText(5), "Weapon Manufacturers/Models");
+    ASSERT_EQ(view.lvwWeapManu->topLevelItemCount(), 3);
+    EXPECT_EQ(view.lvwWeapManu->topLevelItem(1)->text(0), "2");
+    EXPECT_EQ(view.lvwWeapManu->topLevelItem(1)->text(1), "Medium Laser");
+    EXPECT_EQ(view.lvwWeapManu->topLevelItem(1)->text(2), "Corvane Arms");
+    EXPECT_EQ(view.lvwWeapManu->headerItem()->text(2), "Manufacturer/Model");
+    // Every row of the field table sits below the one before, the jump-jet row last.
+    for (int i : {1, 2, 3, 4, 5, 7})
+        EXPECT_GT(view.cmboHistory[std::size_t(i)]->y(), view.cmboHistory[std::size_t(i == 7 ? 5 : i - 1)]->y());
+    EXPECT_GT(view.cmboHistory[6]->y(), view.cmboHistory[7]->y());
+    Shoot(view, "history-pane");
+
+    ws.CurrentMech().Fields().Jumping = 0;
+    pane.UpdateJumpRow();
+    EXPECT_FALSE(view.cmboHistory[6]->isVisible());
+    EXPECT_FALSE(view.lblHistory[6]->isVisible());
+}
+
+TEST_F(HistoryPaneViewTest, ChoosingAndTypingReachTheDesignAndClearTheFlag) {
+    HistoryPaneView view(pane, ws);
+    view.show();
+    view.cmboHistory[0]->setCurrentIndex(0);
+    emit view.cmboHistory[0]->activated(0);
+    EXPECT_EQ(ws.CurrentMech().GetHistoryData(0), "Brask Foundry");
+    EXPECT_FALSE(ws.IsSaved());
+
+    ws.SetSaved(true);
+    view.sstabHistory->setCurrentIndex(1);
+    QTest::keyClicks(view.txtHistoryData[1], "Fast");
+    QTest::keyClick(view.txtHistoryData[1], Qt::Key_Return);
+    QTest::keyClicks(view.txtHistoryData[1], "x");
+    EXPECT_EQ(ws.CurrentMech().GetHistoryData(9), "Fast\r\nx");
+    EXPECT_EQ(view.txtHistoryData[1]->toPlainText(), "Fast\nx");
+    EXPECT_FALSE(ws.IsSaved());
+    EXPECT_EQ(pane.subTab, 1);
+}
+
+TEST_F(HistoryPaneViewTest, ResetAndExportButtons) {
+    HistoryPaneView view(pane, ws);
+    view.isSaved = [] { return false; };
+    view.cmdExportHistory->click();
+    ASSERT_EQ(ui_.services.messages().size(), 1);
+    EXPECT_EQ(ui_.services.messages().at(0).text, "You can not export an unsaved mech.");
+
+    view.cmdResetHistory->click();
+    EXPECT_EQ(view.cmboHistory[0]->currentText(), "Unknown");
+    EXPECT_TRUE(view.txtHistoryData[0]->toPlainText().isEmpty());
+    EXPECT_EQ(ws.CurrentMech().GetHistoryData(8), "");
+    EXPECT_FALSE(ws.IsSaved());
+}
+
+TEST_F(HistoryPaneViewTest, CaptionClickOpensTheEditorForThatField) {
+    HistoryPaneView view(pane, ws);
+    view.show();
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmHistoryEdit*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->PButDone->click();
+    });
+    QTest::mouseClick(view.lblHistory[1], Qt::LeftButton);
+    EXPECT_EQ(title, "Factory Location");
+    EXPECT_TRUE(ws.IsSaved());
+}
+
+TEST_F(HistoryPaneViewTest, EditorDialogDrawsItsModelAndKeepsEscapeAway) {
+    PickListEditor editor;
+    editor.SetupList(app.file("manufact.dat"), app.file("manufact.dat"), "Manufacturer");
+    frmHistoryEdit dialog(editor);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Manufacturer");
+    EXPECT_EQ(dialog.lboxData->count(), 3);
+    EXPECT_FALSE(dialog.PButSave->isEnabled());
+    EXPECT_FALSE(dialog.PButDone->isDefault());
+    ui_.services.inputAnswers = {QStringLiteral("Aster Yards")};
+    dialog.PButAdd->click();
+    EXPECT_EQ(dialog.lboxData->item(0)->text(), "Aster Yards");
+    EXPECT_TRUE(dialog.PButSave->isEnabled());
+    Shoot(dialog, "history-edit");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.PButSave->click();
+    EXPECT_FALSE(dialog.PButSave->isEnabled());
+    dialog.PButDone->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(app.read("manufact.dat"), "Aster Yards\r\nBrask Foundry\r\nTalvan Heavy Works\r\nUnknown\r\n");
+}
+
+TEST_F(HistoryPaneViewTest, PickerLaysItselfOutAndEndsOnlyBySelectOrCancel) {
+    WeaponModelPicker picker;
+    picker.AddItem("Brightline Optics");
+    picker.AddItem("unknown");
+    frmWeapManu dialog(picker);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Manufacturers/Models");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.Image1->pixmap().isNull());
+    EXPECT_GT(dialog.lboxModels->y(), dialog.lblInfo->geometry().bottom());
+    EXPECT_GT(dialog.PButAdd->y(), dialog.lboxModels->geometry().bottom());
+    EXPECT_EQ(dialog.PButSelect->y(), dialog.PButAdd->y());
+    EXPECT_GE(dialog.height(), dialog.PButAdd->geometry().bottom());
+    Shoot(dialog, "weapon-models");
+    dialog.PButSelect->click();  // nothing selected
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.close();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.lboxModels->setCurrentRow(0);
+    dialog.PButSelect->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(picker.Cancelled());
+    EXPECT_EQ(picker.SelectedText(), "Brightline Optics");
+}
