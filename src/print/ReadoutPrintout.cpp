@@ -24,6 +24,14 @@ constexpr qint32 kErrPrinter = 482;
 qint32 Even(double x) { return qint32(RoundEven(x)); }
 QString Whole(int v) { return QString::number(v); }
 
+// Writes the first text of a line at the current position and returns the top of the
+// line it landed on: when the text started a new page, the further texts of the line
+// follow it there instead of going back to the old page.
+double First(DrawingSurface& s, const QString& text) {
+    s.Print(text);
+    return s.CurrentY() - s.TextHeight(text);
+}
+
 // Writes text at x on the line that starts at y (the line then ends).
 void At(DrawingSurface& s, double y, double x, const QString& text) {
     s.SetCurrentY(y);
@@ -93,8 +101,7 @@ void TechnicalBlock(DrawingSurface& s, const Mech& m, const Grid& g) {
     s.Print();
 
     s.SetFontBold(true);
-    double y = s.CurrentY();
-    s.Print(QStringLiteral("Equipment"));
+    double y = First(s, QStringLiteral("Equipment"));
     At(s, y, g.col[6], QStringLiteral("Mass"));
     s.SetFontBold(false);
 
@@ -118,19 +125,18 @@ void TechnicalBlock(DrawingSurface& s, const Mech& m, const Grid& g) {
         {QStringLiteral("Armor Factor:"), ArmorFactorText(m), c3, true, m.ArmorTonnage()},
     };
     for (const Row& r : rows) {
-        y = s.CurrentY();
         s.SetCurrentX(0);
-        s.Print(r.label);
+        y = First(s, r.label);
         if (!r.middle.isEmpty()) At(s, y, r.middleX, r.middle);
         if (r.hasMass) At(s, y, g.col[6] + 100, NumberItem(r.mass));
     }
 
     s.Print();
-    y = s.CurrentY();
-    At(s, y, g.col[3], QStringLiteral("Internal"));
+    s.SetCurrentX(g.col[3]);
+    y = First(s, QStringLiteral("Internal"));
     At(s, y, g.col[5], QStringLiteral("Armor"));
-    y = s.CurrentY();
-    At(s, y, g.col[3] - 50, QStringLiteral("Structure"));
+    s.SetCurrentX(g.col[3] - 50);
+    y = First(s, QStringLiteral("Structure"));
     At(s, y, g.col[5], QStringLiteral("Value"));
 
     const qint16 tons = m.Tonnage(), move = m.MechMoveType();
@@ -149,9 +155,8 @@ bool EquipmentBlock(DrawingSurface& s, const DesignWorkspace& ws, const Grid& g,
     const Mech& m = ws.CurrentMech();
     s.Print();
     s.SetFontBold(true);
-    double y = s.CurrentY();
     s.SetCurrentX(0);
-    s.Print(QStringLiteral("Weapons and Ammo"));
+    double y = First(s, QStringLiteral("Weapons and Ammo"));
     At(s, y, g.e2, QStringLiteral("Location"));
     At(s, y, g.e3, QStringLiteral("Critical"));
     At(s, y, g.e4, QStringLiteral("Tonnage"));
@@ -162,8 +167,8 @@ bool EquipmentBlock(DrawingSurface& s, const DesignWorkspace& ws, const Grid& g,
     for (int L = 0; L < ReadoutEquipmentTable::kLocations; ++L) {
         if (table.IsEmpty(L)) continue;
         for (const ReadoutItem& row : table.lists[std::size_t(L)]) {
-            y = s.CurrentY();
-            At(s, y, 200, row.Name);
+            s.SetCurrentX(200);
+            y = First(s, row.Name);
             At(s, y, g.e2 + 200,
                row.LocationText.isEmpty() ? gGetLocationCode(qint16(L), m.MechMoveType()) : row.LocationText);
             At(s, y, g.e3 + 200, row.CritText.isEmpty() ? NumberItem(int(row.Crits)) : row.CritText);
@@ -186,11 +191,9 @@ Grid Grid::ForWidth(double scaleWidth) {
 
 void PrintLabelledLine(DrawingSurface& s, const QString& indent, const QString& label, const QString& text) {
     s.SetFontBold(true);
-    const double y = s.CurrentY();
     const double indentWidth = s.TextWidth(indent);
     s.SetCurrentX(indentWidth);
-    s.Print(label);
-    s.SetCurrentY(y);
+    s.SetCurrentY(First(s, label));
     s.SetCurrentX(indentWidth + s.TextWidth(label) + 100);
     s.SetFontBold(false);
     s.Print(text);
@@ -198,8 +201,7 @@ void PrintLabelledLine(DrawingSurface& s, const QString& indent, const QString& 
 
 void PrintColumns(DrawingSurface& s, const QString& text1, qint32 x2, const QString& text2, qint32 x3,
                   const QString& text3) {
-    const double y = s.CurrentY();
-    s.Print(text1);
+    const double y = First(s, text1);
     At(s, y, x2, text2);
     At(s, y, x3, text3);
 }

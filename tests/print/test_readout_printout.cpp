@@ -31,11 +31,25 @@ TEST_F(ReadoutPrintoutTest, LabelledLinesAndColumnsSitWhereTheyShould) {
     EXPECT_TRUE(s.FontBold());  // PrintColumns leaves the bold flag alone
 }
 
+TEST_F(ReadoutPrintoutTest, ALineThatStartsANewPageKeepsItsColumnsTogether) {
+    RecordingSurface s(11520, 700);  // two lines to a page
+    s.Print("one");
+    s.Print("two");
+    PrintColumns(s, "R/L Arm", 2504, "12", 4040, "22/20");
+    PrintLabelledLine(s, QString(), "Chassis:", "Unknown");
+    EXPECT_EQ(s.Lines(), QStringList({"text 0,0 10 \"one\"", "text 0,240 10 \"two\"", "newpage 2",
+                                      "text 0,0 10 \"R/L Arm\"", "text 2504,0 10 \"12\"",
+                                      "text 4040,0 10 \"22/20\"", "text 0,240 10 bold \"Chassis:\"",
+                                      "text 980,240 10 \"Unknown\""}));
+}
+
 TEST_F(ReadoutPrintoutTest, WrappedLinesCutAtTheLastBlankBeforeTheLimit) {
     RecordingSurface s(3000);  // limit 2000 twips: 20 plain characters
     EXPECT_EQ(GetWrappedLine(s, "short text"), "short text");
-    EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc dddd eeee"), "aaaa bbbb cccc ");
-    EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc ddddd eeee"), "aaaa bbbb cccc ddddd ");  // 20 chars reach it
+    // The first 20 characters reach the limit; the line ends at their last blank.
+    EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc dddd eeee"), "aaaa bbbb cccc dddd ");
+    EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc ddddd eeee"), "aaaa bbbb cccc ");
+    EXPECT_EQ(GetWrappedLine(s, QString(19, 'x')), QString(19, 'x'));  // narrower than the limit
     EXPECT_EQ(GetWrappedLine(s, QString(30, 'w') + " x"), QString(30, 'w') + " x");      // no blank: whole
     EXPECT_EQ(GetWrappedLine(s, "[HARD RETURN]abc"), "[HARD RETURN]");
     EXPECT_EQ(GetWrappedLine(s, "ab[HARD RETURN]cd"), "ab");

@@ -251,8 +251,8 @@ ReadoutInputs ReadoutFixture::MixedOmniInputs() {
         "favoured simple repairs over raw speed.\r\nA second line follows a single break.\r\n\r\nA new paragraph "
         "begins after the double break and runs on long enough to need a second line of its own.");
     in.texts[1] = QStringLiteral(
-        "Capabilitiesarewrittenhereasonewordthatrunsfarpastthewidthofanyreadoutlinewithoutasingleblank and then "
-        "some ordinary words.");
+        "Capabilitiesarewrittenhereasonewordthatrunsfarpastthewidthofanyreadoutlineandofanyprintedlinewithoutasingle"
+        "blank and then some ordinary words.");
     in.texts[2] = QStringLiteral("     ");
     in.texts[3] = QStringLiteral("  First engagement.\r\n\r\n\r\n\r\nAfter two empty lines.");
     in.texts[4] = QStringLiteral("None known.\r\n\r\n");
