@@ -1,6 +1,7 @@
 #include "ui/history/HistoryPaneView.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +27,6 @@ int Y(double twips) { return TwipsToPixelsY(twips); }
 
 // Rows of the field table: tops by field index (the jump-jet row stands last).
 constexpr int kComboTops[8] = {480, 840, 1320, 1680, 2040, 2520, 3240, 2880};
-constexpr int kLabelLefts[8] = {120, 1200, 360, 960, 840, 150, 760, 480};
 constexpr int kListWidthTwips = 8535;
 constexpr int kCountColumnTwips = 500;
 }  // namespace
@@ -36,31 +36,41 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
     setObjectName(QStringLiteral("paneHistory"));
     isSaved = [this] { return ws_.IsSaved(); };
 
+    // The captions end just before the combo boxes. A font wider than the table was laid
+    // out for moves the combo column right rather than cutting a caption off.
+    int captionWidth = 0;
     for (int i = 0; i < 8; ++i) {
         auto* label = new QLabel(HistoryFields::Caption(i), this);
         label->setObjectName(QStringLiteral("lblHistory_%1").arg(i));
         label->setToolTip(QStringLiteral("Click to add/remove data"));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->adjustSize();
-        label->move(X(kLabelLefts[i]), Y(kComboTops[i]) + (Y(315) - label->height()) / 2);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         lblHistory[std::size_t(i)] = label;
+        captionWidth = std::max(captionWidth, label->width());
+    }
+    const int gap = X(60);
+    const int comboLeft = std::max(X(2040), X(120) + captionWidth + gap);
+    for (int i = 0; i < 8; ++i) {
+        QLabel* label = lblHistory[std::size_t(i)];
+        label->move(comboLeft - gap - label->width(), Y(kComboTops[i]) + (Y(315) - label->height()) / 2);
 
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("cmboHistory_%1").arg(i));
         combo->setEditable(false);
-        combo->setGeometry(X(2040), Y(kComboTops[i]), X(3135), Y(315));
+        combo->setGeometry(comboLeft, Y(kComboTops[i]), X(3135), Y(315));
         connect(combo, &QComboBox::activated, this, [this, i](int position) {
             if (!updating_) model_.ChooseEntry(i, position);
         });
         cmboHistory[std::size_t(i)] = combo;
     }
+    const int shift = comboLeft - X(2040);
 
-    auto button = [this](const QString& caption, const QString& name, int top) {
+    auto button = [this, shift](const QString& caption, const QString& name, int top) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        b->setGeometry(X(7320), Y(top), X(1575), Y(375));
+        b->setGeometry(X(7320) + shift, Y(top), X(1575), Y(375));
         return b;
     };
     cmdImportHistory = button(QStringLiteral("Import"), QStringLiteral("cmdImportHistory"), 1560);
@@ -75,7 +85,7 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
 
     sstabHistory = new QTabWidget(this);
     sstabHistory->setObjectName(QStringLiteral("sstabHistory"));
-    sstabHistory->setGeometry(X(120), Y(3720), X(8775), Y(2115));
+    sstabHistory->setGeometry(X(120), Y(3720), X(8775) + shift, Y(2115));
     for (int j = 0; j < 5; ++j) {
         auto* box = new QPlainTextEdit;
         box->setObjectName(QStringLiteral("txtHistoryData_%1").arg(j));
@@ -103,7 +113,7 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
         if (!updating_) model_.subTab = index;
     });
 
-    setMinimumSize(X(9000), Y(5900));
+    setMinimumSize(X(9000) + shift, Y(5900));
     model_.changed = [this] { refresh(); };
     refresh();
 }

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -26,6 +25,24 @@
 #include "ui/history/frmWeapManu.h"
 
 namespace {
+void Key(QWidget* w, int key, const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+void Type(QWidget* w, const QString& text) {
+    for (QChar c : text) Key(w, c.toUpper().unicode(), QString(c));
+}
+void Click(QWidget* w) {
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
 void Shoot(QWidget& w, const char* name) {
     const QByteArray dir = qgetenv("QX_SHOT_DIR");
     if (dir.isEmpty()) return;
@@ -40,10 +57,10 @@ protected:
         app.write("manufact.dat", "Talvan Heavy Works\r\nUnknown\r\nBrask Foundry\r\n");
         app.write("location.dat", "Unknown\r\nPort Ashen\r\n");
         BuildMixedOmni(ws);
+        pane.LoadHistoryLists();  // as the window's load does, before a design is shown
         ws.CurrentMech().SetHistoryData(0, "Talvan Heavy Works");
         ws.CurrentMech().SetHistoryData(3, "Stonehide Plate");
         ws.CurrentMech().SetHistoryData(8, "First line.\r\nSecond line.\r\n\r\nNew paragraph.");
-        pane.LoadHistoryLists();
         ws.SetSaved(true);
         pane.RefreshHistoryData();
     }
@@ -93,9 +110,9 @@ TEST_F(HistoryPaneViewTest, ChoosingAndTypingReachTheDesignAndClearTheFlag) {
 
     ws.SetSaved(true);
     view.sstabHistory->setCurrentIndex(1);
-    QTest::keyClicks(view.txtHistoryData[1], "Fast");
-    QTest::keyClick(view.txtHistoryData[1], Qt::Key_Return);
-    QTest::keyClicks(view.txtHistoryData[1], "x");
+    Type(view.txtHistoryData[1], "Fast");
+    Key(view.txtHistoryData[1], Qt::Key_Return, "\r");
+    Type(view.txtHistoryData[1], "x");
     EXPECT_EQ(ws.CurrentMech().GetHistoryData(9), "Fast\r\nx");
     EXPECT_EQ(view.txtHistoryData[1]->toPlainText(), "Fast\nx");
     EXPECT_FALSE(ws.IsSaved());
@@ -126,7 +143,7 @@ TEST_F(HistoryPaneViewTest, CaptionClickOpensTheEditorForThatField) {
         title = dialog->windowTitle();
         dialog->PButDone->click();
     });
-    QTest::mouseClick(view.lblHistory[1], Qt::LeftButton);
+    Click(view.lblHistory[1]);
     EXPECT_EQ(title, "Factory Location");
     EXPECT_TRUE(ws.IsSaved());
 }
@@ -145,7 +162,7 @@ TEST_F(HistoryPaneViewTest, EditorDialogDrawsItsModelAndKeepsEscapeAway) {
     EXPECT_EQ(dialog.lboxData->item(0)->text(), "Aster Yards");
     EXPECT_TRUE(dialog.PButSave->isEnabled());
     Shoot(dialog, "history-edit");
-    QTest::keyClick(&dialog, Qt::Key_Escape);
+    Key(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
     dialog.PButSave->click();
     EXPECT_FALSE(dialog.PButSave->isEnabled());
