@@ -82,10 +82,15 @@ void HistoryTexts(DrawingSurface& s, const ReadoutInputs& in) {
             QString line = GetWrappedLine(s, rest);
             if (line.isEmpty()) line = rest;  // never loops without progress
             rest = rest.size() > line.size() ? TrimBlanks(rest.mid(line.size())) : QString();
-            if (line == kHardReturn)
+            if (line == kHardReturn) {
                 rest = kParagraphIndent + TrimLeftBlanks(rest);
-            else
-                s.Print(kSubIndent + line);
+            } else {
+                // A single line break in the text starts a new printed line, as it starts a
+                // new line of the text file: the part after it has no indent.
+                QString printed = kSubIndent + line;
+                printed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                for (const QString& part : printed.split(QLatin1Char('\n'))) s.Print(part);
+            }
         }
         s.Print();
     }

@@ -16,6 +16,12 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "print/PrinterChoice.h"
+#include "print/widgets/ImageSurface.h"
+#include "print/widgets/PrinterSurface.h"
 #include "readout/HistoryPane.h"
 #include "readout/PickListEditor.h"
 #include "readout/WeaponModelPicker.h"
@@ -194,4 +200,36 @@ TEST_F(HistoryPaneViewTest, PickerLaysItselfOutAndEndsOnlyBySelectOrCancel) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(picker.Cancelled());
     EXPECT_EQ(picker.SelectedText(), "Brightline Optics");
+}
+
+TEST_F(HistoryPaneViewTest, PrintButtonPrintsTheReadoutOnTheChosenPrinter) {
+    HistoryPaneView view(pane, ws);
+    // A preview page of a Letter printable area.
+    auto image = std::make_shared<ImageSurface>(11520, 14400, 72);
+    {
+        ScopedPrinterSurfaceChooser chooser([&](const QString&) { return image; });
+        view.cmdPrintHistory->click();
+    }
+    EXPECT_TRUE(ui_.services.shown.isEmpty());
+    ASSERT_GE(image->PageCount(), 1);
+    const QByteArray dir = qgetenv("QX_SHOT_DIR");
+    for (int p = 0; p < image->PageCount() && !dir.isEmpty(); ++p)
+        image->PageImage(p).save(QString::fromLocal8Bit(dir) + QStringLiteral("/readout-page-%1.png").arg(p + 1));
+
+    // The same through the printer surface into a PDF file.
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath("readout.pdf");
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    auto surface = std::make_shared<PrinterSurface>(std::move(printer));
+    {
+        ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
+        view.cmdPrintHistory->click();
+    }
+    EXPECT_TRUE(ui_.services.shown.isEmpty());
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    if (!dir.isEmpty()) QFile::copy(pdf, QString::fromLocal8Bit(dir) + "/readout.pdf");
 }
