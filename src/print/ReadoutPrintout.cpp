@@ -57,14 +57,16 @@ void Header(DrawingSurface& s, const Mech& m, const ReadoutInputs& in) {
         PrintLabelledLine(s, kSubIndent, QStringLiteral("Jump Capacity:"),
                           Whole(m.Jumping() * 30) + QStringLiteral(" meters"));
     }
-    PrintLabelledLine(s, QString(), QStringLiteral("Armor:"), OrUnknown(in.fields[3]) + QLatin1Char(' ') + CaseText(m));
+    PrintLabelledLine(s, QString(), QStringLiteral("Armor:"),
+                      OrUnknown(in.fields[3]) + QLatin1Char(' ') + CaseText(m));
     if (!in.weapons.isEmpty()) {
         PrintLabelledLine(s, QString(), QStringLiteral("Armament:"), QString());
         for (const WeaponModelRow& row : in.weapons) s.Print(ArmamentLine(row));
     }
     PrintLabelledLine(s, QString(), QStringLiteral("Manufacturer:"), OrUnknown(in.fields[0]));
     PrintLabelledLine(s, kSubIndent, QStringLiteral("Primary Factory:"), OrUnknown(in.fields[1]));
-    PrintLabelledLine(s, QString(), QStringLiteral("Communications System:"), OrUnknown(in.fields[5]) + EcmText(m));
+    PrintLabelledLine(s, QString(), QStringLiteral("Communications System:"),
+                      OrUnknown(in.fields[5]) + EcmText(m));
     PrintLabelledLine(s, QString(), QStringLiteral("Targeting and Tracking System:"),
                       OrUnknown(in.fields[7]) + SensorList(m));
     s.Print();

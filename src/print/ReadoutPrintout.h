@@ -23,7 +23,8 @@ struct Grid {
 
 // A bold label and its text on one line: the label at the width of indent (measured in
 // bold), the text 100 twips after the label's end. The bold flag is off afterwards.
-void PrintLabelledLine(DrawingSurface& surface, const QString& indent, const QString& label, const QString& text);
+void PrintLabelledLine(DrawingSurface& surface, const QString& indent, const QString& label,
+                       const QString& text);
 // Three texts on one line: text1 at the current X, text2 at x2, text3 at x3.
 void PrintColumns(DrawingSurface& surface, const QString& text1, qint32 x2, const QString& text2, qint32 x3,
                   const QString& text3);

@@ -3,11 +3,12 @@
 #include "rules/Vocabulary.h"
 
 namespace {
-const char* const kCaptions[] = {"Manufacturing Company:", "Location:",     "Engine Manufacturer:",
-                                 "Armor Model:",           "Chassis Model:", "Communications System:",
-                                 "Jump Jet Model:",        "Targ/Track System:"};
-const char* const kTitles[] = {"Manufacturer",  "Factory Location",      "Engine Manufacturer", "Armor Type",
-                               "Chassis Model", "Communications System", "Jump Jet Model",      "Targ/Track System"};
+const char* const kCaptions[] = {
+    "Manufacturing Company:", "Location:",       "Engine Manufacturer:", "Armor Model:", "Chassis Model:",
+    "Communications System:", "Jump Jet Model:", "Targ/Track System:"};
+const char* const kTitles[] = {"Manufacturer",   "Factory Location", "Engine Manufacturer",
+                               "Armor Type",     "Chassis Model",    "Communications System",
+                               "Jump Jet Model", "Targ/Track System"};
 const char* const kTabs[] = {"Overview", "Capabilities", "Deployment", "Battle History", "Known Variants"};
 
 template <std::size_t N>

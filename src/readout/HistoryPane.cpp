@@ -171,8 +171,8 @@ void HistoryPane::ResetCommand() {
 
 void HistoryPane::ImportCommand(CommonDialog& dialog) {
     const QString path = zShowOpenDialog(dialog, QStringLiteral("Import History"),
-                                         QStringLiteral("History File (*.hst)|*.hst"), std::nullopt, QString(),
-                                         AppPaths::programFolder());
+                                         QStringLiteral("History File (*.hst)|*.hst"), std::nullopt,
+                                         QString(), AppPaths::programFolder());
     if (path.isEmpty()) return;
     // A file of the wrong kind is reported by the reader; the pane shows the design either way.
     mech().ImportHistory(path, false);

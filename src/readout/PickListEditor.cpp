@@ -16,9 +16,9 @@ void PickListEditor::SetupList(const QString& readPath, const QString& writePath
     title_ = title;
     const PickListRead read = ReadPickList(readPath);
     if (!read.error.isEmpty()) {
-        Services().message(QStringLiteral("The list could not be read from ") + readPath + QStringLiteral(": ") +
-                               read.error,
-                           QStringLiteral("Unable to read list"), MsgButtons::Ok, MsgIcon::Critical);
+        Services().message(
+            QStringLiteral("The list could not be read from ") + readPath + QStringLiteral(": ") + read.error,
+            QStringLiteral("Unable to read list"), MsgButtons::Ok, MsgIcon::Critical);
     }
     for (const QString& e : read.entries) entries_.insert(SortedInsertPosition(entries_, e), e);
     notify();
@@ -30,17 +30,18 @@ void PickListEditor::Select(int position) {
 }
 
 void PickListEditor::Add() {
-    const std::optional<QString> answer = Services().inputBox(
-        QStringLiteral("Please enter the name of the new ") + title_.toLower() +
-            QStringLiteral(" to add to the new."),
-        QStringLiteral("New ") + title_, QString());
+    const std::optional<QString> answer =
+        Services().inputBox(QStringLiteral("Please enter the name of the new ") + title_.toLower() +
+                                QStringLiteral(" to add to the new."),
+                            QStringLiteral("New ") + title_, QString());
     const QString name = answer ? answer->trimmed() : QString();
     if (name.isEmpty()) return;
     const QString lower = name.toLower();
     for (const QString& e : entries_) {
         if (e.toLower() == lower) {
-            Services().message(QStringLiteral("There is already a ") + title_ + QStringLiteral(" with this name."),
-                               QStringLiteral("Name exists already"), MsgButtons::Ok, MsgIcon::Critical);
+            Services().message(
+                QStringLiteral("There is already a ") + title_ + QStringLiteral(" with this name."),
+                QStringLiteral("Name exists already"), MsgButtons::Ok, MsgIcon::Critical);
             return;
         }
     }
@@ -55,10 +56,10 @@ void PickListEditor::Add() {
 void PickListEditor::Delete() {
     if (selected_ < 0 || selected_ >= entries_.size()) return;
     const QString entry = entries_.at(selected_);
-    const MsgResult answer = Services().message(QStringLiteral("Are you sure you want to remove the entry named '") +
-                                                    entry + QStringLiteral("' from the ") + title_ +
-                                                    QStringLiteral(" list?"),
-                                                QStringLiteral("Remove?"), MsgButtons::YesNo, MsgIcon::Question);
+    const MsgResult answer =
+        Services().message(QStringLiteral("Are you sure you want to remove the entry named '") + entry +
+                               QStringLiteral("' from the ") + title_ + QStringLiteral(" list?"),
+                           QStringLiteral("Remove?"), MsgButtons::YesNo, MsgIcon::Question);
     if (answer == MsgResult::No) return;
     entries_.removeAt(selected_);
     selected_ = -1;
@@ -69,8 +70,9 @@ void PickListEditor::Delete() {
 bool PickListEditor::Save() {
     QString error;
     if (!WritePickList(writePath_, entries_, &error)) {
-        Services().message(QStringLiteral("The list could not be saved to ") + writePath_ + QStringLiteral(": ") +
-                               error + QStringLiteral("\r\nThe file was left as it was."),
+        Services().message(QStringLiteral("The list could not be saved to ") + writePath_ +
+                               QStringLiteral(": ") + error +
+                               QStringLiteral("\r\nThe file was left as it was."),
                            QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
         notify();
         return false;

@@ -58,13 +58,15 @@ void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         item.Name = prefix + gGetWeaponName(idx);
         item.Tonnage = gGetWeaponTonnage(idx);
         if (w.Spread) {
-            if (w.Locations.items.size() < 2) throw std::out_of_range("spread weapon without its second location");
+            if (w.Locations.items.size() < 2)
+                throw std::out_of_range("spread weapon without its second location");
             const qint16 first = w.Locations.items.at(0);
             const qint16 second = w.Locations.items.at(1);
             const QString id = QString::number(w.InstanceID);
             item.WeaponDbIndex = -1;
             item.LocationText = Code(m, first) + QLatin1Char('/') + Code(m, second);
-            item.CritText = QString::number(ws.CritLocation(first).GetComponentCritSize(id)) + QLatin1Char('/') +
+            item.CritText = QString::number(ws.CritLocation(first).GetComponentCritSize(id)) +
+                            QLatin1Char('/') +
                             QString::number(ws.CritLocation(second).GetComponentCritSize(id));
             item.Crits = 0;
         } else {
@@ -124,7 +126,8 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         for (int L = 0; L < 8; ++L) {
             const int j = ws.CritLocation(L).GetItemTypeCritCount(QString::fromLatin1(kCodeJumpJet));
             if (j > 0)
-                AddReadoutItem(QStringLiteral("Jump Jet"), qint16(j), double(j) / slotsPerJet * jetWeight, L, table);
+                AddReadoutItem(QStringLiteral("Jump Jet"), qint16(j), double(j) / slotsPerJet * jetWeight, L,
+                               table);
         }
     }
 
@@ -138,7 +141,8 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         }
     }
     if (m.Supercharger())
-        AddReadoutItem(QStringLiteral("Supercharger"), 1, m.SuperchargerTonnage(), m.SuperchargerLoc(), table);
+        AddReadoutItem(QStringLiteral("Supercharger"), 1, m.SuperchargerTonnage(), m.SuperchargerLoc(),
+                       table);
     if (m.TargSysType() == 7 || m.TargSysType() == 8) {
         for (int L = 0; L < 8; ++L) {
             if (ws.CritLocation(L).ItemExists(QString::fromLatin1(kCodeTargetingComputer))) {
@@ -165,7 +169,8 @@ bool ReadoutEquipmentTable::IsEmpty(int location) const {
     return list.empty() || list.front().Name.isEmpty();
 }
 
-void AddReadoutItem(const QString& name, qint16 crits, double tonnage, int location, ReadoutEquipmentTable& table) {
+void AddReadoutItem(const QString& name, qint16 crits, double tonnage, int location,
+                    ReadoutEquipmentTable& table) {
     ReadoutItem& row = NewRow(table, location);
     row.Name = name;
     row.Crits = crits;

@@ -37,9 +37,11 @@ struct ReadoutEquipmentTable {
 // Appends a row (name, crits, tonnage) to the list of the location: the first item of a
 // list lands in row 0, each later one in a new last row. A location outside 0-7 throws
 // std::out_of_range.
-void AddReadoutItem(const QString& name, qint16 crits, double tonnage, int location, ReadoutEquipmentTable& table);
+void AddReadoutItem(const QString& name, qint16 crits, double tonnage, int location,
+                    ReadoutEquipmentTable& table);
 
 // Resets and fills the table from the workspace's design and grids. A weapon-list entry
 // without a body location 0-7 (or another failure) ends the filling there: the rows made so
 // far stay, the result is false and *error names the failure.
-bool BuildEquipmentTable(const DesignWorkspace& workspace, ReadoutEquipmentTable& table, QString* error = nullptr);
+bool BuildEquipmentTable(const DesignWorkspace& workspace, ReadoutEquipmentTable& table,
+                         QString* error = nullptr);

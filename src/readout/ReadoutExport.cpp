@@ -16,15 +16,16 @@ const QString kUnableToExport = QStringLiteral("Unable to export");
 QString ReadoutDefaultFileName(const DesignWorkspace& workspace) {
     const Mech& m = workspace.CurrentMech();
     QString name = zRemoveExtension(m.SaveFilename());
-    if (m.IsOmniMech() && m.OmniBaseLocked()) name += QStringLiteral(" (") + m.CurrentConfig() + QLatin1Char(')');
+    if (m.IsOmniMech() && m.OmniBaseLocked())
+        name += QStringLiteral(" (") + m.CurrentConfig() + QLatin1Char(')');
     return zGetFileFromPath(name + QStringLiteral(".txt"));
 }
 
 void ExportHistoryCommand(const DesignWorkspace& workspace, bool isSaved, const ReadoutInputs& inputs,
                           CommonDialog& dialog) {
     if (!isSaved) {
-        Services().message(QStringLiteral("You can not export an unsaved mech."), kUnableToExport, MsgButtons::Ok,
-                           MsgIcon::Information);
+        Services().message(QStringLiteral("You can not export an unsaved mech."), kUnableToExport,
+                           MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     ExportHistory(workspace, inputs, dialog);
@@ -32,9 +33,9 @@ void ExportHistoryCommand(const DesignWorkspace& workspace, bool isSaved, const 
 
 bool ExportHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs, CommonDialog& dialog) {
     const Mech& m = workspace.CurrentMech();
-    const QString chosen = zShowSaveDialog(dialog, QStringLiteral("Export"), QStringLiteral("Text files (*.txt)|*.txt"),
-                                           std::nullopt, ReadoutDefaultFileName(workspace), m.SaveFilePath(),
-                                           kDlgHideReadOnly);
+    const QString chosen =
+        zShowSaveDialog(dialog, QStringLiteral("Export"), QStringLiteral("Text files (*.txt)|*.txt"),
+                        std::nullopt, ReadoutDefaultFileName(workspace), m.SaveFilePath(), kDlgHideReadOnly);
     const QString path = Readout::TrimBlanks(chosen);
     if (path.isEmpty()) return false;
     if (TFileExists(path)) {
@@ -58,6 +59,7 @@ bool ExportHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs
     // The equipment table stopped at a weapon it could not place: the file holds the rows
     // made so far, and the failure is reported.
     if (!tableError.isEmpty())
-        ReportError(QStringLiteral("ExportHistory"), true, true, ErrorInfo{kErrSubscriptOutOfRange, tableError});
+        ReportError(QStringLiteral("ExportHistory"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, tableError});
     return true;
 }

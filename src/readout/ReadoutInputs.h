@@ -8,9 +8,9 @@
 
 // One row of the weapon-manufacturer list: one weapon type of the design.
 struct WeaponModelRow {
-    QString count;   // number of weapon-list entries of the type, as text
-    QString name;    // the weapon's display name
-    QString model;   // its manufacturer/model, "unknown" when the design holds none
+    QString count;  // number of weapon-list entries of the type, as text
+    QString name;   // the weapon's display name
+    QString model;  // its manufacturer/model, "unknown" when the design holds none
     qint16 dbIndex = -1;
 };
 

@@ -77,7 +77,9 @@ QString TrimBlanks(const QString& text) {
     return s;
 }
 
-QString MarkHardReturns(const QString& text) { return zReplace(text, QStringLiteral("\r\n\r\n"), kHardReturn); }
+QString MarkHardReturns(const QString& text) {
+    return zReplace(text, QStringLiteral("\r\n\r\n"), kHardReturn);
+}
 
 QStringList WrapHistoryText(const QString& text) {
     QStringList lines;
@@ -114,25 +116,16 @@ QString TitleText(const Mech& m) {
 
 QString TitleWithConfiguration(const Mech& m) {
     QString title = TitleText(m);
-    if (m.IsOmniMech() && m.OmniBaseLocked()) title += QStringLiteral(" (") + m.CurrentConfig() + QLatin1Char(')');
+    if (m.IsOmniMech() && m.OmniBaseLocked())
+        title += QStringLiteral(" (") + m.CurrentConfig() + QLatin1Char(')');
     return title;
 }
 
 QString EngineSuffix(qint16 engineType) {
-    static const char* const kSuffix[] = {"",
-                                          " XL",
-                                          " XXL",
-                                          " Large",
-                                          " Large XL",
-                                          " Large XXL",
-                                          " Compact",
-                                          " XL (Clan)",
-                                          " XXL (Clan)",
-                                          " Large XL (Clan)",
-                                          " Large XXL (Clan)",
-                                          " ICE",
-                                          " Large ICE",
-                                          " Light"};
+    static const char* const kSuffix[] = {
+        "",           " XL",        " XXL",        " Large",           " Large XL",         " Large XXL",
+        " Compact",   " XL (Clan)", " XXL (Clan)", " Large XL (Clan)", " Large XXL (Clan)", " ICE",
+        " Large ICE", " Light"};
     if (engineType < 0 || engineType >= qint16(std::size(kSuffix))) return QString();
     return QString::fromLatin1(kSuffix[engineType]);
 }
@@ -176,8 +169,7 @@ QString SensorList(const Mech& m) {
 }
 
 QString ArmamentLine(const WeaponModelRow& row) {
-    const QString maker =
-        row.model.toLower() == QLatin1String("unknown") ? QString() : row.model + kBlank;
+    const QString maker = row.model.toLower() == QLatin1String("unknown") ? QString() : row.model + kBlank;
     bool ok = false;
     const double count = row.count.trimmed().toDouble(&ok);
     if (ok && count == 1) return kLineIndent + QStringLiteral("1 ") + maker + row.name;
@@ -188,7 +180,8 @@ QString OrUnknown(const QString& text) { return text.isEmpty() ? QStringLiteral(
 
 QString WalkingText(const Mech& m) {
     const int w = m.Walking();
-    if (m.MASC() && m.Supercharger()) return Whole(w) + QLatin1Char('[') + Whole(int(2.5 * w)) + QLatin1Char(']');
+    if (m.MASC() && m.Supercharger())
+        return Whole(w) + QLatin1Char('[') + Whole(int(2.5 * w)) + QLatin1Char(']');
     if (m.MASC() || m.Supercharger()) return Whole(w) + QLatin1Char('[') + Whole(2 * w) + QLatin1Char(']');
     return Whole(w);
 }
@@ -245,7 +238,8 @@ void HeaderBlock(const Mech& m, const ReadoutInputs& in, QStringList& out) {
     out << QStringLiteral("Maximum Speed: ") + Float(gGetSpeedKph(m.Running()));
     if (m.Jumping() > 0) {
         out << QStringLiteral("Jump Jets: ") + OrUnknown(in.fields[6]);
-        out << kLineIndent + QStringLiteral("Jump Capacity: ") + Whole(m.Jumping() * 30) + QStringLiteral(" meters");
+        out << kLineIndent + QStringLiteral("Jump Capacity: ") + Whole(m.Jumping() * 30) +
+                   QStringLiteral(" meters");
     } else {
         out << QStringLiteral("Jump Jets: none");
         out << kLineIndent + QStringLiteral("Jump Capacity: none");
@@ -296,7 +290,8 @@ void TechnicalBlock(const DesignWorkspace& ws, QStringList& out, QString* tableE
     out << QStringLiteral("    Walking MP:") + Blanks(9) + WalkingText(m);
     out << QStringLiteral("    Running MP:") + Blanks(8) + NumberItem(int(PrintedRunning(m)));
     out << QStringLiteral("    Jumping MP:") + Blanks(8) + NumberItem(int(m.Jumping()));
-    out << FitToWidth(QStringLiteral("Heat Sinks:") + Blanks(12) + HeatSinkText(m) + kBlank + Float(m.HSTonnage()), 60);
+    out << FitToWidth(
+        QStringLiteral("Heat Sinks:") + Blanks(12) + HeatSinkText(m) + kBlank + Float(m.HSTonnage()), 60);
     {
         const QString t = GyroSuffix(m), v = Float(m.GyroTonnage());
         const int n = EvenCount(51 - t.size() - v.size() / 2.0);
@@ -337,7 +332,8 @@ void TechnicalBlock(const DesignWorkspace& ws, QStringList& out, QString* tableE
     for (int L = 0; L < ReadoutEquipmentTable::kLocations; ++L) {
         if (table.IsEmpty(L)) continue;
         for (const ReadoutItem& row : table.lists[std::size_t(L)]) {
-            const QString loc = row.LocationText.isEmpty() ? gGetLocationCode(qint16(L), move) : row.LocationText;
+            const QString loc =
+                row.LocationText.isEmpty() ? gGetLocationCode(qint16(L), move) : row.LocationText;
             const QString crits = row.CritText.isEmpty() ? Whole(row.Crits) : row.CritText;
             QString line = FitToWidth(row.Name + kBlank + loc, 42);
             line = FitToWidth(line + kBlank + crits, 53);

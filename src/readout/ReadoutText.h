@@ -41,26 +41,26 @@ QString NumberItem(int value);
 QString NumberItem(double value);
 
 // The parts shared by the text and the printout.
-QString TitleText(const Mech& mech);           // "EX-1 Example" or "Example"
+QString TitleText(const Mech& mech);               // "EX-1 Example" or "Example"
 QString TitleWithConfiguration(const Mech& mech);  // plus " (Prime)" for a locked OmniMech
-QString EngineSuffix(qint16 engineType);       // " XL" ...
-QString CaseText(const Mech& mech);            // "with CASE and CASE II" ...
-QString EcmText(const Mech& mech);             // " with Guardian ECM Suite" ...
-QString SensorList(const Mech& mech);          // " with TAG, Beagle Active Probe" ...
-QString ArmamentLine(const WeaponModelRow& row);  // "   2 Medium Lasers"
+QString EngineSuffix(qint16 engineType);           // " XL" ...
+QString CaseText(const Mech& mech);                // "with CASE and CASE II" ...
+QString EcmText(const Mech& mech);                 // " with Guardian ECM Suite" ...
+QString SensorList(const Mech& mech);              // " with TAG, Beagle Active Probe" ...
+QString ArmamentLine(const WeaponModelRow& row);   // "   2 Medium Lasers"
 QString OrUnknown(const QString& text);
-QString WalkingText(const Mech& mech);         // "4[8]" with MASC or supercharger
-qint16 PrintedRunning(const Mech& mech);       // one less with hardened armor
+QString WalkingText(const Mech& mech);    // "4[8]" with MASC or supercharger
+qint16 PrintedRunning(const Mech& mech);  // one less with hardened armor
 // The armor text of a pair of locations: "20" when equal, else "right/left".
 QString PairedArmor(const Mech& mech, qint16 right, qint16 left);
 // The texts t, e, h and a of the technical block's lines.
-QString StructureSuffix(const Mech& mech);     // " - Endo Steel" or empty
-QString EngineText(const Mech& mech);          // "250 XL"
-QString HeatSinkText(const Mech& mech);        // "10" or "10(20) - Double"
+QString StructureSuffix(const Mech& mech);  // " - Endo Steel" or empty
+QString EngineText(const Mech& mech);       // "250 XL"
+QString HeatSinkText(const Mech& mech);     // "10" or "10(20) - Double"
 QString GyroSuffix(const Mech& mech);
 QString CockpitSuffix(const Mech& mech);
-QString ArmorFactorText(const Mech& mech);     // "160" or "160 - Ferro-Fibrous"
-QString TechnologyText(const Mech& mech);      // "Inner Sphere - Level 2 (Omni-Mech)"
+QString ArmorFactorText(const Mech& mech);  // "160" or "160 - Ferro-Fibrous"
+QString TechnologyText(const Mech& mech);   // "Inner Sphere - Level 2 (Omni-Mech)"
 
 // Every line of the readout, L1 to L43. A failure while the equipment table is filled ends
 // the table there; *tableError then names it (the rows made so far are in the lines).

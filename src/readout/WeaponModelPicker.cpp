@@ -4,7 +4,8 @@
 
 QString WeaponModelPicker::InfoText() {
     return QStringLiteral(
-        "Please select the weapon model from the list below. You may add a custom model but these will not be "
+        "Please select the weapon model from the list below. You may add a custom model but these will not "
+        "be "
         "saved in the weapons database, just in this mech's history file.");
 }
 
@@ -21,15 +22,15 @@ void WeaponModelPicker::Select(int position) {
 }
 
 void WeaponModelPicker::Add() {
-    const std::optional<QString> answer =
-        Services().inputBox(QStringLiteral("Please enter the name of the manufacturer/model for this weapon."),
-                            QStringLiteral("Custom model"), QString());
+    const std::optional<QString> answer = Services().inputBox(
+        QStringLiteral("Please enter the name of the manufacturer/model for this weapon."),
+        QStringLiteral("Custom model"), QString());
     const QString name = answer ? answer->trimmed() : QString();
     if (name.isEmpty()) return;
     const int existing = FindIgnoringCase(name);
     if (existing >= 0) {
-        Services().message(QStringLiteral("This item already exists in the list."), QStringLiteral("Item exists."),
-                           MsgButtons::Ok, MsgIcon::Information);
+        Services().message(QStringLiteral("This item already exists in the list."),
+                           QStringLiteral("Item exists."), MsgButtons::Ok, MsgIcon::Information);
         Select(existing);
         return;
     }

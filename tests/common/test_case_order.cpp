@@ -14,7 +14,8 @@ TEST(CaseOrder, OrderDoesNotDependOnTheOrderOfAdding) {
     const QStringList a = {"unknown", "Unknown", "Delta", "delta"};
     QStringList forward, backward;
     for (const QString& s : a) forward.insert(SortedInsertPosition(forward, s), s);
-    for (auto it = a.crbegin(); it != a.crend(); ++it) backward.insert(SortedInsertPosition(backward, *it), *it);
+    for (auto it = a.crbegin(); it != a.crend(); ++it)
+        backward.insert(SortedInsertPosition(backward, *it), *it);
     EXPECT_EQ(forward, backward);
     EXPECT_EQ(forward, QStringList({"Delta", "delta", "Unknown", "unknown"}));
 }

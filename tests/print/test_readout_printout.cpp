@@ -3,8 +3,8 @@
 
 #include <QFile>
 
-#include "print/ReadoutPrintout.h"
 #include "print/PrinterChoice.h"
+#include "print/ReadoutPrintout.h"
 #include "print/RecordingSurface.h"
 #include "support/ReadoutFixture.h"
 
@@ -22,10 +22,10 @@ TEST_F(ReadoutPrintoutTest, LabelledLinesAndColumnsSitWhereTheyShould) {
     PrintLabelledLine(s, "   ", "Primary Factory:", "Port Ashen");
     s.SetFontBold(true);
     PrintColumns(s, "Head", 2500, "3", 4000, "9");
-    EXPECT_EQ(s.Lines(), QStringList({"text 0,0 10 bold \"Armor:\"",                   // 6 x 110 = 660
-                                      "text 760,0 10 \"Stonehide\"",                     // 660 + 100
-                                      "text 330,240 10 bold \"Primary Factory:\"",       // three bold blanks
-                                      "text 2190,240 10 \"Port Ashen\"",                 // 330 + 1760 + 100
+    EXPECT_EQ(s.Lines(), QStringList({"text 0,0 10 bold \"Armor:\"",                // 6 x 110 = 660
+                                      "text 760,0 10 \"Stonehide\"",                // 660 + 100
+                                      "text 330,240 10 bold \"Primary Factory:\"",  // three bold blanks
+                                      "text 2190,240 10 \"Port Ashen\"",            // 330 + 1760 + 100
                                       "text 0,480 10 bold \"Head\"", "text 2500,480 10 bold \"3\"",
                                       "text 4000,480 10 bold \"9\""}));
     EXPECT_TRUE(s.FontBold());  // PrintColumns leaves the bold flag alone
@@ -37,10 +37,10 @@ TEST_F(ReadoutPrintoutTest, ALineThatStartsANewPageKeepsItsColumnsTogether) {
     s.Print("two");
     PrintColumns(s, "R/L Arm", 2504, "12", 4040, "22/20");
     PrintLabelledLine(s, QString(), "Chassis:", "Unknown");
-    EXPECT_EQ(s.Lines(), QStringList({"text 0,0 10 \"one\"", "text 0,240 10 \"two\"", "newpage 2",
-                                      "text 0,0 10 \"R/L Arm\"", "text 2504,0 10 \"12\"",
-                                      "text 4040,0 10 \"22/20\"", "text 0,240 10 bold \"Chassis:\"",
-                                      "text 980,240 10 \"Unknown\""}));
+    EXPECT_EQ(s.Lines(),
+              QStringList({"text 0,0 10 \"one\"", "text 0,240 10 \"two\"", "newpage 2",
+                           "text 0,0 10 \"R/L Arm\"", "text 2504,0 10 \"12\"", "text 4040,0 10 \"22/20\"",
+                           "text 0,240 10 bold \"Chassis:\"", "text 980,240 10 \"Unknown\""}));
 }
 
 TEST_F(ReadoutPrintoutTest, WrappedLinesCutAtTheLastBlankBeforeTheLimit) {
@@ -50,7 +50,7 @@ TEST_F(ReadoutPrintoutTest, WrappedLinesCutAtTheLastBlankBeforeTheLimit) {
     EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc dddd eeee"), "aaaa bbbb cccc dddd ");
     EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc ddddd eeee"), "aaaa bbbb cccc ");
     EXPECT_EQ(GetWrappedLine(s, QString(19, 'x')), QString(19, 'x'));  // narrower than the limit
-    EXPECT_EQ(GetWrappedLine(s, QString(30, 'w') + " x"), QString(30, 'w') + " x");      // no blank: whole
+    EXPECT_EQ(GetWrappedLine(s, QString(30, 'w') + " x"), QString(30, 'w') + " x");  // no blank: whole
     EXPECT_EQ(GetWrappedLine(s, "[HARD RETURN]abc"), "[HARD RETURN]");
     EXPECT_EQ(GetWrappedLine(s, "ab[HARD RETURN]cd"), "ab");
     s.SetFontSize(5);  // a narrower font gives longer lines
@@ -81,12 +81,13 @@ TEST_P(ReadoutPrintoutGolden, DumpMatchesTheHandCheckedFile) {
     ExpectSameText(dump, Golden(QString::fromLatin1(GetParam().file), "print"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, ReadoutPrintoutGolden,
-                         ::testing::Values(PrintGolden{"readout-worked-example.txt", &ReadoutFixture::BuildWorkedExample,
-                                                       &ReadoutFixture::WorkedExampleInputs},
-                                           PrintGolden{"readout-mixed-omni.txt", &ReadoutFixture::BuildMixedOmni,
-                                                       &ReadoutFixture::MixedOmniInputs}),
-                         [](const auto& info) { return info.index == 0 ? "WorkedExample" : "MixedOmni"; });
+INSTANTIATE_TEST_SUITE_P(
+    Designs, ReadoutPrintoutGolden,
+    ::testing::Values(PrintGolden{"readout-worked-example.txt", &ReadoutFixture::BuildWorkedExample,
+                                  &ReadoutFixture::WorkedExampleInputs},
+                      PrintGolden{"readout-mixed-omni.txt", &ReadoutFixture::BuildMixedOmni,
+                                  &ReadoutFixture::MixedOmniInputs}),
+    [](const auto& info) { return info.index == 0 ? "WorkedExample" : "MixedOmni"; });
 
 TEST_F(ReadoutPrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
     DesignWorkspace ws;

@@ -1,7 +1,7 @@
 // The readout's equipment table built from a design and its grids.
 
-#include "support/ReadoutFixture.h"
 #include "readout/ReadoutEquipmentTable.h"
+#include "support/ReadoutFixture.h"
 
 namespace {
 // One row as "name|location text|crit text|db index|crits|tonnage".
@@ -73,8 +73,9 @@ TEST_F(EquipmentTableTest, PrefixesOfMixedTechAndLockedOmniMechSortBaseAndClanFi
     Mount(ws, kClanERMediumLaser, 2, {{6, 1, 1}}, true);
     Mount(ws, kMediumLaser, 3, {{6, 2, 1}}, true);
     const ReadoutEquipmentTable t = Build();
-    EXPECT_EQ(Rows(t, 6), QStringList({"(C) [Base] ER Medium Laser|||10|1|1", "(IS) [Base] Medium Laser|||1|1|1",
-                                       "(IS) [Pod] Medium Laser|||1|1|1"}));
+    EXPECT_EQ(Rows(t, 6),
+              QStringList({"(C) [Base] ER Medium Laser|||10|1|1", "(IS) [Base] Medium Laser|||1|1|1",
+                           "(IS) [Pod] Medium Laser|||1|1|1"}));
 }
 
 TEST_F(EquipmentTableTest, SpreadWeaponGivesOneRowInItsFirstLocation) {
@@ -112,9 +113,9 @@ TEST_F(EquipmentTableTest, EquipmentRowsFollowTheWeaponsInTheirOrder) {
     Item(ws, 2, 4, 2, "TSM", "cTSM2");
     const ReadoutEquipmentTable t = Build();
     EXPECT_EQ(Rows(t, 0), QStringList({"Claw|||0|2|2", "Targeting Computer|||0|2|2"}));
-    EXPECT_EQ(Rows(t, 1), QStringList({"LRM-10|||4|2|5", "Artemis IV|||0|1|1", "Artemis V|||0|2|1.5",
-                                       "CASE|||0|1|0.5", "Jump Jet|||0|4|2", "MASC|||0|2|2",
-                                       "Supercharger|||0|1|1", "TSM|||0|1|0"}));
+    EXPECT_EQ(Rows(t, 1),
+              QStringList({"LRM-10|||4|2|5", "Artemis IV|||0|1|1", "Artemis V|||0|2|1.5", "CASE|||0|1|0.5",
+                           "Jump Jet|||0|4|2", "MASC|||0|2|2", "Supercharger|||0|1|1", "TSM|||0|1|0"}));
     EXPECT_EQ(Rows(t, 4), QStringList({"CASE II|||0|1|1"}));
     EXPECT_EQ(Rows(t, 2), QStringList({"TSM|||0|2|0"}));
 }

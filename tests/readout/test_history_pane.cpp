@@ -3,13 +3,13 @@
 
 #include <QFile>
 
-#include "support/ReadoutFixture.h"
 #include "common/BinaryRecord.h"
 #include "common/FileDialogs.h"
 #include "files/HistoryFile.h"
 #include "readout/HistoryPane.h"
 #include "readout/PickListEditor.h"
 #include "readout/WeaponModelPicker.h"
+#include "support/ReadoutFixture.h"
 
 class HistoryPaneTest : public ReadoutFixture {
 protected:
@@ -60,25 +60,27 @@ TEST_F(HistoryPaneTest, LoadingSelectsUnknownOrTheFirstEntryOnceAndNotInBatchMod
 
 TEST_F(HistoryPaneTest, ShowingADesignNeverChangesItsTextsAndKeepsItSaved) {
     pane.LoadHistoryLists();
-    mech().SetHistoryData(0, "unknown");        // another case than the list's entry
-    mech().SetHistoryData(1, "");               // blank, list without "Unknown"
-    mech().SetHistoryData(2, "Norrell 300");    // listed exactly
-    mech().SetHistoryData(3, "Custom Plate");   // not listed
-    mech().SetHistoryData(4, "");               // blank, list with "Unknown"
-    mech().SetHistoryData(7, "Trueshot 9");     // empty list
+    mech().SetHistoryData(0, "unknown");       // another case than the list's entry
+    mech().SetHistoryData(1, "");              // blank, list without "Unknown"
+    mech().SetHistoryData(2, "Norrell 300");   // listed exactly
+    mech().SetHistoryData(3, "Custom Plate");  // not listed
+    mech().SetHistoryData(4, "");              // blank, list with "Unknown"
+    mech().SetHistoryData(7, "Trueshot 9");    // empty list
     mech().SetHistoryData(8, "Overview text");
     mech().Fields().Jumping = 3;
     ShowOpened();
 
     EXPECT_TRUE(ws.IsSaved());
-    const QStringList shown = {"unknown", "", "Norrell 300", "Custom Plate", "Unknown", "Unknown", "Unknown", "Trueshot 9"};
+    const QStringList shown = {"unknown", "",        "Norrell 300", "Custom Plate",
+                               "Unknown", "Unknown", "Unknown",     "Trueshot 9"};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(pane.combos[std::size_t(i)].Text(), shown[i]) << i;
     EXPECT_EQ(mech().GetHistoryData(0), "unknown");
     EXPECT_EQ(mech().GetHistoryData(1), "");
     EXPECT_EQ(mech().GetHistoryData(3), "Custom Plate");
     EXPECT_EQ(mech().GetHistoryData(4), "");  // a blank is shown as "Unknown" and stays blank
     EXPECT_EQ(mech().GetHistoryData(7), "Trueshot 9");
-    EXPECT_EQ(pane.combos[0].items, QStringList({"Brask Foundry", "Talvan Heavy Works", "Unknown", "unknown"}));
+    EXPECT_EQ(pane.combos[0].items,
+              QStringList({"Brask Foundry", "Talvan Heavy Works", "Unknown", "unknown"}));
     EXPECT_EQ(pane.combos[0].extra, 3);
     EXPECT_EQ(pane.combos[1].index, -1);
     EXPECT_EQ(pane.combos[7].items, QStringList({"Trueshot 9"}));

@@ -80,7 +80,8 @@ TEST_F(PickListEditorTest, AddThenSaveWritesTheWholeListSorted) {
     EXPECT_EQ(e.Selected(), -1);
     ASSERT_TRUE(e.Save());
     EXPECT_FALSE(e.SaveEnabled());
-    EXPECT_EQ(ReadBytes(path), QByteArray("\r\nalpha works\r\nalpha works\r\nBeacon Yard\r\nKell Station\r\nPort Ashen\r\n"));
+    EXPECT_EQ(ReadBytes(path),
+              QByteArray("\r\nalpha works\r\nalpha works\r\nBeacon Yard\r\nKell Station\r\nPort Ashen\r\n"));
 }
 
 TEST_F(PickListEditorTest, AddThenDeleteStillAsksOnDoneAndNoLeavesTheFile) {

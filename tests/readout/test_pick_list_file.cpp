@@ -18,7 +18,9 @@ struct ParseCase {
 
 class PickListParse : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(PickListParse, ReadsEveryLineAsAnEntry) { EXPECT_EQ(ParsePickList(GetParam().bytes), GetParam().entries); }
+TEST_P(PickListParse, ReadsEveryLineAsAnEntry) {
+    EXPECT_EQ(ParsePickList(GetParam().bytes), GetParam().entries);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PickListParse,
@@ -28,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"EmptyLinesAndBlanksKept", "\r\n  A \r\n\r\n", {"", "  A ", ""}},
                       ParseCase{"DuplicatesKept", "A\r\nA\r\n", {"A", "A"}},
                       ParseCase{"LoneCrStaysInTheEntry", "A\rB\r\n", {QStringLiteral("A\rB")}},
-                      ParseCase{"Windows1252", "Caf\xe9\r\n\x80uro\r\n",
+                      ParseCase{"Windows1252",
+                                "Caf\xe9\r\n\x80uro\r\n",
                                 {QStringLiteral("Caf\u00e9"), QStringLiteral("\u20acuro")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -67,8 +70,8 @@ TEST(PickListFile, FailedWriteReportsAndLeavesWhatIsThere) {
 }
 
 TEST(PickListFile, ShippedListsHoldUnknownInTheirFileForm) {
-    for (const char* name : {"manufact.dat", "location.dat", "engines.dat", "armor.dat", "chassis.dat", "comsys.dat",
-                             "jumpjet.dat", "targsys.dat"}) {
+    for (const char* name : {"manufact.dat", "location.dat", "engines.dat", "armor.dat", "chassis.dat",
+                             "comsys.dat", "jumpjet.dat", "targsys.dat"}) {
         const QString path = BuiltBinFolder() + "/" + name;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "support/ReadoutFixture.h"
 #include "common/FileDialogs.h"
 #include "readout/ReadoutExport.h"
 #include "readout/ReadoutText.h"
+#include "support/ReadoutFixture.h"
 
 using namespace Readout;
 
@@ -26,16 +26,16 @@ TEST_P(FitToWidthTest, StretchesOrShrinksTheRightmostGap) {
               QString::fromLatin1(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FitToWidthTest,
-    ::testing::Values(FitCase{"Weapons and Ammo Location", 45, "Weapons and Ammo                     Location"},
-                      FitCase{"abc def", 7, "abc def"},                  // exact width
-                      FitCase{"a b  c", 4, "a bc"},                     // rightmost blanks go first
-                      FitCase{"a b", 6, "a    b"},                      // pad after the rightmost blank
-                      FitCase{"abcdef", 3, "abcdef"},                   // longer, no blank: as it stands
-                      FitCase{"a b", 1, "ab"},                          // longer, blanks run out
-                      FitCase{"word", 8, "word"},                       // shorter, no blank
-                      FitCase{"", 3, ""}, FitCase{"trail ", 8, "trail   "}));
+INSTANTIATE_TEST_SUITE_P(Cases, FitToWidthTest,
+                         ::testing::Values(FitCase{"Weapons and Ammo Location", 45,
+                                                   "Weapons and Ammo                     Location"},
+                                           FitCase{"abc def", 7, "abc def"},  // exact width
+                                           FitCase{"a b  c", 4, "a bc"},      // rightmost blanks go first
+                                           FitCase{"a b", 6, "a    b"},       // pad after the rightmost blank
+                                           FitCase{"abcdef", 3, "abcdef"},  // longer, no blank: as it stands
+                                           FitCase{"a b", 1, "ab"},         // longer, blanks run out
+                                           FitCase{"word", 8, "word"},      // shorter, no blank
+                                           FitCase{"", 3, ""}, FitCase{"trail ", 8, "trail   "}));
 
 struct SplitCase {
     QString text;
@@ -52,11 +52,11 @@ TEST_P(SplitAtHardReturnTest, TakesTheNextLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitAtHardReturnTest,
     ::testing::Values(SplitCase{"[HARD RETURN]rest", 10, "[HARD RETURN]"},
-                      SplitCase{"short", 10, "short"},                           // shorter than the width
-                      SplitCase{"aaaa bbbb c", 10, "aaaa bbbb "},                // cut after the rightmost blank
-                      SplitCase{"aaaa bbbbb", 10, "aaaa "},                      // exactly the width: still cut
-                      SplitCase{"aaaaaaaaaaaa bb", 10, "aaaaaaaaaaaa bb"},       // no blank within the width
-                      SplitCase{"ab[HARD RETURN]cd", 20, "ab"},                  // cut before the marker
+                      SplitCase{"short", 10, "short"},                      // shorter than the width
+                      SplitCase{"aaaa bbbb c", 10, "aaaa bbbb "},           // cut after the rightmost blank
+                      SplitCase{"aaaa bbbbb", 10, "aaaa "},                 // exactly the width: still cut
+                      SplitCase{"aaaaaaaaaaaa bb", 10, "aaaaaaaaaaaa bb"},  // no blank within the width
+                      SplitCase{"ab[HARD RETURN]cd", 20, "ab"},             // cut before the marker
                       SplitCase{"a b c d e f[HARD RETURN]", 10, "a b c d e "}));
 
 TEST(ReadoutWrapping, ParagraphsIndentsAndBreaks) {
@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, ReadoutGoldenTest,
     ::testing::Values(GoldenCase{"worked-example.txt", &ReadoutFixture::BuildWorkedExample,
                                  &ReadoutFixture::WorkedExampleInputs},
-                      GoldenCase{"mixed-omni.txt", &ReadoutFixture::BuildMixedOmni, &ReadoutFixture::MixedOmniInputs},
+                      GoldenCase{"mixed-omni.txt", &ReadoutFixture::BuildMixedOmni,
+                                 &ReadoutFixture::MixedOmniInputs},
                       GoldenCase{"quad.txt", &ReadoutFixture::BuildQuad, &ReadoutFixture::QuadInputs}),
     [](const auto& info) {
         std::string name = info.param.file;
@@ -206,7 +207,8 @@ TEST_F(ReadoutExportTest, ExistingFileIsReplacedOnlyOnYesAndOnlyByAWholeFile) {
     ui_.services.messageAnswers = {MsgResult::No, MsgResult::Yes};
     EXPECT_FALSE(ExportHistory(ws, WorkedExampleInputs(), dialog));
     EXPECT_EQ(Read(path), "old");
-    EXPECT_EQ(ui_.services.messages().at(0).text, "This file already exists, would you like to overwrite it?");
+    EXPECT_EQ(ui_.services.messages().at(0).text,
+              "This file already exists, would you like to overwrite it?");
     EXPECT_EQ(ui_.services.messages().at(0).title, "Overwrite?");
     EXPECT_EQ(ui_.services.messages().at(0).buttons, MsgButtons::YesNo);
     EXPECT_TRUE(ExportHistory(ws, WorkedExampleInputs(), dialog));

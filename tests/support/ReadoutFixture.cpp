@@ -41,7 +41,8 @@ std::vector<WeaponRecord> ReadoutWeaponTable() {
     t[kMediumLaser] = Record("Medium Laser", 0, 1.0, 1);
     t[kMediumLaser].hasmanufacturers = true;
     t[kMediumLaser].manufacturers.resize(2);
-    t[kMediumLaser].manufacturers.items = {QStringLiteral("Brightline Optics"), QStringLiteral("Corvane Arms")};
+    t[kMediumLaser].manufacturers.items = {QStringLiteral("Brightline Optics"),
+                                           QStringLiteral("Corvane Arms")};
     t[kAC10] = Record("AC/10", 1, 12.0, 7);
     t[kAC10Ammo] = Record("AC/10 Ammo", 4, 1.0, 1);
     t[kLRM10] = Record("LRM-10", 2, 5.0, 2);
@@ -68,8 +69,8 @@ void ReadoutFixture::TearDown() {
     gSettings = savedSettings_;
 }
 
-void ReadoutFixture::Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id, std::initializer_list<SlotRun> places,
-                           bool baseOmni, const QString& maker) {
+void ReadoutFixture::Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id,
+                           std::initializer_list<SlotRun> places, bool baseOmni, const QString& maker) {
     MountedWeapon w;
     w.WeaponDbIndex = dbIndex;
     w.InstanceID = id;
@@ -236,32 +237,35 @@ ReadoutInputs ReadoutFixture::WorkedExampleInputs() {
     in.fields = {QStringLiteral("Unknown"), QStringLiteral("Unknown"), QString(), QStringLiteral("Unknown"),
                  QStringLiteral("Unknown"), QStringLiteral("Unknown"), QString(), QStringLiteral("Unknown")};
     in.texts[0] = QStringLiteral("A plain design for the worked example.");
-    in.weapons = {WeaponModelRow{QStringLiteral("1"), QStringLiteral("Medium Laser"), QStringLiteral("unknown"),
-                                 kMediumLaser}};
+    in.weapons = {WeaponModelRow{QStringLiteral("1"), QStringLiteral("Medium Laser"),
+                                 QStringLiteral("unknown"), kMediumLaser}};
     return in;
 }
 
 ReadoutInputs ReadoutFixture::MixedOmniInputs() {
     ReadoutInputs in;
-    in.fields = {QStringLiteral("Talvan Heavy Works"), QStringLiteral("Port Ashen"),   QStringLiteral("Norrell Fusion"),
-                 QStringLiteral("Stonehide Plate"),    QStringLiteral("Keystone 75"),  QStringLiteral("Linkwise 4"),
+    in.fields = {QStringLiteral("Talvan Heavy Works"), QStringLiteral("Port Ashen"),
+                 QStringLiteral("Norrell Fusion"),     QStringLiteral("Stonehide Plate"),
+                 QStringLiteral("Keystone 75"),        QStringLiteral("Linkwise 4"),
                  QStringLiteral("Skystep Mk II"),      QStringLiteral("Trueshot 9")};
     in.texts[0] = QStringLiteral(
         "The Warden was drawn up as a line holder for long campaigns away from any depot, and its designers "
-        "favoured simple repairs over raw speed.\r\nA second line follows a single break.\r\n\r\nA new paragraph "
+        "favoured simple repairs over raw speed.\r\nA second line follows a single break.\r\n\r\nA new "
+        "paragraph "
         "begins after the double break and runs on long enough to need a second line of its own.");
     in.texts[1] = QStringLiteral(
-        "Capabilitiesarewrittenhereasonewordthatrunsfarpastthewidthofanyreadoutlineandofanyprintedlinewithoutasingle"
+        "Capabilitiesarewrittenhereasonewordthatrunsfarpastthewidthofanyreadoutlineandofanyprintedlinewithout"
+        "asingle"
         "blank and then some ordinary words.");
     in.texts[2] = QStringLiteral("     ");
     in.texts[3] = QStringLiteral("  First engagement.\r\n\r\n\r\n\r\nAfter two empty lines.");
     in.texts[4] = QStringLiteral("None known.\r\n\r\n");
-    in.weapons = {
-        WeaponModelRow{QStringLiteral("1"), QStringLiteral("ER Medium Laser"), QStringLiteral("unknown"),
-                       kClanERMediumLaser},
-        WeaponModelRow{QStringLiteral("2"), QStringLiteral("Medium Laser"), QStringLiteral("Corvane Arms"),
-                       kMediumLaser},
-        WeaponModelRow{QStringLiteral("1"), QStringLiteral("Gauss Rifle"), QStringLiteral("UNKNOWN"), kClanGauss}};
+    in.weapons = {WeaponModelRow{QStringLiteral("1"), QStringLiteral("ER Medium Laser"),
+                                 QStringLiteral("unknown"), kClanERMediumLaser},
+                  WeaponModelRow{QStringLiteral("2"), QStringLiteral("Medium Laser"),
+                                 QStringLiteral("Corvane Arms"), kMediumLaser},
+                  WeaponModelRow{QStringLiteral("1"), QStringLiteral("Gauss Rifle"),
+                                 QStringLiteral("UNKNOWN"), kClanGauss}};
     return in;
 }
 
@@ -270,8 +274,8 @@ ReadoutInputs ReadoutFixture::QuadInputs() {
     in.texts[4] = QStringLiteral("Crag-B: two more lasers.");
     in.weapons = {
         WeaponModelRow{QStringLiteral("1"), QStringLiteral("LRM-10"), QStringLiteral("unknown"), kLRM10},
-        WeaponModelRow{QStringLiteral("2"), QStringLiteral("Medium Laser"), QStringLiteral("Brightline Optics"),
-                       kMediumLaser}};
+        WeaponModelRow{QStringLiteral("2"), QStringLiteral("Medium Laser"),
+                       QStringLiteral("Brightline Optics"), kMediumLaser}};
     return in;
 }
 

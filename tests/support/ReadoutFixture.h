@@ -46,7 +46,8 @@ public:
     static void Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id, std::initializer_list<SlotRun> places,
                       bool baseOmni = false, const QString& maker = QString());
     // A generic item in slots first .. first + count - 1 of a location, under one id.
-    static void Item(DesignWorkspace& ws, int location, int first, int count, const QString& text, const QString& id);
+    static void Item(DesignWorkspace& ws, int location, int first, int count, const QString& text,
+                     const QString& id);
 
     // The designs of the golden files.
     static void BuildWorkedExample(DesignWorkspace& ws);

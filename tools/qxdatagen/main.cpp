@@ -13,8 +13,8 @@
 
 #include "PlotLayout.h"
 #include "WeaponTsv.h"
-#include "common/CaseOrder.h"
 #include "common/BinaryRecord.h"
+#include "common/CaseOrder.h"
 #include "readout/PickListFile.h"
 #include "rules/BVBuiltins.h"
 #include "rules/PointPlots.h"

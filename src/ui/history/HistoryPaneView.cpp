@@ -1,7 +1,6 @@
 #include "ui/history/HistoryPaneView.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "common/Numbers.h"
 #include "common/widgets/Twips.h"
@@ -100,8 +100,8 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
     lvwWeapManu->setObjectName(QStringLiteral("lvwWeapManu"));
     lvwWeapManu->setRootIsDecorated(false);
     lvwWeapManu->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvwWeapManu->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Weapon Type"),
-                                  QStringLiteral("Manufacturer/Model")});
+    lvwWeapManu->setHeaderLabels(
+        {QStringLiteral("#"), QStringLiteral("Weapon Type"), QStringLiteral("Manufacturer/Model")});
     lvwWeapManu->setToolTip(QStringLiteral("Double click the weapons to change the listed manufacturer"));
     const int modelColumn = int(RoundEven((kListWidthTwips - kCountColumnTwips - 960) / 2.0));
     lvwWeapManu->setColumnWidth(0, X(kCountColumnTwips));

@@ -31,10 +31,14 @@ frmHistoryEdit::frmHistoryEdit(PickListEditor& model, QWidget* parent) : QDialog
     lboxData = new QListWidget(this);
     lboxData->setObjectName(QStringLiteral("lboxData"));
     lboxData->setGeometry(TwipsRect(120, 120, 3255, 2595));
-    PButAdd = Button(this, QStringLiteral("&Add"), QStringLiteral("PButAdd"), TwipsRect(3480, 120, 1095, 375));
-    PButDelete = Button(this, QStringLiteral("&Delete"), QStringLiteral("PButDelete"), TwipsRect(3480, 600, 1095, 375));
-    PButSave = Button(this, QStringLiteral("&Save"), QStringLiteral("PButSave"), TwipsRect(3480, 1800, 1095, 375));
-    PButDone = Button(this, QStringLiteral("&Done"), QStringLiteral("PButDone"), TwipsRect(3480, 2280, 1095, 375));
+    PButAdd =
+        Button(this, QStringLiteral("&Add"), QStringLiteral("PButAdd"), TwipsRect(3480, 120, 1095, 375));
+    PButDelete = Button(this, QStringLiteral("&Delete"), QStringLiteral("PButDelete"),
+                        TwipsRect(3480, 600, 1095, 375));
+    PButSave =
+        Button(this, QStringLiteral("&Save"), QStringLiteral("PButSave"), TwipsRect(3480, 1800, 1095, 375));
+    PButDone =
+        Button(this, QStringLiteral("&Done"), QStringLiteral("PButDone"), TwipsRect(3480, 2280, 1095, 375));
     setTabOrder(lboxData, PButDone);
     setTabOrder(PButDone, PButSave);
     setTabOrder(PButSave, PButAdd);
@@ -68,8 +72,7 @@ void frmHistoryEdit::keyPressEvent(QKeyEvent* event) {
 void frmHistoryEdit::refresh() {
     updating_ = true;
     setWindowTitle(model_.Title());
-    if (lboxData->count() != model_.Entries().size() ||
-        [&] {
+    if (lboxData->count() != model_.Entries().size() || [&] {
             for (int i = 0; i < lboxData->count(); ++i)
                 if (lboxData->item(i)->text() != model_.Entries().at(i)) return true;
             return false;

@@ -27,7 +27,8 @@ frmWeapManu::frmWeapManu(WeaponModelPicker& model, QWidget* parent) : QDialog(pa
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const int infoWidth = TwipsToPixelsX(2925);
-    lblInfo->setGeometry(TwipsToPixelsX(585), TwipsToPixelsY(120), infoWidth, lblInfo->heightForWidth(infoWidth));
+    lblInfo->setGeometry(TwipsToPixelsX(585), TwipsToPixelsY(120), infoWidth,
+                         lblInfo->heightForWidth(infoWidth));
 
     const int gap = TwipsToPixelsY(120);
     lboxModels = new QListWidget(this);

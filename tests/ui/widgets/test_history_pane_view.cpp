@@ -11,13 +11,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
-
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include "print/PrinterChoice.h"
 #include "print/widgets/ImageSurface.h"
@@ -85,7 +84,7 @@ TEST_F(HistoryPaneViewTest, ControlsShowTheModel) {
     EXPECT_EQ(view.cmboHistory[0]->count(), 3);
     EXPECT_EQ(view.cmboHistory[0]->currentText(), "Talvan Heavy Works");
     EXPECT_EQ(view.cmboHistory[3]->currentText(), "Stonehide Plate");  // the design's own entry
-    EXPECT_TRUE(view.cmboHistory[6]->isVisible());                   // the design jumps
+    EXPECT_TRUE(view.cmboHistory[6]->isVisible());                     // the design jumps
     EXPECT_EQ(view.txtHistoryData[0]->toPlainText(), "First line.\nSecond line.\n\nNew paragraph.");
     EXPECT_EQ(view.sstabHistory->count(), 6);
     EXPECT_EQ(view.sstabHistory->tabText(5), "Weapon Manufacturers/Models");
@@ -96,7 +95,8 @@ TEST_F(HistoryPaneViewTest, ControlsShowTheModel) {
     EXPECT_EQ(view.lvwWeapManu->headerItem()->text(2), "Manufacturer/Model");
     // Every row of the field table sits below the one before, the jump-jet row last.
     for (int i : {1, 2, 3, 4, 5, 7})
-        EXPECT_GT(view.cmboHistory[std::size_t(i)]->y(), view.cmboHistory[std::size_t(i == 7 ? 5 : i - 1)]->y());
+        EXPECT_GT(view.cmboHistory[std::size_t(i)]->y(),
+                  view.cmboHistory[std::size_t(i == 7 ? 5 : i - 1)]->y());
     EXPECT_GT(view.cmboHistory[6]->y(), view.cmboHistory[7]->y());
     Shoot(view, "history-pane");
 
@@ -214,7 +214,8 @@ TEST_F(HistoryPaneViewTest, PrintButtonPrintsTheReadoutOnTheChosenPrinter) {
     ASSERT_GE(image->PageCount(), 1);
     const QByteArray dir = qgetenv("QX_SHOT_DIR");
     for (int p = 0; p < image->PageCount() && !dir.isEmpty(); ++p)
-        image->PageImage(p).save(QString::fromLocal8Bit(dir) + QStringLiteral("/readout-page-%1.png").arg(p + 1));
+        image->PageImage(p).save(QString::fromLocal8Bit(dir) +
+                                 QStringLiteral("/readout-page-%1.png").arg(p + 1));
 
     // The same through the printer surface into a PDF file.
     QTemporaryDir tmp;
