@@ -4,10 +4,15 @@
 //                      the slots are laid into the workspace's grids)
 //   BM_WriteMechFile   the design written to memory (the bytes of Mech::SaveMech)
 //   BM_StoreAndWrite   the same after storing the live configuration, as a save does
+//   BM_OpenIntoEditor  the file opened into a design editor as the main window opens it:
+//                      read, slots laid, every control refreshed (target: 300 microseconds)
 
 #include <benchmark/benchmark.h>
 
-#include "design/DesignWorkspace.h"
+#include <QDir>
+#include <QFile>
+
+#include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
 #include "files/MechFileIO.h"
 #include "rules/WeaponDatabase.h"
@@ -29,7 +34,7 @@ void InstallBenchWeapons() {
 }
 
 // Places a weapon of the database index in the first free slot from `start` on.
-void Mount(DesignWorkspace& ws, qint16 index, int loc, int slot) {
+void Mount(DesignEditor& ws, qint16 index, int loc, int slot) {
     Mech& m = ws.CurrentMech();
     qint16 id = 0;
     m.AddWeapon(index, false, id);
@@ -39,7 +44,7 @@ void Mount(DesignWorkspace& ws, qint16 index, int loc, int slot) {
 }
 
 struct Sample {
-    DesignWorkspace ws;
+    DesignEditor ws;
     QByteArray bytes;
     Sample() {
         InstallBenchWeapons();
@@ -83,7 +88,7 @@ Sample& TheSample() {
 
 void BM_ReadMechFile(benchmark::State& state) {
     Sample& sample = TheSample();
-    DesignWorkspace ws;
+    DesignEditor ws;
     QString error;
     for (auto _ : state) {
         Mech& m = ws.ReplaceDesign();
@@ -119,5 +124,27 @@ void BM_StoreAndWrite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreAndWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenIntoEditor(benchmark::State& state) {
+    Sample& sample = TheSample();
+    const QString path = QDir::temp().filePath(QStringLiteral("qx-bench-open.zqm"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(sample.bytes) != sample.bytes.size()) {
+            state.SkipWithError("cannot write the sample file");
+            return;
+        }
+    }
+    DesignEditor editor;
+    editor.LoadNewDesign();
+    QString reason;
+    for (auto _ : state) {
+        const bool ok = editor.OpenMech(path, false, reason);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.counters["bytes"] = double(sample.bytes.size());
+    QFile::remove(path);
+}
+BENCHMARK(BM_OpenIntoEditor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
