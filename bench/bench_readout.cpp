@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "print/ReadoutPrintout.h"
 #include "print/RecordingSurface.h"
 #include "readout/ReadoutEquipmentTable.h"
@@ -61,7 +61,7 @@ struct ReadoutBenchDesign {
     }
     ~ReadoutBenchDesign() { gWeapons = saved; }
     std::vector<WeaponRecord> saved;
-    DesignWorkspace ws;
+    DesignEditor ws;
     ReadoutInputs inputs;
 };
 

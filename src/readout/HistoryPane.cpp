@@ -51,7 +51,6 @@ void PickCombo::RemoveExtra() {
 }
 
 HistoryPane::HistoryPane(DesignWorkspace& workspace) : ws_(workspace) {
-    setSaved = [this](bool saved) { ws_.SetSaved(saved); };
     // The jump-jet row is hidden until a design with jump MP is shown.
     combos[HistoryFields::kJumpJetField].visible = false;
 }

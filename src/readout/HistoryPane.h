@@ -56,7 +56,7 @@ public:
     int subTab = 0;            // the sub-tab shown (0 Overview .. 5 weapon models)
     bool listsLoaded = false;  // the pick lists were read (once per window)
 
-    // Sets the saved flag of the design; by default the workspace's.
+    // Sets the saved flag of the design (the design editor's SetSaved).
     std::function<void(bool)> setSaved;
     // Runs after every change of the pane's state (the view repaints).
     std::function<void()> changed;

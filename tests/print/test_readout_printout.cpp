@@ -67,7 +67,7 @@ struct PrintGolden {
 class ReadoutPrintoutGolden : public ReadoutFixture, public ::testing::WithParamInterface<PrintGolden> {};
 
 TEST_P(ReadoutPrintoutGolden, DumpMatchesTheHandCheckedFile) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     GetParam().build(ws);
     auto surface = std::make_shared<RecordingSurface>();
     ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.index == 0 ? "WorkedExample" : "MixedOmni"; });
 
 TEST_F(ReadoutPrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     BuildWorkedExample(ws);
     int asked = 0;
     ScopedPrinterSurfaceChooser chooser([&](const QString&) {
@@ -103,7 +103,7 @@ TEST_F(ReadoutPrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
 }
 
 TEST_F(ReadoutPrintoutTest, FailingPrinterKillsTheJobAndReports) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     BuildMixedOmni(ws);
     auto surface = std::make_shared<RecordingSurface>();
     surface->FailAtOperation(12, "Out of paper");
@@ -119,7 +119,7 @@ TEST_F(ReadoutPrintoutTest, FailingPrinterKillsTheJobAndReports) {
 }
 
 TEST_F(ReadoutPrintoutTest, EquipmentTableFailureKillsTheJobAndReports) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     BuildWorkedExample(ws);
     MountedWeapon lost;
     lost.WeaponDbIndex = kMediumLaser;

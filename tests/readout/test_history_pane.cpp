@@ -5,16 +5,16 @@
 
 #include "common/BinaryRecord.h"
 #include "common/FileDialogs.h"
+#include "editor/DesignEditor.h"
 #include "files/HistoryFile.h"
 #include "readout/HistoryPane.h"
 #include "readout/PickListEditor.h"
 #include "readout/WeaponModelPicker.h"
 #include "support/ReadoutFixture.h"
 
-class HistoryPaneTest : public ReadoutFixture {
-protected:
-    void SetUp() override {
-        ReadoutFixture::SetUp();
+// The pick lists of the tests, in a temporary program folder.
+struct PickListFolder {
+    PickListFolder() {
         app.write("manufact.dat", "Talvan Heavy Works\r\nUnknown\r\nBrask Foundry\r\n");
         app.write("location.dat", "Port Ashen\r\nKell Station\r\n");  // no "Unknown"
         app.write("engines.dat", "Unknown\r\nNorrell 300\r\n");
@@ -23,43 +23,50 @@ protected:
         app.write("comsys.dat", "Unknown\r\n");
         app.write("jumpjet.dat", "Unknown\r\nSkystep Mk II\r\n");
         // no targsys.dat: field 7 has an empty list
-        ws.CurrentMech().Fields().Weapons.clear();
-        ws.CurrentMech().Fields().Weapons.push_back(MountedWeapon::FreeEntry());
     }
-    // Shows an opened design as the window does: marked saved first, then shown.
+    TempAppFolder app;
+};
+
+class HistoryPaneTest : public ReadoutFixture {
+protected:
+    void SetUp() override {
+        ReadoutFixture::SetUp();
+        ws.CurrentMech().Fields().Weapons = {MountedWeapon::FreeEntry()};
+    }
+    // Shows an opened design as the editor does: marked saved first, then shown.
     void ShowOpened() {
         ws.SetSaved(true);
         pane.RefreshHistoryData();
     }
     Mech& mech() { return ws.CurrentMech(); }
 
-    TempAppFolder app;
-    DesignWorkspace ws;
-    HistoryPane pane{ws};
+    PickListFolder folder;
+    TempAppFolder& app = folder.app;
+    DesignEditor ws;  // reads the lists when it resets its controls
+    HistoryPane& pane = ws.history;
 };
 
-TEST_F(HistoryPaneTest, LoadingSelectsUnknownOrTheFirstEntryOnceAndNotInBatchMode) {
-    HistoryPane batch(ws);
+TEST_F(HistoryPaneTest, ListsAreReadOnceWhenTheEditorResetsItsControls) {
+    HistoryPane batch(ws);  // a pane that never loads (batch work) keeps empty lists
     batch.LoadHistoryLists(true);
     EXPECT_FALSE(batch.listsLoaded);
     EXPECT_TRUE(batch.combos[0].items.isEmpty());
 
-    pane.LoadHistoryLists();
     EXPECT_TRUE(pane.listsLoaded);
     EXPECT_EQ(pane.combos[0].items, QStringList({"Brask Foundry", "Talvan Heavy Works", "Unknown"}));
     EXPECT_EQ(pane.combos[0].Text(), "Unknown");
     EXPECT_EQ(pane.combos[1].Text(), "Kell Station");
-    EXPECT_EQ(mech().GetHistoryData(1), "Kell Station");
     EXPECT_EQ(pane.combos[7].index, -1);
     EXPECT_FALSE(pane.JumpRowVisible());
 
     app.write("manufact.dat", "Other\r\n");
-    pane.LoadHistoryLists();  // read once per window
+    ws.NewDesign();  // File > New does not read them again
     EXPECT_EQ(pane.combos[0].items.size(), 3);
+    EXPECT_EQ(mech().GetHistoryData(1), "Kell Station");
+    EXPECT_TRUE(ws.IsSaved());
 }
 
 TEST_F(HistoryPaneTest, ShowingADesignNeverChangesItsTextsAndKeepsItSaved) {
-    pane.LoadHistoryLists();
     mech().SetHistoryData(0, "unknown");       // another case than the list's entry
     mech().SetHistoryData(1, "");              // blank, list without "Unknown"
     mech().SetHistoryData(2, "Norrell 300");   // listed exactly
@@ -98,7 +105,6 @@ TEST_F(HistoryPaneTest, ShowingADesignNeverChangesItsTextsAndKeepsItSaved) {
 }
 
 TEST_F(HistoryPaneTest, UserEditsClearTheSavedFlagAndReachTheDesign) {
-    pane.LoadHistoryLists();
     ShowOpened();
     pane.ChooseEntry(0, 0);
     EXPECT_EQ(mech().GetHistoryData(0), "Brask Foundry");
@@ -113,7 +119,6 @@ TEST_F(HistoryPaneTest, UserEditsClearTheSavedFlagAndReachTheDesign) {
 }
 
 TEST_F(HistoryPaneTest, ResetSetsUnknownOrFirstEntryEmptiesTextsAndKeepsWeaponRows) {
-    pane.LoadHistoryLists();
     mech().SetHistoryData(0, "Talvan Heavy Works");
     mech().SetHistoryData(3, "Custom Plate");
     mech().SetHistoryData(7, "Trueshot 9");
@@ -195,7 +200,6 @@ TEST_F(HistoryPaneTest, PickerOffersTheDatabaseModelsTheCurrentOneAndUnknown) {
 }
 
 TEST_F(HistoryPaneTest, EditorCloseReloadsTheListAndADeletedChoiceFallsBackToUnknown) {
-    pane.LoadHistoryLists();
     mech().SetHistoryData(0, "Talvan Heavy Works");
     mech().SetHistoryData(3, "Custom Plate");
     ShowOpened();
@@ -222,7 +226,6 @@ TEST_F(HistoryPaneTest, EditorCloseReloadsTheListAndADeletedChoiceFallsBackToUnk
 }
 
 TEST_F(HistoryPaneTest, ImportTakesTheFileOverShowsItAndClearsTheFlag) {
-    pane.LoadHistoryLists();
     ShowOpened();
     CommonDialog dialog;
     pane.ImportCommand(dialog);  // cancelled

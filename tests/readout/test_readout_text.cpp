@@ -91,7 +91,7 @@ TEST(ReadoutNumbers, NumberItemsAndTitles) {
 class ReadoutTextTest : public ReadoutFixture {};
 
 TEST_F(ReadoutTextTest, HeaderPartsOfTheDesign) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     MechFields& f = ws.CurrentMech().Fields();
     f.MechName = f.MechModel = "Example";
     EXPECT_EQ(TitleText(ws.CurrentMech()), "Example");
@@ -133,7 +133,7 @@ struct GoldenCase {
 class ReadoutGoldenTest : public ReadoutFixture, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(ReadoutGoldenTest, TextMatchesTheHandCheckedFile) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     GetParam().build(ws);
     QString error;
     const QByteArray text = ReadoutFileBytes(ReadoutLines(ws, GetParam().inputs(), &error));
@@ -170,7 +170,7 @@ protected:
 };
 
 TEST_F(ReadoutExportTest, UnsavedDesignIsRefusedWithoutADialog) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     BuildWorkedExample(ws);
     ExportHistoryCommand(ws, false, WorkedExampleInputs(), dialog);
     ASSERT_EQ(ui_.services.shown.size(), 1);
@@ -180,7 +180,7 @@ TEST_F(ReadoutExportTest, UnsavedDesignIsRefusedWithoutADialog) {
 }
 
 TEST_F(ReadoutExportTest, DialogProposesTheDesignsNameAndCancelWritesNothing) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     BuildMixedOmni(ws);
     ExportHistoryCommand(ws, true, MixedOmniInputs(), dialog);
     ASSERT_EQ(ui_.services.shown.size(), 1);
@@ -190,12 +190,12 @@ TEST_F(ReadoutExportTest, DialogProposesTheDesignsNameAndCancelWritesNothing) {
     EXPECT_EQ(r.folder, "/designs/");
     EXPECT_FALSE(r.confirmOverwrite);  // the program asks its own question
 
-    DesignWorkspace fresh;
+    DesignEditor fresh;
     EXPECT_EQ(ReadoutDefaultFileName(fresh), "");
 }
 
 TEST_F(ReadoutExportTest, ExistingFileIsReplacedOnlyOnYesAndOnlyByAWholeFile) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     BuildWorkedExample(ws);
     const QString path = dir.filePath("Example.txt");
     {
@@ -216,7 +216,7 @@ TEST_F(ReadoutExportTest, ExistingFileIsReplacedOnlyOnYesAndOnlyByAWholeFile) {
 }
 
 TEST_F(ReadoutExportTest, FailedWriteIsReportedAndLeavesWhatWasThere) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     BuildWorkedExample(ws);
     const QString path = dir.filePath("Blocked.txt");
     ASSERT_TRUE(QDir().mkpath(path + "/inside"));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/Settings.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "readout/ReadoutInputs.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"

@@ -31,10 +31,10 @@ constexpr int kListWidthTwips = 8535;
 constexpr int kCountColumnTwips = 500;
 }  // namespace
 
-HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace, QWidget* parent)
-    : QWidget(parent), model_(model), ws_(workspace) {
+HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace, std::function<bool()> saved,
+                                 QWidget* parent)
+    : QWidget(parent), isSaved(std::move(saved)), model_(model), ws_(workspace) {
     setObjectName(QStringLiteral("paneHistory"));
-    isSaved = [this] { return ws_.IsSaved(); };
 
     // The captions end just before the combo boxes. A font wider than the table was laid
     // out for moves the combo column right rather than cutting a caption off.
@@ -114,11 +114,16 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
     });
 
     setMinimumSize(X(9000) + shift, Y(5900));
-    model_.changed = [this] { refresh(); };
+    if (!model_.changed) {
+        model_.changed = [this] { refresh(); };
+        ownsChanged_ = true;
+    }
     refresh();
 }
 
-HistoryPaneView::~HistoryPaneView() { model_.changed = nullptr; }
+HistoryPaneView::~HistoryPaneView() {
+    if (ownsChanged_) model_.changed = nullptr;
+}
 
 QString HistoryPaneView::ToBoxText(const QString& designText) {
     QString s = designText;

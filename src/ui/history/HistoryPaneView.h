@@ -25,11 +25,13 @@ class QTreeWidget;
 class HistoryPaneView : public QWidget {
     Q_OBJECT
 public:
-    HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace, QWidget* parent = nullptr);
+    // isSaved tells whether the design is saved (Export refuses an unsaved one). The view
+    // redraws itself on the model's changes unless the model already reports them to an
+    // owner (the design editor), which then calls refresh().
+    HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace, std::function<bool()> isSaved,
+                    QWidget* parent = nullptr);
     ~HistoryPaneView() override;
 
-    // Whether the design is saved (the Export command refuses an unsaved one); by default
-    // the workspace's flag.
     std::function<bool()> isSaved;
 
     std::array<QLabel*, 8> lblHistory{};
@@ -60,4 +62,5 @@ private:
     DesignWorkspace& ws_;
     CommonDialog dialog_;  // the pane's file dialog keeps its folder and name between uses
     bool updating_ = false;
+    bool ownsChanged_ = false;  // the view set the model's change hook
 };

@@ -9,6 +9,7 @@
 
 #include "editor/DesignEditor.h"
 
+class HistoryPaneView;
 class QLabel;
 class QListWidget;
 class QTabWidget;
@@ -46,7 +47,7 @@ private:
     QLabel* armorSummary_ = nullptr;
     QLabel* equipmentSummary_ = nullptr;
     QLabel* chartSummary_ = nullptr;
-    QLabel* historySummary_ = nullptr;
+    HistoryPaneView* historyView_ = nullptr;
     std::array<QLabel*, 8> gridTitles_{};
     std::array<QListWidget*, 8> gridLists_{};
     bool gridRefreshPending_ = false;

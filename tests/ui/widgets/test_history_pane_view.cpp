@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "editor/DesignEditor.h"
 #include "print/PrinterChoice.h"
 #include "print/widgets/ImageSurface.h"
 #include "print/widgets/PrinterSurface.h"
@@ -59,6 +60,7 @@ class HistoryPaneViewTest : public ReadoutFixture {
 protected:
     void SetUp() override {
         ReadoutFixture::SetUp();
+        pane.setSaved = [this](bool saved) { ws.SetSaved(saved); };
         app.write("manufact.dat", "Talvan Heavy Works\r\nUnknown\r\nBrask Foundry\r\n");
         app.write("location.dat", "Unknown\r\nPort Ashen\r\n");
         BuildMixedOmni(ws);
@@ -70,12 +72,12 @@ protected:
         pane.RefreshHistoryData();
     }
     TempAppFolder app;
-    DesignWorkspace ws;
-    HistoryPane pane{ws};
+    DesignEditor ws;
+    HistoryPane pane{ws};  // a pane of its own: the view redraws itself
 };
 
 TEST_F(HistoryPaneViewTest, ControlsShowTheModel) {
-    HistoryPaneView view(pane, ws);
+    HistoryPaneView view(pane, ws, [this] { return ws.IsSaved(); });
     view.resize(view.minimumSize());
     view.show();
     EXPECT_EQ(view.lblHistory[0]->text(), "Manufacturing Company:");
@@ -107,7 +109,7 @@ TEST_F(HistoryPaneViewTest, ControlsShowTheModel) {
 }
 
 TEST_F(HistoryPaneViewTest, ChoosingAndTypingReachTheDesignAndClearTheFlag) {
-    HistoryPaneView view(pane, ws);
+    HistoryPaneView view(pane, ws, [this] { return ws.IsSaved(); });
     view.show();
     view.cmboHistory[0]->setCurrentIndex(0);
     emit view.cmboHistory[0]->activated(0);
@@ -126,7 +128,7 @@ TEST_F(HistoryPaneViewTest, ChoosingAndTypingReachTheDesignAndClearTheFlag) {
 }
 
 TEST_F(HistoryPaneViewTest, ResetAndExportButtons) {
-    HistoryPaneView view(pane, ws);
+    HistoryPaneView view(pane, ws, [this] { return ws.IsSaved(); });
     view.isSaved = [] { return false; };
     view.cmdExportHistory->click();
     ASSERT_EQ(ui_.services.messages().size(), 1);
@@ -140,7 +142,7 @@ TEST_F(HistoryPaneViewTest, ResetAndExportButtons) {
 }
 
 TEST_F(HistoryPaneViewTest, CaptionClickOpensTheEditorForThatField) {
-    HistoryPaneView view(pane, ws);
+    HistoryPaneView view(pane, ws, [this] { return ws.IsSaved(); });
     view.show();
     QString title;
     QTimer::singleShot(0, [&] {
@@ -203,7 +205,7 @@ TEST_F(HistoryPaneViewTest, PickerLaysItselfOutAndEndsOnlyBySelectOrCancel) {
 }
 
 TEST_F(HistoryPaneViewTest, PrintButtonPrintsTheReadoutOnTheChosenPrinter) {
-    HistoryPaneView view(pane, ws);
+    HistoryPaneView view(pane, ws, [this] { return ws.IsSaved(); });
     // A preview page of a Letter printable area.
     auto image = std::make_shared<ImageSurface>(11520, 14400, 72);
     {
