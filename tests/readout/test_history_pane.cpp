@@ -248,3 +248,50 @@ TEST_F(HistoryPaneTest, ImportTakesTheFileOverShowsItAndClearsTheFlag) {
     EXPECT_EQ(pane.texts[4], "Text 12");
     EXPECT_EQ(mech().GetHistoryData(0), "Text 0");
 }
+
+TEST_F(HistoryPaneTest, EditorRefreshesShowTheJumpRowAndRebuildTheWeaponRows) {
+    mech().Fields().Jumping = 3;
+    ws.UpdateAllTonnages(false);
+    EXPECT_TRUE(pane.JumpRowVisible());
+    mech().Fields().Jumping = 0;
+    ws.UpdateAllTonnages(false);
+    EXPECT_FALSE(pane.JumpRowVisible());
+
+    Mount(ws, kMediumLaser, 1, {{5, 4, 1}});
+    ws.RefreshSelectedWeapons();
+    ASSERT_EQ(pane.weapons.size(), 1);
+    EXPECT_EQ(pane.weapons[0].name, "Medium Laser");
+}
+
+TEST_F(HistoryPaneTest, NewDesignResetsThePaneAndCountsAsSaved) {
+    pane.EditText(0, "Typed");
+    pane.ChooseEntry(0, 1);
+    EXPECT_FALSE(ws.IsSaved());
+    ws.NewDesign();
+    EXPECT_TRUE(ws.IsSaved());
+    EXPECT_EQ(pane.texts[0], "");
+    EXPECT_EQ(pane.combos[0].Text(), "Unknown");
+    EXPECT_EQ(mech().GetHistoryData(0), "Unknown");
+}
+
+TEST_F(HistoryPaneTest, OpeningAFileKeepsATextTheListLacksAndStaysSaved) {
+    const QString path = app.file("hollis.zqm");
+    {
+        DesignEditor writer;
+        BuildWorkedExample(writer);
+        writer.CurrentMech().SetHistoryData(0, "Hollis Yards");
+        writer.CurrentMech().SetHistoryData(2, "norrell 300");
+        writer.CurrentMech().SetHistoryData(8, "Opened text.");
+        ASSERT_TRUE(writer.CurrentMech().SaveMech(path, true));
+    }
+    QString reason;
+    ASSERT_TRUE(ws.OpenMech(path, false, reason)) << reason.toStdString();
+    EXPECT_TRUE(ws.IsSaved());
+    EXPECT_EQ(pane.combos[0].Text(), "Hollis Yards");
+    EXPECT_EQ(pane.combos[2].Text(), "norrell 300");
+    EXPECT_EQ(pane.combos[2].items, QStringList({"Norrell 300", "norrell 300", "Unknown"}));
+    EXPECT_EQ(mech().GetHistoryData(0), "Hollis Yards");
+    EXPECT_EQ(mech().GetHistoryData(2), "norrell 300");
+    EXPECT_EQ(pane.texts[0], "Opened text.");
+    ASSERT_EQ(pane.weapons.size(), 1);
+}
