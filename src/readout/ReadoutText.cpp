@@ -328,7 +328,8 @@ void TechnicalBlock(const DesignWorkspace& ws, QStringList& out, QString* tableE
     out << heading;
 
     ReadoutEquipmentTable table;
-    const bool complete = BuildEquipmentTable(ws, table, tableError);
+    // A table that stopped early still gives the rows made so far (tableError names why).
+    BuildEquipmentTable(ws, table, tableError);
     for (int L = 0; L < ReadoutEquipmentTable::kLocations; ++L) {
         if (table.IsEmpty(L)) continue;
         for (const ReadoutItem& row : table.lists[std::size_t(L)]) {
@@ -341,7 +342,6 @@ void TechnicalBlock(const DesignWorkspace& ws, QStringList& out, QString* tableE
             out << line;
         }
     }
-    Q_UNUSED(complete);
 }
 }  // namespace
 

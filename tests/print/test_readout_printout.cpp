@@ -74,6 +74,7 @@ TEST_P(ReadoutPrintoutGolden, DumpMatchesTheHandCheckedFile) {
     PrintHistory(ws, GetParam().inputs());
     EXPECT_TRUE(ui_.services.shown.isEmpty());
     const QByteArray dump = Dump(*surface);
+    // QX_WRITE_GOLDEN=<folder> writes the text as it is now, to check by hand after a change.
     if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
         QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/" + GetParam().file);
         if (out.open(QIODevice::WriteOnly)) out.write(dump);
