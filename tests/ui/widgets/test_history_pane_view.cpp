@@ -101,6 +101,9 @@ TEST_F(HistoryPaneViewTest, ControlsShowTheModel) {
                   view.cmboHistory[std::size_t(i == 7 ? 5 : i - 1)]->y());
     EXPECT_GT(view.cmboHistory[6]->y(), view.cmboHistory[7]->y());
     Shoot(view, "history-pane");
+    view.sstabHistory->setCurrentIndex(5);
+    EXPECT_EQ(pane.subTab, 5);
+    Shoot(view, "history-weapons");
 
     ws.CurrentMech().Fields().Jumping = 0;
     pane.UpdateJumpRow();
