@@ -27,3 +27,16 @@ add_custom_command(
   COMMENT "Generating ArmrPlt.Bin and IntrnPlt.Bin"
   VERBATIM)
 list(APPEND QX_DATA_OUTPUTS ${QX_BIN_DIR}/bvdata.bin ${QX_BIN_DIR}/ArmrPlt.Bin ${QX_BIN_DIR}/IntrnPlt.Bin)
+
+# The history pick lists: data/picklists/<name>.txt (UTF-8, one entry per line) gives <name>.dat.
+file(GLOB QX_PICKLIST_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/picklists/*.txt)
+foreach(src ${QX_PICKLIST_SOURCES})
+  get_filename_component(list_name ${src} NAME_WE)
+  add_custom_command(
+    OUTPUT ${QX_BIN_DIR}/${list_name}.dat
+    COMMAND ${QX_GEN} picklist ${src} ${QX_BIN_DIR}/${list_name}.dat
+    DEPENDS qxdatagen ${src}
+    COMMENT "Generating ${list_name}.dat"
+    VERBATIM)
+  list(APPEND QX_DATA_OUTPUTS ${QX_BIN_DIR}/${list_name}.dat)
+endforeach()

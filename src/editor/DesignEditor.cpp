@@ -9,7 +9,9 @@
 #include "rules/Vocabulary.h"
 
 DesignEditor::DesignEditor(QObject* parent)
-    : QObject(parent), DesignWorkspace(static_cast<MechWindow&>(*this)) {
+    : QObject(parent), DesignWorkspace(static_cast<MechWindow&>(*this)), history(*this) {
+    history.setSaved = [this](bool saved) { SetSaved(saved); };
+    history.changed = [this] { changed(EditorPane::History); };
     for (const QString& key : StatusPanelKeys()) statusTexts_.insert(key, QString());
     statusTexts_[QStringLiteral("colTotalTonnage")] = QStringLiteral("Tons: 0");
     statusTexts_[QStringLiteral("colFreeTonnage")] = QStringLiteral("Free Tons: 0");

@@ -30,6 +30,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/PaneModels.h"
+#include "readout/HistoryPane.h"
 
 // The part of the editor's state that a notification names, so that a view redraws only
 // that part.
@@ -143,8 +144,6 @@ public:
     void CalcChartData();
     void RedrawChart();
     void FreeChartRegions();
-    void RefreshHistoryData();
-    void ResetHistoryData();
     void LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount);
     QList<int> GetSuperchargerLocations() const;
     void CheckCASE();
@@ -156,7 +155,9 @@ public:
     EquipmentPaneModel equipment;
     CritPaneModel crits;
     ChartPaneModel chart;
-    HistoryPaneModel history;
+    // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
+    // SetSaved and are announced as EditorPane::History.
+    HistoryPane history;
     // The armor pane's rules and display state over the design and the armor model.
     ArmorPane armorPane{*this, armor};
 

@@ -1,6 +1,6 @@
 // The operations of the neighbouring panes that opening and resetting a design call: the
 // weapon lists, the grid colours and slot limits, CASE and heat-sink checks, and the chart
-// and history stand-ins.
+// stand-ins. The history pane's own operations live in readout/HistoryPane.
 
 #include <algorithm>
 #include <exception>
@@ -64,6 +64,8 @@ void DesignEditor::RefreshSelectedWeapons() {
             if (!isLoadingFile_) CountFreeSlots();
             if (mech.TechBase() == 1 || mech.TechBase() == 4) CheckCASE();
         }
+        // The weapon-manufacturer rows follow every rebuild of the weapon lists.
+        history.LoadHistoryWeapons();
         changed(EditorPane::All);
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("RefreshSelectedWeapons"), true, true,
@@ -227,7 +229,7 @@ void DesignEditor::CheckCorrectHSCount() {
     }
 }
 
-// ---- chart and history panes ------------------------------------------------
+// ---- chart pane ------------------------------------------------
 
 void DesignEditor::CalcChartData() {
     ++chart.generations;
@@ -250,15 +252,3 @@ void DesignEditor::FreeChartRegions() {
     chartRegions_ = {qMakePair(qint32(0), QString())};
 }
 
-void DesignEditor::RefreshHistoryData() {
-    Mech& mech = CurrentMech();
-    for (qint16 i = 0; i < 13; ++i) history.texts[i] = mech.GetHistoryData(i);
-    history.weaponManufacturers.clear();
-    for (const MountedWeapon& w : mech.Weapons())
-        if (!w.IsFree() && !w.Manufacturer.isEmpty()) history.weaponManufacturers.append(w.Manufacturer);
-}
-
-void DesignEditor::ResetHistoryData() {
-    history.texts.fill(QString());
-    history.weaponManufacturers.clear();
-}

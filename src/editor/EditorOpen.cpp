@@ -118,7 +118,7 @@ bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason
     if (!isQuietLoad_) {
         GenerateChart();
         RedrawChart();
-        RefreshHistoryData();
+        history.RefreshHistoryData();
         if (mech.SavedVersion() != 2) SetSaved(false);
     }
     changed(EditorPane::All);

@@ -69,7 +69,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     }
     CaptionActuatorBoxes();
     setup.cmboOmniVariant.Clear();
-    ResetHistoryData();
+    history.ResetHistoryData();
     CalcChartData();
     RedrawChart();
     armorPane.PaintCorrectPicture(false);
@@ -153,6 +153,9 @@ void DesignEditor::ResetControls() {
     QStringList skills;
     for (int s = 0; s <= 6; ++s) skills.append(QString::number(s));
     fillCombo(chart.cmboGunSkill, skills, 4);
+    // The pick lists are read the first time only; the history pane opens on its first sub-tab.
+    history.LoadHistoryLists();
+    history.subTab = 0;
 }
 
 void DesignEditor::SetupCritDiagram() {

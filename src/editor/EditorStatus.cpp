@@ -81,6 +81,8 @@ void DesignEditor::UpdateAllTonnages(bool recalc) {
     GenTotalCostAndBV();
     setup.lblRunning.caption = QString::number(mech.Running());
     setup.lblSprinting.caption = QString::number(mech.Sprinting());
+    // The jump-jet row of the history pane is shown exactly while the design jumps.
+    history.UpdateJumpRow();
     SetSaved(false);
     changed(EditorPane::Setup);
     changed(EditorPane::Armor);

@@ -79,9 +79,3 @@ struct ChartPaneModel {
     int redraws = 0;      // how often it was drawn
     bool cleared = true;  // no design data in the chart
 };
-
-// "History and Usage": the 13 history texts and the weapon manufacturers.
-struct HistoryPaneModel {
-    std::array<QString, 13> texts;  // empty values show "Unknown"
-    QStringList weaponManufacturers;
-};

@@ -46,6 +46,8 @@ std::shared_ptr<PrinterSurface> PrinterSurface::Choose(const QString& title, QWi
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), parent != nullptr ? parent : QApplication::activeWindow());
     if (!title.isEmpty()) dialog.setWindowTitle(title);
+    // Every printout prints its whole document: no page range is offered.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return std::make_shared<PrinterSurface>(std::move(printer));
 }

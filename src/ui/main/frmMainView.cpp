@@ -11,6 +11,7 @@
 #include "ui/armor/ArmorPaneWidget.h"
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
+#include "ui/history/HistoryPaneView.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
                   QStringLiteral("Select Equipment"));
     tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneCharts"), chartSummary_), QStringLiteral("Charts"));
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneHistory"), historySummary_),
-                  QStringLiteral("History and Usage"));
+    historyView_ = new HistoryPaneView(editor_.history, editor_, [this] { return editor_.IsSaved(); });
+    tabs_->addTab(historyView_, QStringLiteral("History and Usage"));
     layout->addWidget(tabs_, 1);
     connect(tabs_, &QTabWidget::currentChanged, this, &frmMainView::tabChosen);
 
@@ -160,16 +161,4 @@ void frmMainView::refreshChart() {
                                  line(QStringLiteral("Gunnery skill:"), c.cmboGunSkill.Text())));
 }
 
-void frmMainView::refreshHistory() {
-    const HistoryPaneModel& h = editor_.history;
-    static const char* kHistory[13] = {"Manufacturer",   "Factory Location",  "Engine Manufacturer",
-                                       "Armor Type",     "Chassis Model",     "Communications System",
-                                       "Jump Jet Model", "Targ/Track System", "Overview",
-                                       "Capabilities",   "Deployment",        "Battle History",
-                                       "Known Variants"};
-    QString rows;
-    for (int i = 0; i < 13; ++i)
-        rows += line(QString::fromLatin1(kHistory[i]) + QStringLiteral(":"),
-                     h.texts[i].isEmpty() ? QStringLiteral("Unknown") : h.texts[i]);
-    historySummary_->setText(table(rows));
-}
+void frmMainView::refreshHistory() { historyView_->refresh(); }

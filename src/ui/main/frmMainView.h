@@ -12,6 +12,7 @@
 
 class CritLocationsPane;
 class ArmorPaneWidget;
+class HistoryPaneView;
 class QLabel;
 class QTabWidget;
 
@@ -48,6 +49,6 @@ private:
     ArmorPaneWidget* armorPane_ = nullptr;
     QLabel* equipmentSummary_ = nullptr;
     QLabel* chartSummary_ = nullptr;
-    QLabel* historySummary_ = nullptr;
+    HistoryPaneView* historyView_ = nullptr;
     CritLocationsPane* critLocations_ = nullptr;
 };

@@ -286,7 +286,8 @@ TEST_F(FileCommandsTest, OpenReplacesTheDesignAndRemembersTheFile) {
     EXPECT_EQ(gRecentFiles.first(), path);
     EXPECT_EQ(gLastDir, folder.path() + "/");
     EXPECT_EQ(w.StatusPanelText("colTotalTonnage"), "Tons: " + NumberText(mech.TotalTonnage()) + " ");
-    EXPECT_EQ(w.Editor().history.texts[0], mech.GetHistoryData(0));
+    // The history pane shows the opened design: its overview in the first text box.
+    EXPECT_EQ(w.Editor().history.texts[0], mech.GetHistoryData(8));
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesACleanDefaultDesign) {

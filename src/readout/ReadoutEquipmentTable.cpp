@@ -1,0 +1,191 @@
+#include "readout/ReadoutEquipmentTable.h"
+
+#include <stdexcept>
+
+#include "design/DesignWorkspace.h"
+#include "rules/ConstructionTables.h"
+#include "rules/SaveCodes.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+// Two database items that count like ammunition: several of them in one location make one row.
+constexpr qint16 kMergedItemA = 441;
+constexpr qint16 kMergedItemB = 442;
+
+std::vector<ReadoutItem>& ListOf(ReadoutEquipmentTable& table, int location) {
+    if (location < 0 || location >= ReadoutEquipmentTable::kLocations)
+        throw std::out_of_range("body location " + std::to_string(location) + " outside 0-7");
+    return table.lists[std::size_t(location)];
+}
+
+// Appends an empty row by the growth rule and returns it.
+ReadoutItem& NewRow(ReadoutEquipmentTable& table, int location) {
+    std::vector<ReadoutItem>& list = ListOf(table, location);
+    if (list.empty()) list.emplace_back();
+    if (!list.front().Name.isEmpty()) list.emplace_back();
+    return list.back();
+}
+
+QString Code(const Mech& m, qint16 location) { return gGetLocationCode(location, m.MechMoveType()); }
+
+void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
+    const Mech& m = ws.CurrentMech();
+    const bool mixed = m.TechBase() == 2 || m.TechBase() == 3 || m.TechBase() == 4;
+    const bool lockedOmni = m.IsOmniMech() && m.OmniBaseLocked();
+    for (const MountedWeapon& w : m.Weapons()) {
+        if (w.IsFree()) continue;
+        const qint16 idx = w.WeaponDbIndex;
+        const qint16 loc = w.FirstLocation();
+        std::vector<ReadoutItem>& list = ListOf(table, loc);
+        if (gGetWeaponType(idx) == 4 || idx == kMergedItemA || idx == kMergedItemB) {
+            bool merged = false;
+            for (ReadoutItem& row : list) {
+                // The empty row of a list without items is no bin to merge into.
+                if (row.WeaponDbIndex == idx && !row.Name.isEmpty()) {
+                    ++row.Crits;
+                    row.Tonnage += gGetWeaponTonnage(idx);
+                    merged = true;
+                    break;
+                }
+            }
+            if (merged) continue;
+        }
+        QString prefix;
+        if (mixed) prefix = gGetWeaponTechBase(idx) == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ");
+        if (lockedOmni) prefix += w.BaseOmni ? QStringLiteral("[Base] ") : QStringLiteral("[Pod] ");
+        ReadoutItem item;
+        item.Name = prefix + gGetWeaponName(idx);
+        item.Tonnage = gGetWeaponTonnage(idx);
+        if (w.Spread) {
+            if (w.Locations.items.size() < 2)
+                throw std::out_of_range("spread weapon without its second location");
+            const qint16 first = w.Locations.items.at(0);
+            const qint16 second = w.Locations.items.at(1);
+            const QString id = QString::number(w.InstanceID);
+            item.WeaponDbIndex = -1;
+            item.LocationText = Code(m, first) + QLatin1Char('/') + Code(m, second);
+            item.CritText = QString::number(ws.CritLocation(first).GetComponentCritSize(id)) +
+                            QLatin1Char('/') +
+                            QString::number(ws.CritLocation(second).GetComponentCritSize(id));
+            item.Crits = 0;
+        } else {
+            item.WeaponDbIndex = idx;
+            item.Crits = gGetWeaponCrits(idx);
+        }
+        NewRow(table, loc) = item;
+    }
+}
+
+// Bubble sort by Name in character codes; equal names keep their order.
+void SortList(std::vector<ReadoutItem>& list) {
+    const std::size_t n = list.size();
+    if (n < 2) return;
+    for (std::size_t pass = 0; pass < n; ++pass) {
+        bool swapped = false;
+        for (std::size_t j = 0; j + 1 < n; ++j) {
+            if (QString::compare(list[j].Name, list[j + 1].Name, Qt::CaseSensitive) > 0) {
+                std::swap(list[j], list[j + 1]);
+                swapped = true;
+            }
+        }
+        if (!swapped) break;
+    }
+}
+
+void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
+    const Mech& m = ws.CurrentMech();
+    if (m.LAPhysical())
+        AddReadoutItem(gGetPhysicalName(m.PhysicalType()), m.PhysicalSize(), m.PhysicalTonnage(), 0, table);
+    if (m.RAPhysical())
+        AddReadoutItem(gGetPhysicalName(m.PhysicalType()), m.PhysicalSize(), m.PhysicalTonnage(), 5, table);
+
+    if (m.ArtemisLRM() != 0 || m.ArtemisSRM() != 0) {
+        for (int L = 0; L < 8; ++L) {
+            const MechCritLocation& grid = ws.CritLocation(L);
+            const int a = grid.SearchInstances(QString::fromLatin1(kCodeArtemisIVLRM), 1) +
+                          grid.SearchInstances(QString::fromLatin1(kCodeArtemisIVSRM), 1);
+            if (a > 0) AddReadoutItem(QStringLiteral("Artemis IV"), qint16(a), a, L, table);
+            const int b = grid.SearchInstances(QString::fromLatin1(kCodeArtemisVLRM), 2) +
+                          grid.SearchInstances(QString::fromLatin1(kCodeArtemisVSRM), 2);
+            if (b > 0) AddReadoutItem(QStringLiteral("Artemis V"), qint16(2 * b), 1.5 * b, L, table);
+        }
+    }
+
+    if (m.TechBase() != 1 && m.TechBase() != 4) {
+        for (qint16 L = 0; L <= 6; ++L) {
+            const qint16 c = m.GetCASE(L);
+            if (c != 0) AddReadoutItem(gGetCASEName(c, true), 1, gGetCASETonnage(c, m.TechBase()), L, table);
+        }
+    }
+
+    if (m.Jumping() > 0) {
+        // A row weighs the jets its slots hold, so that the rows add up to the jump-jet tonnage.
+        const int slotsPerJet = m.JumpJetType() == 0 ? 1 : 2;
+        const double jetWeight = gGetJumpJetWeight(m.Tonnage(), m.JumpJetType());
+        for (int L = 0; L < 8; ++L) {
+            const int j = ws.CritLocation(L).GetItemTypeCritCount(QString::fromLatin1(kCodeJumpJet));
+            if (j > 0)
+                AddReadoutItem(QStringLiteral("Jump Jet"), qint16(j), double(j) / slotsPerJet * jetWeight, L,
+                               table);
+        }
+    }
+
+    // MASC and the targeting computer go where their slots are; without a slot, no row.
+    if (m.MASC()) {
+        for (int L = 0; L < 8; ++L) {
+            if (ws.CritLocation(L).ItemExists(QString::fromLatin1(kCodeMASC))) {
+                AddReadoutItem(QStringLiteral("MASC"), m.MASCSize(), m.MASCTonnage(), L, table);
+                break;
+            }
+        }
+    }
+    if (m.Supercharger())
+        AddReadoutItem(QStringLiteral("Supercharger"), 1, m.SuperchargerTonnage(), m.SuperchargerLoc(),
+                       table);
+    if (m.TargSysType() == 7 || m.TargSysType() == 8) {
+        for (int L = 0; L < 8; ++L) {
+            if (ws.CritLocation(L).ItemExists(QString::fromLatin1(kCodeTargetingComputer))) {
+                AddReadoutItem(QStringLiteral("Targeting Computer"), m.TCSize(), m.TCSize(), L, table);
+                break;
+            }
+        }
+    }
+    if (m.TSM()) {
+        for (int L = 0; L < 8; ++L) {
+            const int t = ws.CritLocation(L).GetItemTypeCritCount(QString::fromLatin1(kCodeTSM));
+            if (t > 0) AddReadoutItem(QStringLiteral("TSM"), qint16(t), 0, L, table);
+        }
+    }
+}
+}  // namespace
+
+void ReadoutEquipmentTable::Reset() {
+    for (std::vector<ReadoutItem>& list : lists) list.assign(1, ReadoutItem());
+}
+
+bool ReadoutEquipmentTable::IsEmpty(int location) const {
+    const std::vector<ReadoutItem>& list = lists.at(std::size_t(location));
+    return list.empty() || list.front().Name.isEmpty();
+}
+
+void AddReadoutItem(const QString& name, qint16 crits, double tonnage, int location,
+                    ReadoutEquipmentTable& table) {
+    ReadoutItem& row = NewRow(table, location);
+    row.Name = name;
+    row.Crits = crits;
+    row.Tonnage = tonnage;
+}
+
+bool BuildEquipmentTable(const DesignWorkspace& workspace, ReadoutEquipmentTable& table, QString* error) {
+    table.Reset();
+    try {
+        AddWeaponRows(workspace, table);
+        for (std::vector<ReadoutItem>& list : table.lists) SortList(list);
+        AddEquipmentRows(workspace, table);
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromLocal8Bit(e.what());
+        return false;
+    }
+    return true;
+}

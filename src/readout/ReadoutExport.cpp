@@ -1,0 +1,65 @@
+#include "readout/ReadoutExport.h"
+
+#include <QSaveFile>
+
+#include "common/FileDialogs.h"
+#include "common/Log.h"
+#include "common/TextHelpers.h"
+#include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
+#include "readout/ReadoutText.h"
+
+namespace {
+const QString kUnableToExport = QStringLiteral("Unable to export");
+}  // namespace
+
+QString ReadoutDefaultFileName(const DesignWorkspace& workspace) {
+    const Mech& m = workspace.CurrentMech();
+    QString name = zRemoveExtension(m.SaveFilename());
+    if (m.IsOmniMech() && m.OmniBaseLocked())
+        name += QStringLiteral(" (") + m.CurrentConfig() + QLatin1Char(')');
+    return zGetFileFromPath(name + QStringLiteral(".txt"));
+}
+
+void ExportHistoryCommand(const DesignWorkspace& workspace, bool isSaved, const ReadoutInputs& inputs,
+                          CommonDialog& dialog) {
+    if (!isSaved) {
+        Services().message(QStringLiteral("You can not export an unsaved mech."), kUnableToExport,
+                           MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    ExportHistory(workspace, inputs, dialog);
+}
+
+bool ExportHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs, CommonDialog& dialog) {
+    const Mech& m = workspace.CurrentMech();
+    const QString chosen =
+        zShowSaveDialog(dialog, QStringLiteral("Export"), QStringLiteral("Text files (*.txt)|*.txt"),
+                        std::nullopt, ReadoutDefaultFileName(workspace), m.SaveFilePath(), kDlgHideReadOnly);
+    const QString path = Readout::TrimBlanks(chosen);
+    if (path.isEmpty()) return false;
+    if (TFileExists(path)) {
+        const MsgResult answer =
+            Services().message(QStringLiteral("This file already exists, would you like to overwrite it?"),
+                               QStringLiteral("Overwrite?"), MsgButtons::YesNo, MsgIcon::Question);
+        if (answer != MsgResult::Yes) return false;
+    }
+
+    QString tableError;
+    const QByteArray bytes = Readout::ReadoutFileBytes(Readout::ReadoutLines(workspace, inputs, &tableError));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        Services().message(QStringLiteral("The technical readout could not be written to ") + path +
+                               QStringLiteral(": ") + reason,
+                           kUnableToExport, MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    // The equipment table stopped at a weapon it could not place: the file holds the rows
+    // made so far, and the failure is reported.
+    if (!tableError.isEmpty())
+        ReportError(QStringLiteral("ExportHistory"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, tableError});
+    return true;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The "History and Usage" tab: the eight field captions and their fixed-list combo boxes,
+// the Import, Export, Print and Reset Data buttons, and the sub-tabs with the five history
+// texts and the weapon-manufacturer list. The widgets draw the HistoryPane model and hand
+// every user action to it; a caption click opens the pick-list editor, a double click on a
+// weapon row the model picker.
+//
+// The text boxes show line breaks as the editor's own; the design keeps them as CR LF.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "common/FileDialogs.h"
+
+class DesignWorkspace;
+class HistoryPane;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+
+class HistoryPaneView : public QWidget {
+    Q_OBJECT
+public:
+    // isSaved tells whether the design is saved (Export refuses an unsaved one). The view
+    // redraws itself on the model's changes unless the model already reports them to an
+    // owner (the design editor), which then calls refresh().
+    HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace, std::function<bool()> isSaved,
+                    QWidget* parent = nullptr);
+    ~HistoryPaneView() override;
+
+    std::function<bool()> isSaved;
+
+    std::array<QLabel*, 8> lblHistory{};
+    std::array<QComboBox*, 8> cmboHistory{};
+    std::array<QPlainTextEdit*, 5> txtHistoryData{};
+    QTabWidget* sstabHistory = nullptr;
+    QTreeWidget* lvwWeapManu = nullptr;
+    QPushButton* cmdImportHistory = nullptr;
+    QPushButton* cmdExportHistory = nullptr;
+    QPushButton* cmdPrintHistory = nullptr;
+    QPushButton* cmdResetHistory = nullptr;
+
+    // The design's text (CR LF line breaks) as the box shows it, and back.
+    static QString ToBoxText(const QString& designText);
+    static QString FromBoxText(const QString& boxText);
+
+public slots:
+    void refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void editPickList(int field);
+    void chooseWeaponModel();
+
+    HistoryPane& model_;
+    DesignWorkspace& ws_;
+    CommonDialog dialog_;  // the pane's file dialog keeps its folder and name between uses
+    bool updating_ = false;
+    bool ownsChanged_ = false;  // the view set the model's change hook
+};

@@ -1,0 +1,136 @@
+// The technical readout printout on the recording surface: two whole printouts against
+// hand-checked dumps, the line helpers, a cancelled print dialog and a failing printer.
+
+#include <QFile>
+
+#include "print/PrinterChoice.h"
+#include "print/ReadoutPrintout.h"
+#include "print/RecordingSurface.h"
+#include "support/ReadoutFixture.h"
+
+using namespace ReadoutPrint;
+
+namespace {
+QByteArray Dump(const RecordingSurface& s) { return s.Text().toUtf8() + '\n'; }
+}  // namespace
+
+class ReadoutPrintoutTest : public ReadoutFixture {};
+
+TEST_F(ReadoutPrintoutTest, LabelledLinesAndColumnsSitWhereTheyShould) {
+    RecordingSurface s;
+    PrintLabelledLine(s, QString(), "Armor:", "Stonehide");
+    PrintLabelledLine(s, "   ", "Primary Factory:", "Port Ashen");
+    s.SetFontBold(true);
+    PrintColumns(s, "Head", 2500, "3", 4000, "9");
+    EXPECT_EQ(s.Lines(), QStringList({"text 0,0 10 bold \"Armor:\"",                // 6 x 110 = 660
+                                      "text 760,0 10 \"Stonehide\"",                // 660 + 100
+                                      "text 330,240 10 bold \"Primary Factory:\"",  // three bold blanks
+                                      "text 2190,240 10 \"Port Ashen\"",            // 330 + 1760 + 100
+                                      "text 0,480 10 bold \"Head\"", "text 2500,480 10 bold \"3\"",
+                                      "text 4000,480 10 bold \"9\""}));
+    EXPECT_TRUE(s.FontBold());  // PrintColumns leaves the bold flag alone
+}
+
+TEST_F(ReadoutPrintoutTest, ALineThatStartsANewPageKeepsItsColumnsTogether) {
+    RecordingSurface s(11520, 700);  // two lines to a page
+    s.Print("one");
+    s.Print("two");
+    PrintColumns(s, "R/L Arm", 2504, "12", 4040, "22/20");
+    PrintLabelledLine(s, QString(), "Chassis:", "Unknown");
+    EXPECT_EQ(s.Lines(),
+              QStringList({"text 0,0 10 \"one\"", "text 0,240 10 \"two\"", "newpage 2",
+                           "text 0,0 10 \"R/L Arm\"", "text 2504,0 10 \"12\"", "text 4040,0 10 \"22/20\"",
+                           "text 0,240 10 bold \"Chassis:\"", "text 980,240 10 \"Unknown\""}));
+}
+
+TEST_F(ReadoutPrintoutTest, WrappedLinesCutAtTheLastBlankBeforeTheLimit) {
+    RecordingSurface s(3000);  // limit 2000 twips: 20 plain characters
+    EXPECT_EQ(GetWrappedLine(s, "short text"), "short text");
+    // The first 20 characters reach the limit; the line ends at their last blank.
+    EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc dddd eeee"), "aaaa bbbb cccc dddd ");
+    EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc ddddd eeee"), "aaaa bbbb cccc ");
+    EXPECT_EQ(GetWrappedLine(s, QString(19, 'x')), QString(19, 'x'));  // narrower than the limit
+    EXPECT_EQ(GetWrappedLine(s, QString(30, 'w') + " x"), QString(30, 'w') + " x");  // no blank: whole
+    EXPECT_EQ(GetWrappedLine(s, "[HARD RETURN]abc"), "[HARD RETURN]");
+    EXPECT_EQ(GetWrappedLine(s, "ab[HARD RETURN]cd"), "ab");
+    s.SetFontSize(5);  // a narrower font gives longer lines
+    EXPECT_EQ(GetWrappedLine(s, "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk"),
+              "aaaa bbbb cccc dddd eeee ffff gggg hhhh ");
+}
+
+struct PrintGolden {
+    const char* file;
+    void (*build)(DesignWorkspace&);
+    ReadoutInputs (*inputs)();
+};
+
+class ReadoutPrintoutGolden : public ReadoutFixture, public ::testing::WithParamInterface<PrintGolden> {};
+
+TEST_P(ReadoutPrintoutGolden, DumpMatchesTheHandCheckedFile) {
+    DesignEditor ws;
+    GetParam().build(ws);
+    auto surface = std::make_shared<RecordingSurface>();
+    ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
+    PrintHistory(ws, GetParam().inputs());
+    EXPECT_TRUE(ui_.services.shown.isEmpty());
+    const QByteArray dump = Dump(*surface);
+    // QX_WRITE_GOLDEN=<folder> writes the text as it is now, to check by hand after a change.
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/" + GetParam().file);
+        if (out.open(QIODevice::WriteOnly)) out.write(dump);
+    }
+    ExpectSameText(dump, Golden(QString::fromLatin1(GetParam().file), "print"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, ReadoutPrintoutGolden,
+    ::testing::Values(PrintGolden{"readout-worked-example.txt", &ReadoutFixture::BuildWorkedExample,
+                                  &ReadoutFixture::WorkedExampleInputs},
+                      PrintGolden{"readout-mixed-omni.txt", &ReadoutFixture::BuildMixedOmni,
+                                  &ReadoutFixture::MixedOmniInputs}),
+    [](const auto& info) { return info.index == 0 ? "WorkedExample" : "MixedOmni"; });
+
+TEST_F(ReadoutPrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
+    DesignEditor ws;
+    BuildWorkedExample(ws);
+    int asked = 0;
+    ScopedPrinterSurfaceChooser chooser([&](const QString&) {
+        ++asked;
+        return std::shared_ptr<DrawingSurface>();
+    });
+    PrintHistory(ws, WorkedExampleInputs());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(ui_.services.shown.isEmpty());
+}
+
+TEST_F(ReadoutPrintoutTest, FailingPrinterKillsTheJobAndReports) {
+    DesignEditor ws;
+    BuildMixedOmni(ws);
+    auto surface = std::make_shared<RecordingSurface>();
+    surface->FailAtOperation(12, "Out of paper");
+    ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
+    PrintHistory(ws, MixedOmniInputs());
+    ASSERT_EQ(surface->Lines().size(), 12);  // eleven texts, then the job is killed
+    EXPECT_EQ(surface->Lines().last(), "killdoc");
+    EXPECT_FALSE(surface->Lines().contains("enddoc"));
+    ASSERT_EQ(ui_.services.messages().size(), 1);
+    EXPECT_EQ(ui_.services.messages().at(0).title, "Error");
+    EXPECT_TRUE(ui_.services.messages().at(0).text.contains("Function: PrintHistory"));
+    EXPECT_TRUE(ui_.services.messages().at(0).text.contains("Out of paper"));
+}
+
+TEST_F(ReadoutPrintoutTest, EquipmentTableFailureKillsTheJobAndReports) {
+    DesignEditor ws;
+    BuildWorkedExample(ws);
+    MountedWeapon lost;
+    lost.WeaponDbIndex = kMediumLaser;
+    lost.InstanceID = 9;
+    lost.SetSingleLocation(-1);
+    ws.CurrentMech().Fields().Weapons.push_back(lost);
+    auto surface = std::make_shared<RecordingSurface>();
+    ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
+    PrintHistory(ws, WorkedExampleInputs());
+    EXPECT_EQ(surface->Lines().last(), "killdoc");
+    ASSERT_EQ(ui_.services.messages().size(), 1);
+    EXPECT_TRUE(ui_.services.messages().at(0).text.contains("Function: PrintHistory"));
+}

@@ -1,0 +1,43 @@
+// The "History and Usage" tab inside the main window: the pane's own widgets on the
+// editor's pane model, the shipped pick lists, and an edit that clears the saved flag.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "MainWindowFixture.h"
+#include "ui/history/HistoryPaneView.h"
+
+TEST_F(MainWindowTest, HistoryTabShowsThePaneOnTheEditorsModel) {
+    for (const char* name : {"manufact.dat", "location.dat"}) {
+        QFile source(BuiltBinFolder() + "/" + name);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name;
+        ASSERT_TRUE(folder.write(name, source.readAll())) << name;
+    }
+    frmMain& w = makeWindow();
+    auto* tabs = w.findChild<QTabWidget*>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->tabText(5), "History and Usage");
+    auto* pane = qobject_cast<HistoryPaneView*>(tabs->widget(5));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_GT(pane->cmboHistory[0]->count(), 2);
+    EXPECT_EQ(pane->cmboHistory[0]->currentText(), "Unknown");
+    EXPECT_EQ(pane->cmboHistory[2]->count(), 0);  // no engines.dat here
+    EXPECT_FALSE(pane->cmboHistory[6]->isVisibleTo(pane));
+    EXPECT_TRUE(w.Editor().IsSaved());
+
+    tabs->setCurrentIndex(5);
+    w.show();
+    pane->txtHistoryData[0]->setPlainText("Line one\nLine two");
+    EXPECT_EQ(w.Editor().CurrentMech().GetHistoryData(8), "Line one\r\nLine two");
+    EXPECT_FALSE(w.Editor().IsSaved());
+
+    // A refresh of the editor reaches the widgets.
+    w.Editor().CurrentMech().Fields().Jumping = 2;
+    w.Editor().UpdateAllTonnages(false);
+    EXPECT_TRUE(pane->cmboHistory[6]->isVisibleTo(pane));
+    const QByteArray dir = qgetenv("QX_SHOT_DIR");
+    if (!dir.isEmpty()) w.grab().save(QString::fromLocal8Bit(dir) + "/main-history-tab.png");
+}
