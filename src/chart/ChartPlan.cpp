@@ -17,7 +17,9 @@ void AddBars(ChartPlan& plan, const std::vector<ChartBand>& bands, const std::ve
              bool heatLimited) {
     const double tx = view.twipsPerPixelX;
     const double ty = view.twipsPerPixelY;
+    const int lastHex = int(hexEnds.size()) - 1;
     for (const ChartBand& band : bands) {
+        if (band.FirstHex < 1 || band.LastHex > lastHex) continue;  // a series without columns
         ChartRegion r;
         r.left = band.FirstHex == 1 ? Round(480 / tx) : Round(hexEnds[size_t(band.FirstHex - 1)] / tx);
         r.right = Round(hexEnds[size_t(band.LastHex)] / tx);

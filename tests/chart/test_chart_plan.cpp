@@ -231,3 +231,22 @@ TEST_F(ChartPlanTest, DamagePerTonFigures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChartPlanGuards, AStateWithoutColumnsDrawsTheAxesOnly) {
+    ChartState s;
+    s.ChartMax.clear();
+    s.ChartAverage.clear();
+    s.ChartMaxHeatLimited.clear();
+    s.ChartAverageHeatLimited.clear();
+    s.ChartPeakMax = 5;
+    ChartView v;
+    v.hexesText = "3";
+    v.showHeatLimited = true;
+    const ChartPlan plan = PlanChart(s, v);
+    EXPECT_TRUE(plan.drawn);
+    EXPECT_TRUE(plan.regions.empty());
+}
+
+}  // namespace

@@ -97,6 +97,8 @@ ChartTab::ChartTab(DamageChartPane& pane, QWidget* parent) : QWidget(parent), pa
     Refresh();
 }
 
+ChartTab::~ChartTab() { pane_.changed = nullptr; }
+
 void ChartTab::Refresh() {
     const ChartControls& c = pane_.controls;
     ShowCombo(cmboChartType, c.cmboChartType);

@@ -17,6 +17,7 @@ class ChartTab : public QWidget {
     Q_OBJECT
 public:
     ChartTab(DamageChartPane& pane, QWidget* parent = nullptr);
+    ~ChartTab() override;
 
     // Shows the model's current state on the controls and repaints the picture.
     void Refresh();
