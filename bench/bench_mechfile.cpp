@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
 #include "files/MechFileIO.h"
 #include "rules/WeaponDatabase.h"
@@ -29,7 +29,7 @@ void InstallBenchWeapons() {
 }
 
 // Places a weapon of the database index in the first free slot from `start` on.
-void Mount(DesignWorkspace& ws, qint16 index, int loc, int slot) {
+void Mount(DesignEditor& ws, qint16 index, int loc, int slot) {
     Mech& m = ws.CurrentMech();
     qint16 id = 0;
     m.AddWeapon(index, false, id);
@@ -39,7 +39,7 @@ void Mount(DesignWorkspace& ws, qint16 index, int loc, int slot) {
 }
 
 struct Sample {
-    DesignWorkspace ws;
+    DesignEditor ws;
     QByteArray bytes;
     Sample() {
         InstallBenchWeapons();
@@ -83,7 +83,7 @@ Sample& TheSample() {
 
 void BM_ReadMechFile(benchmark::State& state) {
     Sample& sample = TheSample();
-    DesignWorkspace ws;
+    DesignEditor ws;
     QString error;
     for (auto _ : state) {
         Mech& m = ws.ReplaceDesign();

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "design/ArmoredSlotCount.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "rules/BVBuiltins.h"
 #include "rules/BVData.h"
 #include "rules/CostConstants.h"
@@ -107,7 +107,7 @@ void BM_CostAndBattleValue(benchmark::State& state) {
 BENCHMARK(BM_CostAndBattleValue)->Unit(benchmark::kMicrosecond);
 
 // An OmniMech whose eight configurations each carry a few pod weapons in their own slots.
-void BuildOmni(DesignWorkspace& ws) {
+void BuildOmni(DesignEditor& ws) {
     Mech& m = ws.CurrentMech();
     m.SetTechBase(0);
     m.SetTechLevel(3);
@@ -143,7 +143,7 @@ void BuildOmni(DesignWorkspace& ws) {
 
 void BM_RecalcAllOmniConfigs(benchmark::State& state) {
     Tables tables;
-    DesignWorkspace ws;
+    DesignEditor ws;
     BuildOmni(ws);
     for (auto _ : state) {
         const bool ok = ws.CurrentMech().RecalcAllOmniConfigs();

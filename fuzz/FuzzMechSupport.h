@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/BinaryRecord.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
 #include "files/MechFileIO.h"
 #include "rules/WeaponDatabase.h"
@@ -34,7 +34,7 @@ inline void InstallWeapons() {
 
 // A locked OmniMech with two configurations, written by the program's own writer.
 inline QByteArray SampleV2() {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Mech& m = ws.CurrentMech();
     m.SetTechBase(0);
     m.SetTechLevel(2);

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         HistoryRecord record;
         qint16 version = 0;
         if (ParseHistoryFile(file, record, version) != HistoryFileStatus::Ok) continue;
-        DesignWorkspace ws;
+        DesignEditor ws;
         QString error;
         ReadMechData(ws.CurrentMech(), QString(), omni, true, error);
         ApplyHistoryRecord(ws.CurrentMech(), record);

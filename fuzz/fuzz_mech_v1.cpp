@@ -11,7 +11,7 @@ namespace {
 
 void ReadAll(const QByteArray& bytes) {
     {
-        DesignWorkspace ws;
+        DesignEditor ws;
         QString error;
         if (ReadMechDataV1(ws.CurrentMech(), QStringLiteral("/nonexistent/old.zqm"), bytes, true, error)) {
             QByteArray again;

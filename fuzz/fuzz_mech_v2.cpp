@@ -14,14 +14,14 @@ namespace {
 
 void ReadAll(const QByteArray& bytes) {
     {
-        DesignWorkspace ws;
+        DesignEditor ws;
         QString error;
         if (ReadMechData(ws.CurrentMech(), QStringLiteral("/nonexistent/fuzz.zqm"), bytes, true, error)) {
             // What was read writes again, and that file reads back.
             QByteArray again;
             ErrorInfo failure;
             if (!BuildMechData(ws.CurrentMech(), again, failure)) std::abort();
-            DesignWorkspace back;
+            DesignEditor back;
             if (!ReadMechData(back.CurrentMech(), QString(), again, true, error)) std::abort();
         }
     }
@@ -33,7 +33,7 @@ void ReadAll(const QByteArray& bytes) {
     {
         ScriptedUiServices script;
         ScopedServices installed(script);
-        DesignWorkspace ws;
+        DesignEditor ws;
         QString error;
         ReadMechData(ws.CurrentMech(), QString(), bytes, false, error);
     }

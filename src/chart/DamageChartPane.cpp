@@ -2,17 +2,13 @@
 
 #include "common/BusyGuards.h"
 #include "common/Numbers.h"
-#include "design/DesignWorkspace.h"
+#include "design/Mech.h"
 
 DamageChartPane::DamageChartPane(std::function<Mech&()> design, std::function<bool()> isBusy,
                                  std::function<bool()> isQuietLoad)
     : design_(std::move(design)), isBusy_(std::move(isBusy)), isQuietLoad_(std::move(isQuietLoad)) {
     ResetControls();
 }
-
-DamageChartPane::DamageChartPane(DesignWorkspace& workspace)
-    : DamageChartPane([&workspace]() -> Mech& { return workspace.CurrentMech(); },
-                      [&workspace] { return workspace.Window().IsBusy(); }, [] { return false; }) {}
 
 void DamageChartPane::ResetControls() {
     controls.cmboChartType.items = {QStringLiteral("Max Damage"), QStringLiteral("Average Damage")};
@@ -31,18 +27,18 @@ void DamageChartPane::CalcChartData() {
 
     ChartControls& c = controls;
     if (state_.LongestReach < 1) {
-        for (ChartControl* control : std::initializer_list<ChartControl*>{
+        for (ControlModel* control : std::initializer_list<ControlModel*>{
                  &c.cmboShowHexes, &c.cmboChartType, &c.Label3, &c.Label4, &c.txtChartInfo, &c.cmboGunSkill,
                  &c.lblGunSkillDesc, &c.cboxShowHeatLimited})
             control->enabled = false;
-        c.lblDamPerWeap.text = QStringLiteral("0");
-        c.lblDamPerMech.text = QStringLiteral("0");
+        c.lblDamPerWeap.caption = QStringLiteral("0");
+        c.lblDamPerMech.caption = QStringLiteral("0");
     } else {
         c.cmboShowHexes.items.clear();
         for (int h = 1; h <= state_.LongestReach; ++h) c.cmboShowHexes.items.append(QString::number(h));
         c.cmboShowHexes.index = int(c.cmboShowHexes.items.size()) - 1;
-        for (ChartControl* control :
-             std::initializer_list<ChartControl*>{&c.cmboShowHexes, &c.cmboChartType, &c.Label3, &c.Label4,
+        for (ControlModel* control :
+             std::initializer_list<ControlModel*>{&c.cmboShowHexes, &c.cmboChartType, &c.Label3, &c.Label4,
                                                   &c.txtChartInfo, &c.cboxShowHeatLimited})
             control->enabled = true;
         if (c.cmboChartType.index == 1) {
@@ -58,8 +54,8 @@ void DamageChartPane::GenerateChart() {
     plan_ = ChartPlan{};
     CalcChartData();
     if (state_.ChartPeakMax > 0) {
-        controls.lblDamPerWeap.text = DamagePerWeaponTonText(state_);
-        controls.lblDamPerMech.text = DamagePerMechTonText(state_, design_().Tonnage());
+        controls.lblDamPerWeap.caption = DamagePerWeaponTonText(state_);
+        controls.lblDamPerMech.caption = DamagePerMechTonText(state_, design_().Tonnage());
     }
     RedrawChart();
     notify();

@@ -10,37 +10,22 @@
 
 #include "chart/ChartData.h"
 #include "chart/ChartPlan.h"
+#include "editor/ControlModels.h"
 
-class DesignWorkspace;
 class Mech;
-
-struct ChartControl {
-    bool enabled = true;
-};
-struct ChartCombo : ChartControl {
-    QStringList items;
-    int index = -1;  // -1: nothing selected
-    QString Text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
-};
-struct ChartCheck : ChartControl {
-    bool value = false;
-};
-struct ChartText : ChartControl {
-    QString text;
-};
 
 // The controls under the chart, by their names on the tab.
 struct ChartControls {
-    ChartCombo cmboChartType;  // "Max Damage", "Average Damage"
-    ChartCombo cmboGunSkill;   // "0" to "6"
-    ChartCombo cmboShowHexes;  // "1" up to the longest reach
-    ChartCheck cboxShowHeatLimited;
-    ChartText Label3{{}, QStringLiteral("Chart type:")};
-    ChartText Label4{{}, QStringLiteral("Hexes:")};
-    ChartText lblGunSkillDesc{{}, QStringLiteral("Gunnery skill:")};
-    ChartText txtChartInfo;
-    ChartText lblDamPerWeap{{}, QStringLiteral("0")};
-    ChartText lblDamPerMech{{}, QStringLiteral("0")};
+    ComboModel cmboChartType;  // "Max Damage", "Average Damage"
+    ComboModel cmboGunSkill;   // "0" to "6"
+    ComboModel cmboShowHexes;  // "1" up to the longest reach
+    CheckModel cboxShowHeatLimited{{}, QStringLiteral("Show damage limited by heat")};
+    LabelModel Label3{{}, QStringLiteral("Chart type:")};
+    LabelModel Label4{{}, QStringLiteral("Hexes:")};
+    LabelModel lblGunSkillDesc{{}, QStringLiteral("Gunnery skill:")};
+    TextModel txtChartInfo;
+    LabelModel lblDamPerWeap{{}, QStringLiteral("0")};
+    LabelModel lblDamPerMech{{}, QStringLiteral("0")};
 };
 
 class DamageChartPane {
@@ -48,8 +33,6 @@ public:
     // The design and the window's flags, read at each use: the design may be replaced.
     DamageChartPane(std::function<Mech&()> design, std::function<bool()> isBusy,
                     std::function<bool()> isQuietLoad);
-    // The design of a workspace; busy is the workspace window's flag, never a quiet load.
-    explicit DamageChartPane(DesignWorkspace& workspace);
 
     ChartControls controls;
 

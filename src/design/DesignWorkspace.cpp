@@ -1,23 +1,38 @@
 #include "design/DesignWorkspace.h"
 
-DesignWorkspace::DesignWorkspace() {
-    window_.SetRefreshHook([this] {
-        mech_->ReCalcAllTonnages();
-        mech_->CalcTotalTonnage();
-        mech_->MaxHeat();  // keeps the maximum heat that the status bar shows
-    });
-    ReplaceDesign();
+#include <stdexcept>
+
+DesignWorkspace::DesignWorkspace(MechWindow& window) : window_(window) {
+    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc)
+        grids_[loc] = std::make_unique<MechCritLocation>(loc, MechWindow::SlotCountOf(loc));
+    PlaceNewDesign();
 }
 
-Mech& DesignWorkspace::ReplaceDesign() {
+DesignWorkspace::~DesignWorkspace() = default;
+
+MechCritLocation& DesignWorkspace::CritLocation(int location) {
+    if (location < 0 || location >= MechWindow::kLocationCount)
+        throw std::out_of_range("CritLocation: body location outside 0-7");
+    return *grids_[location];
+}
+
+const MechCritLocation& DesignWorkspace::CritLocation(int location) const {
+    if (location < 0 || location >= MechWindow::kLocationCount)
+        throw std::out_of_range("CritLocation: body location outside 0-7");
+    return *grids_[location];
+}
+
+Mech& DesignWorkspace::PlaceNewDesign() {
     auto fresh = std::make_unique<Mech>();
     fresh->SetParentWindow(&window_);
     mech_ = std::move(fresh);
+    return *mech_;
+}
+
+void DesignWorkspace::ResetGrids() {
     for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-        MechCritLocation& grid = window_.CritLocation(loc);
-        const int slotCount = HeadlessMechWindow::SlotCountOf(loc);
-        // The last design may have lost slots (limited slots, a quad's arms) or gained
-        // some; the new one starts with the location's full count.
+        MechCritLocation& grid = *grids_[loc];
+        const int slotCount = MechWindow::SlotCountOf(loc);
         while (grid.UpperBound() >= slotCount) grid.RemoveLastSlot();
         grid.ResetAllCrits();
         for (int slot = grid.UpperBound() + 1; slot < slotCount; ++slot)
@@ -25,7 +40,4 @@ Mech& DesignWorkspace::ReplaceDesign() {
         grid.SetMaxSlots(slotCount);
         grid.RefreshCrits(true);
     }
-    unallocated_.Clear();
-    window_.SetSaved(true);
-    return *mech_;
 }

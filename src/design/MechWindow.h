@@ -2,8 +2,8 @@
 // The services a design (Mech) calls back on the window that owns it: the eight
 // critical-slot grids that hold its slot layout, the busy flag that holds the window's
 // control handlers back, the controls that an OmniMech configuration switch sets, and the
-// central tonnage refresh. The main window implements it with widgets; HeadlessMechWindow
-// implements it without any, for tests, batch work and the design workspace.
+// central tonnage refresh. The design editor is the one implementation: the main window
+// shows it, batch work and tests use it without any widget.
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +32,9 @@ struct OmniControlValues {
 class MechWindow {
 public:
     static constexpr int kLocationCount = 8;
+    // The slot count of each body location's grid: 6 for the head and the legs, 12 for the
+    // arms and torsos.
+    static int SlotCountOf(int location) { return location == 2 || location == 3 || location == 7 ? 6 : 12; }
 
     virtual ~MechWindow() = default;
 

@@ -11,7 +11,7 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "common/Win1252.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "design/Mech.h"
 
 namespace {
@@ -96,12 +96,14 @@ void ConvertV1::ConvertFile(const QString& folder, const QString& name, const QS
         WriteConvertLog(QStringLiteral("       Old mech saved to: ") + backup + name, -1, kConvertImageInfo);
     }
 
-    // The file is read into a workspace of its own and written back from its grids; the
-    // save goes through a temporary file, so a failed save leaves the old file in place.
-    DesignWorkspace workspace;
-    Mech& mech = workspace.CurrentMech();
+    // The file is opened into an editor of its own, as the main window opens it (slots
+    // laid, a quad's front legs and limited slots cut), and written back from its grids;
+    // the save goes through a temporary file, so a failed save leaves the old file in place.
+    DesignEditor editor;
     QString reason;
-    if (!mech.TOpenMech(path, true, reason)) {
+    const bool opened = editor.OpenMech(path, true, reason);
+    Mech& mech = editor.CurrentMech();
+    if (!opened) {
         WriteConvertLog(QStringLiteral("       ***ERROR*** Unable to open mech for conversion."), node,
                         kConvertImageError);
         WriteConvertLog(QStringLiteral("       ***ERROR*** Error messsage: ") + reason, -1,

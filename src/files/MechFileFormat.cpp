@@ -1,10 +1,10 @@
 #include "files/MechFileFormat.h"
 
-#include "design/HeadlessMechWindow.h"
+#include "design/MechWindow.h"
 
 int MechFileSlotCount(int location) {
     if (location < 0 || location >= MechWindow::kLocationCount) return 0;
-    return HeadlessMechWindow::SlotCountOf(location);
+    return MechWindow::SlotCountOf(location);
 }
 
 int MechFileTotalSlotCount() {

@@ -1,6 +1,6 @@
 #pragma once
 // The reader of the Battle Value listing: one mech file read quietly into a fresh design
-// workspace of its own, so that nothing of the main window's design or grids is touched.
+// editor of its own, so that nothing of the main window's design or grids is touched.
 
 #include "files/BVListing.h"
 

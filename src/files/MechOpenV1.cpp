@@ -6,7 +6,9 @@
 
 #include "common/BusyGuards.h"
 #include "common/TextHelpers.h"
-#include "design/HeadlessMechWindow.h"
+#include "editor/DesignEditor.h"
+
+#include <memory>
 #include "design/Mech.h"
 #include "files/MechFileIO.h"
 #include "files/MechFileReader.h"
@@ -34,15 +36,17 @@ private:
 // The switches work through the design's window; a design without one (a quiet read for
 // the values only) works through a window of its own for the time of the recalculation.
 bool RecalculateConfigurations(Mech& mech, const QList<CritSlotRecord>& saved, ErrorInfo& failure) {
-    HeadlessMechWindow ownWindow;
     MechWindow* window = mech.ParentWindow();
+    std::unique_ptr<DesignEditor> ownEditor;
     if (!window) {
-        LaySavedSlots(ownWindow, saved);
-        window = &ownWindow;
+        ownEditor = std::make_unique<DesignEditor>();
+        LaySavedSlots(*ownEditor, saved);
+        window = ownEditor.get();
     }
     ScopedParentWindow attached(mech, window);
     try {
-        window->RefreshAllData();
+        // The design's own window shows it; a borrowed one only lends its grids.
+        if (!ownEditor) window->RefreshAllData();
         if (mech.RecalcAllOmniConfigs()) return true;
         failure = ErrorInfo{
             5, QStringLiteral("The OmniMech configurations of this design could not be recalculated.")};

@@ -4,7 +4,7 @@
 #include "ChartFixture.h"
 #include "chart/DamageChartPane.h"
 #include "common/ScriptedUiServices.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "print/QtGtestPrinters.h"
 #include "support/TestSupport.h"
 
@@ -19,13 +19,13 @@ protected:
     Mech& mech() { return ws.CurrentMech(); }
 
     ScriptedServicesFixture services;
-    DesignWorkspace ws;
+    DesignEditor ws;
     bool quiet = false;
-    DamageChartPane pane{[this]() -> Mech& { return ws.CurrentMech(); },
-                         [this] { return ws.Window().IsBusy(); }, [this] { return quiet; }};
+    DamageChartPane pane{[this]() -> Mech& { return ws.CurrentMech(); }, [this] { return ws.IsBusy(); },
+                         [this] { return quiet; }};
 };
 
-std::vector<ChartControl*> OptionControls(ChartControls& c) {
+std::vector<ControlModel*> OptionControls(ChartControls& c) {
     return {&c.cmboShowHexes, &c.cmboChartType, &c.Label3,          &c.Label4,
             &c.txtChartInfo,  &c.cmboGunSkill,  &c.lblGunSkillDesc, &c.cboxShowHeatLimited};
 }
@@ -35,8 +35,8 @@ TEST_F(ChartPaneTest, StartingControls) {
     EXPECT_EQ(pane.controls.cmboChartType.Text(), QString("Max Damage"));
     EXPECT_EQ(pane.controls.cmboGunSkill.items, QStringList({"0", "1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(pane.controls.cmboGunSkill.Text(), QString("4"));
-    EXPECT_EQ(pane.controls.lblDamPerWeap.text, QString("0"));
-    EXPECT_EQ(pane.controls.lblDamPerMech.text, QString("0"));
+    EXPECT_EQ(pane.controls.lblDamPerWeap.caption, QString("0"));
+    EXPECT_EQ(pane.controls.lblDamPerMech.caption, QString("0"));
     EXPECT_FALSE(pane.controls.cboxShowHeatLimited.value);
 }
 
@@ -53,8 +53,8 @@ TEST_F(ChartPaneTest, AComputationFillsTheHexesAndEnablesTheOptions) {
                 c.txtChartInfo.enabled && c.cboxShowHeatLimited.enabled);
     EXPECT_TRUE(c.txtChartInfo.text.isEmpty());
     // Peak 9 over 3 tons of weapons and 50 tons of mech.
-    EXPECT_EQ(c.lblDamPerWeap.text, QString("3.00"));
-    EXPECT_EQ(c.lblDamPerMech.text, QString("0.18"));
+    EXPECT_EQ(c.lblDamPerWeap.caption, QString("3.00"));
+    EXPECT_EQ(c.lblDamPerMech.caption, QString("0.18"));
     EXPECT_TRUE(pane.Plan().drawn);
     EXPECT_EQ(pane.Regions().size(), 2u);
     EXPECT_EQ(services.services.busyDepth, 0);
@@ -68,9 +68,9 @@ TEST_F(ChartPaneTest, NoChartEntryDisablesTheOptionsAndKeepsTheHexes) {
     mech().RemoveWeapon(id);
     Add(mech(), kGunAmmo);
     pane.GenerateChart();
-    for (ChartControl* c : OptionControls(pane.controls)) EXPECT_FALSE(c->enabled);
-    EXPECT_EQ(pane.controls.lblDamPerWeap.text, QString("0"));
-    EXPECT_EQ(pane.controls.lblDamPerMech.text, QString("0"));
+    for (ControlModel* c : OptionControls(pane.controls)) EXPECT_FALSE(c->enabled);
+    EXPECT_EQ(pane.controls.lblDamPerWeap.caption, QString("0"));
+    EXPECT_EQ(pane.controls.lblDamPerMech.caption, QString("0"));
     EXPECT_EQ(pane.controls.cmboShowHexes.items, hexes);
     // The old choice of 9 hexes stays: the axes alone are drawn.
     EXPECT_TRUE(pane.Plan().drawn);
@@ -157,11 +157,11 @@ TEST_F(ChartPaneTest, PointerShowsTheBarUnderIt) {
 
 TEST_F(ChartPaneTest, BusyAndQuietLoadHoldTheChartBack) {
     Add(mech(), kMediumLaser);
-    ws.Window().SetIsBusy(true);
+    ws.SetIsBusy(true);
     pane.GenerateChart();
     EXPECT_TRUE(pane.controls.cmboShowHexes.items.isEmpty());
     EXPECT_FALSE(pane.Plan().drawn);
-    ws.Window().SetIsBusy(false);
+    ws.SetIsBusy(false);
     quiet = true;
     pane.GenerateChart();
     EXPECT_TRUE(pane.controls.cmboShowHexes.items.isEmpty());
@@ -169,10 +169,10 @@ TEST_F(ChartPaneTest, BusyAndQuietLoadHoldTheChartBack) {
     pane.GenerateChart();
     EXPECT_EQ(pane.controls.cmboShowHexes.items.size(), 9);
     // While busy the regions are kept.
-    ws.Window().SetIsBusy(true);
+    ws.SetIsBusy(true);
     pane.FreeChartRegions();
     EXPECT_EQ(pane.Regions().size(), 1u);
-    ws.Window().SetIsBusy(false);
+    ws.SetIsBusy(false);
     pane.FreeChartRegions();
     EXPECT_TRUE(pane.Regions().empty());
     EXPECT_TRUE(pane.Plan().drawn);  // the picture stays as painted
@@ -191,13 +191,34 @@ TEST_F(ChartPaneTest, TheMainTabChange) {
                  {3, 0, 1, false}, {4, 0, 0, true},  {5, 0, 1, false}};
     for (const auto& c : cases) {
         resets = clears = 0;
-        DamageChartPane fresh(ws);
+        DamageChartPane fresh([this]() -> Mech& { return ws.CurrentMech(); }, [] { return false; },
+                              [] { return false; });
         MainTabChanged(c.tab, fresh, reset, clear);
         EXPECT_EQ(resets, c.resets) << c.tab;
         EXPECT_EQ(clears, c.clears) << c.tab;
         EXPECT_EQ(fresh.Plan().drawn, c.chart) << c.tab;
         EXPECT_EQ(fresh.controls.cmboShowHexes.items.size(), c.chart ? 9 : 0) << c.tab;
     }
+}
+
+TEST_F(ChartPaneTest, TheEditorsTabChangeAndChart) {
+    Add(mech(), kMediumLaser);
+    int chartNotices = 0;
+    QObject::connect(&ws, &DesignEditor::paneChanged,
+                     [&](EditorPane p) { chartNotices += p == EditorPane::Chart; });
+    ws.armor.selectedArmorLoc = 3;
+    ws.SSTab1_Click(1);
+    EXPECT_EQ(ws.armor.selectedArmorLoc, -1);
+    ws.armor.selectedArmorLoc = 3;
+    ws.SSTab1_Click(5);
+    EXPECT_EQ(ws.armor.selectedArmorLoc, -1);
+    EXPECT_FALSE(ws.chart.Plan().drawn);
+    ws.SSTab1_Click(4);
+    EXPECT_TRUE(ws.chart.Plan().drawn);
+    EXPECT_EQ(ws.chart.controls.cmboShowHexes.items.size(), 9);
+    EXPECT_GT(chartNotices, 0);
+    ws.FreeChartRegions();
+    EXPECT_TRUE(ws.chart.Regions().empty());
 }
 
 }  // namespace

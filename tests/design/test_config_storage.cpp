@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "design/ConfigStorage.h"
-#include "design/HeadlessMechWindow.h"
+#include "editor/DesignEditor.h"
 
 TEST(CriticalLocation, SlotListSizingAndFiling) {
     CriticalLocation loc;
@@ -199,7 +199,7 @@ bool SameSlot(const LocCriticalSlot& a, const LocCriticalSlot& b) {
 }  // namespace
 
 TEST(ConfigStorageRoundTrip, GridSlotsSurviveStoreAndRelay) {
-    HeadlessMechWindow window;
+    DesignEditor window;
     MechCritLocation& rt = window.CritLocation(4);
     rt.ChangeCrit("Fusion Engine", 0, false, false, true, true, false, "cEng");
     rt.ChangeCrit("LRM 10", 1, true, false, false, true, false, "7");
@@ -219,7 +219,7 @@ TEST(ConfigStorageRoundTrip, GridSlotsSurviveStoreAndRelay) {
     EXPECT_TRUE(storage.tIsBaseArmored(4, 3));
     EXPECT_FALSE(storage.TIsBaseItem(4, 1));
 
-    HeadlessMechWindow other;
+    DesignEditor other;
     for (int loc = 0; loc < 8; ++loc) {
         other.CritLocation(loc).ResetAllCrits();
         LayStored(other.CritLocation(loc), *storage.GetLoc(loc));

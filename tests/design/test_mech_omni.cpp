@@ -5,7 +5,7 @@
 
 #include "common/Log.h"
 #include "design/ArmoredSlotCount.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
 #include "support/TestSupport.h"
 #include "valuation/ValuationFixture.h"
@@ -36,7 +36,7 @@ protected:
     // The main window's refresh: tonnages, armored slots, cost, Battle Value.
     void Recalc() {
         ws.UpdateAllTonnages();
-        CountArmoredSlots(ws.Window(), mech());
+        CountArmoredSlots(ws, mech());
         mech().CalcTotalCost();
         mech().CalcBV();
     }
@@ -87,7 +87,7 @@ protected:
         Recalc();
     }
 
-    DesignWorkspace ws;
+    DesignEditor ws;
     ScriptedServicesFixture services_;
 };
 
@@ -187,8 +187,8 @@ TEST_F(MechOmniTest, ThreeConfigurationsKeepTheirOwnState) {
     EXPECT_EQ(grid(LocLeftArm).SlotItemID(4), "0");
     EXPECT_EQ(mech().GetHistoryData(1), "");
     EXPECT_EQ(mech().GetHistoryData(2), "Base Location");
-    EXPECT_EQ(ws.Window().ControlValues().heatSinks, 10);
-    EXPECT_TRUE(ws.Window().ControlValues().laActuators[ActuatorHand]);
+    EXPECT_EQ(ws.setup.spinHS.value, 10);
+    EXPECT_TRUE(ws.setup.CBoxLAActs[ActuatorHand].value);
     // Prime was stored on the way.
     EXPECT_EQ(mech().GetOmniHS(0), 12);
     EXPECT_EQ(mech().GetOmniJJ(0), 3);
@@ -366,13 +366,13 @@ TEST_F(MechOmniTest, UnknownNameChangesNothing) {
     ASSERT_TRUE(mech().AddNewVariant("A"));
     FitPrime();
     const std::vector<MountedWeapon> weapons = mech().Weapons();
-    const int refreshes = ws.Window().ControlUpdates();
+    ws.setup.lblNumHS.caption = "untouched";
 
     EXPECT_FALSE(mech().ChangeOmniConfig("Nope", true));
     EXPECT_EQ(mech().CurrentConfig(), "Prime");
     EXPECT_EQ(mech().Weapons(), weapons);
     EXPECT_EQ(mech().HSCount(), 12);
-    EXPECT_EQ(ws.Window().ControlUpdates(), refreshes);
+    EXPECT_EQ(ws.setup.lblNumHS.caption, "untouched");  // no switch reached the controls
     EXPECT_EQ(mech().GetOmniHS(0), 10);  // nothing was stored either
     EXPECT_TRUE(services_.services.shown.isEmpty());
 

@@ -2,7 +2,7 @@
 // entry and the history record.
 
 #include "DesignFixture.h"
-#include "design/HeadlessMechWindow.h"
+#include "editor/DesignEditor.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void PlaceHeatSinks(MechCritLocation& grid, int n, int size, int from) {
 }
 
 TEST_F(MechWindowQueries, HeatSinksInDestroyedLocations) {
-    HeadlessMechWindow window;
+    DesignEditor window;
     Mech m;
     m.SetParentWindow(&window);
     m.SetHSType(1);

@@ -15,7 +15,7 @@ void SetArmor(MechFields& f, std::initializer_list<qint16> points) {
 // with its ammunition and CASE in the right torso, a rear-mounted laser in the centre
 // torso, two neighbouring heat sinks in the left torso, an armored cockpit, and a name that
 // needs escaping.
-void ExportFixture::BuildBiped(DesignWorkspace& ws) {
+void ExportFixture::BuildBiped(DesignEditor& ws) {
     MechFields& f = ws.CurrentMech().Fields();
     f.MechName = QStringLiteral("Bolt & \"Fury\" <A>");
     f.MechModel = QStringLiteral("BLT-1");
@@ -55,7 +55,7 @@ void ExportFixture::BuildBiped(DesignWorkspace& ws) {
 
 // A 35-ton quad with an XL engine, double heat sinks, Endo Steel, Ferro-Fibrous armor and
 // a Guardian ECM suite; its front legs have six slots.
-void ExportFixture::BuildQuad(DesignWorkspace& ws) {
+void ExportFixture::BuildQuad(DesignEditor& ws) {
     MechFields& f = ws.CurrentMech().Fields();
     f.MechName = QStringLiteral("Spider Crab");
     f.MechModel = QStringLiteral("SCR-2Q");
@@ -101,7 +101,7 @@ void ExportFixture::BuildQuad(DesignWorkspace& ws) {
 // A 60-ton armless Clan OmniMech in its "Prime" configuration: a turret laser of the base
 // chassis, a Gauss rifle split over the left and centre torsos, a one-shot launcher and a
 // rear laser, with a targeting computer, MASC, Artemis and jump jets.
-void ExportFixture::BuildArmlessOmni(DesignWorkspace& ws) {
+void ExportFixture::BuildArmlessOmni(DesignEditor& ws) {
     MechFields& f = ws.CurrentMech().Fields();
     f.MechName = QStringLiteral("Ghost");
     f.MechModel = QStringLiteral("GHT-O");

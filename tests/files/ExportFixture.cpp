@@ -152,21 +152,21 @@ void ExportFixture::TearDown() {
     gSettings = savedSettings_;
 }
 
-void ExportFixture::Fixed(DesignWorkspace& ws, int location, int slot, const QString& text) {
+void ExportFixture::Fixed(DesignEditor& ws, int location, int slot, const QString& text) {
     ws.CritLocation(location).ChangeCrit(text, slot, false, false, true, true, false, kNoItemID);
 }
 
-void ExportFixture::Item(DesignWorkspace& ws, int location, int slot, const QString& text, const QString& id,
+void ExportFixture::Item(DesignEditor& ws, int location, int slot, const QString& text, const QString& id,
                          bool armored) {
     ws.CritLocation(location).ChangeCrit(text, slot, false, false, false, true, armored, id);
 }
 
-void ExportFixture::Shorten(DesignWorkspace& ws, int location, int count) {
+void ExportFixture::Shorten(DesignEditor& ws, int location, int count) {
     MechCritLocation& grid = ws.CritLocation(location);
     while (grid.MaxSlots() > count) grid.RemoveLastSlot();
 }
 
-void ExportFixture::LayDefaultLayout(DesignWorkspace& ws, const QString& engineText, int sideEngineSlots) {
+void ExportFixture::LayDefaultLayout(DesignEditor& ws, const QString& engineText, int sideEngineSlots) {
     for (int arm : {0, 5}) {
         Fixed(ws, arm, 0, "Shoulder");
         Fixed(ws, arm, 1, "Upper Arm Actuator");
@@ -191,7 +191,7 @@ void ExportFixture::LayDefaultLayout(DesignWorkspace& ws, const QString& engineT
     Fixed(ws, 7, 5, "Life Support");
 }
 
-void ExportFixture::Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id, std::initializer_list<Place> places,
+void ExportFixture::Mount(DesignEditor& ws, qint16 dbIndex, qint16 id, std::initializer_list<Place> places,
                           const MountOptions& options) {
     MountedWeapon w;
     w.WeaponDbIndex = dbIndex;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "design/HeadlessMechWindow.h"
+#include "editor/DesignEditor.h"
 #include "design/Mech.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
@@ -30,13 +30,12 @@ constexpr int kFilesTableSize = 120;
 
 std::vector<WeaponRecord> FilesWeaponTable();
 
-// A design with a window of its own, as the headless design workspace holds one.
+// A design in an editor of its own, or (withWindow false) a design without any window.
 struct TestDesign {
-    HeadlessMechWindow window;
-    Mech mech;
-    explicit TestDesign(bool withWindow = true) {
-        if (withWindow) mech.SetParentWindow(&window);
-    }
+    DesignEditor window;
+    Mech detached;
+    Mech& mech;
+    explicit TestDesign(bool withWindow = true) : mech(withWindow ? window.CurrentMech() : detached) {}
 };
 
 class FilesTest : public ::testing::Test {

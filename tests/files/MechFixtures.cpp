@@ -198,7 +198,7 @@ SlotSpec OmniBaseSlot(int loc, int idx) {
     return s;
 }
 
-void WriteOmniBase(Bytes& b, bool v1) {
+void WriteOmniBase(Bytes& b, bool v1, const std::array<int, 8>* baseSlots = nullptr) {
     b.mark("base.weapons.last").i16(0);
     if (v1) {
         b.i16(kLaser).i16(1).list16({5}).i16(0).flag(false).flag(true).flag(true).flag(false).flag(false);
@@ -210,8 +210,9 @@ void WriteOmniBase(Bytes& b, bool v1) {
     for (int i = 0; i < 7; ++i) b.i16(0);
     for (int i = 0; i < 4; ++i) b.flag(true).flag(i < 2);
     for (int loc = 0; loc < 8; ++loc) {
-        b.mark("base.slots.last." + std::to_string(loc)).i16(qint16(SlotsOf(loc) - 1));
-        for (int idx = 0; idx < SlotsOf(loc); ++idx)
+        const int count = baseSlots ? (*baseSlots)[loc] : SlotsOf(loc);
+        b.mark("base.slots.last." + std::to_string(loc)).i16(qint16(count - 1));
+        for (int idx = 0; idx < count; ++idx)
             WriteSlot(b, OmniBaseSlot(loc, idx), qint16(idx), qint16(loc),
                       loc == 0 && idx == 0 ? "base.slot0" : "");
     }
@@ -284,7 +285,7 @@ Bytes BuildV2Omni() {
     return b;
 }
 
-Bytes BuildV1Omni(const QByteArray& historyFile) {
+Bytes BuildV1Omni(const QByteArray& historyFile, const std::array<int, 8>* baseSlots) {
     Bytes b;
     b.fixed("Quorvalindrex Mech", 25).i16(1);
     b.text("Oldtimer").text("OLD-1").mark("historyfile.len").text(historyFile).text("Prime");
@@ -310,7 +311,7 @@ Bytes BuildV1Omni(const QByteArray& historyFile) {
     emptied.text = "stale";
     WriteSlot(b, emptied, 2, 4);
     for (int i = 0; i < 7; ++i) b.i16(0);
-    WriteOmniBase(b, true);
+    WriteOmniBase(b, true, baseSlots);
     b.mark("configs.last").i16(1);
     b.fixed("Prime", 25).fixed("Alt", 25);
     for (int k = 0; k < 2; ++k) {

@@ -2,6 +2,8 @@
 // Mech and history files written byte by byte from the layouts, for the reader tests.
 // Marks name the counts and lengths so that tests can cut or inflate them.
 
+#include <array>
+
 #include "FilesFixture.h"
 
 struct V2PlainOptions {
@@ -19,8 +21,10 @@ Bytes BuildV2Plain(const V2PlainOptions& options = {});
 Bytes BuildV2Omni();
 
 // A version-1 locked OmniMech (old movement type 3) naming a separate history file, with
-// the retired weapon number 116 and configurations "Prime" and "Alt".
-Bytes BuildV1Omni(const QByteArray& historyFile);
+// the retired weapon number 116 and configurations "Prime" and "Alt". Its base chassis
+// stores every slot of each location, or the counts given (a design whose slots are
+// limited stores fewer).
+Bytes BuildV1Omni(const QByteArray& historyFile, const std::array<int, 8>* baseSlots = nullptr);
 
 // A version-1 land-air mech (old movement type 2), no OmniMech block.
 Bytes BuildV1Plain(qint16 oldMoveType = 2);

@@ -9,7 +9,7 @@
 #include "common/AppPaths.h"
 #include "common/Progress.h"
 #include "common/TextHelpers.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "files/ConvertV1.h"
 
 namespace {
@@ -179,7 +179,7 @@ TEST_F(ConvertV1Test, ConvertsTheTreeWithBackups) {
     EXPECT_FALSE(QFileInfo::exists(Path("qxvconv01012020/qxvconv01152004")));
 
     // The converted design is the old one in the current model.
-    DesignWorkspace ws;
+    DesignEditor ws;
     QString reason;
     ASSERT_TRUE(ws.CurrentMech().TOpenMech(Path("a.zqm"), false, reason)) << reason.toStdString();
     const Mech& mech = ws.CurrentMech();

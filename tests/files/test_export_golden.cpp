@@ -10,7 +10,7 @@ namespace {
 
 struct GoldenCase {
     const char* name;
-    void (*build)(DesignWorkspace&);
+    void (*build)(DesignEditor&);
 };
 
 // Compares line by line first, so that a mismatch names the line.
@@ -33,18 +33,18 @@ QByteArray ReadAll(const QString& path) {
 class ExportGoldenTest : public ExportFixture, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(ExportGoldenTest, XmlFileMatchesTheHandWrittenFile) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     GetParam().build(ws);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.xml"));
     QString error;
-    ASSERT_TRUE(SaveMechXML(ws.CurrentMech(), path, ws.Window(), &error)) << error.toStdString();
+    ASSERT_TRUE(SaveMechXML(ws.CurrentMech(), path, ws, &error)) << error.toStdString();
     ExpectSameText(ReadAll(path), Golden(QString::fromLatin1(GetParam().name) + QStringLiteral(".xml")));
     EXPECT_TRUE(ui_.services.shown.isEmpty());
 }
 
 TEST_P(ExportGoldenTest, GameServerFileMatchesTheHandWrittenFile) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     GetParam().build(ws);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.mux"));

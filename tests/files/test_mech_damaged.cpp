@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(f.Armor, fresh.Fields().Armor);
         for (int loc = 0; loc < 8; ++loc) {
             const MechCritLocation& grid = d.window.CritLocation(loc);
-            EXPECT_EQ(grid.MaxSlots(), HeadlessMechWindow::SlotCountOf(loc));
+            EXPECT_EQ(grid.MaxSlots(), MechWindow::SlotCountOf(loc));
             for (int i = 0; i < grid.MaxSlots(); ++i) EXPECT_EQ(grid.SlotAt(i)->ItemID, QStringLiteral("-1"));
         }
     }

@@ -42,7 +42,7 @@ QString HeaderValue(const QStringList& lines, const QString& key) {
 class MuxExportTest : public ExportFixture {
 protected:
     // A 50-ton biped with the standard layout and nothing else.
-    void Plain(DesignWorkspace& ws) {
+    void Plain(DesignEditor& ws) {
         MechFields& f = ws.CurrentMech().Fields();
         f.MechName = QStringLiteral("Plain");
         f.MechModel = QStringLiteral("PLN-1");
@@ -55,7 +55,7 @@ protected:
 
 struct SpecialsCase {
     const char* label;
-    std::function<void(DesignWorkspace&)> change;
+    std::function<void(DesignEditor&)> change;
     const char* heatSinks;  // the whole Heat_Sinks line
     const char* specials;   // the whole Specials line; empty: no line
 };
@@ -63,7 +63,7 @@ struct SpecialsCase {
 class MuxSpecialsTest : public MuxExportTest, public ::testing::WithParamInterface<SpecialsCase> {};
 
 TEST_P(MuxSpecialsTest, HeaderLines) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     GetParam().change(ws);
     const QStringList lines = Lines(ws.CurrentMech());
@@ -74,14 +74,14 @@ TEST_P(MuxSpecialsTest, HeaderLines) {
 namespace {
 
 auto Set(std::function<void(MechFields&)> f) {
-    return [f](DesignWorkspace& ws) { f(ws.CurrentMech().Fields()); };
+    return [f](DesignEditor& ws) { f(ws.CurrentMech().Fields()); };
 }
 auto Engine(qint16 type) {
     return Set([type](MechFields& f) { f.EngineType = type; });
 }
 auto Weapons(std::initializer_list<qint16> indexes) {
     std::vector<qint16> list(indexes);
-    return [list](DesignWorkspace& ws) {
+    return [list](DesignEditor& ws) {
         qint16 id = 1;
         for (qint16 index : list) ExportFixture::Mount(ws, index, id++, {});
     };
@@ -94,7 +94,7 @@ const char* const kTen = "Heat_Sinks       { 10 }";
 INSTANTIATE_TEST_SUITE_P(
     Words, MuxSpecialsTest,
     ::testing::Values(
-        SpecialsCase{"none", [](DesignWorkspace&) {}, kTen, ""},
+        SpecialsCase{"none", [](DesignEditor&) {}, kTen, ""},
         SpecialsCase{"hs_double", Set([](MechFields& f) { f.HSType = 1; }), "Heat_Sinks       { 20 }",
                      "Specials         { DoubleHS }"},
         SpecialsCase{"hs_compact", Set([](MechFields& f) { f.HSType = 2; }), "Heat_Sinks       { 20 }",
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MuxExportTest, HeaderOfSpeedsMoveTypeAndValues) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.Running = 0;
@@ -189,7 +189,7 @@ TEST_F(MuxExportTest, HeaderOfSpeedsMoveTypeAndValues) {
 }
 
 TEST_F(MuxExportTest, ArmsWithoutLowerActuatorsStartTheirItemsEarlier) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.LAActuators = {true, true, false, false};  // no lower arm, no hand
@@ -213,7 +213,7 @@ TEST_F(MuxExportTest, ArmsWithoutLowerActuatorsStartTheirItemsEarlier) {
 }
 
 TEST_F(MuxExportTest, WeaponNameBlanksDecideTheTail) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     ws.CurrentMech().Fields().TargSysType = 7;
     Mount(ws, kFlamer, 1, {{5, 4, 1}}, {.rear = true});
@@ -229,7 +229,7 @@ TEST_F(MuxExportTest, WeaponNameBlanksDecideTheTail) {
 }
 
 TEST_F(MuxExportTest, OnlyTorsosLegsAndHeadTellNeighbouringTextsApart) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     for (int loc : {5, 1}) {
         Item(ws, loc, 4, QStringLiteral("Heat Sink"), QStringLiteral("cHS1"));
@@ -244,7 +244,7 @@ TEST_F(MuxExportTest, OnlyTorsosLegsAndHeadTellNeighbouringTextsApart) {
 }
 
 TEST_F(MuxExportTest, RunsEndAtEmptySlotsAndAtTheLastSlot) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     Mount(ws, kAC10, 1, {{1, 5, 7}});  // reaches the last slot
     Item(ws, 1, 0, QStringLiteral("Jump Jet"), QStringLiteral("cJJ1"));
@@ -255,7 +255,7 @@ TEST_F(MuxExportTest, RunsEndAtEmptySlotsAndAtTheLastSlot) {
 }
 
 TEST_F(MuxExportTest, UnknownItemIsReportedAndWrittenWithoutName) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     Item(ws, 1, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB1"));
     EXPECT_EQ(Section(Lines(ws.CurrentMech()), QStringLiteral("Left_Torso")).mid(4),
@@ -267,7 +267,7 @@ TEST_F(MuxExportTest, UnknownItemIsReportedAndWrittenWithoutName) {
 
 TEST_F(MuxExportTest, EveryExportReportsItsUnknownItems) {
     QTemporaryDir dir;
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     Item(ws, 1, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB1"));
     Item(ws, 4, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB2"));
@@ -281,7 +281,7 @@ TEST_F(MuxExportTest, EveryExportReportsItsUnknownItems) {
 }
 
 TEST_F(MuxExportTest, TextIsWindows1252) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     ws.CurrentMech().Fields().MechName = QStringLiteral("K\u00e4fer");
     EXPECT_TRUE(
@@ -297,7 +297,7 @@ TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     // A slot that names a weapon the design does not carry.
     ws.CritLocation(1).ChangeCrit(QStringLiteral("Medium Laser"), 0, true, false, false, true, false,
@@ -311,7 +311,7 @@ TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {
     EXPECT_TRUE(ui_.services.messages().front().text.contains(QStringLiteral("Function: Mech.SaveMUXFile")));
 
     // A folder that cannot take the file.
-    DesignWorkspace good;
+    DesignEditor good;
     Plain(good);
     EXPECT_FALSE(good.CurrentMech().SaveMUXFile(dir.filePath(QStringLiteral("missing/sub/x.mux"))));
     EXPECT_EQ(ui_.services.messages().size(), 2);

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "FilesFixture.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
 #include "rules/SaveCodes.h"
 
@@ -23,19 +23,19 @@ void NewDesign(Mech& m, qint16 tonnage, qint16 walking, qint16 techBase = 0) {
     m.SetMechModel(QStringLiteral("RT-%1").arg(tonnage));
 }
 
-void Put(DesignWorkspace& ws, int loc, int idx, const QString& text, const QString& itemID, bool locked,
+void Put(DesignEditor& ws, int loc, int idx, const QString& text, const QString& itemID, bool locked,
          bool weapon = false, bool armored = false) {
     ws.CritLocation(loc).AddCrit(text, idx, weapon, false, locked, true, armored, itemID);
 }
 
 // A special item: its caption as the reader rebuilds it from the item number.
-void PutSpecial(DesignWorkspace& ws, int loc, int idx, const QString& itemID, bool locked = false) {
+void PutSpecial(DesignEditor& ws, int loc, int idx, const QString& itemID, bool locked = false) {
     Mech& m = ws.CurrentMech();
     const qint16 number = gConvertSaveNameToIdx(itemID, false);
     Put(ws, loc, idx, gConvertSaveIdxToName(m, number, false, qint16(loc)), itemID, locked);
 }
 
-void FixedParts(DesignWorkspace& ws) {
+void FixedParts(DesignEditor& ws) {
     Put(ws, 7, 0, QStringLiteral("Life Support"), QStringLiteral("-1"), true);
     Put(ws, 7, 1, QStringLiteral("Sensors"), QStringLiteral("-1"), true);
     Put(ws, 7, 2, QStringLiteral("Cockpit"), QStringLiteral("-1"), true);
@@ -46,7 +46,7 @@ void FixedParts(DesignWorkspace& ws) {
 }
 
 // Adds a weapon placed at loc/start over `count` slots (loc -1: left unplaced).
-qint16 AddWeapon(DesignWorkspace& ws, qint16 item, int loc, int start, int count = 1, bool rear = false) {
+qint16 AddWeapon(DesignEditor& ws, qint16 item, int loc, int start, int count = 1, bool rear = false) {
     Mech& m = ws.CurrentMech();
     qint16 id = 0;
     m.AddWeapon(item, true, id);
@@ -65,7 +65,7 @@ void Armor(Mech& m) {
     m.CalcArmor();
 }
 
-void Biped(DesignWorkspace& ws) {
+void Biped(DesignEditor& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 55, 5);
     m.SetEngineType(1);
@@ -95,7 +95,7 @@ void Biped(DesignWorkspace& ws) {
     m.CalcTotalCost();
 }
 
-void Quad(DesignWorkspace& ws) {
+void Quad(DesignEditor& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 70, 4);
     m.SetMechMoveType(1);
@@ -106,7 +106,7 @@ void Quad(DesignWorkspace& ws) {
     ws.UpdateAllTonnages();
 }
 
-void Armless(DesignWorkspace& ws) {
+void Armless(DesignEditor& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 40, 6);
     m.SetArmless(true);
@@ -120,7 +120,7 @@ void Armless(DesignWorkspace& ws) {
     ws.UpdateAllTonnages();
 }
 
-void Patchwork(DesignWorkspace& ws) {
+void Patchwork(DesignEditor& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 60, 4);
     m.SetArmorType(7);
@@ -137,19 +137,19 @@ void Patchwork(DesignWorkspace& ws) {
     ws.UpdateAllTonnages();
 }
 
-void LandAir(DesignWorkspace& ws) {
+void LandAir(DesignEditor& ws) {
     NewDesign(ws.CurrentMech(), 30, 6);
     ws.CurrentMech().SetMechMod(1);
     FixedParts(ws);
 }
 
-void Utility(DesignWorkspace& ws) {
+void Utility(DesignEditor& ws) {
     NewDesign(ws.CurrentMech(), 35, 4);
     ws.CurrentMech().SetMechMod(3);
     FixedParts(ws);
 }
 
-void MixedTech(DesignWorkspace& ws) {
+void MixedTech(DesignEditor& ws) {
     NewDesign(ws.CurrentMech(), 65, 5, 3);
     FixedParts(ws);
     AddWeapon(ws, kLaser, 0, 4);  // a Clan record on a mixed design: "(C) " in front
@@ -157,7 +157,7 @@ void MixedTech(DesignWorkspace& ws) {
     ws.UpdateAllTonnages();
 }
 
-void FullHistory(DesignWorkspace& ws) {
+void FullHistory(DesignEditor& ws) {
     Biped(ws);
     Mech& m = ws.CurrentMech();
     for (qint16 i = 0; i < 13; ++i) m.SetHistoryData(i, QStringLiteral("History text %1, \xe9t\xe9").arg(i));
@@ -169,18 +169,18 @@ void FullHistory(DesignWorkspace& ws) {
     m.ChangeWeaponManufacturer(kAutocannon, QStringLiteral("Imperator Automatic Weaponry"), false);
 }
 
-void OmniUnlocked(DesignWorkspace& ws) {
+void OmniUnlocked(DesignEditor& ws) {
     Biped(ws);
     ws.CurrentMech().SetMechMod(2);
 }
 
-void OmniLockedWithoutConfigurations(DesignWorkspace& ws) {
+void OmniLockedWithoutConfigurations(DesignEditor& ws) {
     OmniUnlocked(ws);
     ASSERT_TRUE(ws.CurrentMech().LockBaseOmni());
     ws.CritLocation(7).LockAllActiveSlots();
 }
 
-void OmniThreeConfigurations(DesignWorkspace& ws) {
+void OmniThreeConfigurations(DesignEditor& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 75, 4);
     m.SetMechMod(2);
@@ -215,7 +215,7 @@ void OmniThreeConfigurations(DesignWorkspace& ws) {
 
 struct DesignCase {
     const char* name;
-    std::function<void(DesignWorkspace&)> build;
+    std::function<void(DesignEditor&)> build;
 };
 void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
@@ -270,7 +270,7 @@ void ExpectSameWeapons(const OmniWeaponStorage& a, const OmniWeaponStorage& b) {
 
 #define EXPECT_SAME(field) EXPECT_EQ(a.field, b.field) << #field
 
-void ExpectSameDesign(DesignWorkspace& wa, DesignWorkspace& wb) {
+void ExpectSameDesign(DesignEditor& wa, DesignEditor& wb) {
     const MechFields& a = wa.CurrentMech().Fields();
     const MechFields& b = wb.CurrentMech().Fields();
     EXPECT_SAME(MechName);
@@ -434,14 +434,14 @@ void ExpectSameDesign(DesignWorkspace& wa, DesignWorkspace& wb) {
 class MechRoundTripTest : public FilesTest, public ::testing::WithParamInterface<DesignCase> {};
 
 TEST_P(MechRoundTripTest, WriteReadCompare) {
-    DesignWorkspace source;
+    DesignEditor source;
     GetParam().build(source);
     if (HasFatalFailure()) return;
     const QString path = file("design.zqm");
     ASSERT_TRUE(source.CurrentMech().SaveMech(path, false));
     EXPECT_TRUE(services().shown.isEmpty()) << services().messageTexts().join('\n').toStdString();
 
-    DesignWorkspace target;
+    DesignEditor target;
     QString error;
     ASSERT_TRUE(target.CurrentMech().TOpenMech(path, false, error)) << error.toStdString();
     EXPECT_EQ(target.CurrentMech().SavedVersion(), 2);
@@ -470,7 +470,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, MechRoundTripTest, ::testing::ValuesIn(kCases)
                          [](const ::testing::TestParamInfo<DesignCase>& info) { return info.param.name; });
 
 TEST_F(FilesTest, LockedOmniMechFileCarriesConfigurationTextsNotTheDesigns) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     OmniThreeConfigurations(ws);
     Mech& m = ws.CurrentMech();
     const HistoryRecord before = m.History();
@@ -481,7 +481,7 @@ TEST_F(FilesTest, LockedOmniMechFileCarriesConfigurationTextsNotTheDesigns) {
     EXPECT_EQ(m.Fields().ConfigHistory[0].Texts[0], QString());
     EXPECT_EQ(m.Fields().ConfigHistory[1].Texts[0], QStringLiteral("Bravo maker"));
 
-    DesignWorkspace read;
+    DesignEditor read;
     QString error;
     ASSERT_TRUE(read.CurrentMech().TOpenMech(file("omni.zqm"), true, error));
     EXPECT_EQ(read.CurrentMech().GetHistoryData(5), QStringLiteral("Prime deployment"));

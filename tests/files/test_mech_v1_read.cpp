@@ -91,11 +91,12 @@ TEST_F(MechV1ReadTest, MissingOrRefusedHistoryFileIsNoFailure) {
     for (const QByteArray& history : {QByteArray(".\\Missing.hst"), QByteArray(".\\Bad.hst")}) {
         SCOPED_TRACE(history.constData());
         ASSERT_TRUE(WriteFile(file("Bad.hst"), BuildHistoryFile({}, 3).data()));
-        TestDesign d;
+        // Read without a window: only the reader's own messages can show.
+        TestDesign d(false);
         ASSERT_TRUE(Open(d, file("old.zqm"), BuildV1Omni(history).data()));
         EXPECT_FALSE(d.mech.MergedHistory());
         EXPECT_EQ(d.mech.GetHistoryData(0), QString());
-        EXPECT_TRUE(services().shown.isEmpty());
+        EXPECT_TRUE(services().shown.isEmpty()) << services().messageTexts().join("\n").toStdString();
     }
 }
 

@@ -66,12 +66,12 @@ TEST(XmlFunctions, LocationList) {
 
 class XmlExportTest : public ExportFixture {
 protected:
-    QStringList Export(DesignWorkspace& ws) {
-        const QStringList lines = Lines(MechXMLText(ws.CurrentMech(), ws.Window()));
+    QStringList Export(DesignEditor& ws) {
+        const QStringList lines = Lines(MechXMLText(ws.CurrentMech(), ws));
         EXPECT_EQ(gXmlIndent, 0);
         return lines;
     }
-    static void Plain(DesignWorkspace& ws) {
+    static void Plain(DesignEditor& ws) {
         MechFields& f = ws.CurrentMech().Fields();
         f.MechName = QStringLiteral("Plain");
         f.Tonnage = 50;
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(XmlExportTest, DesignWithoutWeaponsOrModel) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     const QStringList lines = Export(ws);
     EXPECT_TRUE(lines.contains(QStringLiteral("  <itemdefs>")));
@@ -95,7 +95,7 @@ TEST_F(XmlExportTest, DesignWithoutWeaponsOrModel) {
 }
 
 TEST_F(XmlExportTest, ModificationsAndOmniWithoutConfiguration) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.IsLAM = true;
@@ -118,7 +118,7 @@ TEST_F(XmlExportTest, ModificationsAndOmniWithoutConfiguration) {
 }
 
 TEST_F(XmlExportTest, SpecialsGroupAlwaysHoldsBothPhysicalLines) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.TSM = true;
@@ -142,7 +142,7 @@ TEST_F(XmlExportTest, SpecialsGroupAlwaysHoldsBothPhysicalLines) {
 }
 
 TEST_F(XmlExportTest, SameTypeTwiceUnplacedWeaponAndMissingHeat) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     Mount(ws, kHeatlessBeam, 7, {{1, 0, 1}});
     Mount(ws, kHeatlessBeam, 9, {});
@@ -167,22 +167,22 @@ TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     Mount(ws, kMediumLaser, 1, {{1, 0, 1}});
     ws.CurrentMech().Fields().Weapons.front().WeaponDbIndex = 3999;  // outside the table
     QString error;
-    EXPECT_FALSE(SaveMechXML(ws.CurrentMech(), path, ws.Window(), &error));
+    EXPECT_FALSE(SaveMechXML(ws.CurrentMech(), path, ws, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(gXmlIndent, 0);
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old contents"));
 
-    DesignWorkspace good;
+    DesignEditor good;
     Plain(good);
     const QString missing = dir.filePath(QStringLiteral("no/such/folder.xml"));
-    EXPECT_FALSE(SaveMechXML(good.CurrentMech(), missing, good.Window(), &error));
+    EXPECT_FALSE(SaveMechXML(good.CurrentMech(), missing, good, &error));
     EXPECT_FALSE(QFile::exists(missing));
 }
 
@@ -202,7 +202,7 @@ TEST_F(XmlExportTest, EveryEngineAndHeatSinkKindIsNamed) {
                                    "Large ICE",
                                    "Light"};
     const char* const heatSinks[] = {"Single", "Double", "Compact (2)", "Laser", "(C) Double"};
-    DesignWorkspace ws;
+    DesignEditor ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.EngineRating = 250;

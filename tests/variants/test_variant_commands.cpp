@@ -1,14 +1,13 @@
-// The OmniMech variant commands on a design workspace with scripted answers: every refusal
+// The OmniMech variant commands of the design editor with scripted answers: every refusal
 // in its order with its text, the lock, add, delete and compare commands and what they
-// leave behind.
+// leave behind on the design, the variant combo box and the buttons.
 
 #include "common/Win1252.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "print/QtGtestPrinters.h"
 #include "rules/Vocabulary.h"
 #include "support/TestSupport.h"
 #include "valuation/ValuationFixture.h"
-#include "variants/OmniVariantCommands.h"
 
 namespace {
 
@@ -34,13 +33,7 @@ public:
     void SetUp() override {
         ValuationFixture::SetUp();
         BuildChassis();
-        cmd.refreshSelectedWeapons = [this] { ++weaponRefreshes; };
-        cmd.showComparison = [this](const Mech& shown) { compared.push_back(&shown); };
-        const auto setBusy = cmd.setBusy;
-        cmd.setBusy = [this, setBusy](bool busy) {
-            busyChanges.push_back(busy);
-            setBusy(busy);
-        };
+        ws.showVariantComparison = [this](const Mech& shown) { compared.push_back(&shown); };
     }
     // A valid 50-ton OmniMech chassis, named, with a placed laser and no lower arms.
     void BuildChassis() {
@@ -48,6 +41,7 @@ public:
         SetUpDesign(m);
         m.SetMechMod(ModOmniMech);
         m.SetMechName("Hunter");
+        ws.setup.txtName.text = "Hunter";
         for (qint16 a : {2, 3}) {
             m.SetLAActuator(a, false);
             m.SetRAActuator(a, false);
@@ -55,20 +49,22 @@ public:
         Mount(m, kMediumLaser, LocLeftArm);
         ws.CritLocation(LocLeftArm).ChangeCrit("Medium Laser", 4, true, false, false, true, false, "1");
         Refresh(m);
+        ws.RefreshSelectedWeapons();
         ASSERT_GE(m.FreeTonnage(), 0);
     }
     Mech& mech() { return ws.CurrentMech(); }
     ScriptedUiServices& ui() { return services.services; }
+    const ComboModel& combo() const { return ws.setup.cmboOmniVariant; }
 
     // Yes to the question, then the name.
     void Lock(const QString& name = "Prime") {
         ui().messageAnswers.push_back(MsgResult::Yes);
         ui().inputAnswers.push_back(name);
-        cmd.LockChassisClicked();
+        ws.PButLockChassis_Click();
     }
     void AddVariant(const std::optional<QString>& name) {
         ui().inputAnswers.push_back(name);
-        cmd.AddVariantClicked();
+        ws.PButAddVariant_Click();
     }
     // The last message's text and title.
     std::pair<QString, QString> LastMessage() const {
@@ -78,11 +74,8 @@ public:
     }
 
     ScriptedServicesFixture services;
-    DesignWorkspace ws;
-    OmniVariantCommands cmd{ws};
-    int weaponRefreshes = 0;
+    DesignEditor ws;
     std::vector<const Mech*> compared;
-    std::vector<bool> busyChanges;
 };
 
 TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
@@ -91,7 +84,12 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
         std::function<void(VariantCommandsTest&)> change;
         QString text;  // empty: the tests pass and the question comes
     } cases[] = {
-        {"unplaced weapon", [](VariantCommandsTest& t) { Carry(t.mech(), kSRM6); }, kUnallocated},
+        {"unplaced weapon",
+         [](VariantCommandsTest& t) {
+             Carry(t.mech(), kSRM6);
+             t.ws.RefreshSelectedWeapons();
+         },
+         kUnallocated},
         {"unplaced item row only",
          [](VariantCommandsTest& t) {
              t.ws.UnallocatedItems().AddRow({2, "Heat Sink", 1, "cHS"});
@@ -100,11 +98,12 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
         {"unplaced weapon before empty name",
          [](VariantCommandsTest& t) {
              Carry(t.mech(), kSRM6);
-             t.mech().SetMechName("");
+             t.ws.RefreshSelectedWeapons();
+             t.ws.setup.txtName.text.clear();
          },
          kUnallocated},
-        {"empty name", [](VariantCommandsTest& t) { t.mech().SetMechName(""); }, kNoName},
-        {"name of spaces passes", [](VariantCommandsTest& t) { t.mech().SetMechName("   "); }, QString()},
+        {"empty name", [](VariantCommandsTest& t) { t.ws.setup.txtName.text.clear(); }, kNoName},
+        {"name of spaces passes", [](VariantCommandsTest& t) { t.ws.setup.txtName.text = "   "; }, QString()},
         {"overweight", [](VariantCommandsTest& t) { t.mech().Fields().FreeTonnage = -0.5; }, kOverweight},
         {"free tonnage 0 passes", [](VariantCommandsTest& t) { t.mech().Fields().FreeTonnage = 0; },
          QString()},
@@ -145,7 +144,7 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
         ui().clear();
         c.change(*this);
         ui().messageAnswers.push_back(MsgResult::No);  // stop at the question
-        cmd.LockChassisClicked();
+        ws.PButLockChassis_Click();
         ASSERT_EQ(ui().messages().size(), 1) << c.what;
         const MessageRequest shown = ui().messages().first();
         if (c.text.isEmpty()) {
@@ -158,8 +157,8 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
             EXPECT_EQ(shown.icon, MsgIcon::Critical);
         }
         EXPECT_FALSE(mech().OmniBaseLocked()) << c.what;
-        EXPECT_TRUE(cmd.controls.cmboOmniVariant.isEmpty());
-        EXPECT_TRUE(cmd.controls.PButLockChassisEnabled);
+        EXPECT_TRUE(combo().items.isEmpty());
+        EXPECT_FALSE(ws.setup.PButAddVariant.enabled);
     }
 }
 
@@ -170,17 +169,16 @@ TEST_F(VariantCommandsTest, LockMakesTheFirstConfiguration) {
     EXPECT_EQ(mech().OmniConfigCount(), 1);
     EXPECT_EQ(mech().GetOmniConfigName(0), QString("Prime"));
     EXPECT_EQ(mech().CurrentConfig(), QString("Prime"));
-    EXPECT_EQ(cmd.controls.cmboOmniVariant, QStringList{"Prime"});
-    EXPECT_EQ(cmd.controls.current, 0);
-    EXPECT_FALSE(cmd.controls.PButLockChassisEnabled);
-    EXPECT_TRUE(cmd.controls.cmboOmniVariantEnabled && cmd.controls.PButAddVariantEnabled &&
-                cmd.controls.PButDelVariantEnabled && cmd.controls.cmdOmniVariantCompareEnabled);
-    for (bool locked : cmd.critsOmniLocked) EXPECT_TRUE(locked);
+    EXPECT_EQ(combo().items, QStringList{"Prime"});
+    EXPECT_EQ(combo().index, 0);
+    EXPECT_FALSE(ws.setup.PButLockChassis.enabled);
+    EXPECT_TRUE(combo().enabled && combo().visible && ws.setup.PButAddVariant.enabled &&
+                ws.setup.PButDelVariant.enabled && ws.setup.cmdOmniVariantCompare.enabled);
+    for (bool locked : ws.crits.omniLocked) EXPECT_TRUE(locked);
     EXPECT_TRUE(ws.CritLocation(LocLeftArm).TSlotLocked(4));
+    EXPECT_FALSE(ws.setup.cmboTonnage.enabled);  // the chassis controls are locked
     EXPECT_FALSE(ws.IsSaved());
-    EXPECT_EQ(weaponRefreshes, 1);
-    EXPECT_EQ(busyChanges, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(ws.Window().IsBusy());
+    EXPECT_FALSE(ws.IsBusy());
     EXPECT_EQ(ui().busyDepth, 0);
     // The prompts.
     ASSERT_EQ(ui().shown.size(), 2);
@@ -194,10 +192,10 @@ TEST_F(VariantCommandsTest, LockMakesTheFirstConfiguration) {
 TEST_F(VariantCommandsTest, LockEndsQuietlyOrRefusesTheName) {
     // No to the question, a cancelled and a blank name: nothing happens and nothing is said.
     ui().messageAnswers.push_back(MsgResult::No);
-    cmd.LockChassisClicked();
+    ws.PButLockChassis_Click();
     ui().messageAnswers.push_back(MsgResult::Yes);
     ui().inputAnswers.push_back(std::nullopt);
-    cmd.LockChassisClicked();
+    ws.PButLockChassis_Click();
     Lock("   ");
     EXPECT_EQ(ui().messages().size(), 3);  // the three questions only
     EXPECT_FALSE(mech().OmniBaseLocked());
@@ -205,24 +203,23 @@ TEST_F(VariantCommandsTest, LockEndsQuietlyOrRefusesTheName) {
     Lock(QString(26, 'x'));
     EXPECT_EQ(LastMessage(), std::pair(kTooLong, QString("Illegal Name")));
     EXPECT_FALSE(mech().OmniBaseLocked());
-    EXPECT_TRUE(cmd.controls.PButLockChassisEnabled);
-    // 25 characters fit; Base is allowed as the first name.
+    EXPECT_TRUE(combo().items.isEmpty());
+    // Base is allowed as the first name.
     Lock("Base");
     EXPECT_TRUE(mech().OmniBaseLocked());
-    EXPECT_EQ(cmd.controls.cmboOmniVariant, QStringList{"Base"});
+    EXPECT_EQ(combo().items, QStringList{"Base"});
 }
 
 TEST_F(VariantCommandsTest, AddNames) {
     Lock("Prime");
     ws.SetSaved(true);
-    busyChanges.clear();
     AddVariant(" Alpha ");
-    EXPECT_EQ(cmd.controls.cmboOmniVariant, QStringList({"Prime", "Alpha"}));
-    EXPECT_EQ(cmd.controls.current, 0);  // the current configuration stays
+    EXPECT_EQ(combo().items, QStringList({"Prime", "Alpha"}));
+    EXPECT_EQ(combo().index, 0);  // the current configuration stays
     EXPECT_EQ(mech().CurrentConfig(), QString("Prime"));
     EXPECT_EQ(mech().OmniConfigCount(), 2);
     EXPECT_FALSE(ws.IsSaved());  // the new configuration is unsaved work
-    EXPECT_EQ(busyChanges, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(ws.IsBusy());
     EXPECT_EQ(ui().shown.last().message.title, QString("New variant"));
 
     const struct {
@@ -237,7 +234,7 @@ TEST_F(VariantCommandsTest, AddNames) {
         EXPECT_EQ(LastMessage(), std::pair(r.text, r.title)) << r.answer->toStdString();
         EXPECT_EQ(ui().messages().first().icon, MsgIcon::Critical);
         EXPECT_EQ(mech().OmniConfigCount(), 2) << r.answer->toStdString();
-        EXPECT_EQ(cmd.controls.cmboOmniVariant.size(), 2);
+        EXPECT_EQ(combo().items.size(), 2);
     }
     ui().clear();
     AddVariant("    ");
@@ -257,48 +254,48 @@ TEST_F(VariantCommandsTest, DeleteDownToOne) {
     ws.UnallocatedItems().AddRow({1, "Heat Sink", 1, "cHS"});
     ws.SetSaved(true);
     ui().messageAnswers.push_back(MsgResult::Yes);
-    cmd.DeleteVariantClicked();
+    ws.PButDelVariant_Click();
     ASSERT_EQ(ui().messages().size(), 1);
     EXPECT_EQ(ui().messages().first().text,
               QString("Are you sure you want to delete the variant named Prime?"));
     EXPECT_EQ(ui().messages().first().title, QString("Delete variant?"));
     EXPECT_EQ(ui().messages().first().buttons, MsgButtons::YesNo);
-    EXPECT_EQ(cmd.controls.cmboOmniVariant, QStringList({"Alpha", "Beta"}));
-    EXPECT_EQ(cmd.controls.Text(), QString("Alpha"));
+    EXPECT_EQ(combo().items, QStringList({"Alpha", "Beta"}));
+    EXPECT_EQ(combo().Text(), QString("Alpha"));
     EXPECT_EQ(mech().CurrentConfig(), QString("Alpha"));
     EXPECT_EQ(mech().OmniConfigCount(), 2);
     EXPECT_EQ(ws.UnallocatedItems().RowCount(), 0);
     EXPECT_FALSE(ws.IsSaved());
     // Deleting another entry makes the first current; No keeps everything.
-    cmd.controls.current = 1;
+    ws.setup.cmboOmniVariant.index = 1;
     ui().messageAnswers.push_back(MsgResult::No);
-    cmd.DeleteVariantClicked();
+    ws.PButDelVariant_Click();
     EXPECT_EQ(mech().OmniConfigCount(), 2);
     ui().messageAnswers.push_back(MsgResult::Yes);
-    cmd.DeleteVariantClicked();
-    EXPECT_EQ(cmd.controls.cmboOmniVariant, QStringList{"Alpha"});
-    EXPECT_EQ(cmd.controls.current, 0);
+    ws.PButDelVariant_Click();
+    EXPECT_EQ(combo().items, QStringList{"Alpha"});
+    EXPECT_EQ(combo().index, 0);
     EXPECT_EQ(mech().OmniConfigCount(), 1);
     // One left: refused.
     ui().clear();
-    cmd.DeleteVariantClicked();
+    ws.PButDelVariant_Click();
     EXPECT_EQ(LastMessage(),
               std::pair(QString("You need at have atleast two variants before you can delete one."),
                         QString("Unable to remove config")));
     EXPECT_EQ(mech().OmniConfigCount(), 1);
-    EXPECT_FALSE(ws.Window().IsBusy());
+    EXPECT_FALSE(ws.IsBusy());
 }
 
 TEST_F(VariantCommandsTest, CompareNeedsTwoConfigurations) {
     Lock("Prime");
-    cmd.CompareClicked();
+    ws.cmdOmniVariantCompare_Click();
     EXPECT_EQ(LastMessage(),
               std::pair(QString("There aren't enough variants to compare."), QString("Unable to compare")));
     EXPECT_EQ(ui().messages().last().icon, MsgIcon::Information);
     EXPECT_TRUE(compared.empty());
     AddVariant("Alpha");
     ui().clear();
-    cmd.CompareClicked();
+    ws.cmdOmniVariantCompare_Click();
     EXPECT_TRUE(ui().messages().isEmpty());
     ASSERT_EQ(compared.size(), 1u);
     EXPECT_EQ(compared[0], &mech());

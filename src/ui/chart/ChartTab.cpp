@@ -14,7 +14,7 @@
 
 namespace {
 
-void ShowCombo(QComboBox* box, const ChartCombo& model) {
+void ShowCombo(QComboBox* box, const ComboModel& model) {
     const QSignalBlocker block(box);
     QStringList current;
     for (int i = 0; i < box->count(); ++i) current << box->itemText(i);
@@ -66,13 +66,13 @@ ChartTab::ChartTab(DamageChartPane& pane, QWidget* parent) : QWidget(parent), pa
         PlaceTwips(c, left, top, width, 315);
         return c;
     };
-    Label3 = label("Label3", pane.controls.Label3.text, 240, 4380, 765);
+    Label3 = label("Label3", pane.controls.Label3.caption, 240, 4380, 765);
     cmboChartType = combo("cmboChartType", 1080, 4380, 2055);
-    Label4 = label("Label4", pane.controls.Label4.text, 240, 4800, 495);
+    Label4 = label("Label4", pane.controls.Label4.caption, 240, 4800, 495);
     cmboShowHexes = combo("cmboShowHexes", 1320, 4800, 975);
-    lblGunSkillDesc = label("lblGunSkillDesc", pane.controls.lblGunSkillDesc.text, 240, 5220, 945);
+    lblGunSkillDesc = label("lblGunSkillDesc", pane.controls.lblGunSkillDesc.caption, 240, 5220, 945);
     cmboGunSkill = combo("cmboGunSkill", 1320, 5220, 975);
-    cboxShowHeatLimited = new QCheckBox(QStringLiteral("Show damage limited by heat"), this);
+    cboxShowHeatLimited = new QCheckBox(pane.controls.cboxShowHeatLimited.caption, this);
     cboxShowHeatLimited->setObjectName(QStringLiteral("cboxShowHeatLimited"));
     PlaceTwips(cboxShowHeatLimited, 240, 5640, 3135, 195);
     cboxShowHeatLimited->resize(
@@ -93,11 +93,8 @@ ChartTab::ChartTab(DamageChartPane& pane, QWidget* parent) : QWidget(parent), pa
     connect(cboxShowHeatLimited, &QCheckBox::toggled, this,
             [this](bool on) { pane_.ShowHeatLimitedClicked(on); });
 
-    pane_.changed = [this] { Refresh(); };
     Refresh();
 }
-
-ChartTab::~ChartTab() { pane_.changed = nullptr; }
 
 void ChartTab::Refresh() {
     const ChartControls& c = pane_.controls;
@@ -109,8 +106,8 @@ void ChartTab::Refresh() {
         cboxShowHeatLimited->setChecked(c.cboxShowHeatLimited.value);
         cboxShowHeatLimited->setEnabled(c.cboxShowHeatLimited.enabled);
     }
-    const auto showLabel = [](QLabel* label, const ChartText& model) {
-        label->setText(model.text);
+    const auto showLabel = [](QLabel* label, const LabelModel& model) {
+        label->setText(model.caption);
         label->setEnabled(model.enabled);
     };
     showLabel(Label3, c.Label3);

@@ -1,7 +1,8 @@
 #pragma once
 // The "Charts" tab: the chart picture, the option controls under it and the frame with the
 // two damage-per-ton figures, at their fixed positions. It draws the chart model and
-// forwards the user's choices to the model's handlers.
+// forwards the user's choices to the model's handlers; its owner calls Refresh when the
+// model reports a change.
 
 #include <QWidget>
 
@@ -17,7 +18,6 @@ class ChartTab : public QWidget {
     Q_OBJECT
 public:
     ChartTab(DamageChartPane& pane, QWidget* parent = nullptr);
-    ~ChartTab() override;
 
     // Shows the model's current state on the controls and repaints the picture.
     void Refresh();

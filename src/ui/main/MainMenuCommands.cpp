@@ -164,12 +164,12 @@ bool MainMenuCommands::openOther(OtherWindow which) {
 // ---- File ----------------------------------------------------------------------------------
 
 void MainMenuCommands::mnuFileSaveXML_Click() {
-    if (!window_.IsSaved()) {
+    if (!window_.Editor().IsSaved()) {
         Services().message(QStringLiteral("You can not export an unsaved mech."),
                            QStringLiteral("Unable to export"), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    Mech& mech = window_.CurrentMech();
+    Mech& mech = window_.Editor().CurrentMech();
     const QString defaultName =
         XmlExportDefaultName(mech.MechModel(), mech.MechName(), mech.IsOmniMech(), mech.CurrentConfig());
     CommonDialog dialog;
@@ -182,7 +182,7 @@ void MainMenuCommands::mnuFileSaveXML_Click() {
                            MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     QString error;
-    if (!SaveMechXML(mech, path, window_, &error)) {
+    if (!SaveMechXML(mech, path, window_.Editor(), &error)) {
         Services().message(
             QStringLiteral("The mech could not be exported to ") + path + QStringLiteral(".\r\n\r\n") + error,
             QStringLiteral("Unable to export"), MsgButtons::Ok, MsgIcon::Critical);
@@ -193,24 +193,9 @@ void MainMenuCommands::mnuFileSaveXML_Click() {
 }
 
 void MainMenuCommands::mnuFileSaveMux_Click() {
-    auto refuse = [](const QString& text) {
-        Services().message(text, QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
-    };
-    if (!window_.crits.lboxUnallocatedEQ.isEmpty())
-        return refuse(QStringLiteral("You cannot save a mech that has unallocated weapons."));
-    if (window_.crits.lvUnallocatedItems.RowCount() > 0)
-        return refuse(QStringLiteral("You cannot save a mech that has unallocated items."));
-    Mech& mech = window_.CurrentMech();
-    if (mech.FreeTonnage() < 0.0)
-        return refuse(QStringLiteral("This mech is overweight and cannot be saved."));
-    if (window_.setup.txtName.text.isEmpty())
-        return refuse(QStringLiteral("You cannot save a mech that does not have a name."));
-    if (!mech.ValidAmmo())
-        Services().message(
-            QStringLiteral("Some of the weapons mounted on this mech require ammunition, but not all of "
-                           "them have ammunition mounted. This message is only a warning and will not "
-                           "stop this mech from being saved."),
-            QStringLiteral("Not enough ammunition"), MsgButtons::Ok, MsgIcon::Information);
+    // The game-server file is refused for the same reasons as a mech file.
+    if (!window_.Editor().CheckSaveable()) return;
+    Mech& mech = window_.Editor().CurrentMech();
     CommonDialog dialog;
     const QString path = zShowSaveDialog(
         dialog, QStringLiteral("Save Mech"), QStringLiteral("All Files (*.*)|*.*"), std::nullopt,
@@ -254,12 +239,13 @@ void MainMenuCommands::mnuOptionsUnit_Click() { openOther(OtherWindow::Unit); }
 void MainMenuCommands::mnuOptionsBVCalc_Click() { openOther(OtherWindow::BVCalc); }
 
 void MainMenuCommands::RefreshAfterPreferences(frmMain& window) {
-    window.RefreshMRU();
-    window.UpdateCritColors(true);
+    DesignEditor& editor = window.Editor();
+    editor.RefreshMRU();
+    editor.UpdateCritColors(true);
     qint16 heat = 0;
-    window.CurrentMech().CalcWeaponHeat(true, true, heat);
-    window.UpdateHeatData();
-    window.GenerateChart();
+    editor.CurrentMech().CalcWeaponHeat(true, true, heat);
+    editor.UpdateHeatData();
+    editor.GenerateChart();
 }
 
 void MainMenuCommands::mnuOptionsPref_Click() {
@@ -315,7 +301,7 @@ void InstallMainMenuCommands(frmMain& window) {
     // registers itself when it is there.
     static const bool openersRegistered = [] {
         MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary, [](frmMain& w) {
-            ShowSummaryWindow(&w, w.CurrentMech());
+            ShowSummaryWindow(&w, w.Editor().CurrentMech());
         });
         MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::BVCalc,
                                           [](frmMain& w) { ShowBVCalcWindow(&w); });

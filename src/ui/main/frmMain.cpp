@@ -20,25 +20,23 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "common/widgets/Twips.h"
-#include "design/HeadlessMechWindow.h"
 #include "design/Mech.h"
 #include "rules/Credits.h"
 #include "rules/Vocabulary.h"
 #include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmMainView.h"
-
-bool gBatchMode = false;
+#include "ui/variants/frmOmniComp.h"
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
-    for (int loc = 0; loc < kLocationCount; ++loc)
-        grids_[loc] = std::make_unique<MechCritLocation>(loc, HeadlessMechWindow::SlotCountOf(loc));
     buildMenus();
     InstallMainMenuCommands(*this);
     buildStatusBar();
     buildPanes();
-    ConnectSetupHandlers();
+    connect(&editor_, &DesignEditor::paneChanged, this, &frmMain::editorChanged);
+    connect(&editor_, &DesignEditor::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&editor_, &DesignEditor::recentFilesChanged, this, &frmMain::UpdateMRU);
     Form_Load();
 }
 
@@ -104,32 +102,18 @@ QAction* frmMain::createRecentEntry() {
 }
 
 void frmMain::buildStatusBar() {
-    struct Panel {
-        const char* key;
-        const char* text;
-        const char* tip;
-    };
-    static const Panel kPanels[] = {
-        {"colTotalTonnage", "Tons: 0", "Total designed tonnage"},
-        {"colFreeTonnage", "Free Tons: 0", "Free tonnage"},
-        {"colMaxHeat", "Max Heat: 0", "Maximum heat generated (including movement)"},
-        {"colHeatDissipate", "Heat Dissipation: 0", "Total heat dissipation"},
-        {"colFreeSlots", "Crits Free: 0", "Free critical slots"},
-        {"colBV", "BV: 0", "Battle Value"},
-        {"colCost", "Cost: 0", "Total cost in C-Bills"},
-    };
     sbarMain = statusBar();
     sbarMain->setObjectName(QStringLiteral("sbarMain"));
     sbarMain->setSizeGripEnabled(false);
-    for (const Panel& p : kPanels) {
-        auto* label = new QLabel(QString::fromLatin1(p.text), sbarMain);
-        label->setObjectName(QString::fromLatin1(p.key));
-        label->setToolTip(QString::fromLatin1(p.tip));
+    for (const QString& key : DesignEditor::StatusPanelKeys()) {
+        auto* label = new QLabel(editor_.StatusPanelText(key), sbarMain);
+        label->setObjectName(key);
+        label->setToolTip(DesignEditor::StatusPanelToolTip(key));
         label->setFrameShape(QFrame::StyledPanel);
         label->setMinimumWidth(label->sizeHint().width());
         // Panels size to their text so that no total is cut off.
         sbarMain->addWidget(label);
-        panels_.insert(QString::fromLatin1(p.key), label);
+        panels_.insert(key, label);
     }
     timerWeight = new QTimer(this);
     timerWeight->setObjectName(QStringLiteral("timerWeight"));
@@ -138,14 +122,19 @@ void frmMain::buildStatusBar() {
 }
 
 void frmMain::buildPanes() {
-    view_ = new frmMainView(*this);
+    view_ = new frmMainView(editor_, this);
     setCentralWidget(view_);
     SSTab1 = view_->tabs();
     lblSaved = view_->savedLabel();
     lblOverweight = view_->overweightLabel();
-    connect(this, &frmMain::modelsChanged, view_, &frmMainView::refresh);
-    for (int loc = 0; loc < kLocationCount; ++loc)
-        grids_[loc]->SetChangeHandler([this](CritGridEvent, int) { view_->gridsChanged(); });
+    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc)
+        editor_.CritLocation(loc).SetChangeHandler([this](CritGridEvent, int) { view_->gridsChanged(); });
+    // The variant comparison: a new window per comparison, shown modally.
+    editor_.showVariantComparison = [this](const Mech& mech) {
+        frmOmniComp comparison(this);
+        comparison.SetupData(mech);
+        comparison.exec();
+    };
 }
 
 void frmMain::Move(double left, double top, double width, double height) {
@@ -162,75 +151,57 @@ void frmMain::FitToContents() {
     if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed));
 }
 
-// ---- document state --------------------------------------------------------------------
+// ---- the editor's notifications -----------------------------------------------------------
 
-Mech& frmMain::CurrentMech() {
-    if (!currentMech_) {
-        currentMech_ = std::make_unique<Mech>();
-        currentMech_->SetParentWindow(this);
+void frmMain::editorChanged(EditorPane pane) {
+    if (pane == EditorPane::Status || pane == EditorPane::All) showStatus();
+    view_->refresh(pane);
+}
+
+void frmMain::showStatus() {
+    for (auto it = panels_.cbegin(); it != panels_.cend(); ++it) {
+        QLabel* panel = it.value();
+        const QString text = editor_.StatusPanelText(it.key());
+        if (panel->text() == text) continue;
+        panel->setText(text);
+        // A panel is never narrower than its text; the window grows when the panels need it.
+        panel->setMinimumWidth(panel->sizeHint().width());
     }
-    return *currentMech_;
-}
-
-Mech& frmMain::PlaceNewMech() {
-    currentMech_.reset();
-    return CurrentMech();
-}
-
-void frmMain::SetNewDesignDefaults() {
-    Mech& mech = CurrentMech();
-    mech.SetTechBase(0);
-    mech.SetTechLevel(1);
-    mech.SetTonnage(20);
-    mech.SetWalking(1);
-    mech.SetCockpitType(0);
-}
-
-void frmMain::SetSaved(bool saved) {
-    isSaved_ = saved;
-    if (lblSaved) {
-        lblSaved->setText(saved ? QStringLiteral("Saved") : QStringLiteral("Not Saved"));
-        // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
-        lblSaved->setStyleSheet(saved ? QStringLiteral("color: #00ff00;")
-                                      : QStringLiteral("color: #ff0000;"));
-    }
-}
-
-MechCritLocation& frmMain::CritLocation(int index) {
-    if (index < 0 || index >= kLocationCount)
-        throw std::out_of_range("CritLocation: body location outside 0-7");
-    return *grids_[index];
-}
-
-void frmMain::ShowOmniControlValues(const OmniControlValues& v) {
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        setup.spinHS.value = v.heatSinks;
-        setup.lblNumHS.caption = QString::number(v.heatSinks);
-        setup.spinJumping.value = v.jumpMP;
-        setup.lblJumping.caption = QString::number(v.jumpMP);
-        for (int i = 0; i < 7; ++i)
-            armor.cmboCASE[i].index =
-                ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items);
-        setup.cmboPhysicals.index =
-            ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items);
-        setup.CBoxPhysicals[0].value = v.laPhysical;
-        setup.CBoxPhysicals[1].value = v.raPhysical;
-        setup.cmboTargSystemType.index =
-            ComboIndexOrFirst(gGetTargSysName(qint16(v.targSysType)), setup.cmboTargSystemType.items);
-        setup.cmboArtemisLRM.index =
-            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisLRM)), setup.cmboArtemisLRM.items);
-        setup.cmboArtemisSRM.index =
-            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisSRM)), setup.cmboArtemisSRM.items);
-    }
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        for (int i = 0; i < 4; ++i) {
-            setup.CBoxLAActs[i].value = v.laActuators[i];
-            setup.CBoxRAActs[i].value = v.raActuators[i];
+    FitToContents();
+    lblSaved->setText(editor_.SavedText());
+    // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
+    lblSaved->setStyleSheet(editor_.IsSaved() ? QStringLiteral("color: #00ff00;") : QStringLiteral("color: #ff0000;"));
+    if (editor_.IsOverweight()) {
+        if (!timerWeight->isActive()) {
+            timerWeight->start();
+            lblOverweight->setVisible(true);
         }
+    } else {
+        timerWeight->stop();
+        lblOverweight->setVisible(false);
     }
-    emit modelsChanged();
+}
+
+QString frmMain::StatusPanelText(const QString& key) const {
+    const QLabel* panel = panels_.value(key);
+    return panel ? panel->text() : QString();
+}
+
+QString frmMain::StatusPanelToolTip(const QString& key) const {
+    const QLabel* panel = panels_.value(key);
+    return panel ? panel->toolTip() : QString();
+}
+
+void frmMain::timerWeight_Timer() { lblOverweight->setVisible(!lblOverweight->isVisible()); }
+
+bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
+    bool ok = false;
+    {
+        setEnabled(false);
+        ok = editor_.OpenMech(fileName, quiet, reason);
+        setEnabled(true);
+    }
+    return ok;
 }
 
 // ---- load and unload -------------------------------------------------------------------
@@ -239,44 +210,21 @@ void frmMain::Form_Load() {
     DebugTrace(QString());
     DebugTrace(QStringLiteral("***Loading main form***"));
     DebugTrace(QString());
-    armor.CBoxBalanceArmor.value = true;
-    isBusy_ = true;
-    ResetControls();
-    ResetLocationMechs();
-    UpdateCritColors(false);
-    SSTab1->setCurrentIndex(2);
-    SetupCritDiagram();
-    PlaceNewMech();
-    SetNewDesignDefaults();
-    ResetLocationMechs();
+    editor_.LoadNewDesign();
     SSTab1->setCurrentIndex(0);
-    isBusy_ = false;
-    SelectPreferredValues(false);
-    RefreshWeapons();
-    UpdateAllTonnages(false);
     mnuAboutApp->setText(AppTitle());
     gLastDir = ReadLastDir(zAddBackslash(AppPaths::programFolder()));
-    setWindowTitle(AppTitle());
-    if (!gBatchMode) PaintCorrectPicture(false);
+    setWindowTitle(editor_.Caption());
+    editor_.PaintCorrectPicture(false);
     if (!gCreditsLoaded) mnuAboutCredits->setEnabled(false);
     mnuFileSaveMux->setVisible(TParamPresent(QStringLiteral("Mux Saving")));
     mnuTools->menuAction()->setVisible(TParamPresent(QStringLiteral("Show Tools")));
-    SetSaved(true);
-    chartRegions_ = {qMakePair(qint32(0), QString())};
-    if (gSettings.UseHTAL) armor.showHTAL = true;
-    emit modelsChanged();
-}
-
-void frmMain::SelectPreferredValues(bool withMod) {
-    SelectComboText(gSettings.DefaultTechBase, setup.cmboTechBase);
-    SelectComboText(QString::number(gSettings.DefaultTechLevel), setup.cmboTechLevel);
-    SelectComboText(gSettings.DefaultMechType, setup.cmboMechType);
-    if (withMod) SelectComboText(QStringLiteral("No mods"), setup.cmboMechMod);
+    editorChanged(EditorPane::All);
 }
 
 bool frmMain::Form_Unload() {
     if (Tag != QLatin1String("TempForm")) {
-        if (!isSaved_) {
+        if (!editor_.IsSaved()) {
             const MsgResult answer = Services().message(
                 QStringLiteral("This mech is unsaved, would you like to save it before exiting?"),
                 QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
@@ -296,11 +244,9 @@ bool frmMain::Form_Unload() {
         const QPoint position = pos();
         StoreMainWindowSettings(qint32(std::lround(PixelsToTwipsY(position.y(), s))),
                                 qint32(std::lround(PixelsToTwipsX(position.x(), s))), gLastDir);
-        FreeChartRegions();
+        editor_.FreeChartRegions();
         CloseLog();
     }
-    currentMech_.reset();
-    gridMechs_.fill(nullptr);
     return true;
 }
 
@@ -309,7 +255,7 @@ void frmMain::RunCommand(const QString& name, const std::function<void()>& comma
         command();
     } catch (const std::exception& e) {
         // A failure inside a rules calculation ends the command; the window stays usable.
-        isLoadingFile_ = false;
+        editor_.SetIsLoadingFile(false);
         setEnabled(true);
         ReportError(name, true, true, ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
     }

@@ -9,7 +9,6 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
-#include "ui/main/MechFileAccess.h"
 #include "ui/main/frmMain.h"
 
 namespace {
@@ -46,7 +45,7 @@ void frmMain::SetSearchWindowOpener(std::function<void(frmMain&)> opener) {
 bool frmMain::HasSearchWindow() { return bool(searchWindowOpener()); }
 
 bool frmMain::AskSaveBeforeDropping() {
-    if (isSaved_) return true;
+    if (editor_.IsSaved()) return true;
     const MsgResult answer = Services().message(
         QStringLiteral("This mech is unsaved, would you like to save it before making a new mech?"),
         QStringLiteral("Save?"), MsgButtons::YesNoCancel, MsgIcon::Question);
@@ -56,12 +55,8 @@ bool frmMain::AskSaveBeforeDropping() {
 
 void frmMain::mnuFileNew_Click() {
     if (!AskSaveBeforeDropping()) return;
-    {
-        ScopedDisabled disabled(*this);
-        ResetAllData();
-    }
-    SetSaved(true);
-    setWindowTitle(AppTitle());
+    ScopedDisabled disabled(*this);
+    editor_.NewDesign();
 }
 
 void frmMain::mnuFileOpenNormal_Click() {
@@ -74,7 +69,6 @@ void frmMain::mnuFileOpenNormal_Click() {
     if (!OpenMech(fileName, false, reason)) return;
     gLastDir = zGetPathFromFile(fileName);
     AddToMRU(fileName);
-    UpdateMRU();
 }
 
 void frmMain::mnuFileOpenSearch_Click() {
@@ -86,49 +80,14 @@ void frmMain::mnuFileSave_Click() { SaveMechFile(); }
 
 void frmMain::mnuFileExit_Click() { close(); }
 
-QString frmMain::DefaultSaveName() const {
-    const Mech& mech = *currentMech_;
-    QString name = mech.MechModel() == mech.MechName()
-                       ? mech.MechName()
-                       : mech.MechModel() + QStringLiteral(" ") + mech.MechName();
-    // The name is offered as a file name in the chosen folder: a separator inside the
-    // design's texts must not turn it into a path.
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return name;
-}
-
-bool frmMain::CheckSaveable() {
-    auto refuse = [](const QString& text) {
-        Services().message(text, QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
-        return false;
-    };
-    if (!crits.lboxUnallocatedEQ.isEmpty())
-        return refuse(QStringLiteral("You cannot save a mech that has unallocated weapons."));
-    if (crits.lvUnallocatedItems.RowCount() > 0)
-        return refuse(QStringLiteral("You cannot save a mech that has unallocated items."));
-    Mech& mech = CurrentMech();
-    if (mech.FreeTonnage() < 0.0)
-        return refuse(QStringLiteral("This mech is overweight and cannot be saved."));
-    if (setup.txtName.text.isEmpty())
-        return refuse(QStringLiteral("You cannot save a mech that does not have a name."));
-    if (!mech.ValidAmmo())
-        Services().message(
-            QStringLiteral("Some of the weapons mounted on this mech require ammunition, but not all of "
-                           "them have ammunition mounted. This message is only a warning and will not "
-                           "stop this mech from being saved."),
-            QStringLiteral("Not enough ammunition"), MsgButtons::Ok, MsgIcon::Information);
-    return true;
-}
-
 bool frmMain::SaveMechFile() {
-    if (!CheckSaveable()) return false;
-    QString fileName = CurrentMech().SaveFilename();
+    if (!editor_.CheckSaveable()) return false;
+    QString fileName = editor_.CurrentMech().SaveFilename();
     bool dialogShown = false;
     if (fileName.isEmpty()) {
         dialogShown = true;
         CommonDialog dialog;
-        fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, DefaultSaveName(),
+        fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, editor_.DefaultSaveName(),
                                    gLastDir, kDlgHideReadOnly);
         if (fileName.isEmpty()) return false;
         fileName = withMechExtension(fileName);
@@ -142,9 +101,9 @@ bool frmMain::SaveMechFile() {
 }
 
 void frmMain::mnuFileSaveAs_Click() {
-    if (!CheckSaveable()) return;
+    if (!editor_.CheckSaveable()) return;
     CommonDialog dialog;
-    QString fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, DefaultSaveName(),
+    QString fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, editor_.DefaultSaveName(),
                                        gLastDir, kDlgHideReadOnly);
     if (fileName.isEmpty()) return;
     fileName = withMechExtension(fileName);
@@ -156,17 +115,6 @@ void frmMain::mnuFileSaveAs_Click() {
 }
 
 bool frmMain::WriteMechFile(const QString& fileName) {
-    bool written = false;
-    {
-        ScopedDisabled disabled(*this);
-        written = WriteDesignFile(CurrentMech(), fileName, false);
-    }
-    // Nothing is marked saved or remembered unless the file was written.
-    if (!written) return false;
-    SetSaved(true);
-    setWindowTitle(AppTitle() + QStringLiteral(" - ") + CurrentMech().SaveFilename());
-    gLastDir = zGetPathFromFile(fileName);
-    AddToMRU(fileName);
-    UpdateMRU();
-    return true;
+    ScopedDisabled disabled(*this);
+    return editor_.WriteMechFile(fileName);
 }

@@ -11,7 +11,8 @@
 
 #include "common/Numbers.h"
 #include "design/Mech.h"
-#include "ui/main/frmMain.h"
+#include "editor/DesignEditor.h"
+#include "ui/chart/ChartTab.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QString onOff(bool v) { return v ? QStringLiteral("Yes") : QStringLiteral("No");
 
 }  // namespace
 
-frmMainView::frmMainView(frmMain& owner) : QWidget(&owner), owner_(owner) {
+frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 0);
     tabs_ = new QTabWidget(this);
@@ -41,10 +42,12 @@ frmMainView::frmMainView(frmMain& owner) : QWidget(&owner), owner_(owner) {
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),
                   QStringLiteral("Select Equipment"));
     tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneCharts"), chartSummary_), QStringLiteral("Charts"));
+    chartTab_ = new ChartTab(editor_.chart);
+    tabs_->addTab(chartTab_, QStringLiteral("Charts"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneHistory"), historySummary_),
                   QStringLiteral("History and Usage"));
     layout->addWidget(tabs_, 1);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { editor_.SSTab1_Click(tab); });
 
     auto* flags = new QHBoxLayout();
     lblOverweight_ = new QLabel(QStringLiteral("OVERWEIGHT"), this);
@@ -113,8 +116,8 @@ void frmMainView::gridsChanged() {
 
 void frmMainView::refreshGrids() {
     for (int loc = 0; loc < 8; ++loc) {
-        const MechCritLocation& grid = owner_.CritLocation(loc);
-        gridTitles_[loc]->setText(owner_.crits.titles[loc]);
+        const MechCritLocation& grid = editor_.CritLocation(loc);
+        gridTitles_[loc]->setText(editor_.crits.titles[loc]);
         QListWidget* list = gridLists_[loc];
         list->clear();
         for (int i = 0; i < grid.MaxSlots(); ++i) {
@@ -124,8 +127,18 @@ void frmMainView::refreshGrids() {
     }
 }
 
-void frmMainView::refresh() {
-    const SetupPaneModel& s = owner_.setup;
+void frmMainView::refresh(EditorPane pane) {
+    const bool all = pane == EditorPane::All;
+    if (all || pane == EditorPane::Setup) refreshSetup();
+    if (all || pane == EditorPane::Armor) refreshArmor();
+    if (all || pane == EditorPane::Equipment) refreshEquipment();
+    if (all || pane == EditorPane::Crits) refreshGrids();
+    if (all || pane == EditorPane::Chart) refreshChart();
+    if (all || pane == EditorPane::History) refreshHistory();
+}
+
+void frmMainView::refreshSetup() {
+    const SetupPaneModel& s = editor_.setup;
     QString rows;
     rows += line(QStringLiteral("Name:"), s.txtName.text);
     rows += line(QStringLiteral("Model:"), s.txtRef.text);
@@ -148,36 +161,39 @@ void frmMainView::refresh() {
     rows += line(QStringLiteral("MASC / TSM:"),
                  onOff(s.CBoxMASC.value) + QStringLiteral(" / ") + onOff(s.CBoxTSM.value));
     setupSummary_->setText(table(rows));
+}
 
-    const ArmorPaneModel& a = owner_.armor;
-    rows.clear();
+void frmMainView::refreshArmor() {
+    const ArmorPaneModel& a = editor_.armor;
+    QString rows;
     rows += line(QStringLiteral("Armor type:"), a.cmboArmorType.Text());
     rows += line(QStringLiteral("Structure:"), a.cmboISType.Text());
     static const char* kCodes[11] = {"LA", "LT", "LL",    "RL",    "RT",   "RA",
                                      "CT", "H",  "LT(r)", "RT(r)", "CT(r)"};
     for (int i = 0; i < 11; ++i) rows += line(QString::fromLatin1(kCodes[i]), a.lblArmorLoc[i].caption);
     armorSummary_->setText(table(rows));
+}
 
-    const EquipmentPaneModel& e = owner_.equipment;
-    rows.clear();
+void frmMainView::refreshEquipment() {
+    const EquipmentPaneModel& e = editor_.equipment;
+    QString rows;
     rows += line(QStringLiteral("Available items:"), QString::number(e.availableWeapons.size()));
     for (const QString& w : e.selectedWeapons) rows += line(QString(), w);
     equipmentSummary_->setText(table(rows));
+}
 
-    const ChartPaneModel& c = owner_.chart;
-    chartSummary_->setText(table(line(QStringLiteral("Chart:"), c.cmboChartType.Text()) +
-                                 line(QStringLiteral("Gunnery skill:"), c.cmboGunSkill.Text())));
+void frmMainView::refreshChart() { chartTab_->Refresh(); }
 
-    const HistoryPaneModel& h = owner_.history;
+void frmMainView::refreshHistory() {
+    const HistoryPaneModel& h = editor_.history;
     static const char* kHistory[13] = {"Manufacturer",   "Factory Location",  "Engine Manufacturer",
                                        "Armor Type",     "Chassis Model",     "Communications System",
                                        "Jump Jet Model", "Targ/Track System", "Overview",
                                        "Capabilities",   "Deployment",        "Battle History",
                                        "Known Variants"};
-    rows.clear();
+    QString rows;
     for (int i = 0; i < 13; ++i)
         rows += line(QString::fromLatin1(kHistory[i]) + QStringLiteral(":"),
                      h.texts[i].isEmpty() ? QStringLiteral("Unknown") : h.texts[i]);
     historySummary_->setText(table(rows));
-    refreshGrids();
 }

@@ -1,45 +1,52 @@
 #pragma once
 // The main window's central area: the tab control with its six panes and the saved and
 // overweight labels below it. Until each pane's own widgets arrive, a pane shows a
-// read-only summary of its model; everything it shows is read from frmMain's models and
-// grids on refresh().
+// read-only summary of its model; everything it shows is read from the design editor's
+// models and grids when the editor names the pane as changed.
 
 #include <QWidget>
 #include <array>
 
+#include "editor/DesignEditor.h"
+
+class ChartTab;
 class QLabel;
 class QListWidget;
 class QTabWidget;
-class frmMain;
 
 class frmMainView : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMainView(frmMain& owner);
+    frmMainView(DesignEditor& editor, QWidget* parent);
 
     QTabWidget* tabs() const { return tabs_; }
     QLabel* savedLabel() const { return lblSaved_; }
     QLabel* overweightLabel() const { return lblOverweight_; }
 
 public slots:
-    // Redraws every pane from the models.
-    void refresh();
+    // Redraws a pane (or every pane) from the models.
+    void refresh(EditorPane pane);
     // A grid changed: its list is redrawn on the next pass of the event loop.
     void gridsChanged();
 
 private:
     QWidget* buildSummaryPane(const QString& name, QLabel*& summary);
     QWidget* buildCritPane();
+    void refreshSetup();
+    void refreshArmor();
+    void refreshEquipment();
     void refreshGrids();
+    void refreshChart();
+    void refreshHistory();
 
-    frmMain& owner_;
+    DesignEditor& editor_;
     QTabWidget* tabs_ = nullptr;
     QLabel* lblSaved_ = nullptr;
     QLabel* lblOverweight_ = nullptr;
     QLabel* setupSummary_ = nullptr;
     QLabel* armorSummary_ = nullptr;
     QLabel* equipmentSummary_ = nullptr;
-    QLabel* chartSummary_ = nullptr;
+    ChartTab* chartTab_ = nullptr;
     QLabel* historySummary_ = nullptr;
     std::array<QLabel*, 8> gridTitles_{};
     std::array<QListWidget*, 8> gridLists_{};

@@ -18,7 +18,7 @@
 #include "chart/DamageChartPane.h"
 #include "common/AppPaths.h"
 #include "common/Settings.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
@@ -74,19 +74,21 @@ protected:
     QTemporaryDir scratch_;
     std::vector<WeaponRecord> saved_;
     IniSettings savedSettings_;
-    DesignWorkspace ws;
-    DamageChartPane pane{ws};
+    DesignEditor ws;
+    DamageChartPane pane{[this]() -> Mech& { return ws.CurrentMech(); }, [] { return false; },
+                         [] { return false; }};
 };
 
 TEST_F(ChartTabTest, ControlsShowTheModelAndForwardChoices) {
     ChartTab tab(pane);
+    pane.changed = [&tab] { tab.Refresh(); };
     tab.resize(tab.minimumSize());
     tab.show();
     pane.GenerateChart();
     EXPECT_EQ(tab.cmboShowHexes->count(), pane.controls.cmboShowHexes.items.size());
     EXPECT_EQ(tab.cmboShowHexes->currentText(), pane.controls.cmboShowHexes.Text());
     EXPECT_EQ(tab.cmboGunSkill->currentText(), QString("4"));
-    EXPECT_EQ(tab.lblDamPerWeap->text(), pane.controls.lblDamPerWeap.text);
+    EXPECT_EQ(tab.lblDamPerWeap->text(), pane.controls.lblDamPerWeap.caption);
     EXPECT_NE(tab.lblDamPerWeap->text(), QString("0"));
     EXPECT_EQ(tab.Label3->text(), QString("Chart type:"));
     EXPECT_EQ(tab.cboxShowHeatLimited->text(), QString("Show damage limited by heat"));
@@ -125,6 +127,7 @@ TEST_F(ChartTabTest, ControlsShowTheModelAndForwardChoices) {
 
 TEST_F(ChartTabTest, ThePictureIsPaintedFromThePlanAndKeptWhenRepainted) {
     ChartTab tab(pane);
+    pane.changed = [&tab] { tab.Refresh(); };
     tab.resize(tab.minimumSize());
     tab.show();
     pane.GenerateChart();
@@ -154,6 +157,7 @@ TEST_F(ChartTabTest, ThePictureIsPaintedFromThePlanAndKeptWhenRepainted) {
 TEST_F(ChartTabTest, ADesignWithoutWeaponsDisablesTheOptions) {
     ws.ReplaceDesign();
     ChartTab tab(pane);
+    pane.changed = [&tab] { tab.Refresh(); };
     tab.show();
     pane.GenerateChart();
     for (QWidget* w : std::initializer_list<QWidget*>{tab.cmboShowHexes, tab.cmboChartType, tab.Label3,
@@ -165,6 +169,7 @@ TEST_F(ChartTabTest, ADesignWithoutWeaponsDisablesTheOptions) {
 
 TEST_F(ChartTabTest, NoLabelCutsItsTextOff) {
     ChartTab tab(pane);
+    pane.changed = [&tab] { tab.Refresh(); };
     tab.show();
     for (QLabel* label : tab.findChildren<QLabel*>())
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();

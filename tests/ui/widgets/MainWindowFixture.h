@@ -37,7 +37,6 @@ protected:
         gSettings = IniSettings();
         gRecentFiles = QStringList{QString(), QString(), QString(), QString()};
         gCreditsLoaded = true;
-        gBatchMode = false;
         ASSERT_TRUE(StartLog());
     }
 
@@ -64,11 +63,11 @@ protected:
 
     // Lets the current design pass the save checks: a name and nothing waiting for slots.
     void makeSaveable(frmMain& w, const QString& name = "Locust") {
-        w.setup.txtName.SetText(name);
-        w.crits.lvUnallocatedItems.Clear();
-        w.crits.lboxUnallocatedEQ.clear();
-        w.crits.unallocatedIds.clear();
-        w.CurrentMech().CalcTotalTonnage();
+        w.Editor().setup.txtName.SetText(name);
+        w.Editor().UnallocatedItems().Clear();
+        w.Editor().crits.lboxUnallocatedEQ.clear();
+        w.Editor().crits.unallocatedIds.clear();
+        w.Editor().CurrentMech().CalcTotalTonnage();
     }
 
     QStringList visibleRecentCaptions(frmMain& w) const {

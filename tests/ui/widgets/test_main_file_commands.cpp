@@ -19,16 +19,16 @@ int findWeapon(const std::function<bool(const WeaponRecord&)>& match) {
 
 // Mounts a weapon in the left torso's first slots (or leaves it unplaced).
 qint16 mountWeapon(frmMain& w, int index, bool place) {
-    Mech& mech = w.CurrentMech();
+    Mech& mech = w.Editor().CurrentMech();
     qint16 id = 0;
     mech.AddWeapon(qint16(index), true, id);
     if (place) {
         const WeaponRecord& rec = gGetWeaponRecord(index);
         for (int s = 0; s < std::max<int>(1, rec.crits); ++s)
-            w.CritLocation(1).ChangeCrit(rec.name, s, true, false, false, true, false, QString::number(id));
+            w.Editor().CritLocation(1).ChangeCrit(rec.name, s, true, false, false, true, false, QString::number(id));
         mech.AlterWeapon(id, 1, 0, true);
     }
-    w.RefreshSelectedWeapons();
+    w.Editor().RefreshSelectedWeapons();
     return id;
 }
 
@@ -38,9 +38,9 @@ class FileCommandsTest : public MainWindowTest {
 protected:
     // A saved design file: name, model and one heat sink in slot 0 of the left torso.
     QString saveDesign(frmMain& w, const QString& fileName, const QString& name, const QString& model) {
-        w.setup.txtRef.SetText(model);
+        w.Editor().setup.txtRef.SetText(model);
         makeSaveable(w, name);
-        w.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+        w.Editor().CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
         const QString path = folder.file(fileName);
         ui.services.fileAnswers.push_back(path);
         w.mnuFileSaveAs->trigger();
@@ -53,7 +53,7 @@ protected:
 TEST_F(FileCommandsTest, SaveOffersModelAndNameAndRemembersTheFileOnlyAfterWriting) {
     frmMain& w = makeWindow();
     gLastDir = folder.path() + "/";
-    w.setup.txtRef.SetText("LCT-1V");
+    w.Editor().setup.txtRef.SetText("LCT-1V");
     makeSaveable(w, "Locust");
     const QString path = folder.file("LCT-1V Locust.zqm");
     ui.services.fileAnswers = {path};
@@ -66,7 +66,7 @@ TEST_F(FileCommandsTest, SaveOffersModelAndNameAndRemembersTheFileOnlyAfterWriti
     EXPECT_EQ(dialog.folder, folder.path() + "/");
     EXPECT_TRUE(dialog.filter.contains("*.zqm"));
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_TRUE(w.Editor().IsSaved());
     EXPECT_EQ(w.lblSaved->text(), "Saved");
     EXPECT_EQ(w.windowTitle(), "The Quorvalindrex - " + path);
     EXPECT_EQ(gRecentFiles.first(), path);
@@ -75,22 +75,22 @@ TEST_F(FileCommandsTest, SaveOffersModelAndNameAndRemembersTheFileOnlyAfterWriti
 
     // The next save writes there without a dialog or a question ("Save Prompt" off) ...
     ui.services.clear();
-    w.SetSaved(false);
+    w.Editor().SetSaved(false);
     w.mnuFileSave->trigger();
     EXPECT_TRUE(ui.services.shown.isEmpty());
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_TRUE(w.Editor().IsSaved());
     // ... and asks before overwriting with "Save Prompt" on; No leaves everything.
     gSettings.SavePrompt = true;
-    w.SetSaved(false);
+    w.Editor().SetSaved(false);
     const QByteArray before = folder.read("LCT-1V Locust.zqm");
-    w.setup.txtName.SetText("Locust II");
+    w.Editor().setup.txtName.SetText("Locust II");
     ui.services.messageAnswers = {MsgResult::No};
     w.mnuFileSave->trigger();
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages().first().text, "Overwrite existing mech?");
     EXPECT_EQ(ui.services.messages().first().title, "Overwrite?");
     EXPECT_EQ(ui.services.messages().first().buttons, MsgButtons::YesNo);
-    EXPECT_FALSE(w.IsSaved());
+    EXPECT_FALSE(w.Editor().IsSaved());
     EXPECT_EQ(folder.read("LCT-1V Locust.zqm"), before);
 }
 
@@ -108,7 +108,7 @@ TEST_F(FileCommandsTest, ProposedFileNames) {
     frmMain& w = makeWindow();
     for (const Case& c : cases) {
         ui.services.clear();
-        w.setup.txtRef.SetText(c.model);
+        w.Editor().setup.txtRef.SetText(c.model);
         makeSaveable(w, c.name);
         w.mnuFileSaveAs->trigger();  // the dialog is cancelled
         ASSERT_EQ(ui.services.shown.size(), 1);
@@ -131,12 +131,12 @@ TEST_F(FileCommandsTest, EachRefusalStopsSaveAndSaveAs) {
          "You cannot save a mech that has unallocated weapons."},
         {"unplaced item",
          [](frmMain& w) {
-             w.crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{2, "Heat Sink", 1, "cHS"});
+             w.Editor().UnallocatedItems().AddRow(UnallocatedItemRow{2, "Heat Sink", 1, "cHS"});
          },
          "You cannot save a mech that has unallocated items."},
-        {"overweight", [](frmMain& w) { w.CurrentMech().Fields().FreeTonnage = -0.5; },
+        {"overweight", [](frmMain& w) { w.Editor().CurrentMech().Fields().FreeTonnage = -0.5; },
          "This mech is overweight and cannot be saved."},
-        {"no name", [](frmMain& w) { w.setup.txtName.SetText(""); },
+        {"no name", [](frmMain& w) { w.Editor().setup.txtName.SetText(""); },
          "You cannot save a mech that does not have a name."},
     };
     for (const Case& c : cases) {
@@ -144,7 +144,7 @@ TEST_F(FileCommandsTest, EachRefusalStopsSaveAndSaveAs) {
             frmMain& w = makeWindow();
             makeSaveable(w);
             c.make(w);
-            w.SetSaved(false);
+            w.Editor().SetSaved(false);
             ui.services.clear();
             ui.services.fileAnswers = {folder.file("refused.zqm")};
             (saveAs ? w.mnuFileSaveAs : w.mnuFileSave)->trigger();
@@ -153,7 +153,7 @@ TEST_F(FileCommandsTest, EachRefusalStopsSaveAndSaveAs) {
             EXPECT_EQ(ui.services.messages().first().title, "Unable to save");
             EXPECT_EQ(ui.services.messages().first().icon, MsgIcon::Critical);
             EXPECT_FALSE(QFileInfo::exists(folder.file("refused.zqm"))) << c.what;
-            EXPECT_FALSE(w.IsSaved());
+            EXPECT_FALSE(w.Editor().IsSaved());
             w.Tag = "TempForm";
             w.close();
             flush();
@@ -162,7 +162,7 @@ TEST_F(FileCommandsTest, EachRefusalStopsSaveAndSaveAs) {
     // A name of blanks and a free tonnage of exactly 0 pass.
     frmMain& w = makeWindow();
     makeSaveable(w, "  ");
-    w.CurrentMech().Fields().FreeTonnage = 0.0;
+    w.Editor().CurrentMech().Fields().FreeTonnage = 0.0;
     ui.services.clear();
     ui.services.fileAnswers = {folder.file("blank.zqm")};
     w.mnuFileSave->trigger();
@@ -179,9 +179,9 @@ TEST_F(FileCommandsTest, MissingAmmunitionWarnsAndStillSaves) {
     frmMain& w = makeWindow();
     makeSaveable(w);
     mountWeapon(w, gun, true);
-    ASSERT_TRUE(w.crits.lboxUnallocatedEQ.isEmpty());
-    ASSERT_FALSE(w.CurrentMech().ValidAmmo());
-    w.CurrentMech().Fields().FreeTonnage = 1.0;
+    ASSERT_TRUE(w.Editor().crits.lboxUnallocatedEQ.isEmpty());
+    ASSERT_FALSE(w.Editor().CurrentMech().ValidAmmo());
+    w.Editor().CurrentMech().Fields().FreeTonnage = 1.0;
     ui.services.fileAnswers = {folder.file("ammo.zqm")};
     w.mnuFileSave->trigger();
     ASSERT_EQ(ui.services.messages().size(), 1);
@@ -190,7 +190,7 @@ TEST_F(FileCommandsTest, MissingAmmunitionWarnsAndStillSaves) {
     EXPECT_TRUE(ui.services.messages().first().text.startsWith(
         "Some of the weapons mounted on this mech require ammunition"));
     EXPECT_TRUE(QFileInfo::exists(folder.file("ammo.zqm")));
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_TRUE(w.Editor().IsSaved());
 }
 
 TEST_F(FileCommandsTest, SaveAsAsksBeforeOverwritingWhateverThePreference) {
@@ -206,7 +206,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeOverwritingWhateverThePreference) {
         ASSERT_EQ(ui.services.messages().size(), 1);
         EXPECT_EQ(ui.services.messages().first().text, "Overwrite existing mech?");
         EXPECT_EQ(folder.read("Other.zqm"), "keep me");
-        EXPECT_EQ(w.CurrentMech().SaveFilename(), first);
+        EXPECT_EQ(w.Editor().CurrentMech().SaveFilename(), first);
     }
     // Yes writes the new file, which the next Save uses.
     ui.services.clear();
@@ -214,7 +214,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeOverwritingWhateverThePreference) {
     ui.services.messageAnswers = {MsgResult::Yes};
     w.mnuFileSaveAs->trigger();
     EXPECT_NE(folder.read("Other.zqm"), "keep me");
-    EXPECT_EQ(w.CurrentMech().SaveFilename(), folder.file("Other.zqm"));
+    EXPECT_EQ(w.Editor().CurrentMech().SaveFilename(), folder.file("Other.zqm"));
     EXPECT_EQ(w.windowTitle(), "The Quorvalindrex - " + folder.file("Other.zqm"));
     EXPECT_EQ(gRecentFiles.first(), folder.file("Other.zqm"));
     // A new file: no question; a name without extension gets the mech extension.
@@ -228,7 +228,7 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeOverwritingWhateverThePreference) {
 TEST_F(FileCommandsTest, AFailedWriteMarksNothing) {
     frmMain& w = makeWindow();
     makeSaveable(w);
-    w.SetSaved(false);
+    w.Editor().SetSaved(false);
     gLastDir = "/before/";
     const QString path = folder.file("no such folder/x.zqm");
     for (QAction* command : {w.mnuFileSave, w.mnuFileSaveAs}) {
@@ -236,26 +236,26 @@ TEST_F(FileCommandsTest, AFailedWriteMarksNothing) {
         ui.services.fileAnswers = {path};
         command->trigger();
         EXPECT_FALSE(ui.services.messages().isEmpty());
-        EXPECT_FALSE(w.IsSaved());
+        EXPECT_FALSE(w.Editor().IsSaved());
         EXPECT_EQ(w.windowTitle(), "The Quorvalindrex");
         EXPECT_EQ(gLastDir, "/before/");
         EXPECT_TRUE(gRecentFiles.first().isEmpty());
-        EXPECT_TRUE(w.CurrentMech().SaveFilename().isEmpty());
+        EXPECT_TRUE(w.Editor().CurrentMech().SaveFilename().isEmpty());
     }
     // The save question before New counts the failed save as a cancel.
     ui.services.clear();
     ui.services.messageAnswers = {MsgResult::Yes};
     ui.services.fileAnswers = {path};
     w.mnuFileNew->trigger();
-    EXPECT_EQ(w.CurrentMech().MechName(), "Locust");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Locust");
 }
 
 TEST_F(FileCommandsTest, OpenReplacesTheDesignAndRemembersTheFile) {
     frmMain& w = makeWindow();
     const QString path = saveDesign(w, "Wasp.zqm", "Wasp", "WSP-1A");
     w.mnuFileNew->trigger();
-    ASSERT_EQ(w.CurrentMech().MechName(), "");
-    ASSERT_EQ(w.CritLocation(1).SlotText(0), "Roll Again");
+    ASSERT_EQ(w.Editor().CurrentMech().MechName(), "");
+    ASSERT_EQ(w.Editor().CritLocation(1).SlotText(0), "Roll Again");
     gRecentFiles = {QString(), QString(), QString(), QString()};
     gLastDir = "/elsewhere/";
 
@@ -265,37 +265,37 @@ TEST_F(FileCommandsTest, OpenReplacesTheDesignAndRemembersTheFile) {
     EXPECT_EQ(ui.services.shown.first().kind, ScriptedUiServices::Shown::OpenFile);
     EXPECT_EQ(ui.services.shown.first().file.title, "Open Mech");
     EXPECT_EQ(ui.services.shown.first().file.folder, "/elsewhere/");
-    EXPECT_EQ(w.CurrentMech().MechName(), "");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "");
 
     ui.services.clear();
     ui.services.fileAnswers = {path};
     w.mnuFileOpenNormal->trigger();
     EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
-    Mech& mech = w.CurrentMech();
+    Mech& mech = w.Editor().CurrentMech();
     EXPECT_EQ(mech.MechName(), "Wasp");
-    EXPECT_EQ(mech.ParentWindow(), static_cast<MechWindow*>(&w));
-    EXPECT_EQ(w.GridMech(3), &mech);
-    EXPECT_EQ(w.setup.txtName.text, "Wasp");
-    EXPECT_EQ(w.setup.txtRef.text, "WSP-1A");
-    EXPECT_EQ(w.setup.cmboTonnage.Text(), "20");
-    EXPECT_EQ(w.CritLocation(1).SlotText(0), "Heat Sink");
-    EXPECT_TRUE(w.IsSaved());
-    EXPECT_FALSE(w.IsBusy());
-    EXPECT_FALSE(w.IsLoadingFile());
+    EXPECT_EQ(mech.ParentWindow(), static_cast<MechWindow*>(&w.Editor()));
+    EXPECT_EQ(w.Editor().GridMech(3), &mech);
+    EXPECT_EQ(w.Editor().setup.txtName.text, "Wasp");
+    EXPECT_EQ(w.Editor().setup.txtRef.text, "WSP-1A");
+    EXPECT_EQ(w.Editor().setup.cmboTonnage.Text(), "20");
+    EXPECT_EQ(w.Editor().CritLocation(1).SlotText(0), "Heat Sink");
+    EXPECT_TRUE(w.Editor().IsSaved());
+    EXPECT_FALSE(w.Editor().IsBusy());
+    EXPECT_FALSE(w.Editor().IsLoadingFile());
     EXPECT_EQ(w.windowTitle(), "The Quorvalindrex - " + path);
     EXPECT_EQ(gRecentFiles.first(), path);
     EXPECT_EQ(gLastDir, folder.path() + "/");
     EXPECT_EQ(w.StatusPanelText("colTotalTonnage"), "Tons: " + NumberText(mech.TotalTonnage()) + " ");
-    EXPECT_EQ(w.history.texts[0], mech.GetHistoryData(0));
+    EXPECT_EQ(w.Editor().history.texts[0], mech.GetHistoryData(0));
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesACleanDefaultDesign) {
     frmMain& w = makeWindow();
     ASSERT_TRUE(folder.write("broken.zqm", "this is no mech file at all, not even close to one"));
     // An unsaved design with a slot laid: the user drops it (No), the file fails.
-    w.setup.txtName.SetText("Dropped");
-    w.CritLocation(4).ChangeCrit("Heat Sink", 2, false, true, false, true, false, "cHS1");
-    w.UpdateAllTonnages(true);
+    w.Editor().setup.txtName.SetText("Dropped");
+    w.Editor().CritLocation(4).ChangeCrit("Heat Sink", 2, false, true, false, true, false, "cHS1");
+    w.Editor().UpdateAllTonnages(true);
     const QString freshTons = [&] {
         frmMain& fresh = *new frmMain();
         const QString t = fresh.StatusPanelText("colFreeSlots");
@@ -310,14 +310,14 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesACleanDefaultDesign) {
     // The question, then the reader's own message.
     ASSERT_EQ(ui.services.messages().size(), 2);
     EXPECT_EQ(ui.services.messages().at(1).title, "Incorrect header");
-    EXPECT_EQ(w.CurrentMech().MechName(), "");
-    EXPECT_EQ(w.setup.txtName.text, "");
-    EXPECT_EQ(w.CritLocation(4).SlotText(2), "Roll Again");
-    EXPECT_EQ(w.CurrentMech().Tonnage(), 20);
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "");
+    EXPECT_EQ(w.Editor().setup.txtName.text, "");
+    EXPECT_EQ(w.Editor().CritLocation(4).SlotText(2), "Roll Again");
+    EXPECT_EQ(w.Editor().CurrentMech().Tonnage(), 20);
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), freshTons);
-    EXPECT_FALSE(w.IsBusy());
-    EXPECT_FALSE(w.IsLoadingFile());
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_FALSE(w.Editor().IsBusy());
+    EXPECT_FALSE(w.Editor().IsLoadingFile());
+    EXPECT_TRUE(w.Editor().IsSaved());
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(w.windowTitle(), "The Quorvalindrex");
     EXPECT_TRUE(gRecentFiles.first().isEmpty());
@@ -328,23 +328,23 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesACleanDefaultDesign) {
     EXPECT_FALSE(w.OpenMech(folder.file("broken.zqm"), true, reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_TRUE(ui.services.shown.isEmpty());
-    EXPECT_FALSE(w.IsBusy());
+    EXPECT_FALSE(w.Editor().IsBusy());
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesASavedDesignAsItWas) {
     frmMain& w = makeWindow();
     const QString path = saveDesign(w, "Kept.zqm", "Kept", "KPT-1");
-    ASSERT_TRUE(w.IsSaved());
+    ASSERT_TRUE(w.Editor().IsSaved());
     ASSERT_TRUE(folder.write("broken.zqm", "this is no mech file at all, not even close to one"));
     gRecentFiles = {path, QString(), QString(), QString()};
     ui.services.fileAnswers = {folder.file("broken.zqm")};
     w.mnuFileOpenNormal->trigger();
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages().first().title, "Incorrect header");
-    EXPECT_EQ(w.CurrentMech().MechName(), "Kept");
-    EXPECT_EQ(w.CritLocation(1).SlotText(0), "Heat Sink");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Kept");
+    EXPECT_EQ(w.Editor().CritLocation(1).SlotText(0), "Heat Sink");
     EXPECT_EQ(w.windowTitle(), "The Quorvalindrex - " + path);
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_TRUE(w.Editor().IsSaved());
     EXPECT_EQ(gRecentFiles, (QStringList{path, QString(), QString(), QString()}));
 }
 
@@ -379,8 +379,8 @@ TEST_F(FileCommandsTest, TheSaveQuestionsThreeAnswers) {
         frmMain& w = makeWindow();
         w.show();
         makeSaveable(w, "Current");
-        if (!c.saveWorks) w.crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{1, "Heat Sink", 1, "cHS"});
-        w.SetSaved(false);
+        if (!c.saveWorks) w.Editor().UnallocatedItems().AddRow(UnallocatedItemRow{1, "Heat Sink", 1, "cHS"});
+        w.Editor().SetSaved(false);
         gRecentFiles = {other, QString(), QString(), QString()};
         w.UpdateMRU();
         const QString target = folder.file(QString("current%1.zqm").arg(n));
@@ -422,7 +422,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionsThreeAnswers) {
             continue;
         }
         const QString expected = !c.goesOn ? "Current" : (c.command == New ? "" : "Other");
-        EXPECT_EQ(w.CurrentMech().MechName(), expected);
+        EXPECT_EQ(w.Editor().CurrentMech().MechName(), expected);
         w.Tag = "TempForm";
         w.close();
         flush();
@@ -438,7 +438,7 @@ TEST_F(FileCommandsTest, SearchAsksFirstThenShowsTheSearchWindowForThisWindow) {
     frmMain::SetSearchWindowOpener([&](frmMain& owning) { owner = &owning; });
     emit w.mnuFile->aboutToShow();
     EXPECT_TRUE(w.mnuFileOpenSearch->isEnabled());
-    w.SetSaved(false);
+    w.Editor().SetSaved(false);
     ui.services.messageAnswers = {MsgResult::Cancel};
     w.mnuFileOpenSearch->trigger();
     EXPECT_EQ(owner, nullptr);

@@ -61,7 +61,7 @@ protected:
     void writeSwitches(const QByteArray& lines) { ASSERT_TRUE(folder.write("parm.txt", lines)); }
     // A design that passes the save checks, saved to a mech file in a sub-folder.
     QString saveMech(frmMain& w, const QString& relative, const QString& name, const QString& model) {
-        w.setup.txtRef.SetText(model);
+        w.Editor().setup.txtRef.SetText(model);
         makeSaveable(w, name);
         const QString path = folder.file(relative);
         QDir().mkpath(QFileInfo(path).path());
@@ -135,7 +135,7 @@ TEST_F(MenuCommandsTest, WindowsOfOtherSubsystemsOpenThroughTheirOpeners) {
     c.mnuOptionsShowInfo->trigger();  // does nothing
     EXPECT_EQ(opened, (QStringList{"summary", "unit", "unit", "bvcalc"}));
     EXPECT_TRUE(ui.services.shown.isEmpty());
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_TRUE(w.Editor().IsSaved());
 }
 
 TEST_F(MenuCommandsTest, ConversionDialogIsKeptBetweenOpenings) {
@@ -166,7 +166,7 @@ TEST_F(MenuCommandsTest, ConversionDialogIsKeptBetweenOpenings) {
 
 TEST_F(MenuCommandsTest, XmlExportRefusesAnUnsavedDesign) {
     frmMain& w = makeWindow();
-    w.SetSaved(false);
+    w.Editor().SetSaved(false);
     commands(w).mnuFileSaveXML->trigger();
     ASSERT_EQ(ui.services.shown.size(), 1);
     const MessageRequest m = ui.services.messages().first();
@@ -178,8 +178,8 @@ TEST_F(MenuCommandsTest, XmlExportRefusesAnUnsavedDesign) {
 TEST_F(MenuCommandsTest, XmlExportOfAFreshDesignWithItsDialogAndMessage) {
     frmMain& w = makeWindow();
     gLastDir = folder.path() + "/start/";
-    w.CurrentMech().SetMechName("Warhammer");
-    w.CurrentMech().SetMechModel("WHM-6R");
+    w.Editor().CurrentMech().SetMechName("Warhammer");
+    w.Editor().CurrentMech().SetMechModel("WHM-6R");
     const QString path = folder.file("out.xml");
     ui.services.fileAnswers = {path};
     commands(w).mnuFileSaveXML->trigger();
@@ -195,7 +195,7 @@ TEST_F(MenuCommandsTest, XmlExportOfAFreshDesignWithItsDialogAndMessage) {
     EXPECT_EQ(ui.services.messageTexts(), QStringList{"Mech exported to " + path});
     EXPECT_EQ(ui.services.messages().first().title, AppTitle());
     EXPECT_EQ(gLastDir, folder.path() + "/");
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_TRUE(w.Editor().IsSaved());
 }
 
 TEST_F(MenuCommandsTest, XmlExportCancelOverwriteAndFailure) {
@@ -264,14 +264,14 @@ TEST_F(MenuCommandsTest, GameServerExportChecksComeBeforeTheDialog) {
             ASSERT_GE(heaviest, 0);
             for (int k = 0; k < 3; ++k) {
                 qint16 id = 0;
-                w.CurrentMech().AddWeapon(qint16(heaviest), true, id);
+                w.Editor().CurrentMech().AddWeapon(qint16(heaviest), true, id);
                 added.append(id);
             }
         }
         makeSaveable(w, check == 3 ? "" : "Locust");
-        if (check == 0) w.crits.lboxUnallocatedEQ = {"Medium Laser"};
-        if (check == 1) w.crits.lvUnallocatedItems.AddRow({1, "Heat Sink", 1, "cHS"});
-        if (check == 2) ASSERT_LT(w.CurrentMech().FreeTonnage(), 0.0);
+        if (check == 0) w.Editor().crits.lboxUnallocatedEQ = {"Medium Laser"};
+        if (check == 1) w.Editor().UnallocatedItems().AddRow({1, "Heat Sink", 1, "cHS"});
+        if (check == 2) ASSERT_LT(w.Editor().CurrentMech().FreeTonnage(), 0.0);
         ui.services.clear();
         ui.services.fileAnswers = {folder.file("never.txt")};
         c.mnuFileSaveMux_Click();
@@ -282,16 +282,16 @@ TEST_F(MenuCommandsTest, GameServerExportChecksComeBeforeTheDialog) {
         EXPECT_EQ(m.icon, MsgIcon::Critical);
         EXPECT_FALSE(QFileInfo::exists(folder.file("never.txt")));
         if (check == 2)
-            for (qint16 id : added) w.CurrentMech().RemoveWeapon(id);
+            for (qint16 id : added) w.Editor().CurrentMech().RemoveWeapon(id);
     }
 }
 
 TEST_F(MenuCommandsTest, GameServerExportWritesTheFileSilently) {
     frmMain& w = makeWindow();
     makeSaveable(w, "Locust");
-    w.setup.txtRef.SetText("LCT-1V");
-    w.CurrentMech().SetMechName("Locust");
-    w.CurrentMech().SetMechModel("LCT-1V");
+    w.Editor().setup.txtRef.SetText("LCT-1V");
+    w.Editor().CurrentMech().SetMechName("Locust");
+    w.Editor().CurrentMech().SetMechModel("LCT-1V");
     gLastDir = folder.path() + "/start/";
     const QString path = folder.file("locust.mux");
     ui.services.fileAnswers = {path};
@@ -308,7 +308,7 @@ TEST_F(MenuCommandsTest, GameServerExportWritesTheFileSilently) {
     EXPECT_TRUE(w.isEnabled());
 
     // The model equal to the name proposes the name; No to the overwrite keeps the file.
-    w.CurrentMech().SetMechModel("Locust");
+    w.Editor().CurrentMech().SetMechModel("Locust");
     const QByteArray before = folder.read("locust.mux");
     ui.services.clear();
     ui.services.fileAnswers = {path};
@@ -335,7 +335,7 @@ TEST_F(MenuCommandsTest, PreferencesDoneRefreshesTheMainWindow) {
     commands(w).mnuOptionsPref->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gSettings.Normal, RgbValue(9, 8, 7));
-    EXPECT_EQ(w.crits.colors.normal, RgbValue(9, 8, 7));
+    EXPECT_EQ(w.Editor().crits.colors.normal, RgbValue(9, 8, 7));
     EXPECT_EQ(settings.get("Boot/Colors/Normal").toString(), QString::number(RgbValue(9, 8, 7)));
 }
 
@@ -350,7 +350,7 @@ TEST_F(MenuCommandsTest, PreferencesCancelChangesNothing) {
     });
     commands(w).mnuOptionsPref->trigger();
     EXPECT_EQ(gSettings.Normal, IniSettings().Normal);
-    EXPECT_EQ(w.crits.colors.normal, IniSettings().Normal);
+    EXPECT_EQ(w.Editor().crits.colors.normal, IniSettings().Normal);
     EXPECT_FALSE(settings.get("Boot/Colors/Normal").isValid());
 }
 
@@ -432,13 +432,13 @@ TEST_F(MenuCommandsTest, BattleValueListingOfAFolderTree) {
     frmMain& w = makeWindow();
     const QString root = folder.file("Mechs");
     saveMech(w, "Mechs/a.zqm", "Locust", "LCT-1V");
-    const qint16 bvA = w.CurrentMech().BattleValue();
+    const qint16 bvA = w.Editor().CurrentMech().BattleValue();
     saveMech(w, "Mechs/Sub/b.ZQM", "Wasp", "");
-    const qint16 bvB = w.CurrentMech().BattleValue();
+    const qint16 bvB = w.Editor().CurrentMech().BattleValue();
     ASSERT_TRUE(folder.write("Mechs/Sub/0broken.zqm", "not a mech"));
     ASSERT_TRUE(QDir(root).mkdir("Empty"));
     ASSERT_TRUE(folder.write("Mechs/Empty/notes.txt", "x"));
-    const QString before = w.CurrentMech().MechName();
+    const QString before = w.Editor().CurrentMech().MechName();
     const int logBefore = logLines().size();
 
     // A cancelled dialog lists nothing.
@@ -459,6 +459,6 @@ TEST_F(MenuCommandsTest, BattleValueListingOfAFolderTree) {
     EXPECT_EQ(texts.last(), "Done");
     EXPECT_EQ(w.windowTitle(), "2 done...");
     // The main window's design was not touched.
-    EXPECT_EQ(w.CurrentMech().MechName(), before);
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), before);
     EXPECT_TRUE(w.isEnabled());
 }

@@ -10,7 +10,7 @@ protected:
     // Makes the window's design an OmniMech with the given base values and locks it the
     // way the "Lock Base Chassis" command does.
     void lockBase(frmMain& w, qint16 techBase, qint16 caseLT, qint16 caseRT, qint16 targSys) {
-        Mech& mech = w.CurrentMech();
+        Mech& mech = w.Editor().CurrentMech();
         mech.SetTechBase(techBase);
         mech.SetTechLevel(3);
         mech.SetMechMod(2);
@@ -20,18 +20,18 @@ protected:
         mech.SetCase(1, caseLT);
         mech.SetCase(4, caseRT);
         mech.SetTargSysType(targSys);
-        w.CritLocation(1).ChangeCrit("Heat Sink", 5, false, true, false, true, false, "cHS1");
-        w.CritLocation(4).ChangeCrit("Ferro-Fibrous", 5, false, true, false, true, false, "cArm1");
+        w.Editor().CritLocation(1).ChangeCrit("Heat Sink", 5, false, true, false, true, false, "cHS1");
+        w.Editor().CritLocation(4).ChangeCrit("Ferro-Fibrous", 5, false, true, false, true, false, "cArm1");
         ASSERT_TRUE(mech.LockBaseOmni());
         ASSERT_TRUE(mech.AddNewVariant("Prime"));
         mech.SetInitialOmniConfig("Prime");
-        w.LockOmniControls();
-        w.SetCritsOmniLocked(true);
+        w.Editor().LockOmniControls();
+        w.Editor().SetCritsOmniLocked(true);
     }
 
     static QList<const ControlModel*> chassisControls(const frmMain& w) {
-        const SetupPaneModel& s = w.setup;
-        const ArmorPaneModel& a = w.armor;
+        const SetupPaneModel& s = w.Editor().setup;
+        const ArmorPaneModel& a = w.Editor().armor;
         QList<const ControlModel*> list = {&s.txtName,
                                            &s.txtRef,
                                            &s.cmboTonnage,
@@ -66,37 +66,37 @@ protected:
 
 TEST_F(OmniLockTest, LockingDisablesTheChassisAndLimitsTheUpDowns) {
     frmMain& w = makeWindow();
-    w.setup.CBoxLAActs[3].value = false;  // no left hand
+    w.Editor().setup.CBoxLAActs[3].value = false;  // no left hand
     lockBase(w, 1, 1, 2, 0);
     for (const ControlModel* c : chassisControls(w)) EXPECT_FALSE(c->enabled);
     // Configurations may add a targeting system, heat sinks and jump jets, never fewer.
-    EXPECT_TRUE(w.setup.cmboTargSystemType.enabled);
-    EXPECT_EQ(w.setup.spinHS.min, 12);
-    EXPECT_EQ(w.setup.spinJumping.min, 3);
+    EXPECT_TRUE(w.Editor().setup.cmboTargSystemType.enabled);
+    EXPECT_EQ(w.Editor().setup.spinHS.min, 12);
+    EXPECT_EQ(w.Editor().setup.spinJumping.min, 3);
     // Shoulder and upper arm always; lower arm and hand only when present.
-    EXPECT_FALSE(w.setup.CBoxLAActs[0].enabled);
-    EXPECT_FALSE(w.setup.CBoxRAActs[1].enabled);
-    EXPECT_FALSE(w.setup.CBoxLAActs[2].enabled);
-    EXPECT_TRUE(w.setup.CBoxLAActs[3].enabled);
-    EXPECT_FALSE(w.setup.CBoxRAActs[3].enabled);
+    EXPECT_FALSE(w.Editor().setup.CBoxLAActs[0].enabled);
+    EXPECT_FALSE(w.Editor().setup.CBoxRAActs[1].enabled);
+    EXPECT_FALSE(w.Editor().setup.CBoxLAActs[2].enabled);
+    EXPECT_TRUE(w.Editor().setup.CBoxLAActs[3].enabled);
+    EXPECT_FALSE(w.Editor().setup.CBoxRAActs[3].enabled);
     // A Clan chassis fixes CASE II only.
-    EXPECT_TRUE(w.armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.armor.cmboCASE[4].enabled);
-    EXPECT_TRUE(w.armor.cmboCASE[0].enabled);
+    EXPECT_TRUE(w.Editor().armor.cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
+    EXPECT_TRUE(w.Editor().armor.cmboCASE[0].enabled);
     // The base chassis' items are locked in the grids; armor and structure stay free.
-    EXPECT_TRUE(w.CritLocation(1).TSlotLocked(5));
-    EXPECT_FALSE(w.CritLocation(4).TSlotLocked(5));
-    EXPECT_FALSE(w.CritLocation(1).TSlotLocked(6));
-    for (int loc = 0; loc < 8; ++loc) EXPECT_TRUE(w.crits.omniLocked[loc]);
+    EXPECT_TRUE(w.Editor().CritLocation(1).TSlotLocked(5));
+    EXPECT_FALSE(w.Editor().CritLocation(4).TSlotLocked(5));
+    EXPECT_FALSE(w.Editor().CritLocation(1).TSlotLocked(6));
+    for (int loc = 0; loc < 8; ++loc) EXPECT_TRUE(w.Editor().crits.omniLocked[loc]);
 }
 
 TEST_F(OmniLockTest, AnInnerSphereChassisFixesAnyCaseAndATargetingSystem) {
     frmMain& w = makeWindow();
     lockBase(w, 0, 1, 2, 1);
-    EXPECT_FALSE(w.armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.armor.cmboCASE[4].enabled);
-    EXPECT_TRUE(w.armor.cmboCASE[2].enabled);
-    EXPECT_FALSE(w.setup.cmboTargSystemType.enabled);
+    EXPECT_FALSE(w.Editor().armor.cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
+    EXPECT_TRUE(w.Editor().armor.cmboCASE[2].enabled);
+    EXPECT_FALSE(w.Editor().setup.cmboTargSystemType.enabled);
 }
 
 TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
@@ -110,54 +110,54 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
 
     w.mnuFileNew->trigger();
     for (const ControlModel* c : chassisControls(w)) EXPECT_TRUE(c->enabled);
-    for (const auto& c : w.armor.cmboCASE) EXPECT_TRUE(c.enabled);
-    EXPECT_TRUE(w.setup.cmboArtemisLRM.enabled);
-    EXPECT_TRUE(w.setup.cmboArtemisSRM.enabled);
-    EXPECT_EQ(w.setup.spinJumping.min, 0);
-    EXPECT_EQ(w.setup.spinHS.min, 10);
-    EXPECT_TRUE(w.setup.cmboOmniVariant.items.isEmpty());
-    EXPECT_FALSE(w.CritLocation(1).TSlotLocked(5));
+    for (const auto& c : w.Editor().armor.cmboCASE) EXPECT_TRUE(c.enabled);
+    EXPECT_TRUE(w.Editor().setup.cmboArtemisLRM.enabled);
+    EXPECT_TRUE(w.Editor().setup.cmboArtemisSRM.enabled);
+    EXPECT_EQ(w.Editor().setup.spinJumping.min, 0);
+    EXPECT_EQ(w.Editor().setup.spinHS.min, 10);
+    EXPECT_TRUE(w.Editor().setup.cmboOmniVariant.items.isEmpty());
+    EXPECT_FALSE(w.Editor().CritLocation(1).TSlotLocked(5));
 
     ui.services.clear();
     QString reason;
     ASSERT_TRUE(w.OpenMech(folder.file("Omni.zqm"), false, reason))
         << ui.services.messageTexts().join("\n").toStdString();
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
-    EXPECT_EQ(w.setup.cmboTechBase.Text(), "Clan");
-    EXPECT_EQ(w.setup.cmboMechMod.Text(), "Omni-Mech");
+    EXPECT_EQ(w.Editor().setup.cmboTechBase.Text(), "Clan");
+    EXPECT_EQ(w.Editor().setup.cmboMechMod.Text(), "Omni-Mech");
     for (const ControlModel* c : chassisControls(w)) EXPECT_FALSE(c->enabled);
     // From the file, any base CASE is fixed, whatever the tech base.
-    EXPECT_FALSE(w.armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.armor.cmboCASE[4].enabled);
-    EXPECT_EQ(w.setup.spinHS.min, 12);
-    EXPECT_EQ(w.setup.spinJumping.min, 3);
-    EXPECT_FALSE(w.setup.PButLockChassis.enabled);
-    EXPECT_TRUE(w.setup.PButAddVariant.enabled);
-    EXPECT_TRUE(w.setup.PButDelVariant.enabled);
-    EXPECT_TRUE(w.setup.cmdOmniVariantCompare.enabled);
-    EXPECT_TRUE(w.setup.cmboOmniVariant.visible);
-    EXPECT_EQ(w.setup.cmboOmniVariant.items, QStringList{"Prime"});
-    EXPECT_EQ(w.setup.cmboOmniVariant.Text(), "Prime");
+    EXPECT_FALSE(w.Editor().armor.cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
+    EXPECT_EQ(w.Editor().setup.spinHS.min, 12);
+    EXPECT_EQ(w.Editor().setup.spinJumping.min, 3);
+    EXPECT_FALSE(w.Editor().setup.PButLockChassis.enabled);
+    EXPECT_TRUE(w.Editor().setup.PButAddVariant.enabled);
+    EXPECT_TRUE(w.Editor().setup.PButDelVariant.enabled);
+    EXPECT_TRUE(w.Editor().setup.cmdOmniVariantCompare.enabled);
+    EXPECT_TRUE(w.Editor().setup.cmboOmniVariant.visible);
+    EXPECT_EQ(w.Editor().setup.cmboOmniVariant.items, QStringList{"Prime"});
+    EXPECT_EQ(w.Editor().setup.cmboOmniVariant.Text(), "Prime");
     // The slots arrive with their own lock flags.
-    EXPECT_TRUE(w.CritLocation(1).TSlotLocked(5));
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_TRUE(w.Editor().CritLocation(1).TSlotLocked(5));
+    EXPECT_TRUE(w.Editor().IsSaved());
 }
 
 TEST_F(OmniLockTest, ASwitchOfConfigurationShowsItsValuesWithTheHandlersSilent) {
     frmMain& w = makeWindow();
     lockBase(w, 0, 0, 0, 0);
-    Mech& mech = w.CurrentMech();
+    Mech& mech = w.Editor().CurrentMech();
     ASSERT_TRUE(mech.AddNewVariant("B"));
     mech.SetHSCount(15);
     mech.SetJumping(2);
     ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
-    EXPECT_FALSE(w.IsBusy());
-    EXPECT_EQ(w.setup.spinHS.value, 12);
-    EXPECT_EQ(w.setup.lblNumHS.caption, "12");
-    EXPECT_EQ(w.setup.spinJumping.value, 3);
+    EXPECT_FALSE(w.Editor().IsBusy());
+    EXPECT_EQ(w.Editor().setup.spinHS.value, 12);
+    EXPECT_EQ(w.Editor().setup.lblNumHS.caption, "12");
+    EXPECT_EQ(w.Editor().setup.spinJumping.value, 3);
     ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
-    EXPECT_EQ(w.setup.spinHS.value, 15);
-    EXPECT_EQ(w.setup.lblJumping.caption, "2");
-    EXPECT_EQ(w.armor.cmboCASE[1].Text(), "No CASE");
-    EXPECT_TRUE(w.setup.CBoxLAActs[3].value);
+    EXPECT_EQ(w.Editor().setup.spinHS.value, 15);
+    EXPECT_EQ(w.Editor().setup.lblJumping.caption, "2");
+    EXPECT_EQ(w.Editor().armor.cmboCASE[1].Text(), "No CASE");
+    EXPECT_TRUE(w.Editor().setup.CBoxLAActs[3].value);
 }

@@ -62,7 +62,7 @@ TEST_F(RecentFilesTest, AMissingFileIsReportedAndRemoved) {
     for (const char* p : {"/m/a.zqm", "/gone/b.zqm", "/m/c.zqm"}) w.AddToMRU(p);
     gRecentFiles[2] = "/GONE/B.zqm";  // the same file in another letter case
     w.UpdateMRU();
-    w.SetSaved(false);
+    w.Editor().SetSaved(false);
     w.mnuFileRecent.at(1)->trigger();  // "/gone/b.zqm"
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages().first().text, "Unable to find '/gone/b.zqm'");
@@ -82,18 +82,18 @@ TEST_F(RecentFilesTest, OpeningAnEntryAsksTheSaveQuestionFirst) {
     const QString stored = folder.file("Stored.zqm");
     ASSERT_TRUE(QFileInfo::exists(stored));
     w.mnuFileNew->trigger();
-    w.setup.txtName.SetText("Unsaved work");
-    ASSERT_FALSE(w.IsSaved());
+    w.Editor().setup.txtName.SetText("Unsaved work");
+    ASSERT_FALSE(w.Editor().IsSaved());
     gLastDir = "/elsewhere/";
     ui.services.clear();
     ui.services.messageAnswers = {MsgResult::Cancel};
     w.mnuFileRecent.first()->trigger();
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages().first().title, "Save?");
-    EXPECT_EQ(w.CurrentMech().MechName(), "Unsaved work");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Unsaved work");
     ui.services.messageAnswers = {MsgResult::No};
     w.mnuFileRecent.first()->trigger();
-    EXPECT_EQ(w.CurrentMech().MechName(), "Stored");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Stored");
     EXPECT_EQ(gLastDir, folder.path() + "/");
     EXPECT_EQ(gRecentFiles.first(), stored);
     // A saved design opens without a question.

@@ -13,26 +13,26 @@
 
 TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
     frmMain& w = makeWindow();
-    Mech& mech = w.CurrentMech();
+    Mech& mech = w.Editor().CurrentMech();
     EXPECT_EQ(mech.Tonnage(), 20);
     EXPECT_EQ(mech.TechBase(), 0);
     EXPECT_EQ(mech.TechLevel(), 1);
     EXPECT_EQ(mech.MechMoveType(), 0);
     EXPECT_EQ(mech.Walking(), 1);
     EXPECT_EQ(mech.CockpitType(), 0);
-    EXPECT_EQ(mech.ParentWindow(), static_cast<MechWindow*>(&w));
+    EXPECT_EQ(mech.ParentWindow(), static_cast<MechWindow*>(&w.Editor()));
     for (int loc = 0; loc < 8; ++loc) {
-        EXPECT_EQ(w.GridMech(loc), &mech) << loc;
-        EXPECT_EQ(w.CritLocation(loc).MyLoc(), loc);
+        EXPECT_EQ(w.Editor().GridMech(loc), &mech) << loc;
+        EXPECT_EQ(w.Editor().CritLocation(loc).MyLoc(), loc);
     }
-    EXPECT_EQ(w.setup.cmboTonnage.Text(), "20");
-    EXPECT_EQ(w.setup.cmboTechBase.Text(), "Inner Sphere");
-    EXPECT_EQ(w.setup.cmboTechLevel.Text(), "1");
-    EXPECT_EQ(w.setup.cmboMechType.Text(), "Biped");
-    EXPECT_EQ(w.chart.cmboGunSkill.Text(), "4");
-    EXPECT_FALSE(w.IsBusy());
-    EXPECT_FALSE(w.IsLoadingFile());
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_EQ(w.Editor().setup.cmboTonnage.Text(), "20");
+    EXPECT_EQ(w.Editor().setup.cmboTechBase.Text(), "Inner Sphere");
+    EXPECT_EQ(w.Editor().setup.cmboTechLevel.Text(), "1");
+    EXPECT_EQ(w.Editor().setup.cmboMechType.Text(), "Biped");
+    EXPECT_EQ(w.Editor().chart.controls.cmboGunSkill.Text(), "4");
+    EXPECT_FALSE(w.Editor().IsBusy());
+    EXPECT_FALSE(w.Editor().IsLoadingFile());
+    EXPECT_TRUE(w.Editor().IsSaved());
     EXPECT_EQ(w.lblSaved->text(), "Saved");
     EXPECT_EQ(w.windowTitle(), "The Quorvalindrex");
     EXPECT_EQ(w.mnuAboutApp->text(), "The Quorvalindrex");
@@ -46,23 +46,23 @@ TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
     for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(w.SSTab1->tabText(i), tabs.at(i));
 
     // The default slot layout.
-    const MechCritLocation& head = w.CritLocation(7);
+    const MechCritLocation& head = w.Editor().CritLocation(7);
     const QStringList headSlots = {"Life Support", "Sensors", "Cockpit",
                                    "Roll Again",   "Sensors", "Life Support"};
     ASSERT_EQ(head.MaxSlots(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(head.SlotAt(i)->Text, headSlots.at(i));
-    EXPECT_EQ(w.CritLocation(6).SlotItemID(0), "cEng");
-    EXPECT_EQ(w.CritLocation(6).SlotItemID(3), "cG");
-    EXPECT_EQ(w.CritLocation(0).SlotAt(3)->Text, "Hand Actuator");
-    EXPECT_EQ(w.CritLocation(0).MaxSlots(), 12);
+    EXPECT_EQ(w.Editor().CritLocation(6).SlotItemID(0), "cEng");
+    EXPECT_EQ(w.Editor().CritLocation(6).SlotItemID(3), "cG");
+    EXPECT_EQ(w.Editor().CritLocation(0).SlotAt(3)->Text, "Hand Actuator");
+    EXPECT_EQ(w.Editor().CritLocation(0).MaxSlots(), 12);
 
     // The totals of the design are shown; its heat sinks wait for slots.
     EXPECT_TRUE(w.StatusPanelText("colTotalTonnage").startsWith("Tons: "));
     EXPECT_TRUE(w.StatusPanelText("colCost").startsWith("Cost: "));
     EXPECT_NE(w.StatusPanelText("colCost"), "Cost: 0 ");
-    ASSERT_EQ(w.crits.lvUnallocatedItems.RowCount(), 1);
-    EXPECT_EQ(w.crits.lvUnallocatedItems.Row(1).code, "cHS");
-    EXPECT_EQ(w.crits.lvUnallocatedItems.Row(1).count, mech.HSCount() - mech.HSInEngine());
+    ASSERT_EQ(w.Editor().UnallocatedItems().RowCount(), 1);
+    EXPECT_EQ(w.Editor().UnallocatedItems().Row(1).code, "cHS");
+    EXPECT_EQ(w.Editor().UnallocatedItems().Row(1).count, mech.HSCount() - mech.HSInEngine());
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
 }
 
@@ -71,26 +71,26 @@ TEST_F(MainWindowTest, PreferredTechBaseLevelAndChassisAreApplied) {
     gSettings.DefaultTechLevel = 2;
     gSettings.DefaultMechType = "Quad";
     frmMain& w = makeWindow();
-    EXPECT_EQ(w.CurrentMech().TechBase(), 1);
-    EXPECT_EQ(w.CurrentMech().TechLevel(), 2);
-    EXPECT_EQ(w.CurrentMech().MechMoveType(), 1);
-    EXPECT_EQ(w.setup.cmboTechBase.Text(), "Clan");
-    EXPECT_EQ(w.setup.cmboTechLevel.Text(), "2");
-    EXPECT_EQ(w.setup.cmboMechType.Text(), "Quad");
-    EXPECT_TRUE(w.IsSaved());
+    EXPECT_EQ(w.Editor().CurrentMech().TechBase(), 1);
+    EXPECT_EQ(w.Editor().CurrentMech().TechLevel(), 2);
+    EXPECT_EQ(w.Editor().CurrentMech().MechMoveType(), 1);
+    EXPECT_EQ(w.Editor().setup.cmboTechBase.Text(), "Clan");
+    EXPECT_EQ(w.Editor().setup.cmboTechLevel.Text(), "2");
+    EXPECT_EQ(w.Editor().setup.cmboMechType.Text(), "Quad");
+    EXPECT_TRUE(w.Editor().IsSaved());
     // A quad's front legs.
-    EXPECT_EQ(w.crits.titles[0], "Front Left Leg");
-    EXPECT_EQ(w.crits.titles[5], "Front Right Leg");
-    EXPECT_EQ(w.CritLocation(0).MaxSlots(), 6);
-    EXPECT_EQ(w.CritLocation(5).SlotAt(0)->Text, "Hip");
+    EXPECT_EQ(w.Editor().crits.titles[0], "Front Left Leg");
+    EXPECT_EQ(w.Editor().crits.titles[5], "Front Right Leg");
+    EXPECT_EQ(w.Editor().CritLocation(0).MaxSlots(), 6);
+    EXPECT_EQ(w.Editor().CritLocation(5).SlotAt(0)->Text, "Hip");
 
     // New keeps to the preferences: a quad again, its boxes captioned as legs.
     w.mnuFileNew->trigger();
-    EXPECT_EQ(w.CurrentMech().MechMoveType(), 1);
-    EXPECT_EQ(w.CritLocation(0).SlotAt(3)->Text, "Foot Actuator");
-    EXPECT_EQ(w.setup.CBoxLAActs[0].caption, "Hip");
-    EXPECT_EQ(w.setup.CBoxRAActs[3].caption, "Foot");
-    EXPECT_EQ(w.CritLocation(0).MaxSlots(), 6);
+    EXPECT_EQ(w.Editor().CurrentMech().MechMoveType(), 1);
+    EXPECT_EQ(w.Editor().CritLocation(0).SlotAt(3)->Text, "Foot Actuator");
+    EXPECT_EQ(w.Editor().setup.CBoxLAActs[0].caption, "Hip");
+    EXPECT_EQ(w.Editor().setup.CBoxRAActs[3].caption, "Foot");
+    EXPECT_EQ(w.Editor().CritLocation(0).MaxSlots(), 6);
 }
 
 TEST_F(MainWindowTest, APreferenceMissingFromItsListIsReportedAndLeftAlone) {
@@ -100,8 +100,8 @@ TEST_F(MainWindowTest, APreferenceMissingFromItsListIsReportedAndLeftAlone) {
     EXPECT_EQ(ui.services.messages().first().text,
               "Unable to find string 'Tripod' in combo box 'cmboMechType'.");
     EXPECT_EQ(ui.services.messages().first().title, "Error");
-    EXPECT_EQ(w.CurrentMech().MechMoveType(), 0);
-    EXPECT_EQ(w.setup.cmboMechType.Text(), "Biped");
+    EXPECT_EQ(w.Editor().CurrentMech().MechMoveType(), 0);
+    EXPECT_EQ(w.Editor().setup.cmboMechType.Text(), "Biped");
 }
 
 TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
@@ -112,8 +112,8 @@ TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
         EXPECT_FALSE(w.mnuFileSaveMux->isVisible());
         EXPECT_FALSE(w.mnuTools->menuAction()->isVisible());
         EXPECT_TRUE(w.mnuAboutCredits->isEnabled());
-        EXPECT_FALSE(w.armor.showHTAL);
-        EXPECT_EQ(w.armor.diagramPaints, 1);
+        EXPECT_FALSE(w.Editor().armor.showHTAL);
+        EXPECT_EQ(w.Editor().armor.diagramPaints, 1);
         w.Tag = "TempForm";
         w.close();
         flush();
@@ -121,45 +121,42 @@ TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
     ASSERT_TRUE(folder.write("parm.txt", "sHoW tOoLs\r\nMux Saving\r\n"));
     gCreditsLoaded = false;
     gSettings.UseHTAL = true;
-    gBatchMode = true;
     frmMain& w = makeWindow();
     EXPECT_TRUE(w.mnuFileSaveMux->isVisible());
     EXPECT_TRUE(w.mnuTools->menuAction()->isVisible());
     EXPECT_FALSE(w.mnuAboutCredits->isEnabled());
-    EXPECT_TRUE(w.armor.showHTAL);
-    // Batch work leaves the armor picture unpainted.
-    EXPECT_EQ(w.armor.diagramPaints, 0);
+    EXPECT_TRUE(w.Editor().armor.showHTAL);
 }
 
 TEST_F(MainWindowTest, SavedFlagAndItsLabel) {
     frmMain& w = makeWindow();
-    w.SetSaved(false);
-    EXPECT_FALSE(w.IsSaved());
+    w.Editor().SetSaved(false);
+    EXPECT_FALSE(w.Editor().IsSaved());
     EXPECT_EQ(w.lblSaved->text(), "Not Saved");
     EXPECT_TRUE(w.lblSaved->styleSheet().contains("#ff0000"));
-    w.SetSaved(true);
+    w.Editor().SetSaved(true);
     EXPECT_EQ(w.lblSaved->text(), "Saved");
     EXPECT_TRUE(w.lblSaved->styleSheet().contains("#00ff00"));
     // Every accepted change ends in the tonnage refresh, which clears the flag; typing a
     // name clears it at once.
-    w.UpdateAllTonnages(false);
-    EXPECT_FALSE(w.IsSaved());
-    w.SetSaved(true);
-    w.setup.txtName.SetText("Wasp");
-    EXPECT_FALSE(w.IsSaved());
-    EXPECT_EQ(w.CurrentMech().MechName(), "Wasp");
+    w.Editor().UpdateAllTonnages(false);
+    EXPECT_FALSE(w.Editor().IsSaved());
+    w.Editor().SetSaved(true);
+    w.Editor().setup.txtName.SetText("Wasp");
+    EXPECT_FALSE(w.Editor().IsSaved());
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Wasp");
     // While a file is applied the refresh changes nothing.
-    w.SetSaved(true);
-    w.SetIsLoadingFile(true);
-    w.UpdateAllTonnages(true);
-    EXPECT_TRUE(w.IsSaved());
-    w.SetIsLoadingFile(false);
+    w.Editor().SetSaved(true);
+    w.Editor().SetIsLoadingFile(true);
+    w.Editor().UpdateAllTonnages(true);
+    EXPECT_TRUE(w.Editor().IsSaved());
+    w.Editor().SetIsLoadingFile(false);
 }
 
 TEST_F(MainWindowTest, ClosingAnUnsavedDesignAsksAndKeepsTheWindowUnlessTheUserAgrees) {
     frmMain& w = makeWindow();
     w.show();
-    w.SetSaved(false);
+    w.Editor().SetSaved(false);
     // Yes, and the save is refused (the heat sinks wait for slots): the window stays.
     ui.services.messageAnswers = {MsgResult::Yes};
     EXPECT_FALSE(w.close());
@@ -182,7 +179,7 @@ TEST_F(MainWindowTest, ClosingAnUnsavedDesignAsksAndKeepsTheWindowUnlessTheUserA
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(settings.get("Boot/Main/Top").isValid());
     EXPECT_EQ(logLines().size(), 1);
-    EXPECT_TRUE(w.CurrentMech().MechName() == "Locust");
+    EXPECT_TRUE(w.Editor().CurrentMech().MechName() == "Locust");
 
     // No: the position and the last folder are stored and the log is closed.
     gLastDir = "/mechs/";
@@ -199,7 +196,7 @@ TEST_F(MainWindowTest, ClosingAnUnsavedDesignAsksAndKeepsTheWindowUnlessTheUserA
 TEST_F(MainWindowTest, AHiddenInstanceClosesWithoutQuestionOrShutdownWork) {
     frmMain& w = makeWindow();
     w.Tag = "TempForm";
-    w.SetSaved(false);
+    w.Editor().SetSaved(false);
     EXPECT_TRUE(w.close());
     flush();
     EXPECT_TRUE(ui.services.shown.isEmpty());
@@ -227,8 +224,8 @@ TEST_F(MainWindowTest, StatusPanelsStartWithTheirTextsAndTips) {
                                   "colFreeSlots", "colBV", "colCost"}));
 
     // The totals of the current design.
-    Mech& mech = w.CurrentMech();
-    w.UpdateAllTonnages(true);
+    Mech& mech = w.Editor().CurrentMech();
+    w.Editor().UpdateAllTonnages(true);
     EXPECT_EQ(w.StatusPanelText("colTotalTonnage"), "Tons: " + NumberText(mech.TotalTonnage()) + " ");
     EXPECT_EQ(w.StatusPanelText("colFreeTonnage"), "Free Tons: " + NumberText(mech.FreeTonnage()) + " ");
     EXPECT_EQ(w.StatusPanelText("colMaxHeat"), "Max Heat: " + QString::number(mech.MaxHeat()) + " ");
@@ -238,19 +235,19 @@ TEST_F(MainWindowTest, StatusPanelsStartWithTheirTextsAndTips) {
     // Ten heat sinks of one slot each wait: the free count and what is left after them.
     int free = 0;
     for (int loc = 0; loc < 8; ++loc)
-        for (int i = 0; i < w.CritLocation(loc).MaxSlots(); ++i)
-            free += w.CritLocation(loc).TSlotActive(i) ? 0 : 1;
+        for (int i = 0; i < w.Editor().CritLocation(loc).MaxSlots(); ++i)
+            free += w.Editor().CritLocation(loc).TSlotActive(i) ? 0 : 1;
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"),
               "Crits Free: " + QString::number(free) + " (" + QString::number(free - 10) + ") ");
-    w.crits.lvUnallocatedItems.Clear();
-    w.CountFreeSlots();
+    w.Editor().UnallocatedItems().Clear();
+    w.Editor().CountFreeSlots();
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: " + QString::number(free) + " ");
 }
 
 TEST_F(MainWindowTest, OverweightBlinksUntilTheDesignIsLightEnough) {
     frmMain& w = makeWindow();
     w.show();
-    Mech& mech = w.CurrentMech();
+    Mech& mech = w.Editor().CurrentMech();
     // Twenty medium lasers on a 20-ton design.
     const int laser = [] {
         for (int i = 0; i < gGetWeaponCount(); ++i)
@@ -262,7 +259,7 @@ TEST_F(MainWindowTest, OverweightBlinksUntilTheDesignIsLightEnough) {
         qint16 id = 0;
         mech.AddWeapon(qint16(laser), true, id);
     }
-    w.UpdateAllTonnages(true);
+    w.Editor().UpdateAllTonnages(true);
     ASSERT_LT(mech.FreeTonnage(), 0.0);
     EXPECT_TRUE(w.timerWeight->isActive());
     EXPECT_EQ(w.timerWeight->interval(), 750);
@@ -272,7 +269,7 @@ TEST_F(MainWindowTest, OverweightBlinksUntilTheDesignIsLightEnough) {
     EXPECT_FALSE(w.lblOverweight->isVisible());
     // Light enough again: stopped and hidden whatever the phase.
     w.timerWeight_Timer();
-    w.ClearWeapons(true);
+    w.Editor().ClearWeapons(true);
     EXPECT_GE(mech.FreeTonnage(), 0.0);
     EXPECT_FALSE(w.timerWeight->isActive());
     EXPECT_FALSE(w.lblOverweight->isVisible());
@@ -284,19 +281,19 @@ TEST_F(MainWindowTest, ComboSearchIsExactAndSelectionRunsTheHandler) {
     combo.name = "cmboTest";
     combo.items = {"CLAN", "Clan"};
     int index = 7;
-    EXPECT_TRUE(w.TSearchCombo("Clan", combo, index));
+    EXPECT_TRUE(w.Editor().TSearchCombo("Clan", combo, index));
     EXPECT_EQ(index, 1);
     index = 7;
-    EXPECT_FALSE(w.TSearchCombo("clan", combo, index));
+    EXPECT_FALSE(w.Editor().TSearchCombo("clan", combo, index));
     EXPECT_EQ(index, 7);
 
     int clicks = 0;
     combo.onClick = [&] { ++clicks; };
     combo.index = 0;
-    w.SelectComboText("Clan", combo);
+    w.Editor().SelectComboText("Clan", combo);
     EXPECT_EQ(combo.index, 1);
     EXPECT_EQ(clicks, 1);
-    w.SelectComboText("Mixed", combo);
+    w.Editor().SelectComboText("Mixed", combo);
     EXPECT_EQ(combo.index, 1);
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(ui.services.messages().size(), 1);
@@ -304,12 +301,12 @@ TEST_F(MainWindowTest, ComboSearchIsExactAndSelectionRunsTheHandler) {
     EXPECT_EQ(ui.services.messages().first().icon, MsgIcon::Critical);
 
     // The design's own handlers stay silent while the window is busy.
-    w.SetIsBusy(true);
-    w.SelectComboText("Clan", w.setup.cmboTechBase);
-    EXPECT_EQ(w.CurrentMech().TechBase(), 0);
-    w.SetIsBusy(false);
-    w.SelectComboText("Clan", w.setup.cmboTechBase);
-    EXPECT_EQ(w.CurrentMech().TechBase(), 1);
+    w.Editor().SetIsBusy(true);
+    w.Editor().SelectComboText("Clan", w.Editor().setup.cmboTechBase);
+    EXPECT_EQ(w.Editor().CurrentMech().TechBase(), 0);
+    w.Editor().SetIsBusy(false);
+    w.Editor().SelectComboText("Clan", w.Editor().setup.cmboTechBase);
+    EXPECT_EQ(w.Editor().CurrentMech().TechBase(), 1);
 }
 
 TEST_F(MainWindowTest, TextBoxHelpers) {
@@ -320,7 +317,7 @@ TEST_F(MainWindowTest, TextBoxHelpers) {
          {Case{"", "0"}, Case{"12", "12"}, Case{"12abc", "12"}, Case{"abc", "0"}, Case{"1.5x", "1.5"}}) {
         TextModel box;
         box.text = c.in;
-        frmMain::CheckValidText(box);
+        DesignEditor::CheckValidText(box);
         EXPECT_EQ(box.text, c.out) << c.in.toStdString();
     }
     SpinModel spin;
@@ -329,26 +326,26 @@ TEST_F(MainWindowTest, TextBoxHelpers) {
     spin.value = 3;
     TextModel box;
     box.text = "12";
-    frmMain::ClampTextToSpin(box, spin);
+    DesignEditor::ClampTextToSpin(box, spin);
     EXPECT_EQ(box.text, "10");
     EXPECT_EQ(spin.value, 3);
     box.text = "-2";
-    frmMain::ClampTextToSpin(box, spin);
+    DesignEditor::ClampTextToSpin(box, spin);
     EXPECT_EQ(box.text, "0");
     box.text = "4.5";
-    frmMain::ClampTextToSpin(box, spin);
+    DesignEditor::ClampTextToSpin(box, spin);
     EXPECT_EQ(spin.value, 4);
 }
 
 TEST_F(MainWindowTest, RepaintOfAllGridsCanBeHeldBack) {
     frmMain& w = makeWindow();
-    w.RefreshAllCritStatus(false);
-    w.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
-    w.RefreshAllCrits();
-    EXPECT_EQ(w.CritLocation(1).SlotText(0), "Roll Again");
-    w.RefreshAllCritStatus(true);
-    w.RefreshAllCrits();
-    EXPECT_EQ(w.CritLocation(1).SlotText(0), "Heat Sink");
+    w.Editor().RefreshAllCritStatus(false);
+    w.Editor().CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+    w.Editor().RefreshAllCrits();
+    EXPECT_EQ(w.Editor().CritLocation(1).SlotText(0), "Roll Again");
+    w.Editor().RefreshAllCritStatus(true);
+    w.Editor().RefreshAllCrits();
+    EXPECT_EQ(w.Editor().CritLocation(1).SlotText(0), "Heat Sink");
 }
 
 TEST_F(MainWindowTest, NoPanelOrTabTextIsCutOff) {
@@ -356,9 +353,9 @@ TEST_F(MainWindowTest, NoPanelOrTabTextIsCutOff) {
     w.Move(1000, 2000, 9240, 7365);
     w.show();
     // Long totals: a heavy, expensive design.
-    w.CurrentMech().SetTonnage(100);
-    w.CurrentMech().SetWalking(4);
-    w.UpdateAllTonnages(true);
+    w.Editor().CurrentMech().SetTonnage(100);
+    w.Editor().CurrentMech().SetWalking(4);
+    w.Editor().UpdateAllTonnages(true);
     QCoreApplication::processEvents();
     for (QLabel* panel : w.sbarMain->findChildren<QLabel*>()) {
         if (!panel->objectName().startsWith("col")) continue;

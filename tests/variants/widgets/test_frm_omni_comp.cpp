@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
 #include "support/TestSupport.h"
 #include "ui/variants/frmOmniComp.h"
@@ -60,7 +60,7 @@ protected:
     }
 
     ScriptedServicesFixture ui_;
-    DesignWorkspace ws;
+    DesignEditor ws;
 };
 
 TEST_F(OmniCompWindowTest, ListsTabsAndButton) {

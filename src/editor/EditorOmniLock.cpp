@@ -3,7 +3,7 @@
 // base chassis holds are locked in the grids.
 
 #include "design/Mech.h"
-#include "ui/main/frmMain.h"
+#include "editor/DesignEditor.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void forChassisControls(SetupPaneModel& s, ArmorPaneModel& a, F&& apply) {
 
 }  // namespace
 
-void frmMain::LockOmniControls() {
+void DesignEditor::LockOmniControls() {
     Mech& mech = CurrentMech();
     forChassisControls(setup, armor, [](ControlModel& c) { c.enabled = false; });
     if (mech.TargSysType() != 0) setup.cmboTargSystemType.enabled = false;
@@ -69,11 +69,11 @@ void frmMain::LockOmniControls() {
         const qint16 caseType = mech.GetCASE(loc);
         if (clanChassis ? caseType == 2 : caseType != 0) armor.cmboCASE[loc].enabled = false;
     }
-    for (auto& grid : grids_) grid->LockAllActiveSlots();
-    emit modelsChanged();
+    for (int g = 0; g < kLocationCount; ++g) CritLocation(g).LockAllActiveSlots();
+    changed(EditorPane::All);
 }
 
-void frmMain::LockOmniControls2() {
+void DesignEditor::LockOmniControls2() {
     Mech& mech = CurrentMech();
     forChassisControls(setup, armor, [](ControlModel& c) { c.enabled = false; });
     if (mech.OmniBaseTargSysType() != 0) setup.cmboTargSystemType.enabled = false;
@@ -100,10 +100,10 @@ void frmMain::LockOmniControls2() {
     if (mech.OmniBaseArtemisSRM()) setup.cmboArtemisSRM.enabled = false;
     for (qint16 loc = 0; loc < 7; ++loc)
         if (mech.OmniBaseGetCase(loc) != 0) armor.cmboCASE[loc].enabled = false;
-    emit modelsChanged();
+    changed(EditorPane::All);
 }
 
-void frmMain::UnLockOmniControls() {
+void DesignEditor::UnLockOmniControls() {
     Mech& mech = CurrentMech();
     forChassisControls(setup, armor, [](ControlModel& c) { c.enabled = true; });
     setup.cmboTargSystemType.enabled = true;
@@ -116,12 +116,12 @@ void frmMain::UnLockOmniControls() {
     setup.cmboArtemisLRM.enabled = true;
     setup.cmboArtemisSRM.enabled = true;
     for (auto& combo : armor.cmboCASE) combo.enabled = true;
-    emit modelsChanged();
+    changed(EditorPane::All);
 }
 
-void frmMain::SetCritsOmniLocked(bool locked) {
+void DesignEditor::SetCritsOmniLocked(bool locked) {
     for (int loc = 0; loc < kLocationCount; ++loc) {
         crits.omniLocked[loc] = locked;
-        grids_[loc]->RefreshCrits();
+        CritLocation(loc).RefreshCrits();
     }
 }

@@ -1,4 +1,4 @@
-#include "ui/main/MechFileAccess.h"
+#include "editor/MechFileAccess.h"
 
 #include "design/Mech.h"
 

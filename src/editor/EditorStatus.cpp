@@ -1,8 +1,6 @@
-// The status bar, the central tonnage refresh, cost and Battle Value, the overweight
-// blinker, and the small combo, grid and text-box helpers of the main window.
+// The status-bar texts, the central tonnage refresh, cost and Battle Value, the overweight
+// state, and the small combo, grid and text-box helpers of the editor.
 
-#include <QLabel>
-#include <QTimer>
 #include <cmath>
 #include <exception>
 
@@ -11,28 +9,37 @@
 #include "common/UiServices.h"
 #include "design/Mech.h"
 #include "rules/WeaponDatabase.h"
-#include "ui/main/frmMain.h"
+#include "editor/DesignEditor.h"
 
-void frmMain::SetStatusPanel(const QString& key, const QString& text) {
-    QLabel* panel = panels_.value(key);
-    if (!panel) return;
-    panel->setText(text);
-    // A panel is never narrower than its text; the window grows when the panels need it.
-    panel->setMinimumWidth(panel->sizeHint().width());
-    FitToContents();
+void DesignEditor::SetStatusPanel(const QString& key, const QString& text) {
+    QString& current = statusTexts_[key];
+    if (current == text) return;
+    current = text;
+    changed(EditorPane::Status);
 }
 
-QString frmMain::StatusPanelText(const QString& key) const {
-    const QLabel* panel = panels_.value(key);
-    return panel ? panel->text() : QString();
+const QStringList& DesignEditor::StatusPanelKeys() {
+    static const QStringList keys = {QStringLiteral("colTotalTonnage"), QStringLiteral("colFreeTonnage"),
+                                     QStringLiteral("colMaxHeat"),      QStringLiteral("colHeatDissipate"),
+                                     QStringLiteral("colFreeSlots"),    QStringLiteral("colBV"),
+                                     QStringLiteral("colCost")};
+    return keys;
 }
 
-QString frmMain::StatusPanelToolTip(const QString& key) const {
-    const QLabel* panel = panels_.value(key);
-    return panel ? panel->toolTip() : QString();
+QString DesignEditor::StatusPanelToolTip(const QString& key) {
+    static const QMap<QString, QString> tips = {
+        {QStringLiteral("colTotalTonnage"), QStringLiteral("Total designed tonnage")},
+        {QStringLiteral("colFreeTonnage"), QStringLiteral("Free tonnage")},
+        {QStringLiteral("colMaxHeat"), QStringLiteral("Maximum heat generated (including movement)")},
+        {QStringLiteral("colHeatDissipate"), QStringLiteral("Total heat dissipation")},
+        {QStringLiteral("colFreeSlots"), QStringLiteral("Free critical slots")},
+        {QStringLiteral("colBV"), QStringLiteral("Battle Value")},
+        {QStringLiteral("colCost"), QStringLiteral("Total cost in C-Bills")},
+    };
+    return tips.value(key);
 }
 
-void frmMain::UpdateAllTonnages(bool recalc) {
+void DesignEditor::UpdateAllTonnages(bool recalc) {
     if (isLoadingFile_ || suspendTonnages_) return;
     DebugTrace(QStringLiteral("Processing: UpdateAllTonnages"));
     Mech& mech = CurrentMech();
@@ -50,12 +57,12 @@ void frmMain::UpdateAllTonnages(bool recalc) {
 
     // The armored slots: an armored cockpit slot weighs a whole ton, every other one half.
     int plain = 0;
-    for (int loc = 0; loc < kLocationCount; ++loc) plain += grids_[loc]->CountArmoredSlots();
+    for (int loc = 0; loc < kLocationCount; ++loc) plain += CritLocation(loc).CountArmoredSlots();
     int forTonnage = plain;
     if (mech.CockpitType() != 3) {
-        if (grids_[7]->MaxSlots() > 2 && grids_[7]->TSlotArmored(2)) ++forTonnage;
+        if (CritLocation(7).MaxSlots() > 2 && CritLocation(7).TSlotArmored(2)) ++forTonnage;
     } else {
-        const MechCritLocation& ct = *grids_[6];
+        const MechCritLocation& ct = CritLocation(6);
         for (int i = 0; i < ct.MaxSlots(); ++i) {
             const LocCriticalSlot* slot = ct.SlotAt(i);
             if (slot && slot->Text == QLatin1String("Torso-Mounted Cockpit") && slot->IsArmored) ++forTonnage;
@@ -70,21 +77,17 @@ void frmMain::UpdateAllTonnages(bool recalc) {
                    QStringLiteral("Free Tons: ") + NumberText(mech.FreeTonnage()) + QStringLiteral(" "));
     CountFreeSlots();
     UpdateHeatData();
-    if (mech.FreeTonnage() < 0.0) {
-        if (!timerWeight->isActive()) timerWeight->start();
-        lblOverweight->setVisible(true);
-    } else {
-        timerWeight->stop();
-        lblOverweight->setVisible(false);
-    }
+    overweight_ = mech.FreeTonnage() < 0.0;
     GenTotalCostAndBV();
     setup.lblRunning.caption = QString::number(mech.Running());
     setup.lblSprinting.caption = QString::number(mech.Sprinting());
     SetSaved(false);
-    emit modelsChanged();
+    changed(EditorPane::Setup);
+    changed(EditorPane::Armor);
+    changed(EditorPane::Status);
 }
 
-void frmMain::UpdateHeatData() {
+void DesignEditor::UpdateHeatData() {
     Mech& mech = CurrentMech();
     SetStatusPanel(QStringLiteral("colMaxHeat"),
                    QStringLiteral("Max Heat: ") + QString::number(mech.MaxHeat()) + QStringLiteral(" "));
@@ -93,7 +96,7 @@ void frmMain::UpdateHeatData() {
         QStringLiteral("Heat Dissipation: ") + QString::number(mech.HeatDissipation()) + QStringLiteral(" "));
 }
 
-void frmMain::CountFreeSlots() {
+void DesignEditor::CountFreeSlots() {
     if (suspendSlotCount_ || isLoadingFile_) return;
     DebugTrace(QStringLiteral("Processing: CountFreeSlots"));
     try {
@@ -101,7 +104,7 @@ void frmMain::CountFreeSlots() {
         int free = 0;
         for (int loc = 0; loc < kLocationCount; ++loc) {
             if (mech.Armless() && (loc == 0 || loc == 5)) continue;
-            const MechCritLocation& grid = *grids_[loc];
+            const MechCritLocation& grid = CritLocation(loc);
             for (int i = 0; i < grid.MaxSlots(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);
                 if (!slot || !slot->IsActive) ++free;
@@ -129,8 +132,8 @@ void frmMain::CountFreeSlots() {
                 if (ok) needed += count + extra;
             }
         }
-        for (int row = 1; row <= crits.lvUnallocatedItems.RowCount(); ++row) {
-            const UnallocatedItemRow& r = crits.lvUnallocatedItems.Row(row);
+        for (int row = 1; row <= UnallocatedItems().RowCount(); ++row) {
+            const UnallocatedItemRow& r = UnallocatedItems().Row(row);
             needed += r.count * r.unitSlots;
         }
         if (needed < 1)
@@ -146,7 +149,7 @@ void frmMain::CountFreeSlots() {
     }
 }
 
-void frmMain::GenTotalCostAndBV() {
+void DesignEditor::GenTotalCostAndBV() {
     DebugTrace(QStringLiteral("Processing: GenTotalCostAndBV"));
     Mech& mech = CurrentMech();
     mech.CalcTotalCost();
@@ -157,12 +160,7 @@ void frmMain::GenTotalCostAndBV() {
                    QStringLiteral("BV: ") + FormatThousands(mech.BattleValue()) + QStringLiteral(" "));
 }
 
-void frmMain::timerWeight_Timer() {
-    lblOverweight->setVisible(!lblOverweight->isVisible());
-    Services().processEvents();
-}
-
-void frmMain::DisplayWeightClass() {
+void DesignEditor::DisplayWeightClass() {
     const qint16 t = CurrentMech().Tonnage();
     if (t >= 10 && t <= 35)
         setup.lblWeightClass.caption = QStringLiteral("Light Mech");
@@ -174,11 +172,11 @@ void frmMain::DisplayWeightClass() {
         setup.lblWeightClass.caption = QStringLiteral("Assault Mech");
 }
 
-bool frmMain::TSearchCombo(const QString& text, const ComboModel& combo, int& index) const {
+bool DesignEditor::TSearchCombo(const QString& text, const ComboModel& combo, int& index) const {
     return ::TSearchCombo(text, combo.items, index);
 }
 
-void frmMain::SelectComboText(const QString& text, ComboModel& combo) {
+void DesignEditor::SelectComboText(const QString& text, ComboModel& combo) {
     int index = -1;
     if (TSearchCombo(text, combo, index)) {
         combo.Choose(index);
@@ -189,12 +187,12 @@ void frmMain::SelectComboText(const QString& text, ComboModel& combo) {
                        QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Critical);
 }
 
-void frmMain::RefreshAllCrits() {
-    for (int loc = 0; loc < kLocationCount; ++loc) grids_[loc]->RefreshCrits();
+void DesignEditor::RefreshAllCrits() {
+    for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
 }
 
-void frmMain::RefreshAllCritStatus(bool on) {
-    for (int loc = 0; loc < kLocationCount; ++loc) grids_[loc]->RefreshStatus(on);
+void DesignEditor::RefreshAllCritStatus(bool on) {
+    for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshStatus(on);
 }
 
 namespace {
@@ -205,7 +203,7 @@ bool isNumericText(const QString& text) {
 }
 }  // namespace
 
-void frmMain::CheckValidText(TextModel& box) {
+void DesignEditor::CheckValidText(TextModel& box) {
     DebugTrace(QStringLiteral("Processing: CheckValidText"));
     QString text = box.text;
     if (text.isEmpty()) {
@@ -216,7 +214,7 @@ void frmMain::CheckValidText(TextModel& box) {
     box.SetText(text.isEmpty() ? QStringLiteral("0") : text);
 }
 
-void frmMain::ClampTextToSpin(TextModel& box, SpinModel& spin) {
+void DesignEditor::ClampTextToSpin(TextModel& box, SpinModel& spin) {
     const double number = box.text.trimmed().toDouble();
     if (number > spin.max)
         box.SetText(QString::number(spin.max));

@@ -6,28 +6,30 @@
 #include "design/Mech.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
-#include "ui/main/frmMain.h"
+#include "editor/DesignEditor.h"
 
-void frmMain::ResetLocationMechs() {
+void DesignEditor::ResetLocationMechs() {
     Mech& mech = CurrentMech();
     for (int i = 0; i < kLocationCount; ++i) {
         gridMechs_[i] = &mech;
-        grids_[i]->SetMyLoc(i);
+        CritLocation(i).SetMyLoc(i);
     }
 }
 
-void frmMain::ResetAllData() {
+void DesignEditor::ResetAllData(bool withPreferences) {
     DebugTrace(QStringLiteral("Processing: ResetAllData"));
-    currentMech_.reset();
-    SetupCritDiagram();
+    // Every grid back to its location's full slot count before the default layout: the
+    // last design may have lost slots (a quad's front legs, limited slots).
+    ResetGrids();
     PlaceNewMech();
+    SetupCritDiagram();
     ResetLocationMechs();
     SetNewDesignDefaults();
     {
         ScopedFlag<bool> busy(isBusy_, true);
         UnLockOmniControls();
         ResetControls();
-        crits.lvUnallocatedItems.Clear();
+        UnallocatedItems().Clear();
         ResetArmActuators();
         ResetSupercharger();
         ResetArmor();
@@ -54,15 +56,15 @@ void frmMain::ResetAllData() {
     crits.titles[5] = QStringLiteral("Right Arm");
     crits.titles[2] = QStringLiteral("Left Leg");
     crits.titles[3] = QStringLiteral("Right Leg");
-    SelectPreferredValues(true);
+    if (withPreferences) SelectPreferredValues(true);
     Mech& mech = CurrentMech();
     const bool leg = mech.MechMoveType() == 1;
     for (qint16 i = 0; i < 4; ++i) {
         if (mech.GetLAActuator(i))
-            grids_[0]->ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false,
+            CritLocation(0).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false,
                                   kNoItemID);
         if (mech.GetRAActuator(i))
-            grids_[5]->ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false,
+            CritLocation(5).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false,
                                   kNoItemID);
     }
     CaptionActuatorBoxes();
@@ -75,7 +77,7 @@ void frmMain::ResetAllData() {
     SetSaved(true);
 }
 
-void frmMain::CaptionActuatorBoxes() {
+void DesignEditor::CaptionActuatorBoxes() {
     const bool leg = CurrentMech().MechMoveType() == 1;
     for (qint16 i = 0; i < 4; ++i) {
         setup.CBoxLAActs[i].caption = gGetActuatorName(i, leg);
@@ -91,7 +93,7 @@ void fillCombo(ComboModel& combo, const QStringList& items, int selected) {
 }
 }  // namespace
 
-void frmMain::ResetControls() {
+void DesignEditor::ResetControls() {
     setup.cmboTonnage.index = 2;  // "20"; the tonnage list is never refilled
     QStringList techBases;
     for (qint16 t = 0; t < TechBaseCount; ++t) techBases.append(gGetTechBaseName(t));
@@ -127,7 +129,7 @@ void frmMain::ResetControls() {
     crits.unallocatedIds.clear();
     equipment.selectedWeapons.clear();
     equipment.selectedIds.clear();
-    crits.lvUnallocatedItems.Clear();
+    UnallocatedItems().Clear();
     setup.spinHS.value = 10;
     setup.lblNumHS.caption = QStringLiteral("10");
     setup.spinWalking.value = 1;
@@ -147,13 +149,10 @@ void frmMain::ResetControls() {
         b->enabled = false;
     setup.cmboOmniVariant.visible = false;
     setup.lblLAMEQTonnage.visible = false;
-    fillCombo(chart.cmboChartType, {QStringLiteral("Max Damage"), QStringLiteral("Average Damage")}, 0);
-    QStringList skills;
-    for (int s = 0; s <= 6; ++s) skills.append(QString::number(s));
-    fillCombo(chart.cmboGunSkill, skills, 4);
+    chart.ResetControls();
 }
 
-void frmMain::SetupCritDiagram() {
+void DesignEditor::SetupCritDiagram() {
     DebugTrace(QStringLiteral("Processing: SetupCritDiagram"));
     auto fixed = [](MechCritLocation& grid, int index, const QString& text, const QString& id = kNoItemID) {
         grid.AddCrit(text, index, false, false, true, true, false, id);
@@ -161,7 +160,7 @@ void frmMain::SetupCritDiagram() {
     auto empty = [](MechCritLocation& grid, int index) {
         grid.AddCrit(kRollAgain, index, false, false, false, false, false, kNoItemID);
     };
-    MechCritLocation& head = *grids_[7];
+    MechCritLocation& head = CritLocation(7);
     fixed(head, 0, QStringLiteral("Life Support"));
     fixed(head, 1, QStringLiteral("Sensors"));
     fixed(head, 2, QStringLiteral("Cockpit"));
@@ -170,7 +169,7 @@ void frmMain::SetupCritDiagram() {
     fixed(head, 5, QStringLiteral("Life Support"));
     head.RefreshCrits();
 
-    MechCritLocation& ct = *grids_[6];
+    MechCritLocation& ct = CritLocation(6);
     for (int i = 0; i < 12; ++i) {
         if (i <= 2 || (i >= 7 && i <= 9))
             fixed(ct, i, QStringLiteral("Engine"), QStringLiteral("cEng"));
@@ -182,32 +181,32 @@ void frmMain::SetupCritDiagram() {
     ct.RefreshCrits();
 
     for (int i = 0; i < 12; ++i) {
-        empty(*grids_[1], i);
-        empty(*grids_[4], i);
+        empty(CritLocation(1), i);
+        empty(CritLocation(4), i);
     }
-    grids_[1]->RefreshCrits();
-    grids_[4]->RefreshCrits();
+    CritLocation(1).RefreshCrits();
+    CritLocation(4).RefreshCrits();
 
-    for (MechCritLocation* arm : {grids_[0].get(), grids_[5].get()})
+    for (MechCritLocation* arm : {&CritLocation(0), &CritLocation(5)})
         for (qint16 i = 0; i < 4; ++i) fixed(*arm, i, gGetActuatorItemName(i, false));
     for (int i = 4; i < 12; ++i) {
-        empty(*grids_[0], i);
-        empty(*grids_[5], i);
+        empty(CritLocation(0), i);
+        empty(CritLocation(5), i);
     }
-    grids_[0]->RefreshCrits();
-    grids_[5]->RefreshCrits();
+    CritLocation(0).RefreshCrits();
+    CritLocation(5).RefreshCrits();
 
-    for (MechCritLocation* legGrid : {grids_[2].get(), grids_[3].get()}) {
+    for (MechCritLocation* legGrid : {&CritLocation(2), &CritLocation(3)}) {
         for (qint16 i = 0; i < 4; ++i) fixed(*legGrid, i, gGetActuatorItemName(i, true));
         empty(*legGrid, 4);
         empty(*legGrid, 5);
     }
-    grids_[2]->RefreshCrits();
-    grids_[3]->RefreshCrits();
+    CritLocation(2).RefreshCrits();
+    CritLocation(3).RefreshCrits();
 
     // The heat sinks of the current design wait in the unallocated items.
     Mech& mech = CurrentMech();
-    crits.lvUnallocatedItems.AddRow(
+    UnallocatedItems().AddRow(
         UnallocatedItemRow{mech.HSCount() - mech.HSInEngine(), gGetHeatSinkItemName(0),
                            gGetHeatSinkCrits(0, mech.TechBase()), QStringLiteral("cHS")});
     for (auto& caseCombo : armor.cmboCASE) {
@@ -222,7 +221,7 @@ void frmMain::SetupCritDiagram() {
 // ---- the new-design helpers: each takes one attribute's slot items off the grids and the
 // unallocated rows and puts its controls back ----
 
-void frmMain::ResetArmActuators() {
+void DesignEditor::ResetArmActuators() {
     Mech& mech = CurrentMech();
     for (qint16 i = 0; i < 4; ++i) {
         mech.SetLAActuator(i, true);
@@ -232,54 +231,54 @@ void frmMain::ResetArmActuators() {
     }
 }
 
-void frmMain::ResetSupercharger() {
+void DesignEditor::ResetSupercharger() {
     removeGenericItemRows(QStringLiteral("cSC"));
     setup.CBoxSupercharger.SetValue(false);
     setup.cmboSuperchargerLoc.visible = false;
 }
 
-void frmMain::ResetArmor() {
+void DesignEditor::ResetArmor() {
     removeGenericItemRows(QStringLiteral("cArm"));
     armor.cmboArmorType.index = armor.cmboArmorType.items.isEmpty() ? -1 : 0;
     for (auto& p : armor.cmboPatchwork) p.visible = false;
 }
 
-void frmMain::ResetCockpit() {
+void DesignEditor::ResetCockpit() {
     // The default layout holds the standard cockpit; the head turret goes with any other.
     armor.CBoxHTurret.SetValue(false);
 }
 
-void frmMain::ResetHS() {
+void DesignEditor::ResetHS() {
     removeGenericItemRows(QStringLiteral("cHS"));
     Mech& mech = CurrentMech();
     const int unplaced = mech.HSCount() - mech.HSInEngine();
     if (unplaced > 0)
-        crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{unplaced, gGetHeatSinkItemName(mech.HSType()),
+        UnallocatedItems().AddRow(UnallocatedItemRow{unplaced, gGetHeatSinkItemName(mech.HSType()),
                                                            gGetHeatSinkCrits(mech.HSType(), mech.TechBase()),
                                                            QStringLiteral("cHS")});
 }
 
-void frmMain::ResetIS() { removeGenericItemRows(QStringLiteral("cIS")); }
+void DesignEditor::ResetIS() { removeGenericItemRows(QStringLiteral("cIS")); }
 
-void frmMain::ResetTargSys() { removeGenericItemRows(QStringLiteral("cTS")); }
+void DesignEditor::ResetTargSys() { removeGenericItemRows(QStringLiteral("cTS")); }
 
-void frmMain::ClearJJs() {
+void DesignEditor::ClearJJs() {
     removeGenericItemRows(QStringLiteral("cJJ"));
     setup.spinJumping.value = 0;
     setup.lblJumping.caption = QStringLiteral("0");
 }
 
-void frmMain::ClearNSS(bool recount) {
+void DesignEditor::ClearNSS(bool recount) {
     removeGenericItemRows(QStringLiteral("cNSS"));
     if (recount) CountFreeSlots();
 }
 
-void frmMain::ClearTSM() { removeGenericItemRows(QStringLiteral("cTSM")); }
+void DesignEditor::ClearTSM() { removeGenericItemRows(QStringLiteral("cTSM")); }
 
-void frmMain::ResetArtemisSRM() {
+void DesignEditor::ResetArtemisSRM() {
     if (!setup.cmboArtemisSRM.items.isEmpty()) setup.cmboArtemisSRM.index = 0;
 }
 
-void frmMain::ResetArtemisLRM() {
+void DesignEditor::ResetArtemisLRM() {
     if (!setup.cmboArtemisLRM.items.isEmpty()) setup.cmboArtemisLRM.index = 0;
 }

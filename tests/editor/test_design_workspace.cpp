@@ -1,18 +1,18 @@
 // The headless design workspace: a design, its eight grids and the unplaced rows.
 
-#include "DesignFixture.h"
-#include "design/DesignWorkspace.h"
+#include "design/DesignFixture.h"
+#include "editor/DesignEditor.h"
 
 namespace {
 
 class DesignWorkspaceTest : public DesignFixture {};
 
 TEST_F(DesignWorkspaceTest, TheDesignReachesTheWorkspaceGrids) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Mech& m = ws.CurrentMech();
-    EXPECT_EQ(m.ParentWindow(), &ws.Window());
+    EXPECT_EQ(m.ParentWindow(), &ws);
     for (int loc = 0; loc < 8; ++loc)
-        EXPECT_EQ(ws.CritLocation(loc).MaxSlots(), HeadlessMechWindow::SlotCountOf(loc));
+        EXPECT_EQ(ws.CritLocation(loc).MaxSlots(), MechWindow::SlotCountOf(loc));
     EXPECT_THROW(ws.CritLocation(8), std::out_of_range);
 
     m.SetHSType(0);
@@ -24,7 +24,7 @@ TEST_F(DesignWorkspaceTest, TheDesignReachesTheWorkspaceGrids) {
 }
 
 TEST_F(DesignWorkspaceTest, RefreshRecomputesTonnagesAndClearsTheSavedFlag) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     EXPECT_TRUE(ws.IsSaved());
     Mech& m = ws.CurrentMech();
     SetUpDesign(m, 20, 1);
@@ -40,7 +40,7 @@ TEST_F(DesignWorkspaceTest, RefreshRecomputesTonnagesAndClearsTheSavedFlag) {
 }
 
 TEST_F(DesignWorkspaceTest, ReplacingTheDesignStartsClean) {
-    DesignWorkspace ws;
+    DesignEditor ws;
     Mech& old = ws.CurrentMech();
     old.SetMechName("Old");
     ws.CritLocation(0).ChangeCrit("Medium Laser", 0, true, false, false, true, false, "0");
@@ -50,7 +50,7 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignStartsClean) {
     Mech& fresh = ws.ReplaceDesign();
     EXPECT_EQ(&fresh, &ws.CurrentMech());
     EXPECT_TRUE(fresh.MechName().isEmpty());
-    EXPECT_EQ(fresh.ParentWindow(), &ws.Window());
+    EXPECT_EQ(fresh.ParentWindow(), &ws);
     EXPECT_EQ(ws.CritLocation(0).SlotItemID(0), QString("-1"));
     EXPECT_EQ(ws.UnallocatedItems().RowCount(), 0);
     EXPECT_TRUE(ws.IsSaved());
@@ -59,7 +59,7 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignStartsClean) {
 TEST_F(DesignWorkspaceTest, ReplacingTheDesignGivesBackRemovedSlots) {
     // A quad's arms and the limited-slots rule take slots off the ends of grids; a new
     // design starts again with every location's full, empty slot count.
-    DesignWorkspace ws;
+    DesignEditor ws;
     MechCritLocation& arm = ws.CritLocation(5);
     for (int i = 0; i < 6; ++i) arm.RemoveLastSlot();
     ASSERT_EQ(arm.UpperBound(), 5);
@@ -71,7 +71,7 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignGivesBackRemovedSlots) {
     ws.ReplaceDesign();
     for (int loc = 0; loc < 8; ++loc) {
         const MechCritLocation& grid = ws.CritLocation(loc);
-        const int count = HeadlessMechWindow::SlotCountOf(loc);
+        const int count = MechWindow::SlotCountOf(loc);
         SCOPED_TRACE(testing::Message() << "location " << loc);
         EXPECT_EQ(grid.UpperBound(), count - 1);
         EXPECT_EQ(grid.MaxSlots(), count);
@@ -85,8 +85,8 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignGivesBackRemovedSlots) {
 }
 
 TEST_F(DesignWorkspaceTest, WorkspacesAreIndependent) {
-    DesignWorkspace a;
-    DesignWorkspace b;
+    DesignEditor a;
+    DesignEditor b;
     a.CritLocation(4).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS0");
     a.CurrentMech().SetDestroyLocStatus(4, true);
     b.CurrentMech().SetDestroyLocStatus(4, true);

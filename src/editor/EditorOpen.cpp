@@ -1,7 +1,6 @@
-// Opening a design into the main window (OpenMech) and showing the current design's
+// Opening a design into the editor (OpenMech) and showing the current design's
 // values in every control (RefreshAllData).
 
-#include <QWidget>
 #include <exception>
 #include <stdexcept>
 
@@ -12,25 +11,28 @@
 #include "design/Mech.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
-#include "ui/main/MechFileAccess.h"
-#include "ui/main/frmMain.h"
+#include "editor/MechFileAccess.h"
+#include "editor/DesignEditor.h"
 
-bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
+bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason) {
     // A saved design that came from a file can be given back when the new file fails.
-    static bool restoring = false;
     const QString restorePath =
-        !quiet && !restoring && isSaved_ && currentMech_ ? currentMech_->SaveFilename() : QString();
+        !quiet && !restoring_ && isSaved_ ? CurrentMech().SaveFilename() : QString();
 
-    PlaceNewMech();
-    ResetLocationMechs();
+    // The file's design starts from the default layout of a biped with every slot, whatever
+    // the preferences say: the refresh after the read cuts a quad's front legs and limited
+    // slots from there, once.
+    {
+        ScopedFlag<bool> quietFlag(isQuietLoad_, quiet);
+        ResetAllData(false);
+    }
     RefreshAllCritStatus(false);
-    if (!quiet) ResetAllData();
 
     bool ok = false;
     {
         ScopedFlag<bool> loading(isLoadingFile_, true);
-        setEnabled(false);
         isQuietLoad_ = quiet;
+        const int refreshesBefore = refreshRuns_;
         try {
             ok = ReadDesignFile(CurrentMech(), fileName, quiet, reason);
         } catch (const std::exception& e) {
@@ -43,9 +45,11 @@ bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
         }
         if (ok) {
             try {
-                RefreshAllData();
+                // A reader that showed the design itself (a version-1 OmniMech, before its
+                // configurations are recalculated) has refreshed the controls and cut the
+                // slots already: one refresh per open.
+                if (refreshRuns_ == refreshesBefore) RefreshAllData();
                 if (refreshFailed_) throw std::runtime_error("RefreshAllData");
-                setEnabled(false);
                 RefreshSelectedWeapons();
                 Mech& mech = CurrentMech();
                 if (mech.IsOmniMech() && mech.OmniConfigCount() > 0) {
@@ -61,47 +65,48 @@ bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
                 CheckCorrectHSCount();
             } catch (const std::exception& e) {
                 // A failed refresh has reported itself.
-                if (!refreshFailed_)
-                    ReportError(QStringLiteral("OpenMech"), true, true,
-                                ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
+                if (!refreshFailed_) {
+                    if (quiet)
+                        reason = QStringLiteral("(%1) %2").arg(kErrFileIO).arg(QString::fromUtf8(e.what()));
+                    else
+                        ReportError(QStringLiteral("OpenMech"), true, true,
+                                    ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
+                }
                 ok = false;
             }
         }
     }
 
     if (!ok) {
-        // The failed read may have laid some of its slots: the window starts over with a
+        // The failed read may have laid some of its slots: the editor starts over with a
         // clean default design, its totals shown for that design.
         isQuietLoad_ = false;
-        ResetAllData();
-        setWindowTitle(AppTitle());
+        ResetAllData(true);
+        SetCaption(AppTitle());
         RefreshAllCritStatus(true);
         RefreshAllCrits();
-        setEnabled(true);
-        // The design in the window was saved in its file: it comes back as it was.
+        // The design in the editor was saved in its file: it comes back as it was.
         if (!restorePath.isEmpty() && TFileExists(restorePath)) {
-            ScopedFlag<bool> once(restoring, true);
+            ScopedFlag<bool> once(restoring_, true);
             QString ignored;
             OpenMech(restorePath, false, ignored);
         }
-        emit modelsChanged();
+        changed(EditorPane::All);
         return false;
     }
 
     Mech& mech = CurrentMech();
-    const bool leg = mech.MechMoveType() == 1;
-    for (qint16 i = 0; i < 4; ++i) {
-        if (leg) {
-            grids_[0]->ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
-                                  kNoItemID);
-            grids_[5]->ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
-                                  kNoItemID);
+    if (mech.MechMoveType() == 1) {
+        for (qint16 i = 0; i < 4; ++i) {
+            CritLocation(0).ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
+                                       kNoItemID);
+            CritLocation(5).ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
+                                       kNoItemID);
         }
     }
     CaptionActuatorBoxes();
     RefreshAllCritStatus(true);
     RefreshAllCrits();
-    setEnabled(true);
     try {
         UpdateAllTonnages(false);
     } catch (const std::exception& e) {
@@ -109,21 +114,21 @@ bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
                     ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
     }
     SetSaved(true);
-    setWindowTitle(AppTitle() + QStringLiteral(" - ") + mech.SaveFilename());
+    SetCaption(AppTitle() + QStringLiteral(" - ") + mech.SaveFilename());
     if (!isQuietLoad_) {
         GenerateChart();
         RedrawChart();
         RefreshHistoryData();
         if (mech.SavedVersion() != 2) SetSaved(false);
     }
-    emit modelsChanged();
+    changed(EditorPane::All);
     return true;
 }
 
-void frmMain::RefreshAllData() {
+void DesignEditor::RefreshAllData() {
     DebugTrace(QStringLiteral("Processing: RefreshAllData"));
     refreshFailed_ = false;
-    setEnabled(false);
+    ++refreshRuns_;
     try {
         UpdateAvailableTech();
         ScopedFlag<bool> busy(isBusy_, true);
@@ -261,7 +266,6 @@ void frmMain::RefreshAllData() {
         }
         DisplayWeightClass();
     } catch (const std::exception& e) {
-        setEnabled(true);
         ReportError(QStringLiteral("RefreshAllData"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
         refreshFailed_ = true;
@@ -269,6 +273,5 @@ void frmMain::RefreshAllData() {
     }
     if (!isQuietLoad_) PaintCorrectPicture(false);
     ResetArmorLocSelection();
-    setEnabled(true);
-    emit modelsChanged();
+    changed(EditorPane::All);
 }

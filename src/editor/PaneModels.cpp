@@ -1,4 +1,4 @@
-#include "ui/main/PaneModels.h"
+#include "editor/PaneModels.h"
 
 namespace {
 void nameCombos(std::initializer_list<std::pair<ComboModel*, const char*>> combos) {

@@ -1,6 +1,5 @@
 // The design-attribute handlers of the setup pane that the document operations rely on,
-// the tech availability refresh, and the slot, list, chart and history helpers that
-// opening and resetting a design call.
+// and the tech availability refresh.
 
 #include <algorithm>
 #include <exception>
@@ -12,11 +11,11 @@
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
-#include "ui/main/frmMain.h"
+#include "editor/DesignEditor.h"
 
 // ---- attribute handlers -----------------------------------------------------------------
 
-void frmMain::ConnectSetupHandlers() {
+void DesignEditor::ConnectSetupHandlers() {
     setup.cmboTechBase.onClick = [this] { cmboTechBase_Click(); };
     setup.cmboTechLevel.onClick = [this] { cmboTechLevel_Click(); };
     setup.cmboMechType.onClick = [this] { cmboMechType_Click(); };
@@ -36,7 +35,7 @@ void frmMain::ConnectSetupHandlers() {
     };
 }
 
-void frmMain::cmboTechBase_Click() {
+void DesignEditor::cmboTechBase_Click() {
     if (isBusy_) return;
     const qint16 value = qint16(setup.cmboTechBase.index);
     if (value < 0 || value == CurrentMech().TechBase()) return;
@@ -44,7 +43,7 @@ void frmMain::cmboTechBase_Click() {
     UpdateAvailableTech();
 }
 
-void frmMain::cmboTechLevel_Click() {
+void DesignEditor::cmboTechLevel_Click() {
     if (isBusy_) return;
     bool ok = false;
     const qint16 value = qint16(setup.cmboTechLevel.Text().toInt(&ok));
@@ -53,7 +52,7 @@ void frmMain::cmboTechLevel_Click() {
     UpdateAvailableTech();
 }
 
-void frmMain::cmboMechType_Click() {
+void DesignEditor::cmboMechType_Click() {
     if (isBusy_) return;
     const std::optional<qint16> value = gGetMoveTypeIdx(setup.cmboMechType.Text());
     if (!value || *value == CurrentMech().MechMoveType()) return;
@@ -66,8 +65,8 @@ void frmMain::cmboMechType_Click() {
     // Front legs have six slots with the leg actuators; arms get their twelve back.
     LimitCriticalSlots(quad ? 6 : -6, 0, 0);
     for (qint16 i = 0; i < 4; ++i) {
-        grids_[0]->ChangeCrit(gGetActuatorItemName(i, quad), i, false, false, true, true, false, kNoItemID);
-        grids_[5]->ChangeCrit(gGetActuatorItemName(i, quad), i, false, false, true, true, false, kNoItemID);
+        CritLocation(0).ChangeCrit(gGetActuatorItemName(i, quad), i, false, false, true, true, false, kNoItemID);
+        CritLocation(5).ChangeCrit(gGetActuatorItemName(i, quad), i, false, false, true, true, false, kNoItemID);
         for (auto* arm : {&setup.CBoxLAActs, &setup.CBoxRAActs}) (*arm)[i].enabled = !quad && i >= 2;
     }
     CaptionActuatorBoxes();
@@ -76,7 +75,7 @@ void frmMain::cmboMechType_Click() {
     UpdateAllTonnages(true);
 }
 
-void frmMain::cmboMechMod_Click() {
+void DesignEditor::cmboMechMod_Click() {
     if (isBusy_) return;
     const qint16 value = gGetMechModIdx(setup.cmboMechMod.Text());
     const qint16 old = CurrentMech().MechMod();
@@ -106,7 +105,7 @@ QList<qint16> pick(std::initializer_list<std::pair<qint16, bool>> values) {
 
 }  // namespace
 
-void frmMain::UpdateAvailableTech() {
+void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
     {
         ScopedFlag<bool> busy(isBusy_, true);
@@ -331,246 +330,8 @@ void frmMain::UpdateAvailableTech() {
     UpdateAllTonnages(false);
 }
 
-void frmMain::removeGenericItemRows(const QString& code) {
-    for (auto& grid : grids_) grid->RemoveSpecial(code);
-    if (auto row = crits.lvUnallocatedItems.FindRowByCode(code)) crits.lvUnallocatedItems.RemoveRow(*row);
+void DesignEditor::removeGenericItemRows(const QString& code) {
+    for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RemoveSpecial(code);
+    if (auto row = UnallocatedItems().FindRowByCode(code)) UnallocatedItems().RemoveRow(*row);
 }
 
-// ---- equipment lists -------------------------------------------------------------------------
-
-void frmMain::RefreshSelectedWeapons() {
-    DebugTrace(QStringLiteral("Processing: RefreshSelectedWeapons"));
-    try {
-        crits.lboxUnallocatedEQ.clear();
-        crits.unallocatedIds.clear();
-        QList<QPair<QString, int>> selected;
-        Mech& mech = CurrentMech();
-        const qint16 count = mech.WeaponCount();
-        const bool marks = mech.TechBase() >= 2 && mech.TechBase() <= 4;
-        for (qint16 n = 1; n <= count; ++n) {
-            if (!mech.TSetWeaponGlobal(n)) continue;
-            const MountedWeapon w = CurrentMountedWeapon;
-            const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
-            QString shots;
-            if (mech.FractionalAccounting() && rec.type == 4 && w.AmmoShots != rec.shotsperton)
-                shots = QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
-            const QString mark = rec.techbase == 1 ? QStringLiteral("(C)") : QStringLiteral("(IS)");
-            QString locations;
-            if (!w.Allocated) {
-                locations = QStringLiteral("U");
-                crits.lboxUnallocatedEQ.append((marks ? mark + QStringLiteral(" ") : QString()) + rec.name +
-                                               QStringLiteral(" [") + QString::number(rec.crits) +
-                                               QStringLiteral(" crits]") + shots);
-                crits.unallocatedIds.append(w.InstanceID);
-            } else {
-                QStringList codes;
-                for (qint16 loc : w.Locations.items) codes.append(gGetLocationCode(loc, mech.MechMoveType()));
-                locations = codes.join(QLatin1Char('/'));
-            }
-            QString entry = QStringLiteral("(") + locations + QStringLiteral(")");
-            if (marks) entry += QStringLiteral(" ") + mark;
-            if (w.BaseOmni && mech.OmniBaseLocked()) entry += QStringLiteral(" [Base]");
-            entry += QStringLiteral(" ") + rec.name + shots;
-            selected.append({entry, w.InstanceID});
-        }
-        std::stable_sort(selected.begin(), selected.end(), [](const auto& a, const auto& b) {
-            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-        });
-        equipment.selectedWeapons.clear();
-        equipment.selectedIds.clear();
-        for (const auto& [text, id] : selected) {
-            equipment.selectedWeapons.append(text);
-            equipment.selectedIds.append(id);
-        }
-        if (!isBusy_) {
-            if (!isLoadingFile_) CountFreeSlots();
-            if (mech.TechBase() == 1 || mech.TechBase() == 4) CheckCASE();
-        }
-        emit modelsChanged();
-    } catch (const std::exception& e) {
-        ReportError(QStringLiteral("RefreshSelectedWeapons"), true, true,
-                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
-    }
-}
-
-void frmMain::RefreshWeapons() {
-    // The equipment the design's rules level offers: every named item of that level or below.
-    const qint16 level = CurrentMech().TechLevel();
-    equipment.availableWeapons.clear();
-    for (int i = 0; i < gGetWeaponCount(); ++i) {
-        const WeaponRecord* rec = gFindWeaponRecord(i);
-        if (rec && !rec->name.isEmpty() && rec->techlevel <= level)
-            equipment.availableWeapons.append(rec->name);
-    }
-}
-
-void frmMain::ClearWeapons(bool refresh) {
-    Mech& mech = CurrentMech();
-    std::vector<qint16> ids;
-    for (const MountedWeapon& w : mech.Weapons())
-        if (!w.IsFree()) ids.push_back(w.InstanceID);
-    for (qint16 id : ids) {
-        for (auto& grid : grids_) grid->RemoveWeapon(QString::number(id));
-        mech.RemoveWeapon(id);
-    }
-    if (!refresh) return;
-    RefreshSelectedWeapons();
-    CheckCASE();
-    UpdateAllTonnages(true);
-}
-
-// ---- grids ----------------------------------------------------------------------------------
-
-void frmMain::UpdateCritColors(bool repaint) {
-    GridColors& c = crits.colors;
-    c.normal = gSettings.Normal;
-    c.armored = gSettings.Armored;
-    c.locked = gSettings.Locked;
-    c.locLocked = gSettings.LocLocked;
-    c.hilited = gSettings.Hilited;
-    c.inactive = gSettings.Inactive;
-    c.fNormal = gSettings.FNormal;
-    c.fArmored = gSettings.FArmored;
-    c.fLocked = gSettings.FLocked;
-    c.fLocLocked = gSettings.FLocLocked;
-    c.fHilited = gSettings.FHilited;
-    c.fInactive = gSettings.FInactive;
-    c.background = gSettings.LocationBackground;
-    c.foreground = gSettings.LocationForeground;
-    if (repaint) RefreshAllCrits();
-}
-
-void frmMain::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
-    const std::pair<int, int> work[] = {{0, armCount},       {5, armCount}, {1, sideTorsoCount},
-                                        {4, sideTorsoCount}, {2, legCount}, {3, legCount}};
-    Mech& mech = CurrentMech();
-    for (const auto& [loc, count] : work) {
-        MechCritLocation& grid = *grids_[loc];
-        for (int n = 0; n < count && grid.MaxSlots() > 1; ++n) {
-            const int last = grid.MaxSlots() - 1;
-            // An item in a slot that goes is taken off the grid first.
-            if (grid.TSlotActive(last) && !grid.TSlotLocked(last)) {
-                const QString id = grid.SlotItemID(last);
-                if (grid.TSlotWeapon(last)) {
-                    for (auto& g : grids_) g->RemoveWeapon(id);
-                    mech.AlterWeapon(qint16(id.toInt()), -1, -1, false);
-                } else {
-                    const QString code = LocCriticalSlot::BaseItemIDOf(id);
-                    grid.ChangeCrit(kRollAgain, last, false, false, false, false, false, kNoItemID);
-                    if (auto row = crits.lvUnallocatedItems.FindRowByCode(code))
-                        crits.lvUnallocatedItems.SetCount(*row, crits.lvUnallocatedItems.Row(*row).count + 1);
-                    else
-                        crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{1, grid.SlotText(last), 1, code});
-                }
-            }
-            grid.RemoveLastSlot();
-        }
-        for (int n = 0; n < -count; ++n)
-            grid.AddCrit(kRollAgain, grid.MaxSlots(), false, false, false, false, false, kNoItemID);
-    }
-    RefreshSelectedWeapons();
-}
-
-QList<int> frmMain::GetSuperchargerLocations() const {
-    // Engines whose slots reach into the side torsos (XL, XXL, light and their large and
-    // Clan forms) may carry the supercharger there too.
-    const qint16 engine = currentMech_ ? currentMech_->EngineType() : 0;
-    static const QList<qint16> wide = {1, 2, 4, 5, 7, 8, 9, 10, 13};
-    if (wide.contains(engine)) return {6, 1, 4};
-    return {6};
-}
-
-void frmMain::CheckCASE() {
-    ScopedFlag<bool> busy(isBusy_, true);
-    Mech& mech = CurrentMech();
-    for (int loc = 0; loc < 7; ++loc) {
-        ComboModel& combo = armor.cmboCASE[loc];
-        combo.Clear();
-        combo.items = {gGetCASEName(0, false), gGetCASEName(1, false)};
-        if (mech.TechLevel() >= 3) combo.items.append(gGetCASEName(2, false));
-        combo.index = ComboIndexOrFirst(gGetCASEName(mech.GetCASE(qint16(loc)), false), combo.items);
-    }
-}
-
-void frmMain::CheckCorrectHSCount() {
-    Mech& mech = CurrentMech();
-    const int needed = std::max(0, mech.HSCount() - mech.HSInEngine());
-    const int size = std::max<int>(1, gGetHeatSinkCrits(mech.HSType(), mech.TechBase()));
-    int placed = 0;
-    for (auto& grid : grids_) placed += grid->SearchInstances(QStringLiteral("cHS"), size);
-    auto row = crits.lvUnallocatedItems.FindRowByCode(QStringLiteral("cHS"));
-    const int waiting = row ? crits.lvUnallocatedItems.Row(*row).count : 0;
-    int surplus = placed + waiting - needed;
-    if (surplus < 0) {
-        // A shortfall waits in the unallocated items.
-        if (row)
-            crits.lvUnallocatedItems.SetCount(*row, waiting - surplus);
-        else
-            crits.lvUnallocatedItems.AddRow(UnallocatedItemRow{-surplus, gGetHeatSinkItemName(mech.HSType()),
-                                                               size, QStringLiteral("cHS")});
-        return;
-    }
-    // Surplus: first what waits, then unlocked placed units from the last grid up.
-    if (row && surplus > 0) {
-        const int drop = std::min(surplus, waiting);
-        surplus -= drop;
-        if (waiting - drop > 0)
-            crits.lvUnallocatedItems.SetCount(*row, waiting - drop);
-        else
-            crits.lvUnallocatedItems.RemoveRow(*row);
-    }
-    for (int loc = kLocationCount - 1; loc >= 0 && surplus > 0; --loc) {
-        MechCritLocation& grid = *grids_[loc];
-        QString itemID;
-        while (surplus > 0) {
-            const std::optional<int> start = grid.FindLastUnlockedItem(QStringLiteral("cHS"), size, itemID);
-            if (!start || *start < 0) break;
-            for (int i = *start; i < *start + size && i < grid.MaxSlots(); ++i)
-                grid.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
-            --surplus;
-        }
-    }
-}
-
-// ---- armor picture, chart and history panes ------------------------------------------------
-
-void frmMain::PaintCorrectPicture(bool) {
-    if (isQuietLoad_) return;
-    ++armor.diagramPaints;
-}
-
-void frmMain::ResetArmorLocSelection() { armor.selectedArmorLoc = -1; }
-
-void frmMain::CalcChartData() {
-    ++chart.generations;
-    chart.cleared = false;
-}
-
-void frmMain::RedrawChart() {
-    if (isQuietLoad_ || isBusy_) return;
-    ++chart.redraws;
-}
-
-void frmMain::GenerateChart() {
-    FreeChartRegions();
-    CalcChartData();
-    RedrawChart();
-}
-
-void frmMain::FreeChartRegions() {
-    if (isBusy_) return;
-    chartRegions_ = {qMakePair(qint32(0), QString())};
-}
-
-void frmMain::RefreshHistoryData() {
-    Mech& mech = CurrentMech();
-    for (qint16 i = 0; i < 13; ++i) history.texts[i] = mech.GetHistoryData(i);
-    history.weaponManufacturers.clear();
-    for (const MountedWeapon& w : mech.Weapons())
-        if (!w.IsFree() && !w.Manufacturer.isEmpty()) history.weaponManufacturers.append(w.Manufacturer);
-}
-
-void frmMain::ResetHistoryData() {
-    history.texts.fill(QString());
-    history.weaponManufacturers.clear();
-}

@@ -1,9 +1,9 @@
 #pragma once
-// The state of the main window's design controls, kept apart from any widget. Each pane of
-// the tab control has one model struct holding the values that the window's document
-// operations set and read (selections, ticks, captions, enabled and visible states,
-// spinner limits). A pane's widgets draw its model and forward the user's choices to the
-// model's handlers; the document operations work on the models only.
+// The state of the design controls, pane by pane, kept apart from any widget. Each pane of
+// the main window's tab control has one model struct holding the values that the design
+// editor's operations set and read (selections, ticks, captions, enabled and visible
+// states, spinner limits). A pane's widgets draw its model and forward the user's choices
+// to the model's handlers; the editor's operations work on the models only.
 
 #include <QList>
 #include <QString>
@@ -11,70 +11,7 @@
 #include <array>
 #include <functional>
 
-#include "design/UnallocatedItemsList.h"
-
-// What every control has.
-struct ControlModel {
-    bool enabled = true;
-    bool visible = true;
-};
-
-// A combo box: its entries, the selected position (-1 = none) and the handler that runs
-// when an entry is chosen (by the user or by SelectComboText).
-struct ComboModel : ControlModel {
-    QString name;  // the control's name, used in messages
-    QStringList items;
-    int index = -1;
-    std::function<void()> onClick;
-
-    QString Text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
-    void Clear() {
-        items.clear();
-        index = -1;
-    }
-    // Makes position i the selection and runs the handler as a user's choice does.
-    void Choose(int i) {
-        index = i;
-        if (onClick) onClick();
-    }
-};
-
-// A check box.
-struct CheckModel : ControlModel {
-    QString caption;
-    bool value = false;
-    std::function<void()> onClick;
-    // Ticks or clears the box; the handler runs when the value changes, as a check box's
-    // click does when code changes its value.
-    void SetValue(bool v) {
-        if (value == v) return;
-        value = v;
-        if (onClick) onClick();
-    }
-};
-
-// An up-down control with its value and limits.
-struct SpinModel : ControlModel {
-    int min = 0;
-    int max = 100;
-    int value = 0;
-};
-
-// A label, a text box or a button: a caption (or text) and the common states.
-struct LabelModel : ControlModel {
-    QString caption;
-};
-struct TextModel : ControlModel {
-    QString text;
-    std::function<void()> onChange;
-    // Sets the text; the change handler runs when the text differs.
-    void SetText(const QString& t) {
-        if (text == t) return;
-        text = t;
-        if (onChange) onChange();
-    }
-};
-using ButtonModel = ControlModel;
+#include "editor/ControlModels.h"
 
 // "Setup Mech": the design-attribute controls.
 struct SetupPaneModel {
@@ -124,24 +61,16 @@ struct GridColors {
     qint32 background = 0, foreground = 0;
 };
 
-// "Allocate Equipment": the slot grids' captions and the two unallocated lists.
+// "Allocate Equipment": the slot grids' captions and the unallocated weapons (the generic
+// items waiting for slots are the workspace's UnallocatedItems).
 struct CritPaneModel {
     GridColors colors;
     std::array<QString, 8> titles;            // grid captions by body location
     std::array<bool, 8> omniLocked{};         // IsOmniLocked of each grid
     QStringList lboxUnallocatedEQ;            // one entry per weapon not placed
     QList<int> unallocatedIds;                // the instance number of each lboxUnallocatedEQ entry
-    UnallocatedItemsList lvUnallocatedItems;  // generic items with units still to place
 
     CritPaneModel();
-};
-
-// "Charts": the damage-by-range chart's choices and its computed values.
-struct ChartPaneModel {
-    ComboModel cmboChartType, cmboGunSkill;
-    int generations = 0;  // how often the chart data was recomputed
-    int redraws = 0;      // how often it was drawn
-    bool cleared = true;  // no design data in the chart
 };
 
 // "History and Usage": the 13 history texts and the weapon manufacturers.

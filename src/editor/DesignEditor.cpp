@@ -1,0 +1,150 @@
+#include "editor/DesignEditor.h"
+
+#include "common/AppPaths.h"
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/Settings.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "rules/Vocabulary.h"
+
+DesignEditor::DesignEditor(QObject* parent)
+    : QObject(parent),
+      DesignWorkspace(static_cast<MechWindow&>(*this)),
+      chart([this]() -> Mech& { return CurrentMech(); }, [this] { return isBusy_; },
+            [this] { return isQuietLoad_; }) {
+    chart.changed = [this] { changed(EditorPane::Chart); };
+    for (const QString& key : StatusPanelKeys()) statusTexts_.insert(key, QString());
+    statusTexts_[QStringLiteral("colTotalTonnage")] = QStringLiteral("Tons: 0");
+    statusTexts_[QStringLiteral("colFreeTonnage")] = QStringLiteral("Free Tons: 0");
+    statusTexts_[QStringLiteral("colMaxHeat")] = QStringLiteral("Max Heat: 0");
+    statusTexts_[QStringLiteral("colHeatDissipate")] = QStringLiteral("Heat Dissipation: 0");
+    statusTexts_[QStringLiteral("colFreeSlots")] = QStringLiteral("Crits Free: 0");
+    statusTexts_[QStringLiteral("colBV")] = QStringLiteral("BV: 0");
+    statusTexts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
+    caption_ = AppTitle();
+    ConnectSetupHandlers();
+    // Every control holds its lists from the start, so that a design read into a bare
+    // editor can be shown on them.
+    {
+        ScopedFlag<bool> busy(isBusy_, true);
+        ResetControls();
+    }
+    isSaved_ = true;
+}
+
+DesignEditor::~DesignEditor() {
+    // The design goes before the grids it points into.
+    gridMechs_.fill(nullptr);
+}
+
+// ---- flags -------------------------------------------------------------------------------
+
+void DesignEditor::SetSaved(bool saved) {
+    const bool was = isSaved_;
+    isSaved_ = saved;
+    if (was != saved) changed(EditorPane::Status);
+}
+
+QString DesignEditor::SavedText() const {
+    return isSaved_ ? QStringLiteral("Saved") : QStringLiteral("Not Saved");
+}
+
+quint32 DesignEditor::SavedColor() const { return isSaved_ ? 0x00FF00u : 0x0000FFu; }
+
+void DesignEditor::SetCaption(const QString& caption) {
+    if (caption_ == caption) return;
+    caption_ = caption;
+    emit captionChanged(caption_);
+}
+
+// ---- window services ---------------------------------------------------------------------
+
+void DesignEditor::ShowOmniControlValues(const OmniControlValues& v) {
+    {
+        ScopedFlag<bool> busy(isBusy_, true);
+        setup.spinHS.value = v.heatSinks;
+        setup.lblNumHS.caption = QString::number(v.heatSinks);
+        setup.spinJumping.value = v.jumpMP;
+        setup.lblJumping.caption = QString::number(v.jumpMP);
+        for (int i = 0; i < 7; ++i)
+            armor.cmboCASE[i].index =
+                ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items);
+        setup.cmboPhysicals.index =
+            ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items);
+        setup.CBoxPhysicals[0].value = v.laPhysical;
+        setup.CBoxPhysicals[1].value = v.raPhysical;
+        setup.cmboTargSystemType.index =
+            ComboIndexOrFirst(gGetTargSysName(qint16(v.targSysType)), setup.cmboTargSystemType.items);
+        setup.cmboArtemisLRM.index =
+            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisLRM)), setup.cmboArtemisLRM.items);
+        setup.cmboArtemisSRM.index =
+            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisSRM)), setup.cmboArtemisSRM.items);
+    }
+    {
+        ScopedFlag<bool> busy(isBusy_, true);
+        for (int i = 0; i < 4; ++i) {
+            setup.CBoxLAActs[i].value = v.laActuators[i];
+            setup.CBoxRAActs[i].value = v.raActuators[i];
+        }
+    }
+    changed(EditorPane::Setup);
+    changed(EditorPane::Armor);
+}
+
+// ---- the document ------------------------------------------------------------------------
+
+Mech& DesignEditor::PlaceNewMech() { return PlaceNewDesign(); }
+
+Mech& DesignEditor::ReplaceDesign() {
+    Mech& mech = PlaceNewDesign();
+    ResetGrids();
+    UnallocatedItems().Clear();
+    ResetLocationMechs();
+    SetSaved(true);
+    return mech;
+}
+
+void DesignEditor::SetNewDesignDefaults() {
+    Mech& mech = CurrentMech();
+    mech.SetTechBase(0);
+    mech.SetTechLevel(1);
+    mech.SetTonnage(20);
+    mech.SetWalking(1);
+    mech.SetCockpitType(0);
+}
+
+void DesignEditor::LoadNewDesign() {
+    armor.CBoxBalanceArmor.value = true;
+    {
+        ScopedFlag<bool> busy(isBusy_, true);
+        ResetControls();
+        ResetLocationMechs();
+        UpdateCritColors(false);
+        SetupCritDiagram();
+        PlaceNewMech();
+        SetNewDesignDefaults();
+        ResetLocationMechs();
+    }
+    SelectPreferredValues(false);
+    RefreshWeapons();
+    UpdateAllTonnages(false);
+    SetSaved(true);
+    SetCaption(AppTitle());
+    if (gSettings.UseHTAL) armor.showHTAL = true;
+    changed(EditorPane::All);
+}
+
+void DesignEditor::NewDesign() {
+    ResetAllData(true);
+    SetSaved(true);
+    SetCaption(AppTitle());
+    changed(EditorPane::All);
+}
+
+void DesignEditor::SelectPreferredValues(bool withMod) {
+    SelectComboText(gSettings.DefaultTechBase, setup.cmboTechBase);
+    SelectComboText(QString::number(gSettings.DefaultTechLevel), setup.cmboTechLevel);
+    SelectComboText(gSettings.DefaultMechType, setup.cmboMechType);
+    if (withMod) SelectComboText(QStringLiteral("No mods"), setup.cmboMechMod);
+}

@@ -1,0 +1,244 @@
+#pragma once
+// The design editor: the one owner of the design being edited. It is the design's
+// workspace (the design record, its eight critical-slot grids and the generic items not
+// yet placed) and its window services (MechWindow), and it holds the state of every
+// design control (the pane models), the busy, loading, quiet and suspension flags, the
+// saved flag, the status-bar texts and the overweight state. Every operation that changes
+// the design or a control's state is an editor operation: the main window shows one editor
+// and forwards the user's choices to it; batch work and tests use an editor of their own
+// without any widget. Messages and questions go through the UI services interface.
+//
+// The implementation is split by subject:
+//   DesignEditor.cpp      flags, window services, new design, notifications
+//   EditorOpen.cpp        OpenMech and RefreshAllData
+//   EditorReset.cpp       ResetAllData, ResetLocationMechs, ResetControls, the default
+//                         slot layout and the new-design helpers
+//   EditorSetup.cpp       the setup pane's attribute handlers and the tech availability
+//   EditorNeighbours.cpp  the operations of the neighbouring panes that the document
+//                         operations call (weapon lists, slot limits, chart, history)
+//   EditorStatus.cpp      the central refresh, status-bar texts, cost and Battle Value
+//   EditorOmniLock.cpp    the OmniMech control locking
+//   EditorVariants.cpp    the OmniMech variant commands (lock, add, delete, compare)
+//   EditorSave.cpp        the checks of a save, the default file name, writing the file
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "chart/DamageChartPane.h"
+#include "design/DesignWorkspace.h"
+#include "design/MechWindow.h"
+#include "editor/PaneModels.h"
+
+// The part of the editor's state that a notification names, so that a view redraws only
+// that part.
+enum class EditorPane { Setup, Armor, Equipment, Crits, Chart, History, Status, All };
+
+class DesignEditor : public QObject, public MechWindow, public DesignWorkspace {
+    Q_OBJECT
+public:
+    explicit DesignEditor(QObject* parent = nullptr);
+    ~DesignEditor() override;
+
+    // ---- flags ----
+    bool IsBusy() const override { return isBusy_; }
+    void SetIsBusy(bool busy) override { isBusy_ = busy; }
+    bool IsLoadingFile() const { return isLoadingFile_; }
+    void SetIsLoadingFile(bool loading) { isLoadingFile_ = loading; }
+    bool IsQuietLoad() const { return isQuietLoad_; }
+    bool IsSaved() const { return isSaved_; }
+    // The only writer of the saved flag.
+    void SetSaved(bool saved);
+    // The text and colour of the saved label ("Saved" green, "Not Saved" red; 0x00BBGGRR).
+    QString SavedText() const;
+    quint32 SavedColor() const;
+
+    // ---- window services of the design ----
+    MechCritLocation& CritLocation(int index) override { return DesignWorkspace::CritLocation(index); }
+    using DesignWorkspace::CritLocation;
+    void ShowOmniControlValues(const OmniControlValues& values) override;
+    // The central refresh of an accepted design change (with the component tonnages
+    // recomputed).
+    void UpdateAllTonnages() override { UpdateAllTonnages(true); }
+    void UpdateAllTonnages(bool recalc);
+    void UpdateHeatData();
+    void RefreshAllData() override;
+
+    // ---- the document ----
+    // The first design of a new editor, as the main window's load sets it up: the controls'
+    // lists, the default slot layout, a new design with the preferred tech base, rules level
+    // and chassis, its totals shown, counted as saved.
+    void LoadNewDesign();
+    // File > New: a new design with the preferred values, counted as saved.
+    void NewDesign();
+    // Reads a mech file into the editor: the file's design whatever the preferences say,
+    // its slots laid, every control refreshed, counted as saved (a version-1 file as not
+    // saved). quiet: no message boxes, the failure text goes into reason. On a failure the
+    // editor holds a new default design (a saved design from a file comes back).
+    bool OpenMech(const QString& fileName, bool quiet, QString& reason);
+    // Replaces the design by a new, empty one without any control refresh (batch work and
+    // tests): every grid emptied with its location's slot count, the unplaced rows
+    // cleared, counted as saved.
+    Mech& ReplaceDesign();
+    void ResetLocationMechs();
+    // The design each grid reads its captions from (set by ResetLocationMechs).
+    const Mech* GridMech(int location) const { return gridMechs_.at(location); }
+    // The window caption: the program's title, and " - " with the file of a design that
+    // came from or went to a file.
+    QString Caption() const { return caption_; }
+
+    // ---- saving ----
+    // Checks 1 to 5 of a save (unplaced weapons and items, overweight, no name; a warning
+    // for missing ammunition): false after a refusal shown through the services.
+    bool CheckSaveable();
+    // The file name a save dialog offers: model and name, no path separators.
+    QString DefaultSaveName() const;
+    // Writes the design to fileName; on success marks it saved, captions it and records
+    // the file's folder as the last folder and the file as the most recent one.
+    bool WriteMechFile(const QString& fileName);
+    // Adds a file to the recent-files list and stores the list.
+    void AddToMRU(const QString& path);
+    // The recent-files list brought to the preferred size (emptied entries dropped) and
+    // stored.
+    void RefreshMRU();
+    // Writes the recent-files list to the settings store as the menu shows it.
+    static void StoreRecentFiles();
+
+    // ---- status bar ----
+    // The text and tip of a status panel by its key ("colTotalTonnage", "colFreeTonnage",
+    // "colMaxHeat", "colHeatDissipate", "colFreeSlots", "colBV", "colCost").
+    QString StatusPanelText(const QString& key) const { return statusTexts_.value(key); }
+    static QString StatusPanelToolTip(const QString& key);
+    static const QStringList& StatusPanelKeys();
+    // True while the design weighs more than its tonnage (the window blinks its warning).
+    bool IsOverweight() const { return overweight_; }
+
+    // ---- OmniMech control locking ----
+    void LockOmniControls();
+    void LockOmniControls2();
+    void UnLockOmniControls();
+    void SetCritsOmniLocked(bool locked);
+
+    // ---- OmniMech variant commands (EditorVariants.cpp) ----
+    void PButLockChassis_Click();
+    void PButAddVariant_Click();
+    void PButDelVariant_Click();
+    void cmdOmniVariantCompare_Click();
+    // Whether a name (compared without regard to case) is already in the variant list.
+    bool VariantListed(const QString& name) const;
+    // Shows the comparison window of the design's configurations; set by the main window.
+    std::function<void(const Mech&)> showVariantComparison;
+
+    // ---- helpers ----
+    bool TSearchCombo(const QString& text, const ComboModel& combo, int& index) const;
+    void SelectComboText(const QString& text, ComboModel& combo);
+    void GenTotalCostAndBV();
+    void RefreshAllCrits();
+    void RefreshAllCritStatus(bool on);
+    // The two text-box helpers: a text box's contents made numeric, and a text box kept
+    // within an up-down control's limits.
+    static void CheckValidText(TextModel& box);
+    static void ClampTextToSpin(TextModel& box, SpinModel& spin);
+
+    // ---- operations of the neighbouring panes that the document operations call ----
+    void RefreshSelectedWeapons();
+    void RefreshWeapons();
+    void ClearWeapons(bool refresh);
+    void CountFreeSlots();
+    void DisplayWeightClass();
+    void UpdateAvailableTech();
+    void UpdateCritColors(bool repaint);
+    void PaintCorrectPicture(bool flag = false);
+    void ResetArmorLocSelection();
+    // The damage chart (the chart pane model does the work).
+    void GenerateChart() { chart.GenerateChart(); }
+    void CalcChartData() { chart.CalcChartData(); }
+    void RedrawChart() { chart.RedrawChart(); }
+    void FreeChartRegions() { chart.FreeChartRegions(); }
+    // The main tab control shows another tab: the armor selection is reset on "Armor and
+    // Internals", the chart regenerated on "Charts", the armor selection cleared elsewhere.
+    void SSTab1_Click(int tab);
+    void RefreshHistoryData();
+    void ResetHistoryData();
+    void LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount);
+    QList<int> GetSuperchargerLocations() const;
+    void CheckCASE();
+    void CheckCorrectHSCount();
+
+    // ---- the pane models ----
+    SetupPaneModel setup;
+    ArmorPaneModel armor;
+    EquipmentPaneModel equipment;
+    CritPaneModel crits;
+    DamageChartPane chart;
+    HistoryPaneModel history;
+
+signals:
+    // A part of the editor's state changed; views redraw that part.
+    void paneChanged(EditorPane pane);
+    // The window caption changed.
+    void captionChanged(const QString& caption);
+    // The recent-files list changed.
+    void recentFilesChanged();
+
+private:
+    void changed(EditorPane pane) { emit paneChanged(pane); }
+    void SetCaption(const QString& caption);
+    void SetStatusPanel(const QString& key, const QString& text);
+
+    // A new design in the workspace with the editor as its owner.
+    Mech& PlaceNewMech();
+    // TechBase 0, TechLevel 1, Tonnage 20, Walking 1, CockpitType 0.
+    void SetNewDesignDefaults();
+    // The preferred tech base, level and chassis type (and "No mods" when asked) selected
+    // in their combos, so that their handlers apply them.
+    void SelectPreferredValues(bool withMod);
+
+    // withPreferences: a new design takes the preferred values; an open leaves them out,
+    // since the file's design replaces the new one.
+    void ResetAllData(bool withPreferences);
+    void ResetControls();
+    void SetupCritDiagram();
+    void ResetArmActuators();
+    void ResetSupercharger();
+    void ResetArmor();
+    void ResetCockpit();
+    void ResetHS();
+    void ResetIS();
+    void ResetTargSys();
+    void ClearJJs();
+    void ClearNSS(bool recount);
+    void ClearTSM();
+    void ResetArtemisSRM();
+    void ResetArtemisLRM();
+    // Takes every unit of a generic item off the grids and out of the unallocated rows.
+    void removeGenericItemRows(const QString& code);
+    void CaptionActuatorBoxes();
+    // The attribute handlers of the setup pane.
+    void ConnectSetupHandlers();
+    void cmboTechBase_Click();
+    void cmboTechLevel_Click();
+    void cmboMechType_Click();
+    void cmboMechMod_Click();
+
+    std::array<const Mech*, kLocationCount> gridMechs_{};
+    bool isBusy_ = false;
+    bool isLoadingFile_ = false;
+    bool isSaved_ = false;
+    bool isQuietLoad_ = false;
+    // Raised by UpdateAvailableTech: the tonnage refresh and the free-slot count hold back.
+    bool suspendTonnages_ = false;
+    bool suspendSlotCount_ = false;
+    // Set when the last RefreshAllData ended in a reported failure.
+    bool refreshFailed_ = false;
+    // How often RefreshAllData ran (an open refreshes once, even when the reader did).
+    int refreshRuns_ = 0;
+    // Raised while a failed open gives the previous file back.
+    bool restoring_ = false;
+    bool overweight_ = false;
+    QString caption_;
+    QMap<QString, QString> statusTexts_;
+};

@@ -1,0 +1,283 @@
+// Opening a file into the design editor: the file's design whatever the preferences say,
+// one refresh per open, and the same bytes written back by every user of the open path.
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+
+#include "EditorFixture.h"
+#include "common/Progress.h"
+#include "files/ConvertStatus.h"
+#include "files/ConvertV1.h"
+#include "files/MechFixtures.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+
+// A sample design built on a new editor (preferred chassis Biped) and written to a file.
+struct Sample {
+    const char* name;
+    std::function<void(DesignEditor&)> build;
+};
+
+void Named(DesignEditor& ed, const QString& name) {
+    ed.setup.txtName.SetText(name);
+    ed.setup.txtRef.SetText(name.left(3).toUpper() + "-1");
+}
+
+const Sample kSamples[] = {
+    {"biped",
+     [](DesignEditor& ed) {
+         Named(ed, "Biped");
+         ed.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+     }},
+    {"quad",
+     [](DesignEditor& ed) {
+         gSettings.DefaultMechType = "Quad";
+         ed.NewDesign();
+         gSettings.DefaultMechType = "Biped";
+         Named(ed, "Quad");
+     }},
+    {"armless",
+     [](DesignEditor& ed) {
+         Named(ed, "Armless");
+         ed.CurrentMech().Fields().Armless = true;
+         for (int i = 0; i < 4; ++i) {
+             ed.CurrentMech().SetLAActuator(qint16(i), false);
+             ed.CurrentMech().SetRAActuator(qint16(i), false);
+         }
+     }},
+    {"limited",
+     [](DesignEditor& ed) {
+         Named(ed, "Limited");
+         Mech& mech = ed.CurrentMech();
+         mech.SetTechLevel(3);
+         mech.SetLimitCrits(true);
+         ed.LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
+                               gGetLimitedCrits(mech.Tonnage(), 3));
+     }},
+    {"omni",
+     [](DesignEditor& ed) {
+         Named(ed, "Omni");
+         Mech& mech = ed.CurrentMech();
+         mech.SetTechLevel(2);
+         mech.SetMechMod(2);
+         ed.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+         ASSERT_TRUE(mech.LockBaseOmni());
+         ASSERT_TRUE(mech.AddNewVariant("Prime"));
+         mech.SetInitialOmniConfig("Prime");
+     }},
+};
+
+class EditorOpenTest : public EditorTest {
+protected:
+    // A new editor as the main window sets one up, under a preferred chassis.
+    std::unique_ptr<DesignEditor> freshEditor(const QString& preferredChassis) {
+        gSettings.DefaultMechType = preferredChassis;
+        auto ed = std::make_unique<DesignEditor>();
+        ed->LoadNewDesign();
+        return ed;
+    }
+
+    // Writes a sample; gives the file and each grid's slot count.
+    QString writeSample(const Sample& sample, std::array<int, 8>& slotCounts) {
+        auto ed = freshEditor("Biped");
+        sample.build(*ed);
+        // The file holds the totals of what was built.
+        ed->UpdateAllTonnages();
+        for (int loc = 0; loc < 8; ++loc) slotCounts[loc] = ed->CritLocation(loc).MaxSlots();
+        const QString path = folder.file(QString::fromLatin1(sample.name) + ".zqm");
+        EXPECT_TRUE(ed->WriteMechFile(path)) << shownTexts();
+        return path;
+    }
+};
+
+}  // namespace
+
+TEST_F(EditorOpenTest, EverySampleOpensAsItsFileUnderEveryChassisPreference) {
+    for (const Sample& sample : kSamples) {
+        std::array<int, 8> counts{};
+        const QString path = writeSample(sample, counts);
+        const QByteArray original = ReadFile(path);
+        ASSERT_FALSE(original.isEmpty());
+        for (const char* preferred : {"Biped", "Quad"}) {
+            SCOPED_TRACE(testing::Message() << sample.name << " under " << preferred);
+            auto ed = freshEditor(preferred);
+            ui.services.clear();
+            QString reason;
+            ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
+            EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+            EXPECT_TRUE(ed->IsSaved());
+            EXPECT_EQ(ed->SavedText(), "Saved");
+            for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed->CritLocation(loc).MaxSlots(), counts[loc]) << loc;
+            const QString again = folder.file(QString("again-%1-%2.zqm").arg(sample.name, preferred));
+            ASSERT_TRUE(ed->WriteMechFile(again));
+            EXPECT_EQ(ReadFile(again), original);
+        }
+    }
+}
+
+TEST_F(EditorOpenTest, AQuadKeepsItsFrontLegsAndTheirActuators) {
+    std::array<int, 8> counts{};
+    const QString path = writeSample(kSamples[1], counts);
+    for (const char* preferred : {"Biped", "Quad"}) {
+        SCOPED_TRACE(preferred);
+        auto ed = freshEditor(preferred);
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(path, false, reason));
+        EXPECT_EQ(ed->crits.titles[0], "Front Left Leg");
+        EXPECT_EQ(ed->crits.titles[3], "Rear Right Leg");
+        const QStringList legs = {"Hip", "Upper Leg Actuator", "Lower Leg Actuator", "Foot Actuator"};
+        for (int loc : {0, 5}) {
+            ASSERT_EQ(ed->CritLocation(loc).MaxSlots(), 6);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(ed->CritLocation(loc).SlotAt(i)->Text, legs.at(i));
+                EXPECT_TRUE(ed->CritLocation(loc).TSlotLocked(i));
+            }
+        }
+        const QStringList boxes = {"Hip", "Upper Leg", "Lower Leg", "Foot"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(ed->setup.CBoxLAActs[i].caption, boxes.at(i));
+            EXPECT_FALSE(ed->setup.CBoxLAActs[i].enabled);
+        }
+        EXPECT_FALSE(ed->setup.cmboPhysicals.enabled);
+        EXPECT_EQ(ed->StatusPanelText("colFreeSlots").left(11), "Crits Free:");
+    }
+}
+
+TEST_F(EditorOpenTest, AVersionOneOmniMechWithLimitedSlotsIsCutOnce) {
+    // A 50-ton design whose slots are limited, at rules level 3 where its equipment is
+    // offered; its base chassis was stored with the arms it has.
+    const int armSlots = 12 - gGetLimitedCrits(50, 5);
+    const int torsoSlots = 12 - gGetLimitedCrits(50, 4);
+    const int legSlots = 6 - gGetLimitedCrits(50, 3);
+    const std::array<int, 8> base = {armSlots, torsoSlots, legSlots, legSlots, torsoSlots, armSlots, 12, 6};
+    const Bytes v1 = BuildV1Omni("", &base);
+    ASSERT_TRUE(WriteFile(folder.file("old.zqm"), WithInt16(v1.data(), v1.offset("movetype") - 2, 3)));
+    QByteArray first;
+    for (const char* preferred : {"Biped", "Quad"}) {
+        SCOPED_TRACE(preferred);
+        auto ed = freshEditor(preferred);
+        ui.services.clear();
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(folder.file("old.zqm"), false, reason)) << reason.toStdString();
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+        ASSERT_TRUE(ed->CurrentMech().LimitCrits());
+        for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed->CritLocation(loc).MaxSlots(), base[loc]) << loc;
+        // A version-1 file is upgraded on its next save.
+        EXPECT_FALSE(ed->IsSaved());
+        const QString out = folder.file(QString("new-%1.zqm").arg(preferred));
+        ASSERT_TRUE(ed->WriteMechFile(out));
+        if (first.isEmpty())
+            first = ReadFile(out);
+        else
+            EXPECT_EQ(ReadFile(out), first);
+    }
+}
+
+TEST_F(EditorOpenTest, TheConversionWritesWhatTheEditorWrites) {
+    QDir().mkpath(folder.file("conv"));
+    for (const char* name : {"conv/quad.zqm", "open.zqm"})
+        ASSERT_TRUE(WriteFile(folder.file(name), BuildV1Plain(3).data()));
+    {
+        auto ed = freshEditor("Biped");
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(folder.file("open.zqm"), false, reason)) << reason.toStdString();
+        ASSERT_TRUE(ed->WriteMechFile(folder.file("open.zqm")));
+    }
+    ConvertStatus status;
+    Progress progress(0);
+    ConvertV1 convert(status, progress);
+    QStringList folders{folder.file("conv") + "/"};
+    const ConvertCounters counters = convert.StartConvert(folders, false);
+    EXPECT_EQ(counters.successes, 1);
+    EXPECT_EQ(ReadFile(folder.file("conv/quad.zqm")), ReadFile(folder.file("open.zqm")));
+}
+
+TEST_F(EditorOpenTest, AQuietOpenShowsNothingAndLaysNoSlots) {
+    std::array<int, 8> counts{};
+    const QString path = writeSample(kSamples[0], counts);
+    auto ed = freshEditor("Biped");
+    ui.services.clear();
+    QString reason;
+    ASSERT_TRUE(ed->OpenMech(path, true, reason));
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+    EXPECT_EQ(ed->CurrentMech().MechName(), "Biped");
+    EXPECT_EQ(ed->CritLocation(1).SlotText(0), "Roll Again");
+    EXPECT_TRUE(ed->IsSaved());
+    EXPECT_TRUE(ed->IsQuietLoad());
+}
+
+TEST_F(EditorOpenTest, AFailedOpenLeavesANewDesignAndGivesTheSavedFileBack) {
+    std::array<int, 8> counts{};
+    const QString path = writeSample(kSamples[0], counts);
+    ASSERT_TRUE(WriteFile(folder.file("bad.zqm"), QByteArray("not a mech file at all")));
+    auto ed = freshEditor("Biped");
+    QString reason;
+    ASSERT_TRUE(ed->OpenMech(path, false, reason));
+    ui.services.clear();
+    EXPECT_FALSE(ed->OpenMech(folder.file("bad.zqm"), false, reason));
+    EXPECT_FALSE(ui.services.shown.isEmpty());
+    // The design that came from its file is back, counted as saved.
+    EXPECT_EQ(ed->CurrentMech().MechName(), "Biped");
+    EXPECT_TRUE(ed->IsSaved());
+    EXPECT_EQ(ed->Caption(), AppTitle() + " - " + path);
+}
+
+TEST_F(EditorOpenTest, WalkingLimitFollowsTheLargestEngineRating) {
+    struct Case {
+        qint16 tonnage, techBase, engine, walking;
+        int max;
+    };
+    const Case cases[] = {
+        {100, 0, 3, 3, 5},  // Large Fusion: 500 / 100
+        {100, 3, 9, 3, 4},  // (C) Large Fusion XL: 400 / 100
+        {30, 0, 0, 4, 13},  // Fusion: 400 / 30
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.engine);
+        auto source = freshEditor("Biped");
+        Mech& mech = source->CurrentMech();
+        mech.SetTechLevel(3);
+        mech.SetTechBase(c.techBase);
+        mech.SetTonnage(c.tonnage);
+        mech.SetEngineType(c.engine);
+        mech.SetWalking(c.walking);
+        const QString path = folder.file(QString("E%1.zqm").arg(c.engine));
+        ASSERT_TRUE(source->WriteMechFile(path));
+        auto ed = freshEditor("Biped");
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(path, false, reason));
+        EXPECT_EQ(ed->setup.spinWalking.max, c.max);
+        EXPECT_EQ(ed->setup.spinWalking.value, c.walking);
+        EXPECT_EQ(ed->setup.cmboEngType.Text(), gGetEngineName(c.engine));
+        EXPECT_EQ(ed->setup.cmboTonnage.Text(), QString::number(c.tonnage));
+        EXPECT_EQ(ed->setup.lblRunning.caption, QString::number(ed->CurrentMech().Running()));
+    }
+}
+
+TEST_F(EditorOpenTest, ImprovedJumpJetsAndClanCase) {
+    auto source = freshEditor("Biped");
+    Mech& mech = source->CurrentMech();
+    mech.SetTechBase(1);
+    mech.SetTechLevel(2);
+    mech.SetTonnage(50);
+    mech.SetWalking(5);
+    mech.SetJumpJetType(1);
+    mech.SetJumping(3);
+    const QString path = folder.file("Jumper.zqm");
+    ASSERT_TRUE(source->WriteMechFile(path));
+    auto ed = freshEditor("Biped");
+    QString reason;
+    ASSERT_TRUE(ed->OpenMech(path, false, reason));
+    EXPECT_TRUE(ed->setup.CBoxImpJJs.value);
+    EXPECT_EQ(ed->setup.spinJumping.max, ed->CurrentMech().Running());
+    EXPECT_EQ(ed->setup.spinJumping.value, 3);
+    EXPECT_EQ(ed->setup.lblJumping.caption, "3");
+    // A Clan design below level 3: every CASE list is disabled.
+    for (const auto& c : ed->armor.cmboCASE) EXPECT_FALSE(c.enabled);
+    EXPECT_EQ(ed->setup.cmboTechBase.Text(), "Clan");
+    EXPECT_EQ(ed->setup.lblWeightClass.caption, "Medium Mech");
+}
