@@ -6,4 +6,7 @@ cd "$(dirname "$0")"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# Every suite runs its tests in a random order; the seed is printed, so a failure repeats
+# with GTEST_RANDOM_SEED set to it.
+export GTEST_SHUFFLE=1
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

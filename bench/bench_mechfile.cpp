@@ -4,8 +4,13 @@
 //                      the slots are laid into the workspace's grids)
 //   BM_WriteMechFile   the design written to memory (the bytes of Mech::SaveMech)
 //   BM_StoreAndWrite   the same after storing the live configuration, as a save does
+//   BM_OpenIntoEditor  the file opened into a design editor as the main window opens it:
+//                      read, slots laid, every control refreshed (target: 300 microseconds)
 
 #include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
 
 #include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
@@ -119,5 +124,27 @@ void BM_StoreAndWrite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StoreAndWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenIntoEditor(benchmark::State& state) {
+    Sample& sample = TheSample();
+    const QString path = QDir::temp().filePath(QStringLiteral("qx-bench-open.zqm"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(sample.bytes) != sample.bytes.size()) {
+            state.SkipWithError("cannot write the sample file");
+            return;
+        }
+    }
+    DesignEditor editor;
+    editor.LoadNewDesign();
+    QString reason;
+    for (auto _ : state) {
+        const bool ok = editor.OpenMech(path, false, reason);
+        benchmark::DoNotOptimize(ok);
+    }
+    state.counters["bytes"] = double(sample.bytes.size());
+    QFile::remove(path);
+}
+BENCHMARK(BM_OpenIntoEditor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

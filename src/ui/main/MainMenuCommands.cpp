@@ -297,16 +297,13 @@ void MainMenuCommands::mnuAboutCredits_Click() {
 }
 
 void InstallMainMenuCommands(frmMain& window) {
-    // The breakdown window and the calculator are part of the program; the unit window
-    // registers itself when it is there.
-    static const bool openersRegistered = [] {
-        MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary, [](frmMain& w) {
-            ShowSummaryWindow(&w, w.Editor().CurrentMech());
-        });
-        MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::BVCalc,
-                                          [](frmMain& w) { ShowBVCalcWindow(&w); });
-        return true;
-    }();
-    (void)openersRegistered;
+    // The breakdown window and the calculator are part of the program: every window that
+    // is installed finds them registered (a registration removed by an earlier window or
+    // test comes back). The unit window registers itself when it is there.
+    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary, [](frmMain& w) {
+        ShowSummaryWindow(&w, w.Editor().CurrentMech());
+    });
+    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::BVCalc,
+                                      [](frmMain& w) { ShowBVCalcWindow(&w); });
     if (!MainMenuCommands::Of(window)) new MainMenuCommands(window);
 }

@@ -1,4 +1,4 @@
-// The main window's load, document state, close, status bar and small helpers.
+// The main window's own part: its load, the saved label, closing, the status bar, menus.
 
 #include <QLabel>
 #include <QStatusBar>
@@ -13,25 +13,8 @@
 
 TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
     frmMain& w = makeWindow();
-    Mech& mech = w.Editor().CurrentMech();
-    EXPECT_EQ(mech.Tonnage(), 20);
-    EXPECT_EQ(mech.TechBase(), 0);
-    EXPECT_EQ(mech.TechLevel(), 1);
-    EXPECT_EQ(mech.MechMoveType(), 0);
-    EXPECT_EQ(mech.Walking(), 1);
-    EXPECT_EQ(mech.CockpitType(), 0);
-    EXPECT_EQ(mech.ParentWindow(), static_cast<MechWindow*>(&w.Editor()));
-    for (int loc = 0; loc < 8; ++loc) {
-        EXPECT_EQ(w.Editor().GridMech(loc), &mech) << loc;
-        EXPECT_EQ(w.Editor().CritLocation(loc).MyLoc(), loc);
-    }
-    EXPECT_EQ(w.Editor().setup.cmboTonnage.Text(), "20");
-    EXPECT_EQ(w.Editor().setup.cmboTechBase.Text(), "Inner Sphere");
-    EXPECT_EQ(w.Editor().setup.cmboTechLevel.Text(), "1");
-    EXPECT_EQ(w.Editor().setup.cmboMechType.Text(), "Biped");
-    EXPECT_EQ(w.Editor().chart.controls.cmboGunSkill.Text(), "4");
-    EXPECT_FALSE(w.Editor().IsBusy());
-    EXPECT_FALSE(w.Editor().IsLoadingFile());
+    // The window shows its editor's new design (the design itself is the editor suite's).
+    EXPECT_EQ(w.Editor().CurrentMech().Tonnage(), 20);
     EXPECT_TRUE(w.Editor().IsSaved());
     EXPECT_EQ(w.lblSaved->text(), "Saved");
     EXPECT_EQ(w.windowTitle(), "The Quorvalindrex");
@@ -45,65 +28,12 @@ TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
     ASSERT_EQ(w.SSTab1->count(), tabs.size());
     for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(w.SSTab1->tabText(i), tabs.at(i));
 
-    // The default slot layout.
-    const MechCritLocation& head = w.Editor().CritLocation(7);
-    const QStringList headSlots = {"Life Support", "Sensors", "Cockpit",
-                                   "Roll Again",   "Sensors", "Life Support"};
-    ASSERT_EQ(head.MaxSlots(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(head.SlotAt(i)->Text, headSlots.at(i));
-    EXPECT_EQ(w.Editor().CritLocation(6).SlotItemID(0), "cEng");
-    EXPECT_EQ(w.Editor().CritLocation(6).SlotItemID(3), "cG");
-    EXPECT_EQ(w.Editor().CritLocation(0).SlotAt(3)->Text, "Hand Actuator");
-    EXPECT_EQ(w.Editor().CritLocation(0).MaxSlots(), 12);
-
-    // The totals of the design are shown; its heat sinks wait for slots.
-    EXPECT_TRUE(w.StatusPanelText("colTotalTonnage").startsWith("Tons: "));
-    EXPECT_TRUE(w.StatusPanelText("colCost").startsWith("Cost: "));
+    // The status bar shows the editor's totals.
+    for (const QString& key : DesignEditor::StatusPanelKeys())
+        EXPECT_EQ(w.StatusPanelText(key), w.Editor().StatusPanelText(key)) << key.toStdString();
     EXPECT_NE(w.StatusPanelText("colCost"), "Cost: 0 ");
-    ASSERT_EQ(w.Editor().UnallocatedItems().RowCount(), 1);
-    EXPECT_EQ(w.Editor().UnallocatedItems().Row(1).code, "cHS");
-    EXPECT_EQ(w.Editor().UnallocatedItems().Row(1).count, mech.HSCount() - mech.HSInEngine());
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
 }
-
-TEST_F(MainWindowTest, PreferredTechBaseLevelAndChassisAreApplied) {
-    gSettings.DefaultTechBase = "Clan";
-    gSettings.DefaultTechLevel = 2;
-    gSettings.DefaultMechType = "Quad";
-    frmMain& w = makeWindow();
-    EXPECT_EQ(w.Editor().CurrentMech().TechBase(), 1);
-    EXPECT_EQ(w.Editor().CurrentMech().TechLevel(), 2);
-    EXPECT_EQ(w.Editor().CurrentMech().MechMoveType(), 1);
-    EXPECT_EQ(w.Editor().setup.cmboTechBase.Text(), "Clan");
-    EXPECT_EQ(w.Editor().setup.cmboTechLevel.Text(), "2");
-    EXPECT_EQ(w.Editor().setup.cmboMechType.Text(), "Quad");
-    EXPECT_TRUE(w.Editor().IsSaved());
-    // A quad's front legs.
-    EXPECT_EQ(w.Editor().crits.titles[0], "Front Left Leg");
-    EXPECT_EQ(w.Editor().crits.titles[5], "Front Right Leg");
-    EXPECT_EQ(w.Editor().CritLocation(0).MaxSlots(), 6);
-    EXPECT_EQ(w.Editor().CritLocation(5).SlotAt(0)->Text, "Hip");
-
-    // New keeps to the preferences: a quad again, its boxes captioned as legs.
-    w.mnuFileNew->trigger();
-    EXPECT_EQ(w.Editor().CurrentMech().MechMoveType(), 1);
-    EXPECT_EQ(w.Editor().CritLocation(0).SlotAt(3)->Text, "Foot Actuator");
-    EXPECT_EQ(w.Editor().setup.CBoxLAActs[0].caption, "Hip");
-    EXPECT_EQ(w.Editor().setup.CBoxRAActs[3].caption, "Foot");
-    EXPECT_EQ(w.Editor().CritLocation(0).MaxSlots(), 6);
-}
-
-TEST_F(MainWindowTest, APreferenceMissingFromItsListIsReportedAndLeftAlone) {
-    gSettings.DefaultMechType = "Tripod";
-    frmMain& w = makeWindow();
-    ASSERT_EQ(ui.services.messages().size(), 1);
-    EXPECT_EQ(ui.services.messages().first().text,
-              "Unable to find string 'Tripod' in combo box 'cmboMechType'.");
-    EXPECT_EQ(ui.services.messages().first().title, "Error");
-    EXPECT_EQ(w.Editor().CurrentMech().MechMoveType(), 0);
-    EXPECT_EQ(w.Editor().setup.cmboMechType.Text(), "Biped");
-}
-
 TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
     {
         gCreditsLoaded = true;
@@ -275,79 +205,6 @@ TEST_F(MainWindowTest, OverweightBlinksUntilTheDesignIsLightEnough) {
     EXPECT_FALSE(w.lblOverweight->isVisible());
 }
 
-TEST_F(MainWindowTest, ComboSearchIsExactAndSelectionRunsTheHandler) {
-    frmMain& w = makeWindow();
-    ComboModel combo;
-    combo.name = "cmboTest";
-    combo.items = {"CLAN", "Clan"};
-    int index = 7;
-    EXPECT_TRUE(w.Editor().TSearchCombo("Clan", combo, index));
-    EXPECT_EQ(index, 1);
-    index = 7;
-    EXPECT_FALSE(w.Editor().TSearchCombo("clan", combo, index));
-    EXPECT_EQ(index, 7);
-
-    int clicks = 0;
-    combo.onClick = [&] { ++clicks; };
-    combo.index = 0;
-    w.Editor().SelectComboText("Clan", combo);
-    EXPECT_EQ(combo.index, 1);
-    EXPECT_EQ(clicks, 1);
-    w.Editor().SelectComboText("Mixed", combo);
-    EXPECT_EQ(combo.index, 1);
-    EXPECT_EQ(clicks, 1);
-    ASSERT_EQ(ui.services.messages().size(), 1);
-    EXPECT_EQ(ui.services.messages().first().text, "Unable to find string 'Mixed' in combo box 'cmboTest'.");
-    EXPECT_EQ(ui.services.messages().first().icon, MsgIcon::Critical);
-
-    // The design's own handlers stay silent while the window is busy.
-    w.Editor().SetIsBusy(true);
-    w.Editor().SelectComboText("Clan", w.Editor().setup.cmboTechBase);
-    EXPECT_EQ(w.Editor().CurrentMech().TechBase(), 0);
-    w.Editor().SetIsBusy(false);
-    w.Editor().SelectComboText("Clan", w.Editor().setup.cmboTechBase);
-    EXPECT_EQ(w.Editor().CurrentMech().TechBase(), 1);
-}
-
-TEST_F(MainWindowTest, TextBoxHelpers) {
-    struct Case {
-        QString in, out;
-    };
-    for (const Case& c :
-         {Case{"", "0"}, Case{"12", "12"}, Case{"12abc", "12"}, Case{"abc", "0"}, Case{"1.5x", "1.5"}}) {
-        TextModel box;
-        box.text = c.in;
-        DesignEditor::CheckValidText(box);
-        EXPECT_EQ(box.text, c.out) << c.in.toStdString();
-    }
-    SpinModel spin;
-    spin.min = 0;
-    spin.max = 10;
-    spin.value = 3;
-    TextModel box;
-    box.text = "12";
-    DesignEditor::ClampTextToSpin(box, spin);
-    EXPECT_EQ(box.text, "10");
-    EXPECT_EQ(spin.value, 3);
-    box.text = "-2";
-    DesignEditor::ClampTextToSpin(box, spin);
-    EXPECT_EQ(box.text, "0");
-    box.text = "4.5";
-    DesignEditor::ClampTextToSpin(box, spin);
-    EXPECT_EQ(spin.value, 4);
-}
-
-TEST_F(MainWindowTest, RepaintOfAllGridsCanBeHeldBack) {
-    frmMain& w = makeWindow();
-    w.Editor().RefreshAllCritStatus(false);
-    w.Editor().CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
-    w.Editor().RefreshAllCrits();
-    EXPECT_EQ(w.Editor().CritLocation(1).SlotText(0), "Roll Again");
-    w.Editor().RefreshAllCritStatus(true);
-    w.Editor().RefreshAllCrits();
-    EXPECT_EQ(w.Editor().CritLocation(1).SlotText(0), "Heat Sink");
-}
-
 TEST_F(MainWindowTest, NoPanelOrTabTextIsCutOff) {
     frmMain& w = makeWindow();
     w.Move(1000, 2000, 9240, 7365);
@@ -364,4 +221,43 @@ TEST_F(MainWindowTest, NoPanelOrTabTextIsCutOff) {
     QTabBar* bar = w.SSTab1->tabBar();
     EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
     EXPECT_GE(w.width(), TwipsToPixelsX(9240));
+}
+
+TEST_F(MainWindowTest, StatusPanelsNeverOverlapAtTheDefaultWidth) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.show();
+    // A 100-ton design with two-digit heat figures and a long cost.
+    Mech& mech = w.Editor().CurrentMech();
+    mech.SetTonnage(100);
+    mech.SetWalking(4);
+    mech.SetHSCount(24);
+    const int laser = [] {
+        for (int i = 0; i < gGetWeaponCount(); ++i)
+            if (const WeaponRecord* r = gFindWeaponRecord(i); r && r->name == "Large Laser") return i;
+        return -1;
+    }();
+    ASSERT_GE(laser, 0);
+    for (int i = 0; i < 3; ++i) {
+        qint16 id = 0;
+        mech.AddWeapon(qint16(laser), true, id);
+    }
+    w.Editor().UpdateAllTonnages(true);
+    QCoreApplication::processEvents();
+    ASSERT_GE(mech.MaxHeat(), 10);
+    ASSERT_GE(mech.HeatDissipation(), 10);
+    QList<QLabel*> panels;
+    for (const QString& key : DesignEditor::StatusPanelKeys()) {
+        auto* panel = w.sbarMain->findChild<QLabel*>(key);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+        EXPECT_LE(panel->geometry().right(), w.sbarMain->width()) << panel->text().toStdString();
+        panels.append(panel);
+    }
+    for (int i = 0; i < panels.size(); ++i)
+        for (int j = i + 1; j < panels.size(); ++j)
+            EXPECT_FALSE(panels[i]->geometry().intersects(panels[j]->geometry()))
+                << panels[i]->text().toStdString() << " / " << panels[j]->text().toStdString();
+    // The window cannot be made so narrow that the panels would overlap.
+    EXPECT_GE(w.minimumWidth(), w.sbarMain->minimumSizeHint().width());
 }

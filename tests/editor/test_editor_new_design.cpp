@@ -1,0 +1,176 @@
+// A new design in the editor: the load of a new editor, the preferred values, and the
+// small combo, text-box and grid helpers.
+
+#include "EditorFixture.h"
+
+namespace {
+class EditorNewDesignTest : public EditorTest {};
+}  // namespace
+
+TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    Mech& mech = ed.CurrentMech();
+    EXPECT_EQ(mech.Tonnage(), 20);
+    EXPECT_EQ(mech.TechBase(), 0);
+    EXPECT_EQ(mech.TechLevel(), 1);
+    EXPECT_EQ(mech.MechMoveType(), 0);
+    EXPECT_EQ(mech.Walking(), 1);
+    EXPECT_EQ(mech.CockpitType(), 0);
+    EXPECT_EQ(mech.ParentWindow(), static_cast<MechWindow*>(&ed));
+    for (int loc = 0; loc < 8; ++loc) {
+        EXPECT_EQ(ed.GridMech(loc), &mech) << loc;
+        EXPECT_EQ(ed.CritLocation(loc).MyLoc(), loc);
+    }
+    EXPECT_EQ(ed.setup.cmboTonnage.Text(), "20");
+    EXPECT_EQ(ed.setup.cmboTechBase.Text(), "Inner Sphere");
+    EXPECT_EQ(ed.setup.cmboTechLevel.Text(), "1");
+    EXPECT_EQ(ed.setup.cmboMechType.Text(), "Biped");
+    EXPECT_EQ(ed.chart.controls.cmboGunSkill.Text(), "4");
+    EXPECT_FALSE(ed.IsBusy());
+    EXPECT_FALSE(ed.IsLoadingFile());
+    EXPECT_TRUE(ed.IsSaved());
+    EXPECT_EQ(ed.SavedText(), "Saved");
+    EXPECT_EQ(ed.Caption(), "The Quorvalindrex");
+
+    // The default slot layout.
+    const MechCritLocation& head = ed.CritLocation(7);
+    const QStringList headSlots = {"Life Support", "Sensors", "Cockpit",
+                                   "Roll Again",   "Sensors", "Life Support"};
+    ASSERT_EQ(head.MaxSlots(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(head.SlotAt(i)->Text, headSlots.at(i));
+    EXPECT_EQ(ed.CritLocation(6).SlotItemID(0), "cEng");
+    EXPECT_EQ(ed.CritLocation(6).SlotItemID(3), "cG");
+    EXPECT_EQ(ed.CritLocation(0).SlotAt(3)->Text, "Hand Actuator");
+    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 12);
+
+    // The totals of the design are shown; its heat sinks wait for slots.
+    EXPECT_TRUE(ed.StatusPanelText("colTotalTonnage").startsWith("Tons: "));
+    EXPECT_TRUE(ed.StatusPanelText("colCost").startsWith("Cost: "));
+    EXPECT_NE(ed.StatusPanelText("colCost"), "Cost: 0 ");
+    ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
+    EXPECT_EQ(ed.UnallocatedItems().Row(1).code, "cHS");
+    EXPECT_EQ(ed.UnallocatedItems().Row(1).count, mech.HSCount() - mech.HSInEngine());
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+}
+
+
+TEST_F(EditorNewDesignTest, PreferredTechBaseLevelAndChassisAreApplied) {
+    gSettings.DefaultTechBase = "Clan";
+    gSettings.DefaultTechLevel = 2;
+    gSettings.DefaultMechType = "Quad";
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    EXPECT_EQ(ed.CurrentMech().TechBase(), 1);
+    EXPECT_EQ(ed.CurrentMech().TechLevel(), 2);
+    EXPECT_EQ(ed.CurrentMech().MechMoveType(), 1);
+    EXPECT_EQ(ed.setup.cmboTechBase.Text(), "Clan");
+    EXPECT_EQ(ed.setup.cmboTechLevel.Text(), "2");
+    EXPECT_EQ(ed.setup.cmboMechType.Text(), "Quad");
+    EXPECT_TRUE(ed.IsSaved());
+    // A quad's front legs.
+    EXPECT_EQ(ed.crits.titles[0], "Front Left Leg");
+    EXPECT_EQ(ed.crits.titles[5], "Front Right Leg");
+    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 6);
+    EXPECT_EQ(ed.CritLocation(5).SlotAt(0)->Text, "Hip");
+
+    // New keeps to the preferences: a quad again, its boxes captioned as legs.
+    ed.NewDesign();
+    EXPECT_EQ(ed.CurrentMech().MechMoveType(), 1);
+    EXPECT_EQ(ed.CritLocation(0).SlotAt(3)->Text, "Foot Actuator");
+    EXPECT_EQ(ed.setup.CBoxLAActs[0].caption, "Hip");
+    EXPECT_EQ(ed.setup.CBoxRAActs[3].caption, "Foot");
+    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 6);
+}
+
+
+TEST_F(EditorNewDesignTest, APreferenceMissingFromItsListIsReportedAndLeftAlone) {
+    gSettings.DefaultMechType = "Tripod";
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_EQ(ui.services.messages().first().text,
+              "Unable to find string 'Tripod' in combo box 'cmboMechType'.");
+    EXPECT_EQ(ui.services.messages().first().title, "Error");
+    EXPECT_EQ(ed.CurrentMech().MechMoveType(), 0);
+    EXPECT_EQ(ed.setup.cmboMechType.Text(), "Biped");
+}
+
+
+TEST_F(EditorNewDesignTest, ComboSearchIsExactAndSelectionRunsTheHandler) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    ComboModel combo;
+    combo.name = "cmboTest";
+    combo.items = {"CLAN", "Clan"};
+    int index = 7;
+    EXPECT_TRUE(ed.TSearchCombo("Clan", combo, index));
+    EXPECT_EQ(index, 1);
+    index = 7;
+    EXPECT_FALSE(ed.TSearchCombo("clan", combo, index));
+    EXPECT_EQ(index, 7);
+
+    int clicks = 0;
+    combo.onClick = [&] { ++clicks; };
+    combo.index = 0;
+    ed.SelectComboText("Clan", combo);
+    EXPECT_EQ(combo.index, 1);
+    EXPECT_EQ(clicks, 1);
+    ed.SelectComboText("Mixed", combo);
+    EXPECT_EQ(combo.index, 1);
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_EQ(ui.services.messages().first().text, "Unable to find string 'Mixed' in combo box 'cmboTest'.");
+    EXPECT_EQ(ui.services.messages().first().icon, MsgIcon::Critical);
+
+    // The design's own handlers stay silent while the editor is busy.
+    ed.SetIsBusy(true);
+    ed.SelectComboText("Clan", ed.setup.cmboTechBase);
+    EXPECT_EQ(ed.CurrentMech().TechBase(), 0);
+    ed.SetIsBusy(false);
+    ed.SelectComboText("Clan", ed.setup.cmboTechBase);
+    EXPECT_EQ(ed.CurrentMech().TechBase(), 1);
+}
+
+
+TEST_F(EditorNewDesignTest, TextBoxHelpers) {
+    struct Case {
+        QString in, out;
+    };
+    for (const Case& c :
+         {Case{"", "0"}, Case{"12", "12"}, Case{"12abc", "12"}, Case{"abc", "0"}, Case{"1.5x", "1.5"}}) {
+        TextModel box;
+        box.text = c.in;
+        DesignEditor::CheckValidText(box);
+        EXPECT_EQ(box.text, c.out) << c.in.toStdString();
+    }
+    SpinModel spin;
+    spin.min = 0;
+    spin.max = 10;
+    spin.value = 3;
+    TextModel box;
+    box.text = "12";
+    DesignEditor::ClampTextToSpin(box, spin);
+    EXPECT_EQ(box.text, "10");
+    EXPECT_EQ(spin.value, 3);
+    box.text = "-2";
+    DesignEditor::ClampTextToSpin(box, spin);
+    EXPECT_EQ(box.text, "0");
+    box.text = "4.5";
+    DesignEditor::ClampTextToSpin(box, spin);
+    EXPECT_EQ(spin.value, 4);
+}
+
+
+TEST_F(EditorNewDesignTest, RepaintOfAllGridsCanBeHeldBack) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    ed.RefreshAllCritStatus(false);
+    ed.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+    ed.RefreshAllCrits();
+    EXPECT_EQ(ed.CritLocation(1).SlotText(0), "Roll Again");
+    ed.RefreshAllCritStatus(true);
+    ed.RefreshAllCrits();
+    EXPECT_EQ(ed.CritLocation(1).SlotText(0), "Heat Sink");
+}
+
