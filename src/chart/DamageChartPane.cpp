@@ -4,6 +4,15 @@
 #include "common/Numbers.h"
 #include "design/Mech.h"
 
+ChartControls::ChartControls() {
+    cboxShowHeatLimited.caption = QStringLiteral("Show damage limited by heat");
+    Label3.caption = QStringLiteral("Chart type:");
+    Label4.caption = QStringLiteral("Hexes:");
+    lblGunSkillDesc.caption = QStringLiteral("Gunnery skill:");
+    lblDamPerWeap.caption = QStringLiteral("0");
+    lblDamPerMech.caption = QStringLiteral("0");
+}
+
 DamageChartPane::DamageChartPane(std::function<Mech&()> design, std::function<bool()> isBusy,
                                  std::function<bool()> isQuietLoad)
     : design_(std::move(design)), isBusy_(std::move(isBusy)), isQuietLoad_(std::move(isQuietLoad)) {

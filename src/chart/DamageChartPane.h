@@ -19,13 +19,12 @@ struct ChartControls {
     ComboModel cmboChartType;  // "Max Damage", "Average Damage"
     ComboModel cmboGunSkill;   // "0" to "6"
     ComboModel cmboShowHexes;  // "1" up to the longest reach
-    CheckModel cboxShowHeatLimited{{}, QStringLiteral("Show damage limited by heat")};
-    LabelModel Label3{{}, QStringLiteral("Chart type:")};
-    LabelModel Label4{{}, QStringLiteral("Hexes:")};
-    LabelModel lblGunSkillDesc{{}, QStringLiteral("Gunnery skill:")};
+    CheckModel cboxShowHeatLimited;
+    LabelModel Label3, Label4, lblGunSkillDesc;
     TextModel txtChartInfo;
-    LabelModel lblDamPerWeap{{}, QStringLiteral("0")};
-    LabelModel lblDamPerMech{{}, QStringLiteral("0")};
+    LabelModel lblDamPerWeap, lblDamPerMech;
+
+    ChartControls();
 };
 
 class DamageChartPane {
