@@ -9,7 +9,12 @@
 #include "rules/Vocabulary.h"
 
 DesignEditor::DesignEditor(QObject* parent)
-    : QObject(parent), DesignWorkspace(static_cast<MechWindow&>(*this)), history(*this) {
+    : QObject(parent),
+      DesignWorkspace(static_cast<MechWindow&>(*this)),
+      chart([this]() -> Mech& { return CurrentMech(); }, [this] { return isBusy_; },
+            [this] { return isQuietLoad_; }),
+      history(*this) {
+    chart.changed = [this] { changed(EditorPane::Chart); };
     history.setSaved = [this](bool saved) { SetSaved(saved); };
     history.changed = [this] { changed(EditorPane::History); };
     for (const QString& key : StatusPanelKeys()) statusTexts_.insert(key, QString());
@@ -31,7 +36,6 @@ DesignEditor::DesignEditor(QObject* parent)
         ScopedFlag<bool> busy(isBusy_, true);
         ResetControls();
     }
-    chartRegions_ = {qMakePair(qint32(0), QString())};
     isSaved_ = true;
 }
 
@@ -130,7 +134,6 @@ void DesignEditor::LoadNewDesign() {
     UpdateAllTonnages(false);
     SetSaved(true);
     SetCaption(AppTitle());
-    chartRegions_ = {qMakePair(qint32(0), QString())};
     if (gSettings.UseHTAL) armor.showHTAL = true;
     changed(EditorPane::All);
 }

@@ -18,6 +18,7 @@
 //                         operations call (weapon lists, slot limits, chart, history)
 //   EditorStatus.cpp      the central refresh, status-bar texts, cost and Battle Value
 //   EditorOmniLock.cpp    the OmniMech control locking
+//   EditorVariants.cpp    the OmniMech variant commands (lock, add, delete, compare)
 //   EditorSave.cpp        the checks of a save, the default file name, writing the file
 
 #include <QList>
@@ -25,8 +26,10 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "armor/ArmorPane.h"
+#include "chart/DamageChartPane.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/PaneModels.h"
@@ -121,6 +124,16 @@ public:
     void UnLockOmniControls();
     void SetCritsOmniLocked(bool locked);
 
+    // ---- OmniMech variant commands (EditorVariants.cpp) ----
+    void PButLockChassis_Click();
+    void PButAddVariant_Click();
+    void PButDelVariant_Click();
+    void cmdOmniVariantCompare_Click();
+    // Whether a name (compared without regard to case) is already in the variant list.
+    bool VariantListed(const QString& name) const;
+    // Shows the comparison window of the design's configurations; set by the main window.
+    std::function<void(const Mech&)> showVariantComparison;
+
     // ---- helpers ----
     bool TSearchCombo(const QString& text, const ComboModel& combo, int& index) const;
     void SelectComboText(const QString& text, ComboModel& combo);
@@ -140,10 +153,14 @@ public:
     void DisplayWeightClass();
     void UpdateAvailableTech();
     void UpdateCritColors(bool repaint);
-    void GenerateChart();
-    void CalcChartData();
-    void RedrawChart();
-    void FreeChartRegions();
+    // The damage chart (the chart pane model does the work).
+    void GenerateChart() { chart.GenerateChart(); }
+    void CalcChartData() { chart.CalcChartData(); }
+    void RedrawChart() { chart.RedrawChart(); }
+    void FreeChartRegions() { chart.FreeChartRegions(); }
+    // The main tab control shows another tab: the armor selection is reset on "Armor and
+    // Internals", the chart regenerated on "Charts", the armor selection cleared elsewhere.
+    void SSTab1_Click(int tab);
     void LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount);
     QList<int> GetSuperchargerLocations() const;
     void CheckCASE();
@@ -154,7 +171,7 @@ public:
     ArmorPaneModel armor;
     EquipmentPaneModel equipment;
     CritPaneModel crits;
-    ChartPaneModel chart;
+    DamageChartPane chart;
     // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
     // SetSaved and are announced as EditorPane::History.
     HistoryPane history;
@@ -225,6 +242,4 @@ private:
     bool overweight_ = false;
     QString caption_;
     QMap<QString, QString> statusTexts_;
-    // The chart's hit regions (one entry per drawn bar).
-    QList<QPair<qint32, QString>> chartRegions_;
 };

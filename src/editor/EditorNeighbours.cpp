@@ -231,24 +231,8 @@ void DesignEditor::CheckCorrectHSCount() {
 
 // ---- chart pane ------------------------------------------------
 
-void DesignEditor::CalcChartData() {
-    ++chart.generations;
-    chart.cleared = false;
-}
-
-void DesignEditor::RedrawChart() {
-    if (isQuietLoad_ || isBusy_) return;
-    ++chart.redraws;
-}
-
-void DesignEditor::GenerateChart() {
-    FreeChartRegions();
-    CalcChartData();
-    RedrawChart();
-}
-
-void DesignEditor::FreeChartRegions() {
-    if (isBusy_) return;
-    chartRegions_ = {qMakePair(qint32(0), QString())};
+void DesignEditor::SSTab1_Click(int tab) {
+    MainTabChanged(tab, chart, [this] { armorPane.ResetArmorLocSelection(); },
+                   [this] { armorPane.DropSelection(); });
 }
 

@@ -149,10 +149,7 @@ void DesignEditor::ResetControls() {
         b->enabled = false;
     setup.cmboOmniVariant.visible = false;
     setup.lblLAMEQTonnage.visible = false;
-    fillCombo(chart.cmboChartType, {QStringLiteral("Max Damage"), QStringLiteral("Average Damage")}, 0);
-    QStringList skills;
-    for (int s = 0; s <= 6; ++s) skills.append(QString::number(s));
-    fillCombo(chart.cmboGunSkill, skills, 4);
+    chart.ResetControls();
     // The pick lists are read the first time only; the history pane opens on its first sub-tab.
     history.LoadHistoryLists();
     history.subTab = 0;

@@ -72,10 +72,4 @@ struct CritPaneModel {
     CritPaneModel();
 };
 
-// "Charts": the damage-by-range chart's choices and its computed values.
-struct ChartPaneModel {
-    ComboModel cmboChartType, cmboGunSkill;
-    int generations = 0;  // how often the chart data was recomputed
-    int redraws = 0;      // how often it was drawn
-    bool cleared = true;  // no design data in the chart
 };

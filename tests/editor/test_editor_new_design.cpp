@@ -26,7 +26,7 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_EQ(ed.setup.cmboTechBase.Text(), "Inner Sphere");
     EXPECT_EQ(ed.setup.cmboTechLevel.Text(), "1");
     EXPECT_EQ(ed.setup.cmboMechType.Text(), "Biped");
-    EXPECT_EQ(ed.chart.cmboGunSkill.Text(), "4");
+    EXPECT_EQ(ed.chart.controls.cmboGunSkill.Text(), "4");
     EXPECT_FALSE(ed.IsBusy());
     EXPECT_FALSE(ed.IsLoadingFile());
     EXPECT_TRUE(ed.IsSaved());

@@ -26,6 +26,7 @@
 #include "rules/Vocabulary.h"
 #include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmMainView.h"
+#include "ui/variants/frmOmniComp.h"
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -131,6 +132,12 @@ void frmMain::buildPanes() {
     SSTab1 = view_->tabs();
     lblSaved = view_->savedLabel();
     lblOverweight = view_->overweightLabel();
+    // The variant comparison: a new window per comparison, shown modally.
+    editor_.showVariantComparison = [this](const Mech& mech) {
+        frmOmniComp comparison(this);
+        comparison.SetupData(mech);
+        comparison.exec();
+    };
 }
 
 void frmMain::Move(double left, double top, double width, double height) {

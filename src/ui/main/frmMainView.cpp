@@ -12,6 +12,7 @@
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/history/HistoryPaneView.h"
+#include "ui/chart/ChartTab.h"
 
 namespace {
 
@@ -44,11 +45,12 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),
                   QStringLiteral("Select Equipment"));
     tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneCharts"), chartSummary_), QStringLiteral("Charts"));
+    chartTab_ = new ChartTab(editor_.chart);
+    tabs_->addTab(chartTab_, QStringLiteral("Charts"));
     historyView_ = new HistoryPaneView(editor_.history, editor_, [this] { return editor_.IsSaved(); });
     tabs_->addTab(historyView_, QStringLiteral("History and Usage"));
     layout->addWidget(tabs_, 1);
-    connect(tabs_, &QTabWidget::currentChanged, this, &frmMainView::tabChosen);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { editor_.SSTab1_Click(tab); });
 
     auto* flags = new QHBoxLayout();
     lblOverweight_ = new QLabel(QStringLiteral("OVERWEIGHT"), this);
@@ -138,15 +140,6 @@ void frmMainView::refreshSetup() {
 
 void frmMainView::refreshArmor() { armorPane_->refresh(); }
 
-// Choosing the armor tab starts it without a selection; the chart tab keeps the selection;
-// any other tab drops it without a redraw.
-void frmMainView::tabChosen(int index) {
-    if (index == 1)
-        editor_.armorPane.ResetArmorLocSelection();
-    else if (index != 4)
-        editor_.armorPane.DropSelection();
-}
-
 void frmMainView::refreshEquipment() {
     const EquipmentPaneModel& e = editor_.equipment;
     QString rows;
@@ -155,10 +148,6 @@ void frmMainView::refreshEquipment() {
     equipmentSummary_->setText(table(rows));
 }
 
-void frmMainView::refreshChart() {
-    const ChartPaneModel& c = editor_.chart;
-    chartSummary_->setText(table(line(QStringLiteral("Chart:"), c.cmboChartType.Text()) +
-                                 line(QStringLiteral("Gunnery skill:"), c.cmboGunSkill.Text())));
-}
+void frmMainView::refreshChart() { chartTab_->Refresh(); }
 
 void frmMainView::refreshHistory() { historyView_->refresh(); }

@@ -13,6 +13,7 @@
 class CritLocationsPane;
 class ArmorPaneWidget;
 class HistoryPaneView;
+class ChartTab;
 class QLabel;
 class QTabWidget;
 
@@ -39,7 +40,6 @@ private:
     void refreshGrids();
     void refreshChart();
     void refreshHistory();
-    void tabChosen(int index);
 
     DesignEditor& editor_;
     QTabWidget* tabs_ = nullptr;
@@ -48,7 +48,7 @@ private:
     QLabel* setupSummary_ = nullptr;
     ArmorPaneWidget* armorPane_ = nullptr;
     QLabel* equipmentSummary_ = nullptr;
-    QLabel* chartSummary_ = nullptr;
+    ChartTab* chartTab_ = nullptr;
     HistoryPaneView* historyView_ = nullptr;
     CritLocationsPane* critLocations_ = nullptr;
 };
