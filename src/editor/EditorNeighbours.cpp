@@ -1,6 +1,6 @@
 // The operations of the neighbouring panes that opening and resetting a design call: the
-// weapon lists, the grid colours and slot limits, CASE and heat-sink checks, and the chart
-// stand-ins. The history pane's own operations live in readout/HistoryPane.
+// weapon lists, the slot limits, CASE and heat-sink checks, and the chart
+// and history stand-ins.
 
 #include <algorithm>
 #include <exception>
@@ -20,7 +20,6 @@ void DesignEditor::RefreshSelectedWeapons() {
     DebugTrace(QStringLiteral("Processing: RefreshSelectedWeapons"));
     try {
         crits.lboxUnallocatedEQ.clear();
-        crits.unallocatedIds.clear();
         QList<QPair<QString, int>> selected;
         Mech& mech = CurrentMech();
         const qint16 count = mech.WeaponCount();
@@ -36,10 +35,10 @@ void DesignEditor::RefreshSelectedWeapons() {
             QString locations;
             if (!w.Allocated) {
                 locations = QStringLiteral("U");
-                crits.lboxUnallocatedEQ.append((marks ? mark + QStringLiteral(" ") : QString()) + rec.name +
-                                               QStringLiteral(" [") + QString::number(rec.crits) +
-                                               QStringLiteral(" crits]") + shots);
-                crits.unallocatedIds.append(w.InstanceID);
+                crits.lboxUnallocatedEQ.append(
+                    UnplacedWeapon{(marks ? mark + QStringLiteral(" ") : QString()) + rec.name + QStringLiteral(" [") +
+                                       QString::number(rec.crits) + QStringLiteral(" crits]") + shots,
+                                   w.InstanceID, rec.crits});
             } else {
                 QStringList codes;
                 for (qint16 loc : w.Locations.items) codes.append(gGetLocationCode(loc, mech.MechMoveType()));
@@ -100,42 +99,6 @@ void DesignEditor::ClearWeapons(bool refresh) {
 }
 
 // ---- grids ----------------------------------------------------------------------------------
-
-void DesignEditor::UpdateCritColors(bool repaint) {
-    GridColors& c = crits.colors;
-    c.normal = gSettings.Normal;
-    c.armored = gSettings.Armored;
-    c.locked = gSettings.Locked;
-    c.locLocked = gSettings.LocLocked;
-    c.hilited = gSettings.Hilited;
-    c.inactive = gSettings.Inactive;
-    c.fNormal = gSettings.FNormal;
-    c.fArmored = gSettings.FArmored;
-    c.fLocked = gSettings.FLocked;
-    c.fLocLocked = gSettings.FLocLocked;
-    c.fHilited = gSettings.FHilited;
-    c.fInactive = gSettings.FInactive;
-    c.background = gSettings.LocationBackground;
-    c.foreground = gSettings.LocationForeground;
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        MechCritLocation& grid = CritLocation(loc);
-        grid.SlotColorNormal(c.normal);
-        grid.SlotColorArmored(c.armored);
-        grid.SlotColorLocked(c.locked);
-        grid.SlotColorLocLocked(c.locLocked);
-        grid.SlotColorHilited(c.hilited);
-        grid.SlotColorInactive(c.inactive);
-        grid.SlotFColorNormal(c.fNormal);
-        grid.SlotFColorArmored(c.fArmored);
-        grid.SlotFColorLocked(c.fLocked);
-        grid.SlotFColorLocLocked(c.fLocLocked);
-        grid.SlotFColorHilited(c.fHilited);
-        grid.SlotFColorInactive(c.fInactive);
-        grid.SetBackColor(c.background);
-        grid.SetForeColor(c.foreground);
-    }
-    if (repaint) RefreshAllCrits();
-}
 
 void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
     const std::pair<int, int> work[] = {{0, armCount},       {5, armCount}, {1, sideTorsoCount},

@@ -1,5 +1,7 @@
 #include "ui/main/frmMainView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -13,6 +15,8 @@
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/history/HistoryPaneView.h"
 #include "ui/chart/ChartTab.h"
+#include "ui/setup/ModelBinding.h"
+#include "ui/setup/SetupPane.h"
 
 namespace {
 
@@ -36,7 +40,13 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     // Every tab caption stays in view: the window widens rather than scrolling the tabs.
     tabs_->setUsesScrollButtons(false);
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneSetup"), setupSummary_), QStringLiteral("Setup Mech"));
+    auto* setupScroll = new QScrollArea();
+    setupScroll->setObjectName(QStringLiteral("paneSetupScroll"));
+    setupScroll->setWidgetResizable(true);
+    setupScroll->setFrameShape(QFrame::NoFrame);
+    setupPane_ = new SetupPane(editor_);
+    setupScroll->setWidget(setupPane_);
+    tabs_->addTab(setupScroll, QStringLiteral("Setup Mech"));
     armorPane_ = new ArmorPaneWidget(editor_.armorPane);
     auto* armorScroll = new QScrollArea();
     armorScroll->setFrameShape(QFrame::NoFrame);
@@ -89,8 +99,43 @@ QWidget* frmMainView::buildCritPane() {
     scroll->setObjectName(QStringLiteral("paneCrits"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget();
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    // The turret boxes and the CASE selectors of the seven locations in a row above the
+    // grids, bound to their models.
+    auto* strip = new QHBoxLayout();
+    strip->setContentsMargins(4, 4, 4, 0);
+    critBinder_ = new ModelBinder(this);
+    auto keepPlace = [](QWidget* w) {
+        // Keeps the row level while a control is hidden below rules level 3.
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    };
+    for (const auto& [name, model] : {std::pair<const char*, CheckModel*>{"CBoxLTTurret", &editor_.armor.CBoxLTTurret},
+                                      {"CBoxHTurret", &editor_.armor.CBoxHTurret},
+                                      {"CBoxRTTurret", &editor_.armor.CBoxRTTurret}}) {
+        auto* box = new QCheckBox(inner);
+        box->setObjectName(QString::fromLatin1(name));
+        critBinder_->bind(box, *model);
+        keepPlace(box);
+        strip->addWidget(box);
+    }
+    for (int loc : {0, 1, 2, 6, 3, 4, 5}) {
+        auto* combo = new QComboBox(inner);
+        combo->setObjectName(QStringLiteral("cmboCASE%1").arg(loc));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        critBinder_->bind(combo, editor_.armor.cmboCASE[loc]);
+        keepPlace(combo);
+        strip->addWidget(combo);
+    }
+    strip->addStretch(1);
+    column->addLayout(strip);
     critLocations_ = new CritLocationsPane(editor_);
-    scroll->setWidget(critLocations_);
+    column->addWidget(critLocations_, 1);
+    connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
+    scroll->setWidget(inner);
     return scroll;
 }
 
@@ -108,35 +153,12 @@ void frmMainView::refresh(EditorPane pane) {
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
     if (all || pane == EditorPane::Crits) refreshGrids();
+    if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
     if (all || pane == EditorPane::Chart) refreshChart();
     if (all || pane == EditorPane::History) refreshHistory();
 }
 
-void frmMainView::refreshSetup() {
-    const SetupPaneModel& s = editor_.setup;
-    QString rows;
-    rows += line(QStringLiteral("Name:"), s.txtName.text);
-    rows += line(QStringLiteral("Model:"), s.txtRef.text);
-    rows += line(QStringLiteral("Tonnage:"),
-                 s.cmboTonnage.Text() + QStringLiteral("  ") + s.lblWeightClass.caption);
-    rows += line(QStringLiteral("Tech base:"), s.cmboTechBase.Text());
-    rows += line(QStringLiteral("Rules level:"), s.cmboTechLevel.Text());
-    rows += line(QStringLiteral("Chassis:"), s.cmboMechType.Text());
-    rows += line(QStringLiteral("Modification:"), s.cmboMechMod.Text());
-    if (s.cmboOmniVariant.visible) rows += line(QStringLiteral("Configuration:"), s.cmboOmniVariant.Text());
-    rows += line(QStringLiteral("Engine:"), s.cmboEngType.Text());
-    rows += line(QStringLiteral("Gyro:"), s.cmboGyroType.Text());
-    rows += line(QStringLiteral("Cockpit:"), s.cmboCockpitType.Text());
-    rows += line(QStringLiteral("Targeting:"), s.cmboTargSystemType.Text());
-    rows += line(QStringLiteral("Walking / Running / Jumping:"),
-                 QString::number(s.spinWalking.value) + QStringLiteral(" / ") + s.lblRunning.caption +
-                     QStringLiteral(" / ") + s.lblJumping.caption);
-    rows += line(QStringLiteral("Heat sinks:"),
-                 s.lblNumHS.caption + QStringLiteral(" ") + s.cmboHeatsinkType.Text());
-    rows += line(QStringLiteral("MASC / TSM:"),
-                 onOff(s.CBoxMASC.value) + QStringLiteral(" / ") + onOff(s.CBoxTSM.value));
-    setupSummary_->setText(table(rows));
-}
+void frmMainView::refreshSetup() { setupPane_->redraw(); }
 
 void frmMainView::refreshArmor() { armorPane_->refresh(); }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The main window's central area: the tab control with its six panes and the saved and
-// overweight labels below it. The armor tab shows the armor pane's own widgets; until the
-// other panes' widgets arrive, a pane shows a read-only summary of its model. Everything
-// is read from the design editor's models and grids when the editor names the pane as
-// changed.
+// overweight labels below it. Each pane with widgets of its own shows them ("Setup Mech",
+// "Armor and Internals", "Allocate Equipment" with its grids, CASE selectors and turret
+// boxes, "Charts", "History and Usage"); a pane whose widgets have not arrived yet shows a
+// read-only summary of its model. Everything shown is read from the design editor's models
+// and grids when the editor names the pane as changed.
 
 #include <QWidget>
 #include <array>
@@ -14,8 +15,10 @@ class CritLocationsPane;
 class ArmorPaneWidget;
 class HistoryPaneView;
 class ChartTab;
+class ModelBinder;
 class QLabel;
 class QTabWidget;
+class SetupPane;
 
 class frmMainView : public QWidget {
     Q_OBJECT
@@ -26,6 +29,7 @@ public:
     QLabel* savedLabel() const { return lblSaved_; }
     QLabel* overweightLabel() const { return lblOverweight_; }
     ArmorPaneWidget* armorPane() const { return armorPane_; }
+    SetupPane* setupPane() const { return setupPane_; }
 
 public slots:
     // Redraws a pane (or every pane) from the models.
@@ -45,7 +49,9 @@ private:
     QTabWidget* tabs_ = nullptr;
     QLabel* lblSaved_ = nullptr;
     QLabel* lblOverweight_ = nullptr;
-    QLabel* setupSummary_ = nullptr;
+    SetupPane* setupPane_ = nullptr;
+    // The CASE selectors and turret boxes of "Allocate Equipment".
+    ModelBinder* critBinder_ = nullptr;
     ArmorPaneWidget* armorPane_ = nullptr;
     QLabel* equipmentSummary_ = nullptr;
     ChartTab* chartTab_ = nullptr;
