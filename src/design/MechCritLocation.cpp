@@ -42,7 +42,10 @@ LocCriticalSlot MakeSlot(const QString& text, int index, bool isWeapon, bool isS
 
 }  // namespace
 
-MechCritLocation::MechCritLocation() : slots_(1), captions_(1) {}
+MechCritLocation::MechCritLocation() : slots_(1), labels_(1) {
+    // Labels created later start as copies of the label of slot 0.
+    SetLabelHeightFn({});
+}
 
 MechCritLocation::MechCritLocation(int location, int slotCount) : MechCritLocation() {
     myLoc_ = location;
@@ -67,6 +70,19 @@ void MechCritLocation::report(const CritGridError& error, const QString& functio
 
 void MechCritLocation::notify(CritGridEvent event, int index) const {
     if (onChange_) onChange_(event, index);
+    for (const auto& listener : listeners_) listener.second(event, index);
+}
+
+int MechCritLocation::AddChangeListener(ChangeHandler listener) {
+    const int id = nextListenerId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void MechCritLocation::RemoveChangeListener(int id) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                    [id](const auto& listener) { return listener.first == id; }),
+                     listeners_.end());
 }
 
 void MechCritLocation::checkIndex(int index) const {
@@ -106,9 +122,16 @@ LocCriticalSlot MechCritLocation::peek(int index) const {
 }
 
 void MechCritLocation::SetMaxSlots(int n) {
-    maxSlots_ = std::max(n, 1);
-    captions_.resize(static_cast<size_t>(maxSlots_));
+    maxSlots_ = std::clamp(n, 1, 32767);
+    if (maxSlots_ - 1 < LabelCount() - 1) {
+        labels_.resize(static_cast<size_t>(maxSlots_));
+    } else {
+        labelsBuilt_ = false;
+        BuildColumn();
+    }
+    Resize(width_);
     notify(CritGridEvent::SlotCountChanged, -1);
+    propertyChanged("MaxSlots");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -137,7 +160,10 @@ bool MechCritLocation::ChangeCrit(const QString& text, int index, bool isWeapon,
     }
     slots_[index] = MakeSlot(text, index, isWeapon, isSpecial, isLocked, isActive, isArmored, itemID);
     markChanged();
-    if (refreshOn_) notify(CritGridEvent::BracketsChanged, index);
+    if (refreshOn_) {
+        DrawItemBrackets();
+        notify(CritGridEvent::BracketsChanged, index);
+    }
     return true;
 }
 
@@ -175,11 +201,11 @@ void MechCritLocation::SetSlotText(int index, const QString& text) {
 }
 
 QString MechCritLocation::SlotText(int index) const {
-    if (index < 0 || index >= static_cast<int>(captions_.size())) {
+    if (index < 0 || index >= LabelCount()) {
         report(CritGridError::SubscriptOutOfRange(), QStringLiteral("SlotText"));
         return QString();
     }
-    return TrimBlanks(captions_[index]);
+    return TrimBlanks(labels_[static_cast<size_t>(index)].caption);
 }
 
 QString MechCritLocation::SlotItemID(int index) const {
@@ -208,7 +234,7 @@ void MechCritLocation::RemoveLastSlot() {
     }
     maxSlots_ = std::max(maxSlots_ - 1, 0);
     slots_.pop_back();
-    captions_.resize(static_cast<size_t>(maxSlots_));
+    if (LabelCount() > 1) labels_.pop_back();  // the label of slot 0 always stays
     markChanged();
     notify(CritGridEvent::SlotCountChanged, -1);
 }
@@ -590,47 +616,4 @@ void MechCritLocation::UnArmorAllSlots() {
         // The message names the operation as the grid has always spelled it.
         report(e, QStringLiteral("UnArmorAllAlots"));
     }
-}
-
-// ---------------------------------------------------------------------------------------
-// refresh and change notification
-
-QString MechCritLocation::BuildCaption(const LocCriticalSlot& slot) const {
-    QString caption = QLatin1Char(' ') + slot.Text;
-    if (slot.IsRearMounted) caption += QLatin1String(" (R)");
-    if (slot.IsTurretMounted) caption += QLatin1String(" (T)");
-    if (captionSuffix_) caption += captionSuffix_(slot);
-    return caption;
-}
-
-void MechCritLocation::RefreshCrits(bool redrawBrackets) {
-    changed_ = false;
-    if (!refreshOn_) return;
-    for (int i = 0; i <= UpperBound(); ++i) {
-        if (!slots_[i]) continue;
-        const LocCriticalSlot& slot = *slots_[i];
-        if (slot.Index < 0 || slot.Index >= static_cast<int>(captions_.size())) {
-            report(CritGridError::SubscriptOutOfRange(), QStringLiteral("RefreshCrits"));
-            return;
-        }
-        captions_[slot.Index] = BuildCaption(slot);
-    }
-    notify(CritGridEvent::SlotsRefreshed, -1);
-    if (redrawBrackets) notify(CritGridEvent::BracketsChanged, -1);
-}
-
-void MechCritLocation::RefreshCrit(int index) {
-    if (!refreshOn_) return;
-    if (index < 0 || index > UpperBound()) {
-        report(CritGridError::SubscriptOutOfRange(), QStringLiteral("RefreshCrit"));
-        return;
-    }
-    if (!slots_[index]) return;
-    const LocCriticalSlot& slot = *slots_[index];
-    if (slot.Index < 0 || slot.Index >= static_cast<int>(captions_.size())) {
-        report(CritGridError::SubscriptOutOfRange(), QStringLiteral("RefreshCrit"));
-        return;
-    }
-    captions_[slot.Index] = BuildCaption(slot);
-    notify(CritGridEvent::SlotRefreshed, index);
 }

@@ -267,22 +267,16 @@ TEST(MechCritLocation, SlotTextIsTheCaptionLastRefreshed) {
     EXPECT_EQ(grid.SlotText(0), "PPC (R)");
 }
 
-TEST(MechCritLocation, CaptionSuffixComesAfterTheMarks) {
-    MechCritLocation grid(0, 2);
-    grid.ChangeCrit("Ammo (AC/10)", 0, true, false, false, true, false, "5");
-    grid.SlotRearMounted(0, true);
-    grid.SetCaptionSuffix([](const LocCriticalSlot& slot) {
-        return slot.ItemID == QLatin1String("5") ? QStringLiteral(" (5 shots)") : QString();
-    });
-    grid.RefreshCrits();
-    EXPECT_EQ(grid.SlotText(0), "Ammo (AC/10) (R) (5 shots)");
-    EXPECT_EQ(grid.SlotText(1), "Roll Again");
-}
-
 TEST(MechCritLocation, ChangeNotificationsAndChangedMark) {
     MechCritLocation grid(0, 3);
     std::vector<std::pair<CritGridEvent, int>> events;
-    grid.SetChangeHandler([&](CritGridEvent e, int i) { events.emplace_back(e, i); });
+    // Only the slot and bracket notifications count here; label, caption and layout
+    // notifications are the painting tests' subject.
+    grid.SetChangeHandler([&](CritGridEvent e, int i) {
+        if (e == CritGridEvent::SlotsRefreshed || e == CritGridEvent::SlotRefreshed ||
+            e == CritGridEvent::BracketsChanged || e == CritGridEvent::SlotCountChanged)
+            events.emplace_back(e, i);
+    });
     EXPECT_FALSE(grid.IsChanged());
 
     grid.ChangeCrit("A", 1, false, true, false, true, false, "cA0");

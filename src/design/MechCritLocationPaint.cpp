@@ -1,0 +1,241 @@
+// Painting of the grid's labels: the colour choice, the captions with their marks and
+// ammunition shots, the highlight, and the item brackets.
+
+#include <cmath>
+
+#include "design/Mech.h"
+#include "design/MechCritLocation.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+constexpr qint16 kAmmunitionType = 4;
+
+// The base id of an item id compared with a code without building it: trailing digits
+// are cut off unless the whole id is a number.
+bool BaseIdIs(const QString& itemID, QLatin1String code) {
+    if (!itemID.startsWith(code)) return false;
+    if (itemID.size() == code.size()) return true;
+    for (qsizetype i = code.size(); i < itemID.size(); ++i)
+        if (itemID[i].unicode() < '0' || itemID[i].unicode() > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+const CritSlotLabel* MechCritLocation::Label(int index) const {
+    if (index < 0 || index >= LabelCount()) return nullptr;
+    return &labels_[static_cast<size_t>(index)];
+}
+
+// ---- colour choice ---------------------------------------------------------------------
+
+MechCritLocation::ColorRole MechCritLocation::colorRole(int index) const {
+    const LocCriticalSlot& slot = slotOrThrow(index);
+    if (!slot.IsActive) return kInactive;
+    if (slot.IsArmored) return kArmored;
+    if (!slot.IsLocked) return kNormal;
+    return GetMoveState(slot.Index) == 1 ? kLocLocked : kLocked;
+}
+
+qint32 MechCritLocation::GetCorrectColor(int index) const {
+    try {
+        return colors_[colorRole(index)];
+    } catch (const CritGridError& e) {
+        report(e, QStringLiteral("GetCorrectColor"));
+        return 0;
+    }
+}
+
+qint32 MechCritLocation::GetCorrectFColor(int index) const {
+    try {
+        return fcolors_[colorRole(index)];
+    } catch (const CritGridError& e) {
+        report(e, QStringLiteral("GetCorrectFColor"));
+        return 0;
+    }
+}
+
+// ---- captions --------------------------------------------------------------------------
+
+QString MechCritLocation::shotsSuffix(const LocCriticalSlot& slot) const {
+    // The weapon is read from the bound design's list by its instance number and its
+    // database record by reference: neither hand-over record is touched, so a repaint in
+    // the middle of a command cannot change what the command has read.
+    if (!myMech_ || !myMech_->FractionalAccounting()) return QString();
+    bool ok = false;
+    const int id = slot.ItemID.toInt(&ok);
+    if (!ok) return QString();
+    for (const MountedWeapon& w : myMech_->Weapons()) {
+        if (w.IsFree() || w.InstanceID != id) continue;
+        const WeaponRecord* record = gFindWeaponRecord(w.WeaponDbIndex);
+        if (!record || record->type != kAmmunitionType || w.AmmoShots == record->shotsperton) return QString();
+        return QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
+    }
+    return QString();
+}
+
+QString MechCritLocation::BuildCaption(const LocCriticalSlot& slot) const {
+    QString caption = QLatin1Char(' ') + slot.Text;
+    if (slot.IsRearMounted) caption += QLatin1String(" (R)");
+    if (slot.IsTurretMounted) caption += QLatin1String(" (T)");
+    if (slot.IsWeapon) caption += shotsSuffix(slot);
+    return caption;
+}
+
+void MechCritLocation::setCaption(int label, const QString& caption) {
+    CritSlotLabel& l = labels_[static_cast<size_t>(label)];
+    l.toolTip = caption;
+    if (l.caption == caption) return;
+    l.caption = caption;
+    notify(CritGridEvent::SlotTextChanged, label);
+}
+
+// ---- painting --------------------------------------------------------------------------
+
+// Paints the slot's label completely; throws when the slot has no label.
+void MechCritLocation::paintLabel(const LocCriticalSlot& slot) {
+    if (slot.Index >= LabelCount() && !labelsBuilt_) BuildColumn();
+    if (slot.Index < 0 || slot.Index >= LabelCount()) throw CritGridError::SubscriptOutOfRange();
+    CritSlotLabel& l = labels_[static_cast<size_t>(slot.Index)];
+    const ColorRole role = colorRole(slot.Index);
+    l.backColor = colors_[role];
+    l.foreColor = fcolors_[role];
+    l.italic = !slot.IsActive;
+    l.highlighted = false;
+    l.tag = slot.ItemID;
+    setCaption(slot.Index, BuildCaption(slot));
+}
+
+void MechCritLocation::RefreshCrits(bool redrawBrackets) {
+    changed_ = false;
+    if (!refreshOn_) return;
+    try {
+        for (int i = 0; i <= UpperBound(); ++i)
+            if (slots_[i]) paintLabel(*slots_[i]);
+    } catch (const CritGridError& e) {
+        report(e, QStringLiteral("RefreshCrits"));
+        notify(CritGridEvent::SlotsRefreshed, -1);
+        return;
+    }
+    notify(CritGridEvent::SlotsRefreshed, -1);
+    if (redrawBrackets) {
+        DrawItemBrackets();
+        notify(CritGridEvent::BracketsChanged, -1);
+    }
+}
+
+void MechCritLocation::RefreshCrit(int index) {
+    if (!refreshOn_) return;
+    try {
+        checkIndex(index);
+        if (!slots_[index]) return;
+        paintLabel(*slots_[index]);
+    } catch (const CritGridError& e) {
+        report(e, QStringLiteral("RefreshCrit"));
+        return;
+    }
+    notify(CritGridEvent::SlotRefreshed, index);
+}
+
+void MechCritLocation::UpdateCaption(int index) {
+    if (!refreshOn_) return;
+    try {
+        checkIndex(index);
+        if (!slots_[index]) return;
+        const LocCriticalSlot& slot = *slots_[index];
+        if (slot.Index < 0 || slot.Index >= LabelCount()) throw CritGridError::SubscriptOutOfRange();
+        setCaption(slot.Index, BuildCaption(slot));
+    } catch (const CritGridError& e) {
+        report(e, QStringLiteral("UpdateCaption"));
+        return;
+    }
+    notify(CritGridEvent::LabelChanged, index);
+}
+
+void MechCritLocation::RefreshText(const QString& baseId, const QString& text) {
+    try {
+        for (int i = 0; i <= UpperBound(); ++i) {
+            LocCriticalSlot& slot = slotOrThrow(i);
+            if (slot.BaseItemID() != baseId) continue;
+            slot.Text = text;
+            markChanged();
+            RefreshCrit(i);
+        }
+    } catch (const CritGridError& e) {
+        report(e, QStringLiteral("RefreshText"));
+    }
+}
+
+void MechCritLocation::HiliteSlot(int index) {
+    if (index < 0) {
+        report(CritGridError::SubscriptOutOfRange(), QStringLiteral("HiliteSlot"));
+        return;
+    }
+    if (index >= LabelCount()) return;
+    CritSlotLabel& l = labels_[static_cast<size_t>(index)];
+    l.backColor = colors_[kHilited];
+    l.foreColor = fcolors_[kHilited];
+    l.highlighted = true;
+    notify(CritGridEvent::LabelChanged, index);
+}
+
+void MechCritLocation::HiliteWeapon(const QString& id) {
+    try {
+        for (int i = 0; i <= UpperBound(); ++i) {
+            const LocCriticalSlot& slot = slotOrThrow(i);
+            if (slot.ItemID == id) HiliteSlot(slot.Index);
+        }
+    } catch (const CritGridError& e) {
+        report(e, QStringLiteral("HiliteWeapon"));
+    }
+}
+
+void MechCritLocation::SlotBackColor(int index, qint32 color) {
+    if (index < 0) {
+        report(CritGridError::SubscriptOutOfRange(), QStringLiteral("SlotBackColor"));
+        return;
+    }
+    if (index >= LabelCount()) return;
+    labels_[static_cast<size_t>(index)].backColor = color;
+    notify(CritGridEvent::LabelChanged, index);
+}
+
+void MechCritLocation::showNormalColors(int label) {
+    CritSlotLabel& l = labels_[static_cast<size_t>(label)];
+    l.backColor = GetCorrectColor(label);
+    l.foreColor = GetCorrectFColor(label);
+    l.highlighted = false;
+}
+
+// ---- brackets --------------------------------------------------------------------------
+
+bool MechCritLocation::TBracketItem(const QString& itemID) {
+    return !BaseIdIs(itemID, QLatin1String("cEng")) && !BaseIdIs(itemID, QLatin1String("cG")) &&
+           !BaseIdIs(itemID, QLatin1String("cCP"));
+}
+
+void MechCritLocation::DrawItemBrackets() {
+    if (!refreshOn_) return;
+    brackets_.clear();
+    // The middle of a label, worked out in single precision and rounded halves to even.
+    auto middle = [this](int label) {
+        const TwipRect r = SlotRect(label);
+        return static_cast<int>(std::nearbyint(static_cast<float>(r.top) + static_cast<float>(r.height) / 2.0f));
+    };
+    int i = 0;
+    while (i <= UpperBound() && slots_[i]) {
+        const LocCriticalSlot& first = *slots_[i];
+        if (!first.IsActive || first.ItemID == kNoItemID || !TBracketItem(first.ItemID)) {
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 <= UpperBound() && slots_[last + 1] && slots_[last + 1]->IsActive &&
+               slots_[last + 1]->ItemID == first.ItemID)
+            ++last;
+        if (last > i) brackets_.push_back(CritBracket{i, last, middle(i), middle(last)});
+        if (last == UpperBound()) break;
+        i = last + 1;
+    }
+}

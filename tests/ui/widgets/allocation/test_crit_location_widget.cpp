@@ -1,0 +1,270 @@
+// The critical-slot grid widget offscreen: what it draws, the signals it raises and what
+// it does to the model on mouse, focus and drag events.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QCursor>
+#include <QPointer>
+#include <QToolTip>
+#include <memory>
+#include <vector>
+
+#include "common/widgets/ColorMapping.h"
+#include "design/MechCritLocation.h"
+#include "support/TestSupport.h"
+#include "ui/allocation/MechCritLocationWidget.h"
+
+namespace {
+
+constexpr qint32 kNormal = 0xC0C0C0, kLocked = 0x808080, kHilited = 0x00FFFF, kInactive = 0xFFFFFF;
+
+struct Event {
+    QString name;
+    std::vector<double> args;
+};
+
+// A six-slot grid: empty, a three-slot weapon (id 5), a heat sink, a locked fixed part.
+class GridWidget : public ::testing::Test, public ScriptedServicesFixture {
+protected:
+    void SetUp() override {
+        grid.ChangeCrit("Roll Again", 0, false, false, false, false, false, "-1");
+        for (int i = 1; i <= 3; ++i) grid.ChangeCrit("AC/20", i, true, false, false, true, false, "5");
+        grid.ChangeCrit("Heat Sink", 4, false, true, false, true, false, "cHS0");
+        grid.ChangeCrit("Shoulder", 5, false, false, true, true, false, "-1");
+        grid.SlotColorNormal(kNormal);
+        grid.SlotColorLocked(kLocked);
+        grid.SlotColorHilited(kHilited);
+        grid.SlotColorInactive(kInactive);
+        grid.SlotFColorNormal(0);
+        grid.SlotFColorHilited(0);
+        grid.SetTitle("Left Arm");
+        widget = std::make_unique<MechCritLocationWidget>(grid, 0);
+        widget->resize(180, 10);
+        widget->show();
+        grid.RefreshCrits(true);
+        QApplication::processEvents();
+
+        auto record = [this](const char* name) {
+            return [this, name](auto... a) { events.push_back({QString::fromLatin1(name), {double(a)...}}); };
+        };
+        QObject::connect(widget.get(), &MechCritLocationWidget::SlotMouseDown, record("SlotMouseDown"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::SlotMouseUp, record("SlotMouseUp"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::SlotClick, record("SlotClick"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::SlotDoubleClick, record("SlotDoubleClick"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::MouseDown, record("MouseDown"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::SlotTextChange, record("SlotTextChange"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::DragDrop,
+                         [this](int loc, const QString& source, float x, float y) {
+                             events.push_back({QStringLiteral("DragDrop ") + source, {double(loc), x, y}});
+                         });
+        QObject::connect(widget.get(), &MechCritLocationWidget::DragOver,
+                         [this](int loc, const QString& source, float x, float y, int state) {
+                             events.push_back({QStringLiteral("DragOver ") + source, {double(loc), x, y, double(state)}});
+                         });
+    }
+
+    QPoint SlotCentre(int i) const { return widget->SlotPixelRect(i).center(); }
+
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent e(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, mods);
+        QApplication::sendEvent(widget.get(), &e);
+    }
+
+    std::vector<bool> Highlights() const {
+        std::vector<bool> out;
+        for (int i = 0; i < grid.LabelCount(); ++i) out.push_back(grid.Label(i)->highlighted);
+        return out;
+    }
+
+    QStringList Names() const {
+        QStringList out;
+        for (const Event& e : events) out << e.name;
+        return out;
+    }
+
+    MechCritLocation grid{0, 6};
+    std::unique_ptr<MechCritLocationWidget> widget;
+    std::vector<Event> events;
+};
+
+std::unique_ptr<QMimeData> DragData(const char* source) {
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QString::fromLatin1(MechCritLocationWidget::kDragSourceMime), QByteArray(source));
+    return data;
+}
+
+}  // namespace
+
+TEST_F(GridWidget, HeightFitsTheColumnAndFollowsTheSlotCount) {
+    EXPECT_EQ(widget->height(), widget->ToPixels(TwipRect{0, 0, 0, grid.ControlHeight()}).bottom() + 1);
+    const int tall = widget->height();
+    grid.SetMaxSlots(3);
+    QApplication::processEvents();
+    EXPECT_LT(widget->height(), tall);
+    grid.SetMaxSlots(6);
+    EXPECT_EQ(widget->height(), tall);
+    // The width of the widget reaches the model in twips.
+    EXPECT_NEAR(grid.ControlWidth(), widget->width() * 15, 15);
+}
+
+TEST_F(GridWidget, MouseDownOnAWeaponHighlightsAllItsSlotsThenRaisesTheEvent) {
+    std::vector<bool> atSignal;
+    QObject::connect(widget.get(), &MechCritLocationWidget::SlotMouseDown, [&] { atSignal = Highlights(); });
+    Mouse(QEvent::MouseButtonPress, SlotCentre(2), Qt::RightButton, Qt::ControlModifier);
+    const std::vector<bool> weapon{false, true, true, true, false, false};
+    EXPECT_EQ(Highlights(), weapon);
+    EXPECT_EQ(atSignal, weapon);  // highlighted before the window hears of it
+    ASSERT_EQ(Names(), QStringList{"SlotMouseDown"});
+    const std::vector<double>& a = events[0].args;
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_EQ(a[0], 0);  // location
+    EXPECT_EQ(a[1], 2);  // right button
+    EXPECT_EQ(a[2], 2);  // Ctrl
+    EXPECT_GT(a[3], 0);  // x and y within the label, in twips
+    EXPECT_LT(a[4], grid.SlotHeight());
+    EXPECT_EQ(a[5], 2);  // the slot index comes last
+}
+
+TEST_F(GridWidget, MouseDownOnAnEmptySlotClearsEveryHighlight) {
+    grid.HiliteWeapon("5");
+    grid.HiliteSlot(4);
+    Mouse(QEvent::MouseButtonPress, SlotCentre(0));
+    EXPECT_EQ(Highlights(), std::vector<bool>(6, false));
+    EXPECT_EQ(grid.Brackets().size(), 1u);
+    EXPECT_EQ(Names(), QStringList{"SlotMouseDown"});
+}
+
+TEST_F(GridWidget, ClickDoubleClickAndTheSurfaceOutsideTheLabels) {
+    Mouse(QEvent::MouseButtonPress, SlotCentre(4));
+    Mouse(QEvent::MouseButtonRelease, SlotCentre(4));
+    Mouse(QEvent::MouseButtonDblClick, SlotCentre(4));
+    Mouse(QEvent::MouseButtonRelease, SlotCentre(4));
+    EXPECT_EQ(Names(), (QStringList{"SlotMouseDown", "SlotMouseUp", "SlotClick", "SlotDoubleClick", "SlotMouseUp"}));
+    EXPECT_EQ(events[3].args, (std::vector<double>{0, 4}));
+
+    // Released over another label: no click.
+    events.clear();
+    Mouse(QEvent::MouseButtonPress, SlotCentre(1));
+    Mouse(QEvent::MouseButtonRelease, SlotCentre(4));
+    EXPECT_EQ(Names(), (QStringList{"SlotMouseDown", "SlotMouseUp"}));
+    EXPECT_EQ(events[1].args.back(), 1);
+
+    // The bracket strip is the grid's own surface.
+    events.clear();
+    Mouse(QEvent::MouseButtonPress, QPoint(1, SlotCentre(2).y()));
+    ASSERT_EQ(Names(), QStringList{"MouseDown"});
+    EXPECT_EQ(events[0].args.size(), 5u);
+}
+
+TEST_F(GridWidget, LosingTheFocusRepaintsEverySlot) {
+    grid.HiliteWeapon("5");
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(widget.get(), &popup);
+    EXPECT_TRUE(grid.Label(2)->highlighted);  // a slot menu keeps the highlight
+    QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(widget.get(), &tab);
+    EXPECT_EQ(Highlights(), std::vector<bool>(6, false));
+}
+
+TEST_F(GridWidget, DragOverHighlightsTheSlotUnderThePointer) {
+    const auto data = DragData("lvUnallocatedItems");
+    QDragEnterEvent enter(SlotCentre(4), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(grid.CurrentSlot(), 4);
+    EXPECT_EQ(Highlights(), (std::vector<bool>{false, false, false, false, true, false}));
+
+    QDragMoveEvent over(SlotCentre(5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.get(), &over);
+    EXPECT_EQ(grid.CurrentSlot(), -1);  // locked: no target
+    EXPECT_EQ(Highlights(), std::vector<bool>(6, false));
+
+    QDragMoveEvent back(SlotCentre(0), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.get(), &back);
+    QDropEvent drop(QPointF(SlotCentre(0)), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+
+    ASSERT_EQ(Names(), (QStringList{"DragOver lvUnallocatedItems", "DragOver lvUnallocatedItems",
+                                    "DragOver lvUnallocatedItems", "DragDrop lvUnallocatedItems"}));
+    EXPECT_EQ(events[0].args.back(), 0);  // enter
+    EXPECT_EQ(events[1].args.back(), 2);  // over
+    // The drop point in grid twips lies inside the label of slot 0.
+    const TwipRect r0 = grid.SlotRect(0);
+    EXPECT_GE(events[3].args[2], r0.top);
+    EXPECT_LE(events[3].args[2], r0.bottom());
+
+    // Without a running drag the application does not pass a leave on; the widget's own
+    // event handler takes it.
+    QDragLeaveEvent leave;
+    static_cast<QObject*>(widget.get())->event(&leave);
+    EXPECT_EQ(Names().last(), "DragOver lvUnallocatedItems") << Names().join(",").toStdString();
+    EXPECT_EQ(events.back().args.back(), 1);
+    EXPECT_EQ(grid.CurrentSlot(), -1);
+}
+
+TEST_F(GridWidget, DragOfSomethingElseIsRefused) {
+    QMimeData text;
+    text.setText("not ours");
+    QDragEnterEvent enter(SlotCentre(4), Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(widget.get(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(GridWidget, CaptionChangesAreRaised) {
+    grid.SetSlotText(4, "Double Heat Sink");
+    grid.RefreshCrit(4);
+    grid.RefreshCrit(4);  // unchanged the second time
+    ASSERT_EQ(Names(), QStringList{"SlotTextChange"});
+    EXPECT_EQ(events[0].args, (std::vector<double>{0, 4}));
+}
+
+TEST_F(GridWidget, DrawsLabelColoursBracketsAndTitle) {
+    grid.HiliteSlot(4);
+    const QImage image = widget->grab().toImage();
+    image.save(QStringLiteral("%1/crit_location_widget.png").arg(BuiltBinFolder()));
+    // Pick a pixel inside each label, right of its text.
+    auto colourOf = [&](int slot) {
+        const QRect r = widget->SlotPixelRect(slot);
+        return image.pixelColor(r.right() - 3, r.center().y());
+    };
+    EXPECT_EQ(colourOf(0), ColorFromValue(kInactive));
+    EXPECT_EQ(colourOf(2), ColorFromValue(kNormal));
+    EXPECT_EQ(colourOf(4), ColorFromValue(kHilited));
+    EXPECT_EQ(colourOf(5), ColorFromValue(kLocked));
+
+    // The bracket of the weapon: a vertical line at x 30 twips from the middle of label 1
+    // to the middle of label 3, and nothing beside the single-slot items.
+    const int x = 2;  // 30 twips at 15 twips a pixel
+    const QColor line = image.pixelColor(x, (SlotCentre(1).y() + SlotCentre(3).y()) / 2);
+    const QColor clear = image.pixelColor(x, SlotCentre(4).y());
+    EXPECT_LT(line.lightness(), 60);
+    EXPECT_EQ(clear, ColorFromValue(grid.BackColor()));
+}
+
+TEST_F(GridWidget, TooltipIsTheSlotCaption) {
+    const QString tip = grid.Label(2)->toolTip;
+    EXPECT_EQ(tip, " AC/20");
+    QCursor::setPos(widget->mapToGlobal(SlotCentre(2)));
+    QHelpEvent help(QEvent::ToolTip, SlotCentre(2), widget->mapToGlobal(SlotCentre(2)));
+    QApplication::sendEvent(widget.get(), &help);
+    EXPECT_EQ(QToolTip::text(), tip);
+}
+
+TEST_F(GridWidget, WidgetGoneLeavesTheModelUsable) {
+    const int height = grid.SlotHeight();
+    widget.reset();
+    grid.RefreshCrits(true);  // notifies no widget any more
+    grid.SetTitleBold(false);
+    EXPECT_GT(grid.SlotHeight(), 0);
+    EXPECT_NE(height, 0);
+}
