@@ -1,0 +1,42 @@
+// The armor pane's per-action work on a 100-ton design. Targets: the automatic distribution
+// of the design's maximum (with the maximum computed) under 2 microseconds; one move of the
+// scroll bar on a balanced side torso (the location, its rear, the mirror pair, captions,
+// totals line and bar extents) under 20 microseconds.
+
+#include <benchmark/benchmark.h>
+
+#include "armor/ArmorPane.h"
+#include "design/DesignWorkspace.h"
+
+namespace {
+
+void BM_AllocateMaximum(benchmark::State& state) {
+    DesignWorkspace ws;
+    ws.CurrentMech().SetTonnage(100);
+    ArmorPane pane(ws);
+    pane.updateAllTonnages = [] {};
+    for (auto _ : state) {
+        qint16 points = pane.CalcMaxArmor();
+        pane.AllocateArmorPoints(points);
+        benchmark::DoNotOptimize(points);
+    }
+}
+BENCHMARK(BM_AllocateMaximum);
+
+void BM_ScrollChange(benchmark::State& state) {
+    DesignWorkspace ws;
+    ws.CurrentMech().SetTonnage(100);
+    ArmorPane pane(ws);
+    pane.updateAllTonnages = [] {};
+    pane.PaintCorrectPicture(false);
+    pane.lblArmorLoc_Click(1);
+    int value = 0;
+    for (auto _ : state) {
+        value = value == 30 ? 31 : 30;
+        pane.SetScrollValue(value);
+        benchmark::DoNotOptimize(pane.TotalCaption());
+    }
+}
+BENCHMARK(BM_ScrollChange);
+
+}  // namespace

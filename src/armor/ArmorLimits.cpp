@@ -1,0 +1,69 @@
+#include "armor/ArmorLimits.h"
+
+#include "design/Mech.h"
+#include "rules/ConstructionTables.h"
+
+namespace armor {
+
+int TorsoPartner(int location) {
+    switch (location) {
+        case 1:
+            return 8;
+        case 8:
+            return 1;
+        case 4:
+            return 9;
+        case 9:
+            return 4;
+        case 6:
+            return 10;
+        case 10:
+            return 6;
+        default:
+            return -1;
+    }
+}
+
+int BalanceMirror(int location) {
+    switch (location) {
+        case 0:
+            return 5;
+        case 5:
+            return 0;
+        case 2:
+            return 3;
+        case 3:
+            return 2;
+        case 1:
+            return 4;
+        case 4:
+            return 1;
+        case 8:
+            return 9;
+        case 9:
+            return 8;
+        default:
+            return -1;
+    }
+}
+
+bool IsTorsoFace(int location) { return TorsoPartner(location) >= 0; }
+
+qint16 DoubleStructure(const Mech& mech, int location) {
+    return qint16(2 * gGetInternalPoints(qint16(location), mech.Tonnage(), mech.MechMoveType()));
+}
+
+qint16 LocationCap(const Mech& mech, int location) {
+    return location == kHead ? kHeadCap : DoubleStructure(mech, location);
+}
+
+}  // namespace armor
+
+qint16 CalcMaxArmor(const Mech& mech) {
+    int max = armor::kHeadCap;
+    for (int loc = 0; loc <= 6; ++loc) {
+        if (mech.Armless() && (loc == 0 || loc == 5)) continue;
+        max += armor::DoubleStructure(mech, loc);
+    }
+    return qint16(max);
+}

@@ -1,0 +1,189 @@
+#pragma once
+// The "Armor and Internals" pane without its widgets: the armor of the eleven locations as
+// the diagram's label captions, the selected location with its scroll bar, the balance
+// box, the label colours, the totals line and the bars of both panels, the outline shown
+// and the places of the labels, and the commands that set all locations at once. Every
+// change goes into the workspace's current design; the pane's widgets draw this model and
+// forward the user's clicks, keys and bar moves to its handlers. Questions and refusals
+// go through Services().
+//
+// The implementation is split by subject:
+//   ArmorPane.cpp          selection, scroll bar, keys, balance and label colours
+//   ArmorPaneCommands.cpp  CheckValidArmor, AllocateArmorPoints, "Points", "Tonnage",
+//                          "Maximize"
+//   ArmorPaneDisplay.cpp   outline choice, label places, location texts, totals and bars
+
+#include <QString>
+#include <array>
+#include <functional>
+
+#include "armor/ArmorLimits.h"
+#include "armor/ArmorOutlines.h"
+
+class DesignWorkspace;
+class Mech;
+
+class ArmorPane {
+public:
+    // Colours in the 0x00BBGGRR form.
+    static constexpr quint32 kSelectedLabelColor = 0x00FFFF;  // yellow
+    static constexpr quint32 kLabelColor = 0xFFFFFF;          // white
+    static constexpr quint32 kBarColor = 0x00FF00;            // green
+
+    // Virtual key codes of the keys that step the scroll bar.
+    static constexpr int kKeyPageUp = 33;
+    static constexpr int kKeyPageDown = 34;
+    static constexpr int kKeyPadPlus = 107;
+    static constexpr int kKeyPadMinus = 109;
+
+    // Mouse buttons of a bar's mouse-up.
+    enum class Button { Left, Right, Other };
+
+    // The designer places of the panels, in twips relative to their panel.
+    static constexpr int kTotalBarWidthTwips = 2130;
+    static constexpr int kTotalBarHeightTwips = 255;
+    static constexpr int kCurLocBarTopTwips = 120;
+    static constexpr int kPercentLabelTopTwips = 420;
+    static constexpr int kPercentLabelWidthTwips = 2085;
+    static constexpr int kPercentLabelHeightTwips = 675;
+    static constexpr int kVertBarWidthTwips = 150;
+    static constexpr int kCenterTorsoBarHeightTwips = 1095;
+    static constexpr int kVertCaptionTopTwips = 120;
+
+    // One of the eight vertical bars of panel 1, by body location 0-7.
+    struct VertBar {
+        int leftTwips = 0;
+        double topTwips = kVertCaptionTopTwips + 240;
+        double heightTwips = kCenterTorsoBarHeightTwips;
+        QString caption;  // the label above the bar ("H", "LT", ...)
+        QString toolTip;
+        // The filled polygon runs from (-1, -1) to (fillRight, fillBottom) in the bar's
+        // pixels; fillBottom -1 shows nothing.
+        int fillRight = -1;
+        int fillBottom = -1;
+    };
+
+    // A horizontal bar (totals, selected location): the fill from (-1, -1) to
+    // (fillRight, fillBottom) in pixels; fillRight -1 shows nothing.
+    struct HorzBar {
+        int fillRight = -1;
+        int fillBottom = -1;
+    };
+
+    explicit ArmorPane(DesignWorkspace& workspace);
+
+    // ---- hooks set by the owner ----
+    // The central refresh after an armor change (the armor tonnage is already current).
+    std::function<void()> updateAllTonnages;
+    // True while a design is opened quietly: nothing is drawn.
+    std::function<bool()> isQuietLoad;
+    // Runs after every change of the pane's state; views redraw.
+    std::function<void()> onChanged;
+
+    // ---- limits ----
+    qint16 CalcMaxArmor() const;
+    // Cuts every location back to its cap (after a tonnage or chassis change): an overfull
+    // torso is split one quarter rear, the rest front.
+    void CheckValidArmor();
+
+    // ---- distribution and the three commands ----
+    // Distributes `points` over all locations, replacing what they held; `points` keeps
+    // the part that found no place. Below 1 nothing changes.
+    void AllocateArmorPoints(qint16& points);
+    void PButArmorAddPoints_Click();
+    void PButArmorAddTonnage_Click();
+    void PButMaxArmor_Click();
+    // "Tonnage" is offered only while the armor type has points per ton (not patchwork).
+    bool TonnageCommandEnabled() const;
+
+    // ---- input ----
+    void lblArmorLoc_Click(int index);
+    void lblArmorLoc_DblClick();
+    void picArmGraphVert_MouseUp(int index, Button button);
+    // The scroll bar moved (by the user, the keys or the double click): takes the value
+    // (within Min and Max) and runs the change handler when it differs.
+    void SetScrollValue(int value);
+    void scrlArmor_Change();
+    // A key pressed on the armor tab; true when the key stepped the scroll bar.
+    bool Form_KeyDown(int keyCode);
+    // "Balance Armor Locations" ticked or cleared by the user.
+    void SetBalanceArmor(bool ticked);
+    void CBoxBalanceArmor_Click();
+    void ResetArmorLocSelection();
+    void ClearArmorLocHighlight();
+    // The selection dropped without a redraw (another tab was chosen).
+    void DropSelection() { selectedArmorLoc_ = -1; }
+
+    // ---- display ----
+    // Chooses the outline for the design and places the labels; with checkFirst nothing
+    // happens while the outline shown already fits. True when it painted.
+    bool PaintCorrectPicture(bool checkFirst);
+    void PositionArmorLabels();
+    // Redraws the totals line, its bar and the visible panel.
+    void RefreshArmorDiagram();
+    QString GetArmorLocationText(int location, double& ratio) const;
+    void cmdSwitchArmor_Click();
+    // Every caption from the design's points (a design was opened or replaced).
+    void LoadCaptions();
+    // The screen's twips per pixel across and down, for the bar extents.
+    void SetTwipsPerPixel(double across, double down);
+    // Which panel shows (0 the selected location, 1 the bar graphs), without a redraw.
+    void SetVisiblePanel(int panel) { visiblePanel_ = panel == 1 ? 1 : 0; }
+
+    // ---- state ----
+    const QString& Caption(int location) const { return captions_.at(location); }
+    quint32 LabelColor(int location) const { return labelColors_.at(location); }
+    int SelectedArmorLoc() const { return selectedArmorLoc_; }
+    bool SuspendArmorScroll() const { return suspendArmorScroll_; }
+    bool BalanceArmor() const { return balance_; }
+    int ScrollMin() const { return 0; }
+    int ScrollMax() const { return scrollMax_; }
+    int ScrollValue() const { return scrollValue_; }
+    int VisiblePanel() const { return visiblePanel_; }
+    ArmorOutline Outline() const { return outline_; }
+    bool PictureIsQuad() const { return pictureIsQuad_; }
+    bool PictureIsArmless() const { return pictureIsArmless_; }
+    const ArmorLabelPlace& LabelPlace(int location) const { return places_.at(location); }
+    const QString& TotalCaption() const { return totalCaption_; }
+    const HorzBar& TotalBar() const { return totalBar_; }
+    const QString& PercentCaption() const { return percentCaption_; }
+    bool PercentVisible() const { return percentVisible_; }
+    const HorzBar& CurLocBar() const { return curLocBar_; }
+    const VertBar& Bar(int location) const { return bars_.at(location); }
+    double TwipsPerPixelX() const { return tppX_; }
+    double TwipsPerPixelY() const { return tppY_; }
+
+private:
+    Mech& mech() const;
+    // Writes a location's points and caption; the design's armor totals are recomputed by
+    // commitArmor once the whole change is written.
+    void setLoc(int location, int points);
+    void commitArmor();
+    void changed();
+    void refreshTonnages();
+    bool quiet() const;
+    int mirrorOf(int location) const;
+    void DrawArmorGraph(int location);
+
+    DesignWorkspace& ws_;
+    std::array<QString, armor::kArmorLocations> captions_;
+    std::array<quint32, armor::kArmorLocations> labelColors_;
+    int selectedArmorLoc_ = -1;
+    bool suspendArmorScroll_ = false;
+    bool balance_ = true;
+    int scrollMax_ = 0;
+    int scrollValue_ = 0;
+    int visiblePanel_ = 0;
+    ArmorOutline outline_ = ArmorOutline::None;
+    bool pictureIsQuad_ = false;
+    bool pictureIsArmless_ = false;
+    ArmorLabelTable places_{};
+    QString totalCaption_;
+    HorzBar totalBar_;
+    QString percentCaption_;
+    bool percentVisible_ = false;
+    HorzBar curLocBar_;
+    std::array<VertBar, 8> bars_;
+    double tppX_ = 15.0;
+    double tppY_ = 15.0;
+};

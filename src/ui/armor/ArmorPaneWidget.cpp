@@ -1,0 +1,227 @@
+#include "ui/armor/ArmorPaneWidget.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "common/widgets/Twips.h"
+#include "ui/armor/ArmorPaneParts.h"
+
+namespace {
+
+// Places of the tab's controls in twips.
+constexpr int kDiagramLeft = 120;
+constexpr int kDiagramTop = 120;
+constexpr int kColumnLeft = kDiagramLeft + kArmorCanvasWidthTwips + 120;
+constexpr int kColumnWidth = ArmorPane::kTotalBarWidthTwips;
+// Captions and buttons may reach a little past the bars.
+constexpr int kWideColumn = 2400;
+constexpr int kPanelTop = 2010;
+constexpr int kPanelInset = 90;  // room for the head bar's caption left of its bar
+constexpr int kPanelHeight = 1575;
+constexpr int kButtonTop = 3660;
+
+void place(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
+}
+
+}  // namespace
+
+ArmorPaneWidget::ArmorPaneWidget(ArmorPane& pane, QWidget* parent) : QWidget(parent), pane_(pane) {
+    setObjectName(QStringLiteral("paneArmor"));
+    build();
+    pane_.onChanged = [this] { refresh(); };
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+ArmorPaneWidget::~ArmorPaneWidget() { pane_.onChanged = nullptr; }
+
+void ArmorPaneWidget::build() {
+    picArmor = new ArmorDiagram(this);
+    picArmor->setObjectName(QStringLiteral("picArmor"));
+    place(picArmor, kDiagramLeft, kDiagramTop, kArmorCanvasWidthTwips, kArmorCanvasHeightTwips);
+    for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
+        auto* label = new ArmorLocLabel(picArmor);
+        label->setObjectName(QStringLiteral("lblArmorLoc%1").arg(loc));
+        connect(label, &ArmorLocLabel::clicked, this, [this, loc] { pane_.lblArmorLoc_Click(loc); });
+        connect(label, &ArmorLocLabel::doubleClicked, this, [this] { pane_.lblArmorLoc_DblClick(); });
+        lblArmorLoc[loc] = label;
+        // The combo boxes stand on the tab over the picture: the lowest reach past its foot.
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
+        combo->setVisible(false);
+        cmboPatchwork[loc] = combo;
+    }
+
+    scrlArmor = new QScrollBar(Qt::Horizontal, this);
+    scrlArmor->setObjectName(QStringLiteral("scrlArmor"));
+    scrlArmor->setSingleStep(1);
+    scrlArmor->setPageStep(5);
+    place(scrlArmor, kColumnLeft, 120, kColumnWidth, 255);
+    connect(scrlArmor, &QScrollBar::valueChanged, this, &ArmorPaneWidget::scrollMoved);
+
+    CBoxBalanceArmor = new QCheckBox(QStringLiteral("Balance Armor Locations"), this);
+    CBoxBalanceArmor->setObjectName(QStringLiteral("CBoxBalanceArmor"));
+    place(CBoxBalanceArmor, kColumnLeft, 435, kWideColumn, 285);
+    CBoxBalanceArmor->resize(qMax(CBoxBalanceArmor->width(), CBoxBalanceArmor->sizeHint().width()),
+                             CBoxBalanceArmor->height());
+    connect(CBoxBalanceArmor, &QCheckBox::toggled, this, [this](bool on) {
+        if (!syncing_) pane_.SetBalanceArmor(on);
+    });
+
+    picArmorTotal = new ArmorBar(this);
+    picArmorTotal->setObjectName(QStringLiteral("picArmorTotal"));
+    place(picArmorTotal, kColumnLeft, 810, ArmorPane::kTotalBarWidthTwips, ArmorPane::kTotalBarHeightTwips);
+    lblArmorTotal = new QLabel(this);
+    lblArmorTotal->setObjectName(QStringLiteral("lblArmorTotal"));
+    lblArmorTotal->setWordWrap(true);
+    lblArmorTotal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(lblArmorTotal, kColumnLeft, 1095, kWideColumn, 450);
+
+    cmdSwitchArmor = new QPushButton(QStringLiteral("Switch Armor Diagram"), this);
+    cmdSwitchArmor->setObjectName(QStringLiteral("cmdSwitchArmor"));
+    place(cmdSwitchArmor, kColumnLeft, 1575, kColumnWidth, 375);
+    connect(cmdSwitchArmor, &QPushButton::clicked, this, [this] { pane_.cmdSwitchArmor_Click(); });
+
+    for (int panel = 0; panel < 2; ++panel) {
+        auto* frame = new QWidget(this);
+        frame->setObjectName(QStringLiteral("frameArmorDiagram%1").arg(panel));
+        place(frame, kColumnLeft - kPanelInset, kPanelTop, kColumnWidth + 2 * kPanelInset, kPanelHeight);
+        frameArmorDiagram[panel] = frame;
+    }
+    picArmorCurLoc = new ArmorBar(frameArmorDiagram[0]);
+    picArmorCurLoc->setObjectName(QStringLiteral("picArmorCurLoc"));
+    place(picArmorCurLoc, kPanelInset, ArmorPane::kCurLocBarTopTwips, ArmorPane::kTotalBarWidthTwips,
+          ArmorPane::kTotalBarHeightTwips);
+    lblArmPercent = new QLabel(frameArmorDiagram[0]);
+    lblArmPercent->setObjectName(QStringLiteral("lblArmPercent"));
+    lblArmPercent->setWordWrap(true);
+    lblArmPercent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(lblArmPercent, kPanelInset, ArmorPane::kPercentLabelTopTwips, ArmorPane::kPercentLabelWidthTwips,
+          ArmorPane::kPercentLabelHeightTwips);
+    for (int loc = 0; loc < 8; ++loc) {
+        const ArmorPane::VertBar& bar = pane_.Bar(loc);
+        auto* caption = new QLabel(bar.caption, frameArmorDiagram[1]);
+        caption->setObjectName(QStringLiteral("lblVertGraphLoc%1").arg(loc));
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QFont small = caption->font();
+        small.setPointSizeF(7.5);
+        caption->setFont(small);
+        place(caption, kPanelInset + bar.leftTwips - 90, ArmorPane::kVertCaptionTopTwips - 30, 330, 240);
+        lblVertGraphLoc[loc] = caption;
+        auto* graph = new ArmorBar(frameArmorDiagram[1]);
+        graph->setObjectName(QStringLiteral("picArmGraphVert%1").arg(loc));
+        connect(graph, &ArmorBar::released, this, [this, loc](Qt::MouseButton button) {
+            pane_.picArmGraphVert_MouseUp(loc, button == Qt::LeftButton    ? ArmorPane::Button::Left
+                                               : button == Qt::RightButton ? ArmorPane::Button::Right
+                                                                           : ArmorPane::Button::Other);
+        });
+        picArmGraphVert[loc] = graph;
+    }
+
+    PButArmorAddPoints = new QPushButton(QStringLiteral("Points"), this);
+    PButArmorAddPoints->setObjectName(QStringLiteral("PButArmorAddPoints"));
+    PButArmorAddTonnage = new QPushButton(QStringLiteral("Tonnage"), this);
+    PButArmorAddTonnage->setObjectName(QStringLiteral("PButArmorAddTonnage"));
+    PButMaxArmor = new QPushButton(QStringLiteral("Maximize"), this);
+    PButMaxArmor->setObjectName(QStringLiteral("PButMaxArmor"));
+    const int buttonWidth = (kWideColumn - 60) / 2;
+    place(PButArmorAddPoints, kColumnLeft, kButtonTop, buttonWidth, 375);
+    place(PButArmorAddTonnage, kColumnLeft + buttonWidth + 60, kButtonTop, buttonWidth, 375);
+    place(PButMaxArmor, kColumnLeft, kButtonTop + 435, kWideColumn, 375);
+    connect(PButArmorAddPoints, &QPushButton::clicked, this, [this] { pane_.PButArmorAddPoints_Click(); });
+    connect(PButArmorAddTonnage, &QPushButton::clicked, this, [this] { pane_.PButArmorAddTonnage_Click(); });
+    connect(PButMaxArmor, &QPushButton::clicked, this, [this] { pane_.PButMaxArmor_Click(); });
+
+    setMinimumSize(
+        qMax(TwipsToPixelsX(kColumnLeft + kWideColumn + 120), CBoxBalanceArmor->geometry().right() + 8),
+        TwipsToPixelsY(kDiagramTop + kArmorCanvasHeightTwips + 360));
+}
+
+void ArmorPaneWidget::placeLabels() {
+    const QPoint origin = picArmor->pos();
+    for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
+        const ArmorLabelPlace& p = pane_.LabelPlace(loc);
+        place(lblArmorLoc[loc], p.left, p.top, p.width, p.height);
+        QComboBox* combo = cmboPatchwork[loc];
+        combo->setGeometry(origin.x() + TwipsToPixelsX(p.comboLeft), origin.y() + TwipsToPixelsY(p.comboTop),
+                           TwipsToPixelsX(kPatchworkComboWidthTwips), combo->sizeHint().height());
+    }
+}
+
+void ArmorPaneWidget::refresh() {
+    syncing_ = true;
+    picArmor->setOutline(pane_.Outline());
+    placeLabels();
+    for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
+        lblArmorLoc[loc]->setText(pane_.Caption(loc));
+        lblArmorLoc[loc]->setBackColor(pane_.LabelColor(loc));
+    }
+    scrlArmor->setRange(pane_.ScrollMin(), pane_.ScrollMax());
+    scrlArmor->setValue(pane_.ScrollValue());
+    CBoxBalanceArmor->setChecked(pane_.BalanceArmor());
+    lblArmorTotal->setText(pane_.TotalCaption());
+    picArmorTotal->setFill(pane_.TotalBar().fillRight, pane_.TotalBar().fillBottom);
+    PButArmorAddTonnage->setEnabled(pane_.TonnageCommandEnabled());
+
+    const bool barsShown = pane_.VisiblePanel() == 1;
+    frameArmorDiagram[0]->setVisible(!barsShown);
+    frameArmorDiagram[1]->setVisible(barsShown);
+    lblArmPercent->setText(pane_.PercentCaption());
+    lblArmPercent->setVisible(pane_.PercentVisible());
+    picArmorCurLoc->setFill(pane_.CurLocBar().fillRight, pane_.CurLocBar().fillBottom);
+    for (int loc = 0; loc < 8; ++loc) {
+        const ArmorPane::VertBar& bar = pane_.Bar(loc);
+        place(picArmGraphVert[loc], kPanelInset + bar.leftTwips, bar.topTwips, ArmorPane::kVertBarWidthTwips,
+              bar.heightTwips);
+        picArmGraphVert[loc]->setFill(bar.fillRight, bar.fillBottom);
+        picArmGraphVert[loc]->setToolTip(bar.toolTip);
+    }
+    syncing_ = false;
+}
+
+void ArmorPaneWidget::scrollMoved(int value) {
+    if (syncing_) return;
+    pane_.SetScrollValue(value);
+    // The model may have refused or clamped the value: show what it holds.
+    refresh();
+}
+
+int ArmorPaneWidget::ArmorKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    switch (qtKey) {
+        case Qt::Key_PageUp:
+            return ArmorPane::kKeyPageUp;
+        case Qt::Key_PageDown:
+            return ArmorPane::kKeyPageDown;
+        case Qt::Key_Plus:
+            return keypad ? ArmorPane::kKeyPadPlus : 0;
+        case Qt::Key_Minus:
+            return keypad ? ArmorPane::kKeyPadMinus : 0;
+        default:
+            return 0;
+    }
+}
+
+bool ArmorPaneWidget::eventFilter(QObject* watched, QEvent* event) {
+    // Every key press of this window passes here while the tab shows. A press the pane
+    // takes is consumed at once, so that neither the control with the focus nor its
+    // parents see it again.
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !isVisible()) return false;
+    if (static_cast<QWidget*>(watched)->window() != window()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int code = ArmorKeyCode(key->key(), key->modifiers());
+    return code != 0 && pane_.Form_KeyDown(code);
+}
+
+void ArmorPaneWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    pane_.SetTwipsPerPixel(TwipsPerPixelX(screen()), TwipsPerPixelY(screen()));
+    pane_.RefreshArmorDiagram();
+    refresh();
+}

@@ -1,0 +1,210 @@
+// The armor tab's widgets offscreen: clicks, the scroll bar, the panel switch, the outline
+// and label places, the keys, and the picture as drawn.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "armor/ArmorPane.h"
+#include "common/widgets/Twips.h"
+#include "design/DesignWorkspace.h"
+#include "support/TestSupport.h"
+#include "ui/armor/ArmorPaneParts.h"
+#include "ui/armor/ArmorPaneWidget.h"
+
+namespace {
+
+void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent event(type, at, w->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+    mouse(w, QEvent::MouseButtonPress, button);
+    mouse(w, QEvent::MouseButtonRelease, button);
+}
+
+void key(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers);
+    QApplication::sendEvent(w, &release);
+}
+
+class ArmorPaneWidgetTest : public ::testing::Test {
+protected:
+    ArmorPaneWidgetTest() : installed_(services) {
+        ws.CurrentMech().SetTonnage(100);
+        pane.updateAllTonnages = [] {};
+        tabs.addTab(other, "Setup Mech");
+        widget = new ArmorPaneWidget(pane);
+        tabs.addTab(widget, "Armor and Internals");
+        tabs.setCurrentWidget(widget);
+        tabs.resize(widget->minimumSize() + QSize(20, 40));
+        tabs.show();
+        pane.PaintCorrectPicture(false);
+        pane.ResetArmorLocSelection();
+    }
+
+    Mech& mech() { return ws.CurrentMech(); }
+
+    ScriptedUiServices services;
+    ScopedServices installed_;
+    DesignWorkspace ws;
+    ArmorPane pane{ws};
+    QTabWidget tabs;
+    QLineEdit* other = new QLineEdit();
+    ArmorPaneWidget* widget = nullptr;
+};
+
+TEST_F(ArmorPaneWidgetTest, AClickOnALabelPaintsItAndItsMirrorYellowAndSetsTheBar) {
+    mech().SetArmor(0, 7);
+    pane.LoadCaptions();
+    click(widget->lblArmorLoc[0]);
+    for (int loc = 0; loc < 11; ++loc)
+        EXPECT_EQ(widget->lblArmorLoc[loc]->backColor(), loc == 0 || loc == 5 ? 0x00FFFFu : 0xFFFFFFu) << loc;
+    EXPECT_EQ(widget->scrlArmor->maximum(), 34);
+    EXPECT_EQ(widget->scrlArmor->value(), 7);
+    EXPECT_TRUE(widget->lblArmPercent->isVisibleTo(widget));
+    EXPECT_EQ(widget->lblArmPercent->text(), "The Left Arm carries 7 of 34 points of armor");
+}
+
+TEST_F(ArmorPaneWidgetTest, MovingTheBarChangesTheDesignCaptionsAndTotals) {
+    click(widget->lblArmorLoc[1]);
+    widget->scrlArmor->setValue(30);
+    EXPECT_EQ(mech().GetArmor(1), 30);
+    EXPECT_EQ(mech().GetArmor(4), 30);
+    EXPECT_EQ(widget->lblArmorLoc[1]->text(), "30");
+    EXPECT_EQ(widget->lblArmorLoc[4]->text(), "30");
+    EXPECT_EQ(widget->lblArmorTotal->text(), "60 (4) of 307 total armor points carried");
+    EXPECT_GT(widget->picArmorTotal->fillRight(), 0);
+
+    widget->CBoxBalanceArmor->setChecked(false);
+    EXPECT_EQ(pane.SelectedArmorLoc(), -1);
+    EXPECT_EQ(widget->lblArmorLoc[1]->backColor(), 0xFFFFFFu);
+}
+
+TEST_F(ArmorPaneWidgetTest, SwitchingPanelsShowsTheBarGraphs) {
+    EXPECT_TRUE(widget->frameArmorDiagram[0]->isVisible());
+    EXPECT_FALSE(widget->frameArmorDiagram[1]->isVisible());
+    mech().SetArmor(2, 21);
+    click(widget->cmdSwitchArmor);
+    EXPECT_FALSE(widget->frameArmorDiagram[0]->isVisible());
+    EXPECT_TRUE(widget->frameArmorDiagram[1]->isVisible());
+    EXPECT_EQ(widget->picArmGraphVert[2]->toolTip(), "The Left Leg carries 21 of 42 points of armor");
+    EXPECT_EQ(widget->picArmGraphVert[7]->height(), TwipsToPixelsY(9.0 / 62.0 * 1095.0));
+    // A right click on the left torso bar selects its rear.
+    click(widget->picArmGraphVert[1], Qt::RightButton);
+    EXPECT_EQ(pane.SelectedArmorLoc(), 8);
+    EXPECT_EQ(widget->lblArmorLoc[8]->backColor(), 0x00FFFFu);
+    click(widget->cmdSwitchArmor);
+    EXPECT_TRUE(widget->frameArmorDiagram[0]->isVisible());
+}
+
+TEST_F(ArmorPaneWidgetTest, BipedToQuadChangesTheOutlineAndTheLabelPlaces) {
+    EXPECT_EQ(widget->picArmor->outline(), ArmorOutline::BipedWithArms);
+    EXPECT_EQ(widget->lblArmorLoc[7]->geometry(),
+              QRect(TwipsToPixelsX(1740), TwipsToPixelsY(645), TwipsToPixelsX(255), TwipsToPixelsY(225)));
+    mech().SetMechMoveType(1);
+    EXPECT_TRUE(pane.PaintCorrectPicture(true));
+    EXPECT_EQ(widget->picArmor->outline(), ArmorOutline::Quad);
+    EXPECT_EQ(widget->lblArmorLoc[7]->geometry(),
+              QRect(TwipsToPixelsX(2835), TwipsToPixelsY(120), TwipsToPixelsX(450), TwipsToPixelsY(225)));
+    EXPECT_EQ(widget->cmboPatchwork[10]->x(), widget->picArmor->x() + TwipsToPixelsX(1920));
+}
+
+TEST_F(ArmorPaneWidgetTest, KeysActOncePerPressAndOnlyOnTheArmorTab) {
+    click(widget->lblArmorLoc[7]);
+    widget->scrlArmor->setFocus();
+    key(widget->scrlArmor, Qt::Key_Plus, Qt::KeypadModifier);
+    key(widget->scrlArmor, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(mech().GetArmor(7), 2);
+    key(widget->scrlArmor, Qt::Key_PageUp);
+    EXPECT_EQ(mech().GetArmor(7), 7);
+    key(widget->scrlArmor, Qt::Key_Plus);  // the plus of the main keys is not an armor key
+    EXPECT_EQ(mech().GetArmor(7), 7);
+
+    tabs.setCurrentIndex(0);
+    key(other, Qt::Key_PageUp);
+    EXPECT_EQ(mech().GetArmor(7), 7);
+}
+
+TEST_F(ArmorPaneWidgetTest, DoubleClickAsksForThePoints) {
+    services.inputAnswers = {QString("99")};
+    click(widget->lblArmorLoc[0]);
+    mouse(widget->lblArmorLoc[0], QEvent::MouseButtonDblClick);
+    ASSERT_EQ(services.shown.size(), 1);
+    EXPECT_EQ(services.shown[0].message.title, "Mount Armor");
+    EXPECT_EQ(mech().GetArmor(0), 34);
+    EXPECT_EQ(mech().GetArmor(5), 34);
+    EXPECT_EQ(widget->scrlArmor->value(), 34);
+}
+
+TEST_F(ArmorPaneWidgetTest, TonnageIsDisabledUnderPatchworkArmor) {
+    EXPECT_TRUE(widget->PButArmorAddTonnage->isEnabled());
+    mech().SetArmorType(7);
+    pane.RefreshArmorDiagram();
+    EXPECT_FALSE(widget->PButArmorAddTonnage->isEnabled());
+}
+
+// The tab as drawn: labels, outline and bars reach the screen. With QX_ARMOR_SHOTS set to
+// a folder, the pictures are also written there to be looked at.
+TEST_F(ArmorPaneWidgetTest, TheTabAsDrawn) {
+    struct Shot {
+        const char* name;
+        qint16 moveType;
+        bool armless;
+        int panel;
+    };
+    const Shot shots[] = {{"biped", 0, false, 0},  {"biped-bars", 0, false, 1},
+                          {"armless", 0, true, 0}, {"armless-bars", 0, true, 1},
+                          {"quad", 1, false, 0},   {"quad-bars", 1, false, 1}};
+    const QString folder = qEnvironmentVariable("QX_ARMOR_SHOTS");
+    for (const Shot& s : shots) {
+        mech().SetMechMoveType(s.moveType);
+        mech().SetArmless(s.armless);
+        pane.PaintCorrectPicture(false);
+        pane.PButMaxArmor_Click();
+        if (s.armless) {
+            for (qint16 loc : {0, 5}) mech().SetArmor(loc, 0);
+            pane.LoadCaptions();
+        }
+        mech().SetArmor(2, 20);
+        pane.LoadCaptions();
+        pane.SetVisiblePanel(s.panel);
+        click(widget->lblArmorLoc[2]);
+        const QImage image = widget->grab().toImage();
+        if (!folder.isEmpty()) image.save(QDir(folder).filePath(QString("armor-%1.png").arg(s.name)));
+
+        const auto pixelAt = [&](QWidget* w, QPoint local) {
+            return image.pixelColor(w->mapTo(widget, local));
+        };
+        const QWidget* label = widget->lblArmorLoc[2];
+        EXPECT_EQ(pixelAt(widget->lblArmorLoc[2], QPoint(2, label->height() / 2)), QColor(255, 255, 0))
+            << s.name;
+        EXPECT_EQ(pixelAt(widget->lblArmorLoc[7], QPoint(2, 2)), QColor(255, 255, 255)) << s.name;
+        EXPECT_EQ(pixelAt(widget->picArmorTotal, QPoint(5, 5)), QColor(0, 255, 0)) << s.name;
+        if (s.panel == 1) {
+            EXPECT_EQ(pixelAt(widget->picArmGraphVert[7], QPoint(3, 3)), QColor(0, 255, 0)) << s.name;
+        }
+        // The outline is drawn under the labels: a point of the centre torso beside its label.
+        const ArmorLabelPlace& ct = pane.LabelPlace(6);
+        const QPoint inTorso(TwipsToPixelsX(ct.left + ct.width / 2.0),
+                             TwipsToPixelsY(ct.top + ct.height + 90));
+        EXPECT_NE(pixelAt(widget->picArmor, inTorso), widget->palette().color(QPalette::Window)) << s.name;
+    }
+}
+
+}  // namespace
