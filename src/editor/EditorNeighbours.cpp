@@ -118,46 +118,6 @@ void DesignEditor::UpdateCritColors(bool repaint) {
     if (repaint) RefreshAllCrits();
 }
 
-void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
-    const std::pair<int, int> work[] = {{0, armCount},       {5, armCount}, {1, sideTorsoCount},
-                                        {4, sideTorsoCount}, {2, legCount}, {3, legCount}};
-    Mech& mech = CurrentMech();
-    for (const auto& [loc, count] : work) {
-        MechCritLocation& grid = CritLocation(loc);
-        for (int n = 0; n < count && grid.MaxSlots() > 1; ++n) {
-            const int last = grid.MaxSlots() - 1;
-            // An item in a slot that goes is taken off the grid first.
-            if (grid.TSlotActive(last) && !grid.TSlotLocked(last)) {
-                const QString id = grid.SlotItemID(last);
-                if (grid.TSlotWeapon(last)) {
-                    for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RemoveWeapon(id);
-                    mech.AlterWeapon(qint16(id.toInt()), -1, -1, false);
-                } else {
-                    const QString code = LocCriticalSlot::BaseItemIDOf(id);
-                    grid.ChangeCrit(kRollAgain, last, false, false, false, false, false, kNoItemID);
-                    if (auto row = UnallocatedItems().FindRowByCode(code))
-                        UnallocatedItems().SetCount(*row, UnallocatedItems().Row(*row).count + 1);
-                    else
-                        UnallocatedItems().AddRow(UnallocatedItemRow{1, grid.SlotText(last), 1, code});
-                }
-            }
-            grid.RemoveLastSlot();
-        }
-        for (int n = 0; n < -count; ++n)
-            grid.AddCrit(kRollAgain, grid.MaxSlots(), false, false, false, false, false, kNoItemID);
-    }
-    RefreshSelectedWeapons();
-}
-
-QList<int> DesignEditor::GetSuperchargerLocations() const {
-    // Engines whose slots reach into the side torsos (XL, XXL, light and their large and
-    // Clan forms) may carry the supercharger there too.
-    const qint16 engine = CurrentMech().EngineType();
-    static const QList<qint16> wide = {1, 2, 4, 5, 7, 8, 9, 10, 13};
-    if (wide.contains(engine)) return {6, 1, 4};
-    return {6};
-}
-
 void DesignEditor::CheckCASE() {
     ScopedFlag<bool> busy(isBusy_, true);
     Mech& mech = CurrentMech();
@@ -170,43 +130,86 @@ void DesignEditor::CheckCASE() {
     }
 }
 
-void DesignEditor::CheckCorrectHSCount() {
-    Mech& mech = CurrentMech();
-    const int needed = std::max(0, mech.HSCount() - mech.HSInEngine());
-    const int size = std::max<int>(1, gGetHeatSinkCrits(mech.HSType(), mech.TechBase()));
-    int placed = 0;
-    for (int g = 0; g < kLocationCount; ++g) placed += CritLocation(g).SearchInstances(QStringLiteral("cHS"), size);
-    auto row = UnallocatedItems().FindRowByCode(QStringLiteral("cHS"));
-    const int waiting = row ? UnallocatedItems().Row(*row).count : 0;
-    int surplus = placed + waiting - needed;
-    if (surplus < 0) {
-        // A shortfall waits in the unallocated items.
-        if (row)
-            UnallocatedItems().SetCount(*row, waiting - surplus);
-        else
-            UnallocatedItems().AddRow(UnallocatedItemRow{-surplus, gGetHeatSinkItemName(mech.HSType()),
-                                                               size, QStringLiteral("cHS")});
+// ---- slot bookkeeping that the setup rules use (stand-ins until the allocation work lands) ----
+
+void DesignEditor::UnallocateSlot(int location, int slot, bool returnToList) {
+    MechCritLocation& grid = CritLocation(location);
+    const QString id = grid.SlotItemID(slot);
+    if (grid.TSlotWeapon(slot)) {
+        // A weapon goes back to the unplaced weapons, from both locations when spread.
+        for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RemoveWeapon(id);
+        CurrentMech().AlterWeapon(qint16(id.toInt()), -1, -1, false);
         return;
     }
-    // Surplus: first what waits, then unlocked placed units from the last grid up.
-    if (row && surplus > 0) {
-        const int drop = std::min(surplus, waiting);
-        surplus -= drop;
-        if (waiting - drop > 0)
-            UnallocatedItems().SetCount(*row, waiting - drop);
-        else
-            UnallocatedItems().RemoveRow(*row);
-    }
-    for (int loc = kLocationCount - 1; loc >= 0 && surplus > 0; --loc) {
-        MechCritLocation& grid = CritLocation(loc);
-        QString itemID;
-        while (surplus > 0) {
-            const std::optional<int> start = grid.FindLastUnlockedItem(QStringLiteral("cHS"), size, itemID);
-            if (!start || *start < 0) break;
-            for (int i = *start; i < *start + size && i < grid.MaxSlots(); ++i)
+    const QString code = LocCriticalSlot::BaseItemIDOf(id);
+    grid.RemoveWeapon(id);
+    if (!isBusy_) grid.RefreshCrits();
+    if (!returnToList) return;
+    if (auto row = UnallocatedItems().FindRowByCode(code))
+        UnallocatedItems().SetCount(*row, UnallocatedItems().Row(*row).count + 1);
+    else
+        UnallocatedItems().AddRow(UnallocatedItemRow{1, GetGenItemText(code), GetGenItemSlots(code), code});
+}
+
+QString DesignEditor::GetGenItemText(const QString& code) const {
+    const Mech& mech = CurrentMech();
+    if (code == QLatin1String("cArm")) return gGetArmorItemName(mech.ArmorType());
+    if (code == QLatin1String("cIS")) return gGetStructureItemName(mech.ISType());
+    if (code == QLatin1String("cMASC")) return QStringLiteral("MASC");
+    if (code == QLatin1String("cTSM")) return QStringLiteral("Triple Strength Myomer");
+    if (code == QLatin1String("cHS")) return gGetHeatSinkItemName(mech.HSType());
+    if (code == QLatin1String("cTS")) return gGetTargSysName(7);
+    if (code == QLatin1String("cJJ")) return gGetJumpJetItemName(mech.JumpJetType());
+    return QString();
+}
+
+int DesignEditor::GetGenItemSlots(const QString& code) const {
+    const Mech& mech = CurrentMech();
+    if (code == QLatin1String("cArm") || code == QLatin1String("cIS") || code == QLatin1String("cTSM")) return 1;
+    if (code == QLatin1String("cMASC")) return mech.MASCSize();
+    if (code == QLatin1String("cHS")) return gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
+    if (code == QLatin1String("cJJ")) return mech.JumpJetType() == 0 ? 1 : 2;
+    return 0;
+}
+
+void DesignEditor::SyncGenItems(const QString& code, int size, bool locked) {
+    for (int g = 0; g < kLocationCount; ++g) {
+        MechCritLocation& grid = CritLocation(g);
+        if (!grid.ItemExists(code)) continue;
+        const int n = grid.SearchInstances(code, 1);
+        QString fullID;
+        const std::optional<int> start = grid.FindFirstItem(code, fullID);
+        if (!start) return;
+        const int diff = size - n;
+        if (diff == 0) return;
+        if (diff < 0) {
+            for (int i = *start + n + diff; i < *start + n; ++i)
                 grid.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
-            --surplus;
+        } else {
+            bool room = *start + size <= grid.MaxSlots();
+            for (int i = *start + n; room && i < *start + size; ++i) room = !grid.TSlotLocked(i);
+            if (room) {
+                for (int i = *start + n; i < *start + size; ++i) {
+                    if (grid.TSlotActive(i)) UnallocateSlot(g, i, true);
+                    grid.ChangeCrit(GetGenItemText(code), i, false, false, locked, true, false, fullID);
+                }
+            } else {
+                grid.RemoveSpecial(code);
+                UnallocatedItems().AddRow(UnallocatedItemRow{1, GetGenItemText(code), size, code});
+            }
         }
+        if (!isBusy_) grid.RefreshCrits();
+        return;
+    }
+    if (auto row = UnallocatedItems().FindRowByCode(code)) {
+        const UnallocatedItemRow current = UnallocatedItems().Row(*row);
+        if (size == current.unitSlots) return;
+        UnallocatedItemRow resized = current;
+        resized.unitSlots = size;
+        UnallocatedItems().RemoveRow(*row);
+        if (size > 0) UnallocatedItems().AddRow(resized);
+    } else if (size > 0) {
+        UnallocatedItems().AddRow(UnallocatedItemRow{1, GetGenItemText(code), size, code});
     }
 }
 
