@@ -34,6 +34,8 @@ void DesignEditor::CheckJJs() {
     const int size = GetGenItemSlots(kJJ);
     const QString name = gGetJumpJetItemName(mech.JumpJetType());
     const int n = mech.Jumping();
+    // The jump-jet model field of the history pane shows only for a jumping design.
+    history.jumpJetModelVisible = n != 0;
     if (n == 0) {
         ClearJJs();
         return;

@@ -1,5 +1,5 @@
 // The operations of the neighbouring panes that opening and resetting a design call: the
-// weapon lists, the grid colours and slot limits, CASE and heat-sink checks, and the chart
+// weapon lists, the slot limits, CASE and heat-sink checks, and the chart
 // and history stand-ins.
 
 #include <algorithm>
@@ -20,7 +20,6 @@ void DesignEditor::RefreshSelectedWeapons() {
     DebugTrace(QStringLiteral("Processing: RefreshSelectedWeapons"));
     try {
         crits.lboxUnallocatedEQ.clear();
-        crits.unallocatedIds.clear();
         QList<QPair<QString, int>> selected;
         Mech& mech = CurrentMech();
         const qint16 count = mech.WeaponCount();
@@ -36,10 +35,10 @@ void DesignEditor::RefreshSelectedWeapons() {
             QString locations;
             if (!w.Allocated) {
                 locations = QStringLiteral("U");
-                crits.lboxUnallocatedEQ.append((marks ? mark + QStringLiteral(" ") : QString()) + rec.name +
-                                               QStringLiteral(" [") + QString::number(rec.crits) +
-                                               QStringLiteral(" crits]") + shots);
-                crits.unallocatedIds.append(w.InstanceID);
+                crits.lboxUnallocatedEQ.append(
+                    UnplacedWeapon{(marks ? mark + QStringLiteral(" ") : QString()) + rec.name + QStringLiteral(" [") +
+                                       QString::number(rec.crits) + QStringLiteral(" crits]") + shots,
+                                   w.InstanceID, rec.crits});
             } else {
                 QStringList codes;
                 for (qint16 loc : w.Locations.items) codes.append(gGetLocationCode(loc, mech.MechMoveType()));
@@ -99,25 +98,6 @@ void DesignEditor::ClearWeapons(bool refresh) {
 
 // ---- grids ----------------------------------------------------------------------------------
 
-void DesignEditor::UpdateCritColors(bool repaint) {
-    GridColors& c = crits.colors;
-    c.normal = gSettings.Normal;
-    c.armored = gSettings.Armored;
-    c.locked = gSettings.Locked;
-    c.locLocked = gSettings.LocLocked;
-    c.hilited = gSettings.Hilited;
-    c.inactive = gSettings.Inactive;
-    c.fNormal = gSettings.FNormal;
-    c.fArmored = gSettings.FArmored;
-    c.fLocked = gSettings.FLocked;
-    c.fLocLocked = gSettings.FLocLocked;
-    c.fHilited = gSettings.FHilited;
-    c.fInactive = gSettings.FInactive;
-    c.background = gSettings.LocationBackground;
-    c.foreground = gSettings.LocationForeground;
-    if (repaint) RefreshAllCrits();
-}
-
 void DesignEditor::CheckCASE() {
     ScopedFlag<bool> busy(isBusy_, true);
     Mech& mech = CurrentMech();
@@ -127,89 +107,6 @@ void DesignEditor::CheckCASE() {
         combo.items = {gGetCASEName(0, false), gGetCASEName(1, false)};
         if (mech.TechLevel() >= 3) combo.items.append(gGetCASEName(2, false));
         combo.index = ComboIndexOrFirst(gGetCASEName(mech.GetCASE(qint16(loc)), false), combo.items);
-    }
-}
-
-// ---- slot bookkeeping that the setup rules use (stand-ins until the allocation work lands) ----
-
-void DesignEditor::UnallocateSlot(int location, int slot, bool returnToList) {
-    MechCritLocation& grid = CritLocation(location);
-    const QString id = grid.SlotItemID(slot);
-    if (grid.TSlotWeapon(slot)) {
-        // A weapon goes back to the unplaced weapons, from both locations when spread.
-        for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RemoveWeapon(id);
-        CurrentMech().AlterWeapon(qint16(id.toInt()), -1, -1, false);
-        return;
-    }
-    const QString code = LocCriticalSlot::BaseItemIDOf(id);
-    grid.RemoveWeapon(id);
-    if (!isBusy_) grid.RefreshCrits();
-    if (!returnToList) return;
-    if (auto row = UnallocatedItems().FindRowByCode(code))
-        UnallocatedItems().SetCount(*row, UnallocatedItems().Row(*row).count + 1);
-    else
-        UnallocatedItems().AddRow(UnallocatedItemRow{1, GetGenItemText(code), GetGenItemSlots(code), code});
-}
-
-QString DesignEditor::GetGenItemText(const QString& code) const {
-    const Mech& mech = CurrentMech();
-    if (code == QLatin1String("cArm")) return gGetArmorItemName(mech.ArmorType());
-    if (code == QLatin1String("cIS")) return gGetStructureItemName(mech.ISType());
-    if (code == QLatin1String("cMASC")) return QStringLiteral("MASC");
-    if (code == QLatin1String("cTSM")) return QStringLiteral("Triple Strength Myomer");
-    if (code == QLatin1String("cHS")) return gGetHeatSinkItemName(mech.HSType());
-    if (code == QLatin1String("cTS")) return gGetTargSysName(7);
-    if (code == QLatin1String("cJJ")) return gGetJumpJetItemName(mech.JumpJetType());
-    return QString();
-}
-
-int DesignEditor::GetGenItemSlots(const QString& code) const {
-    const Mech& mech = CurrentMech();
-    if (code == QLatin1String("cArm") || code == QLatin1String("cIS") || code == QLatin1String("cTSM")) return 1;
-    if (code == QLatin1String("cMASC")) return mech.MASCSize();
-    if (code == QLatin1String("cHS")) return gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
-    if (code == QLatin1String("cJJ")) return mech.JumpJetType() == 0 ? 1 : 2;
-    return 0;
-}
-
-void DesignEditor::SyncGenItems(const QString& code, int size, bool locked) {
-    for (int g = 0; g < kLocationCount; ++g) {
-        MechCritLocation& grid = CritLocation(g);
-        if (!grid.ItemExists(code)) continue;
-        const int n = grid.SearchInstances(code, 1);
-        QString fullID;
-        const std::optional<int> start = grid.FindFirstItem(code, fullID);
-        if (!start) return;
-        const int diff = size - n;
-        if (diff == 0) return;
-        if (diff < 0) {
-            for (int i = *start + n + diff; i < *start + n; ++i)
-                grid.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
-        } else {
-            bool room = *start + size <= grid.MaxSlots();
-            for (int i = *start + n; room && i < *start + size; ++i) room = !grid.TSlotLocked(i);
-            if (room) {
-                for (int i = *start + n; i < *start + size; ++i) {
-                    if (grid.TSlotActive(i)) UnallocateSlot(g, i, true);
-                    grid.ChangeCrit(GetGenItemText(code), i, false, false, locked, true, false, fullID);
-                }
-            } else {
-                grid.RemoveSpecial(code);
-                UnallocatedItems().AddRow(UnallocatedItemRow{1, GetGenItemText(code), size, code});
-            }
-        }
-        if (!isBusy_) grid.RefreshCrits();
-        return;
-    }
-    if (auto row = UnallocatedItems().FindRowByCode(code)) {
-        const UnallocatedItemRow current = UnallocatedItems().Row(*row);
-        if (size == current.unitSlots) return;
-        UnallocatedItemRow resized = current;
-        resized.unitSlots = size;
-        UnallocatedItems().RemoveRow(*row);
-        if (size > 0) UnallocatedItems().AddRow(resized);
-    } else if (size > 0) {
-        UnallocatedItems().AddRow(UnallocatedItemRow{1, GetGenItemText(code), size, code});
     }
 }
 

@@ -28,6 +28,10 @@ struct SetupPaneModel {
     ComboModel cmboOmniVariant;
     ButtonModel PButLockChassis, PButAddVariant, PButDelVariant, cmdOmniVariantCompare;
 
+    // The component tonnages that the central refresh writes (EditorRefresh.cpp).
+    LabelModel lblEngineTonnage, lblPowerAmps, lblCockpitTonnage, lblGyroTonnage, lblTargSysTonnage,
+        lblPhysicalTonnage, lblHSTonnage;
+
     SetupPaneModel();
 };
 
@@ -43,6 +47,9 @@ struct ArmorPaneModel {
     int selectedArmorLoc = -1;  // the armor location picked on the diagram (-1 none)
     bool showHTAL = false;      // the bar-graph display in place of the armor diagram
     int diagramPaints = 0;      // how often the armor picture was painted
+
+    // The structure and armor tonnages that the central refresh writes (EditorRefresh.cpp).
+    LabelModel lblISTonnage, lblArmorTonnage;
 
     ArmorPaneModel();
 };
@@ -61,14 +68,23 @@ struct GridColors {
     qint32 background = 0, foreground = 0;
 };
 
+// One weapon-list entry waiting for slots. Its instance number and slot count are data that
+// the slot bookkeeping reads; the text is only what the list shows.
+struct UnplacedWeapon {
+    QString text;
+    int instance = -1;
+    int slotCount = 0;
+
+    bool operator==(const UnplacedWeapon&) const = default;
+};
+
 // "Allocate Equipment": the slot grids' captions and the unallocated weapons (the generic
 // items waiting for slots are the workspace's UnallocatedItems).
 struct CritPaneModel {
     GridColors colors;
     std::array<QString, 8> titles;            // grid captions by body location
     std::array<bool, 8> omniLocked{};         // IsOmniLocked of each grid
-    QStringList lboxUnallocatedEQ;            // one entry per weapon not placed
-    QList<int> unallocatedIds;                // the instance number of each lboxUnallocatedEQ entry
+    QList<UnplacedWeapon> lboxUnallocatedEQ;  // one entry per weapon not placed
 
     CritPaneModel();
 };
@@ -85,4 +101,7 @@ struct ChartPaneModel {
 struct HistoryPaneModel {
     std::array<QString, 13> texts;  // empty values show "Unknown"
     QStringList weaponManufacturers;
+    // The jump-jet model field (label and combo of index 6) shows only while the design
+    // has jumping points (set by the central refresh).
+    bool jumpJetModelVisible = false;
 };

@@ -34,12 +34,14 @@ TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
     EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{2, "Heat Sink", 1, "cHS"}));
     EXPECT_EQ(ed.setup.lblNumHS.caption, "12");
     EXPECT_DOUBLE_EQ(mech().HSTonnage(), 2.0);
+    EXPECT_EQ(ed.setup.lblHSTonnage.caption, "at 2 tons");
 
     ed.setup.spinJumping.SetValue(5);
     EXPECT_EQ(mech().Jumping(), 5);
     ASSERT_NE(row("cJJ"), nullptr);
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{5, "Jump Jet", 1, "cJJ"}));
     EXPECT_DOUBLE_EQ(mech().JumpJetTonnage(), 2.5);
+    EXPECT_TRUE(ed.history.jumpJetModelVisible);
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (40) ");
 
     ed.setup.CBoxLimitCrits.SetValue(true);

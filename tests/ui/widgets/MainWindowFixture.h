@@ -66,7 +66,6 @@ protected:
         w.Editor().setup.txtName.SetText(name);
         w.Editor().UnallocatedItems().Clear();
         w.Editor().crits.lboxUnallocatedEQ.clear();
-        w.Editor().crits.unallocatedIds.clear();
         w.Editor().CurrentMech().CalcTotalTonnage();
     }
 
