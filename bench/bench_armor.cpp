@@ -6,15 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include "armor/ArmorPane.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 
 namespace {
 
 void BM_AllocateMaximum(benchmark::State& state) {
-    DesignWorkspace ws;
-    ws.CurrentMech().SetTonnage(100);
-    ArmorPane pane(ws);
+    DesignEditor editor;
+    editor.CurrentMech().SetTonnage(100);
+    ArmorPane& pane = editor.armorPane;
     pane.updateAllTonnages = [] {};
+    pane.onChanged = [] {};
     for (auto _ : state) {
         qint16 points = pane.CalcMaxArmor();
         pane.AllocateArmorPoints(points);
@@ -24,10 +25,11 @@ void BM_AllocateMaximum(benchmark::State& state) {
 BENCHMARK(BM_AllocateMaximum);
 
 void BM_ScrollChange(benchmark::State& state) {
-    DesignWorkspace ws;
-    ws.CurrentMech().SetTonnage(100);
-    ArmorPane pane(ws);
+    DesignEditor editor;
+    editor.CurrentMech().SetTonnage(100);
+    ArmorPane& pane = editor.armorPane;
     pane.updateAllTonnages = [] {};
+    pane.onChanged = [] {};
     pane.PaintCorrectPicture(false);
     pane.lblArmorLoc_Click(1);
     int value = 0;

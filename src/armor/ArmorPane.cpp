@@ -24,8 +24,7 @@ constexpr VertBarDesign kVertBars[8] = {
 
 }  // namespace
 
-ArmorPane::ArmorPane(DesignWorkspace& workspace) : ws_(workspace) {
-    captions_.fill(QStringLiteral("0"));
+ArmorPane::ArmorPane(DesignWorkspace& workspace, ArmorPaneModel& model) : ws_(workspace), model_(model) {
     labelColors_.fill(kLabelColor);
     places_ = BipedLabelPlaces();
     for (int loc = 0; loc < 8; ++loc) {
@@ -38,7 +37,7 @@ Mech& ArmorPane::mech() const { return ws_.CurrentMech(); }
 
 void ArmorPane::setLoc(int location, int points) {
     mech().Fields().Armor.at(location) = qint16(points);
-    captions_[location] = QString::number(points);
+    model_.lblArmorLoc[location].caption = QString::number(points);
 }
 
 void ArmorPane::commitArmor() { mech().CalcArmor(); }
@@ -53,11 +52,11 @@ void ArmorPane::refreshTonnages() {
 
 bool ArmorPane::quiet() const { return isQuietLoad && isQuietLoad(); }
 
-int ArmorPane::mirrorOf(int location) const { return balance_ ? armor::BalanceMirror(location) : -1; }
+int ArmorPane::mirrorOf(int location) const { return BalanceArmor() ? armor::BalanceMirror(location) : -1; }
 
 void ArmorPane::LoadCaptions() {
     for (int loc = 0; loc < armor::kArmorLocations; ++loc)
-        captions_[loc] = QString::number(mech().GetArmor(qint16(loc)));
+        model_.lblArmorLoc[loc].caption = QString::number(mech().GetArmor(qint16(loc)));
     changed();
 }
 
@@ -65,7 +64,7 @@ void ArmorPane::LoadCaptions() {
 
 void ArmorPane::lblArmorLoc_Click(int index) {
     if (index < 0 || index >= armor::kArmorLocations) return;
-    selectedArmorLoc_ = index;
+    model_.selectedArmorLoc = index;
     const int max = armor::LocationCap(mech(), index);
     ClearArmorLocHighlight();
     suspendArmorScroll_ = true;
@@ -120,7 +119,7 @@ void ArmorPane::SetScrollValue(int value) {
 
 void ArmorPane::scrlArmor_Change() {
     if (suspendArmorScroll_) return;
-    const int loc = selectedArmorLoc_;
+    const int loc = model_.selectedArmorLoc;
     if (loc == -1) {
         ResetArmorLocSelection();
         return;
@@ -150,7 +149,7 @@ void ArmorPane::scrlArmor_Change() {
 // ---- keys ----
 
 bool ArmorPane::Form_KeyDown(int keyCode) {
-    if (selectedArmorLoc_ == -1) return false;
+    if (model_.selectedArmorLoc == -1) return false;
     const int v = scrollValue_, max = scrollMax_, min = 0;
     switch (keyCode) {
         case kKeyPadMinus:
@@ -173,8 +172,8 @@ bool ArmorPane::Form_KeyDown(int keyCode) {
 // ---- balance and clearing ----
 
 void ArmorPane::SetBalanceArmor(bool ticked) {
-    if (balance_ == ticked) return;
-    balance_ = ticked;
+    if (model_.CBoxBalanceArmor.value == ticked) return;
+    model_.CBoxBalanceArmor.value = ticked;
     CBoxBalanceArmor_Click();
 }
 
@@ -182,7 +181,7 @@ void ArmorPane::CBoxBalanceArmor_Click() { ResetArmorLocSelection(); }
 
 void ArmorPane::ResetArmorLocSelection() {
     suspendArmorScroll_ = true;
-    selectedArmorLoc_ = -1;
+    model_.selectedArmorLoc = -1;
     scrollValue_ = 0;
     suspendArmorScroll_ = false;
     labelColors_.fill(kLabelColor);

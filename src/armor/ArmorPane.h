@@ -3,9 +3,10 @@
 // the diagram's label captions, the selected location with its scroll bar, the balance
 // box, the label colours, the totals line and the bars of both panels, the outline shown
 // and the places of the labels, and the commands that set all locations at once. Every
-// change goes into the workspace's current design; the pane's widgets draw this model and
-// forward the user's clicks, keys and bar moves to its handlers. Questions and refusals
-// go through Services().
+// change goes into the workspace's current design. The captions, the balance box, the
+// selection and the panel shown are the editor's ArmorPaneModel; the rest of the pane's
+// state is kept here. The pane's widgets draw both and forward the user's clicks, keys and
+// bar moves to the handlers. Questions and refusals go through Services().
 //
 // The implementation is split by subject:
 //   ArmorPane.cpp          selection, scroll bar, keys, balance and label colours
@@ -19,6 +20,7 @@
 
 #include "armor/ArmorLimits.h"
 #include "armor/ArmorOutlines.h"
+#include "editor/PaneModels.h"
 
 class DesignWorkspace;
 class Mech;
@@ -70,7 +72,8 @@ public:
         int fillBottom = -1;
     };
 
-    explicit ArmorPane(DesignWorkspace& workspace);
+    // model: the editor's armor pane model, which must outlive the pane.
+    ArmorPane(DesignWorkspace& workspace, ArmorPaneModel& model);
 
     // ---- hooks set by the owner ----
     // The central refresh after an armor change (the armor tonnage is already current).
@@ -112,7 +115,7 @@ public:
     void ResetArmorLocSelection();
     void ClearArmorLocHighlight();
     // The selection dropped without a redraw (another tab was chosen).
-    void DropSelection() { selectedArmorLoc_ = -1; }
+    void DropSelection() { model_.selectedArmorLoc = -1; }
 
     // ---- display ----
     // Chooses the outline for the design and places the labels; with checkFirst nothing
@@ -128,18 +131,20 @@ public:
     // The screen's twips per pixel across and down, for the bar extents.
     void SetTwipsPerPixel(double across, double down);
     // Which panel shows (0 the selected location, 1 the bar graphs), without a redraw.
-    void SetVisiblePanel(int panel) { visiblePanel_ = panel == 1 ? 1 : 0; }
+    void SetVisiblePanel(int panel) { model_.showHTAL = panel == 1; }
 
     // ---- state ----
-    const QString& Caption(int location) const { return captions_.at(location); }
+    const ArmorPaneModel& Model() const { return model_; }
+    ArmorPaneModel& Model() { return model_; }
+    const QString& Caption(int location) const { return model_.lblArmorLoc.at(location).caption; }
     quint32 LabelColor(int location) const { return labelColors_.at(location); }
-    int SelectedArmorLoc() const { return selectedArmorLoc_; }
+    int SelectedArmorLoc() const { return model_.selectedArmorLoc; }
     bool SuspendArmorScroll() const { return suspendArmorScroll_; }
-    bool BalanceArmor() const { return balance_; }
+    bool BalanceArmor() const { return model_.CBoxBalanceArmor.value; }
     int ScrollMin() const { return 0; }
     int ScrollMax() const { return scrollMax_; }
     int ScrollValue() const { return scrollValue_; }
-    int VisiblePanel() const { return visiblePanel_; }
+    int VisiblePanel() const { return model_.showHTAL ? 1 : 0; }
     ArmorOutline Outline() const { return outline_; }
     bool PictureIsQuad() const { return pictureIsQuad_; }
     bool PictureIsArmless() const { return pictureIsArmless_; }
@@ -166,14 +171,11 @@ private:
     void DrawArmorGraph(int location);
 
     DesignWorkspace& ws_;
-    std::array<QString, armor::kArmorLocations> captions_;
+    ArmorPaneModel& model_;
     std::array<quint32, armor::kArmorLocations> labelColors_;
-    int selectedArmorLoc_ = -1;
     bool suspendArmorScroll_ = false;
-    bool balance_ = true;
     int scrollMax_ = 0;
     int scrollValue_ = 0;
-    int visiblePanel_ = 0;
     ArmorOutline outline_ = ArmorOutline::None;
     bool pictureIsQuad_ = false;
     bool pictureIsArmless_ = false;

@@ -100,9 +100,9 @@ void ArmorPane::RefreshArmorDiagram() {
     totalBar_.fillRight = pixels(kTotalBarWidthTwips / tppX_ * totalRatio - 1);
     totalBar_.fillBottom = pixels(kTotalBarHeightTwips / tppY_);
 
-    if (visiblePanel_ == 0) {
+    if (!model_.showHTAL) {
         double ratio = 0;
-        percentCaption_ = GetArmorLocationText(selectedArmorLoc_, ratio);
+        percentCaption_ = GetArmorLocationText(model_.selectedArmorLoc, ratio);
         percentVisible_ = !percentCaption_.isEmpty();
         const double width = kTotalBarWidthTwips / tppX_;
         if (ratio == 1.0)
@@ -137,6 +137,6 @@ void ArmorPane::RefreshArmorDiagram() {
 }
 
 void ArmorPane::cmdSwitchArmor_Click() {
-    visiblePanel_ = visiblePanel_ == 0 ? 1 : 0;
+    model_.showHTAL = !model_.showHTAL;
     RefreshArmorDiagram();
 }

@@ -20,6 +20,9 @@ DesignEditor::DesignEditor(QObject* parent)
     statusTexts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
     caption_ = AppTitle();
     ConnectSetupHandlers();
+    armorPane.updateAllTonnages = [this] { UpdateAllTonnages(false); };
+    armorPane.isQuietLoad = [this] { return isQuietLoad_; };
+    armorPane.onChanged = [this] { changed(EditorPane::Armor); };
     // Every control holds its lists from the start, so that a design read into a bare
     // editor can be shown on them.
     {

@@ -31,6 +31,7 @@
 #include <QString>
 #include <array>
 
+#include "armor/ArmorPane.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/PaneModels.h"
@@ -143,8 +144,6 @@ public:
     void DisplayWeightClass();
     void UpdateAvailableTech();
     void UpdateCritColors(bool repaint);
-    void PaintCorrectPicture(bool flag = false);
-    void ResetArmorLocSelection();
     void GenerateChart();
     void CalcChartData();
     void RedrawChart();
@@ -197,6 +196,8 @@ public:
     CritPaneModel crits;
     ChartPaneModel chart;
     HistoryPaneModel history;
+    // The armor pane's rules and display state over the design and the armor model.
+    ArmorPane armorPane{*this, armor};
 
     // ---- movement, slot limits, heat sinks, jump jets, arms, physical weapons, armor and
     // structure types, MASC, triple strength myomer and supercharger (EditorMovement.cpp,
@@ -310,8 +311,6 @@ private:
     // ---- handlers of movement, heat sinks, jump jets, arms, physical weapons, armor and
     // structure types, MASC, triple strength myomer and supercharger (see the public block) ----
     void ConnectMovementHandlers();
-    // Cuts the armor back to the new tonnage's maximum and shows the new points.
-    void checkValidArmor();
     void cmboTonnage_Click();
     void spinWalking_Change();
     void CBoxLimitCrits_Click();

@@ -188,7 +188,7 @@ void DesignEditor::MakeArmless() {
     }
     mech.SetArmless(true);
     CountFreeSlots();
-    PaintCorrectPicture(false);
+    armorPane.PaintCorrectPicture(false);
     changed(EditorPane::Crits);
 }
 
@@ -204,7 +204,7 @@ void DesignEditor::ResetArmActuators() {
     }
     // Clan designs carry CASE wherever the rules put it: the arms' combos follow.
     if (mech.TechBase() == 1 || mech.TechBase() == 4) CheckCASE();
-    if (!isBusy_) PaintCorrectPicture(false);
+    if (!isBusy_) armorPane.PaintCorrectPicture(false);
     changed(EditorPane::Crits);
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "armor/ArmorPane.h"
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
@@ -175,19 +174,12 @@ void DesignEditor::cmboTonnage_Click() {
     }
     mech.SetTonnage(qint16(value));
     SetSpinMax(setup.spinWalking, LargestEngineRating(mech.EngineType()) / value);
-    if (value < old) checkValidArmor();
+    if (value < old) armorPane.CheckValidArmor();
     CheckPhysicals(true);
     if (mech.MASC()) SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
     CheckCorrectHSCount();
     DisplayWeightClass();
     UpdateAllTonnages(false);
-}
-
-void DesignEditor::checkValidArmor() {
-    ArmorPane limits(*this);
-    limits.CheckValidArmor();
-    for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
-        armor.lblArmorLoc[loc].caption = QString::number(CurrentMech().GetArmor(qint16(loc)));
 }
 
 void DesignEditor::spinWalking_Change() {

@@ -110,14 +110,7 @@ void DesignEditor::CheckCASE() {
     }
 }
 
-// ---- armor picture, chart and history panes ------------------------------------------------
-
-void DesignEditor::PaintCorrectPicture(bool) {
-    if (isQuietLoad_) return;
-    ++armor.diagramPaints;
-}
-
-void DesignEditor::ResetArmorLocSelection() { armor.selectedArmorLoc = -1; }
+// ---- chart and history panes ------------------------------------------------
 
 void DesignEditor::CalcChartData() {
     ++chart.generations;

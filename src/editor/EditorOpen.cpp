@@ -271,7 +271,7 @@ void DesignEditor::RefreshAllData() {
         refreshFailed_ = true;
         return;
     }
-    if (!isQuietLoad_) PaintCorrectPicture(false);
-    ResetArmorLocSelection();
+    if (!isQuietLoad_) armorPane.PaintCorrectPicture(false);
+    armorPane.ResetArmorLocSelection();
     changed(EditorPane::All);
 }

@@ -44,7 +44,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         ClearNSS(true);
         ClearTSM();
         ClearWeapons(false);
-        ResetArmorLocSelection();
+        armorPane.ResetArmorLocSelection();
         ResetArtemisSRM();
         ResetArtemisLRM();
         DisplayWeightClass();
@@ -73,7 +73,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     ResetHistoryData();
     CalcChartData();
     RedrawChart();
-    PaintCorrectPicture(false);
+    armorPane.PaintCorrectPicture(false);
     UpdateAllTonnages(false);
     SetSaved(true);
 }

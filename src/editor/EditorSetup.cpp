@@ -61,6 +61,11 @@ void DesignEditor::cmboMechType_Click() {
     CaptionActuatorBoxes();
     setup.cmboPhysicals.enabled = !quad;
     RefreshAllCrits();
+    // Front legs and arms differ in structure: the armor is cut back to the new caps, and the
+    // diagram changes its outline.
+    armorPane.CheckValidArmor();
+    armorPane.PaintCorrectPicture(true);
+    armorPane.RefreshArmorDiagram();
     UpdateAllTonnages(true);
 }
 

@@ -46,7 +46,6 @@ struct ArmorPaneModel {
     ButtonModel PButMaxArmor, PButArmorAddPoints, PButArmorAddTonnage;
     int selectedArmorLoc = -1;  // the armor location picked on the diagram (-1 none)
     bool showHTAL = false;      // the bar-graph display in place of the armor diagram
-    int diagramPaints = 0;      // how often the armor picture was painted
 
     // The structure and armor tonnages that the central refresh writes (EditorRefresh.cpp).
     LabelModel lblISTonnage, lblArmorTonnage;

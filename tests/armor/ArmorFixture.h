@@ -1,13 +1,14 @@
 #pragma once
-// A workspace with an armor pane over it, scripted services and helpers that set up a
-// design and read or write its eleven armor locations at once.
+// A design editor with its armor pane, scripted services and helpers that set up a design
+// and read or write its eleven armor locations at once. The pane's central refresh is
+// counted in place of the editor's.
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "armor/ArmorPane.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "print/QtGtestPrinters.h"
 #include "support/TestSupport.h"
 
@@ -17,10 +18,11 @@ class ArmorFixture : public ::testing::Test {
 protected:
     ArmorFixture() : installed_(services) {
         pane.updateAllTonnages = [this] { ++tonnageRefreshes; };
+        editor.armor.CBoxBalanceArmor.value = true;  // as the editor loads
         Design(100);
     }
 
-    Mech& mech() { return ws.CurrentMech(); }
+    Mech& mech() { return editor.CurrentMech(); }
 
     // A design of that tonnage; move type 1 is a quad.
     void Design(qint16 tonnage, qint16 moveType = 0, bool armless = false) {
@@ -49,8 +51,8 @@ protected:
 
     ScriptedUiServices services;
     ScopedServices installed_;
-    DesignWorkspace ws;
-    ArmorPane pane{ws};
+    DesignEditor editor;
+    ArmorPane& pane = editor.armorPane;
     int tonnageRefreshes = 0;
 };
 

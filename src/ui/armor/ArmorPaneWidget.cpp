@@ -34,12 +34,9 @@ void place(QWidget* w, double left, double top, double width, double height) {
 ArmorPaneWidget::ArmorPaneWidget(ArmorPane& pane, QWidget* parent) : QWidget(parent), pane_(pane) {
     setObjectName(QStringLiteral("paneArmor"));
     build();
-    pane_.onChanged = [this] { refresh(); };
     qApp->installEventFilter(this);
     refresh();
 }
-
-ArmorPaneWidget::~ArmorPaneWidget() { pane_.onChanged = nullptr; }
 
 void ArmorPaneWidget::build() {
     picArmor = new ArmorDiagram(this);
@@ -55,6 +52,8 @@ void ArmorPaneWidget::build() {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
         combo->setVisible(false);
+        connect(combo, qOverload<int>(&QComboBox::activated), this,
+                [this, loc](int index) { pane_.Model().cmboPatchwork[loc].Choose(index); });
         cmboPatchwork[loc] = combo;
     }
 
@@ -158,16 +157,33 @@ void ArmorPaneWidget::refresh() {
     syncing_ = true;
     picArmor->setOutline(pane_.Outline());
     placeLabels();
+    const ArmorPaneModel& model = pane_.Model();
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         lblArmorLoc[loc]->setText(pane_.Caption(loc));
         lblArmorLoc[loc]->setBackColor(pane_.LabelColor(loc));
+        lblArmorLoc[loc]->setEnabled(model.lblArmorLoc[loc].enabled);
+        lblArmorLoc[loc]->setVisible(model.lblArmorLoc[loc].visible);
+        const ComboModel& patchwork = model.cmboPatchwork[loc];
+        QComboBox* combo = cmboPatchwork[loc];
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        if (shown != patchwork.items) {
+            combo->clear();
+            combo->addItems(patchwork.items);
+        }
+        combo->setCurrentIndex(patchwork.index);
+        combo->setEnabled(patchwork.enabled);
+        combo->setVisible(patchwork.visible);
     }
     scrlArmor->setRange(pane_.ScrollMin(), pane_.ScrollMax());
     scrlArmor->setValue(pane_.ScrollValue());
     CBoxBalanceArmor->setChecked(pane_.BalanceArmor());
     lblArmorTotal->setText(pane_.TotalCaption());
     picArmorTotal->setFill(pane_.TotalBar().fillRight, pane_.TotalBar().fillBottom);
-    PButArmorAddTonnage->setEnabled(pane_.TonnageCommandEnabled());
+    PButArmorAddPoints->setEnabled(model.PButArmorAddPoints.enabled);
+    PButArmorAddTonnage->setEnabled(model.PButArmorAddTonnage.enabled && pane_.TonnageCommandEnabled());
+    PButMaxArmor->setEnabled(model.PButMaxArmor.enabled);
+    CBoxBalanceArmor->setEnabled(model.CBoxBalanceArmor.enabled);
 
     const bool barsShown = pane_.VisiblePanel() == 1;
     frameArmorDiagram[0]->setVisible(!barsShown);

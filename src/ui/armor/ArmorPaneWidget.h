@@ -24,9 +24,8 @@ class QScrollBar;
 class ArmorPaneWidget : public QWidget {
     Q_OBJECT
 public:
-    // The widget draws the pane on every change of it (it takes the pane's onChanged).
+    // The owner calls refresh() whenever the pane changes (the editor names the armor pane).
     explicit ArmorPaneWidget(ArmorPane& pane, QWidget* parent = nullptr);
-    ~ArmorPaneWidget() override;
 
     // Redraws every control from the model.
     void refresh();

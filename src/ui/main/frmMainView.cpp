@@ -11,6 +11,7 @@
 
 #include "common/Numbers.h"
 #include "design/Mech.h"
+#include "ui/armor/ArmorPaneWidget.h"
 #include "editor/DesignEditor.h"
 
 namespace {
@@ -36,8 +37,11 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     // Every tab caption stays in view: the window widens rather than scrolling the tabs.
     tabs_->setUsesScrollButtons(false);
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneSetup"), setupSummary_), QStringLiteral("Setup Mech"));
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneArmor"), armorSummary_),
-                  QStringLiteral("Armor and Internals"));
+    armorPane_ = new ArmorPaneWidget(editor_.armorPane);
+    auto* armorScroll = new QScrollArea();
+    armorScroll->setFrameShape(QFrame::NoFrame);
+    armorScroll->setWidget(armorPane_);
+    tabs_->addTab(armorScroll, QStringLiteral("Armor and Internals"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),
                   QStringLiteral("Select Equipment"));
     tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
@@ -45,6 +49,7 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneHistory"), historySummary_),
                   QStringLiteral("History and Usage"));
     layout->addWidget(tabs_, 1);
+    connect(tabs_, &QTabWidget::currentChanged, this, &frmMainView::tabChosen);
 
     auto* flags = new QHBoxLayout();
     lblOverweight_ = new QLabel(QStringLiteral("OVERWEIGHT"), this);
@@ -160,15 +165,15 @@ void frmMainView::refreshSetup() {
     setupSummary_->setText(table(rows));
 }
 
-void frmMainView::refreshArmor() {
-    const ArmorPaneModel& a = editor_.armor;
-    QString rows;
-    rows += line(QStringLiteral("Armor type:"), a.cmboArmorType.Text());
-    rows += line(QStringLiteral("Structure:"), a.cmboISType.Text());
-    static const char* kCodes[11] = {"LA", "LT", "LL",    "RL",    "RT",   "RA",
-                                     "CT", "H",  "LT(r)", "RT(r)", "CT(r)"};
-    for (int i = 0; i < 11; ++i) rows += line(QString::fromLatin1(kCodes[i]), a.lblArmorLoc[i].caption);
-    armorSummary_->setText(table(rows));
+void frmMainView::refreshArmor() { armorPane_->refresh(); }
+
+// Choosing the armor tab starts it without a selection; the chart tab keeps the selection;
+// any other tab drops it without a redraw.
+void frmMainView::tabChosen(int index) {
+    if (index == 1)
+        editor_.armorPane.ResetArmorLocSelection();
+    else if (index != 4)
+        editor_.armorPane.DropSelection();
 }
 
 void frmMainView::refreshEquipment() {

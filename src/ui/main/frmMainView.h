@@ -1,14 +1,16 @@
 #pragma once
 // The main window's central area: the tab control with its six panes and the saved and
-// overweight labels below it. Until each pane's own widgets arrive, a pane shows a
-// read-only summary of its model; everything it shows is read from the design editor's
-// models and grids when the editor names the pane as changed.
+// overweight labels below it. The armor tab shows the armor pane's own widgets; until the
+// other panes' widgets arrive, a pane shows a read-only summary of its model. Everything
+// is read from the design editor's models and grids when the editor names the pane as
+// changed.
 
 #include <QWidget>
 #include <array>
 
 #include "editor/DesignEditor.h"
 
+class ArmorPaneWidget;
 class QLabel;
 class QListWidget;
 class QTabWidget;
@@ -21,6 +23,7 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     QLabel* savedLabel() const { return lblSaved_; }
     QLabel* overweightLabel() const { return lblOverweight_; }
+    ArmorPaneWidget* armorPane() const { return armorPane_; }
 
 public slots:
     // Redraws a pane (or every pane) from the models.
@@ -37,13 +40,14 @@ private:
     void refreshGrids();
     void refreshChart();
     void refreshHistory();
+    void tabChosen(int index);
 
     DesignEditor& editor_;
     QTabWidget* tabs_ = nullptr;
     QLabel* lblSaved_ = nullptr;
     QLabel* lblOverweight_ = nullptr;
     QLabel* setupSummary_ = nullptr;
-    QLabel* armorSummary_ = nullptr;
+    ArmorPaneWidget* armorPane_ = nullptr;
     QLabel* equipmentSummary_ = nullptr;
     QLabel* chartSummary_ = nullptr;
     QLabel* historySummary_ = nullptr;

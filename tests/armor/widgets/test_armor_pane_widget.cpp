@@ -17,7 +17,8 @@
 
 #include "armor/ArmorPane.h"
 #include "common/widgets/Twips.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
+#include "print/QtGtestPrinters.h"
 #include "support/TestSupport.h"
 #include "ui/armor/ArmorPaneParts.h"
 #include "ui/armor/ArmorPaneWidget.h"
@@ -46,10 +47,14 @@ void key(QWidget* w, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier
 class ArmorPaneWidgetTest : public ::testing::Test {
 protected:
     ArmorPaneWidgetTest() : installed_(services) {
-        ws.CurrentMech().SetTonnage(100);
+        editor.CurrentMech().SetTonnage(100);
+        editor.armor.CBoxBalanceArmor.value = true;  // as the editor loads
         pane.updateAllTonnages = [] {};
         tabs.addTab(other, "Setup Mech");
         widget = new ArmorPaneWidget(pane);
+        QObject::connect(&editor, &DesignEditor::paneChanged, widget, [this](EditorPane p) {
+            if (p == EditorPane::Armor || p == EditorPane::All) widget->refresh();
+        });
         tabs.addTab(widget, "Armor and Internals");
         tabs.setCurrentWidget(widget);
         tabs.resize(widget->minimumSize() + QSize(20, 40));
@@ -58,12 +63,12 @@ protected:
         pane.ResetArmorLocSelection();
     }
 
-    Mech& mech() { return ws.CurrentMech(); }
+    Mech& mech() { return editor.CurrentMech(); }
 
     ScriptedUiServices services;
     ScopedServices installed_;
-    DesignWorkspace ws;
-    ArmorPane pane{ws};
+    DesignEditor editor;
+    ArmorPane& pane = editor.armorPane;
     QTabWidget tabs;
     QLineEdit* other = new QLineEdit();
     ArmorPaneWidget* widget = nullptr;

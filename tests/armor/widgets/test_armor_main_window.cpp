@@ -1,0 +1,57 @@
+// The armor tab of the main window: its widgets draw the editor's armor pane, and the
+// tab control's choice resets or drops the location selection.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "ui/armor/ArmorPaneParts.h"
+#include "ui/armor/ArmorPaneWidget.h"
+#include "ui/main/frmMainView.h"
+#include "ui/widgets/MainWindowFixture.h"
+
+namespace {
+
+class ArmorMainWindowTest : public MainWindowTest {};
+
+TEST_F(ArmorMainWindowTest, TheArmorTabDrawsTheEditorsPane) {
+    frmMain& w = makeWindow();
+    w.show();
+    auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(w.SSTab1->tabText(1), "Armor and Internals");
+    EXPECT_EQ(pane->picArmor->outline(), ArmorOutline::BipedWithArms);
+
+    w.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(pane->lblArmorTotal->text(), "0 of 69 total armor points carried");
+    pane->PButMaxArmor->click();
+    EXPECT_EQ(pane->lblArmorLoc[6]->text(), "9");
+    EXPECT_EQ(pane->lblArmorTotal->text(), "69 (3) of 69 total armor points carried");
+    EXPECT_FALSE(w.Editor().IsSaved());
+
+    // The chart tab keeps the selection, any other tab drops it, the armor tab starts anew.
+    w.Editor().armorPane.lblArmorLoc_Click(2);
+    w.SSTab1->setCurrentIndex(4);
+    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), 2);
+    w.SSTab1->setCurrentIndex(0);
+    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), -1);
+    w.Editor().armorPane.lblArmorLoc_Click(2);
+    w.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), -1);
+    EXPECT_EQ(pane->lblArmorLoc[2]->backColor(), 0xFFFFFFu);
+}
+
+TEST_F(ArmorMainWindowTest, ALockedOmniChassisDisablesTheArmorControls) {
+    frmMain& w = makeWindow();
+    auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");
+    ASSERT_NE(pane, nullptr);
+    w.Editor().LockOmniControls();
+    w.Editor().armorPane.RefreshArmorDiagram();
+    EXPECT_FALSE(pane->PButMaxArmor->isEnabled());
+    EXPECT_FALSE(pane->PButArmorAddPoints->isEnabled());
+    EXPECT_FALSE(pane->PButArmorAddTonnage->isEnabled());
+    EXPECT_FALSE(pane->lblArmorLoc[0]->isEnabled());
+}
+
+}  // namespace
