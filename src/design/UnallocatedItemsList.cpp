@@ -40,3 +40,8 @@ std::optional<int> UnallocatedItemsList::FindRowByCode(const QString& code) cons
         if (rows_[i].code == code) return static_cast<int>(i) + 1;
     return std::nullopt;
 }
+
+void UnallocatedItemsList::SetName(int row, const QString& name) {
+    rows_[checked(row)].name = name;
+    changed();
+}

@@ -32,6 +32,8 @@ public:
     void Clear();
     // The first row with that item code (exact comparison), if any.
     std::optional<int> FindRowByCode(const QString& code) const;
+    // The display name of a row (an item whose type changed while units wait).
+    void SetName(int row, const QString& name);
 
     void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
 

@@ -217,6 +217,41 @@ public:
     // The armor pane's rules and display state over the design and the armor model.
     ArmorPane armorPane{*this, armor};
 
+    // ---- movement, slot limits, heat sinks, jump jets, arms, physical weapons, armor and
+    // structure types, MASC, triple strength myomer and supercharger (EditorMovement.cpp,
+    // EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorArms.cpp, EditorPhysicals.cpp,
+    // EditorArmorTypes.cpp, EditorMyomer.cpp) ----
+    // True when the slots that LimitCriticalSlots would take for these counts hold no
+    // locked slot (counts of 0 or less are not tested).
+    bool TCanLimitCrits(int arms, int torsos, int legs) const;
+    // Gives back every slot that the slot rule takes at the current tonnage.
+    void RestoreLimitedSlots();
+    // The refusal text of the slot rule.
+    static QString SlotLimitMessage(int tonnage, int arms, int torsos, int legs);
+    // The largest engine rating of an engine type (500 for the large engines, else 400).
+    static int LargestEngineRating(qint16 engineType);
+    // The walking caption: the walking points, with MASC and/or a supercharger the
+    // sprinting points in brackets.
+    QString WalkingCaption(bool masc, bool supercharger) const;
+    // Sets an up-down's maximum; a value above it is lowered to it through SetValue, so
+    // that the change handler runs and the design follows.
+    static void SetSpinMax(SpinModel& spin, int max);
+    // Lays the physical-weapon slots of both arms from the design; refresh ends with the
+    // weapon lists and the tonnage refresh.
+    void CheckPhysicals(bool refresh);
+    void CheckJJs();
+    void ResetJJs();
+    void AdjustArmorCrits();
+    void AdjustISCrits();
+    void RefreshISRow();
+    void ClearArmoredComponents();
+    void CheckSupercharger();
+    void MakeArmless();
+    void RestoreArmActuators();
+    bool TArmWeaponsAllowActuators(int location) const;
+    // The arm grids are hidden while the design is armless.
+    bool CritGridVisible(int location) const;
+
 signals:
     // A part of the editor's state changed; views redraw that part.
     void paneChanged(EditorPane pane);
@@ -287,4 +322,33 @@ private:
     bool overweight_ = false;
     QString caption_;
     QMap<QString, QString> statusTexts_;
+
+    // ---- handlers of movement, heat sinks, jump jets, arms, physical weapons, armor and
+    // structure types, MASC, triple strength myomer and supercharger (see the public block) ----
+    void ConnectMovementHandlers();
+    void cmboTonnage_Click();
+    void spinWalking_Change();
+    void CBoxLimitCrits_Click();
+    void cmboHeatsinkType_Click();
+    void spinHS_Change();
+    void spinJumping_Change();
+    void CBoxImpJJs_Click();
+    void ArmActuator_Click(int arm, int actuator);
+    void cmboPhysicals_Click();
+    void CBoxPhysicals_Click(int arm);
+    // One arm's physical weapon laid; false after a refusal (the check then ends).
+    bool layPhysical(int arm, qint16 type, int size);
+    void cmboArmorType_Click();
+    void cmboISType_Click();
+    void cmboPatchwork_Click(int location);
+    void CBoxMASC_Click();
+    void CBoxTSM_Click();
+    void CBoxSupercharger_Click();
+    void cmboSuperchargerLoc_Click();
+    // Writes `count` locked armor slots named `text` into the last unlocked slots of a grid,
+    // sending what they held back to the lists.
+    void writeFixedArmorSlots(int location, int count, const QString& text);
+    // The common half of ResetArmor and ResetIS, AdjustArmorCrits and AdjustISCrits.
+    void resetSlotItem(const QString& code, int needed, const QString& name);
+    void adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName);
 };

@@ -33,6 +33,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         ResetArmActuators();
         ResetSupercharger();
         ResetArmor();
+        for (auto& combo : armor.cmboPatchwork) combo.visible = false;
         ResetCockpit();
         // The gyro and the physical-weapon slots of a new design are those of the default
         // layout laid above (standard gyro, no physical weapon).
@@ -88,59 +89,17 @@ void DesignEditor::CaptionActuatorBoxes() {
 // ---- the new-design helpers: each takes one attribute's slot items off the grids and the
 // unallocated rows and puts its controls back ----
 
-void DesignEditor::ResetArmActuators() {
-    Mech& mech = CurrentMech();
-    for (qint16 i = 0; i < 4; ++i) {
-        mech.SetLAActuator(i, true);
-        mech.SetRAActuator(i, true);
-        setup.CBoxLAActs[i].SetValue(true);
-        setup.CBoxRAActs[i].SetValue(true);
-    }
-}
-
-void DesignEditor::ResetSupercharger() {
-    removeGenericItemRows(QStringLiteral("cSC"));
-    setup.CBoxSupercharger.SetValue(false);
-    setup.cmboSuperchargerLoc.visible = false;
-}
-
-void DesignEditor::ResetArmor() {
-    removeGenericItemRows(QStringLiteral("cArm"));
-    armor.cmboArmorType.index = armor.cmboArmorType.items.isEmpty() ? -1 : 0;
-    for (auto& p : armor.cmboPatchwork) p.visible = false;
-}
-
 void DesignEditor::ResetCockpit() {
     // The default layout holds the standard cockpit; the head turret goes with any other.
     armor.CBoxHTurret.SetValue(false);
 }
 
-void DesignEditor::ResetHS() {
-    removeGenericItemRows(QStringLiteral("cHS"));
-    Mech& mech = CurrentMech();
-    const int unplaced = mech.HSCount() - mech.HSInEngine();
-    if (unplaced > 0)
-        UnallocatedItems().AddRow(UnallocatedItemRow{unplaced, gGetHeatSinkItemName(mech.HSType()),
-                                                           gGetHeatSinkCrits(mech.HSType(), mech.TechBase()),
-                                                           QStringLiteral("cHS")});
-}
-
-void DesignEditor::ResetIS() { removeGenericItemRows(QStringLiteral("cIS")); }
-
 void DesignEditor::ResetTargSys() { removeGenericItemRows(QStringLiteral("cTS")); }
-
-void DesignEditor::ClearJJs() {
-    removeGenericItemRows(QStringLiteral("cJJ"));
-    setup.spinJumping.value = 0;
-    setup.lblJumping.caption = QStringLiteral("0");
-}
 
 void DesignEditor::ClearNSS(bool recount) {
     removeGenericItemRows(QStringLiteral("cNSS"));
     if (recount) CountFreeSlots();
 }
-
-void DesignEditor::ClearTSM() { removeGenericItemRows(QStringLiteral("cTSM")); }
 
 void DesignEditor::ResetArtemisSRM() {
     if (!setup.cmboArtemisSRM.items.isEmpty()) setup.cmboArtemisSRM.index = 0;

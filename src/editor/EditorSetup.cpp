@@ -16,6 +16,7 @@
 // ---- attribute handlers -----------------------------------------------------------------
 
 void DesignEditor::ConnectSetupHandlers() {
+    ConnectMovementHandlers();
     setup.cmboTechBase.onClick = [this] { cmboTechBase_Click(); };
     setup.cmboTechLevel.onClick = [this] { cmboTechLevel_Click(); };
     setup.cmboMechType.onClick = [this] { cmboMechType_Click(); };

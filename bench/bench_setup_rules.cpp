@@ -1,0 +1,92 @@
+// Setup changes on a 50-ton level-3 design with 40 placed weapons and the slot rule on,
+// each through its control as the user makes it. Targets: a tonnage change under 500
+// microseconds; a walking or heat-sink change under 200 microseconds.
+
+#include <benchmark/benchmark.h>
+
+#include "editor/DesignEditor.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+struct SetupSample {
+    DesignEditor ed;
+    std::vector<WeaponRecord> saved = gWeapons;
+
+    SetupSample() {
+        gWeapons.assign(450, WeaponRecord{});
+        for (size_t i = 1; i < 40; ++i) {
+            WeaponRecord& r = gWeapons[i];
+            r.name = QStringLiteral("Weapon %1").arg(i);
+            r.type = qint16(i % 4);
+            r.tonnage = 0.5;
+            r.heat = qint16(1 + i % 4);
+            r.crits = 1;
+            r.shotsperton = -1;
+            r.rangetype = QStringLiteral("Hex");
+        }
+        ed.LoadNewDesign();
+        choose(ed.setup.cmboTechLevel, QStringLiteral("3"));
+        choose(ed.setup.cmboTonnage, QStringLiteral("50"));
+        ed.setup.spinWalking.SetValue(4);
+        ed.setup.CBoxLimitCrits.SetValue(true);
+        Mech& m = ed.CurrentMech();
+        int placed = 0;
+        for (int loc = 0; loc < 8 && placed < 40; ++loc) {
+            MechCritLocation& grid = ed.CritLocation(loc);
+            for (int slot = 0; slot < grid.MaxSlots() && placed < 40; ++slot) {
+                if (grid.TSlotActive(slot)) continue;
+                qint16 id = 0;
+                const qint16 index = qint16(1 + placed % 39);
+                m.AddWeapon(index, false, id);
+                m.AlterWeapon(id, qint16(loc), qint16(slot), true);
+                grid.ChangeCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
+                                QString::number(id));
+                ++placed;
+            }
+        }
+        ed.RefreshSelectedWeapons();
+        ed.UpdateAllTonnages(true);
+    }
+    ~SetupSample() { gWeapons = saved; }
+
+    static void choose(ComboModel& combo, const QString& text) {
+        const int index = combo.items.indexOf(text);
+        if (index >= 0) combo.Choose(index);
+    }
+};
+
+void BM_TonnageChange(benchmark::State& state) {
+    SetupSample s;
+    bool heavier = false;
+    for (auto _ : state) {
+        heavier = !heavier;
+        SetupSample::choose(s.ed.setup.cmboTonnage, heavier ? QStringLiteral("55") : QStringLiteral("50"));
+    }
+    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+}
+BENCHMARK(BM_TonnageChange)->Unit(benchmark::kMicrosecond);
+
+void BM_WalkingChange(benchmark::State& state) {
+    SetupSample s;
+    int walking = 4;
+    for (auto _ : state) {
+        walking = walking == 4 ? 3 : 4;
+        s.ed.setup.spinWalking.SetValue(walking);
+    }
+    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colTotalTonnage")));
+}
+BENCHMARK(BM_WalkingChange)->Unit(benchmark::kMicrosecond);
+
+void BM_HeatSinkChange(benchmark::State& state) {
+    SetupSample s;
+    int count = 12;
+    for (auto _ : state) {
+        count = count == 12 ? 13 : 12;
+        s.ed.setup.spinHS.SetValue(count);
+    }
+    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colTotalTonnage")));
+}
+BENCHMARK(BM_HeatSinkChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,290 @@
+// Armor and internal-structure types: the two type handlers, the slot items "cArm" and
+// "cIS" laid out afresh or kept up to the new count, the twelve fixed stealth slots, the
+// armored components, and the per-location types of patchwork armor.
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+const QString kArm = QStringLiteral("cArm");
+const QString kIS = QStringLiteral("cIS");
+const QString kMountArmor = QStringLiteral("Unable to mount armor");
+const QString kNoRoom = QStringLiteral(
+    "Unable to mount the armor in this location due to the lack of unlocked slots. You must have atleast ");
+
+void refuse(const QString& text) { Services().message(text, kMountArmor, MsgButtons::Ok, MsgIcon::Critical); }
+}  // namespace
+
+namespace {
+// Puts a combo back on an entry without adding it; the Click this raises runs unless busy.
+void putBack(ComboModel& combo, const QString& text) {
+    const int index = combo.items.indexOf(text);
+    if (index >= 0) combo.Choose(index);
+}
+}  // namespace
+
+void DesignEditor::cmboArmorType_Click() {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    const qint16 old = mech.ArmorType();
+    const qint16 type = gGetArmorIdx(armor.cmboArmorType.Text());
+    if (type == old) return;
+    if (mech.IsOmniMech() && type == 6) {
+        refuse(QStringLiteral("Hardened armor can not be mounted on omni mechs."));
+        putBack(armor.cmboArmorType, gGetArmorName(old));
+        return;
+    }
+    if (type == 9) {
+        // Two slots in each arm, side torso and leg: each slot counts once, whether it is
+        // unlocked or holds armor that the change takes away.
+        for (int loc = 0; loc <= 5; ++loc) {
+            const MechCritLocation& grid = CritLocation(loc);
+            int room = 0;
+            for (int i = 0; i < grid.MaxSlots(); ++i)
+                if (!grid.TSlotLocked(i) || LocCriticalSlot::BaseItemIDOf(grid.SlotItemID(i)) == kArm) ++room;
+            if (room < 2) {
+                refuse(QStringLiteral(
+                    "Unable to mount the stealth armor. You need 2 free slots in each arm, leg and outer torso."));
+                ScopedFlag<bool> busy(isBusy_, true);
+                putBack(armor.cmboArmorType, gGetArmorName(old));
+                return;
+            }
+        }
+    }
+    mech.SetArmorType(type);
+    // Armored components exist only with standard armor.
+    if (type != 0) ClearArmoredComponents();
+    if (gGetArmorCrits(type, mech.TechBase()) == 0)
+        ResetArmor();
+    else
+        AdjustArmorCrits();
+    if (type == 9) {
+        for (int loc = 0; loc <= 5; ++loc) {
+            writeFixedArmorSlots(loc, 2, QStringLiteral("Stealth Armor"));
+            CritLocation(loc).RefreshCrits();
+        }
+    }
+    if (type == 7) {
+        // Every location starts on standard armor, as its combo shows: no type without
+        // its slots is left in the design.
+        ScopedFlag<bool> busy(isBusy_, true);
+        for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc) {
+            armor.cmboPatchwork[loc].Choose(armor.cmboPatchwork[loc].items.isEmpty() ? -1 : 0);
+            armor.cmboPatchwork[loc].visible = true;
+            mech.SetPatchworkArmorType(qint16(loc), 0);
+        }
+    } else {
+        for (auto& combo : armor.cmboPatchwork) combo.visible = false;
+    }
+    RefreshSelectedWeapons();
+    CountFreeSlots();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::cmboISType_Click() {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    mech.SetISType(gGetStructureIdx(armor.cmboISType.Text()));
+    if (gGetStructureCrits(mech.ISType(), mech.TechBase()) == 0)
+        ResetIS();
+    else
+        AdjustISCrits();
+    CountFreeSlots();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::writeFixedArmorSlots(int location, int count, const QString& text) {
+    MechCritLocation& grid = CritLocation(location);
+    for (int n = 0; n < count; ++n) {
+        const std::optional<int> slot = grid.FindLastUnlocked();
+        if (!slot) return;  // nothing is written over a locked slot
+        const int instance = grid.GetLowestPossibleIndex(kArm);
+        if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID) UnallocateSlot(location, *slot, true);
+        grid.ChangeCrit(text, *slot, false, false, true, true, false, kArm + QString::number(instance));
+    }
+}
+
+// ---- the slot items -------------------------------------------------------------------------
+
+void DesignEditor::resetSlotItem(const QString& code, int needed, const QString& name) {
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        CritLocation(loc).RemoveSpecial(code);
+        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    }
+    if (auto row = UnallocatedItems().FindRowByCode(code)) {
+        if (needed > 0) {
+            UnallocatedItems().SetName(*row, name);
+            UnallocatedItems().SetCount(*row, needed);
+        } else {
+            UnallocatedItems().RemoveRow(*row);
+        }
+    } else if (needed > 0) {
+        UnallocatedItems().AddRow(UnallocatedItemRow{needed, name, 1, code});
+    }
+}
+
+void DesignEditor::ResetArmor() {
+    DebugTrace(QStringLiteral("Processing: ResetArmor"));
+    const Mech& mech = CurrentMech();
+    resetSlotItem(kArm, gGetArmorCrits(mech.ArmorType(), mech.TechBase()), gGetArmorItemName(mech.ArmorType()));
+}
+
+void DesignEditor::ResetIS() {
+    DebugTrace(QStringLiteral("Processing: ResetIS"));
+    const Mech& mech = CurrentMech();
+    resetSlotItem(kIS, gGetStructureCrits(mech.ISType(), mech.TechBase()), gGetStructureItemName(mech.ISType()));
+}
+
+void DesignEditor::adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName) {
+    int placed = 0;
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        CritLocation(loc).RefreshText(code, slotName);
+        placed += CritLocation(loc).SearchInstances(code, 1);
+    }
+    const std::optional<int> row = UnallocatedItems().FindRowByCode(code);
+    if (row) UnallocatedItems().SetName(*row, slotName);
+    auto setWaiting = [&](int count) {
+        if (row)
+            UnallocatedItems().SetCount(*row, count);
+        else
+            UnallocatedItems().AddRow(UnallocatedItemRow{count, rowName, 1, code});
+    };
+    if (placed == 0) {
+        setWaiting(needed);
+        return;
+    }
+    if (needed - placed > 0)
+        setWaiting(needed - placed);
+    else if (row)
+        UnallocatedItems().RemoveRow(*row);
+    // More placed than the new type needs: the last slots of each location go first,
+    // locations from the left arm on, locked ones (stealth, patchwork) included.
+    int surplus = placed - needed;
+    for (int loc = 0; loc < kLocationCount && surplus > 0; ++loc) {
+        MechCritLocation& grid = CritLocation(loc);
+        while (surplus > 0 && grid.ItemExists(code)) {
+            QString id;
+            const std::optional<int> slot = grid.FindLastItem(code, 1, id);
+            if (!slot) break;
+            grid.RemoveWeapon(id);
+            grid.RefreshCrit(*slot);
+            --surplus;
+        }
+    }
+    if (!isBusy_)
+        for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
+}
+
+void DesignEditor::AdjustArmorCrits() {
+    DebugTrace(QStringLiteral("Processing: AdjustArmorCrits"));
+    const Mech& mech = CurrentMech();
+    if (mech.ArmorType() == 7) return;
+    const QString name = gGetArmorItemName(mech.ArmorType());
+    adjustSlotItem(kArm, gGetArmorCrits(mech.ArmorType(), mech.TechBase()), name, name);
+}
+
+void DesignEditor::AdjustISCrits() {
+    DebugTrace(QStringLiteral("Processing: AdjustISCrits"));
+    const Mech& mech = CurrentMech();
+    adjustSlotItem(kIS, gGetStructureCrits(mech.ISType(), mech.TechBase()), gGetStructureItemName(mech.ISType()),
+                   gGetStructureName(mech.ISType()));
+}
+
+void DesignEditor::RefreshISRow() {
+    DebugTrace(QStringLiteral("Processing: RefreshISRow"));
+    const Mech& mech = CurrentMech();
+    const int needed = gGetStructureCrits(mech.ISType(), mech.TechBase());
+    const QString name = gGetStructureItemName(mech.ISType());
+    for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshText(kIS, name);
+    const std::optional<int> row = UnallocatedItems().FindRowByCode(kIS);
+    int waiting = 0;
+    if (row) {
+        UnallocatedItems().SetName(*row, name);
+        waiting = UnallocatedItems().Row(*row).count;
+    }
+    if (waiting >= needed) return;
+    if (row)
+        UnallocatedItems().SetCount(*row, needed);
+    else
+        UnallocatedItems().AddRow(UnallocatedItemRow{needed, name, 1, kIS});
+}
+
+void DesignEditor::ClearArmoredComponents() {
+    DebugTrace(QStringLiteral("Processing: ClearArmoredComponents"));
+    // The grids are asked rather than the design's count, which the next central refresh
+    // brings up to date and may be behind the grids.
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        MechCritLocation& grid = CritLocation(loc);
+        bool any = false;
+        for (int i = 0; i < grid.MaxSlots() && !any; ++i) any = grid.TSlotArmored(i) || grid.TSlotBaseArmored(i);
+        if (!any) continue;
+        for (int i = 0; i < grid.MaxSlots(); ++i) {
+            grid.SlotArmored(i, false);
+            grid.SlotBaseArmored(i, false);
+        }
+        if (!isBusy_) grid.RefreshCrits();
+    }
+}
+
+// ---- patchwork armor ------------------------------------------------------------------------
+
+void DesignEditor::cmboPatchwork_Click(int index) {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    ComboModel& combo = armor.cmboPatchwork[index];
+    const QString text = combo.Text();
+    const qint16 type = gGetArmorIdx(text);
+    const qint16 old = mech.GetPatchworkArmorType(qint16(index));
+    if (type == old) return;
+    const int need = gGetPatchworkArmorCrits(type, mech.TechBase());
+    auto putBackBusy = [&] {
+        ScopedFlag<bool> busy(isBusy_, true);
+        putBack(combo, gGetArmorName(old));
+    };
+    if (mech.IsOmniMech() && type == 6) {
+        refuse(QStringLiteral("You may not mount hardend armor on an omni-mech"));
+        putBackBusy();
+        return;
+    }
+    const bool torso = index == 1 || index == 4 || index == 6 || index >= 8;
+    if (!torso) {
+        MechCritLocation& grid = CritLocation(index);
+        if (grid.CountUnlockedSlots() < need) {
+            refuse(kNoRoom + QString::number(need) + QStringLiteral(" unlocked slots to mount the armor here."));
+            putBackBusy();
+            return;
+        }
+        grid.RemoveSpecial(kArm);
+        writeFixedArmorSlots(index, need, text);
+        grid.RefreshCrits();
+    } else {
+        const int partner = gGetOppositeTorsoLocation(qint16(index));
+        const int front = index <= 7 ? index : partner;
+        MechCritLocation& grid = CritLocation(front);
+        const qint16 partnerType = mech.GetPatchworkArmorType(qint16(partner));
+        const int partnerNeed = gGetPatchworkArmorCrits(partnerType, mech.TechBase());
+        int count = partnerNeed;
+        QString name = gGetArmorName(partnerType);
+        if (need > partnerNeed) {
+            if (grid.CountUnlockedSlots() < need - partnerNeed) {
+                refuse(kNoRoom + QString::number(need - partnerNeed) +
+                       QStringLiteral(" additional unlocked slots to mount the armor here."));
+                putBackBusy();
+                return;
+            }
+            count = need;
+            name = text;
+        }
+        grid.RemoveSpecial(kArm);
+        writeFixedArmorSlots(front, count, name);
+        grid.RefreshCrits();
+    }
+    mech.SetPatchworkArmorType(qint16(index), type);
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}

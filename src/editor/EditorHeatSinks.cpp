@@ -1,0 +1,98 @@
+// Heat sinks: the type and count handlers, the fresh lay-out after a type change and the
+// reconciliation of placed and waiting heat sinks after a count change.
+
+#include <algorithm>
+
+#include "common/Log.h"
+#include "design/Mech.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+const QString kHS = QStringLiteral("cHS");
+}  // namespace
+
+void DesignEditor::cmboHeatsinkType_Click() {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    const qint16 type = gGetHeatSinkIdx(setup.cmboHeatsinkType.Text());
+    if (type == mech.HSType()) return;
+    mech.SetHSType(type);
+    ResetHS();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::spinHS_Change() {
+    if (isBusy_) return;
+    const int value = setup.spinHS.value;
+    setup.lblNumHS.caption = QString::number(value);
+    Mech& mech = CurrentMech();
+    if (mech.HSCount() != value) {
+        mech.SetHSCount(qint16(value));
+        CheckCorrectHSCount();
+        UpdateAllTonnages(false);
+    } else {
+        changed(EditorPane::Setup);
+    }
+}
+
+void DesignEditor::ResetHS() {
+    if (isLoadingFile_) return;
+    DebugTrace(QStringLiteral("Processing: ResetHS"));
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        CritLocation(loc).RemoveSpecial(kHS);
+        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    }
+    if (auto row = UnallocatedItems().FindRowByCode(kHS)) UnallocatedItems().RemoveRow(*row);
+    const Mech& mech = CurrentMech();
+    const int n = mech.HSCount() - mech.HSInEngine();
+    if (n < 1) return;
+    UnallocatedItems().AddRow(UnallocatedItemRow{n, gGetHeatSinkItemName(mech.HSType()),
+                                                 gGetHeatSinkCrits(mech.HSType(), mech.TechBase()), kHS});
+}
+
+void DesignEditor::CheckCorrectHSCount() {
+    DebugTrace(QStringLiteral("Processing: CheckCorrectHSCount"));
+    const Mech& mech = CurrentMech();
+    const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
+    int placed = 0;
+    for (int loc = 0; loc < kLocationCount; ++loc) placed += CritLocation(loc).SearchInstances(kHS, size);
+    const std::optional<int> row = UnallocatedItems().FindRowByCode(kHS);
+    const int waiting = row ? UnallocatedItems().Row(*row).count : 0;
+    // A locked OmniMech base keeps only its own heat sinks inside the engine.
+    int inEngine = mech.HSInEngine();
+    if (mech.IsOmniMech() && mech.OmniBaseLocked()) inEngine = std::min<int>(inEngine, mech.BaseOmniHeatSinks());
+    const int diff = mech.HSCount() - (placed + waiting) - inEngine;
+    if (diff == 0) return;
+    if (diff > 0) {
+        if (row)
+            UnallocatedItems().SetCount(*row, waiting + diff);
+        else
+            UnallocatedItems().AddRow(UnallocatedItemRow{diff, gGetHeatSinkItemName(mech.HSType()), size, kHS});
+    } else {
+        int surplus = -diff;
+        if (row) {
+            if (waiting > surplus) {
+                UnallocatedItems().SetCount(*row, waiting - surplus);
+                surplus = 0;
+            } else {
+                UnallocatedItems().RemoveRow(*row);
+                surplus -= waiting;
+            }
+        }
+        // From the grids: the last unlocked heat sink of the first location (left arm to
+        // head) that still has one. Locked heat sinks (a locked OmniMech base) stay.
+        for (int loc = 0; loc < kLocationCount && surplus > 0; ++loc) {
+            MechCritLocation& grid = CritLocation(loc);
+            while (surplus > 0 && grid.UnlockedItemExists(kHS)) {
+                QString id;
+                if (!grid.FindLastUnlockedItem(kHS, size, id)) break;
+                grid.RemoveWeapon(id);
+                --surplus;
+            }
+        }
+    }
+    if (!isBusy_)
+        for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
+}

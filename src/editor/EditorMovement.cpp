@@ -1,0 +1,220 @@
+// Tonnage, walking speed and the slot rule that takes critical slots from light designs
+// ("Limit Slots By Weight"), with the connection of every handler of movement, heat sinks,
+// jump jets, arms, physical weapons, armor and structure types and the movement systems.
+
+#include <array>
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+
+const QString kTonnageTitle = QStringLiteral("Unable to change tonnage");
+
+// The slot-rule groups: the grid whose table value counts for the group (the right-hand
+// member) and its partner, in the order the rule works on them.
+struct LimitGroup {
+    int right;
+    int left;
+};
+constexpr std::array<LimitGroup, 3> kLimitGroups = {{{5, 0}, {4, 1}, {3, 2}}};
+
+}  // namespace
+
+void DesignEditor::ConnectMovementHandlers() {
+    setup.cmboTonnage.onClick = [this] { cmboTonnage_Click(); };
+    setup.spinWalking.onChange = [this] { spinWalking_Change(); };
+    setup.CBoxLimitCrits.onClick = [this] { CBoxLimitCrits_Click(); };
+    setup.cmboHeatsinkType.onClick = [this] { cmboHeatsinkType_Click(); };
+    setup.spinHS.onChange = [this] { spinHS_Change(); };
+    setup.spinJumping.onChange = [this] { spinJumping_Change(); };
+    setup.CBoxImpJJs.onClick = [this] { CBoxImpJJs_Click(); };
+    for (int i = 0; i < 4; ++i) {
+        setup.CBoxLAActs[i].onClick = [this, i] { ArmActuator_Click(0, i); };
+        setup.CBoxRAActs[i].onClick = [this, i] { ArmActuator_Click(5, i); };
+    }
+    setup.cmboPhysicals.onClick = [this] { cmboPhysicals_Click(); };
+    setup.CBoxPhysicals[0].onClick = [this] { CBoxPhysicals_Click(0); };
+    setup.CBoxPhysicals[1].onClick = [this] { CBoxPhysicals_Click(1); };
+    armor.cmboArmorType.onClick = [this] { cmboArmorType_Click(); };
+    armor.cmboISType.onClick = [this] { cmboISType_Click(); };
+    for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
+        armor.cmboPatchwork[loc].onClick = [this, loc] { cmboPatchwork_Click(loc); };
+    setup.CBoxMASC.onClick = [this] { CBoxMASC_Click(); };
+    setup.CBoxTSM.onClick = [this] { CBoxTSM_Click(); };
+    setup.CBoxSupercharger.onClick = [this] { CBoxSupercharger_Click(); };
+    setup.cmboSuperchargerLoc.onClick = [this] { cmboSuperchargerLoc_Click(); };
+}
+
+// ---- helpers -----------------------------------------------------------------------------
+
+int DesignEditor::LargestEngineRating(qint16 engineType) {
+    return (engineType == 3 || engineType == 4 || engineType == 5 || engineType == 12) ? 500 : 400;
+}
+
+QString DesignEditor::WalkingCaption(bool masc, bool supercharger) const {
+    const int w = CurrentMech().Walking();
+    if (masc && supercharger)
+        return QString::number(w) + QStringLiteral(" [") + QString::number(w * 5 / 2) + QStringLiteral("]");
+    if (masc || supercharger)
+        return QString::number(w) + QStringLiteral(" [") + QString::number(2 * w) + QStringLiteral("]");
+    return QString::number(w);
+}
+
+void DesignEditor::SetSpinMax(SpinModel& spin, int max) {
+    spin.max = max;
+    // The design follows the control: the change handler of a lowered value runs.
+    if (spin.value > max) spin.SetValue(std::max(max, spin.min));
+}
+
+QString DesignEditor::SlotLimitMessage(int tonnage, int arms, int torsos, int legs) {
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("Unable to limit the critical slots for this mech.") + crlf + crlf +
+           QStringLiteral("A mech of ") + QString::number(tonnage) +
+           QStringLiteral(" tons has the following number of critical slots subtracted from the normal number:") +
+           crlf + crlf + QStringLiteral("\tArms: ") + QString::number(arms) + crlf + QStringLiteral("\tTorsos: ") +
+           QString::number(torsos) + crlf + QStringLiteral("\tLegs: ") + QString::number(legs) + crlf + crlf +
+           QStringLiteral("These critical slots are removed from the end of the list.");
+}
+
+// ---- the slot rule ----------------------------------------------------------------------
+
+bool DesignEditor::TCanLimitCrits(int arms, int torsos, int legs) const {
+    const std::array<int, 3> counts = {arms, torsos, legs};
+    for (size_t g = 0; g < kLimitGroups.size(); ++g) {
+        const int n = counts[g];
+        if (n <= 0) continue;
+        for (int loc : {kLimitGroups[g].right, kLimitGroups[g].left}) {
+            const MechCritLocation& grid = CritLocation(loc);
+            for (int i = grid.MaxSlots() - 1; i >= grid.MaxSlots() - n && i >= 0; --i)
+                if (grid.TSlotLocked(i)) return false;
+        }
+    }
+    return true;
+}
+
+void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
+    DebugTrace(QStringLiteral("Processing: LimitCriticalSlots"));
+    const std::array<int, 3> counts = {armCount, sideTorsoCount, legCount};
+    for (size_t g = 0; g < kLimitGroups.size(); ++g) {
+        const int n = counts[g];
+        for (int step = 0; step < std::abs(n); ++step) {
+            for (int loc : {kLimitGroups[g].right, kLimitGroups[g].left}) {
+                MechCritLocation& grid = CritLocation(loc);
+                if (n > 0) {
+                    if (grid.MaxSlots() <= 1) continue;
+                    const int last = grid.MaxSlots() - 1;
+                    // What the slot holds goes back to its list; a fixed part (no item)
+                    // simply goes with the slot.
+                    if (grid.TSlotActive(last) && grid.SlotItemID(last) != kNoItemID) UnallocateSlot(loc, last, true);
+                    grid.RemoveLastSlot();
+                } else {
+                    grid.AddCrit(kRollAgain, grid.MaxSlots(), false, false, false, false, false, kNoItemID);
+                }
+                grid.RefreshCrits();
+            }
+        }
+    }
+    RefreshSelectedWeapons();
+}
+
+void DesignEditor::RestoreLimitedSlots() {
+    const qint16 t = CurrentMech().Tonnage();
+    LimitCriticalSlots(-gGetLimitedCrits(t, 5), -gGetLimitedCrits(t, 4), -gGetLimitedCrits(t, 3));
+}
+
+// ---- handlers -----------------------------------------------------------------------------
+
+void DesignEditor::cmboTonnage_Click() {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    const qint16 old = mech.Tonnage();
+    const QString text = setup.cmboTonnage.Text();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value == old) return;
+
+    // Puts the combo back on the old tonnage; the Click this raises finds nothing to do
+    // (or returns at once while busy).
+    auto putBack = [this, old] {
+        int index = -1;
+        if (TSearchCombo(QString::number(old), setup.cmboTonnage, index)) setup.cmboTonnage.Choose(index);
+    };
+    if (mech.IsLAM() && value > 55) {
+        Services().message(QStringLiteral("LAMs cannot be over 55 tons."), kTonnageTitle, MsgButtons::Ok,
+                           MsgIcon::Critical);
+        putBack();
+        return;
+    }
+    // A command console needs a heavy or assault design; a lighter tonnage would keep one
+    // that the cockpit rules refuse.
+    if (mech.CockpitType() == 1 && value < 60) {
+        Services().message(QStringLiteral("Command Consoles can only be mounted on heavy or assault mechs."),
+                           kTonnageTitle, MsgButtons::Ok, MsgIcon::Critical);
+        putBack();
+        return;
+    }
+    if (mech.LimitCrits()) {
+        const int arms = gGetLimitedCrits(qint16(value), 5) - gGetLimitedCrits(old, 5);
+        const int torsos = gGetLimitedCrits(qint16(value), 4) - gGetLimitedCrits(old, 4);
+        const int legs = gGetLimitedCrits(qint16(value), 3) - gGetLimitedCrits(old, 3);
+        if (!TCanLimitCrits(arms, torsos, legs)) {
+            Services().message(SlotLimitMessage(value, arms, torsos, legs), kTonnageTitle, MsgButtons::Ok,
+                               MsgIcon::Critical);
+            ScopedFlag<bool> busy(isBusy_, true);
+            putBack();
+            return;
+        }
+        LimitCriticalSlots(arms, torsos, legs);
+    }
+    mech.SetTonnage(qint16(value));
+    SetSpinMax(setup.spinWalking, LargestEngineRating(mech.EngineType()) / value);
+    if (value < old) armorPane.CheckValidArmor();
+    CheckPhysicals(true);
+    if (mech.MASC()) SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
+    CheckCorrectHSCount();
+    DisplayWeightClass();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::spinWalking_Change() {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    const int w = setup.spinWalking.value;
+    mech.SetWalking(qint16(w));
+    setup.lblRunning.caption = QString::number(mech.Running());
+    setup.lblSprinting.caption = QString::number(mech.Sprinting());
+    SetSpinMax(setup.spinJumping, mech.JumpJetType() == 0 ? w : mech.Running());
+    setup.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
+    CheckCorrectHSCount();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::CBoxLimitCrits_Click() {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    const qint16 t = mech.Tonnage();
+    const int arms = gGetLimitedCrits(t, 5);
+    const int torsos = gGetLimitedCrits(t, 4);
+    const int legs = gGetLimitedCrits(t, 3);
+    if (setup.CBoxLimitCrits.value) {
+        if (!TCanLimitCrits(arms, torsos, legs)) {
+            Services().message(SlotLimitMessage(t, arms, torsos, legs), QStringLiteral("Unable to limit crits"),
+                               MsgButtons::Ok, MsgIcon::Critical);
+            ScopedFlag<bool> busy(isBusy_, true);
+            setup.CBoxLimitCrits.SetValue(false);
+            return;
+        }
+        LimitCriticalSlots(arms, torsos, legs);
+    } else {
+        LimitCriticalSlots(-arms, -torsos, -legs);
+    }
+    mech.SetLimitCrits(setup.CBoxLimitCrits.value);
+    SetSaved(false);
+    changed(EditorPane::Crits);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// An editor holding the window's new design (20 tons, Inner Sphere, biped) put at rules
+// level 3 through its control, with small helpers to place items and weapons on the grids
+// and to read the unallocated rows.
+
+#include "EditorFixture.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+class SetupRulesTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        ed.LoadNewDesign();
+        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        ASSERT_EQ(mech().TechLevel(), 3);
+        ui.services.shown.clear();
+    }
+
+    Mech& mech() { return ed.CurrentMech(); }
+    MechCritLocation& grid(int loc) { return ed.CritLocation(loc); }
+
+    // Chooses an entry of a combo by its text, as the user does; false when it is not offered.
+    static bool choose(ComboModel& combo, const QString& text) {
+        const int index = combo.items.indexOf(text);
+        if (index < 0) return false;
+        combo.Choose(index);
+        return true;
+    }
+
+    // The first unallocated row of an item code, or nullptr.
+    const UnallocatedItemRow* row(const QString& code) {
+        const auto r = ed.UnallocatedItems().FindRowByCode(code);
+        return r ? &ed.UnallocatedItems().Row(*r) : nullptr;
+    }
+    int waiting(const QString& code) {
+        const UnallocatedItemRow* r = row(code);
+        return r ? r->count : 0;
+    }
+
+    // Writes one unit of a generic item over `size` slots from `slot`.
+    void place(int loc, int slot, const QString& id, const QString& text, int size = 1, bool locked = false) {
+        for (int i = slot; i < slot + size; ++i) grid(loc).ChangeCrit(text, i, false, false, locked, true, false, id);
+    }
+    // Writes a locked fixed part (no item) into a slot.
+    void lockSlot(int loc, int slot, const QString& text = QStringLiteral("Fixed")) {
+        grid(loc).ChangeCrit(text, slot, false, false, true, true, false, kNoItemID);
+    }
+    int placedSlots(const QString& code) {
+        int n = 0;
+        for (int loc = 0; loc < 8; ++loc) n += grid(loc).GetItemTypeCritCount(code);
+        return n;
+    }
+
+    // Adds a weapon to the design and places it at `slot` of `loc`; returns its instance.
+    qint16 placeWeapon(int dbIndex, int loc, int slot) {
+        qint16 id = -1;
+        mech().AddWeapon(qint16(dbIndex), true, id);
+        const WeaponRecord& rec = gGetWeaponRecord(dbIndex);
+        for (int i = slot; i < slot + std::max<int>(1, rec.crits); ++i)
+            grid(loc).ChangeCrit(rec.name, i, true, false, false, true, false, QString::number(id));
+        mech().AlterWeapon(id, qint16(loc), qint16(slot), true);
+        return id;
+    }
+    // The first named one-slot weapon whose omni-arm flag is `allowed` (and, with a name
+    // part, whose name holds it).
+    static int findWeapon(bool armAllowed, int crits, const QString& namePart = QString()) {
+        for (int i = 0; i < gGetWeaponCount(); ++i) {
+            const WeaponRecord* rec = gFindWeaponRecord(i);
+            if (!rec || rec->name.isEmpty() || rec->type == 4 || rec->crits != crits) continue;
+            if (gIsArmActuatorAllowed(i) != armAllowed) continue;
+            if (!namePart.isEmpty() && !rec->name.contains(namePart)) continue;
+            return i;
+        }
+        return -1;
+    }
+
+    QString lastText() const {
+        return ui.services.shown.isEmpty() ? QString() : ui.services.shown.last().message.text;
+    }
+    QString lastTitle() const {
+        return ui.services.shown.isEmpty() ? QString() : ui.services.shown.last().message.title;
+    }
+
+    DesignEditor ed;
+};

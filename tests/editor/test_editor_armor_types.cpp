@@ -1,0 +1,294 @@
+// Armor and structure types: the slot items by type and tech base, keeping placed slots,
+// stealth armor, armored components and patchwork armor.
+
+#include "SetupRulesFixture.h"
+
+namespace {
+class EditorArmorTypesTest : public SetupRulesTest {
+protected:
+    void chooseArmor(int type) { ASSERT_TRUE(choose(ed.armor.cmboArmorType, gGetArmorName(qint16(type)))) << type; }
+    // Places n armor slots from the top of the side torsos and legs.
+    void placeArmor(int n, const QString& text) {
+        for (int loc : {1, 4}) {
+            for (int i = 0; i < 12 && n > 0; ++i) {
+                if (grid(loc).TSlotActive(i)) continue;
+                place(loc, i, "cArm" + QString::number(grid(loc).GetLowestPossibleIndex("cArm")), text);
+                --n;
+            }
+        }
+    }
+    QStringList texts(const QString& code) {
+        QStringList out;
+        for (int loc = 0; loc < 8; ++loc)
+            for (int i = 0; i < grid(loc).MaxSlots(); ++i)
+                if (LocCriticalSlot::BaseItemIDOf(grid(loc).SlotItemID(i)) == code) out.append(grid(loc).SlotAt(i)->Text);
+        return out;
+    }
+    bool hasUnlockedSlotOnly(int loc, int keep) {
+        for (int i = 0; i < grid(loc).MaxSlots(); ++i)
+            if (i != keep && !grid(loc).TSlotLocked(i)) lockSlot(loc, i);
+        return true;
+    }
+};
+using EditorPatchworkTest = EditorArmorTypesTest;
+}  // namespace
+
+TEST_F(EditorArmorTypesTest, SlotsToPlaceFollowTypeAndTechBase) {
+    struct Case {
+        const char* techBase;
+        bool armor;  // armor or structure
+        qint16 type;
+        int crits;
+        const char* item;
+    };
+    const Case cases[] = {
+        {"Inner Sphere", true, 1, 14, "Ferro-Fibrous Armor"},
+        {"Inner Sphere", true, 5, 10, "Laser Reflective Armor"},
+        {"Inner Sphere", true, 3, 21, "Heavy Ferro-Fibrous Armor"},
+        {"Clan", true, 1, 7, "Ferro-Fibrous Armor"},
+        {"Clan", true, 4, 7, "Reactive Armor"},
+        {"Mixed (Clan Chassis)", true, 1, 14, "Ferro-Fibrous Armor"},
+        {"Mixed (IS Chassis)", true, 8, 7, "(C) Ferro-Fibrous Armor"},
+        {"Inner Sphere", false, 1, 14, "EndoSteel"},
+        {"Clan", false, 1, 7, "EndoSteel"},
+        {"Mixed (IS Chassis)", false, 4, 7, "(C) EndoSteel"},
+        {"Inner Sphere", true, 6, 0, ""},
+        {"Inner Sphere", false, 2, 0, ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(choose(ed.setup.cmboTechBase, c.techBase));
+        ComboModel& combo = c.armor ? ed.armor.cmboArmorType : ed.armor.cmboISType;
+        const QString code = c.armor ? "cArm" : "cIS";
+        const QString name = c.armor ? gGetArmorName(c.type) : gGetStructureName(c.type);
+        ASSERT_TRUE(choose(combo, name)) << c.techBase << " " << name.toStdString();
+        if (c.crits == 0) {
+            EXPECT_EQ(row(code), nullptr) << c.techBase << " " << name.toStdString();
+        } else {
+            ASSERT_NE(row(code), nullptr) << c.techBase << " " << name.toStdString();
+            EXPECT_EQ(*row(code), (UnallocatedItemRow{c.crits, c.item, 1, code}))
+                << c.techBase << " " << name.toStdString();
+        }
+        ASSERT_TRUE(choose(combo, c.armor ? gGetArmorName(0) : gGetStructureName(0)));
+        EXPECT_EQ(row(code), nullptr);
+    }
+}
+
+TEST_F(EditorArmorTypesTest, ATypeChangeKeepsPlacedSlotsUpToTheNewCount) {
+    chooseArmor(1);
+    placeArmor(5, "Ferro-Fibrous Armor");
+    ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cArm"), 9);
+    chooseArmor(4);
+    EXPECT_EQ(texts("cArm"), QStringList(5, "Reactive Armor"));
+    EXPECT_EQ(*row("cArm"), (UnallocatedItemRow{9, "Reactive Armor", 1, "cArm"}));
+
+    // Heavy (21) to plain (14) with 16 placed and 5 waiting: two placed ones go, the last
+    // of the first location first.
+    chooseArmor(3);
+    placeArmor(11, "Heavy Ferro-Fibrous Armor");
+    ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cArm"), 5);
+    ASSERT_EQ(texts("cArm").size(), 16);
+    chooseArmor(1);
+    EXPECT_EQ(row("cArm"), nullptr);
+    EXPECT_EQ(texts("cArm").size(), 14);
+    EXPECT_EQ(grid(1).GetItemTypeCritCount("cArm"), 10);  // left torso lost its last two
+    EXPECT_EQ(grid(4).GetItemTypeCritCount("cArm"), 4);
+
+    // To standard: every slot and the row go.
+    chooseArmor(0);
+    EXPECT_TRUE(texts("cArm").isEmpty());
+    EXPECT_EQ(row("cArm"), nullptr);
+}
+
+TEST_F(EditorArmorTypesTest, StructureChangesKeepPlacedSlotsToo) {
+    ASSERT_TRUE(choose(ed.armor.cmboISType, gGetStructureName(1)));
+    placeArmor(0, "");
+    for (int i = 0; i < 3; ++i) place(1, i, "cIS" + QString::number(i + 1), "EndoSteel");
+    ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cIS"), 11);
+    ed.RefreshISRow();  // never lowers the row nor touches placed slots
+    EXPECT_EQ(waiting("cIS"), 14);
+    EXPECT_EQ(texts("cIS").size(), 3);
+    ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cIS"), 11);
+    ASSERT_TRUE(choose(ed.armor.cmboISType, gGetStructureName(0)));
+    EXPECT_TRUE(texts("cIS").isEmpty());
+    EXPECT_EQ(row("cIS"), nullptr);
+}
+
+TEST_F(EditorArmorTypesTest, StealthArmorTakesTwoLockedSlotsOfEachArmTorsoAndLeg) {
+    // A weapon in the last unlocked slot of a leg goes back to the unplaced weapons.
+    const qint16 id = placeWeapon(findWeapon(true, 1), 2, 5);
+    chooseArmor(9);
+    EXPECT_EQ(mech().ArmorType(), 9);
+    for (int loc = 0; loc <= 5; ++loc) {
+        EXPECT_EQ(grid(loc).GetItemTypeCritCount("cArm"), 2) << loc;
+        const int last = grid(loc).MaxSlots() - 1;
+        EXPECT_EQ(grid(loc).SlotAt(last)->Text, "Stealth Armor") << loc;
+        EXPECT_TRUE(grid(loc).TSlotLocked(last));
+    }
+    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
+    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    EXPECT_EQ(row("cArm"), nullptr);
+
+    // From stealth to ferro-fibrous the twelve slots stay as placed armor.
+    chooseArmor(1);
+    EXPECT_EQ(texts("cArm"), QStringList(12, "Ferro-Fibrous Armor"));
+    EXPECT_EQ(waiting("cArm"), 2);
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+}
+
+// Each slot counts once in the stealth room test, whether it is unlocked or holds armor:
+// an arm whose one unlocked slot holds armor has room for one stealth slot, not two.
+TEST_F(EditorArmorTypesTest, StealthNeedsTwoSlotsPerLocationCountedOnce) {
+    for (int variant = 0; variant < 3; ++variant) {
+        ed.NewDesign();
+        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        chooseArmor(1);
+        if (variant == 0) {  // one unlocked slot, holding armor
+            hasUnlockedSlotOnly(0, 11);
+            place(0, 11, "cArm1", "Ferro-Fibrous Armor");
+        } else if (variant == 1) {  // one unlocked slot, empty
+            hasUnlockedSlotOnly(0, 11);
+        } else {  // one unlocked slot with armor and one locked armor slot
+            hasUnlockedSlotOnly(0, 11);
+            place(0, 11, "cArm1", "Ferro-Fibrous Armor");
+            place(0, 10, "cArm2", "Ferro-Fibrous Armor", 1, true);
+        }
+        ui.services.shown.clear();
+        chooseArmor(9);
+        if (variant < 2) {
+            ASSERT_EQ(ui.services.shown.size(), 1) << variant;
+            EXPECT_EQ(lastText(),
+                      "Unable to mount the stealth armor. You need 2 free slots in each arm, leg and outer torso.");
+            EXPECT_EQ(lastTitle(), "Unable to mount armor");
+            EXPECT_EQ(mech().ArmorType(), 1) << variant;
+            EXPECT_EQ(ed.armor.cmboArmorType.Text(), gGetArmorName(1));
+        } else {
+            EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+            EXPECT_EQ(grid(0).GetItemTypeCritCount("cArm"), 2);
+            EXPECT_EQ(grid(0).SlotAt(10)->Text, "Stealth Armor");
+            EXPECT_EQ(grid(0).SlotAt(11)->Text, "Stealth Armor");
+        }
+    }
+}
+
+TEST_F(EditorArmorTypesTest, HardenedArmorIsRefusedOnAnOmniMech) {
+    mech().Fields().IsOmniMech = true;
+    chooseArmor(6);
+    ASSERT_EQ(ui.services.shown.size(), 1);
+    EXPECT_EQ(lastText(), "Hardened armor can not be mounted on omni mechs.");
+    EXPECT_EQ(lastTitle(), "Unable to mount armor");
+    EXPECT_EQ(mech().ArmorType(), 0);
+    EXPECT_EQ(ed.armor.cmboArmorType.Text(), gGetArmorName(0));
+}
+
+TEST_F(EditorArmorTypesTest, ArmoredComponentsLastOnlyWithStandardArmor) {
+    grid(6).SlotArmored(0, true);
+    grid(2).SlotBaseArmored(1, true);
+    ed.UpdateAllTonnages(false);
+    chooseArmor(1);
+    EXPECT_FALSE(grid(6).TSlotArmored(0));
+    EXPECT_FALSE(grid(2).TSlotBaseArmored(1));
+    EXPECT_EQ(mech().ArmoredSlots(), 0);
+}
+
+// Entering patchwork puts every location on standard armor, as the combos show.
+TEST_F(EditorPatchworkTest, EnteringPatchworkStartsEveryLocationOnStandard) {
+    for (qint16 loc = 0; loc < 11; ++loc) mech().SetPatchworkArmorType(loc, 3);
+    chooseArmor(7);
+    for (qint16 loc = 0; loc < 11; ++loc) {
+        EXPECT_EQ(mech().GetPatchworkArmorType(loc), 0) << loc;
+        EXPECT_TRUE(ed.armor.cmboPatchwork[loc].visible);
+        EXPECT_EQ(ed.armor.cmboPatchwork[loc].Text(), gGetArmorName(0));
+    }
+    // A torso choice then lays only its own need.
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[8], gGetArmorName(2)));
+    EXPECT_EQ(grid(1).GetItemTypeCritCount("cArm"), 1);
+    chooseArmor(0);
+    for (const auto& combo : ed.armor.cmboPatchwork) EXPECT_FALSE(combo.visible);
+}
+
+TEST_F(EditorPatchworkTest, ArmsLegsAndHeadTakeTheirOwnSlots) {
+    chooseArmor(7);
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[0], "Ferro-Fibrous"));
+    EXPECT_EQ(mech().GetPatchworkArmorType(0), 1);
+    for (int i = 9; i < 12; ++i) {
+        EXPECT_EQ(grid(0).SlotAt(i)->Text, "Ferro-Fibrous") << i;
+        EXPECT_TRUE(grid(0).TSlotLocked(i));
+    }
+    EXPECT_EQ(grid(0).GetItemTypeCritCount("cArm"), 3);
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[0], "Standard"));
+    EXPECT_EQ(grid(0).GetItemTypeCritCount("cArm"), 0);
+
+    // Stealth in an arm needs no slots.
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[0], "Ferro-Fibrous"));
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[0], "Stealth"));
+    EXPECT_EQ(grid(0).GetItemTypeCritCount("cArm"), 0);
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+}
+
+TEST_F(EditorPatchworkTest, RefusalsPutTheComboBack) {
+    struct Case {
+        const char* name;
+        int location;
+        std::function<void(DesignEditor&)> prepare;
+        QString choice;
+        QString text;
+    };
+    const QString lack =
+        "Unable to mount the armor in this location due to the lack of unlocked slots. You must have atleast ";
+    const std::vector<Case> cases = {
+        {"two unlocked slots", 0,
+         [](DesignEditor& e) {
+             for (int i = 4; i < 10; ++i) e.CritLocation(0).ChangeCrit("X", i, false, false, true, true, false, "-1");
+         },
+         "Ferro-Fibrous", lack + "3 unlocked slots to mount the armor here."},
+        {"own locked slots do not count", 5,
+         [](DesignEditor& e) {
+             ASSERT_TRUE(choose(e.armor.cmboPatchwork[5], "Ferro-Fibrous"));
+             for (int i = 4; i < 9; ++i) e.CritLocation(5).ChangeCrit("X", i, false, false, true, true, false, "-1");
+         },
+         "Heavy Ferro-Fibrous", lack + "4 unlocked slots to mount the armor here."},
+        {"torso rear needs additional slots", 9,
+         [](DesignEditor& e) {
+             ASSERT_TRUE(choose(e.armor.cmboPatchwork[4], "Light Ferro-Fibrous"));
+             for (int i = 0; i < 11; ++i)
+                 if (!e.CritLocation(4).TSlotLocked(i))
+                     e.CritLocation(4).ChangeCrit("X", i, false, false, true, true, false, "-1");
+         },
+         "Ferro-Fibrous", lack + "2 additional unlocked slots to mount the armor here."},
+        {"hardened on an OmniMech", 7, [](DesignEditor& e) { e.CurrentMech().Fields().IsOmniMech = true; },
+         "Hardened", "You may not mount hardend armor on an omni-mech"},
+    };
+    for (const Case& c : cases) {
+        ed.NewDesign();
+        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        chooseArmor(7);
+        c.prepare(ed);
+        const qint16 before = mech().GetPatchworkArmorType(qint16(c.location));
+        const QString beforeText = ed.armor.cmboPatchwork[c.location].Text();
+        ui.services.shown.clear();
+        ASSERT_TRUE(choose(ed.armor.cmboPatchwork[c.location], c.choice)) << c.name;
+        ASSERT_EQ(ui.services.shown.size(), 1) << c.name << shownTexts();
+        EXPECT_EQ(lastText(), c.text) << c.name;
+        EXPECT_EQ(lastTitle(), "Unable to mount armor");
+        EXPECT_EQ(mech().GetPatchworkArmorType(qint16(c.location)), before) << c.name;
+        EXPECT_EQ(ed.armor.cmboPatchwork[c.location].Text(), beforeText) << c.name;
+    }
+}
+
+TEST_F(EditorPatchworkTest, TorsoGridsHoldTheLargerNeedOfFrontAndRear) {
+    chooseArmor(7);
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[1], "Ferro-Fibrous"));
+    EXPECT_EQ(texts("cArm"), QStringList(3, "Ferro-Fibrous"));
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[8], "Heavy Ferro-Fibrous"));
+    EXPECT_EQ(texts("cArm"), QStringList(4, "Heavy Ferro-Fibrous"));
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[8], "Standard"));
+    EXPECT_EQ(texts("cArm"), QStringList(3, "Ferro-Fibrous"));
+
+    // A weapon in the last unlocked slot of the right torso makes way for its rear armor.
+    const qint16 id = placeWeapon(findWeapon(true, 1), 4, 11);
+    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[9], "Light Ferro-Fibrous"));
+    EXPECT_EQ(grid(4).SlotAt(11)->Text, "Light Ferro-Fibrous");
+    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
+    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+}

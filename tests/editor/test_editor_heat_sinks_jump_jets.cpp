@@ -1,0 +1,192 @@
+// Heat sinks and jump jets: the type and count handlers, the slots per unit by type and
+// tech base, and the reconciliation of placed and waiting units.
+
+#include "SetupRulesFixture.h"
+
+namespace {
+class EditorHeatSinksTest : public SetupRulesTest {
+protected:
+    // A 50-ton design walking 5: its 250 engine holds ten heat sinks.
+    void SetUp() override {
+        SetupRulesTest::SetUp();
+        ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+        ed.setup.spinWalking.SetValue(5);
+        ASSERT_EQ(mech().HSInEngine(), 10);
+    }
+};
+using EditorJumpJetsTest = EditorHeatSinksTest;
+}  // namespace
+
+TEST_F(EditorHeatSinksTest, SlotsPerHeatSinkFollowTypeAndTechBase) {
+    struct Case {
+        const char* techBase;
+        qint16 type;
+        int crits;
+        const char* item;
+    };
+    const Case cases[] = {
+        {"Inner Sphere", 0, 1, "Heat Sink"},   {"Inner Sphere", 1, 3, "Double Heat Sink"},
+        {"Inner Sphere", 2, 1, "2 Compact Heat Sinks"},
+        {"Clan", 1, 2, "Double Heat Sink"},     {"Clan", 3, 2, "Laser Heat Sink"},
+        {"Mixed (IS Chassis)", 3, 1, "Laser Heat Sink"}, {"Mixed (IS Chassis)", 4, 2, "(C) Double Heat Sink"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(choose(ed.setup.cmboTechBase, c.techBase)) << c.techBase;
+        ed.setup.spinHS.SetValue(13);
+        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, gGetHeatSinkName(c.type == 0 ? 1 : 0)));
+        place(1, 0, "cHS1", "Heat Sink");  // a placed one leaves the grid on a type change
+        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, gGetHeatSinkName(c.type))) << c.techBase << c.type;
+        EXPECT_EQ(mech().HSType(), c.type);
+        ASSERT_NE(row("cHS"), nullptr) << c.techBase << c.type;
+        EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{3, c.item, c.crits, "cHS"})) << c.techBase << " " << c.type;
+        EXPECT_EQ(placedSlots("cHS"), 0);
+    }
+}
+
+TEST_F(EditorHeatSinksTest, CountChangesAddToTheRowOrTakeFromRowThenGrids) {
+    struct Case {
+        const char* name;
+        int from, to;
+        std::vector<std::pair<int, int>> placed;  // (location, slot) of single heat sinks
+        int waitingBefore;
+        int waitingAfter;
+        std::vector<std::pair<int, int>> left;  // placed heat sinks that stay
+    };
+    const std::vector<Case> cases = {
+        {"raise with one placed and one waiting", 12, 14, {{1, 0}}, 1, 3, {{1, 0}}},
+        {"lower by three with a row of one", 15, 12, {{4, 0}, {1, 0}, {1, 1}, {0, 5}}, 1, 0, {{4, 0}, {1, 0}}},
+        {"lower within the row", 14, 13, {}, 4, 3, {}},
+        {"lower below the engine's sinks", 12, 8, {{2, 4}}, 1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        ed.setup.spinHS.SetValue(c.from);
+        // Lay the case: the row holds waitingBefore, the grids the placed ones.
+        for (int loc = 0; loc < 8; ++loc) grid(loc).RemoveSpecial("cHS");
+        if (auto r = ed.UnallocatedItems().FindRowByCode("cHS")) ed.UnallocatedItems().RemoveRow(*r);
+        for (const auto& [loc, slot] : c.placed)
+            place(loc, slot, "cHS" + QString::number(grid(loc).GetLowestPossibleIndex("cHS")), "Heat Sink");
+        if (c.waitingBefore > 0) ed.UnallocatedItems().AddRow({c.waitingBefore, "Heat Sink", 1, "cHS"});
+        ed.setup.spinHS.SetValue(c.to);
+        EXPECT_EQ(waiting("cHS"), c.waitingAfter) << c.name;
+        EXPECT_EQ(placedSlots("cHS"), int(c.left.size())) << c.name;
+        for (const auto& [loc, slot] : c.left)
+            EXPECT_EQ(LocCriticalSlot::BaseItemIDOf(grid(loc).SlotItemID(slot)), "cHS") << c.name << loc << slot;
+    }
+}
+
+// A locked heat sink (a locked OmniMech base's) stays; an unlocked one goes even when it
+// lies in a later location.
+TEST_F(EditorHeatSinksTest, SurplusRemovalSkipsLockedHeatSinks) {
+    ed.setup.spinHS.SetValue(12);
+    if (auto r = ed.UnallocatedItems().FindRowByCode("cHS")) ed.UnallocatedItems().RemoveRow(*r);
+    place(0, 4, "cHS1", "Heat Sink", 1, true);
+    place(1, 0, "cHS1", "Heat Sink");
+    ed.setup.spinHS.SetValue(11);
+    EXPECT_EQ(grid(0).SlotItemID(4), "cHS1");
+    EXPECT_EQ(grid(1).SlotItemID(0), "-1");
+    EXPECT_EQ(waiting("cHS"), 0);
+}
+
+TEST_F(EditorHeatSinksTest, ALockedOmniBaseCountsOnlyItsOwnSinksInsideTheEngine) {
+    MechFields& f = mech().Fields();
+    f.IsOmniMech = true;
+    f.OmniBaseLocked = true;
+    f.OmniBaseHSCount = 8;
+    ed.setup.spinHS.SetValue(11);
+    // 11 - 8 inside the engine: three wait for slots.
+    EXPECT_EQ(waiting("cHS"), 3);
+}
+
+TEST_F(EditorHeatSinksTest, ResetHSLaysOutAfreshAndWaitsWhileAFileLoads) {
+    ed.setup.spinHS.SetValue(12);
+    place(3, 4, "cHS1", "Heat Sink");
+    ed.SetIsLoadingFile(true);
+    ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, gGetHeatSinkName(1)));
+    EXPECT_EQ(grid(3).SlotItemID(4), "cHS1");  // the file brings its own slots
+    ed.SetIsLoadingFile(false);
+    ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, gGetHeatSinkName(0)));
+    EXPECT_EQ(placedSlots("cHS"), 0);
+    EXPECT_EQ(waiting("cHS"), 2);
+    // Ten sinks in a 250 engine: no row at all.
+    ed.setup.spinHS.SetValue(10);
+    EXPECT_EQ(row("cHS"), nullptr);
+    EXPECT_EQ(ed.setup.lblNumHS.caption, "10");
+}
+
+TEST_F(EditorJumpJetsTest, JumpChangesKeepPlacedJetsAsFarAsTheCountAllows) {
+    struct Case {
+        const char* name;
+        int from, to;
+        std::vector<std::pair<int, int>> placed;
+        int waitingBefore;
+        int waitingAfter;  // -1: no row
+        int placedAfter;
+    };
+    const std::vector<Case> cases = {
+        {"0 to 3, nothing placed", 0, 3, {}, 0, 3, 0},
+        {"3 to 5 with 2 placed and 1 waiting", 3, 5, {{1, 0}, {1, 1}}, 1, 3, 2},
+        {"5 to 4 with 3 placed and 2 waiting", 5, 4, {{1, 0}, {2, 4}, {4, 0}}, 2, 1, 3},
+        {"4 to 2 with 4 placed", 4, 2, {{0, 4}, {1, 0}, {1, 1}, {4, 0}}, 0, -1, 2},
+        {"2 to 0", 2, 0, {{1, 0}}, 1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        ed.setup.spinJumping.SetValue(c.from);
+        for (int loc = 0; loc < 8; ++loc) grid(loc).RemoveSpecial("cJJ");
+        if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
+        for (const auto& [loc, slot] : c.placed)
+            place(loc, slot, "cJJ" + QString::number(grid(loc).GetLowestPossibleIndex("cJJ")), "Jump Jet");
+        if (c.waitingBefore > 0) ed.UnallocatedItems().AddRow({c.waitingBefore, "Jump Jet", 1, "cJJ"});
+        ed.setup.spinJumping.SetValue(c.to);
+        EXPECT_EQ(mech().Jumping(), c.to) << c.name;
+        if (c.waitingAfter < 0)
+            EXPECT_EQ(row("cJJ"), nullptr) << c.name;
+        else
+            EXPECT_EQ(waiting("cJJ"), c.waitingAfter) << c.name;
+        EXPECT_EQ(placedSlots("cJJ"), c.placedAfter) << c.name;
+    }
+}
+
+TEST_F(EditorJumpJetsTest, TooManyJetsGoFromTheLastOfEachLocationInLocationOrder) {
+    ed.setup.spinJumping.SetValue(4);
+    if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
+    place(0, 4, "cJJ1", "Jump Jet");
+    place(1, 0, "cJJ1", "Jump Jet");
+    place(1, 1, "cJJ2", "Jump Jet");
+    place(4, 0, "cJJ1", "Jump Jet");
+    ed.setup.spinJumping.SetValue(2);
+    EXPECT_EQ(grid(0).SlotItemID(4), "-1");
+    EXPECT_EQ(grid(1).SlotItemID(0), "cJJ1");
+    EXPECT_EQ(grid(1).SlotItemID(1), "-1");
+    EXPECT_EQ(grid(4).SlotItemID(0), "cJJ1");
+}
+
+// A location whose last jet is locked keeps its jets; the removal goes on with the next
+// location and always ends.
+TEST_F(EditorJumpJetsTest, ALockedLastJetPassesTheRemovalToTheNextLocation) {
+    ed.setup.spinJumping.SetValue(3);
+    if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
+    place(0, 4, "cJJ1", "Jump Jet");
+    place(0, 5, "cJJ2", "Jump Jet", 1, true);
+    place(1, 0, "cJJ1", "Jump Jet");
+    ed.setup.spinJumping.SetValue(2);
+    EXPECT_EQ(grid(0).SlotItemID(4), "cJJ1");
+    EXPECT_EQ(grid(0).SlotItemID(5), "cJJ2");
+    EXPECT_EQ(grid(1).SlotItemID(0), "-1");
+    // Nothing unlocked is left behind a locked last jet anywhere: the rest stays placed.
+    ed.setup.spinJumping.SetValue(1);
+    EXPECT_EQ(placedSlots("cJJ"), 2);
+}
+
+TEST_F(EditorJumpJetsTest, ImprovedJetsListEveryJetAgainWithTwoSlots) {
+    ed.setup.spinJumping.SetValue(3);
+    if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
+    for (int i = 0; i < 3; ++i) place(1, i, "cJJ" + QString::number(i + 1), "Jump Jet");
+    ed.setup.CBoxImpJJs.SetValue(true);
+    EXPECT_EQ(placedSlots("cJJ"), 0);
+    EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{3, "Improved Jump Jet", 2, "cJJ"}));
+    EXPECT_EQ(ed.setup.spinJumping.max, mech().Running());
+    ed.setup.CBoxImpJJs.SetValue(false);
+    EXPECT_EQ(ed.setup.spinJumping.max, mech().Walking());
+    EXPECT_EQ(mech().Jumping(), 3);
+    EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{3, "Jump Jet", 1, "cJJ"}));
+}

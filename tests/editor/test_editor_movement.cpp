@@ -1,0 +1,243 @@
+// Tonnage, walking and jumping through their controls, the slot rule by tonnage and its
+// refusals, and the walking maximum.
+
+#include "SetupRulesFixture.h"
+#include "rules/ConstructionTables.h"
+
+namespace {
+class EditorMovementTest : public SetupRulesTest {
+protected:
+    std::array<int, 8> lengths() {
+        std::array<int, 8> out{};
+        for (int loc = 0; loc < 8; ++loc) out[loc] = grid(loc).MaxSlots();
+        return out;
+    }
+};
+}  // namespace
+
+// The headless walk through the setup controls of a 20-ton level-3 design.
+TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    EXPECT_EQ(mech().Tonnage(), 50);
+    EXPECT_EQ(ed.setup.lblWeightClass.caption, "Medium Mech");
+    EXPECT_EQ(ed.setup.spinWalking.max, 8);
+    ASSERT_NE(row("cHS"), nullptr);
+    EXPECT_EQ(row("cHS")->count, 8);
+
+    ed.setup.spinWalking.SetValue(5);
+    EXPECT_EQ(mech().Walking(), 5);
+    EXPECT_EQ(ed.setup.lblRunning.caption, "8");
+    EXPECT_EQ(row("cHS"), nullptr);  // a 250 engine holds all ten
+
+    ed.setup.spinHS.SetValue(12);
+    ASSERT_NE(row("cHS"), nullptr);
+    EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{2, "Heat Sink", 1, "cHS"}));
+    EXPECT_EQ(ed.setup.lblNumHS.caption, "12");
+    EXPECT_DOUBLE_EQ(mech().HSTonnage(), 2.0);
+    EXPECT_EQ(ed.setup.lblHSTonnage.caption, "at 2 tons");
+
+    ed.setup.spinJumping.SetValue(5);
+    EXPECT_EQ(mech().Jumping(), 5);
+    ASSERT_NE(row("cJJ"), nullptr);
+    EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{5, "Jump Jet", 1, "cJJ"}));
+    EXPECT_DOUBLE_EQ(mech().JumpJetTonnage(), 2.5);
+    EXPECT_TRUE(ed.history.jumpJetModelVisible);
+    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (40) ");
+
+    ed.setup.CBoxLimitCrits.SetValue(true);
+    EXPECT_TRUE(mech().LimitCrits());
+    for (int loc : {0, 1, 4, 5}) EXPECT_EQ(grid(loc).MaxSlots(), 11) << loc;
+    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (36) ");
+    EXPECT_FALSE(ed.IsSaved());
+
+    ed.setup.CBoxImpJJs.SetValue(true);
+    EXPECT_EQ(mech().JumpJetType(), 1);
+    EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{5, "Improved Jump Jet", 2, "cJJ"}));
+    EXPECT_DOUBLE_EQ(mech().JumpJetTonnage(), 5.0);
+    EXPECT_EQ(ed.setup.spinJumping.max, 8);
+    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (31) ");
+
+    ed.setup.CBoxMASC.SetValue(true);
+    EXPECT_EQ(ed.setup.lblWalking.caption, "5 [10]");
+    ed.setup.CBoxSupercharger.SetValue(true);
+    EXPECT_EQ(ed.setup.lblWalking.caption, "5 [12]");
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+}
+
+TEST_F(EditorMovementTest, WalkingMaximumFollowsTheLargestEngineRating) {
+    struct Case {
+        qint16 engine;
+        const char* tonnage;
+        int max;
+    };
+    const Case cases[] = {{0, "100", 4}, {3, "20", 25}, {9, "30", 13}, {12, "25", 20}, {4, "100", 5}};
+    for (const Case& c : cases) {
+        mech().SetEngineType(c.engine);
+        ASSERT_TRUE(choose(ed.setup.cmboTonnage, c.tonnage));
+        EXPECT_EQ(ed.setup.spinWalking.max, c.max) << c.engine << " " << c.tonnage;
+    }
+}
+
+// A lowered maximum takes the up-down's value with it, and the design follows the value.
+TEST_F(EditorMovementTest, LoweredMaximumsClampWalkingAndJumpingAndTheDesignFollows) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    ed.setup.spinWalking.SetValue(8);
+    ed.setup.spinJumping.SetValue(8);
+    EXPECT_EQ(waiting("cJJ"), 8);
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "100"));
+    EXPECT_EQ(ed.setup.spinWalking.max, 4);
+    EXPECT_EQ(ed.setup.spinWalking.value, 4);
+    EXPECT_EQ(mech().Walking(), 4);
+    EXPECT_EQ(ed.setup.lblRunning.caption, "6");
+    EXPECT_EQ(ed.setup.spinJumping.max, 4);
+    EXPECT_EQ(mech().Jumping(), 4);
+    EXPECT_EQ(waiting("cJJ"), 4);
+
+    // Improved jets may jump the running points; back to standard jets the jump value
+    // falls to the walking points.
+    ed.setup.CBoxImpJJs.SetValue(true);
+    EXPECT_EQ(ed.setup.spinJumping.max, 6);
+    ed.setup.spinJumping.SetValue(6);
+    ed.setup.CBoxImpJJs.SetValue(false);
+    EXPECT_EQ(ed.setup.spinJumping.max, 4);
+    EXPECT_EQ(mech().Jumping(), 4);
+    EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{4, "Jump Jet", 1, "cJJ"}));
+}
+
+TEST_F(EditorMovementTest, TonnageChangesUnderTheSlotRuleMoveTheGridEnds) {
+    struct Case {
+        const char* from;
+        const char* to;
+        std::array<int, 8> lengths;  // by location: LA LT LL RL RT RA CT HD
+    };
+    const Case cases[] = {
+        {"20", "15", {9, 9, 5, 5, 9, 9, 12, 6}},
+        {"15", "20", {10, 10, 6, 6, 10, 10, 12, 6}},
+        {"40", "60", {11, 12, 6, 6, 12, 11, 12, 6}},
+        {"20", "35", {10, 10, 6, 6, 10, 10, 12, 6}},
+        {"75", "80", {12, 12, 6, 6, 12, 12, 12, 6}},
+    };
+    for (const Case& c : cases) {
+        ed.setup.CBoxLimitCrits.SetValue(false);
+        ASSERT_TRUE(choose(ed.setup.cmboTonnage, c.from));
+        ed.setup.CBoxLimitCrits.SetValue(true);
+        ASSERT_TRUE(choose(ed.setup.cmboTonnage, c.to));
+        EXPECT_EQ(mech().Tonnage(), QString(c.to).toInt());
+        EXPECT_EQ(lengths(), c.lengths) << c.from << " -> " << c.to;
+    }
+    // Unticking gives every slot back.
+    ed.setup.CBoxLimitCrits.SetValue(false);
+    EXPECT_EQ(lengths(), (std::array<int, 8>{12, 12, 6, 6, 12, 12, 12, 6}));
+    EXPECT_FALSE(mech().LimitCrits());
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+}
+
+TEST_F(EditorMovementTest, AnItemInAGoingSlotReturnsToItsRow) {
+    ed.setup.spinHS.SetValue(11);
+    const int before = waiting("cHS");
+    place(5, 11, "cHS1", "Heat Sink");
+    ed.setup.CBoxLimitCrits.SetValue(true);
+    EXPECT_EQ(grid(5).MaxSlots(), 10);
+    EXPECT_EQ(placedSlots("cHS"), 0);
+    EXPECT_EQ(waiting("cHS"), before + 1);
+}
+
+TEST_F(EditorMovementTest, AWeaponInAGoingSlotBecomesUnplaced) {
+    const int index = findWeapon(true, 1);
+    ASSERT_GE(index, 0);
+    const qint16 id = placeWeapon(index, 1, 11);
+    ed.setup.CBoxLimitCrits.SetValue(true);
+    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
+    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.size(), 1);
+}
+
+// Every refusal of the tonnage combo and of the slot box: the message, the control put
+// back, the design and the grids as they were.
+TEST_F(EditorMovementTest, RefusalsPutTheControlBackAndKeepTheDesign) {
+    struct Case {
+        const char* name;
+        std::function<void(DesignEditor&)> prepare;
+        const char* to;
+        QString text;
+        const char* title;
+    };
+    const QString limit20to15 = DesignEditor::SlotLimitMessage(15, 1, 1, 1);
+    const Case cases[] = {
+        {"LAM over 55", [](DesignEditor& e) { e.CurrentMech().Fields().IsLAM = true; }, "60",
+         "LAMs cannot be over 55 tons.", "Unable to change tonnage"},
+        {"console below 60",
+         [](DesignEditor& e) { e.CurrentMech().SetCockpitType(1); },
+         "55", "Command Consoles can only be mounted on heavy or assault mechs.", "Unable to change tonnage"},
+        {"locked last arm slot",
+         [](DesignEditor& e) {
+             e.setup.CBoxLimitCrits.SetValue(true);
+             e.CritLocation(0).ChangeCrit("Base Item", 9, false, false, true, true, false, "cHS1");
+         },
+         "15", limit20to15, "Unable to change tonnage"},
+    };
+    for (const Case& c : cases) {
+        // Each case on a new design at level 3.
+        ed.NewDesign();
+        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        if (std::string(c.name) == "console below 60") ASSERT_TRUE(choose(ed.setup.cmboTonnage, "60"));
+        c.prepare(ed);
+        ui.services.shown.clear();
+        const qint16 tonnage = mech().Tonnage();
+        const auto before = lengths();
+        ASSERT_TRUE(choose(ed.setup.cmboTonnage, c.to)) << c.name;
+        ASSERT_EQ(ui.services.shown.size(), 1) << c.name << shownTexts();
+        EXPECT_EQ(lastText(), c.text) << c.name;
+        EXPECT_EQ(lastTitle(), c.title) << c.name;
+        EXPECT_EQ(ui.services.shown.last().message.icon, MsgIcon::Critical);
+        EXPECT_EQ(mech().Tonnage(), tonnage) << c.name;
+        EXPECT_EQ(ed.setup.cmboTonnage.Text(), QString::number(tonnage)) << c.name;
+        EXPECT_EQ(lengths(), before) << c.name;
+    }
+}
+
+TEST_F(EditorMovementTest, SlotLimitMessageListsTheThreeCounts) {
+    EXPECT_EQ(DesignEditor::SlotLimitMessage(15, 3, 2, 1),
+              "Unable to limit the critical slots for this mech.\r\n\r\nA mech of 15 tons has the following number "
+              "of critical slots subtracted from the normal number:\r\n\r\n\tArms: 3\r\n\tTorsos: 2\r\n\tLegs: "
+              "1\r\n\r\nThese critical slots are removed from the end of the list.");
+}
+
+TEST_F(EditorMovementTest, TickingTheSlotRuleOverALockedSlotIsRefused) {
+    lockSlot(4, 11);
+    ed.SetSaved(true);
+    ed.setup.CBoxLimitCrits.SetValue(true);
+    ASSERT_EQ(ui.services.shown.size(), 1);
+    EXPECT_EQ(lastText(), DesignEditor::SlotLimitMessage(20, 2, 2, 0));
+    EXPECT_EQ(lastTitle(), "Unable to limit crits");
+    EXPECT_FALSE(ed.setup.CBoxLimitCrits.value);
+    EXPECT_FALSE(mech().LimitCrits());
+    EXPECT_EQ(grid(4).MaxSlots(), 12);
+    EXPECT_TRUE(ed.IsSaved());
+    // At 80 tons nothing is taken: ticking only sets the rule.
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "80"));
+    ed.setup.CBoxLimitCrits.SetValue(true);
+    EXPECT_TRUE(mech().LimitCrits());
+    EXPECT_EQ(grid(4).MaxSlots(), 12);
+}
+
+TEST_F(EditorMovementTest, RestoreLimitedSlotsGivesBackTheCurrentTonnagesSlots) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "15"));
+    ed.setup.CBoxLimitCrits.SetValue(true);
+    EXPECT_EQ(grid(0).MaxSlots(), 9);
+    EXPECT_EQ(grid(2).MaxSlots(), 5);
+    ed.RestoreLimitedSlots();
+    EXPECT_EQ(grid(0).MaxSlots(), 12);
+    EXPECT_EQ(grid(2).MaxSlots(), 6);
+    EXPECT_EQ(grid(2).SlotAt(5)->Text, "Roll Again");
+}
+
+TEST_F(EditorMovementTest, ALighterTonnageCutsTheArmorBack) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "100"));
+    mech().SetArmor(0, 60);
+    mech().SetArmor(7, 9);
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "20"));
+    EXPECT_LT(mech().GetArmor(0), 60);
+    EXPECT_EQ(ed.armor.lblArmorLoc[0].caption, QString::number(mech().GetArmor(0)));
+    EXPECT_EQ(mech().GetArmor(7), 9);
+}
