@@ -35,7 +35,7 @@ void DesignEditor::CheckJJs() {
     const QString name = gGetJumpJetItemName(mech.JumpJetType());
     const int n = mech.Jumping();
     // The jump-jet model field of the history pane shows only for a jumping design.
-    history.jumpJetModelVisible = n != 0;
+    history.UpdateJumpRow();
     if (n == 0) {
         ClearJJs();
         return;

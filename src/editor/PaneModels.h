@@ -87,5 +87,3 @@ struct CritPaneModel {
 
     CritPaneModel();
 };
-
-};
