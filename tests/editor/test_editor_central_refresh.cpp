@@ -73,7 +73,7 @@ TEST_F(CentralRefreshTest, RefreshWritesTheLabelsAndPanelsOfANewDesign) {
     EXPECT_EQ(ed.StatusPanelText("colMaxHeat"), "Max Heat: " + QString::number(mech.MaxHeat()) + " ");
     EXPECT_EQ(ed.StatusPanelText("colHeatDissipate"), "Heat Dissipation: 10 ");
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
-    EXPECT_FALSE(ed.history.jumpJetModelVisible);
+    EXPECT_FALSE(ed.history.JumpRowVisible());
     EXPECT_FALSE(ed.IsOverweight());
 
     // An ICE engine shows its power amplifiers; a Land-Air Mech its conversion equipment.
@@ -117,14 +117,14 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     for (const QString& key : DesignEditor::StatusPanelKeys())
         EXPECT_EQ(ed.StatusPanelText(key), panels[key]) << key.toStdString();
     EXPECT_EQ(ed.armor.lblISTonnage.caption, is);
-    EXPECT_FALSE(ed.history.jumpJetModelVisible);
+    EXPECT_FALSE(ed.history.JumpRowVisible());
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_EQ(notifications, 0);
 
     // The same change refreshed: the panels follow and the saved flag goes.
     ed.UpdateAllTonnages(true);
     EXPECT_NE(ed.armor.lblISTonnage.caption, is);
-    EXPECT_TRUE(ed.history.jumpJetModelVisible);
+    EXPECT_TRUE(ed.history.JumpRowVisible());
     EXPECT_FALSE(ed.IsSaved());
 }
 
