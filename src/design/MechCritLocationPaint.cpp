@@ -35,7 +35,13 @@ MechCritLocation::ColorRole MechCritLocation::colorRole(int index) const {
     if (!slot.IsActive) return kInactive;
     if (slot.IsArmored) return kArmored;
     if (!slot.IsLocked) return kNormal;
-    return GetMoveState(slot.Index) == 1 ? kLocLocked : kLocked;
+    // The move state of a locked slot (GetMoveState), without building its base id: a
+    // fixed part without an item, and the centre torso's engine and gyro, cannot move.
+    if (slot.ItemID == kNoItemID) return kLocked;
+    if (myLoc_ == 6 &&
+        (BaseIdIs(slot.ItemID, QLatin1String("cEng")) || BaseIdIs(slot.ItemID, QLatin1String("cG"))))
+        return kLocked;
+    return kLocLocked;
 }
 
 qint32 MechCritLocation::GetCorrectColor(int index) const {

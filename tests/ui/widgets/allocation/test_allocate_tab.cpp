@@ -107,6 +107,14 @@ TEST_F(AllocateTab, QuadTitlesAndFrontLegSlots) {
     auto* pane = w.findChild<CritLocationsPane*>();
     ASSERT_NE(pane, nullptr);
     const int armHeight = pane->GridWidget(0)->height();
+    // The window's load gives the grids the preference colours after the pane read the
+    // stored ones.
+    for (int loc = 0; loc < 8; ++loc) {
+        const MechCritLocation& g = ed.CritLocation(loc);
+        EXPECT_EQ(g.BackColor(), gSettings.LocationBackground) << loc;
+        for (int i = 0; i <= g.UpperBound(); ++i)
+            if (!g.TSlotActive(i)) EXPECT_EQ(g.Label(i)->backColor, gSettings.Inactive) << loc << " " << i;
+    }
     const int quad = ed.setup.cmboMechType.items.indexOf(QStringLiteral("Quad"));
     ASSERT_GE(quad, 0) << ed.setup.cmboMechType.items.join(",").toStdString();
     ed.setup.cmboMechType.Choose(quad);

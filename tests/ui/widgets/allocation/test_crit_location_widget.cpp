@@ -58,6 +58,10 @@ protected:
         QObject::connect(widget.get(), &MechCritLocationWidget::SlotDoubleClick, record("SlotDoubleClick"));
         QObject::connect(widget.get(), &MechCritLocationWidget::MouseDown, record("MouseDown"));
         QObject::connect(widget.get(), &MechCritLocationWidget::SlotTextChange, record("SlotTextChange"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::SlotMouseMove, record("SlotMouseMove"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::MouseMove, record("MouseMove"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::MouseUp, record("MouseUp"));
+        QObject::connect(widget.get(), &MechCritLocationWidget::Resized, record("Resized"));
         QObject::connect(widget.get(), &MechCritLocationWidget::DragDrop,
                          [this](int loc, const QString& source, float x, float y) {
                              events.push_back({QStringLiteral("DragDrop ") + source, {double(loc), x, y}});
@@ -270,4 +274,39 @@ TEST_F(GridWidget, WidgetGoneLeavesTheModelUsable) {
     grid.SetTitleBold(false);
     EXPECT_GT(grid.SlotHeight(), 0);
     EXPECT_NE(height, 0);
+}
+
+TEST_F(GridWidget, MovesFollowTheLabelThatHoldsTheMouse) {
+    Mouse(QEvent::MouseMove, SlotCentre(3), Qt::NoButton);
+    Mouse(QEvent::MouseMove, QPoint(1, SlotCentre(3).y()), Qt::NoButton);
+    ASSERT_EQ(Names(), (QStringList{"SlotMouseMove", "MouseMove"}));
+    EXPECT_EQ(events[0].args.back(), 3);
+    EXPECT_EQ(events[0].args[1], 0);  // no button
+
+    // Pressed on slot 1, dragged over slot 4: the moves and the release stay with slot 1.
+    events.clear();
+    Mouse(QEvent::MouseButtonPress, SlotCentre(1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(SlotCentre(4)), widget->mapToGlobal(QPointF(SlotCentre(4))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget.get(), &move);
+    Mouse(QEvent::MouseButtonRelease, SlotCentre(4));
+    ASSERT_EQ(Names(), (QStringList{"SlotMouseDown", "SlotMouseMove", "SlotMouseUp"}));
+    EXPECT_EQ(events[1].args.back(), 1);
+    EXPECT_EQ(events[1].args[1], 1);                  // left button held
+    EXPECT_GT(events[1].args[4], grid.SlotHeight());  // below the label it belongs to
+
+    // Pressed on the surface: the release is the surface's too.
+    events.clear();
+    Mouse(QEvent::MouseButtonPress, QPoint(1, SlotCentre(3).y()));
+    Mouse(QEvent::MouseButtonRelease, SlotCentre(3));
+    EXPECT_EQ(Names(), (QStringList{"MouseDown", "MouseUp"}));
+}
+
+TEST_F(GridWidget, ResizeRaisesResizedAndSetsTheLabelWidths) {
+    widget->resize(240, widget->height());
+    EXPECT_EQ(Names().count("Resized"), Names().size());
+    EXPECT_FALSE(events.empty());
+    EXPECT_EQ(grid.ControlWidth(), 240 * 15);
+    EXPECT_EQ(grid.SlotWidth(), 240 * 15 - 150);
+    EXPECT_EQ(widget->SlotPixelRect(0).width(), (240 * 15 - 150) / 15);
 }
