@@ -222,7 +222,9 @@ void HistoryPane::ChooseWeaponModel(int row, const std::function<void(WeaponMode
     if (picker.Cancelled() || picker.Selected() < 0) return;
 
     const QString text = picker.SelectedText();
-    weapons[row].model = text;
+    // The rows may have been rebuilt while the picker was open.
+    for (WeaponModelRow& r : weapons)
+        if (r.dbIndex == dbIndex) r.model = text;
     mech().ChangeWeaponManufacturer(dbIndex, text, false);
     markChanged();
     notify();
