@@ -161,10 +161,20 @@ TEST_F(SetupPaneTest, AUsersChangeCallsTheModelOnceAndAModelChangeRedrawsWithout
     EXPECT_EQ(ed.setup.spinWalking.value, 4);
 
     // The model changes from code: the widgets follow and no handler runs from them.
+    // The widgets' own signals stay blocked while they are drawn.
+    int widgetSignals = 0;
+    auto count = [&widgetSignals] { ++widgetSignals; };
+    QObject::connect(child<QSpinBox>(*pane, "spinWalking"), &QSpinBox::valueChanged, count);
+    QObject::connect(child<QCheckBox>(*pane, "CBoxMASC"), &QCheckBox::toggled, count);
+    QObject::connect(level, &QComboBox::currentIndexChanged, count);
+    QObject::connect(child<QLineEdit>(*pane, "txtName"), &QLineEdit::textChanged, count);
     ed.setup.spinWalking.value = 2;
     ed.setup.CBoxMASC.value = true;
     ed.setup.cmboTechLevel.index = 0;
+    ed.setup.txtName.text = "Wasp";
     pane->redraw();
+    EXPECT_EQ(widgetSignals, 0);
+    EXPECT_EQ(child<QLineEdit>(*pane, "txtName")->text(), "Wasp");
     EXPECT_EQ(child<QSpinBox>(*pane, "spinWalking")->value(), 2);
     EXPECT_TRUE(child<QCheckBox>(*pane, "CBoxMASC")->isChecked());
     EXPECT_EQ(level->currentText(), "1");
