@@ -217,6 +217,9 @@ TEST_F(SetupPaneTest, CaseSelectorsAndTurretBoxesSitAroundTheirGrids) {
     ASSERT_NE(caseLT, nullptr);
     EXPECT_EQ(caseLT->itemText(0), "No CASE");
 
+    const QString snapshots = qEnvironmentVariable("QX_SNAPSHOT_DIR");
+    if (!snapshots.isEmpty()) pane->grab().save(QDir(snapshots).filePath("allocate_pane_level3.png"));
+
     // Choosing a CASE entry reaches the selector's model.
     int chosen = -1;
     w.Editor().armor.cmboCASE[1].onClick = [&] { chosen = w.Editor().armor.cmboCASE[1].index; };
