@@ -99,6 +99,7 @@ TEST_F(SetupPaneTest, ShowsTheNewDesignsControls) {
         w.resize(w.size().expandedTo(QSize(1100, 800)));
         QApplication::processEvents();
         pane->grab().save(QDir(snapshots).filePath("setup_pane.png"));
+        w.grab().save(QDir(snapshots).filePath("main_window_setup.png"));
         w.SSTab1->setCurrentIndex(3);
         QApplication::processEvents();
         w.SSTab1->currentWidget()->grab().save(QDir(snapshots).filePath("allocate_pane.png"));
