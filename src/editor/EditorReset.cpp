@@ -125,10 +125,8 @@ void DesignEditor::ResetControls() {
     setup.txtName.SetText(QString());
     setup.txtRef.SetText(QString());
     for (auto& label : armor.lblArmorLoc) label.caption = QStringLiteral("0");
-    crits.lboxUnallocatedEQ.clear();
-    crits.unallocatedIds.clear();
-    equipment.selectedWeapons.clear();
-    equipment.selectedIds.clear();
+    crits.lboxUnallocatedEQ.Clear();
+    equipment.LBoxSelEQ.Clear();
     UnallocatedItems().Clear();
     setup.spinHS.value = 10;
     setup.lblNumHS.caption = QStringLiteral("10");
@@ -263,25 +261,10 @@ void DesignEditor::ResetHS() {
 
 void DesignEditor::ResetIS() { removeGenericItemRows(QStringLiteral("cIS")); }
 
-void DesignEditor::ResetTargSys() { removeGenericItemRows(QStringLiteral("cTS")); }
-
 void DesignEditor::ClearJJs() {
     removeGenericItemRows(QStringLiteral("cJJ"));
     setup.spinJumping.value = 0;
     setup.lblJumping.caption = QStringLiteral("0");
 }
 
-void DesignEditor::ClearNSS(bool recount) {
-    removeGenericItemRows(QStringLiteral("cNSS"));
-    if (recount) CountFreeSlots();
-}
-
 void DesignEditor::ClearTSM() { removeGenericItemRows(QStringLiteral("cTSM")); }
-
-void DesignEditor::ResetArtemisSRM() {
-    if (!setup.cmboArtemisSRM.items.isEmpty()) setup.cmboArtemisSRM.index = 0;
-}
-
-void DesignEditor::ResetArtemisLRM() {
-    if (!setup.cmboArtemisLRM.items.isEmpty()) setup.cmboArtemisLRM.index = 0;
-}

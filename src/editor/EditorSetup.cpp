@@ -33,6 +33,7 @@ void DesignEditor::ConnectSetupHandlers() {
         CurrentMech().SetFractionalAccounting(setup.CBoxUseFA.value);
         UpdateAllTonnages(true);
     };
+    ConnectWeaponHandlers();
 }
 
 void DesignEditor::cmboTechBase_Click() {

@@ -111,11 +111,10 @@ void DesignEditor::CountFreeSlots() {
             }
         }
         int needed = 0;
-        for (int row = 0; row < crits.lboxUnallocatedEQ.size(); ++row) {
-            const QString& entry = crits.lboxUnallocatedEQ.at(row);
+        for (int row = 0; row < crits.lboxUnallocatedEQ.Count(); ++row) {
+            const WeaponListEntry& entry = crits.lboxUnallocatedEQ.At(row);
             int extra = 0;
-            if (row < crits.unallocatedIds.size() &&
-                mech.TSetWeaponIdxGlobal(qint16(crits.unallocatedIds.at(row)))) {
+            if (mech.TSetWeaponIdxGlobal(qint16(entry.data))) {
                 if (const WeaponRecord* rec = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex)) {
                     if (rec->artemiscapable && rec->type != 4) {
                         const qint16 artemis =
@@ -124,13 +123,7 @@ void DesignEditor::CountFreeSlots() {
                     }
                 }
             }
-            const int p = entry.indexOf(QLatin1Char('['));
-            if (p >= 0) {
-                const int q = entry.indexOf(QLatin1Char(' '), p + 1);
-                bool ok = false;
-                const int count = entry.mid(p + 1, q < 0 ? -1 : q - p - 1).toInt(&ok);
-                if (ok) needed += count + extra;
-            }
+            needed += entry.crits + extra;
         }
         for (int row = 1; row <= UnallocatedItems().RowCount(); ++row) {
             const UnallocatedItemRow& r = UnallocatedItems().Row(row);

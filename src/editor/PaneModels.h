@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "editor/ControlModels.h"
+#include "editor/WeaponListModels.h"
 
 // "Setup Mech": the design-attribute controls.
 struct SetupPaneModel {
@@ -47,11 +48,16 @@ struct ArmorPaneModel {
     ArmorPaneModel();
 };
 
-// "Select Equipment": the available and the selected equipment lists.
+// "Select Equipment": the available and the selected equipment lists, the category shown
+// and the details of one weapon type.
 struct EquipmentPaneModel {
-    QStringList availableWeapons;  // LBoxAvailableEQ: the equipment the tech base offers
-    QStringList selectedWeapons;   // LBoxSelEQ: one entry per mounted weapon (sorted)
-    QList<int> selectedIds;        // the instance number of each LBoxSelEQ entry
+    OptionGroupModel RButShowType;    // the category shown: the weapon type code 0-5
+    CheckModel CBoxShowAmmoCurrent;   // "For Current Wpns": ammunition of mounted weapons only
+    WeaponListModel LBoxAvailEQ{true};  // the items offered; data = weapon database index
+    WeaponListModel LBoxSelEQ{true};    // one entry per mounted weapon; data = instance number
+    WeaponDetailsModel details;       // the details panel
+
+    EquipmentPaneModel();
 };
 
 // The slot and caption colours of the grids (0x00BBGGRR values from the preferences).
@@ -67,8 +73,9 @@ struct CritPaneModel {
     GridColors colors;
     std::array<QString, 8> titles;            // grid captions by body location
     std::array<bool, 8> omniLocked{};         // IsOmniLocked of each grid
-    QStringList lboxUnallocatedEQ;            // one entry per weapon not placed
-    QList<int> unallocatedIds;                // the instance number of each lboxUnallocatedEQ entry
+    // One entry per weapon not placed, in weapon-list order; data = instance number,
+    // slots = the record's slot count.
+    WeaponListModel lboxUnallocatedEQ;
 
     CritPaneModel();
 };
