@@ -25,3 +25,13 @@ QString LocCriticalSlot::BaseItemIDOf(const QString& itemId) {
     if (IsWholeNumberID(itemId)) return itemId;
     return StripTrailingDigits(itemId);
 }
+
+bool LocCriticalSlot::BaseItemIDIs(QStringView itemId, QStringView base) {
+    int start = 0;
+    if (!itemId.isEmpty() && (itemId[0] == QLatin1Char('-') || itemId[0] == QLatin1Char('+'))) start = 1;
+    int end = itemId.size();
+    while (end > 0 && IsDigit(itemId[end - 1])) --end;
+    // A wholly numeric id (sign and digits only) is its own base code.
+    const bool wholeNumber = start < itemId.size() && end <= start;
+    return wholeNumber ? itemId == base : itemId.left(end) == base;
+}

@@ -3,6 +3,7 @@
 // and the nine slot flags. A value type; the grid (MechCritLocation) owns an array of them.
 
 #include <QString>
+#include <QStringView>
 
 class LocCriticalSlot {
 public:
@@ -25,6 +26,9 @@ public:
 
     // The rule above, for any id.
     static QString BaseItemIDOf(const QString& itemId);
+    // True when the base code of itemId (the rule above) equals base; builds no string, so
+    // the searches over every slot of a grid allocate nothing.
+    static bool BaseItemIDIs(QStringView itemId, QStringView base);
     // Trailing decimal digits cut off, with no exception for wholly numeric ids.
     static QString StripTrailingDigits(const QString& id);
     // True for an id that is a whole number as a whole: an optional sign and digits.

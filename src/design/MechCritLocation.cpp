@@ -305,7 +305,7 @@ int MechCritLocation::GetItemTypeCritCount(const QString& id) const {
     const QString base = LocCriticalSlot::StripTrailingDigits(id);
     int count = 0;
     for (int i = 0; i <= UpperBound(); ++i)
-        if (slotOrThrow(i).BaseItemID() == base) ++count;
+        if (LocCriticalSlot::BaseItemIDIs(slotOrThrow(i).ItemID, base)) ++count;
     return count;
 }
 
@@ -395,7 +395,7 @@ int MechCritLocation::GetLowestPossibleIndex(const QString& baseId) const {
 bool MechCritLocation::ItemExists(const QString& baseId) const {
     try {
         for (int i = 0; i <= UpperBound(); ++i)
-            if (slotOrThrow(i).BaseItemID() == baseId) return true;
+            if (LocCriticalSlot::BaseItemIDIs(slotOrThrow(i).ItemID, baseId)) return true;
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("ItemExists"));
     }
@@ -406,7 +406,7 @@ bool MechCritLocation::UnlockedItemExists(const QString& baseId) const {
     try {
         for (int i = 0; i <= UpperBound(); ++i) {
             const LocCriticalSlot& slot = slotOrThrow(i);
-            if (!slot.IsLocked && slot.BaseItemID() == baseId) return true;
+            if (!slot.IsLocked && LocCriticalSlot::BaseItemIDIs(slot.ItemID, baseId)) return true;
         }
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("UnlockedItemExists"));
@@ -420,7 +420,7 @@ std::optional<int> MechCritLocation::findFirst(const QString& baseId, bool unloc
         for (int i = 0; i <= UpperBound(); ++i) {
             const LocCriticalSlot& slot = slotOrThrow(i);
             if (unlockedOnly && slot.IsLocked) continue;
-            if (slot.BaseItemID() == baseId) {
+            if (LocCriticalSlot::BaseItemIDIs(slot.ItemID, baseId)) {
                 itemID = slot.ItemID;
                 return i;
             }
@@ -437,7 +437,7 @@ std::optional<int> MechCritLocation::findLast(const QString& baseId, bool unlock
         for (int i = UpperBound(); i >= 0; --i) {
             const LocCriticalSlot& slot = slotOrThrow(i);
             if (unlockedOnly && slot.IsLocked) continue;
-            if (slot.BaseItemID() == baseId) {
+            if (LocCriticalSlot::BaseItemIDIs(slot.ItemID, baseId)) {
                 itemID = slot.ItemID;
                 return i - size + 1;
             }
@@ -472,7 +472,7 @@ int MechCritLocation::SearchInstances(const QString& baseId, int size) const {
         int count = 0;
         int i = 0;
         while (i <= UpperBound()) {
-            if (slotOrThrow(i).BaseItemID() == baseId) {
+            if (LocCriticalSlot::BaseItemIDIs(slotOrThrow(i).ItemID, baseId)) {
                 ++count;
                 i += step;
             } else {

@@ -20,6 +20,11 @@ void UnallocatedItemsList::SetCount(int row, int count) {
     changed();
 }
 
+void UnallocatedItemsList::SetUnitSlots(int row, int unitSlots) {
+    rows_[checked(row)].unitSlots = unitSlots;
+    changed();
+}
+
 void UnallocatedItemsList::RemoveRow(int row) {
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(checked(row)));
     changed();

@@ -26,6 +26,8 @@ public:
     // Appends a row and returns its number.
     int AddRow(const UnallocatedItemRow& row);
     void SetCount(int row, int count);
+    // The slots of one unit of a row (a variable-size item resized while it waits).
+    void SetUnitSlots(int row, int unitSlots);
     void RemoveRow(int row);
     void Clear();
     // The first row with that item code (exact comparison), if any.

@@ -11,12 +11,17 @@
 // The implementation is split by subject:
 //   DesignEditor.cpp      flags, window services, new design, notifications
 //   EditorOpen.cpp        OpenMech and RefreshAllData
-//   EditorReset.cpp       ResetAllData, ResetLocationMechs, ResetControls, the default
-//                         slot layout and the new-design helpers
+//   EditorReset.cpp       ResetAllData, ResetLocationMechs and the new-design helpers
+//   EditorSlotLayout.cpp  the default critical-slot layout of a new design
+//   EditorGenItems.cpp    generic items: texts, slot sizes, SyncGenItems
+//   EditorFreeSlots.cpp   free-slot count, unallocation, grid repaint and colours
+//   EditorRefresh.cpp     the central refresh, heat, weight class, armored slots, put-back,
+//                         the name, model and fractional-accounting handlers
+//   EditorResetControls.cpp  the controls of a new design
 //   EditorSetup.cpp       the setup pane's attribute handlers and the tech availability
 //   EditorNeighbours.cpp  the operations of the neighbouring panes that the document
 //                         operations call (weapon lists, slot limits, chart, history)
-//   EditorStatus.cpp      the central refresh, status-bar texts, cost and Battle Value
+//   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
 //   EditorOmniLock.cpp    the OmniMech control locking
 //   EditorSave.cpp        the checks of a save, the default file name, writing the file
 
@@ -190,6 +195,39 @@ public:
     // The room of the targeting-computer item from its first slot (see the definition);
     // size receives the design's computer size. Nothing when no grid holds the item.
     std::optional<int> FindTargetingComputer(qint16& size);
+    // ---- slot layout and bookkeeping, the central refresh (EditorSlotLayout.cpp,
+    //      EditorGenItems.cpp, EditorFreeSlots.cpp, EditorRefresh.cpp, EditorResetControls.cpp) ----
+    // The display text and the slots of one unit of a generic item code ("cArm", "cIS",
+    // "cMASC", "cTSM", "cHS", "cTS", "cJJ") for the current design; any other code is
+    // reported and gives an empty text or 0.
+    QString GetGenItemText(const QString& id);
+    int GetGenItemSlots(const QString& id);
+    // Makes the single item with base code id take exactly size slots, on its grid or in its
+    // waiting row; slots added on a grid get isLocked = locked.
+    void SyncGenItems(const QString& id, int size, bool locked);
+    // Takes the occupant of a slot off the grids: a weapon back to the unplaced weapons, a
+    // generic unit back to its row when returnToList holds. An empty slot or a fixed
+    // component (item id "-1") is left alone.
+    void UnallocateSlot(int loc, int slot, bool returnToList);
+    // Removes up to count placed heat sinks (the last unit of the first grid holding one)
+    // without listing them.
+    void UnallocateHeatSinks(int count);
+    // Repaints the eight grids.
+    void UpdateAllSlots();
+    // The armored-slot counts of the grids into the design (an armored cockpit weighs a ton).
+    void CountArmoredSlots();
+    // How a refused handler puts its control back: with IsBusy raised around the write (the
+    // repeated handler returns at once) or with IsBusy down (the repeated handler runs again
+    // and, where the design already took the refused value, brings the design back).
+    enum class PutBackForm { BusyRaised, BusyDown };
+    // A combo back to the entry named oldText (kept as it is when no entry has that text).
+    void PutBack(ComboModel& combo, const QString& oldText, PutBackForm form);
+    // A check box back to its old state.
+    void PutBack(CheckModel& box, bool oldValue, PutBackForm form);
+    // "at " & t & " ton", with "s" unless t is exactly 1.
+    static QString TonForm(double tons);
+    // The tonnage of a turret as its check box shows it ("Turret: " & t & " tons").
+    static QString TurretCaption(double tons);
 
     // ---- the pane models ----
     SetupPaneModel setup;
@@ -253,8 +291,11 @@ private:
     void applyClanAmmoRule(int location);
     void CBoxNullSigSys_Click();
     void cmboTargSystemType_Click();
-    // Takes the occupant of an active, unlocked slot off the grid back to its list.
-    void UnallocateSlot(int location, int slot, bool returnToList);
+    // ---- slot bookkeeping and the central refresh (EditorFreeSlots.cpp, EditorRefresh.cpp) ----
+    void UnallocateWeaponSlot(int loc, int slot);
+    void UnallocateItemSlot(int loc, const QString& itemID, bool returnToList);
+    // The name, model and fractional-accounting handlers.
+    void ConnectRefreshHandlers();
 
     std::array<const Mech*, kLocationCount> gridMechs_{};
     bool isBusy_ = false;

@@ -28,6 +28,12 @@ void setCaseList(ComboModel& combo, const QStringList& items, const QString& kee
         combo.index = static_cast<int>(items.indexOf(keep));
 }
 
+// The CASE of a locked OmniMech base chassis stays as the base has it: its selector stays
+// disabled whatever the rebuild of the lists would allow.
+bool lockedByBase(const Mech& mech, int location) {
+    return mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniBaseGetCase(qint16(location)) != 0;
+}
+
 QStringList caseNames(bool standard, bool caseII) {
     QStringList names{gGetCASEName(0, false)};
     if (standard) names.append(gGetCASEName(1, false));
@@ -140,6 +146,7 @@ void DesignEditor::CheckCASELoc(int location) {
             combo.enabled = true;
         }
         combo.visible = true;
+        if (lockedByBase(mech, location)) combo.enabled = false;
         changed(EditorPane::Armor);
         return;
     }
@@ -160,6 +167,7 @@ void DesignEditor::CheckCASELoc(int location) {
         combo.visible = true;
     }
     applyClanAmmoRule(location);
+    if (lockedByBase(mech, location)) combo.enabled = false;
     changed(EditorPane::Armor);
 }
 
@@ -213,6 +221,8 @@ void DesignEditor::CheckCASE() {
             combo.visible = true;
         }
     }
+    for (int loc = 0; loc < kCaseLocations; ++loc)
+        if (lockedByBase(mech, loc)) armor.cmboCASE[loc].enabled = false;
     if (mech.Armless()) {
         armor.cmboCASE[0].visible = false;
         armor.cmboCASE[5].visible = false;
@@ -244,7 +254,7 @@ void DesignEditor::ResetCASE() {
         combo.items = caseNames(clan || isTorso(loc), level >= 3);
         combo.index = 0;
         combo.visible = level >= 2;
-        combo.enabled = level >= 3 || !clan;
+        combo.enabled = (level >= 3 || !clan) && !lockedByBase(mech, loc);
     }
     changed(EditorPane::Armor);
 }

@@ -1,5 +1,5 @@
 // The operations of the neighbouring panes that opening and resetting a design call: the
-// grid colours and slot limits, the heat-sink check, and the chart and history stand-ins.
+// slot limits, the heat-sink check, and the chart and history stand-ins.
 
 #include <algorithm>
 #include <exception>
@@ -14,25 +14,6 @@
 #include "editor/DesignEditor.h"
 
 // ---- grids ----------------------------------------------------------------------------------
-
-void DesignEditor::UpdateCritColors(bool repaint) {
-    GridColors& c = crits.colors;
-    c.normal = gSettings.Normal;
-    c.armored = gSettings.Armored;
-    c.locked = gSettings.Locked;
-    c.locLocked = gSettings.LocLocked;
-    c.hilited = gSettings.Hilited;
-    c.inactive = gSettings.Inactive;
-    c.fNormal = gSettings.FNormal;
-    c.fArmored = gSettings.FArmored;
-    c.fLocked = gSettings.FLocked;
-    c.fLocLocked = gSettings.FLocLocked;
-    c.fHilited = gSettings.FHilited;
-    c.fInactive = gSettings.FInactive;
-    c.background = gSettings.LocationBackground;
-    c.foreground = gSettings.LocationForeground;
-    if (repaint) RefreshAllCrits();
-}
 
 void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
     const std::pair<int, int> work[] = {{0, armCount},       {5, armCount}, {1, sideTorsoCount},

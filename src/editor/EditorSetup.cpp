@@ -20,19 +20,7 @@ void DesignEditor::ConnectSetupHandlers() {
     setup.cmboTechLevel.onClick = [this] { cmboTechLevel_Click(); };
     setup.cmboMechType.onClick = [this] { cmboMechType_Click(); };
     setup.cmboMechMod.onClick = [this] { cmboMechMod_Click(); };
-    // Name and model go into the design at every edit, without the busy test.
-    setup.txtName.onChange = [this] {
-        CurrentMech().SetMechName(setup.txtName.text);
-        SetSaved(false);
-    };
-    setup.txtRef.onChange = [this] {
-        CurrentMech().SetMechModel(setup.txtRef.text);
-        SetSaved(false);
-    };
-    setup.CBoxUseFA.onClick = [this] {
-        CurrentMech().SetFractionalAccounting(setup.CBoxUseFA.value);
-        UpdateAllTonnages(true);
-    };
+    ConnectRefreshHandlers();
     ConnectWeaponHandlers();
 }
 

@@ -1,5 +1,5 @@
-// The status-bar texts, the central tonnage refresh, cost and Battle Value, the overweight
-// state, and the small combo, grid and text-box helpers of the editor.
+// The status-bar texts, cost and Battle Value, and the small combo, grid and text-box
+// helpers of the editor.
 
 #include <cmath>
 #include <exception>
@@ -39,109 +39,6 @@ QString DesignEditor::StatusPanelToolTip(const QString& key) {
     return tips.value(key);
 }
 
-void DesignEditor::UpdateAllTonnages(bool recalc) {
-    if (isLoadingFile_ || suspendTonnages_) return;
-    DebugTrace(QStringLiteral("Processing: UpdateAllTonnages"));
-    Mech& mech = CurrentMech();
-    if (recalc) mech.ReCalcAllTonnages();
-    setup.lblLAMEQTonnage.visible = mech.IsLAM();
-    setup.lblLAMEQTonnage.caption =
-        QStringLiteral("Conversion equipment: ") + NumberText(mech.LAMTonnage()) +
-        (mech.LAMTonnage() == 1.0 ? QStringLiteral(" ton") : QStringLiteral(" tons"));
-    armor.CBoxLTTurret.caption =
-        QStringLiteral("Turret: ") + NumberText(mech.LTTurretTonnage()) + QStringLiteral(" tons");
-    armor.CBoxRTTurret.caption =
-        QStringLiteral("Turret: ") + NumberText(mech.RTTurretTonnage()) + QStringLiteral(" tons");
-    armor.CBoxHTurret.caption =
-        QStringLiteral("Turret: ") + NumberText(mech.HTurretTonnage()) + QStringLiteral(" tons");
-
-    // The armored slots: an armored cockpit slot weighs a whole ton, every other one half.
-    int plain = 0;
-    for (int loc = 0; loc < kLocationCount; ++loc) plain += CritLocation(loc).CountArmoredSlots();
-    int forTonnage = plain;
-    if (mech.CockpitType() != 3) {
-        if (CritLocation(7).MaxSlots() > 2 && CritLocation(7).TSlotArmored(2)) ++forTonnage;
-    } else {
-        const MechCritLocation& ct = CritLocation(6);
-        for (int i = 0; i < ct.MaxSlots(); ++i) {
-            const LocCriticalSlot* slot = ct.SlotAt(i);
-            if (slot && slot->Text == QLatin1String("Torso-Mounted Cockpit") && slot->IsArmored) ++forTonnage;
-        }
-    }
-    mech.ArmoredSlotData(qint16(forTonnage), qint16(plain));
-
-    mech.CalcTotalTonnage();
-    SetStatusPanel(QStringLiteral("colTotalTonnage"),
-                   QStringLiteral("Tons: ") + NumberText(mech.TotalTonnage()) + QStringLiteral(" "));
-    SetStatusPanel(QStringLiteral("colFreeTonnage"),
-                   QStringLiteral("Free Tons: ") + NumberText(mech.FreeTonnage()) + QStringLiteral(" "));
-    CountFreeSlots();
-    UpdateHeatData();
-    overweight_ = mech.FreeTonnage() < 0.0;
-    GenTotalCostAndBV();
-    setup.lblRunning.caption = QString::number(mech.Running());
-    setup.lblSprinting.caption = QString::number(mech.Sprinting());
-    SetSaved(false);
-    changed(EditorPane::Setup);
-    changed(EditorPane::Armor);
-    changed(EditorPane::Status);
-}
-
-void DesignEditor::UpdateHeatData() {
-    Mech& mech = CurrentMech();
-    SetStatusPanel(QStringLiteral("colMaxHeat"),
-                   QStringLiteral("Max Heat: ") + QString::number(mech.MaxHeat()) + QStringLiteral(" "));
-    SetStatusPanel(
-        QStringLiteral("colHeatDissipate"),
-        QStringLiteral("Heat Dissipation: ") + QString::number(mech.HeatDissipation()) + QStringLiteral(" "));
-}
-
-void DesignEditor::CountFreeSlots() {
-    if (suspendSlotCount_ || isLoadingFile_) return;
-    DebugTrace(QStringLiteral("Processing: CountFreeSlots"));
-    try {
-        Mech& mech = CurrentMech();
-        int free = 0;
-        for (int loc = 0; loc < kLocationCount; ++loc) {
-            if (mech.Armless() && (loc == 0 || loc == 5)) continue;
-            const MechCritLocation& grid = CritLocation(loc);
-            for (int i = 0; i < grid.MaxSlots(); ++i) {
-                const LocCriticalSlot* slot = grid.SlotAt(i);
-                if (!slot || !slot->IsActive) ++free;
-            }
-        }
-        int needed = 0;
-        for (int row = 0; row < crits.lboxUnallocatedEQ.Count(); ++row) {
-            const WeaponListEntry& entry = crits.lboxUnallocatedEQ.At(row);
-            int extra = 0;
-            if (mech.TSetWeaponIdxGlobal(qint16(entry.data))) {
-                if (const WeaponRecord* rec = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex)) {
-                    if (rec->artemiscapable && rec->type != 4) {
-                        const qint16 artemis =
-                            rec->artemislaunchertype == 1 ? mech.ArtemisLRM() : mech.ArtemisSRM();
-                        if (artemis != 0) extra = artemis == 1 ? 1 : 2;
-                    }
-                }
-            }
-            needed += entry.crits + extra;
-        }
-        for (int row = 1; row <= UnallocatedItems().RowCount(); ++row) {
-            const UnallocatedItemRow& r = UnallocatedItems().Row(row);
-            needed += r.count * r.unitSlots;
-        }
-        if (needed < 1)
-            SetStatusPanel(QStringLiteral("colFreeSlots"),
-                           QStringLiteral("Crits Free: ") + QString::number(free) + QStringLiteral(" "));
-        else
-            SetStatusPanel(QStringLiteral("colFreeSlots"),
-                           QStringLiteral("Crits Free: ") + QString::number(free) + QStringLiteral(" (") +
-                               QString::number(free - needed) + QStringLiteral(") "));
-    } catch (const std::exception& e) {
-        ReportError(QStringLiteral("CountFreeSlots"), true, true,
-                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
-    }
-}
-
 void DesignEditor::GenTotalCostAndBV() {
     DebugTrace(QStringLiteral("Processing: GenTotalCostAndBV"));
     Mech& mech = CurrentMech();
@@ -151,18 +48,6 @@ void DesignEditor::GenTotalCostAndBV() {
     mech.CalcBV();
     SetStatusPanel(QStringLiteral("colBV"),
                    QStringLiteral("BV: ") + FormatThousands(mech.BattleValue()) + QStringLiteral(" "));
-}
-
-void DesignEditor::DisplayWeightClass() {
-    const qint16 t = CurrentMech().Tonnage();
-    if (t >= 10 && t <= 35)
-        setup.lblWeightClass.caption = QStringLiteral("Light Mech");
-    else if (t >= 40 && t <= 55)
-        setup.lblWeightClass.caption = QStringLiteral("Medium Mech");
-    else if (t >= 60 && t <= 75)
-        setup.lblWeightClass.caption = QStringLiteral("Heavy Mech");
-    else if (t >= 80 && t <= 100)
-        setup.lblWeightClass.caption = QStringLiteral("Assault Mech");
 }
 
 bool DesignEditor::TSearchCombo(const QString& text, const ComboModel& combo, int& index) const {

@@ -119,7 +119,7 @@ void DesignEditor::cmboTargSystemType_Click() {
             if (head.SlotItemID(s) == kTargCode)
                 head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
     }
-    if (targetingComputer(oldType)) removeGenericItemRows(kTargCode);
+    if (targetingComputer(oldType)) SyncGenItems(kTargCode, 0, false);
     if (headSystem(newType)) {
         for (int s = 0; s < headSlots; ++s) {
             if (head.TSlotLocked(s)) continue;

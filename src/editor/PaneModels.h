@@ -29,6 +29,10 @@ struct SetupPaneModel {
     ComboModel cmboOmniVariant;
     ButtonModel PButLockChassis, PButAddVariant, PButDelVariant, cmdOmniVariantCompare;
 
+    // The component tonnages that the central refresh writes (EditorRefresh.cpp).
+    LabelModel lblEngineTonnage, lblPowerAmps, lblCockpitTonnage, lblGyroTonnage, lblTargSysTonnage,
+        lblPhysicalTonnage, lblHSTonnage;
+
     SetupPaneModel();
 };
 
@@ -44,6 +48,9 @@ struct ArmorPaneModel {
     int selectedArmorLoc = -1;  // the armor location picked on the diagram (-1 none)
     bool showHTAL = false;      // the bar-graph display in place of the armor diagram
     int diagramPaints = 0;      // how often the armor picture was painted
+
+    // The structure and armor tonnages that the central refresh writes (EditorRefresh.cpp).
+    LabelModel lblISTonnage, lblArmorTonnage;
 
     ArmorPaneModel();
 };
@@ -92,4 +99,7 @@ struct ChartPaneModel {
 struct HistoryPaneModel {
     std::array<QString, 13> texts;  // empty values show "Unknown"
     QStringList weaponManufacturers;
+    // The jump-jet model field (label and combo of index 6) shows only while the design
+    // has jumping points (set by the central refresh).
+    bool jumpJetModelVisible = false;
 };

@@ -1,5 +1,7 @@
 #include "ui/main/frmMainView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include "common/Numbers.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "ui/setup/ModelBinding.h"
+#include "ui/setup/SetupPane.h"
 
 namespace {
 
@@ -24,8 +28,6 @@ QString table(const QString& rows) {
     return QStringLiteral("<table cellspacing=\"2\">") + rows + QStringLiteral("</table>");
 }
 
-QString onOff(bool v) { return v ? QStringLiteral("Yes") : QStringLiteral("No"); }
-
 }  // namespace
 
 frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
@@ -35,7 +37,13 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     // Every tab caption stays in view: the window widens rather than scrolling the tabs.
     tabs_->setUsesScrollButtons(false);
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneSetup"), setupSummary_), QStringLiteral("Setup Mech"));
+    auto* setupScroll = new QScrollArea();
+    setupScroll->setObjectName(QStringLiteral("paneSetupScroll"));
+    setupScroll->setWidgetResizable(true);
+    setupScroll->setFrameShape(QFrame::NoFrame);
+    setupPane_ = new SetupPane(editor_);
+    setupScroll->setWidget(setupPane_);
+    tabs_->addTab(setupScroll, QStringLiteral("Setup Mech"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneArmor"), armorSummary_),
                   QStringLiteral("Armor and Internals"));
     tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),
@@ -84,20 +92,67 @@ QWidget* frmMainView::buildCritPane() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget();
-    auto* grid = new QGridLayout(inner);
-    grid->setContentsMargins(4, 4, 4, 4);
-    // Head and centre torso in the middle column, the torsos beside them, arms and legs outside.
-    const int column[8] = {0, 1, 1, 3, 3, 4, 2, 2};
-    const int row[8] = {0, 0, 2, 2, 0, 0, 2, 0};
-    for (int loc = 0; loc < 8; ++loc) {
+    auto* row = new QHBoxLayout(inner);
+    row->setContentsMargins(4, 4, 4, 4);
+    critBinder_ = new ModelBinder(this);
+    // Five columns: left arm; left torso over left leg; head over centre torso; right torso
+    // over right leg; right arm. The CASE selectors of the arms and side torsos sit above
+    // their grids, those of the legs and the centre torso below; the turret boxes head the
+    // side-torso and head columns.
+    std::array<QVBoxLayout*, 5> columns{};
+    for (auto& c : columns) {
+        c = new QVBoxLayout();
+        row->addLayout(c);
+    }
+    auto addTurret = [&](QVBoxLayout* column, const char* name, CheckModel& model) {
+        auto* box = new QCheckBox(inner);
+        box->setObjectName(QString::fromLatin1(name));
+        critBinder_->bind(box, model);
+        // Keeps the grids level while the box is hidden below rules level 3.
+        QSizePolicy keep = box->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(keep);
+        column->addWidget(box);
+    };
+    auto addCase = [&](QVBoxLayout* column, int loc) {
+        auto* combo = new QComboBox(inner);
+        combo->setObjectName(QStringLiteral("cmboCASE%1").arg(loc));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        critBinder_->bind(combo, editor_.armor.cmboCASE[loc]);
+        QSizePolicy keep = combo->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        combo->setSizePolicy(keep);
+        column->addWidget(combo);
+    };
+    auto addGrid = [&](QVBoxLayout* column, int loc) {
         gridTitles_[loc] = new QLabel(inner);
         gridLists_[loc] = new QListWidget(inner);
         gridLists_[loc]->setObjectName(QStringLiteral("CritLocation%1").arg(loc));
         gridLists_[loc]->setSelectionMode(QAbstractItemView::NoSelection);
         gridLists_[loc]->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-        grid->addWidget(gridTitles_[loc], row[loc], column[loc]);
-        grid->addWidget(gridLists_[loc], row[loc] + 1, column[loc]);
-    }
+        column->addWidget(gridTitles_[loc]);
+        column->addWidget(gridLists_[loc]);
+    };
+    addCase(columns[0], 0);
+    addGrid(columns[0], 0);
+    addTurret(columns[1], "CBoxLTTurret", editor_.armor.CBoxLTTurret);
+    addCase(columns[1], 1);
+    addGrid(columns[1], 1);
+    addGrid(columns[1], 2);
+    addCase(columns[1], 2);
+    addTurret(columns[2], "CBoxHTurret", editor_.armor.CBoxHTurret);
+    addGrid(columns[2], 7);
+    addGrid(columns[2], 6);
+    addCase(columns[2], 6);
+    addTurret(columns[3], "CBoxRTTurret", editor_.armor.CBoxRTTurret);
+    addCase(columns[3], 4);
+    addGrid(columns[3], 4);
+    addGrid(columns[3], 3);
+    addCase(columns[3], 3);
+    addCase(columns[4], 5);
+    addGrid(columns[4], 5);
+    for (auto* c : columns) c->addStretch(1);
+    connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     scroll->setWidget(inner);
     return scroll;
 }
@@ -130,35 +185,12 @@ void frmMainView::refresh(EditorPane pane) {
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
     if (all || pane == EditorPane::Crits) refreshGrids();
+    if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
     if (all || pane == EditorPane::Chart) refreshChart();
     if (all || pane == EditorPane::History) refreshHistory();
 }
 
-void frmMainView::refreshSetup() {
-    const SetupPaneModel& s = editor_.setup;
-    QString rows;
-    rows += line(QStringLiteral("Name:"), s.txtName.text);
-    rows += line(QStringLiteral("Model:"), s.txtRef.text);
-    rows += line(QStringLiteral("Tonnage:"),
-                 s.cmboTonnage.Text() + QStringLiteral("  ") + s.lblWeightClass.caption);
-    rows += line(QStringLiteral("Tech base:"), s.cmboTechBase.Text());
-    rows += line(QStringLiteral("Rules level:"), s.cmboTechLevel.Text());
-    rows += line(QStringLiteral("Chassis:"), s.cmboMechType.Text());
-    rows += line(QStringLiteral("Modification:"), s.cmboMechMod.Text());
-    if (s.cmboOmniVariant.visible) rows += line(QStringLiteral("Configuration:"), s.cmboOmniVariant.Text());
-    rows += line(QStringLiteral("Engine:"), s.cmboEngType.Text());
-    rows += line(QStringLiteral("Gyro:"), s.cmboGyroType.Text());
-    rows += line(QStringLiteral("Cockpit:"), s.cmboCockpitType.Text());
-    rows += line(QStringLiteral("Targeting:"), s.cmboTargSystemType.Text());
-    rows += line(QStringLiteral("Walking / Running / Jumping:"),
-                 QString::number(s.spinWalking.value) + QStringLiteral(" / ") + s.lblRunning.caption +
-                     QStringLiteral(" / ") + s.lblJumping.caption);
-    rows += line(QStringLiteral("Heat sinks:"),
-                 s.lblNumHS.caption + QStringLiteral(" ") + s.cmboHeatsinkType.Text());
-    rows += line(QStringLiteral("MASC / TSM:"),
-                 onOff(s.CBoxMASC.value) + QStringLiteral(" / ") + onOff(s.CBoxTSM.value));
-    setupSummary_->setText(table(rows));
-}
+void frmMainView::refreshSetup() { setupPane_->redraw(); }
 
 void frmMainView::refreshArmor() {
     const ArmorPaneModel& a = editor_.armor;

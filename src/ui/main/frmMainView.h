@@ -1,7 +1,9 @@
 #pragma once
 // The main window's central area: the tab control with its six panes and the saved and
-// overweight labels below it. Until each pane's own widgets arrive, a pane shows a
-// read-only summary of its model; everything it shows is read from the design editor's
+// overweight labels below it. "Setup Mech" is its own pane of widgets bound to the setup
+// model; on "Allocate Equipment" the CASE selectors and turret boxes are bound to their
+// models around the slot lists. Panes whose own widgets have not arrived yet show a
+// read-only summary of their model; everything shown is read from the design editor's
 // models and grids when the editor names the pane as changed.
 
 #include <QWidget>
@@ -9,9 +11,11 @@
 
 #include "editor/DesignEditor.h"
 
+class ModelBinder;
 class QLabel;
 class QListWidget;
 class QTabWidget;
+class SetupPane;
 
 class frmMainView : public QWidget {
     Q_OBJECT
@@ -21,6 +25,7 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     QLabel* savedLabel() const { return lblSaved_; }
     QLabel* overweightLabel() const { return lblOverweight_; }
+    SetupPane* setupPane() const { return setupPane_; }
 
 public slots:
     // Redraws a pane (or every pane) from the models.
@@ -42,7 +47,9 @@ private:
     QTabWidget* tabs_ = nullptr;
     QLabel* lblSaved_ = nullptr;
     QLabel* lblOverweight_ = nullptr;
-    QLabel* setupSummary_ = nullptr;
+    SetupPane* setupPane_ = nullptr;
+    // The CASE selectors and turret boxes of "Allocate Equipment".
+    ModelBinder* critBinder_ = nullptr;
     QLabel* armorSummary_ = nullptr;
     QLabel* equipmentSummary_ = nullptr;
     QLabel* chartSummary_ = nullptr;

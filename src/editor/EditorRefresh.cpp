@@ -1,0 +1,158 @@
+// The central refresh that ends an accepted design change (tonnage labels, status panels,
+// targeting-computer size, overweight state, cost and Battle Value, movement labels), the
+// heat panels, the weight class, the armored-slot count, the put-back of a refused
+// control, and the three handlers that need no rule: name, model and fractional accounting.
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/Numbers.h"
+#include "design/ArmoredSlotCount.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+
+void setCaption(LabelModel& label, const QString& caption) {
+    if (label.caption != caption) label.caption = caption;
+}
+
+}  // namespace
+
+QString DesignEditor::TonForm(double tons) {
+    return QStringLiteral("at ") + NumberText(tons) +
+           (tons == 1.0 ? QStringLiteral(" ton") : QStringLiteral(" tons"));
+}
+
+QString DesignEditor::TurretCaption(double tons) {
+    return QStringLiteral("Turret: ") + NumberText(tons) + QStringLiteral(" tons");
+}
+
+void DesignEditor::UpdateAllTonnages(bool recalc) {
+    // While a file is applied or the choice lists are rebuilt nothing changes at all.
+    if (isLoadingFile_ || suspendTonnages_) return;
+    DebugTrace(QStringLiteral("Processing: UpdateAllTonnages"));
+    Mech& mech = CurrentMech();
+    if (recalc) mech.ReCalcAllTonnages();
+
+    setup.lblPowerAmps.visible = mech.EngineType() == 11 || mech.EngineType() == 12;
+    setup.lblLAMEQTonnage.visible = mech.IsLAM();
+    setCaption(setup.lblEngineTonnage, NumberText(mech.EngineTonnage()));
+    setCaption(setup.lblPowerAmps, QStringLiteral("Power Amps: ") + NumberText(mech.PowerAmpTonnage()));
+    setCaption(setup.lblCockpitTonnage, NumberText(mech.CockpitTonnage()));
+    setCaption(armor.lblISTonnage, TonForm(mech.ISTonnage()));
+    setCaption(armor.lblArmorTonnage, TonForm(mech.ArmorTonnage()));
+    setCaption(setup.lblGyroTonnage, NumberText(mech.GyroTonnage()));
+    setCaption(setup.lblTargSysTonnage, NumberText(mech.TargSysTonnage()));
+    setCaption(setup.lblPhysicalTonnage, TonForm(mech.PhysicalTonnage()));
+    setCaption(setup.lblLAMEQTonnage,
+               QStringLiteral("Conversion equipment: ") + TonForm(mech.LAMTonnage()).mid(3));
+    setCaption(setup.lblHSTonnage, TonForm(mech.HSTonnage()));
+    armor.CBoxLTTurret.caption = TurretCaption(mech.LTTurretTonnage());
+    armor.CBoxRTTurret.caption = TurretCaption(mech.RTTurretTonnage());
+    armor.CBoxHTurret.caption = TurretCaption(mech.HTurretTonnage());
+
+    CountArmoredSlots();
+
+    mech.CalcTotalTonnage();
+    SetStatusPanel(QStringLiteral("colTotalTonnage"),
+                   QStringLiteral("Tons: ") + NumberText(mech.TotalTonnage()) + QStringLiteral(" "));
+    SetStatusPanel(QStringLiteral("colFreeTonnage"),
+                   QStringLiteral("Free Tons: ") + NumberText(mech.FreeTonnage()) + QStringLiteral(" "));
+    CountFreeSlots();
+    UpdateHeatData();
+
+    // The targeting computer follows the weapons it serves; on an OmniMech whose locked base
+    // chassis carries it, the slots it gains are locked too.
+    const qint16 targSys = mech.TargSysType();
+    if (targSys == 7 || targSys == 8) {
+        const qint16 baseTargSys = mech.OmniBaseTargSysType();
+        const bool locked =
+            mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
+        SyncGenItems(QStringLiteral("cTS"), mech.TCSize(), locked);
+    }
+
+    // Exactly 0 free tons is not overweight.
+    overweight_ = mech.FreeTonnage() < 0.0;
+    GenTotalCostAndBV();
+    setCaption(setup.lblRunning, QString::number(mech.Running()));
+    setCaption(setup.lblSprinting, QString::number(mech.Sprinting()));
+    const bool jumping = mech.Jumping() != 0;
+    if (history.jumpJetModelVisible != jumping) {
+        history.jumpJetModelVisible = jumping;
+        changed(EditorPane::History);
+    }
+    SetSaved(false);
+    changed(EditorPane::Setup);
+    changed(EditorPane::Armor);
+    changed(EditorPane::Status);
+}
+
+void DesignEditor::UpdateHeatData() {
+    Mech& mech = CurrentMech();
+    SetStatusPanel(QStringLiteral("colMaxHeat"),
+                   QStringLiteral("Max Heat: ") + QString::number(mech.MaxHeat()) + QStringLiteral(" "));
+    SetStatusPanel(
+        QStringLiteral("colHeatDissipate"),
+        QStringLiteral("Heat Dissipation: ") + QString::number(mech.HeatDissipation()) + QStringLiteral(" "));
+}
+
+void DesignEditor::DisplayWeightClass() {
+    const qint16 t = CurrentMech().Tonnage();
+    // A tonnage outside the four classes (or in a gap between them) keeps the caption.
+    if (t >= 10 && t <= 35)
+        setup.lblWeightClass.caption = QStringLiteral("Light Mech");
+    else if (t >= 40 && t <= 55)
+        setup.lblWeightClass.caption = QStringLiteral("Medium Mech");
+    else if (t >= 60 && t <= 75)
+        setup.lblWeightClass.caption = QStringLiteral("Heavy Mech");
+    else if (t >= 80 && t <= 100)
+        setup.lblWeightClass.caption = QStringLiteral("Assault Mech");
+    changed(EditorPane::Setup);
+}
+
+void DesignEditor::CountArmoredSlots() {
+    DebugTrace(QStringLiteral("Processing: CountArmoredSlots"));
+    ::CountArmoredSlots(*this, CurrentMech());
+}
+
+void DesignEditor::PutBack(ComboModel& combo, const QString& oldText, PutBackForm form) {
+    int index = -1;
+    // No entry with the old name: the combo keeps the user's entry.
+    if (!TSearchCombo(oldText, combo, index)) return;
+    if (form == PutBackForm::BusyRaised) {
+        ScopedFlag<bool> busy(isBusy_, true);
+        combo.Choose(index);
+    } else {
+        combo.Choose(index);
+    }
+    changed(EditorPane::All);
+}
+
+void DesignEditor::PutBack(CheckModel& box, bool oldValue, PutBackForm form) {
+    if (form == PutBackForm::BusyRaised) {
+        ScopedFlag<bool> busy(isBusy_, true);
+        box.SetValue(oldValue);
+    } else {
+        box.SetValue(oldValue);
+    }
+    changed(EditorPane::All);
+}
+
+void DesignEditor::ConnectRefreshHandlers() {
+    // Name and model go into the design at every edit: no busy test, no comparison, no
+    // tonnage refresh.
+    setup.txtName.onChange = [this] {
+        CurrentMech().SetMechName(setup.txtName.text);
+        SetSaved(false);
+    };
+    setup.txtRef.onChange = [this] {
+        CurrentMech().SetMechModel(setup.txtRef.text);
+        SetSaved(false);
+    };
+    // Fractional accounting runs also when code sets the box; its refresh holds back while
+    // a file is applied or the choice lists are rebuilt.
+    setup.CBoxUseFA.onClick = [this] {
+        CurrentMech().SetFractionalAccounting(setup.CBoxUseFA.value);
+        UpdateAllTonnages(true);
+    };
+}

@@ -1,0 +1,96 @@
+// The controls of a new design: the setup pane's fixed choice lists with their basic
+// entries, cleared boxes, texts and lists, the spinners and movement labels, the arm
+// actuator boxes, the OmniMech controls and the damage chart's lists. The tech
+// availability refresh widens the lists afterwards to what the design's tech base and rules
+// level offer. The design itself is not touched here.
+
+#include "common/Log.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+
+// Empties a list, appends its entries and selects one; selecting runs the handler, which
+// returns at once since the caller holds IsBusy.
+void fillCombo(ComboModel& combo, const QStringList& items, int selected) {
+    combo.Clear();
+    combo.items = items;
+    if (!items.isEmpty()) combo.Choose(selected);
+}
+
+template <typename Name>
+QStringList names(Name name, std::initializer_list<qint16> values) {
+    QStringList out;
+    for (qint16 v : values) out.append(name(v));
+    return out;
+}
+
+}  // namespace
+
+void DesignEditor::ResetControls() {
+    DebugTrace(QStringLiteral("Processing: ResetControls"));
+    // The tonnage list is fixed and never refilled: "20" is its third entry.
+    setup.cmboTonnage.Choose(2);
+    fillCombo(setup.cmboTechBase, names(gGetTechBaseName, {0, 1, 2, 3, 4}), 0);
+    fillCombo(setup.cmboTechLevel, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0);
+    fillCombo(setup.cmboMechType, names(gGetMoveTypeName, {0, 1}), 0);
+    // "Omni-Mech" is offered only once the tech availability allows it.
+    fillCombo(setup.cmboMechMod, names(gGetMechModName, {0, 1, 3}), 0);
+    fillCombo(setup.cmboEngType, names(gGetEngineName, {0, 11}), 0);
+    fillCombo(setup.cmboGyroType, names(gGetGyroName, {0}), 0);
+    fillCombo(setup.cmboCockpitType, names(gGetCockpitName, {0}), 0);
+    fillCombo(setup.cmboTargSystemType, names(gGetTargSysName, {0}), 0);
+    fillCombo(setup.cmboHeatsinkType, names(gGetHeatSinkName, {0}), 0);
+    fillCombo(armor.cmboArmorType, names(gGetArmorName, {0}), 0);
+    fillCombo(armor.cmboISType, names(gGetStructureName, {0}), 0);
+    fillCombo(setup.cmboPhysicals, names(gGetPhysicalName, {0, 1}), 0);
+    setup.cmboPhysicals.enabled = true;
+    fillCombo(setup.cmboArtemisSRM, names(gGetArtemisName, {0}), 0);
+    setup.cmboArtemisSRM.enabled = true;
+    fillCombo(setup.cmboArtemisLRM, names(gGetArtemisName, {0}), 0);
+    setup.cmboArtemisLRM.enabled = true;
+
+    for (CheckModel& box : setup.CBoxPhysicals) {
+        box.SetValue(false);
+        box.enabled = false;
+    }
+    for (CheckModel* box : {&armor.CBoxLTTurret, &armor.CBoxRTTurret, &armor.CBoxHTurret, &setup.CBoxMASC,
+                            &setup.CBoxLimitCrits, &setup.CBoxUseFA, &setup.CBoxTSM, &setup.CBoxSupercharger,
+                            &setup.CBoxNullSigSys})
+        box->SetValue(false);
+    // The name, model and fractional-accounting handlers have no busy test: they store the
+    // cleared values into the design and clear the saved flag; the reset sets it again.
+    setup.txtName.SetText(QString());
+    setup.txtRef.SetText(QString());
+    for (LabelModel& label : armor.lblArmorLoc) label.caption = QStringLiteral("0");
+    crits.lboxUnallocatedEQ.Clear();
+    equipment.LBoxSelEQ.Clear();
+    UnallocatedItems().Clear();
+    // The movement captions are the constants of a new design, not read from the design.
+    setup.spinHS.SetValue(10);
+    setup.lblNumHS.caption = QStringLiteral("10");
+    setup.spinWalking.SetValue(1);
+    setup.lblWalking.caption = QStringLiteral("1");
+    setup.lblRunning.caption = QStringLiteral("2");
+    setup.spinJumping.SetValue(0);
+    setup.lblJumping.caption = QStringLiteral("0");
+    for (int i = 0; i < 4; ++i) {
+        for (auto* arm : {&setup.CBoxLAActs, &setup.CBoxRAActs}) {
+            (*arm)[i].SetValue(true);
+            // Shoulder and upper arm are always present; lower arm and hand may go.
+            (*arm)[i].enabled = i >= 2;
+        }
+    }
+    SetCritsOmniLocked(false);
+    for (ButtonModel* b :
+         {&setup.PButLockChassis, &setup.PButAddVariant, &setup.PButDelVariant, &setup.cmdOmniVariantCompare})
+        b->enabled = false;
+    setup.cmboOmniVariant.visible = false;
+    setup.lblLAMEQTonnage.visible = false;
+    fillCombo(chart.cmboChartType, {QStringLiteral("Max Damage"), QStringLiteral("Average Damage")}, 0);
+    fillCombo(chart.cmboGunSkill, names([](qint16 s) { return QString::number(s); }, {0, 1, 2, 3, 4, 5, 6}),
+              4);
+    changed(EditorPane::All);
+}
