@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "common/Log.h"
 #include "common/Settings.h"
 #include "design/Mech.h"
@@ -19,16 +17,9 @@
 class EditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"wpndata.bin", "bvdata.bin"}) {
-            QFile source(BuiltBinFolder() + "/" + name);
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name;
-            ASSERT_TRUE(folder.write(name, source.readAll())) << name;
-        }
         savedWeapons_ = gWeapons;
-        gWeapons.clear();
-        ASSERT_TRUE(LoadWeaponData(gWeapons));
-        LoadBVData();
-        InitCostConstants();
+        QString missing;
+        ASSERT_TRUE(InstallBuiltRulesData(folder, missing)) << missing.toStdString();
         gSettings = IniSettings();
         gRecentFiles = QStringList{QString(), QString(), QString(), QString()};
         ASSERT_TRUE(StartLog());

@@ -4,6 +4,9 @@
 #include <QFile>
 
 #include "common/AppPaths.h"
+#include "rules/BVData.h"
+#include "rules/CostConstants.h"
+#include "rules/WeaponDatabase.h"
 
 TempAppFolder::TempAppFolder() {
     AppPaths::setProgramFolder(dir_.path());
@@ -30,3 +33,21 @@ QByteArray TempAppFolder::read(const QString& name) const {
 }
 
 QString BuiltBinFolder() { return QStringLiteral(QX_TEST_BIN_DIR); }
+
+bool InstallBuiltRulesData(const TempAppFolder& folder, QString& failure) {
+    for (const char* name : {"wpndata.bin", "bvdata.bin"}) {
+        QFile source(BuiltBinFolder() + "/" + name);
+        if (!source.open(QIODevice::ReadOnly) || !folder.write(name, source.readAll())) {
+            failure = QString::fromLatin1(name);
+            return false;
+        }
+    }
+    gWeapons.clear();
+    if (!LoadWeaponData(gWeapons)) {
+        failure = QStringLiteral("wpndata.bin");
+        return false;
+    }
+    LoadBVData();
+    InitCostConstants();
+    return true;
+}

@@ -34,3 +34,8 @@ private:
 
 // The folder of the built executable and data files.
 QString BuiltBinFolder();
+
+// Copies the built weapons and Battle Value data into the folder and loads them with the
+// cost constants, as start-up does: what a test of the editor or the main window runs on.
+// False, with the missing file's name in failure, when a data file cannot be had.
+bool InstallBuiltRulesData(const TempAppFolder& folder, QString& failure);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -114,6 +115,7 @@ void frmMain::buildStatusBar() {
         sbarMain->addWidget(label);
         panels_.insert(key, label);
     }
+    FitToContents();
     timerWeight = new QTimer(this);
     timerWeight->setObjectName(QStringLiteral("timerWeight"));
     timerWeight->setInterval(750);
@@ -140,7 +142,14 @@ void frmMain::Move(double left, double top, double width, double height) {
 }
 
 void frmMain::FitToContents() {
-    const QSize needed = minimumSizeHint();
+    // The status bar's panels each need the width of their text in the running font; the
+    // window is never narrower than all seven side by side (below that they would overlap).
+    // The status bar lays its panels out later, so their widths are added up here: the
+    // bar's 2-pixel lead, 6 pixels before each panel and after the last.
+    int barWidth = 2 + 6;
+    for (const QLabel* panel : std::as_const(panels_)) barWidth += panel->minimumWidth() + 6;
+    setMinimumWidth(barWidth);
+    const QSize needed = minimumSizeHint().expandedTo(QSize(barWidth, 0));
     if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed));
 }
 

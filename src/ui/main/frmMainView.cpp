@@ -176,6 +176,8 @@ void frmMainView::refreshGrids() {
             const LocCriticalSlot* slot = grid.SlotAt(i);
             list->addItem(slot ? grid.BuildCaption(*slot).trimmed() : QString());
         }
+        // Every slot stays in view: the pane scrolls rather than squeezing a list.
+        list->setMinimumSize(list->sizeHint());
     }
 }
 

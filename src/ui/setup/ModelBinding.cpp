@@ -64,6 +64,9 @@ void ModelBinder::bind(QSpinBox* spin, SpinModel& model, QLabel* caption) {
         if (spin->value() != model.value) spin->setValue(model.value);
         drawState(spin, model, caption);
     });
+    // A typed number reaches the model once it is complete (Enter or leaving the box), not
+    // digit by digit; the arrows step it at once.
+    spin->setKeyboardTracking(false);
     connect(spin, &QSpinBox::valueChanged, this, [this, &model](int value) {
         model.SetValue(value);
         emit userChanged();

@@ -33,7 +33,11 @@ public:
         auto* label = new QLabel(caption, box_);
         label->setBuddy(control);
         grid_->addWidget(label, row_, 0);
-        grid_->addWidget(control, row_, 1);
+        // Text boxes take the column's width; every other control its own.
+        if (qobject_cast<QLineEdit*>(control))
+            grid_->addWidget(control, row_, 1);
+        else
+            grid_->addWidget(control, row_, 1, Qt::AlignLeft);
         if (extra) grid_->addWidget(extra, row_, 2);
         ++row_;
         return label;

@@ -24,16 +24,8 @@
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"wpndata.bin", "bvdata.bin"}) {
-            QFile source(BuiltBinFolder() + "/" + name);
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name;
-            ASSERT_TRUE(folder.write(name, source.readAll())) << name;
-        }
-        if (gWeapons.empty()) {
-            ASSERT_TRUE(LoadWeaponData(gWeapons));
-        }
-        LoadBVData();
-        InitCostConstants();
+        QString missing;
+        ASSERT_TRUE(InstallBuiltRulesData(folder, missing)) << missing.toStdString();
         gSettings = IniSettings();
         gRecentFiles = QStringList{QString(), QString(), QString(), QString()};
         gCreditsLoaded = true;

@@ -222,3 +222,42 @@ TEST_F(MainWindowTest, NoPanelOrTabTextIsCutOff) {
     EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
     EXPECT_GE(w.width(), TwipsToPixelsX(9240));
 }
+
+TEST_F(MainWindowTest, StatusPanelsNeverOverlapAtTheDefaultWidth) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.show();
+    // A 100-ton design with two-digit heat figures and a long cost.
+    Mech& mech = w.Editor().CurrentMech();
+    mech.SetTonnage(100);
+    mech.SetWalking(4);
+    mech.SetHSCount(24);
+    const int laser = [] {
+        for (int i = 0; i < gGetWeaponCount(); ++i)
+            if (const WeaponRecord* r = gFindWeaponRecord(i); r && r->name == "Large Laser") return i;
+        return -1;
+    }();
+    ASSERT_GE(laser, 0);
+    for (int i = 0; i < 3; ++i) {
+        qint16 id = 0;
+        mech.AddWeapon(qint16(laser), true, id);
+    }
+    w.Editor().UpdateAllTonnages(true);
+    QCoreApplication::processEvents();
+    ASSERT_GE(mech.MaxHeat(), 10);
+    ASSERT_GE(mech.HeatDissipation(), 10);
+    QList<QLabel*> panels;
+    for (const QString& key : DesignEditor::StatusPanelKeys()) {
+        auto* panel = w.sbarMain->findChild<QLabel*>(key);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+        EXPECT_LE(panel->geometry().right(), w.sbarMain->width()) << panel->text().toStdString();
+        panels.append(panel);
+    }
+    for (int i = 0; i < panels.size(); ++i)
+        for (int j = i + 1; j < panels.size(); ++j)
+            EXPECT_FALSE(panels[i]->geometry().intersects(panels[j]->geometry()))
+                << panels[i]->text().toStdString() << " / " << panels[j]->text().toStdString();
+    // The window cannot be made so narrow that the panels would overlap.
+    EXPECT_GE(w.minimumWidth(), w.sbarMain->minimumSizeHint().width());
+}

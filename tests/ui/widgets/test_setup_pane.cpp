@@ -99,6 +99,7 @@ TEST_F(SetupPaneTest, ShowsTheNewDesignsControls) {
         w.resize(w.size().expandedTo(QSize(1100, 800)));
         QApplication::processEvents();
         pane->grab().save(QDir(snapshots).filePath("setup_pane.png"));
+        w.grab().save(QDir(snapshots).filePath("main_window_setup.png"));
         w.SSTab1->setCurrentIndex(3);
         QApplication::processEvents();
         w.SSTab1->currentWidget()->grab().save(QDir(snapshots).filePath("allocate_pane.png"));
@@ -161,10 +162,20 @@ TEST_F(SetupPaneTest, AUsersChangeCallsTheModelOnceAndAModelChangeRedrawsWithout
     EXPECT_EQ(ed.setup.spinWalking.value, 4);
 
     // The model changes from code: the widgets follow and no handler runs from them.
+    // The widgets' own signals stay blocked while they are drawn.
+    int widgetSignals = 0;
+    auto count = [&widgetSignals] { ++widgetSignals; };
+    QObject::connect(child<QSpinBox>(*pane, "spinWalking"), &QSpinBox::valueChanged, count);
+    QObject::connect(child<QCheckBox>(*pane, "CBoxMASC"), &QCheckBox::toggled, count);
+    QObject::connect(level, &QComboBox::currentIndexChanged, count);
+    QObject::connect(child<QLineEdit>(*pane, "txtName"), &QLineEdit::textChanged, count);
     ed.setup.spinWalking.value = 2;
     ed.setup.CBoxMASC.value = true;
     ed.setup.cmboTechLevel.index = 0;
+    ed.setup.txtName.text = "Wasp";
     pane->redraw();
+    EXPECT_EQ(widgetSignals, 0);
+    EXPECT_EQ(child<QLineEdit>(*pane, "txtName")->text(), "Wasp");
     EXPECT_EQ(child<QSpinBox>(*pane, "spinWalking")->value(), 2);
     EXPECT_TRUE(child<QCheckBox>(*pane, "CBoxMASC")->isChecked());
     EXPECT_EQ(level->currentText(), "1");
@@ -206,6 +217,9 @@ TEST_F(SetupPaneTest, CaseSelectorsAndTurretBoxesSitAroundTheirGrids) {
     auto* caseLT = pane->findChild<QComboBox*>("cmboCASE1");
     ASSERT_NE(caseLT, nullptr);
     EXPECT_EQ(caseLT->itemText(0), "No CASE");
+
+    const QString snapshots = qEnvironmentVariable("QX_SNAPSHOT_DIR");
+    if (!snapshots.isEmpty()) pane->grab().save(QDir(snapshots).filePath("allocate_pane_level3.png"));
 
     // Choosing a CASE entry reaches the selector's model.
     int chosen = -1;
