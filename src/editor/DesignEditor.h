@@ -20,7 +20,11 @@
 //   EditorResetControls.cpp  the controls of a new design
 //   EditorSetup.cpp       the setup pane's attribute handlers and the tech availability
 //   EditorNeighbours.cpp  the operations of the neighbouring panes that the document
-//                         operations call (weapon lists, slot limits, chart, history)
+//                         operations call (slot limits, chart, history)
+//   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
+//   EditorArtemis.cpp     Artemis fire control items
+//   EditorCase.cpp        the CASE selectors and slots, the Clan ammunition rule
+//   EditorTargeting.cpp   null signature system and targeting systems
 //   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
 //   EditorOmniLock.cpp    the OmniMech control locking
 //   EditorSave.cpp        the checks of a save, the default file name, writing the file

@@ -118,8 +118,10 @@ void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass
     KindCounts headSurplus{};
     KindCounts headExtra{};
     if (location == kCenterTorso || location == kHead) {
-        const KindCounts ctNeeds = location == kCenterTorso ? needed : launcherNeeds(mech, CritLocation(kCenterTorso));
-        const KindCounts ctHave = location == kCenterTorso ? present : itemsPresent(CritLocation(kCenterTorso));
+        const KindCounts ctNeeds =
+            location == kCenterTorso ? needed : launcherNeeds(mech, CritLocation(kCenterTorso));
+        const KindCounts ctHave =
+            location == kCenterTorso ? present : itemsPresent(CritLocation(kCenterTorso));
         const KindCounts headNeeds = location == kHead ? needed : launcherNeeds(mech, CritLocation(kHead));
         const KindCounts headHave = location == kHead ? present : itemsPresent(CritLocation(kHead));
         for (int k = 0; k < 4; ++k) {
@@ -180,7 +182,8 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
         }
         if (slot < 0) {
             if (quiet) return false;
-            Services().message(QStringLiteral("Unable to place all of the ") + text + QStringLiteral(" slots in the ") +
+            Services().message(QStringLiteral("Unable to place all of the ") + text +
+                                   QStringLiteral(" slots in the ") +
                                    gGetLocationName(qint16(location), CurrentMech().MechMoveType()) +
                                    QStringLiteral(". All Artemis crits on the mech have been removed."),
                                QStringLiteral("Not enough free space"), MsgButtons::Ok, MsgIcon::Critical);

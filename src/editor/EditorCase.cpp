@@ -106,8 +106,9 @@ void DesignEditor::cmboCASE_Click(int location) {
                 if (const std::optional<int> slot = grid.FindLastItem(kCaseCode, 1, itemID))
                     grid.SetSlotText(*slot, gGetCASEName(newType, true));
         } else if (grid.CountUnlockedSlots() == 0) {
-            Services().message(QStringLiteral("You cannot add CASE to this location because there are no free slots."),
-                               QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
+            Services().message(
+                QStringLiteral("You cannot add CASE to this location because there are no free slots."),
+                QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
             mech.SetCase(qint16(location), 0);
             ScopedFlag<bool> busy(isBusy_, true);
             if (!combo.items.isEmpty()) combo.Choose(0);
@@ -138,8 +139,7 @@ void DesignEditor::CheckCASELoc(int location) {
             setCaseList(combo, caseNames(false, false), QString());
             combo.enabled = false;
         } else if (level == 2) {
-            setCaseList(combo, caseNames(true, false),
-                        shown == gGetCASEName(1, false) ? shown : QString());
+            setCaseList(combo, caseNames(true, false), shown == gGetCASEName(1, false) ? shown : QString());
             combo.enabled = true;
         } else {
             setCaseList(combo, caseNames(isTorso(location), true), shown);

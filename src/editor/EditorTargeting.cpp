@@ -32,7 +32,8 @@ void DesignEditor::CBoxNullSigSys_Click() {
     CheckModel& box = setup.CBoxNullSigSys;
     if (box.value && mech.TargSysType() != 0) {
         Services().message(
-            QStringLiteral("The Null Signature System is incompatible with the specialty target and tracking systems."),
+            QStringLiteral(
+                "The Null Signature System is incompatible with the specialty target and tracking systems."),
             QStringLiteral("Unable to use system"), MsgButtons::Ok, MsgIcon::Critical);
         ScopedFlag<bool> busy(isBusy_, true);
         box.SetValue(false);
@@ -47,15 +48,17 @@ void DesignEditor::CBoxNullSigSys_Click() {
             MechCritLocation& grid = CritLocation(loc);
             const std::optional<int> slot = grid.FindFirstUnlocked();
             if (!slot) {
-                Services().message(QStringLiteral("Unable to allocate all the slots of the Null Signature System. "
-                                                  "The system has been removed."),
-                                   QStringLiteral("Unable to use system"), MsgButtons::Ok, MsgIcon::Critical);
+                Services().message(
+                    QStringLiteral("Unable to allocate all the slots of the Null Signature System. "
+                                   "The system has been removed."),
+                    QStringLiteral("Unable to use system"), MsgButtons::Ok, MsgIcon::Critical);
                 // Unticking runs the handler again, which takes the system off.
                 box.SetValue(false);
                 return;
             }
             if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
-            grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, false, kNSSCode);
+            grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, false,
+                            kNSSCode);
             grid.RefreshCrits();
         }
     }
@@ -90,9 +93,10 @@ void DesignEditor::cmboTargSystemType_Click() {
         if (TSearchCombo(gGetTargSysName(type), combo, index)) combo.Choose(index);
     };
     if (mech.NullSigSys() && newType != 0) {
-        Services().message(QStringLiteral("This mech has a Null Signature System installed which is incompatible with "
-                                          "specialty target and tracking systems."),
-                           QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
+        Services().message(
+            QStringLiteral("This mech has a Null Signature System installed which is incompatible with "
+                           "specialty target and tracking systems."),
+            QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
         ScopedFlag<bool> busy(isBusy_, true);
         selectType(0);
         changed(EditorPane::Setup);

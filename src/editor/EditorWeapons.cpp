@@ -145,8 +145,8 @@ void DesignEditor::RefreshSelectedWeapons() {
             if (!w.Allocated) {
                 locations = QStringLiteral("U");
                 QString text = marks ? (clan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) : QString();
-                text += rec.name + QStringLiteral(" [") + QString::number(rec.crits) + QStringLiteral(" crits]") +
-                        shots;
+                text += rec.name + QStringLiteral(" [") + QString::number(rec.crits) +
+                        QStringLiteral(" crits]") + shots;
                 unplaced.Add({text, w.InstanceID, rec.crits, false});
             } else {
                 for (qint16 loc : w.Locations.items) {
@@ -191,9 +191,11 @@ void DesignEditor::AddWeaponItems() {
         mech.AddWeapon(qint16(list.Data(entry)), true, id);
         if (guard && room && mech.DetermineTCSize() > *room) {
             Services().message(
-                QStringLiteral("Unable to add all the selected weapons. Since a targeting computer is part of the ") +
-                    QStringLiteral("base omni chassis, the starting critical slot has to remain the same. The "
-                                   "additional weapon ") +
+                QStringLiteral(
+                    "Unable to add all the selected weapons. Since a targeting computer is part of the ") +
+                    QStringLiteral(
+                        "base omni chassis, the starting critical slot has to remain the same. The "
+                        "additional weapon ") +
                     QStringLiteral("will make the targeting computer too large to fit where it was initially "
                                    "allocated."),
                 QStringLiteral("Unable to add weapon"), MsgButtons::Ok, MsgIcon::Critical);
@@ -225,7 +227,8 @@ void DesignEditor::RemoveWeapon() {
             const MountedWeapon w = CurrentMountedWeapon;
             if (w.BaseOmni && mech.OmniBaseLocked()) {
                 Services().message(
-                    QStringLiteral("You can not remove that weapon since it is part of the base omni configuration."),
+                    QStringLiteral(
+                        "You can not remove that weapon since it is part of the base omni configuration."),
                     QStringLiteral("Unable to remove weapon"), MsgButtons::Ok, MsgIcon::Critical);
             } else {
                 if (w.Allocated) {

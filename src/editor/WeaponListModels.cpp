@@ -18,10 +18,9 @@ int WeaponListModel::Add(const WeaponListEntry& entry) {
     int pos = Count();
     if (sorted_) {
         // After every entry that does not sort after the new one.
-        const auto it = std::upper_bound(entries_.begin(), entries_.end(), entry,
-                                         [](const WeaponListEntry& x, const WeaponListEntry& y) {
-                                             return CaseBlindLess(x.text, y.text);
-                                         });
+        const auto it = std::upper_bound(
+            entries_.begin(), entries_.end(), entry,
+            [](const WeaponListEntry& x, const WeaponListEntry& y) { return CaseBlindLess(x.text, y.text); });
         pos = static_cast<int>(it - entries_.begin());
     }
     entries_.insert(pos, entry);
@@ -57,8 +56,8 @@ void WeaponListModel::SetSelected(int i, bool selected) {
 }
 
 int WeaponListModel::SelectedCount() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
-                                          [](const WeaponListEntry& e) { return e.selected; }));
+    return static_cast<int>(
+        std::count_if(entries_.begin(), entries_.end(), [](const WeaponListEntry& e) { return e.selected; }));
 }
 
 int WeaponListModel::FindData(int data) const {

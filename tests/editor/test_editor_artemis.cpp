@@ -23,8 +23,9 @@ TEST_F(ArtemisTest, ItemsFollowTheTypeAndTheLaunchers) {
     Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
     EXPECT_EQ(ed.CurrentMech().ArtemisLRM(), 1);
     const MechCritLocation& arm = ed.CritLocation(0);
-    EXPECT_EQ(Slots(arm).mid(8), QStringList({"Roll Again|-1", "Roll Again|-1", "Artemis IV FCS [LRM]|cA-IVL1",
-                                              "Artemis IV FCS [LRM]|cA-IVL0"}));
+    EXPECT_EQ(Slots(arm).mid(8),
+              QStringList({"Roll Again|-1", "Roll Again|-1", "Artemis IV FCS [LRM]|cA-IVL1",
+                           "Artemis IV FCS [LRM]|cA-IVL0"}));
     EXPECT_TRUE(arm.TSlotLocked(11) && arm.TSlotActive(11) && !arm.TSlotWeapon(11));
     EXPECT_FALSE(ed.IsSaved());
 
@@ -71,12 +72,14 @@ TEST_F(ArtemisTest, NoRoomRemovesEveryArtemisItemAndBothCombosShowNoArtemis) {
     // A left arm whose empty slots are all isolated.
     MechCritLocation& arm = ed.CritLocation(0);
     Place(ed, Index("LRM-5", 1), 0, 4);
-    for (int s : {6, 8, 10}) arm.ChangeCrit("Heat Sink", s, false, false, false, true, false, "cHS" + QString::number(s));
+    for (int s : {6, 8, 10})
+        arm.ChangeCrit("Heat Sink", s, false, false, false, true, false, "cHS" + QString::number(s));
     Pick(ed.setup.cmboArtemisLRM, "Artemis V FCS");
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
-    EXPECT_EQ(ui.services.shown.at(0).message.text,
-              "Unable to place all of the Artemis V FCS [LRM] slots in the Left Arm. All Artemis crits on the mech "
-              "have been removed.");
+    EXPECT_EQ(
+        ui.services.shown.at(0).message.text,
+        "Unable to place all of the Artemis V FCS [LRM] slots in the Left Arm. All Artemis crits on the mech "
+        "have been removed.");
     EXPECT_EQ(ui.services.shown.at(0).message.title, "Not enough free space");
     EXPECT_EQ(ui.services.shown.at(0).message.icon, MsgIcon::Critical);
     EXPECT_EQ(ed.setup.cmboArtemisLRM.Text(), "No Artemis");

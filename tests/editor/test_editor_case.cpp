@@ -66,8 +66,8 @@ TEST_F(CaseTest, SelectorListsByTechBaseLevelAndLocation) {
         DesignEditor ed;
         Design(ed, c.techBase, c.level);
         const ComboModel& combo = ed.armor.cmboCASE[c.location];
-        const std::string what = std::to_string(c.techBase) + "/" + std::to_string(c.level) + "/" +
-                                 std::to_string(c.location);
+        const std::string what =
+            std::to_string(c.techBase) + "/" + std::to_string(c.level) + "/" + std::to_string(c.location);
         EXPECT_EQ(combo.items, c.items) << what;
         EXPECT_EQ(combo.visible, c.visible) << what;
         EXPECT_EQ(combo.enabled, c.enabled) << what;

@@ -43,8 +43,9 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         Pick(ed.setup.cmboTargSystemType, "Anti-Aircraft Targeting");
         ed.setup.CBoxNullSigSys.SetValue(true);
         ASSERT_EQ(ui.services.shown.size(), 1);
-        EXPECT_EQ(ui.services.shown.at(0).message.text,
-                  "The Null Signature System is incompatible with the specialty target and tracking systems.");
+        EXPECT_EQ(
+            ui.services.shown.at(0).message.text,
+            "The Null Signature System is incompatible with the specialty target and tracking systems.");
         EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to use system");
         EXPECT_FALSE(ed.setup.CBoxNullSigSys.value);
         EXPECT_FALSE(ed.CurrentMech().NullSigSys());
@@ -59,8 +60,9 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         for (int s = 0; s < leg.MaxSlots(); ++s) leg.SlotLocked(s, true);
         ed.setup.CBoxNullSigSys.SetValue(true);
         ASSERT_EQ(ui.services.shown.size(), 1);
-        EXPECT_EQ(ui.services.shown.at(0).message.text,
-                  "Unable to allocate all the slots of the Null Signature System. The system has been removed.");
+        EXPECT_EQ(
+            ui.services.shown.at(0).message.text,
+            "Unable to allocate all the slots of the Null Signature System. The system has been removed.");
         EXPECT_FALSE(ed.setup.CBoxNullSigSys.value);
         EXPECT_FALSE(ed.CurrentMech().NullSigSys());
         EXPECT_EQ(CountCode(ed, "cNSS"), 0);
@@ -111,8 +113,9 @@ TEST_F(TargetingTest, AFullHeadRefusesAndLeavesTheComputerWhereItWas) {
     ed.CritLocation(7).ChangeCrit("Heat Sink", 3, false, false, true, true, false, "cHS0");
     Pick(ed.setup.cmboTargSystemType, "Variable-Range Targeting");
     ASSERT_EQ(ui.services.shown.size(), 1);
-    EXPECT_EQ(ui.services.shown.at(0).message.text,
-              "Unable to switch to Variable-Range Targeting because there are no free critical slots in the head.");
+    EXPECT_EQ(
+        ui.services.shown.at(0).message.text,
+        "Unable to switch to Variable-Range Targeting because there are no free critical slots in the head.");
     EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to change system");
     EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Targeting Computer");
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 7);
@@ -202,16 +205,19 @@ TEST_F(TargetingTest, LockedBaseComputerRefusesWeaponsThatOutgrowItsRoom) {
     const int before = mech.WeaponCount();
     ed.AddWeaponItems();
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
-    EXPECT_EQ(ui.services.shown.at(0).message.text,
-              "Unable to add all the selected weapons. Since a targeting computer is part of the base omni chassis, "
-              "the starting critical slot has to remain the same. The additional weapon will make the targeting "
-              "computer too large to fit where it was initially allocated.");
+    EXPECT_EQ(
+        ui.services.shown.at(0).message.text,
+        "Unable to add all the selected weapons. Since a targeting computer is part of the base omni "
+        "chassis, "
+        "the starting critical slot has to remain the same. The additional weapon will make the targeting "
+        "computer too large to fit where it was initially allocated.");
     EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to add weapon");
     EXPECT_EQ(mech.WeaponCount(), before + 2);
     EXPECT_EQ(list.SelectedCount(), 0);
     // The base computer stays where it was and grows into its room.
     EXPECT_EQ(mech.TCSize(), 2);
-    EXPECT_EQ(Slots(lt).mid(0, 3), QStringList({"Targeting Computer|cTS0", "Targeting Computer|cTS0", "CASE|cCASE"}));
+    EXPECT_EQ(Slots(lt).mid(0, 3),
+              QStringList({"Targeting Computer|cTS0", "Targeting Computer|cTS0", "CASE|cCASE"}));
     EXPECT_EQ(row(ed, "cTS"), "");
 }
 

@@ -114,7 +114,8 @@ TEST_F(WeaponListsTest, DetailsTexts) {
         {"half tons", [](WeaponRecord& r) { r.tonnage = 1.5; }, 3, "1.5 tons"},
         {"Battle Value 0", [](WeaponRecord& r) { r.bv = 0; }, 10, "-"},
         {"fractional Battle Value", [](WeaponRecord& r) { r.bv = 12.5; }, 10, "12.5"},
-        {"damage with type", [](WeaponRecord& r) { r.damage = 2, r.damagetype = "Missile"; }, 15, "2 per Missile"},
+        {"damage with type", [](WeaponRecord& r) { r.damage = 2, r.damagetype = "Missile"; }, 15,
+         "2 per Missile"},
         {"damage without type", [](WeaponRecord& r) { r.damage = 2, r.damagetype = "-1"; }, 15, "2"},
         {"no damage", [](WeaponRecord& r) { r.damage = 0, r.damagetype = "Missile"; }, 15, "-"},
         {"Clan", [](WeaponRecord& r) { r.techbase = 1; }, 0, "Clan"},
@@ -244,7 +245,8 @@ TEST_F(WeaponListsTest, SelectedListSortsByLocationAndUnplacedListKeepsWeaponOrd
     Place(ed, Index("Medium Laser"), 0, 4);
     Mount(ed, Index("Flamer"));
     ed.RefreshSelectedWeapons();
-    EXPECT_EQ(texts(ed.equipment.LBoxSelEQ), QStringList({"(LA) Medium Laser", "(U) Flamer", "(U) Small Laser"}));
+    EXPECT_EQ(texts(ed.equipment.LBoxSelEQ),
+              QStringList({"(LA) Medium Laser", "(U) Flamer", "(U) Small Laser"}));
     EXPECT_EQ(texts(ed.crits.lboxUnallocatedEQ), QStringList({"Small Laser [1 crits]", "Flamer [1 crits]"}));
 }
 

@@ -4,9 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
-#include <QDir>
 #include <QTabWidget>
 
 #include "MainWindowFixture.h"
