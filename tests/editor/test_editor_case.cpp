@@ -161,3 +161,33 @@ TEST_F(CaseTest, AnArmlessDesignShowsNoArmSelectors) {
 }
 
 }  // namespace
+
+namespace {
+
+// After an open the selectors may still show the previous design's CASE: the rebuild of
+// all selectors shows the design's own, at level 2 as at level 3.
+TEST_F(CaseTest, RebuildingAllSelectorsShowsTheDesignsCase) {
+    for (int level : {2, 3}) {
+        DesignEditor ed;
+        Design(ed, 0, level);
+        ed.CurrentMech().SetCase(1, 1);
+        ed.CheckCASE();
+        EXPECT_EQ(ed.armor.cmboCASE[1].Text(), "Standard CASE") << level;
+        EXPECT_EQ(ed.armor.cmboCASE[4].Text(), "No CASE") << level;
+    }
+}
+
+TEST_F(CaseTest, ABusyRefreshLeavesClanCaseAlone) {
+    DesignEditor ed;
+    Design(ed, 1, 3);
+    Place(ed, Index("LRM-5 Ammo", 1), 4, 0);
+    ed.SetIsBusy(true);
+    ed.RefreshSelectedWeapons();
+    ed.SetIsBusy(false);
+    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1) << "the lists are rebuilt";
+    EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0) << "the Clan rule waits for a refresh that is not busy";
+    ed.RefreshSelectedWeapons();
+    EXPECT_EQ(ed.CurrentMech().GetCASE(4), 1);
+}
+
+}  // namespace
