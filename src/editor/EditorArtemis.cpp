@@ -105,45 +105,65 @@ KindCounts itemsPresent(const MechCritLocation& grid) {
 
 }  // namespace
 
+namespace {
+
+// Per kind, the items a location lacks (above 0) or holds beyond need (below 0). The
+// centre torso counts the head's items beyond the head's own launchers as its own; the
+// head holds, besides its own, what the centre torso lacks.
+struct ArtemisBalance {
+    KindCounts count{};
+    KindCounts headSurplus{};
+};
+
+ArtemisBalance artemisBalance(DesignEditor& ed, int location) {
+    const Mech& mech = ed.CurrentMech();
+    const KindCounts needed = launcherNeeds(mech, ed.CritLocation(location));
+    const KindCounts present = itemsPresent(ed.CritLocation(location));
+    ArtemisBalance b;
+    for (int k = 0; k < 4; ++k) b.count[k] = needed[k] - present[k];
+    if (location != kCenterTorso && location != kHead) return b;
+    const KindCounts ctNeeds =
+        location == kCenterTorso ? needed : launcherNeeds(mech, ed.CritLocation(kCenterTorso));
+    const KindCounts ctHave =
+        location == kCenterTorso ? present : itemsPresent(ed.CritLocation(kCenterTorso));
+    const KindCounts headNeeds = location == kHead ? needed : launcherNeeds(mech, ed.CritLocation(kHead));
+    const KindCounts headHave = location == kHead ? present : itemsPresent(ed.CritLocation(kHead));
+    for (int k = 0; k < 4; ++k) {
+        b.headSurplus[k] = std::max(0, headHave[k] - headNeeds[k]);
+        if (location == kCenterTorso)
+            b.count[k] -= b.headSurplus[k];
+        else
+            b.count[k] += std::max(0, ctNeeds[k] - ctHave[k]);
+    }
+    return b;
+}
+
+// Removes surplus items of one kind: for the centre torso those it put into the head
+// first, then its own.
+void removeArtemisSurplus(DesignEditor& ed, int location, int kind, int surplus, int headSurplus) {
+    const ArtemisKind& k = kKinds[kind];
+    if (location == kCenterTorso && headSurplus > 0) {
+        const int fromHead = std::min(surplus, headSurplus);
+        ed.AllocateArtemis(kHead, -fromHead, k.isV, k.isSRM, true);
+        surplus -= fromHead;
+    }
+    if (surplus > 0) ed.AllocateArtemis(location, -surplus, k.isV, k.isSRM, true);
+}
+
+}  // namespace
+
 void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
     DebugTrace(QStringLiteral("Processing: CheckArtemisLoc"));
     if (location < 0 || location >= kLocationCount) return;
-    const Mech& mech = CurrentMech();
     const bool headPass = location == kCenterTorso && !firstPass;
     const int target = headPass ? kHead : location;
-    const KindCounts needed = launcherNeeds(mech, CritLocation(location));
-    KindCounts present = itemsPresent(CritLocation(location));
-    // What the head holds beyond its own launchers' needs belongs to the centre torso;
-    // what the centre torso lacks is the head's to hold.
-    KindCounts headSurplus{};
-    KindCounts headExtra{};
-    if (location == kCenterTorso || location == kHead) {
-        const KindCounts ctNeeds =
-            location == kCenterTorso ? needed : launcherNeeds(mech, CritLocation(kCenterTorso));
-        const KindCounts ctHave =
-            location == kCenterTorso ? present : itemsPresent(CritLocation(kCenterTorso));
-        const KindCounts headNeeds = location == kHead ? needed : launcherNeeds(mech, CritLocation(kHead));
-        const KindCounts headHave = location == kHead ? present : itemsPresent(CritLocation(kHead));
-        for (int k = 0; k < 4; ++k) {
-            headSurplus[k] = std::max(0, headHave[k] - headNeeds[k]);
-            headExtra[k] = std::max(0, ctNeeds[k] - ctHave[k]);
-        }
-    }
+    const ArtemisBalance balance = artemisBalance(*this, location);
     const bool quiet = location == kCenterTorso && firstPass;
     for (int k = 0; k < 4; ++k) {
-        int count = needed[k] - present[k];
-        if (location == kCenterTorso) {
-            count -= headSurplus[k];
-            // Surplus goes from the head first, then from the centre torso.
-            if (count < 0 && headSurplus[k] > 0) {
-                const int fromHead = std::min(-count, headSurplus[k]);
-                AllocateArtemis(kHead, -fromHead, kKinds[k].isV, kKinds[k].isSRM, true);
-                count += fromHead;
-                if (count < 0) AllocateArtemis(kCenterTorso, count, kKinds[k].isV, kKinds[k].isSRM, true);
-                continue;
-            }
-        } else if (location == kHead) {
-            count += headExtra[k];
+        const int count = balance.count[k];
+        if (count < 0) {
+            removeArtemisSurplus(*this, location, k, -count, balance.headSurplus[k]);
+            continue;
         }
         if (AllocateArtemis(target, count, kKinds[k].isV, kKinds[k].isSRM, quiet)) continue;
         if (quiet) {
@@ -212,29 +232,15 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
 
 void DesignEditor::RemoveSurplusArtemis(int location) {
     if (location < 0 || location >= kLocationCount) return;
-    const Mech& mech = CurrentMech();
-    // The centre torso and the head share their items: both are looked at together.
+    // The centre torso and the head share their items: both are looked at.
     const std::vector<int> locations = (location == kCenterTorso || location == kHead)
                                            ? std::vector<int>{kCenterTorso, kHead}
                                            : std::vector<int>{location};
-    KindCounts needed{}, present{};
     for (int loc : locations) {
-        const KindCounts n = launcherNeeds(mech, CritLocation(loc));
-        const KindCounts p = itemsPresent(CritLocation(loc));
-        for (int k = 0; k < 4; ++k) {
-            needed[k] += n[k];
-            present[k] += p[k];
-        }
-    }
-    for (int k = 0; k < 4; ++k) {
-        int surplus = present[k] - needed[k];
-        // From the head first (the centre torso's overflow), then the location itself.
-        for (auto it = locations.rbegin(); it != locations.rend() && surplus > 0; ++it) {
-            const int have = itemsPresent(CritLocation(*it))[k];
-            const int take = std::min(have, surplus);
-            if (take > 0) AllocateArtemis(*it, -take, kKinds[k].isV, kKinds[k].isSRM, true);
-            surplus -= take;
-        }
+        const ArtemisBalance balance = artemisBalance(*this, loc);
+        for (int k = 0; k < 4; ++k)
+            if (balance.count[k] < 0)
+                removeArtemisSurplus(*this, loc, k, -balance.count[k], balance.headSurplus[k]);
     }
 }
 

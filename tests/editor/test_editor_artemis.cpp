@@ -140,6 +140,20 @@ TEST_F(ArtemisTest, ALauncherTakenOffItsLocationTakesItsArtemisItemAlong) {
     EXPECT_EQ(ed.CritLocation(0).SearchInstances("cA-IVL", 1), 1);
 }
 
+TEST_F(ArtemisTest, AnUnplacedCentreTorsoLauncherTakesItsItemOutOfTheHead) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    Place(ed, Index("SRM-2"), 6, 10);
+    Place(ed, Index("SRM-4"), 1, 0);
+    ed.CritLocation(6).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
+    Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
+    ASSERT_EQ(ed.CritLocation(7).SearchInstances("cA-IVS", 1), 1);
+    ASSERT_EQ(ed.CritLocation(1).SearchInstances("cA-IVS", 1), 1);
+    ed.UnallocateSlot(6, 10, true);
+    EXPECT_EQ(ed.CritLocation(7).SearchInstances("cA-IVS", 1), 0);
+    EXPECT_EQ(ed.CritLocation(1).SearchInstances("cA-IVS", 1), 1) << "other locations keep theirs";
+}
+
 TEST_F(ArtemisTest, ResetsRemoveTheirKindOnly) {
     DesignEditor ed;
     Design(ed, 0, 3);
