@@ -47,7 +47,7 @@ inline void Build(Mech& m, const std::array<MechCritLocation*, 8>& grids) {
     for (MechCritLocation* g : grids) g->SetMyMech(&m);
     auto fixed = [&](int loc, int slot, const char* text, const char* id) {
         grids[loc]->ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false,
-                                 QString::fromLatin1(id));
+                               QString::fromLatin1(id));
     };
     for (int arm : {0, 5}) {
         fixed(arm, 0, "Shoulder", "-1");
@@ -80,7 +80,7 @@ inline void Build(Mech& m, const std::array<MechCritLocation*, 8>& grids) {
         m.AlterWeapon(id, static_cast<qint16>(loc), static_cast<qint16>(next[loc]), true);
         for (int s = 0; s < slotCount; ++s)
             grids[loc]->ChangeCrit(gWeapons[index].name, next[loc]++, true, false, false, true, false,
-                                     QString::number(id));
+                                   QString::number(id));
         ++placed;
     };
     place(1, 2, 7);
@@ -107,13 +107,13 @@ inline void Build(Mech& m, const std::array<MechCritLocation*, 8>& grids) {
         const int loc = (i % 2) ? 1 : 4;
         if (next[loc] > 11) break;
         grids[loc]->ChangeCrit("Heat Sink", next[loc]++, false, true, false, true, false,
-                                 QStringLiteral("cHS%1").arg(i));
+                               QStringLiteral("cHS%1").arg(i));
         ++placed;
     }
     for (int loc : {2, 3})
         while (next[loc] < 6) {
             grids[loc]->ChangeCrit("Jump Jet", next[loc], false, true, false, true, false,
-                                     QStringLiteral("cJJ%1").arg(loc * 2 + next[loc]));
+                                   QStringLiteral("cJJ%1").arg(loc * 2 + next[loc]));
             ++next[loc];
         }
     for (MechCritLocation* g : grids) g->RefreshCrits(true);

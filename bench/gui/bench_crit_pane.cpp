@@ -8,7 +8,7 @@
 
 #include "../CritGridDesign.h"
 #include "common/Settings.h"
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 
@@ -18,7 +18,7 @@ void BM_GrabAllocationPane(benchmark::State& state) {
     const std::vector<WeaponRecord> saved = gWeapons;
     gWeapons = critbench::Table();
     gSettings = IniSettings{};
-    DesignWorkspace workspace;
+    DesignEditor workspace;
     std::array<MechCritLocation*, 8> grids{};
     for (int loc = 0; loc < 8; ++loc) grids[loc] = &workspace.CritLocation(loc);
     critbench::Build(workspace.CurrentMech(), grids);

@@ -19,7 +19,8 @@ std::optional<CritFont> CritFont::FromText(const QString& text) {
     font.family = parts[0].trimmed();
     bool ok = false;
     font.pointSize = parts[1].trimmed().toDouble(&ok);
-    if (font.family.isEmpty() || !ok || !(font.pointSize > 0.0) || font.pointSize > 1000.0) return std::nullopt;
+    if (font.family.isEmpty() || !ok || !(font.pointSize > 0.0) || font.pointSize > 1000.0)
+        return std::nullopt;
     for (int i = 2; i < parts.size(); ++i) {
         const QString style = parts[i].trimmed();
         if (style == QLatin1String("bold"))
@@ -35,8 +36,9 @@ std::optional<CritFont> CritFont::FromText(const QString& text) {
 // ---- PropertyBag ---------------------------------------------------------------------
 
 void PropertyBag::Set(const QString& name, const QVariant& value) {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == name; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == name; }),
+        entries_.end());
     entries_.emplace_back(name, value);
 }
 
@@ -72,19 +74,19 @@ namespace {
 
 bool IsNumber(const QVariant& v) {
     switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -109,8 +111,8 @@ qint64 ReadWhole(const PropertyBag& bag, const char* name, qint64 def, qint64 lo
 
 // A colour: a signed 32-bit value, also accepted in its unsigned form (0x80000005).
 qint32 ReadColor(const PropertyBag& bag, const char* name, qint32 def) {
-    const qint64 n = ReadWhole(bag, name, def, std::numeric_limits<qint32>::min(),
-                               std::numeric_limits<quint32>::max());
+    const qint64 n =
+        ReadWhole(bag, name, def, std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max());
     return static_cast<qint32>(static_cast<quint32>(n & 0xFFFFFFFF));
 }
 
@@ -136,12 +138,13 @@ CritFont ReadFont(const PropertyBag& bag, const char* name, const CritFont& def)
 }  // namespace
 
 QStringList CritLocationProperties::Names() {
-    return {QStringLiteral("ForeColor"),   QStringLiteral("Enabled"),          QStringLiteral("AutoRedraw"),
-            QStringLiteral("Controls"),    QStringLiteral("BackColor"),        QStringLiteral("BackStyle"),
-            QStringLiteral("CaptionBackColor"), QStringLiteral("TitleItalic"), QStringLiteral("TitleBold"),
-            QStringLiteral("TitleFont"),   QStringLiteral("SlotFont"),         QStringLiteral("SlotBold"),
-            QStringLiteral("SlotItalic"),  QStringLiteral("SlotColor"),        QStringLiteral("SlotTextColor"),
-            QStringLiteral("ToolTipText"), QStringLiteral("MaxSlots"),         QStringLiteral("Title")};
+    return {
+        QStringLiteral("ForeColor"),        QStringLiteral("Enabled"),     QStringLiteral("AutoRedraw"),
+        QStringLiteral("Controls"),         QStringLiteral("BackColor"),   QStringLiteral("BackStyle"),
+        QStringLiteral("CaptionBackColor"), QStringLiteral("TitleItalic"), QStringLiteral("TitleBold"),
+        QStringLiteral("TitleFont"),        QStringLiteral("SlotFont"),    QStringLiteral("SlotBold"),
+        QStringLiteral("SlotItalic"),       QStringLiteral("SlotColor"),   QStringLiteral("SlotTextColor"),
+        QStringLiteral("ToolTipText"),      QStringLiteral("MaxSlots"),    QStringLiteral("Title")};
 }
 
 CritLocationProperties CritLocationProperties::Defaults(const CritFont& ambientFont) {

@@ -25,6 +25,8 @@ const MechCritLocation& DesignWorkspace::CritLocation(int location) const {
 Mech& DesignWorkspace::PlaceNewDesign() {
     auto fresh = std::make_unique<Mech>();
     fresh->SetParentWindow(&window_);
+    // The grids' captions read the new design from now on, before the old one goes.
+    for (auto& grid : grids_) grid->SetMyMech(fresh.get());
     mech_ = std::move(fresh);
     return *mech_;
 }

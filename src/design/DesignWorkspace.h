@@ -38,7 +38,8 @@ protected:
     // window: the design's window services (the editor that derives from the workspace).
     explicit DesignWorkspace(MechWindow& window);
 
-    // A new, empty design with the workspace's window as its owner; the old one is released.
+    // A new, empty design with the workspace's window as its owner, bound to every grid;
+    // the old one is released.
     Mech& PlaceNewDesign();
     // Every grid emptied and given its location's full slot count (the last design may
     // have lost slots, to limited slots or a quad's front legs, or gained some).

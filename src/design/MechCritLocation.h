@@ -331,7 +331,9 @@ public:
     // Kept for the holder; the grid itself does not consult it.
     bool IsOmniLocked() const { return omniLocked_; }
     void SetIsOmniLocked(bool on) { omniLocked_ = on; }
-    void SetPropertyChangedHandler(PropertyChangedHandler handler) { onPropertyChanged_ = std::move(handler); }
+    void SetPropertyChangedHandler(PropertyChangedHandler handler) {
+        onPropertyChanged_ = std::move(handler);
+    }
 
     // The stored properties as they stand, and taking them over (when the holder is
     // created): MaxSlots is stored directly and the labels follow at the next paint.

@@ -44,9 +44,7 @@ TwipRect MechCritLocation::SlotRect(int index) const {
     return TwipRect{kSlotLeft, top0 + index * (slotHeight_ - kSlotOverlap), SlotWidth(), slotHeight_};
 }
 
-int MechCritLocation::ControlHeight() const {
-    return SlotRect(LabelCount() - 1).bottom() + kMarginBelow;
-}
+int MechCritLocation::ControlHeight() const { return SlotRect(LabelCount() - 1).bottom() + kMarginBelow; }
 
 void MechCritLocation::BuildColumn() {
     if (LabelCount() < maxSlots_) labels_.resize(static_cast<size_t>(maxSlots_), labels_[0]);

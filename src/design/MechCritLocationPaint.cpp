@@ -69,7 +69,8 @@ QString MechCritLocation::shotsSuffix(const LocCriticalSlot& slot) const {
     for (const MountedWeapon& w : myMech_->Weapons()) {
         if (w.IsFree() || w.InstanceID != id) continue;
         const WeaponRecord* record = gFindWeaponRecord(w.WeaponDbIndex);
-        if (!record || record->type != kAmmunitionType || w.AmmoShots == record->shotsperton) return QString();
+        if (!record || record->type != kAmmunitionType || w.AmmoShots == record->shotsperton)
+            return QString();
         return QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
     }
     return QString();
@@ -221,7 +222,8 @@ void MechCritLocation::DrawItemBrackets() {
     // The middle of a label, worked out in single precision and rounded halves to even.
     auto middle = [this](int label) {
         const TwipRect r = SlotRect(label);
-        return static_cast<int>(std::nearbyint(static_cast<float>(r.top) + static_cast<float>(r.height) / 2.0f));
+        return static_cast<int>(
+            std::nearbyint(static_cast<float>(r.top) + static_cast<float>(r.height) / 2.0f));
     };
     int i = 0;
     while (i <= UpperBound() && slots_[i]) {

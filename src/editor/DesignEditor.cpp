@@ -33,10 +33,7 @@ DesignEditor::DesignEditor(QObject* parent)
     isSaved_ = true;
 }
 
-DesignEditor::~DesignEditor() {
-    // The design goes before the grids it points into.
-    gridMechs_.fill(nullptr);
-}
+DesignEditor::~DesignEditor() = default;
 
 // ---- flags -------------------------------------------------------------------------------
 

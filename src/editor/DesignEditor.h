@@ -88,7 +88,7 @@ public:
     Mech& ReplaceDesign();
     void ResetLocationMechs();
     // The design each grid reads its captions from (set by ResetLocationMechs).
-    const Mech* GridMech(int location) const { return gridMechs_.at(location); }
+    const Mech* GridMech(int location) const { return CritLocation(location).MyMech(); }
     // The window caption: the program's title, and " - " with the file of a design that
     // came from or went to a file.
     QString Caption() const { return caption_; }
@@ -288,7 +288,6 @@ private:
     // The name, model and fractional-accounting handlers.
     void ConnectRefreshHandlers();
 
-    std::array<const Mech*, kLocationCount> gridMechs_{};
     bool isBusy_ = false;
     bool isLoadingFile_ = false;
     bool isSaved_ = false;

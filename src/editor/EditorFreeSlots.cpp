@@ -142,6 +142,23 @@ void DesignEditor::UpdateCritColors(bool repaint) {
     c.fInactive = gSettings.FInactive;
     c.background = gSettings.LocationBackground;
     c.foreground = gSettings.LocationForeground;
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        MechCritLocation& grid = CritLocation(loc);
+        grid.SlotColorNormal(c.normal);
+        grid.SlotColorArmored(c.armored);
+        grid.SlotColorLocked(c.locked);
+        grid.SlotColorLocLocked(c.locLocked);
+        grid.SlotColorHilited(c.hilited);
+        grid.SlotColorInactive(c.inactive);
+        grid.SlotFColorNormal(c.fNormal);
+        grid.SlotFColorArmored(c.fArmored);
+        grid.SlotFColorLocked(c.fLocked);
+        grid.SlotFColorLocLocked(c.fLocLocked);
+        grid.SlotFColorHilited(c.fHilited);
+        grid.SlotFColorInactive(c.fInactive);
+        grid.SetBackColor(c.background);
+        grid.SetForeColor(c.foreground);
+    }
     // Without a repaint the grids show the colours at their next refresh.
     if (!repaint) return;
     for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits(false);

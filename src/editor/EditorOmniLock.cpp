@@ -122,6 +122,7 @@ void DesignEditor::UnLockOmniControls() {
 void DesignEditor::SetCritsOmniLocked(bool locked) {
     for (int loc = 0; loc < kLocationCount; ++loc) {
         crits.omniLocked[loc] = locked;
+        CritLocation(loc).SetIsOmniLocked(locked);
         CritLocation(loc).RefreshCrits();
     }
 }

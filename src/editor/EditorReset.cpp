@@ -11,7 +11,7 @@
 void DesignEditor::ResetLocationMechs() {
     Mech& mech = CurrentMech();
     for (int i = 0; i < kLocationCount; ++i) {
-        gridMechs_[i] = &mech;
+        CritLocation(i).SetMyMech(&mech);
         CritLocation(i).SetMyLoc(i);
     }
 }

@@ -187,7 +187,8 @@ TEST(GridProperties, DefaultsAreNotWrittenAndTheRestKeepsItsOrder) {
     p.ForeColor = 0xFF;
     PropertyBag bag;
     p.WriteTo(bag, kAmbient);
-    EXPECT_EQ(bag.Names(), (QStringList{"ForeColor", "TitleBold", "SlotFont", "SlotColor", "MaxSlots", "Title"}));
+    EXPECT_EQ(bag.Names(),
+              (QStringList{"ForeColor", "TitleBold", "SlotFont", "SlotColor", "MaxSlots", "Title"}));
     EXPECT_EQ(CritLocationProperties::ReadFrom(bag, kAmbient), p);
 }
 
@@ -247,7 +248,8 @@ TEST(GridProperties, RunTimeWritesAndTheirNotifications) {
     g.SetBackStyle(0);
     g.SetEnabled(true);
     g.SetAutoRedraw(true);
-    EXPECT_EQ(changed, (QStringList{"ForeColor", "BackColor", "Title", "BackStyle", "Enabled", "AutoRedraw"}));
+    EXPECT_EQ(changed,
+              (QStringList{"ForeColor", "BackColor", "Title", "BackStyle", "Enabled", "AutoRedraw"}));
     EXPECT_EQ(g.hDC(), 0);
     EXPECT_EQ(g.hWnd(), 0);
 

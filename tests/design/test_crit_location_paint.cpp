@@ -12,7 +12,12 @@ namespace {
 // Back colours 0x10..0x60 and text colours 0x11..0x61, one per role, so that every role
 // is told apart by its colours.
 enum : qint32 {
-    kNormal = 0x10, kLocked = 0x20, kLocLocked = 0x30, kArmored = 0x40, kHilited = 0x50, kInactive = 0x60
+    kNormal = 0x10,
+    kLocked = 0x20,
+    kLocLocked = 0x30,
+    kArmored = 0x40,
+    kHilited = 0x50,
+    kInactive = 0x60
 };
 
 void SetColors(MechCritLocation& g) {
@@ -131,8 +136,9 @@ TEST(GridPaint, HighlightOfSlotsAndWeapons) {
     g.HiliteSlot(-1);
     ASSERT_EQ(ui.services.messages().size(), 1);
     const MessageRequest m = ui.services.messages().front();
-    EXPECT_EQ(m.text, "An error has occurred in the LocCriticalSlot OCX. The error #9 (Subscript out of range) "
-                      "was thrown from function: HiliteSlot");
+    EXPECT_EQ(m.text,
+              "An error has occurred in the LocCriticalSlot OCX. The error #9 (Subscript out of range) "
+              "was thrown from function: HiliteSlot");
     EXPECT_TRUE(m.title.isEmpty());
     EXPECT_EQ(m.icon, MsgIcon::None);
     EXPECT_EQ(m.buttons, MsgButtons::Ok);

@@ -15,8 +15,8 @@ struct StoredGrid {
     int slotCount;
 };
 constexpr StoredGrid kStoredGrids[8] = {
-    {"Left Arm", 12},  {"Left Torso", 12}, {"Left Leg", 6},      {"Right Leg", 6},
-    {"Right Torso", 12}, {"Right Arm", 12}, {"Center Torso", 12}, {"Head", 6},
+    {"Left Arm", 12},    {"Left Torso", 12}, {"Left Leg", 6},      {"Right Leg", 6},
+    {"Right Torso", 12}, {"Right Arm", 12},  {"Center Torso", 12}, {"Head", 6},
 };
 
 // Where each body location sits: row, column, rows spanned.
@@ -40,8 +40,10 @@ PropertyBag CritLocationsPane::StoredGridProperties(int location) {
     const StoredGrid& g = kStoredGrids[std::clamp(location, 0, 7)];
     PropertyBag bag;
     bag.Set(QStringLiteral("TitleBold"), true);
-    bag.Set(QStringLiteral("TitleFont"), CritFont{QStringLiteral("Liberation Sans"), 8.25, true, false}.ToText());
-    bag.Set(QStringLiteral("SlotFont"), CritFont{QStringLiteral("Liberation Sans"), 6.75, false, false}.ToText());
+    bag.Set(QStringLiteral("TitleFont"),
+            CritFont{QStringLiteral("Liberation Sans"), 8.25, true, false}.ToText());
+    bag.Set(QStringLiteral("SlotFont"),
+            CritFont{QStringLiteral("Liberation Sans"), 6.75, false, false}.ToText());
     bag.Set(QStringLiteral("SlotColor"), 0xE0E0E0);
     bag.Set(QStringLiteral("MaxSlots"), g.slotCount);
     bag.Set(QStringLiteral("Title"), QString::fromLatin1(g.title));

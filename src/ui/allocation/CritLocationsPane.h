@@ -20,7 +20,9 @@ class CritLocationsPane : public QWidget {
 public:
     explicit CritLocationsPane(DesignWorkspace& workspace, QWidget* parent = nullptr);
 
-    MechCritLocationWidget* GridWidget(int location) const { return grids_.at(static_cast<size_t>(location)); }
+    MechCritLocationWidget* GridWidget(int location) const {
+        return grids_.at(static_cast<size_t>(location));
+    }
 
     // The stored properties of the window's grid of a body location 0-7.
     static PropertyBag StoredGridProperties(int location);

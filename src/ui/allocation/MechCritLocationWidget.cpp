@@ -22,8 +22,10 @@ MechCritLocationWidget::MechCritLocationWidget(MechCritLocation& grid, int locat
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Whole pixels per line, so that every label of the column is as high as the next.
     grid_.SetLabelHeightFn([this](const CritFont& font) {
-        return static_cast<int>(std::lround(QFontMetricsF(ToQFont(font)).height() * twipsPerPixelY()));
+        const double pixels = std::ceil(QFontMetricsF(ToQFont(font)).height());
+        return static_cast<int>(std::lround(pixels * twipsPerPixelY()));
     });
     listenerId_ = grid_.AddChangeListener([this](CritGridEvent e, int i) { onGridEvent(e, i); });
     fitHeight();
@@ -62,7 +64,8 @@ QFont MechCritLocationWidget::ToQFont(const CritFont& font) {
 }
 
 QSize MechCritLocationWidget::sizeHint() const {
-    return QSize(TwipsToPixelsX(grid_.ControlWidth(), screen()), TwipsToPixelsY(grid_.ControlHeight(), screen()));
+    return QSize(TwipsToPixelsX(grid_.ControlWidth(), screen()),
+                 TwipsToPixelsY(grid_.ControlHeight(), screen()));
 }
 
 QSize MechCritLocationWidget::minimumSizeHint() const {
@@ -80,21 +83,21 @@ void MechCritLocationWidget::fitHeight() {
 
 void MechCritLocationWidget::onGridEvent(CritGridEvent event, int index) {
     switch (event) {
-    case CritGridEvent::SlotTextChanged:
-        emit SlotTextChange(location_, index);
-        return;
-    case CritGridEvent::Resized:
-        emit Resized(location_);
-        return;
-    case CritGridEvent::LayoutChanged:
-    case CritGridEvent::SlotCountChanged:
-        fitHeight();
-        updateGeometry();
-        update();
-        return;
-    default:
-        update();
-        return;
+        case CritGridEvent::SlotTextChanged:
+            emit SlotTextChange(location_, index);
+            return;
+        case CritGridEvent::Resized:
+            emit Resized(location_);
+            return;
+        case CritGridEvent::LayoutChanged:
+        case CritGridEvent::SlotCountChanged:
+            fitHeight();
+            updateGeometry();
+            update();
+            return;
+        default:
+            update();
+            return;
     }
 }
 
@@ -127,7 +130,8 @@ void MechCritLocationWidget::paintEvent(QPaintEvent*) {
         slotFont.setItalic(label.italic);
         p.setFont(slotFont);
         p.setPen(ColorFromValue(label.foreColor));
-        p.drawText(r.adjusted(1, 1, -2, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.caption);
+        p.drawText(r.adjusted(1, 1, -2, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   label.caption);
     }
 
     // Brackets in the surface's drawing colour, one pixel wide.

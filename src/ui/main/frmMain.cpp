@@ -40,7 +40,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Form_Load();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The grid widgets of the view draw the editor's grids: they go before the editor.
+    delete view_;
+}
 
 // ---- building the window ---------------------------------------------------------------
 
@@ -128,8 +131,6 @@ void frmMain::buildPanes() {
     SSTab1 = view_->tabs();
     lblSaved = view_->savedLabel();
     lblOverweight = view_->overweightLabel();
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc)
-        editor_.CritLocation(loc).SetChangeHandler([this](CritGridEvent, int) { view_->gridsChanged(); });
 }
 
 void frmMain::Move(double left, double top, double width, double height) {

@@ -1,18 +1,16 @@
 #include "ui/main/frmMainView.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Numbers.h"
 #include "design/Mech.h"
 #include "ui/armor/ArmorPaneWidget.h"
 #include "editor/DesignEditor.h"
+#include "ui/allocation/CritLocationsPane.h"
 
 namespace {
 
@@ -88,44 +86,16 @@ QWidget* frmMainView::buildCritPane() {
     scroll->setObjectName(QStringLiteral("paneCrits"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget();
-    auto* grid = new QGridLayout(inner);
-    grid->setContentsMargins(4, 4, 4, 4);
-    // Head and centre torso in the middle column, the torsos beside them, arms and legs outside.
-    const int column[8] = {0, 1, 1, 3, 3, 4, 2, 2};
-    const int row[8] = {0, 0, 2, 2, 0, 0, 2, 0};
-    for (int loc = 0; loc < 8; ++loc) {
-        gridTitles_[loc] = new QLabel(inner);
-        gridLists_[loc] = new QListWidget(inner);
-        gridLists_[loc]->setObjectName(QStringLiteral("CritLocation%1").arg(loc));
-        gridLists_[loc]->setSelectionMode(QAbstractItemView::NoSelection);
-        gridLists_[loc]->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-        grid->addWidget(gridTitles_[loc], row[loc], column[loc]);
-        grid->addWidget(gridLists_[loc], row[loc] + 1, column[loc]);
-    }
-    scroll->setWidget(inner);
+    critLocations_ = new CritLocationsPane(editor_);
+    scroll->setWidget(critLocations_);
     return scroll;
 }
 
-void frmMainView::gridsChanged() {
-    if (gridRefreshPending_) return;
-    gridRefreshPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        gridRefreshPending_ = false;
-        refreshGrids();
-    });
-}
-
 void frmMainView::refreshGrids() {
+    // The grids paint themselves from their models; the titles follow the chassis.
     for (int loc = 0; loc < 8; ++loc) {
-        const MechCritLocation& grid = editor_.CritLocation(loc);
-        gridTitles_[loc]->setText(editor_.crits.titles[loc]);
-        QListWidget* list = gridLists_[loc];
-        list->clear();
-        for (int i = 0; i < grid.MaxSlots(); ++i) {
-            const LocCriticalSlot* slot = grid.SlotAt(i);
-            list->addItem(slot ? grid.BuildCaption(*slot).trimmed() : QString());
-        }
+        MechCritLocation& grid = editor_.CritLocation(loc);
+        if (grid.Title() != editor_.crits.titles[loc]) grid.SetTitle(editor_.crits.titles[loc]);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "editor/DesignEditor.h"
 
 class ArmorPaneWidget;
+class CritLocationsPane;
 class QLabel;
-class QListWidget;
 class QTabWidget;
 
 class frmMainView : public QWidget {
@@ -28,8 +28,6 @@ public:
 public slots:
     // Redraws a pane (or every pane) from the models.
     void refresh(EditorPane pane);
-    // A grid changed: its list is redrawn on the next pass of the event loop.
-    void gridsChanged();
 
 private:
     QWidget* buildSummaryPane(const QString& name, QLabel*& summary);
@@ -51,7 +49,5 @@ private:
     QLabel* equipmentSummary_ = nullptr;
     QLabel* chartSummary_ = nullptr;
     QLabel* historySummary_ = nullptr;
-    std::array<QLabel*, 8> gridTitles_{};
-    std::array<QListWidget*, 8> gridLists_{};
-    bool gridRefreshPending_ = false;
+    CritLocationsPane* critLocations_ = nullptr;
 };

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QFocusEvent>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QCursor>
 #include <QPointer>
 #include <QToolTip>
 #include <memory>
@@ -62,17 +62,19 @@ protected:
                          [this](int loc, const QString& source, float x, float y) {
                              events.push_back({QStringLiteral("DragDrop ") + source, {double(loc), x, y}});
                          });
-        QObject::connect(widget.get(), &MechCritLocationWidget::DragOver,
-                         [this](int loc, const QString& source, float x, float y, int state) {
-                             events.push_back({QStringLiteral("DragOver ") + source, {double(loc), x, y, double(state)}});
-                         });
+        QObject::connect(
+            widget.get(), &MechCritLocationWidget::DragOver,
+            [this](int loc, const QString& source, float x, float y, int state) {
+                events.push_back({QStringLiteral("DragOver ") + source, {double(loc), x, y, double(state)}});
+            });
     }
 
     QPoint SlotCentre(int i) const { return widget->SlotPixelRect(i).center(); }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent e(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, mods);
         QApplication::sendEvent(widget.get(), &e);
     }
@@ -146,7 +148,8 @@ TEST_F(GridWidget, ClickDoubleClickAndTheSurfaceOutsideTheLabels) {
     Mouse(QEvent::MouseButtonRelease, SlotCentre(4));
     Mouse(QEvent::MouseButtonDblClick, SlotCentre(4));
     Mouse(QEvent::MouseButtonRelease, SlotCentre(4));
-    EXPECT_EQ(Names(), (QStringList{"SlotMouseDown", "SlotMouseUp", "SlotClick", "SlotDoubleClick", "SlotMouseUp"}));
+    EXPECT_EQ(Names(),
+              (QStringList{"SlotMouseDown", "SlotMouseUp", "SlotClick", "SlotDoubleClick", "SlotMouseUp"}));
     EXPECT_EQ(events[3].args, (std::vector<double>{0, 4}));
 
     // Released over another label: no click.

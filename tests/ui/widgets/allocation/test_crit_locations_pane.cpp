@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
-#include "design/DesignWorkspace.h"
+#include "editor/DesignEditor.h"
 #include "support/TestSupport.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/MechCritLocationWidget.h"
@@ -39,7 +39,7 @@ TEST(CritLocationsPane, StoredGridsReadThroughThePropertyReader) {
 
 TEST(CritLocationsPane, BodyArrangementOfTheEightGrids) {
     ScriptedServicesFixture ui;
-    DesignWorkspace ws;
+    DesignEditor ws;
     ws.CritLocation(7).SetTitleBold(false);
     CritLocationsPane pane(ws);
     pane.resize(900, 560);
@@ -70,7 +70,7 @@ TEST(CritLocationsPane, BodyArrangementOfTheEightGrids) {
 
 TEST(CritLocationsPane, GridSignalsArePassedOnWithTheLocation) {
     ScriptedServicesFixture ui;
-    DesignWorkspace ws;
+    DesignEditor ws;
     CritLocationsPane pane(ws);
     pane.resize(900, 560);
     pane.show();
@@ -91,7 +91,7 @@ TEST(CritLocationsPane, GridSignalsArePassedOnWithTheLocation) {
 
 TEST(CritLocationsPane, LooksLikeADesign) {
     ScriptedServicesFixture ui;
-    DesignWorkspace ws;
+    DesignEditor ws;
     MechCritLocation& la = ws.CritLocation(0);
     Lay(la, 0, 1, "Shoulder", "-1", true);
     Lay(la, 1, 1, "Upper Arm Actuator", "-1", true);

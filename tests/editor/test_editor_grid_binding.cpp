@@ -1,0 +1,60 @@
+// Every grid of the editor is bound to the current design: the ammunition captions read
+// the design that is open now, also right after it was replaced; the preference colours
+// and the OmniMech lock reach the grids.
+
+#include "design/DesignFixture.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+
+class EditorGridBinding : public DesignFixture {};
+
+TEST_F(EditorGridBinding, GridsFollowTheCurrentDesign) {
+    DesignEditor ws;
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ws.CritLocation(loc).MyMech(), &ws.CurrentMech()) << loc;
+
+    auto layPartBin = [&](Mech& m) {
+        SetUpDesign(m, 50, 4);
+        m.SetFractionalAccounting(true);
+        gWeapons[kLRMAmmo].shotsperton = 100;
+        const qint16 id = Add(m, kLRMAmmo);
+        m.AdjustAmmoLoad(id, 40);
+        ws.CritLocation(1).ChangeCrit("LRM Ammo", 0, true, false, false, true, false, QString::number(id));
+        ws.CritLocation(1).RefreshCrit(0);
+    };
+    layPartBin(ws.CurrentMech());
+    EXPECT_EQ(ws.CritLocation(1).SlotText(0), "LRM Ammo (40 shots)");
+
+    // Replacing the design binds the new one before the old one goes: the repaint of the
+    // emptied grids reads the new design.
+    Mech& fresh = ws.ReplaceDesign();
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ws.CritLocation(loc).MyMech(), &fresh) << loc;
+    EXPECT_EQ(ws.CritLocation(1).SlotText(0), "Roll Again");
+    layPartBin(fresh);
+    EXPECT_EQ(ws.CritLocation(1).SlotText(0), "LRM Ammo (40 shots)");
+    ws.ResetLocationMechs();
+    EXPECT_EQ(ws.GridMech(1), &fresh);
+}
+
+TEST_F(EditorGridBinding, PreferenceColoursAndOmniLockReachTheGrids) {
+    DesignEditor ws;
+    gSettings.Normal = 0x112233;
+    gSettings.Inactive = 0x445566;
+    gSettings.FInactive = 0x000077;
+    gSettings.LocationBackground = 0x0A0B0C;
+    gSettings.LocationForeground = 0x0D0E0F;
+    ws.UpdateCritColors(true);
+    for (int loc = 0; loc < 8; ++loc) {
+        const MechCritLocation& g = ws.CritLocation(loc);
+        EXPECT_EQ(g.BackColor(), 0x0A0B0C);
+        EXPECT_EQ(g.TitleForeColor(), 0x0D0E0F);
+        EXPECT_EQ(g.Label(0)->backColor, 0x445566) << loc;  // every slot of a new design is empty
+        EXPECT_EQ(g.Label(0)->foreColor, 0x000077) << loc;
+    }
+    ws.SetCritsOmniLocked(true);
+    for (int loc = 0; loc < 8; ++loc) EXPECT_TRUE(ws.CritLocation(loc).IsOmniLocked()) << loc;
+    ws.SetCritsOmniLocked(false);
+    EXPECT_FALSE(ws.CritLocation(7).IsOmniLocked());
+}
+
+}  // namespace
