@@ -1,0 +1,67 @@
+// The setup rules in the main window (offscreen): changes made on the editor's control
+// models, as the setup pane's widgets forward them, reach the design, the summary and the
+// status bar; a refusal is shown through the services.
+
+#include <QLabel>
+
+#include "MainWindowFixture.h"
+
+namespace {
+class MainSetupRulesTest : public MainWindowTest {
+protected:
+    static bool choose(ComboModel& combo, const QString& text) {
+        const int index = combo.items.indexOf(text);
+        if (index < 0) return false;
+        combo.Choose(index);
+        return true;
+    }
+    static QString panel(frmMain& w, const QString& key) {
+        QLabel* label = w.sbarMain->findChild<QLabel*>(key);
+        return label ? label->text() : QStringLiteral("<no panel>");
+    }
+};
+}  // namespace
+
+TEST_F(MainSetupRulesTest, TonnageWalkingAndAnActuatorChangeTheDesignAndTheStatusBar) {
+    frmMain& w = makeWindow();
+    DesignEditor& ed = w.Editor();
+    ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+    QCoreApplication::processEvents();
+    const QString tonsBefore = panel(w, "colTotalTonnage");
+
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ed.CurrentMech().Tonnage(), 50);
+    EXPECT_NE(panel(w, "colTotalTonnage"), tonsBefore);
+    EXPECT_EQ(panel(w, "colTotalTonnage"), ed.StatusPanelText("colTotalTonnage"));
+    EXPECT_EQ(w.lblSaved->text(), "Not Saved");
+
+    const QString tonsAt50 = panel(w, "colTotalTonnage");
+    ed.setup.spinWalking.SetValue(5);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ed.CurrentMech().Walking(), 5);
+    EXPECT_NE(panel(w, "colTotalTonnage"), tonsAt50);  // the 250 engine weighs more
+
+    const QString freeBefore = panel(w, "colFreeSlots");
+    ed.setup.CBoxLAActs[2].SetValue(false);  // lower arm and hand out: two more free slots
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ed.CurrentMech().GetLAActuator(3));
+    EXPECT_NE(panel(w, "colFreeSlots"), freeBefore);
+    EXPECT_EQ(panel(w, "colFreeSlots"), ed.StatusPanelText("colFreeSlots"));
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+}
+
+TEST_F(MainSetupRulesTest, ARefusalComesThroughTheServices) {
+    frmMain& w = makeWindow();
+    DesignEditor& ed = w.Editor();
+    ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+    ed.CurrentMech().Fields().IsLAM = true;
+    ui.services.shown.clear();
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "60"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ui.services.shown.size(), 1);
+    EXPECT_EQ(ui.services.shown[0].message.text, "LAMs cannot be over 55 tons.");
+    EXPECT_EQ(ui.services.shown[0].message.title, "Unable to change tonnage");
+    EXPECT_EQ(ed.setup.cmboTonnage.Text(), "20");
+    EXPECT_EQ(ed.CurrentMech().Tonnage(), 20);
+}
