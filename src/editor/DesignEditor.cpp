@@ -122,6 +122,10 @@ void DesignEditor::LoadNewDesign() {
         PlaceNewMech();
         SetNewDesignDefaults();
         ResetLocationMechs();
+        // The new design's weight class and the choices and option boxes of its tech base
+        // and rules level, as a reset to a new design shows them.
+        DisplayWeightClass();
+        UpdateAvailableTech();
     }
     SelectPreferredValues(false);
     RefreshWeapons();

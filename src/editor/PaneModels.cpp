@@ -32,8 +32,16 @@ SetupPaneModel::SetupPaneModel() {
     CBoxTSM.caption = QStringLiteral("Triple Strength Myomer");
     CBoxNullSigSys.caption = QStringLiteral("Null Signature System");
     CBoxImpJJs.caption = QStringLiteral("Improved Jump Jets");
+    // The arm actuators of a biped until the chassis rules caption them.
+    const char* actuators[4] = {"Shoulder", "Upper Arm", "Lower Arm", "Hand"};
+    for (int i = 0; i < 4; ++i) {
+        CBoxLAActs[i].caption = QString::fromLatin1(actuators[i]);
+        CBoxRAActs[i].caption = QString::fromLatin1(actuators[i]);
+    }
     cmboOmniVariant.visible = false;
     lblLAMEQTonnage.visible = false;
+    // Shown only while a supercharger is fitted.
+    cmboSuperchargerLoc.visible = false;
 }
 
 ArmorPaneModel::ArmorPaneModel() {

@@ -202,6 +202,36 @@ TEST_F(CentralRefreshTest, TheRefreshResizesTheTargetingComputer) {
               (UnallocatedItemRow{1, "Targeting Computer", mech.TCSize(), "cTS"}));
 }
 
+TEST_F(CentralRefreshTest, SlotsAComputerOfALockedBaseChassisGainsAreLocked) {
+    const int linkable = findWeapon([](const WeaponRecord& r) { return r.tclinkable && r.tonnage >= 5; });
+    ASSERT_GE(linkable, 0);
+    for (bool omniBase : {false, true}) {
+        DesignEditor ed;
+        ed.LoadNewDesign();
+        Mech& mech = ed.CurrentMech();
+        mech.SetTonnage(100);
+        mech.SetTargSysType(7);
+        if (omniBase) mech.SetMechMod(2);
+        qint16 id = 0;
+        mech.AddWeapon(qint16(linkable), true, id);
+        mech.ReCalcAllTonnages();
+        const int size = mech.TCSize();
+        ASSERT_GT(size, 0);
+        MechCritLocation& lt = ed.CritLocation(1);
+        for (int i = 0; i < size; ++i)
+            lt.ChangeCrit("Targeting Computer", i, false, false, omniBase, true, false, "cTS0");
+        ed.UnallocatedItems().Clear();
+        if (omniBase) ASSERT_TRUE(mech.LockBaseOmni());
+        // More linked weapons until the computer needs one slot more.
+        while (mech.DetermineTCSize() == size) mech.AddWeapon(qint16(linkable), true, id);
+        ed.UpdateAllTonnages(true);
+        ASSERT_EQ(mech.TCSize(), size + 1) << omniBase;
+        EXPECT_EQ(lt.GetComponentCritSize("cTS0"), size + 1) << omniBase;
+        EXPECT_EQ(lt.TSlotLocked(size), omniBase) << omniBase;
+        EXPECT_FALSE(ed.UnallocatedItems().FindRowByCode("cTS").has_value()) << omniBase;
+    }
+}
+
 TEST_F(CentralRefreshTest, NameAndModelClearTheSavedFlagWithoutARefresh) {
     DesignEditor ed;
     ed.LoadNewDesign();

@@ -1,5 +1,8 @@
 #include "ui/main/frmMainView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -11,6 +14,8 @@
 #include "ui/armor/ArmorPaneWidget.h"
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
+#include "ui/setup/ModelBinding.h"
+#include "ui/setup/SetupPane.h"
 
 namespace {
 
@@ -23,8 +28,6 @@ QString table(const QString& rows) {
     return QStringLiteral("<table cellspacing=\"2\">") + rows + QStringLiteral("</table>");
 }
 
-QString onOff(bool v) { return v ? QStringLiteral("Yes") : QStringLiteral("No"); }
-
 }  // namespace
 
 frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
@@ -34,7 +37,13 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     // Every tab caption stays in view: the window widens rather than scrolling the tabs.
     tabs_->setUsesScrollButtons(false);
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneSetup"), setupSummary_), QStringLiteral("Setup Mech"));
+    auto* setupScroll = new QScrollArea();
+    setupScroll->setObjectName(QStringLiteral("paneSetupScroll"));
+    setupScroll->setWidgetResizable(true);
+    setupScroll->setFrameShape(QFrame::NoFrame);
+    setupPane_ = new SetupPane(editor_);
+    setupScroll->setWidget(setupPane_);
+    tabs_->addTab(setupScroll, QStringLiteral("Setup Mech"));
     armorPane_ = new ArmorPaneWidget(editor_.armorPane);
     auto* armorScroll = new QScrollArea();
     armorScroll->setFrameShape(QFrame::NoFrame);
@@ -86,8 +95,45 @@ QWidget* frmMainView::buildCritPane() {
     scroll->setObjectName(QStringLiteral("paneCrits"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget();
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(4, 4, 4, 4);
+    // The turret boxes and the CASE selectors of the arms, torsos and legs in a row above
+    // the grids.
+    auto* selectors = new QHBoxLayout();
+    column->addLayout(selectors);
+    critBinder_ = new ModelBinder(this);
+    auto addTurret = [&](const char* name, CheckModel& model) {
+        auto* box = new QCheckBox(inner);
+        box->setObjectName(QString::fromLatin1(name));
+        critBinder_->bind(box, model);
+        QSizePolicy keep = box->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(keep);
+        selectors->addWidget(box);
+    };
+    auto addCase = [&](int loc) {
+        auto* combo = new QComboBox(inner);
+        combo->setObjectName(QStringLiteral("cmboCASE%1").arg(loc));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        critBinder_->bind(combo, editor_.armor.cmboCASE[loc]);
+        QSizePolicy keep = combo->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        combo->setSizePolicy(keep);
+        selectors->addWidget(combo);
+    };
+    for (int loc : {0, 1, 2, 7, 6, 4, 3, 5}) {
+        if (loc == 7) continue;
+        addCase(loc);
+    }
+    addTurret("CBoxLTTurret", editor_.armor.CBoxLTTurret);
+    addTurret("CBoxHTurret", editor_.armor.CBoxHTurret);
+    addTurret("CBoxRTTurret", editor_.armor.CBoxRTTurret);
+    selectors->addStretch(1);
+    connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     critLocations_ = new CritLocationsPane(editor_);
-    scroll->setWidget(critLocations_);
+    column->addWidget(critLocations_);
+    scroll->setWidget(inner);
     return scroll;
 }
 
@@ -105,35 +151,12 @@ void frmMainView::refresh(EditorPane pane) {
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
     if (all || pane == EditorPane::Crits) refreshGrids();
+    if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
     if (all || pane == EditorPane::Chart) refreshChart();
     if (all || pane == EditorPane::History) refreshHistory();
 }
 
-void frmMainView::refreshSetup() {
-    const SetupPaneModel& s = editor_.setup;
-    QString rows;
-    rows += line(QStringLiteral("Name:"), s.txtName.text);
-    rows += line(QStringLiteral("Model:"), s.txtRef.text);
-    rows += line(QStringLiteral("Tonnage:"),
-                 s.cmboTonnage.Text() + QStringLiteral("  ") + s.lblWeightClass.caption);
-    rows += line(QStringLiteral("Tech base:"), s.cmboTechBase.Text());
-    rows += line(QStringLiteral("Rules level:"), s.cmboTechLevel.Text());
-    rows += line(QStringLiteral("Chassis:"), s.cmboMechType.Text());
-    rows += line(QStringLiteral("Modification:"), s.cmboMechMod.Text());
-    if (s.cmboOmniVariant.visible) rows += line(QStringLiteral("Configuration:"), s.cmboOmniVariant.Text());
-    rows += line(QStringLiteral("Engine:"), s.cmboEngType.Text());
-    rows += line(QStringLiteral("Gyro:"), s.cmboGyroType.Text());
-    rows += line(QStringLiteral("Cockpit:"), s.cmboCockpitType.Text());
-    rows += line(QStringLiteral("Targeting:"), s.cmboTargSystemType.Text());
-    rows += line(QStringLiteral("Walking / Running / Jumping:"),
-                 QString::number(s.spinWalking.value) + QStringLiteral(" / ") + s.lblRunning.caption +
-                     QStringLiteral(" / ") + s.lblJumping.caption);
-    rows += line(QStringLiteral("Heat sinks:"),
-                 s.lblNumHS.caption + QStringLiteral(" ") + s.cmboHeatsinkType.Text());
-    rows += line(QStringLiteral("MASC / TSM:"),
-                 onOff(s.CBoxMASC.value) + QStringLiteral(" / ") + onOff(s.CBoxTSM.value));
-    setupSummary_->setText(table(rows));
-}
+void frmMainView::refreshSetup() { setupPane_->redraw(); }
 
 void frmMainView::refreshArmor() { armorPane_->refresh(); }
 

@@ -1,0 +1,232 @@
+#include "ui/setup/SetupPane.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <tuple>
+
+#include "editor/DesignEditor.h"
+#include "ui/setup/ModelBinding.h"
+
+namespace {
+
+// Rows of "caption: control [extra]" in a group box.
+class Rows {
+public:
+    Rows(const QString& title, QWidget* parent)
+        : box_(new QGroupBox(title, parent)), grid_(new QGridLayout(box_)) {
+        grid_->setColumnStretch(1, 1);
+        grid_->setHorizontalSpacing(8);
+    }
+    QGroupBox* box() const { return box_; }
+    QGridLayout* grid() const { return grid_; }
+
+    // A caption and a control, with an optional display after it; returns the caption.
+    QLabel* add(const QString& caption, QWidget* control, QWidget* extra = nullptr) {
+        auto* label = new QLabel(caption, box_);
+        label->setBuddy(control);
+        grid_->addWidget(label, row_, 0);
+        // Text boxes take the column's width; every other control its own.
+        if (qobject_cast<QLineEdit*>(control))
+            grid_->addWidget(control, row_, 1);
+        else
+            grid_->addWidget(control, row_, 1, Qt::AlignLeft);
+        if (extra) grid_->addWidget(extra, row_, 2);
+        ++row_;
+        return label;
+    }
+    // A widget over the whole row.
+    void addWide(QWidget* w) { grid_->addWidget(w, row_++, 0, 1, 3); }
+
+private:
+    QGroupBox* box_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+template <typename W>
+W* named(const QString& name, QWidget* parent) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+}  // namespace
+
+SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
+    setObjectName(QStringLiteral("paneSetup"));
+    binder_ = new ModelBinder(this);
+    SetupPaneModel& s = editor_.setup;
+    auto combo = [this](const char* name) {
+        auto* c = named<QComboBox>(QString::fromLatin1(name), this);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return c;
+    };
+    auto label = [this](const char* name) { return named<QLabel>(QString::fromLatin1(name), this); };
+    auto check = [this](const QString& name) { return named<QCheckBox>(name, this); };
+    auto spin = [this](const char* name) { return named<QSpinBox>(QString::fromLatin1(name), this); };
+
+    // ---- the chassis ----
+    Rows chassis(QStringLiteral("Chassis"), this);
+    auto* txtName = named<QLineEdit>(QStringLiteral("txtName"), this);
+    auto* txtRef = named<QLineEdit>(QStringLiteral("txtRef"), this);
+    binder_->bind(txtName, s.txtName, chassis.add(QStringLiteral("Name:"), txtName));
+    binder_->bind(txtRef, s.txtRef, chassis.add(QStringLiteral("Model:"), txtRef));
+    QComboBox* tonnage = combo("cmboTonnage");
+    QLabel* weightClass = label("Size_Indicator");
+    binder_->bind(tonnage, s.cmboTonnage, chassis.add(QStringLiteral("Tonnage:"), tonnage, weightClass));
+    binder_->bind(weightClass, s.lblWeightClass);
+    for (auto [name, model, caption] :
+         {std::tuple{"cmboTechBase", &s.cmboTechBase, "Tech Base:"},
+          std::tuple{"cmboTechLevel", &s.cmboTechLevel, "Rules Level:"},
+          std::tuple{"cmboMechType", &s.cmboMechType, "Chassis Type:"},
+          std::tuple{"cmboMechMod", &s.cmboMechMod, "Modifications:"},
+          std::tuple{"cmboOmniVariant", &s.cmboOmniVariant, "Configuration:"}}) {
+        QComboBox* c = combo(name);
+        binder_->bind(c, *model, chassis.add(QString::fromLatin1(caption), c));
+    }
+    QLabel* lam = label("lblLAMEQTonnage");
+    binder_->bind(lam, s.lblLAMEQTonnage);
+    chassis.addWide(lam);
+    auto* omniButtons = new QWidget(this);
+    auto* omniRow = new QHBoxLayout(omniButtons);
+    omniRow->setContentsMargins(0, 0, 0, 0);
+    for (auto [name, caption, model] :
+         {std::tuple{"PButLockChassis", "Lock Chassis", &s.PButLockChassis},
+          std::tuple{"PButAddVariant", "Add Variant", &s.PButAddVariant},
+          std::tuple{"PButDelVariant", "Delete Variant", &s.PButDelVariant},
+          std::tuple{"cmdOmniVariantCompare", "Compare", &s.cmdOmniVariantCompare}}) {
+        auto* b = named<QPushButton>(QString::fromLatin1(name), omniButtons);
+        b->setText(QString::fromLatin1(caption));
+        omniRow->addWidget(b);
+        binder_->bindState(b, *model);
+    }
+    omniRow->addStretch(1);
+    chassis.addWide(omniButtons);
+
+    // ---- engine and movement ----
+    Rows engine(QStringLiteral("Engine and Movement"), this);
+    QComboBox* engType = combo("cmboEngType");
+    QLabel* engTons = label("lblEngineTonnage");
+    binder_->bind(engType, s.cmboEngType, engine.add(QStringLiteral("Engine Type:"), engType, engTons));
+    binder_->bind(engTons, s.lblEngineTonnage);
+    QLabel* powerAmps = label("lblPowerAmps");
+    binder_->bind(powerAmps, s.lblPowerAmps);
+    engine.addWide(powerAmps);
+    QSpinBox* walking = spin("spinWalking");
+    binder_->bind(walking, s.spinWalking, engine.add(QStringLiteral("Walking MP:"), walking));
+    QLabel* running = label("lblRunning");
+    binder_->bind(running, s.lblRunning);
+    engine.add(QStringLiteral("Running MP:"), running);
+    QLabel* sprinting = label("lblSprinting");
+    binder_->bind(sprinting, s.lblSprinting, engine.add(QStringLiteral("Sprinting MP:"), sprinting));
+    QSpinBox* jumping = spin("spinJumping");
+    binder_->bind(jumping, s.spinJumping, engine.add(QStringLiteral("Jumping MP:"), jumping));
+    QCheckBox* impJJ = check(QStringLiteral("CBoxImpJJs"));
+    impJJ->setToolTip(QStringLiteral(
+        "May jump running speed. Weigh twice as much as standard jump jets of the same class."));
+    binder_->bind(impJJ, s.CBoxImpJJs);
+    engine.addWide(impJJ);
+
+    // ---- heat sinks and components ----
+    Rows parts(QStringLiteral("Heat Sinks and Components"), this);
+    QSpinBox* hs = spin("spinHS");
+    QLabel* hsTons = label("lblHSTonnage");
+    binder_->bind(hs, s.spinHS, parts.add(QStringLiteral("Heat Sinks:"), hs, hsTons));
+    binder_->bind(hsTons, s.lblHSTonnage);
+    QComboBox* hsType = combo("cmboHeatsinkType");
+    binder_->bind(hsType, s.cmboHeatsinkType, parts.add(QStringLiteral("Heat Sink Type:"), hsType));
+    for (auto [name, model, caption, tonsName, tons] :
+         {std::tuple{"cmboGyroType", &s.cmboGyroType, "Gyro:", "lblGyroTonnage", &s.lblGyroTonnage},
+          std::tuple{"cmboCockpitType", &s.cmboCockpitType, "Cockpit:", "lblCockpitTonnage",
+                     &s.lblCockpitTonnage},
+          std::tuple{"cmboTargSystemType", &s.cmboTargSystemType, "Targeting:", "lblTargSysTonnage",
+                     &s.lblTargSysTonnage}}) {
+        QComboBox* c = combo(name);
+        QLabel* t = label(tonsName);
+        binder_->bind(c, *model, parts.add(QString::fromLatin1(caption), c, t));
+        binder_->bind(t, *tons);
+    }
+    for (auto [name, model, caption] : {std::tuple{"cmboArtemisSRM", &s.cmboArtemisSRM, "Artemis (SRM):"},
+                                        std::tuple{"cmboArtemisLRM", &s.cmboArtemisLRM, "Artemis (LRM):"}}) {
+        QComboBox* c = combo(name);
+        binder_->bind(c, *model, parts.add(QString::fromLatin1(caption), c));
+    }
+
+    // ---- special systems ----
+    Rows special(QStringLiteral("Special Systems"), this);
+    for (auto [name, model] :
+         {std::pair{"CBoxMASC", &s.CBoxMASC}, std::pair{"CBoxTSM", &s.CBoxTSM},
+          std::pair{"CBoxNullSigSys", &s.CBoxNullSigSys}, std::pair{"CBoxLimitCrits", &s.CBoxLimitCrits},
+          std::pair{"CBoxUseFA", &s.CBoxUseFA}}) {
+        QCheckBox* b = check(QString::fromLatin1(name));
+        binder_->bind(b, *model);
+        special.addWide(b);
+    }
+    QCheckBox* supercharger = check(QStringLiteral("CBoxSupercharger"));
+    binder_->bind(supercharger, s.CBoxSupercharger);
+    special.addWide(supercharger);
+    QComboBox* scLoc = combo("cmboSuperchargerLoc");
+    binder_->bind(scLoc, s.cmboSuperchargerLoc, special.add(QStringLiteral("Location:"), scLoc));
+
+    // ---- physical weapons and arm actuators ----
+    Rows arms(QStringLiteral("Arms"), this);
+    QComboBox* physicals = combo("cmboPhysicals");
+    QLabel* physTons = label("lblPhysicalTonnage");
+    binder_->bind(physicals, s.cmboPhysicals,
+                  arms.add(QStringLiteral("Physical Weapon:"), physicals, physTons));
+    binder_->bind(physTons, s.lblPhysicalTonnage);
+    auto* actuators = new QWidget(this);
+    auto* actGrid = new QGridLayout(actuators);
+    actGrid->setContentsMargins(0, 0, 0, 0);
+    actGrid->addWidget(new QLabel(QStringLiteral("Left Arm"), actuators), 0, 0);
+    actGrid->addWidget(new QLabel(QStringLiteral("Right Arm"), actuators), 0, 1);
+    for (int side = 0; side < 2; ++side) {
+        QCheckBox* mount = check(QStringLiteral("CBoxPhysicals%1").arg(side));
+        binder_->bind(mount, s.CBoxPhysicals[side]);
+        actGrid->addWidget(mount, 1, side);
+        auto& acts = side == 0 ? s.CBoxLAActs : s.CBoxRAActs;
+        for (int i = 0; i < 4; ++i) {
+            QCheckBox* b = check((side == 0 ? QStringLiteral("CBoxLAActs") : QStringLiteral("CBoxRAActs")) +
+                                 QString::number(i));
+            binder_->bind(b, acts[i]);
+            actGrid->addWidget(b, 2 + i, side);
+        }
+    }
+    arms.addWide(actuators);
+
+    // Two columns of groups.
+    auto* columns = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    left->addWidget(chassis.box());
+    left->addWidget(engine.box());
+    left->addStretch(1);
+    right->addWidget(parts.box());
+    right->addWidget(special.box());
+    right->addWidget(arms.box());
+    right->addStretch(1);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    specialBox_ = special.box();
+    connect(binder_, &ModelBinder::userChanged, this, &SetupPane::redraw);
+    redraw();
+}
+
+void SetupPane::redraw() {
+    binder_->draw();
+    const SetupPaneModel& s = editor_.setup;
+    bool anyOption = false;
+    for (const CheckModel* box :
+         {&s.CBoxMASC, &s.CBoxTSM, &s.CBoxNullSigSys, &s.CBoxLimitCrits, &s.CBoxUseFA, &s.CBoxSupercharger})
+        anyOption = anyOption || box->visible;
+    if (specialBox_->isHidden() == anyOption) specialBox_->setVisible(anyOption);
+}
