@@ -30,6 +30,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "armor/ArmorPane.h"
 #include "design/DesignWorkspace.h"
@@ -137,9 +138,6 @@ public:
     static void ClampTextToSpin(TextModel& box, SpinModel& spin);
 
     // ---- operations of the neighbouring panes that the document operations call ----
-    void RefreshSelectedWeapons();
-    void RefreshWeapons();
-    void ClearWeapons(bool refresh);
     void CountFreeSlots();
     void DisplayWeightClass();
     void UpdateAvailableTech();
@@ -152,9 +150,50 @@ public:
     void ResetHistoryData();
     void LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount);
     QList<int> GetSuperchargerLocations() const;
-    void CheckCASE();
     void CheckCorrectHSCount();
 
+    // ---- weapon lists, adding and removing weapons, Artemis, CASE, null signature and
+    // targeting (EditorWeapons.cpp, EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp) ----
+    // The available list for the design's tech base, level and the chosen category.
+    void RefreshWeapons();
+    // True when a mounted weapon can use the ammunition of that database index.
+    bool TAmmoHasWeapon(int ammoIndex) const;
+    // The details panel filled from one weapon record.
+    void ShowWeaponDetails(int weaponIndex);
+    // Both lists of mounted weapons rebuilt from the design.
+    void RefreshSelectedWeapons();
+    // Adds the entries selected in the available list; removes the weapon current in the
+    // selected list; removes every weapon that is not part of a locked OmniMech base.
+    void AddWeaponItems();
+    void RemoveWeapon();
+    void ClearWeapons(bool refresh);
+    // The list handlers the equipment widgets call.
+    void LBoxAvailEQ_Click();
+    void LBoxAvailEQ_DblClick();
+    void LBoxSelEQ_Click();
+    void PButClearWeapons_Click();
+    // Artemis: the items each location's launchers need, placed and removed.
+    void CheckArtemis(bool countSlots);
+    void CheckArtemisLoc(int location, bool countSlots, bool firstPass);
+    bool AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet);
+    // Removal only: the Artemis items of a location beyond what its launchers need (after
+    // a launcher left the location).
+    void RemoveSurplusArtemis(int location);
+    void ResetArtemisSRM();
+    void ResetArtemisLRM();
+    void ClearArtemisCrits();
+    // CASE: the combos of one or all locations for the tech base and level, and the Clan
+    // ammunition rule.
+    void CheckCASELoc(int location);
+    void CheckCASE();
+    void ClearCASE(bool all, bool caseII);
+    void ResetCASE();
+    // Null signature system and targeting systems.
+    void ClearNSS(bool countSlots);
+    void ResetTargSys();
+    // The room of the targeting-computer item from its first slot (see the definition);
+    // size receives the design's computer size. Nothing when no grid holds the item.
+    std::optional<int> FindTargetingComputer(qint16& size);
     // ---- slot layout and bookkeeping, the central refresh (EditorSlotLayout.cpp,
     //      EditorGenItems.cpp, EditorFreeSlots.cpp, EditorRefresh.cpp, EditorResetControls.cpp) ----
     // The display text and the slots of one unit of a generic item code ("cArm", "cIS",
@@ -266,12 +305,8 @@ private:
     void ResetCockpit();
     void ResetHS();
     void ResetIS();
-    void ResetTargSys();
     void ClearJJs();
-    void ClearNSS(bool recount);
     void ClearTSM();
-    void ResetArtemisSRM();
-    void ResetArtemisLRM();
     // Takes every unit of a generic item off the grids and out of the unallocated rows.
     void removeGenericItemRows(const QString& code);
     void CaptionActuatorBoxes();
@@ -282,6 +317,16 @@ private:
     void cmboMechType_Click();
     void cmboMechMod_Click();
 
+    // ---- weapons, Artemis, CASE, null signature and targeting (EditorWeapons.cpp,
+    // EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp) ----
+    void ConnectWeaponHandlers();
+    void cmboArtemisLRM_Click();
+    void cmboArtemisSRM_Click();
+    void artemisComboClick(bool srm);
+    void cmboCASE_Click(int location);
+    void applyClanAmmoRule(int location);
+    void CBoxNullSigSys_Click();
+    void cmboTargSystemType_Click();
     // ---- slot bookkeeping and the central refresh (EditorFreeSlots.cpp, EditorRefresh.cpp) ----
     void UnallocateWeaponSlot(int loc, int slot);
     void UnallocateItemSlot(int loc, const QString& itemID, bool returnToList);

@@ -28,10 +28,10 @@ void DesignEditor::CountFreeSlots() {
             }
         }
         int needed = 0;
-        for (const UnplacedWeapon& entry : crits.lboxUnallocatedEQ) {
+        for (const WeaponListEntry& entry : crits.lboxUnallocatedEQ.Entries()) {
             // An Artemis-capable launcher needs the slot of its fire control too.
             int extra = 0;
-            if (mech.TSetWeaponIdxGlobal(qint16(entry.instance))) {
+            if (mech.TSetWeaponIdxGlobal(qint16(entry.data))) {
                 if (const WeaponRecord* rec = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex)) {
                     if (rec->artemiscapable && rec->type != 4) {
                         const qint16 artemis =
@@ -40,7 +40,7 @@ void DesignEditor::CountFreeSlots() {
                     }
                 }
             }
-            needed += entry.slotCount + extra;
+            needed += entry.crits + extra;
         }
         const UnallocatedItemsList& rows = UnallocatedItems();
         for (int row = 1; row <= rows.RowCount(); ++row) {
@@ -82,9 +82,15 @@ void DesignEditor::UnallocateWeaponSlot(int loc, int slot) {
     }
     bool ok = false;
     const int instance = id.toInt(&ok);
+    // The locations the weapon leaves (before it becomes unplaced).
+    QList<qint16> left;
+    if (ok && CurrentMech().TSetWeaponIdxGlobal(qint16(instance))) left = CurrentMountedWeapon.Locations.items;
     if (ok) CurrentMech().AlterWeapon(qint16(instance), -1, -1, false);
     // The caller repaints this grid and rebuilds the weapon lists.
     grid.RemoveWeapon(id);
+    // A launcher that leaves a location does not leave its Artemis items behind.
+    for (qint16 l : left)
+        if (l >= 0 && l < kLocationCount) RemoveSurplusArtemis(l);
     changed(EditorPane::Crits);
 }
 

@@ -94,17 +94,3 @@ void DesignEditor::ResetCockpit() {
     armor.CBoxHTurret.SetValue(false);
 }
 
-void DesignEditor::ResetTargSys() { removeGenericItemRows(QStringLiteral("cTS")); }
-
-void DesignEditor::ClearNSS(bool recount) {
-    removeGenericItemRows(QStringLiteral("cNSS"));
-    if (recount) CountFreeSlots();
-}
-
-void DesignEditor::ResetArtemisSRM() {
-    if (!setup.cmboArtemisSRM.items.isEmpty()) setup.cmboArtemisSRM.index = 0;
-}
-
-void DesignEditor::ResetArtemisLRM() {
-    if (!setup.cmboArtemisLRM.items.isEmpty()) setup.cmboArtemisLRM.index = 0;
-}

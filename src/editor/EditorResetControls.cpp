@@ -65,9 +65,8 @@ void DesignEditor::ResetControls() {
     setup.txtName.SetText(QString());
     setup.txtRef.SetText(QString());
     for (LabelModel& label : armor.lblArmorLoc) label.caption = QStringLiteral("0");
-    crits.lboxUnallocatedEQ.clear();
-    equipment.selectedWeapons.clear();
-    equipment.selectedIds.clear();
+    crits.lboxUnallocatedEQ.Clear();
+    equipment.LBoxSelEQ.Clear();
     UnallocatedItems().Clear();
     // The movement captions are the constants of a new design, not read from the design.
     setup.spinHS.SetValue(10);

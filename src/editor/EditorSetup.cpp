@@ -22,6 +22,7 @@ void DesignEditor::ConnectSetupHandlers() {
     setup.cmboMechType.onClick = [this] { cmboMechType_Click(); };
     setup.cmboMechMod.onClick = [this] { cmboMechMod_Click(); };
     ConnectRefreshHandlers();
+    ConnectWeaponHandlers();
 }
 
 void DesignEditor::cmboTechBase_Click() {

@@ -57,6 +57,14 @@ ArmorPaneModel::ArmorPaneModel() {
     }
 }
 
+EquipmentPaneModel::EquipmentPaneModel() {
+    RButShowType.captions = {QStringLiteral("Energy"),    QStringLiteral("Ballistic"),  QStringLiteral("Missile"),
+                             QStringLiteral("Equipment"), QStringLiteral("Ammunition"), QStringLiteral("Artillery")};
+    RButShowType.index = 0;
+    CBoxShowAmmoCurrent.caption = QStringLiteral("For Current Wpns");
+    CBoxShowAmmoCurrent.value = true;
+}
+
 CritPaneModel::CritPaneModel() {
     titles = {QStringLiteral("Left Arm"),     QStringLiteral("Left Torso"),  QStringLiteral("Left Leg"),
               QStringLiteral("Right Leg"),    QStringLiteral("Right Torso"), QStringLiteral("Right Arm"),

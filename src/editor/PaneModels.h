@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "editor/ControlModels.h"
+#include "editor/WeaponListModels.h"
 
 // "Setup Mech": the design-attribute controls.
 struct SetupPaneModel {
@@ -53,11 +54,16 @@ struct ArmorPaneModel {
     ArmorPaneModel();
 };
 
-// "Select Equipment": the available and the selected equipment lists.
+// "Select Equipment": the available and the selected equipment lists, the category shown
+// and the details of one weapon type.
 struct EquipmentPaneModel {
-    QStringList availableWeapons;  // LBoxAvailableEQ: the equipment the tech base offers
-    QStringList selectedWeapons;   // LBoxSelEQ: one entry per mounted weapon (sorted)
-    QList<int> selectedIds;        // the instance number of each LBoxSelEQ entry
+    OptionGroupModel RButShowType;    // the category shown: the weapon type code 0-5
+    CheckModel CBoxShowAmmoCurrent;   // "For Current Wpns": ammunition of mounted weapons only
+    WeaponListModel LBoxAvailEQ{true};  // the items offered; data = weapon database index
+    WeaponListModel LBoxSelEQ{true};    // one entry per mounted weapon; data = instance number
+    WeaponDetailsModel details;       // the details panel
+
+    EquipmentPaneModel();
 };
 
 // The slot and caption colours of the grids (0x00BBGGRR values from the preferences).
@@ -67,23 +73,15 @@ struct GridColors {
     qint32 background = 0, foreground = 0;
 };
 
-// One weapon-list entry waiting for slots. Its instance number and slot count are data that
-// the slot bookkeeping reads; the text is only what the list shows.
-struct UnplacedWeapon {
-    QString text;
-    int instance = -1;
-    int slotCount = 0;
-
-    bool operator==(const UnplacedWeapon&) const = default;
-};
-
 // "Allocate Equipment": the slot grids' captions and the unallocated weapons (the generic
 // items waiting for slots are the workspace's UnallocatedItems).
 struct CritPaneModel {
     GridColors colors;
     std::array<QString, 8> titles;            // grid captions by body location
     std::array<bool, 8> omniLocked{};         // IsOmniLocked of each grid
-    QList<UnplacedWeapon> lboxUnallocatedEQ;  // one entry per weapon not placed
+    // One entry per weapon not placed, in weapon-list order; data = instance number,
+    // slots = the record's slot count.
+    WeaponListModel lboxUnallocatedEQ;
 
     CritPaneModel();
 };

@@ -113,10 +113,12 @@ TEST_F(SlotBookkeepingTest, NewDesignHasTheDefaultLayoutOneHeatSinkRowAndFortySe
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1), (UnallocatedItemRow{10, "Heat Sink", 1, "cHS"}));
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
-    for (const ComboModel& c : ed.armor.cmboCASE) {
+    // Level 1 offers no CASE: the selectors are hidden; the torsos list standard CASE.
+    for (int loc = 0; loc < 7; ++loc) {
+        const ComboModel& c = ed.armor.cmboCASE[loc];
         EXPECT_FALSE(c.visible);
-        EXPECT_TRUE(c.items.startsWith("No CASE") && c.items.contains("Standard CASE"))
-            << c.items.join(",").toStdString();
+        const bool torso = loc == 1 || loc == 4 || loc == 6;
+        EXPECT_EQ(c.items, torso ? QStringList({"No CASE", "Standard CASE"}) : QStringList({"No CASE"})) << loc;
     }
 }
 
@@ -419,8 +421,8 @@ TEST_F(SlotBookkeepingTest, UnplacedLaunchersNeedTheirArtemisSlotsToo) {
         qint16 id = 0;
         mech.AddWeapon(qint16(c.weapon), true, id);
         ed.RefreshSelectedWeapons();
-        ASSERT_EQ(ed.crits.lboxUnallocatedEQ.size(), 1);
-        EXPECT_EQ(ed.crits.lboxUnallocatedEQ[0].instance, id);
+        ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
+        EXPECT_EQ(ed.crits.lboxUnallocatedEQ.At(0).data, id);
         ed.CountFreeSlots();
         EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), QString("Crits Free: 47 (%1) ").arg(47 - c.needed))
             << c.artemisLRM << " " << c.weapon;

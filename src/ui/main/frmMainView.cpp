@@ -172,8 +172,8 @@ void frmMainView::tabChosen(int index) {
 void frmMainView::refreshEquipment() {
     const EquipmentPaneModel& e = editor_.equipment;
     QString rows;
-    rows += line(QStringLiteral("Available items:"), QString::number(e.availableWeapons.size()));
-    for (const QString& w : e.selectedWeapons) rows += line(QString(), w);
+    rows += line(QStringLiteral("Available items:"), QString::number(e.LBoxAvailEQ.Count()));
+    for (const WeaponListEntry& w : e.LBoxSelEQ.Entries()) rows += line(QString(), w.text);
     equipmentSummary_->setText(table(rows));
 }
 

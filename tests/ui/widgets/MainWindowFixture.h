@@ -57,7 +57,7 @@ protected:
     void makeSaveable(frmMain& w, const QString& name = "Locust") {
         w.Editor().setup.txtName.SetText(name);
         w.Editor().UnallocatedItems().Clear();
-        w.Editor().crits.lboxUnallocatedEQ.clear();
+        w.Editor().crits.lboxUnallocatedEQ.Clear();
         w.Editor().CurrentMech().CalcTotalTonnage();
     }
 

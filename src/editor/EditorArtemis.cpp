@@ -1,0 +1,259 @@
+// Artemis fire control: every Artemis-capable launcher of a kind whose Artemis type is
+// chosen needs one Artemis item in its own location; the editor places and removes the
+// items itself. A centre torso without room puts its items into the head, and the two
+// locations are counted together so that they never hold more items than the centre
+// torso's and the head's launchers need.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+constexpr int kCenterTorso = 6;
+constexpr int kHead = 7;
+
+// The four item kinds, in the order the check handles them.
+struct ArtemisKind {
+    const char* code;
+    const char* text;
+    bool isV;
+    bool isSRM;
+};
+constexpr std::array<ArtemisKind, 4> kKinds = {{
+    {"cA-IVL", "Artemis IV FCS [LRM]", false, false},
+    {"cA-IVS", "Artemis IV FCS [SRM]", false, true},
+    {"cA-VL", "Artemis V FCS [LRM]", true, false},
+    {"cA-VS", "Artemis V FCS [SRM]", true, true},
+}};
+
+int kindIndex(bool isV, bool isSRM) { return (isV ? 2 : 0) + (isSRM ? 1 : 0); }
+
+using KindCounts = std::array<int, 4>;
+
+}  // namespace
+
+void DesignEditor::cmboArtemisLRM_Click() { artemisComboClick(false); }
+void DesignEditor::cmboArtemisSRM_Click() { artemisComboClick(true); }
+
+void DesignEditor::artemisComboClick(bool srm) {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    const qint16 type = gGetArtemisIdx((srm ? setup.cmboArtemisSRM : setup.cmboArtemisLRM).Text());
+    if (type == (srm ? mech.ArtemisSRM() : mech.ArtemisLRM())) return;
+    if (srm)
+        mech.SetArtemisSRM(type);
+    else
+        mech.SetArtemisLRM(type);
+    CheckArtemis(true);
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::CheckArtemis(bool countSlots) {
+    DebugTrace(QStringLiteral("Processing: Check Artemis"));
+    for (int loc = 0; loc < kLocationCount; ++loc) CheckArtemisLoc(loc, false, true);
+    if (countSlots) CountFreeSlots();
+}
+
+namespace {
+
+// The Artemis items each kind needs for the launchers placed in one grid.
+KindCounts launcherNeeds(const Mech& mech, const MechCritLocation& grid) {
+    KindCounts needs{};
+    const qint16 lrm = mech.ArtemisLRM();
+    const qint16 srm = mech.ArtemisSRM();
+    if (lrm == 0 && srm == 0) return needs;
+    std::vector<qint16> counted;
+    for (int i = 0; i < grid.MaxSlots(); ++i) {
+        if (!grid.TSlotWeapon(i)) continue;
+        bool ok = false;
+        const qint16 id = qint16(grid.SlotItemID(i).toInt(&ok));
+        if (!ok) continue;
+        const MountedWeapon* weapon = nullptr;
+        for (const MountedWeapon& w : mech.Weapons())
+            if (!w.IsFree() && w.InstanceID == id) {
+                weapon = &w;
+                break;
+            }
+        if (!weapon) continue;
+        const WeaponRecord* rec = gFindWeaponRecord(weapon->WeaponDbIndex);
+        if (!rec || !rec->artemiscapable) continue;
+        const bool isSRM = rec->artemislaunchertype == 0;
+        if (rec->artemislaunchertype != 0 && rec->artemislaunchertype != 1) continue;
+        const qint16 artemis = isSRM ? srm : lrm;
+        if (artemis == 0) continue;
+        if (std::find(counted.begin(), counted.end(), id) != counted.end()) continue;
+        counted.push_back(id);
+        ++needs[kindIndex(artemis == 2, isSRM)];
+    }
+    return needs;
+}
+
+KindCounts itemsPresent(const MechCritLocation& grid) {
+    KindCounts present{};
+    for (int k = 0; k < 4; ++k)
+        present[k] = grid.SearchInstances(QLatin1String(kKinds[k].code), kKinds[k].isV ? 2 : 1);
+    return present;
+}
+
+}  // namespace
+
+void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
+    DebugTrace(QStringLiteral("Processing: CheckArtemisLoc"));
+    if (location < 0 || location >= kLocationCount) return;
+    const Mech& mech = CurrentMech();
+    const bool headPass = location == kCenterTorso && !firstPass;
+    const int target = headPass ? kHead : location;
+    const KindCounts needed = launcherNeeds(mech, CritLocation(location));
+    KindCounts present = itemsPresent(CritLocation(location));
+    // What the head holds beyond its own launchers' needs belongs to the centre torso;
+    // what the centre torso lacks is the head's to hold.
+    KindCounts headSurplus{};
+    KindCounts headExtra{};
+    if (location == kCenterTorso || location == kHead) {
+        const KindCounts ctNeeds = location == kCenterTorso ? needed : launcherNeeds(mech, CritLocation(kCenterTorso));
+        const KindCounts ctHave = location == kCenterTorso ? present : itemsPresent(CritLocation(kCenterTorso));
+        const KindCounts headNeeds = location == kHead ? needed : launcherNeeds(mech, CritLocation(kHead));
+        const KindCounts headHave = location == kHead ? present : itemsPresent(CritLocation(kHead));
+        for (int k = 0; k < 4; ++k) {
+            headSurplus[k] = std::max(0, headHave[k] - headNeeds[k]);
+            headExtra[k] = std::max(0, ctNeeds[k] - ctHave[k]);
+        }
+    }
+    const bool quiet = location == kCenterTorso && firstPass;
+    for (int k = 0; k < 4; ++k) {
+        int count = needed[k] - present[k];
+        if (location == kCenterTorso) {
+            count -= headSurplus[k];
+            // Surplus goes from the head first, then from the centre torso.
+            if (count < 0 && headSurplus[k] > 0) {
+                const int fromHead = std::min(-count, headSurplus[k]);
+                AllocateArtemis(kHead, -fromHead, kKinds[k].isV, kKinds[k].isSRM, true);
+                count += fromHead;
+                if (count < 0) AllocateArtemis(kCenterTorso, count, kKinds[k].isV, kKinds[k].isSRM, true);
+                continue;
+            }
+        } else if (location == kHead) {
+            count += headExtra[k];
+        }
+        if (AllocateArtemis(target, count, kKinds[k].isV, kKinds[k].isSRM, quiet)) continue;
+        if (quiet) {
+            CheckArtemisLoc(location, countSlots, false);
+            return;
+        }
+        break;
+    }
+    if (countSlots) CountFreeSlots();
+}
+
+bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet) {
+    if (location < 0 || location >= kLocationCount) return false;
+    const ArtemisKind& kind = kKinds[kindIndex(isV, isSRM)];
+    const QString code = QLatin1String(kind.code);
+    const QString text = QLatin1String(kind.text);
+    const int size = isV ? 2 : 1;
+    MechCritLocation& grid = CritLocation(location);
+    if (count == 0) return true;
+    if (count < 0) {
+        for (int n = 0; n < -count; ++n) {
+            QString itemID;
+            if (!grid.ItemExists(code) || !grid.FindLastItem(code, size, itemID)) break;
+            grid.RemoveWeapon(itemID);
+        }
+        grid.RefreshCrits();
+        return true;
+    }
+    for (int n = 0; n < count; ++n) {
+        int slot = -1;
+        for (int s = grid.MaxSlots() - 1; s >= (isV ? 1 : 0); --s) {
+            if (!grid.TSlotActive(s) && (!isV || !grid.TSlotActive(s - 1))) {
+                slot = s;
+                break;
+            }
+        }
+        if (slot < 0) {
+            if (quiet) return false;
+            Services().message(QStringLiteral("Unable to place all of the ") + text + QStringLiteral(" slots in the ") +
+                                   gGetLocationName(qint16(location), CurrentMech().MechMoveType()) +
+                                   QStringLiteral(". All Artemis crits on the mech have been removed."),
+                               QStringLiteral("Not enough free space"), MsgButtons::Ok, MsgIcon::Critical);
+            // "No Artemis" in both combos: their handlers clear the design values and the
+            // items. While the editor is busy the handlers do not run, so the same is done
+            // here directly.
+            for (ComboModel* combo : {&setup.cmboArtemisLRM, &setup.cmboArtemisSRM}) {
+                int index = -1;
+                if (TSearchCombo(gGetArtemisName(0), *combo, index)) combo->Choose(index);
+            }
+            Mech& mech = CurrentMech();
+            if (mech.ArtemisLRM() != 0) mech.SetArtemisLRM(0);
+            if (mech.ArtemisSRM() != 0) mech.SetArtemisSRM(0);
+            ClearArtemisCrits();
+            RefreshAllCrits();
+            changed(EditorPane::Setup);
+            return false;
+        }
+        const QString id = code + QString::number(grid.GetLowestPossibleIndex(code));
+        grid.ChangeCrit(text, slot, false, false, true, true, false, id);
+        if (isV) grid.ChangeCrit(text, slot - 1, false, false, true, true, false, id);
+    }
+    grid.RefreshCrits();
+    return true;
+}
+
+void DesignEditor::RemoveSurplusArtemis(int location) {
+    if (location < 0 || location >= kLocationCount) return;
+    const Mech& mech = CurrentMech();
+    // The centre torso and the head share their items: both are looked at together.
+    const std::vector<int> locations = (location == kCenterTorso || location == kHead)
+                                           ? std::vector<int>{kCenterTorso, kHead}
+                                           : std::vector<int>{location};
+    KindCounts needed{}, present{};
+    for (int loc : locations) {
+        const KindCounts n = launcherNeeds(mech, CritLocation(loc));
+        const KindCounts p = itemsPresent(CritLocation(loc));
+        for (int k = 0; k < 4; ++k) {
+            needed[k] += n[k];
+            present[k] += p[k];
+        }
+    }
+    for (int k = 0; k < 4; ++k) {
+        int surplus = present[k] - needed[k];
+        // From the head first (the centre torso's overflow), then the location itself.
+        for (auto it = locations.rbegin(); it != locations.rend() && surplus > 0; ++it) {
+            const int have = itemsPresent(CritLocation(*it))[k];
+            const int take = std::min(have, surplus);
+            if (take > 0) AllocateArtemis(*it, -take, kKinds[k].isV, kKinds[k].isSRM, true);
+            surplus -= take;
+        }
+    }
+}
+
+void DesignEditor::ResetArtemisSRM() {
+    DebugTrace(QStringLiteral("Processing: ResetArtemisSRM"));
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        CritLocation(loc).RemoveSpecial(QStringLiteral("cA-IVS"));
+        CritLocation(loc).RemoveSpecial(QStringLiteral("cA-VS"));
+        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    }
+}
+
+void DesignEditor::ResetArtemisLRM() {
+    DebugTrace(QStringLiteral("Processing: ResetArtemisLRM"));
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        CritLocation(loc).RemoveSpecial(QStringLiteral("cA-IVL"));
+        CritLocation(loc).RemoveSpecial(QStringLiteral("cA-VL"));
+        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    }
+}
+
+void DesignEditor::ClearArtemisCrits() {
+    for (int loc = 0; loc < kLocationCount; ++loc)
+        for (const ArtemisKind& kind : kKinds) CritLocation(loc).RemoveSpecial(QLatin1String(kind.code));
+}

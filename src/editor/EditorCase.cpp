@@ -1,0 +1,260 @@
+// CASE: one selector per body location 0-6. Inner Sphere designs choose freely and each
+// CASE takes a locked "cCASE" slot; on a Clan chassis standard CASE takes no slot and
+// follows the placed explosive ammunition, and only CASE II is chosen (at level 3).
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+constexpr int kCaseLocations = 7;
+const QString kCaseCode = QStringLiteral("cCASE");
+
+bool clanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
+bool isTorso(int location) { return location == 1 || location == 4 || location == 6; }
+
+// The list a selector offers, keeping the text shown before when it is still listed;
+// "No CASE" or nothing shown selects the first entry, a text no longer listed nothing.
+void setCaseList(ComboModel& combo, const QStringList& items, const QString& keep) {
+    combo.items = items;
+    if (keep.isEmpty() || keep == gGetCASEName(0, false))
+        combo.index = 0;
+    else
+        combo.index = static_cast<int>(items.indexOf(keep));
+}
+
+// The CASE of a locked OmniMech base chassis stays as the base has it: its selector stays
+// disabled whatever the rebuild of the lists would allow.
+bool lockedByBase(const Mech& mech, int location) {
+    return mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniBaseGetCase(qint16(location)) != 0;
+}
+
+QStringList caseNames(bool standard, bool caseII) {
+    QStringList names{gGetCASEName(0, false)};
+    if (standard) names.append(gGetCASEName(1, false));
+    if (caseII) names.append(gGetCASEName(2, false));
+    return names;
+}
+
+}  // namespace
+
+void DesignEditor::applyClanAmmoRule(int location) {
+    Mech& mech = CurrentMech();
+    if (mech.GetCASE(qint16(location)) == 2) return;
+    qint16 value = 0;
+    for (const MountedWeapon& w : mech.Weapons()) {
+        if (w.IsFree() || !w.Allocated || w.Locations.items.isEmpty()) continue;
+        if (w.Locations.items.first() == location && gIsExplosiveAmmo(w.WeaponDbIndex)) {
+            value = 1;
+            break;
+        }
+    }
+    mech.SetCase(qint16(location), value);
+    ScopedFlag<bool> busy(isBusy_, true);
+    ComboModel& combo = armor.cmboCASE[location];
+    int index = -1;
+    if (TSearchCombo(gGetCASEName(value, false), combo, index)) combo.index = index;
+}
+
+void DesignEditor::cmboCASE_Click(int location) {
+    if (isBusy_ || location < 0 || location >= kCaseLocations) return;
+    Mech& mech = CurrentMech();
+    ComboModel& combo = armor.cmboCASE[location];
+    MechCritLocation& grid = CritLocation(location);
+    const qint16 oldType = mech.GetCASE(qint16(location));
+    const qint16 newType = gGetCASEIdx(combo.Text());
+    if (oldType == newType) return;
+    // The bottom-most unlocked slot takes the CASE; an item there goes back to its list.
+    const auto writeCase = [&](const QString& text) {
+        const std::optional<int> slot = grid.FindLastUnlocked();
+        if (!slot) return;
+        if (grid.TSlotActive(*slot)) UnallocateSlot(location, *slot, true);
+        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCaseCode);
+    };
+    if (clanChassis(mech)) {
+        if (newType != 2) {
+            grid.RemoveSpecial(kCaseCode);
+            mech.SetCase(qint16(location), 0);
+        } else if (grid.CountUnlockedSlots() == 0) {
+            Services().message(
+                QStringLiteral("You cannot add CASE II to this location because there are no free slots."),
+                QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
+            mech.SetCase(qint16(location), 0);
+            if (!combo.items.isEmpty()) combo.Choose(0);
+        } else {
+            writeCase(gGetCASEName(2, false));
+            mech.SetCase(qint16(location), 2);
+        }
+        if (mech.GetCASE(qint16(location)) != 2) {
+            {
+                ScopedFlag<bool> busy(isBusy_, true);
+                mech.SetCase(qint16(location), 0);
+            }
+            applyClanAmmoRule(location);
+        }
+    } else {
+        if (newType == 0) {
+            grid.RemoveSpecial(kCaseCode);
+        } else if (oldType != 0) {
+            QString itemID;
+            if (grid.ItemExists(kCaseCode))
+                if (const std::optional<int> slot = grid.FindLastItem(kCaseCode, 1, itemID))
+                    grid.SetSlotText(*slot, gGetCASEName(newType, true));
+        } else if (grid.CountUnlockedSlots() == 0) {
+            Services().message(QStringLiteral("You cannot add CASE to this location because there are no free slots."),
+                               QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
+            mech.SetCase(qint16(location), 0);
+            ScopedFlag<bool> busy(isBusy_, true);
+            if (!combo.items.isEmpty()) combo.Choose(0);
+            changed(EditorPane::Armor);
+            return;
+        } else {
+            writeCase(gGetCASEName(newType, true));
+        }
+    }
+    mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
+    CheckCASELoc(location);
+    grid.RefreshCrits();
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::CheckCASELoc(int location) {
+    DebugTrace(QStringLiteral("Processing: CheckCASELoc"));
+    if (location < 0 || location >= kCaseLocations) return;
+    Mech& mech = CurrentMech();
+    ComboModel& combo = armor.cmboCASE[location];
+    const qint16 level = mech.TechLevel();
+    const QString shown = combo.Text();
+    if (!clanChassis(mech)) {
+        if (level <= 1) return;
+        ScopedFlag<bool> busy(isBusy_, true);
+        if (level == 2 && !isTorso(location)) {
+            setCaseList(combo, caseNames(false, false), QString());
+            combo.enabled = false;
+        } else if (level == 2) {
+            setCaseList(combo, caseNames(true, false),
+                        shown == gGetCASEName(1, false) ? shown : QString());
+            combo.enabled = true;
+        } else {
+            setCaseList(combo, caseNames(isTorso(location), true), shown);
+            combo.enabled = true;
+        }
+        combo.visible = true;
+        if (lockedByBase(mech, location)) combo.enabled = false;
+        changed(EditorPane::Armor);
+        return;
+    }
+    if (level < 3) {
+        CritLocation(location).RemoveSpecial(kCaseCode);
+        mech.SetCase(qint16(location), 0);
+        combo.visible = true;
+        combo.enabled = false;
+        ScopedFlag<bool> busy(isBusy_, true);
+        setCaseList(combo, caseNames(true, false), QString());
+    } else {
+        {
+            ScopedFlag<bool> busy(isBusy_, true);
+            setCaseList(combo, caseNames(true, true), shown);
+        }
+        mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
+        combo.enabled = true;
+        combo.visible = true;
+    }
+    applyClanAmmoRule(location);
+    if (lockedByBase(mech, location)) combo.enabled = false;
+    changed(EditorPane::Armor);
+}
+
+void DesignEditor::CheckCASE() {
+    DebugTrace(QStringLiteral("Processing: CheckCASE"));
+    Mech& mech = CurrentMech();
+    const qint16 level = mech.TechLevel();
+    if (clanChassis(mech)) {
+        for (int loc = 0; loc < kCaseLocations; ++loc) {
+            ComboModel& combo = armor.cmboCASE[loc];
+            if (level < 3) {
+                CritLocation(loc).RemoveSpecial(kCaseCode);
+                mech.SetCase(qint16(loc), 0);
+                combo.visible = true;
+                combo.enabled = false;
+                ScopedFlag<bool> busy(isBusy_, true);
+                setCaseList(combo, caseNames(true, false), QString());
+            } else {
+                {
+                    ScopedFlag<bool> busy(isBusy_, true);
+                    setCaseList(combo, caseNames(true, true), gGetCASEName(mech.GetCASE(qint16(loc)), false));
+                }
+                mech.SetCase(qint16(loc), gGetCASEIdx(combo.Text()));
+                combo.enabled = true;
+                combo.visible = true;
+            }
+        }
+        for (int loc = 0; loc < kCaseLocations; ++loc) applyClanAmmoRule(loc);
+    } else if (level <= 1) {
+        ClearCASE(true, true);
+        for (ComboModel& combo : armor.cmboCASE) {
+            combo.visible = false;
+            if (!combo.items.isEmpty()) combo.Choose(0);
+        }
+        ResetCASE();
+    } else {
+        if (level == 2) ClearCASE(false, true);
+        ScopedFlag<bool> busy(isBusy_, true);
+        for (int loc = 0; loc < kCaseLocations; ++loc) {
+            ComboModel& combo = armor.cmboCASE[loc];
+            // The selectors show the design's CASE (after an open they may still show
+            // the previous design's).
+            const QString current = gGetCASEName(mech.GetCASE(qint16(loc)), false);
+            if (level == 2) {
+                setCaseList(combo, caseNames(isTorso(loc), false), current);
+                combo.enabled = isTorso(loc);
+            } else {
+                setCaseList(combo, caseNames(isTorso(loc), true), current);
+                combo.enabled = true;
+            }
+            combo.visible = true;
+        }
+    }
+    for (int loc = 0; loc < kCaseLocations; ++loc)
+        if (lockedByBase(mech, loc)) armor.cmboCASE[loc].enabled = false;
+    if (mech.Armless()) {
+        armor.cmboCASE[0].visible = false;
+        armor.cmboCASE[5].visible = false;
+    }
+    changed(EditorPane::Armor);
+}
+
+void DesignEditor::ClearCASE(bool all, bool caseII) {
+    Mech& mech = CurrentMech();
+    for (int loc = 0; loc < kCaseLocations; ++loc) {
+        if (all || (caseII && mech.GetCASE(qint16(loc)) == 2)) {
+            CritLocation(loc).RemoveSpecial(kCaseCode);
+            mech.SetCase(qint16(loc), 0);
+        }
+    }
+}
+
+void DesignEditor::ResetCASE() {
+    DebugTrace(QStringLiteral("Processing: ResetCASE"));
+    Mech& mech = CurrentMech();
+    const qint16 level = mech.TechLevel();
+    const bool clan = clanChassis(mech);
+    for (int loc = 0; loc < kCaseLocations; ++loc) {
+        CritLocation(loc).RemoveSpecial(kCaseCode);
+        if (!isBusy_) CritLocation(loc).RefreshCrits();
+        ScopedFlag<bool> busy(isBusy_, true);
+        ComboModel& combo = armor.cmboCASE[loc];
+        mech.SetCase(qint16(loc), 0);
+        combo.items = caseNames(clan || isTorso(loc), level >= 3);
+        combo.index = 0;
+        combo.visible = level >= 2;
+        combo.enabled = (level >= 3 || !clan) && !lockedByBase(mech, loc);
+    }
+    changed(EditorPane::Armor);
+}

@@ -1,0 +1,315 @@
+// The "Select Equipment" lists: the available items with the details of one weapon type,
+// the mounted and the unplaced weapons, and adding and removing weapons.
+
+#include <exception>
+#include <vector>
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/Numbers.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "design/WeaponChart.h"
+#include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+constexpr int kAmmunitionType = 4;
+constexpr int kMissileType = 2;
+
+bool marksTechBase(qint16 designTechBase) { return designTechBase >= 2 && designTechBase <= 4; }
+
+// The shots part of a list entry: a partly filled bin under fractional accounting.
+QString shotsPart(const Mech& mech, const MountedWeapon& w, const WeaponRecord& rec) {
+    if (mech.FractionalAccounting() && rec.type == kAmmunitionType && w.AmmoShots != rec.shotsperton)
+        return QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
+    return QString();
+}
+
+// The locked OmniMech base's targeting computer may grow only where it lies.
+bool targetingGuard(const Mech& mech) {
+    return mech.IsOmniMech() && mech.OmniBaseLocked() &&
+           (mech.OmniBaseTargSysType() == 7 || mech.OmniBaseTargSysType() == 8);
+}
+
+QString rangeText(qint16 value) {
+    return value < 0 ? QStringLiteral("-") : QString::number(ConvertToMiniScale(value));
+}
+
+}  // namespace
+
+void DesignEditor::ConnectWeaponHandlers() {
+    equipment.RButShowType.onClick = [this] { RefreshWeapons(); };
+    equipment.CBoxShowAmmoCurrent.onClick = [this] { RefreshWeapons(); };
+    setup.cmboArtemisLRM.onClick = [this] { cmboArtemisLRM_Click(); };
+    setup.cmboArtemisSRM.onClick = [this] { cmboArtemisSRM_Click(); };
+    setup.CBoxNullSigSys.onClick = [this] { CBoxNullSigSys_Click(); };
+    setup.cmboTargSystemType.onClick = [this] { cmboTargSystemType_Click(); };
+    for (int loc = 0; loc < static_cast<int>(armor.cmboCASE.size()); ++loc)
+        armor.cmboCASE[loc].onClick = [this, loc] { cmboCASE_Click(loc); };
+}
+
+// ---- available list and details ---------------------------------------------------------------
+
+void DesignEditor::RefreshWeapons() {
+    DebugTrace(QStringLiteral("Processing: RefreshWeapons"));
+    const int shown = equipment.RButShowType.index;
+    const bool ammoShown = shown == kAmmunitionType;
+    const bool currentOnly = ammoShown && equipment.CBoxShowAmmoCurrent.value;
+    const Mech& mech = CurrentMech();
+    const qint16 techBase = mech.TechBase();
+    const qint16 level = mech.TechLevel();
+    const bool marks = marksTechBase(techBase);
+    ScopedBusyCursor cursor;
+    WeaponListModel& list = equipment.LBoxAvailEQ;
+    list.Clear();
+    const int count = gGetWeaponCount();
+    for (int i = 0; i < count; ++i) {
+        const WeaponRecord* rec = gFindWeaponRecord(i);
+        if (!rec || rec->name.isEmpty() || rec->type != shown || rec->techlevel > level) continue;
+        if (!marks && rec->techbase != techBase) continue;
+        if (currentOnly && !TAmmoHasWeapon(i)) continue;
+        QString text = rec->name;
+        if (marks) text = (rec->techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + text;
+        list.Add({text, i, rec->crits, false});
+    }
+    changed(EditorPane::Equipment);
+}
+
+bool DesignEditor::TAmmoHasWeapon(int ammoIndex) const {
+    for (const MountedWeapon& w : CurrentMech().Weapons()) {
+        if (w.IsFree()) continue;
+        const WeaponRecord* rec = gFindWeaponRecord(w.WeaponDbIndex);
+        if (!rec) continue;
+        for (qint16 ammo : rec->validammo.items)
+            if (ammo == ammoIndex) return true;
+    }
+    return false;
+}
+
+void DesignEditor::ShowWeaponDetails(int weaponIndex) {
+    const WeaponRecord* found = gFindWeaponRecord(weaponIndex);
+    if (!found) return;
+    const WeaponRecord& rec = *found;
+    WeaponDetailsModel& d = equipment.details;
+    const QString none = QStringLiteral("-");
+    d.name = rec.name;
+    d.values[0] = rec.techbase == 1 ? QStringLiteral("Clan") : QStringLiteral("Inner Sphere");
+    d.values[1] = QString::number(rec.techlevel);
+    d.values[2] = gGetWeaponTypeName(rec.type);
+    d.values[3] = rec.tonnage < 0 ? none : NumberText(rec.tonnage) + QStringLiteral(" tons");
+    d.values[4] = rec.heat < 0 ? none : QString::number(rec.heat);
+    d.values[5] = rec.crits < 0 ? none : QString::number(rec.crits);
+    d.values[6] = rangeText(rec.short_);
+    d.values[7] = rangeText(rec.medium);
+    d.values[8] = rangeText(rec.long_);
+    d.values[14] = rangeText(rec.minimum);
+    d.values[11] = rec.shotsperton < 0 ? none : QString::number(rec.shotsperton);
+    if (!rec.spreadablecrits)
+        d.values[12] = QStringLiteral("No");
+    else if (rec.spreadtype == 0)
+        d.values[12] = QStringLiteral("Yes");
+    else if (rec.spreadtype == 1)
+        d.values[12] = QStringLiteral("Yes (no arms)");
+    d.values[10] = rec.bv <= 0 ? none : NumberText(rec.bv);
+    d.values[13] = rec.cost <= 0 ? none : QString::number(rec.cost);
+    if (rec.damage <= 0)
+        d.values[15] = none;
+    else if (rec.damagetype != QLatin1String("-1"))
+        d.values[15] = QString::number(rec.damage) + QStringLiteral(" per ") + rec.damagetype;
+    else
+        d.values[15] = QString::number(rec.damage);
+    changed(EditorPane::Equipment);
+}
+
+// ---- mounted and unplaced weapons --------------------------------------------------------
+
+void DesignEditor::RefreshSelectedWeapons() {
+    DebugTrace(QStringLiteral("Processing: RefreshSelectedWeapons"));
+    try {
+        WeaponListModel& unplaced = crits.lboxUnallocatedEQ;
+        WeaponListModel& selected = equipment.LBoxSelEQ;
+        unplaced.Clear();
+        selected.Clear();
+        const Mech& mech = CurrentMech();
+        const bool marks = marksTechBase(mech.TechBase());
+        const bool baseLocked = mech.OmniBaseLocked();
+        for (const MountedWeapon& w : mech.Weapons()) {
+            if (w.IsFree()) continue;
+            const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
+            const QString shots = shotsPart(mech, w, rec);
+            const bool clan = rec.techbase == 1;
+            QString locations;
+            if (!w.Allocated) {
+                locations = QStringLiteral("U");
+                QString text = marks ? (clan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) : QString();
+                text += rec.name + QStringLiteral(" [") + QString::number(rec.crits) + QStringLiteral(" crits]") +
+                        shots;
+                unplaced.Add({text, w.InstanceID, rec.crits, false});
+            } else {
+                for (qint16 loc : w.Locations.items) {
+                    if (!locations.isEmpty()) locations += QLatin1Char('/');
+                    locations += gGetLocationCode(loc, mech.MechMoveType());
+                }
+            }
+            QString entry = QStringLiteral("(") + locations + QStringLiteral(")");
+            if (marks) entry += clan ? QStringLiteral(" (C)") : QStringLiteral(" (IS)");
+            if (w.BaseOmni && baseLocked) entry += QStringLiteral(" [Base]");
+            entry += QStringLiteral(" ") + rec.name + shots;
+            selected.Add({entry, w.InstanceID, rec.crits, false});
+        }
+        if (!isBusy_) {
+            if (!isLoadingFile_) CountFreeSlots();
+            if (mech.TechBase() == 1 || mech.TechBase() == 4) CheckCASE();
+        }
+        changed(EditorPane::Equipment);
+        changed(EditorPane::Crits);
+        // The history pane rebuilds its weapon-manufacturer list from the weapon list.
+        changed(EditorPane::History);
+    } catch (const std::exception& e) {
+        ReportError(QStringLiteral("RefreshSelectedWeapons"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
+    }
+}
+
+// ---- adding and removing -----------------------------------------------------------------
+
+void DesignEditor::AddWeaponItems() {
+    WeaponListModel& list = equipment.LBoxAvailEQ;
+    if (list.Current() < 0) return;
+    Mech& mech = CurrentMech();
+    const bool guard = targetingGuard(mech);
+    std::optional<int> room;
+    if (guard) {
+        qint16 size = 0;
+        room = FindTargetingComputer(size);
+    }
+    const auto addOne = [&](int entry) {
+        qint16 id = -1;
+        mech.AddWeapon(qint16(list.Data(entry)), true, id);
+        if (guard && room && mech.DetermineTCSize() > *room) {
+            Services().message(
+                QStringLiteral("Unable to add all the selected weapons. Since a targeting computer is part of the ") +
+                    QStringLiteral("base omni chassis, the starting critical slot has to remain the same. The "
+                                   "additional weapon ") +
+                    QStringLiteral("will make the targeting computer too large to fit where it was initially "
+                                   "allocated."),
+                QStringLiteral("Unable to add weapon"), MsgButtons::Ok, MsgIcon::Critical);
+            mech.RemoveWeapon(id);
+        }
+    };
+    if (list.SelectedCount() > 1) {
+        for (int i = 0; i < list.Count(); ++i) {
+            if (!list.IsSelected(i)) continue;
+            addOne(i);
+            list.SetSelected(i, false);
+        }
+    } else {
+        addOne(list.Current());
+    }
+    CheckArtemis(true);
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::RemoveWeapon() {
+    WeaponListModel& list = equipment.LBoxSelEQ;
+    const int position = list.Current();
+    if (position < 0) return;
+    try {
+        Mech& mech = CurrentMech();
+        const qint16 id = qint16(list.Data(position));
+        if (mech.TSetWeaponIdxGlobal(id)) {
+            const MountedWeapon w = CurrentMountedWeapon;
+            if (w.BaseOmni && mech.OmniBaseLocked()) {
+                Services().message(
+                    QStringLiteral("You can not remove that weapon since it is part of the base omni configuration."),
+                    QStringLiteral("Unable to remove weapon"), MsgButtons::Ok, MsgIcon::Critical);
+            } else {
+                if (w.Allocated) {
+                    for (qint16 loc : w.Locations.items) {
+                        if (loc < 0 || loc >= kLocationCount) continue;
+                        CritLocation(loc).RemoveWeapon(QString::number(id));
+                        CritLocation(loc).RefreshCrits();
+                    }
+                }
+                const bool missile = gGetWeaponRecord(w.WeaponDbIndex).type == kMissileType;
+                mech.RemoveWeapon(id);
+                RefreshSelectedWeapons();
+                if (missile) CheckArtemis(true);
+                UpdateAllTonnages(false);
+            }
+        }
+    } catch (const std::exception& e) {
+        ReportError(QStringLiteral("RemoveWeapon"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
+    }
+    if (list.Count() > 0) list.SetCurrent(position < list.Count() ? position : list.Count() - 1);
+    changed(EditorPane::Equipment);
+}
+
+void DesignEditor::ClearWeapons(bool refresh) {
+    DebugTrace(QStringLiteral("Processing: ClearWeapons"));
+    Mech& mech = CurrentMech();
+    // The design's weapon list, not the list model: a caller may clear before the lists
+    // were ever built for this design.
+    std::vector<MountedWeapon> mounted;
+    for (const MountedWeapon& w : mech.Weapons())
+        if (!w.IsFree()) mounted.push_back(w);
+    bool kept = false;
+    for (const MountedWeapon& w : mounted) {
+        if (w.BaseOmni && mech.OmniBaseLocked()) {
+            kept = true;
+            continue;
+        }
+        const QString id = QString::number(w.InstanceID);
+        if (w.Allocated) {
+            for (qint16 loc : w.Locations.items) {
+                if (loc < 0 || loc >= kLocationCount) continue;
+                CritLocation(loc).RemoveWeapon(id);
+                if (!isBusy_) CritLocation(loc).RefreshCrits();
+            }
+        } else {
+            const int row = crits.lboxUnallocatedEQ.FindData(w.InstanceID);
+            if (row >= 0) crits.lboxUnallocatedEQ.RemoveAt(row);
+        }
+        mech.RemoveWeapon(w.InstanceID);
+    }
+    ClearArtemisCrits();
+    // The launchers of a locked base stay: their Artemis items come back.
+    if (kept) CheckArtemis(true);
+    if (!refresh) return;
+    RefreshSelectedWeapons();
+    if (mech.TechBase() == 1 || mech.TechBase() == 4) CheckCASE();
+    UpdateAllTonnages(false);
+}
+
+// ---- list handlers -------------------------------------------------------------------------
+
+void DesignEditor::LBoxAvailEQ_Click() {
+    const WeaponListModel& list = equipment.LBoxAvailEQ;
+    if (list.Current() >= 0) ShowWeaponDetails(list.Data(list.Current()));
+}
+
+void DesignEditor::LBoxAvailEQ_DblClick() {
+    const WeaponListModel& list = equipment.LBoxAvailEQ;
+    if (list.Current() < 0) return;
+    ShowWeaponDetails(list.Data(list.Current()));
+    AddWeaponItems();
+}
+
+void DesignEditor::LBoxSelEQ_Click() {
+    const WeaponListModel& list = equipment.LBoxSelEQ;
+    if (list.Current() < 0) return;
+    if (CurrentMech().TSetWeaponIdxGlobal(qint16(list.Data(list.Current()))))
+        ShowWeaponDetails(CurrentMountedWeapon.WeaponDbIndex);
+}
+
+void DesignEditor::PButClearWeapons_Click() {
+    const MsgResult answer =
+        Services().message(QStringLiteral("Are you sure you want to clear your equipment list?"),
+                           QStringLiteral("Clear equipment?"), MsgButtons::YesNo, MsgIcon::Question);
+    if (answer != MsgResult::No) ClearWeapons(true);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Helpers of the weapon, Artemis, CASE and targeting tests: a new design of a chosen tech
+// base and level, weapons looked up by name and placed into grid slots by hand.
+
+#include "EditorFixture.h"
+#include "rules/Vocabulary.h"
+
+class WeaponEditorTest : public EditorTest {
+protected:
+    // A new design whose tech base and rules level are chosen through their combos.
+    void Design(DesignEditor& ed, int techBase, int level) {
+        ed.LoadNewDesign();
+        ed.setup.cmboTechBase.Choose(techBase);
+        ed.setup.cmboTechLevel.Choose(level - 1);
+        ASSERT_EQ(ed.CurrentMech().TechBase(), techBase);
+        ASSERT_EQ(ed.CurrentMech().TechLevel(), level);
+    }
+
+    // The database index of the named record of a tech base (1 Clan, 0 Inner Sphere).
+    static int Index(const QString& name, int techBase = 0) {
+        for (int i = 0; i < gGetWeaponCount(); ++i) {
+            const WeaponRecord* rec = gFindWeaponRecord(i);
+            if (rec && rec->name == name && (rec->techbase == 1) == (techBase == 1)) return i;
+        }
+        ADD_FAILURE() << "no record " << name.toStdString();
+        return -1;
+    }
+
+    // Mounts a weapon without placing it; returns its instance number.
+    static qint16 Mount(DesignEditor& ed, int index) {
+        qint16 id = -1;
+        ed.CurrentMech().AddWeapon(qint16(index), true, id);
+        return id;
+    }
+
+    // Mounts a weapon and writes its slots from start on in a grid.
+    static qint16 Place(DesignEditor& ed, int index, int location, int start) {
+        const qint16 id = Mount(ed, index);
+        const WeaponRecord& rec = gGetWeaponRecord(index);
+        for (int i = 0; i < std::max<int>(1, rec.crits); ++i)
+            ed.CritLocation(location).ChangeCrit(rec.name, start + i, true, false, false, true, false,
+                                                 QString::number(id));
+        ed.CurrentMech().AlterWeapon(id, qint16(location), qint16(start), true);
+        return id;
+    }
+
+    // Selects a combo entry by its text (the handler runs).
+    static void Pick(ComboModel& combo, const QString& text) {
+        const int i = static_cast<int>(combo.items.indexOf(text));
+        ASSERT_GE(i, 0) << text.toStdString() << " not in " << combo.items.join(", ").toStdString();
+        combo.Choose(i);
+    }
+
+    // Slot texts and ids of a grid, "text|id" per slot.
+    static QStringList Slots(const MechCritLocation& grid) {
+        QStringList out;
+        for (int i = 0; i < grid.MaxSlots(); ++i)
+            out.append(grid.SlotAt(i) ? grid.SlotAt(i)->Text + "|" + grid.SlotItemID(i) : QString("?"));
+        return out;
+    }
+
+    // Number of slots on every grid whose base code is code.
+    static int CountCode(DesignEditor& ed, const QString& code) {
+        int n = 0;
+        for (int g = 0; g < 8; ++g) n += ed.CritLocation(g).SearchInstances(code, 1);
+        return n;
+    }
+};

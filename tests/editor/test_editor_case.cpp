@@ -1,0 +1,163 @@
+// CASE: the selectors by tech base and level, the Inner Sphere slot, Clan CASE following the
+// explosive ammunition, CASE II, and the refusal of a location without an unlocked slot.
+
+#include "WeaponFixture.h"
+
+namespace {
+
+class CaseTest : public WeaponEditorTest {};
+
+TEST_F(CaseTest, InnerSphereStandardCaseTakesTheBottomSlotAndCaseIIRenamesIt) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    ed.SetSaved(true);
+    const double before = ed.CurrentMech().CASETonnage();
+    ComboModel& lt = ed.armor.cmboCASE[1];
+    EXPECT_TRUE(lt.visible && lt.enabled);
+    EXPECT_EQ(lt.items, QStringList({"No CASE", "Standard CASE", "CASE II"}));
+    Pick(lt, "Standard CASE");
+    const MechCritLocation& grid = ed.CritLocation(1);
+    EXPECT_EQ(Slots(grid).at(11), "CASE|cCASE");
+    EXPECT_TRUE(grid.TSlotLocked(11) && grid.TSlotActive(11));
+    EXPECT_EQ(ed.CurrentMech().GetCASE(1), 1);
+    EXPECT_GT(ed.CurrentMech().CASETonnage(), before);
+    EXPECT_FALSE(ed.IsSaved());
+    EXPECT_EQ(ed.SavedText(), "Not Saved");
+
+    Pick(lt, "CASE II");
+    EXPECT_EQ(Slots(grid).at(11), "CASE II|cCASE");
+    EXPECT_EQ(grid.SearchInstances("cCASE", 1), 1);
+    EXPECT_EQ(ed.CurrentMech().GetCASE(1), 2);
+
+    Pick(lt, "No CASE");
+    EXPECT_EQ(grid.SearchInstances("cCASE", 1), 0);
+    EXPECT_EQ(ed.CurrentMech().CASETonnage(), before);
+}
+
+TEST_F(CaseTest, AnItemInTheWayGoesBackToItsList) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    const qint16 id = Place(ed, Index("Medium Laser"), 4, 11);
+    Pick(ed.armor.cmboCASE[4], "Standard CASE");
+    EXPECT_EQ(Slots(ed.CritLocation(4)).at(11), "CASE|cCASE");
+    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
+    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.FindData(id), 0);
+}
+
+struct ListCase {
+    int techBase, level, location;
+    QStringList items;
+    bool visible, enabled;
+};
+
+TEST_F(CaseTest, SelectorListsByTechBaseLevelAndLocation) {
+    const ListCase cases[] = {
+        {0, 1, 1, {"No CASE", "Standard CASE"}, false, true},
+        {0, 2, 0, {"No CASE"}, true, false},
+        {0, 2, 1, {"No CASE", "Standard CASE"}, true, true},
+        {0, 3, 2, {"No CASE", "CASE II"}, true, true},
+        {0, 3, 6, {"No CASE", "Standard CASE", "CASE II"}, true, true},
+        {1, 2, 0, {"No CASE", "Standard CASE"}, true, false},
+        {1, 3, 5, {"No CASE", "Standard CASE", "CASE II"}, true, true},
+        {4, 2, 4, {"No CASE", "Standard CASE"}, true, false},
+    };
+    for (const ListCase& c : cases) {
+        DesignEditor ed;
+        Design(ed, c.techBase, c.level);
+        const ComboModel& combo = ed.armor.cmboCASE[c.location];
+        const std::string what = std::to_string(c.techBase) + "/" + std::to_string(c.level) + "/" +
+                                 std::to_string(c.location);
+        EXPECT_EQ(combo.items, c.items) << what;
+        EXPECT_EQ(combo.visible, c.visible) << what;
+        EXPECT_EQ(combo.enabled, c.enabled) << what;
+        EXPECT_EQ(combo.Text(), "No CASE") << what;
+    }
+}
+
+TEST_F(CaseTest, ClanStandardCaseFollowsPlacedExplosiveAmmunition) {
+    DesignEditor ed;
+    Design(ed, 1, 3);
+    ComboModel& rt = ed.armor.cmboCASE[4];
+    Pick(rt, "Standard CASE");
+    EXPECT_EQ(rt.Text(), "No CASE") << "chosen without ammunition it does not stay";
+    EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0);
+
+    const qint16 ammo = Place(ed, Index("LRM-5 Ammo", 1), 4, 0);
+    ed.RefreshSelectedWeapons();
+    EXPECT_EQ(rt.Text(), "Standard CASE");
+    EXPECT_EQ(ed.CurrentMech().GetCASE(4), 1);
+    EXPECT_EQ(ed.CritLocation(4).SearchInstances("cCASE", 1), 0) << "Clan standard CASE takes no slot";
+    EXPECT_EQ(ed.armor.cmboCASE[1].Text(), "No CASE");
+
+    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
+    ed.RemoveWeapon();
+    EXPECT_EQ(rt.Text(), "No CASE");
+    EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0);
+}
+
+TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
+    DesignEditor ed;
+    Design(ed, 1, 3);
+    const qint16 ammo = Place(ed, Index("LRM-5 Ammo", 1), 0, 4);
+    ed.RefreshSelectedWeapons();
+    ASSERT_EQ(ed.armor.cmboCASE[0].Text(), "Standard CASE");
+    Pick(ed.armor.cmboCASE[0], "CASE II");
+    EXPECT_EQ(Slots(ed.CritLocation(0)).at(11), "CASE II|cCASE");
+    EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
+    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
+    ed.RemoveWeapon();
+    EXPECT_EQ(ed.armor.cmboCASE[0].Text(), "CASE II");
+    EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
+
+    // Below level 3 the CASE II goes with its slot.
+    ed.setup.cmboTechLevel.Choose(1);
+    EXPECT_EQ(ed.CurrentMech().GetCASE(0), 0);
+    EXPECT_EQ(ed.CritLocation(0).SearchInstances("cCASE", 1), 0);
+}
+
+TEST_F(CaseTest, ALocationWithoutAnUnlockedSlotRefusesTheFirstCase) {
+    for (int techBase : {0, 1}) {
+        DesignEditor ed;
+        Design(ed, techBase, 3);
+        ui.services.clear();
+        MechCritLocation& grid = ed.CritLocation(2);
+        for (int s = 4; s < grid.MaxSlots(); ++s) grid.SlotLocked(s, true);
+        Pick(ed.armor.cmboCASE[2], "CASE II");
+        ASSERT_EQ(ui.services.shown.size(), 1) << techBase;
+        EXPECT_EQ(ui.services.shown.at(0).message.text,
+                  techBase == 0 ? "You cannot add CASE to this location because there are no free slots."
+                                : "You cannot add CASE II to this location because there are no free slots.");
+        EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to add case");
+        EXPECT_EQ(ed.armor.cmboCASE[2].Text(), "No CASE") << techBase;
+        EXPECT_EQ(ed.CurrentMech().GetCASE(2), 0) << techBase;
+        EXPECT_EQ(grid.SearchInstances("cCASE", 1), 0) << techBase;
+    }
+}
+
+TEST_F(CaseTest, ResetAndLevelOneRemoveEveryCase) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    Pick(ed.armor.cmboCASE[1], "Standard CASE");
+    Pick(ed.armor.cmboCASE[3], "CASE II");
+    ed.ResetCASE();
+    for (int loc = 0; loc < 7; ++loc) EXPECT_EQ(ed.CurrentMech().GetCASE(qint16(loc)), 0) << loc;
+    EXPECT_EQ(CountCode(ed, "cCASE"), 0);
+
+    Pick(ed.armor.cmboCASE[6], "Standard CASE");
+    ed.setup.cmboTechLevel.Choose(0);
+    EXPECT_EQ(CountCode(ed, "cCASE"), 0);
+    for (const ComboModel& c : ed.armor.cmboCASE) EXPECT_FALSE(c.visible);
+}
+
+TEST_F(CaseTest, AnArmlessDesignShowsNoArmSelectors) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    ed.CurrentMech().Fields().Armless = true;
+    ed.CheckCASE();
+    EXPECT_FALSE(ed.armor.cmboCASE[0].visible);
+    EXPECT_FALSE(ed.armor.cmboCASE[5].visible);
+    EXPECT_TRUE(ed.armor.cmboCASE[1].visible);
+}
+
+}  // namespace

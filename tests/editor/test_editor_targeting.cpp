@@ -1,0 +1,218 @@
+// The null signature system and the targeting systems: their slots, their refusals, the
+// targeting computer's row and the room of a locked base's computer.
+
+#include "WeaponFixture.h"
+
+namespace {
+
+class TargetingTest : public WeaponEditorTest {
+protected:
+    static QString row(DesignEditor& ed, const QString& code) {
+        const auto r = ed.UnallocatedItems().FindRowByCode(code);
+        if (!r) return QString();
+        const UnallocatedItemRow& x = ed.UnallocatedItems().Row(*r);
+        return QString::number(x.count) + "/" + x.name + "/" + QString::number(x.unitSlots);
+    }
+};
+
+TEST_F(TargetingTest, NullSignatureSystemTakesTheFirstUnlockedSlotOfSevenLocations) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    ed.SetSaved(true);
+    ed.setup.CBoxNullSigSys.SetValue(true);
+    EXPECT_TRUE(ed.CurrentMech().NullSigSys());
+    const int expected[8] = {4, 0, 4, 4, 0, 4, 10, -1};
+    for (int loc = 0; loc < 8; ++loc) {
+        const MechCritLocation& grid = ed.CritLocation(loc);
+        EXPECT_EQ(grid.SearchInstances("cNSS", 1), loc == 7 ? 0 : 1) << loc;
+        if (expected[loc] >= 0) {
+            EXPECT_EQ(Slots(grid).at(expected[loc]), "Null Signature System|cNSS") << loc;
+            EXPECT_TRUE(grid.TSlotLocked(expected[loc])) << loc;
+        }
+    }
+    EXPECT_FALSE(ed.IsSaved());
+    ed.setup.CBoxNullSigSys.SetValue(false);
+    EXPECT_EQ(CountCode(ed, "cNSS"), 0);
+    EXPECT_FALSE(ed.CurrentMech().NullSigSys());
+}
+
+TEST_F(TargetingTest, NullSignatureSystemRefusals) {
+    {
+        DesignEditor ed;
+        Design(ed, 0, 3);
+        Pick(ed.setup.cmboTargSystemType, "Anti-Aircraft Targeting");
+        ed.setup.CBoxNullSigSys.SetValue(true);
+        ASSERT_EQ(ui.services.shown.size(), 1);
+        EXPECT_EQ(ui.services.shown.at(0).message.text,
+                  "The Null Signature System is incompatible with the specialty target and tracking systems.");
+        EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to use system");
+        EXPECT_FALSE(ed.setup.CBoxNullSigSys.value);
+        EXPECT_FALSE(ed.CurrentMech().NullSigSys());
+        EXPECT_EQ(CountCode(ed, "cNSS"), 0);
+    }
+    {
+        ui.services.clear();
+        DesignEditor ed;
+        Design(ed, 0, 3);
+        const qint16 id = Place(ed, Index("Medium Laser"), 0, 4);
+        MechCritLocation& leg = ed.CritLocation(3);
+        for (int s = 0; s < leg.MaxSlots(); ++s) leg.SlotLocked(s, true);
+        ed.setup.CBoxNullSigSys.SetValue(true);
+        ASSERT_EQ(ui.services.shown.size(), 1);
+        EXPECT_EQ(ui.services.shown.at(0).message.text,
+                  "Unable to allocate all the slots of the Null Signature System. The system has been removed.");
+        EXPECT_FALSE(ed.setup.CBoxNullSigSys.value);
+        EXPECT_FALSE(ed.CurrentMech().NullSigSys());
+        EXPECT_EQ(CountCode(ed, "cNSS"), 0);
+        ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
+        EXPECT_FALSE(CurrentMountedWeapon.Allocated) << "what made room stays unplaced";
+        EXPECT_EQ(ed.crits.lboxUnallocatedEQ.FindData(id), 0);
+    }
+    {
+        ui.services.clear();
+        DesignEditor ed;
+        Design(ed, 0, 3);
+        ed.setup.CBoxNullSigSys.SetValue(true);
+        Pick(ed.setup.cmboTargSystemType, "Multi-Trac II");
+        ASSERT_EQ(ui.services.shown.size(), 1);
+        EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to install system");
+        EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Standard");
+        EXPECT_EQ(ed.CurrentMech().TargSysType(), 0);
+    }
+}
+
+TEST_F(TargetingTest, HeadSystemsTakeAHeadSlotAndSwitchInPlace) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    Pick(ed.setup.cmboTargSystemType, "Multi-Trac II");
+    const MechCritLocation& head = ed.CritLocation(7);
+    EXPECT_EQ(Slots(head).at(3), "Multi-Trac II|cTS");
+    EXPECT_TRUE(head.TSlotLocked(3));
+    EXPECT_EQ(ed.CurrentMech().TargSysType(), 6);
+    // The head has no other free slot; the system's own slot counts as free.
+    Pick(ed.setup.cmboTargSystemType, "Variable-Range Targeting");
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    EXPECT_EQ(Slots(head).at(3), "Variable-Range Targeting|cTS");
+    EXPECT_EQ(head.SearchInstances("cTS", 1), 1);
+    Pick(ed.setup.cmboTargSystemType, "Standard");
+    EXPECT_EQ(Slots(head).at(3), "Roll Again|-1");
+}
+
+TEST_F(TargetingTest, AFullHeadRefusesAndLeavesTheComputerWhereItWas) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    Place(ed, Index("Large Laser"), 4, 0);
+    Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+    ASSERT_EQ(row(ed, "cTS"), "1/Targeting Computer/2");
+    // The user places the computer; the head is full.
+    ed.CritLocation(1).ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
+    ed.CritLocation(1).ChangeCrit("Targeting Computer", 1, false, false, false, true, false, "cTS0");
+    ed.UnallocatedItems().RemoveRow(*ed.UnallocatedItems().FindRowByCode("cTS"));
+    ed.CritLocation(7).ChangeCrit("Heat Sink", 3, false, false, true, true, false, "cHS0");
+    Pick(ed.setup.cmboTargSystemType, "Variable-Range Targeting");
+    ASSERT_EQ(ui.services.shown.size(), 1);
+    EXPECT_EQ(ui.services.shown.at(0).message.text,
+              "Unable to switch to Variable-Range Targeting because there are no free critical slots in the head.");
+    EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to change system");
+    EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Targeting Computer");
+    EXPECT_EQ(ed.CurrentMech().TargSysType(), 7);
+    EXPECT_EQ(ed.CritLocation(1).SearchInstances("cTS", 1), 2);
+}
+
+TEST_F(TargetingTest, TargetingComputerRowFollowsTheWeapons) {
+    DesignEditor ed;
+    Design(ed, 0, 2);
+    Mount(ed, Index("Large Laser"));
+    Mount(ed, Index("Large Laser"));
+    Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+    EXPECT_EQ(row(ed, "cTS"), "1/Targeting Computer/3") << "10 tons of weapons / 4, rounded up";
+    ed.equipment.RButShowType.Choose(0);
+    ed.equipment.LBoxAvailEQ.SetCurrent(ed.equipment.LBoxAvailEQ.Texts().indexOf("PPC"));
+    ed.AddWeaponItems();
+    EXPECT_EQ(row(ed, "cTS"), "1/Targeting Computer/5");
+    Pick(ed.setup.cmboTargSystemType, "Standard");
+    EXPECT_EQ(row(ed, "cTS"), "");
+}
+
+// A targeting computer that falls back leaves no waiting row: an orphan row would count as
+// needed slots, could be placed and would block every variant switch.
+TEST_F(TargetingTest, ResetOfAComputerRemovesItsSlotsAndItsRow) {
+    DesignEditor ed;
+    Design(ed, 0, 2);
+    Mount(ed, Index("Large Laser"));
+    Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+    ASSERT_FALSE(row(ed, "cTS").isEmpty());
+    ed.CritLocation(1).ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS3");
+    ed.CritLocation(4).ChangeCrit("Targeting Computer", 5, false, false, true, true, false, "cTS0");
+    ed.ResetTargSys();
+    EXPECT_EQ(CountCode(ed, "cTS"), 0);
+    EXPECT_EQ(row(ed, "cTS"), "");
+    EXPECT_EQ(ed.CurrentMech().TargSysType(), 7) << "the caller sets the new type";
+
+    // A level change that drops the computer.
+    ed.setup.cmboTechLevel.Choose(0);
+    EXPECT_EQ(ed.CurrentMech().TargSysType(), 0);
+    EXPECT_EQ(row(ed, "cTS"), "");
+    EXPECT_EQ(ed.StatusPanelText("colFreeSlots").contains("("), ed.UnallocatedItems().RowCount() > 0);
+}
+
+TEST_F(TargetingTest, RoomOfTheComputerEndsAtTheFirstLockedSlotAfterIt) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    qint16 size = -1;
+    EXPECT_FALSE(ed.FindTargetingComputer(size).has_value()) << "no computer, no room";
+    MechCritLocation& lt = ed.CritLocation(1);
+    lt.ChangeCrit("Targeting Computer", 2, false, false, true, true, false, "cTS0");
+    lt.ChangeCrit("Targeting Computer", 3, false, false, true, true, false, "cTS0");
+    EXPECT_EQ(ed.FindTargetingComputer(size).value_or(-1), 10) << "to the end of the location";
+    lt.ChangeCrit("CASE", 6, false, false, true, true, false, "cCASE");
+    EXPECT_EQ(ed.FindTargetingComputer(size).value_or(-1), 4) << "slots 2 to 5";
+    EXPECT_EQ(size, ed.CurrentMech().TCSize());
+}
+
+// The guard of a locked OmniMech base's computer: an entry that would make the computer
+// outgrow its room is refused with the message, once per refused entry; the others are
+// added and every entry ends de-selected.
+TEST_F(TargetingTest, LockedBaseComputerRefusesWeaponsThatOutgrowItsRoom) {
+    DesignEditor ed;
+    Design(ed, 0, 2);
+    Mech& mech = ed.CurrentMech();
+    Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+    for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), 4, i);  // 3 tons: a 1-slot computer
+    mech.Fields().IsOmniMech = true;
+    mech.Fields().OmniBaseLocked = true;
+    mech.Fields().OmniBaseTargSysType = 7;
+    for (MountedWeapon& w : mech.Fields().Weapons) w.BaseOmni = true;
+    // The computer in left-torso slot 0, a locked slot after the one below it: room 2.
+    MechCritLocation& lt = ed.CritLocation(1);
+    lt.ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS0");
+    lt.ChangeCrit("CASE", 2, false, false, true, true, false, "cCASE");
+    ed.UnallocatedItems().Clear();
+    ed.UpdateAllTonnages(true);
+    ASSERT_EQ(mech.TCSize(), 1);
+    ASSERT_EQ(lt.SearchInstances("cTS", 1), 1);
+
+    ed.equipment.RButShowType.Choose(0);
+    WeaponListModel& list = ed.equipment.LBoxAvailEQ;
+    // In list order: Flamer (4 tons: 1 slot), Large Laser (9 tons: 3 slots, refused), Small
+    // Laser (4.5 tons: 2 slots).
+    list.SetCurrent(list.Texts().indexOf("Flamer"));
+    list.SetCurrent(list.Texts().indexOf("Large Laser"), false);
+    list.SetCurrent(list.Texts().indexOf("Small Laser"), false);
+    const int before = mech.WeaponCount();
+    ed.AddWeaponItems();
+    ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
+    EXPECT_EQ(ui.services.shown.at(0).message.text,
+              "Unable to add all the selected weapons. Since a targeting computer is part of the base omni chassis, "
+              "the starting critical slot has to remain the same. The additional weapon will make the targeting "
+              "computer too large to fit where it was initially allocated.");
+    EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to add weapon");
+    EXPECT_EQ(mech.WeaponCount(), before + 2);
+    EXPECT_EQ(list.SelectedCount(), 0);
+    // The base computer stays where it was and grows into its room.
+    EXPECT_EQ(mech.TCSize(), 2);
+    EXPECT_EQ(Slots(lt).mid(0, 3), QStringList({"Targeting Computer|cTS0", "Targeting Computer|cTS0", "CASE|cCASE"}));
+    EXPECT_EQ(row(ed, "cTS"), "");
+}
+
+}  // namespace
