@@ -98,10 +98,11 @@ QWidget* frmMainView::buildCritPane() {
     auto* inner = new QWidget();
     auto* column = new QVBoxLayout(inner);
     column->setContentsMargins(4, 4, 4, 4);
-    // The turret boxes and the CASE selectors of the arms, torsos and legs in a row above
-    // the grids.
-    auto* selectors = new QHBoxLayout();
-    column->addLayout(selectors);
+    // The turret boxes head the pane; the CASE selectors of the arms and side torsos sit in
+    // a row above the grids, those of the legs and the centre torso in a row below them.
+    auto* turrets = new QHBoxLayout();
+    auto* upperCase = new QHBoxLayout();
+    auto* lowerCase = new QHBoxLayout();
     critBinder_ = new ModelBinder(this);
     auto addTurret = [&](const char* name, CheckModel& model) {
         auto* box = new QCheckBox(inner);
@@ -110,9 +111,9 @@ QWidget* frmMainView::buildCritPane() {
         QSizePolicy keep = box->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         box->setSizePolicy(keep);
-        selectors->addWidget(box);
+        turrets->addWidget(box);
     };
-    auto addCase = [&](int loc) {
+    auto addCase = [&](QHBoxLayout* row, int loc) {
         auto* combo = new QComboBox(inner);
         combo->setObjectName(QStringLiteral("cmboCASE%1").arg(loc));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -120,19 +121,20 @@ QWidget* frmMainView::buildCritPane() {
         QSizePolicy keep = combo->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         combo->setSizePolicy(keep);
-        selectors->addWidget(combo);
+        row->addWidget(combo);
     };
-    for (int loc : {0, 1, 2, 7, 6, 4, 3, 5}) {
-        if (loc == 7) continue;
-        addCase(loc);
-    }
     addTurret("CBoxLTTurret", editor_.armor.CBoxLTTurret);
     addTurret("CBoxHTurret", editor_.armor.CBoxHTurret);
     addTurret("CBoxRTTurret", editor_.armor.CBoxRTTurret);
-    selectors->addStretch(1);
+    for (int loc : {0, 1, 4, 5}) addCase(upperCase, loc);
+    for (int loc : {2, 6, 3}) addCase(lowerCase, loc);
+    for (QHBoxLayout* row : {turrets, upperCase, lowerCase}) row->addStretch(1);
     connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     critLocations_ = new CritLocationsPane(editor_);
+    column->addLayout(turrets);
+    column->addLayout(upperCase);
     column->addWidget(critLocations_);
+    column->addLayout(lowerCase);
     scroll->setWidget(inner);
     return scroll;
 }
