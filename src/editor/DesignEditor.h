@@ -29,6 +29,14 @@
 //   EditorOmniLock.cpp    the OmniMech control locking
 //   EditorVariants.cpp    the OmniMech variant commands (lock, add, delete, compare)
 //   EditorSave.cpp        the checks of a save, the default file name, writing the file
+//   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage; connects the handlers
+//                         of the seven files below and this one
+//   EditorHeatSinks.cpp   heat-sink type and count
+//   EditorJumpJets.cpp    jump points and improved jump jets
+//   EditorArms.cpp        arm actuators and armless designs
+//   EditorPhysicals.cpp   physical weapons
+//   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
+//   EditorMyomer.cpp      MASC, triple strength myomer, supercharger
 
 #include <QList>
 #include <QMap>

@@ -202,8 +202,11 @@ void DesignEditor::ResetArmActuators() {
         armor.cmboCASE[0].visible = true;
         armor.cmboCASE[5].visible = true;
     }
-    // Clan designs carry CASE wherever the rules put it: the arms' combos follow.
-    if (mech.TechBase() == 1 || mech.TechBase() == 4) CheckCASE();
+    // Clan designs carry CASE where the rules put it: the arms get theirs back.
+    if (mech.TechBase() == 1 || mech.TechBase() == 4) {
+        CheckCASELoc(0);
+        CheckCASELoc(5);
+    }
     if (!isBusy_) armorPane.PaintCorrectPicture(false);
     changed(EditorPane::Crits);
 }

@@ -15,6 +15,16 @@ const QString kIncompatible = QStringLiteral("Triple Strength Myomer and MASC ar
 const QString kInstallTitle = QStringLiteral("Unable to install system");
 }  // namespace
 
+// Removes the supercharger slot from the grid of the design's supercharger location (a
+// location outside the grids, as a damaged file may hold, has none).
+static void removeSupercharger(DesignEditor& ed, bool repaint) {
+    const int loc = ed.CurrentMech().SuperchargerLoc();
+    if (loc < 0 || loc >= MechWindow::kLocationCount) return;
+    MechCritLocation& grid = ed.CritLocation(loc);
+    grid.RemoveWeapon(kSC);
+    if (repaint) grid.RefreshCrits();
+}
+
 void DesignEditor::CBoxMASC_Click() {
     if (isBusy_) return;
     Mech& mech = CurrentMech();
@@ -70,9 +80,7 @@ void DesignEditor::CBoxSupercharger_Click() {
     if (!setup.CBoxSupercharger.value) {
         setup.cmboSuperchargerLoc.visible = false;
         setup.lblWalking.caption = WalkingCaption(mech.MASC(), false);
-        MechCritLocation& grid = CritLocation(mech.SuperchargerLoc());
-        grid.RemoveWeapon(kSC);
-        grid.RefreshCrits();
+        removeSupercharger(*this, true);
         UpdateAllTonnages(false);
         return;
     }
@@ -104,9 +112,7 @@ void DesignEditor::cmboSuperchargerLoc_Click() {
     Mech& mech = CurrentMech();
     const std::optional<qint16> target = gGetLocationIdx(setup.cmboSuperchargerLoc.Text());
     if (!target || *target < 0 || *target >= kLocationCount) return;
-    MechCritLocation& oldGrid = CritLocation(mech.SuperchargerLoc());
-    oldGrid.RemoveWeapon(kSC);
-    oldGrid.RefreshCrits();
+    removeSupercharger(*this, true);
     MechCritLocation& grid = CritLocation(*target);
     const std::optional<int> slot = grid.CountUnlockedSlots() > 0 ? grid.FindFirstUnlocked() : std::nullopt;
     if (slot) {
@@ -164,7 +170,5 @@ void DesignEditor::CheckSupercharger() {
 void DesignEditor::ResetSupercharger() {
     setup.CBoxSupercharger.SetValue(false);
     setup.cmboSuperchargerLoc.visible = false;
-    MechCritLocation& grid = CritLocation(CurrentMech().SuperchargerLoc());
-    grid.RemoveWeapon(kSC);
-    if (!isBusy_) grid.RefreshCrits();
+    removeSupercharger(*this, !isBusy_);
 }

@@ -122,5 +122,7 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
         if (grid.TSlotActive(j) && grid.SlotItemID(j) != kNoItemID) UnallocateSlot(arm, j, true);
         grid.ChangeCrit(name, j, false, false, true, true, false, kPhy);
     }
+    // The arm's Artemis items follow its launchers again after the run displaced some.
+    CheckArtemisLoc(arm, true, true);
     return true;
 }

@@ -263,3 +263,21 @@ TEST_F(EditorPhysicalsTest, MountingRestoresTheHandOrExplainsWhyNot) {
     EXPECT_FALSE(mech().LAPhysical());
     EXPECT_EQ(count(0, "cPhy"), 0);
 }
+
+// While busy (the tech availability refresh) the hand box's handler cannot run: the box is
+// left showing no hand and an arm without its hand drops the weapon in the design too.
+TEST_F(EditorPhysicalsTest, UnderIsBusyAnArmWithoutAHandDropsItsWeapon) {
+    choosePhysical(1);
+    ed.setup.CBoxPhysicals[0].SetValue(true);
+    ed.setup.CBoxLAActs[3].SetValue(false);
+    ASSERT_FALSE(mech().LAPhysical());
+    mech().SetLAPhysical(true);  // as a file may hold it
+    ed.SetIsBusy(true);
+    ed.CheckPhysicals(false);
+    ed.SetIsBusy(false);
+    EXPECT_EQ(lastText(), "You must have a hand actuator in the left arm to mount a physical weapon.");
+    EXPECT_FALSE(ed.setup.CBoxLAActs[3].value);
+    EXPECT_FALSE(mech().GetLAActuator(3));
+    EXPECT_FALSE(mech().LAPhysical());
+    EXPECT_EQ(count(0, "cPhy"), 0);
+}

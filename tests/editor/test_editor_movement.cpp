@@ -149,7 +149,8 @@ TEST_F(EditorMovementTest, AWeaponInAGoingSlotBecomesUnplaced) {
     ed.setup.CBoxLimitCrits.SetValue(true);
     ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
     EXPECT_FALSE(CurrentMountedWeapon.Allocated);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.size(), 1);
+    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
+    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Data(0), id);
 }
 
 // Every refusal of the tonnage combo and of the slot box: the message, the control put

@@ -101,40 +101,44 @@ QWidget* frmMainView::buildCritPane() {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget();
     auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
-    // The turret boxes and the CASE selectors of the seven locations in a row above the
-    // grids, bound to their models.
-    auto* strip = new QHBoxLayout();
-    strip->setContentsMargins(4, 4, 4, 0);
+    column->setContentsMargins(4, 4, 4, 4);
+    // The turret boxes head the pane; the CASE selectors of the arms and side torsos sit in
+    // a row above the grids, those of the legs and the centre torso in a row below them.
+    auto* turrets = new QHBoxLayout();
+    auto* upperCase = new QHBoxLayout();
+    auto* lowerCase = new QHBoxLayout();
     critBinder_ = new ModelBinder(this);
-    auto keepPlace = [](QWidget* w) {
-        // Keeps the row level while a control is hidden below rules level 3.
-        QSizePolicy keep = w->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(keep);
-    };
-    for (const auto& [name, model] : {std::pair<const char*, CheckModel*>{"CBoxLTTurret", &editor_.armor.CBoxLTTurret},
-                                      {"CBoxHTurret", &editor_.armor.CBoxHTurret},
-                                      {"CBoxRTTurret", &editor_.armor.CBoxRTTurret}}) {
+    auto addTurret = [&](const char* name, CheckModel& model) {
         auto* box = new QCheckBox(inner);
         box->setObjectName(QString::fromLatin1(name));
-        critBinder_->bind(box, *model);
-        keepPlace(box);
-        strip->addWidget(box);
-    }
-    for (int loc : {0, 1, 2, 6, 3, 4, 5}) {
+        critBinder_->bind(box, model);
+        QSizePolicy keep = box->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(keep);
+        turrets->addWidget(box);
+    };
+    auto addCase = [&](QHBoxLayout* row, int loc) {
         auto* combo = new QComboBox(inner);
         combo->setObjectName(QStringLiteral("cmboCASE%1").arg(loc));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         critBinder_->bind(combo, editor_.armor.cmboCASE[loc]);
-        keepPlace(combo);
-        strip->addWidget(combo);
-    }
-    strip->addStretch(1);
-    column->addLayout(strip);
-    critLocations_ = new CritLocationsPane(editor_);
-    column->addWidget(critLocations_, 1);
+        QSizePolicy keep = combo->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        combo->setSizePolicy(keep);
+        row->addWidget(combo);
+    };
+    addTurret("CBoxLTTurret", editor_.armor.CBoxLTTurret);
+    addTurret("CBoxHTurret", editor_.armor.CBoxHTurret);
+    addTurret("CBoxRTTurret", editor_.armor.CBoxRTTurret);
+    for (int loc : {0, 1, 4, 5}) addCase(upperCase, loc);
+    for (int loc : {2, 6, 3}) addCase(lowerCase, loc);
+    for (QHBoxLayout* row : {turrets, upperCase, lowerCase}) row->addStretch(1);
     connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
+    critLocations_ = new CritLocationsPane(editor_);
+    column->addLayout(turrets);
+    column->addLayout(upperCase);
+    column->addWidget(critLocations_);
+    column->addLayout(lowerCase);
     scroll->setWidget(inner);
     return scroll;
 }

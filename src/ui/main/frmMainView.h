@@ -50,9 +50,9 @@ private:
     QLabel* lblSaved_ = nullptr;
     QLabel* lblOverweight_ = nullptr;
     SetupPane* setupPane_ = nullptr;
+    ArmorPaneWidget* armorPane_ = nullptr;
     // The CASE selectors and turret boxes of "Allocate Equipment".
     ModelBinder* critBinder_ = nullptr;
-    ArmorPaneWidget* armorPane_ = nullptr;
     QLabel* equipmentSummary_ = nullptr;
     ChartTab* chartTab_ = nullptr;
     HistoryPaneView* historyView_ = nullptr;

@@ -23,7 +23,7 @@ TEST_F(WeaponControlsTest, ChoosingStandardCaseShowsTheSlotAndNotSaved) {
     w.Editor().SetSaved(true);
     QApplication::processEvents();
     auto* combo = w.findChild<QComboBox*>("cmboCASE1");
-    auto* grid = w.findChild<QListWidget*>("CritLocation1");
+    auto* grid = w.findChild<QWidget*>("CritLocation1");
     auto* saved = w.findChild<QLabel*>("lblSaved");
     ASSERT_TRUE(combo && grid && saved);
     EXPECT_TRUE(combo->isVisible());
@@ -32,8 +32,9 @@ TEST_F(WeaponControlsTest, ChoosingStandardCaseShowsTheSlotAndNotSaved) {
     combo->setCurrentIndex(standard);
     emit combo->activated(standard);
     QApplication::processEvents();
-    ASSERT_EQ(grid->count(), 12);
-    EXPECT_EQ(grid->item(11)->text(), "CASE");
+    EXPECT_TRUE(grid->isVisible());
+    ASSERT_EQ(w.Editor().CritLocation(1).MaxSlots(), 12);
+    EXPECT_EQ(w.Editor().CritLocation(1).SlotText(11), "CASE");
     EXPECT_EQ(saved->text(), "Not Saved");
     EXPECT_EQ(w.Editor().CurrentMech().GetCASE(1), 1);
     w.SSTab1->currentWidget()->grab().save(QDir::temp().filePath("qx_case_grid.png"));
