@@ -166,8 +166,8 @@ void DesignEditor::RefreshSelectedWeapons() {
         }
         changed(EditorPane::Equipment);
         changed(EditorPane::Crits);
-        // The history pane rebuilds its weapon-manufacturer list from the weapon list.
-        changed(EditorPane::History);
+        // The weapon-manufacturer rows of the history pane follow every rebuild of the lists.
+        history.LoadHistoryWeapons();
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("RefreshSelectedWeapons"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
