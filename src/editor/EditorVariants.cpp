@@ -41,7 +41,7 @@ bool DesignEditor::VariantListed(const QString& name) const {
 
 void DesignEditor::PButLockChassis_Click() {
     Mech& mech = CurrentMech();
-    if (!crits.lboxUnallocatedEQ.isEmpty() || UnallocatedItems().RowCount() > 0) {
+    if (!(crits.lboxUnallocatedEQ.Count() == 0) || UnallocatedItems().RowCount() > 0) {
         Refuse(
             QStringLiteral("You can not lock the base omni chassis when you still have unallocated items."),
             kUnableToLock);
