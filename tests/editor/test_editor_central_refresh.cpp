@@ -319,8 +319,8 @@ TEST_F(CentralRefreshTest, ResetControlsGivesTheBasicEntriesOnceAndTheNewDesignS
     EXPECT_FALSE(s.CBoxPhysicals[0].enabled || s.CBoxPhysicals[0].value);
     EXPECT_FALSE(s.PButLockChassis.enabled || s.PButAddVariant.enabled || s.PButDelVariant.enabled);
     EXPECT_FALSE(s.cmboOmniVariant.visible);
-    EXPECT_EQ(ed.chart.cmboGunSkill.Text(), "4");
-    EXPECT_EQ(ed.chart.cmboChartType.items.size(), 2);
+    EXPECT_EQ(ed.chart.controls.cmboGunSkill.Text(), "4");
+    EXPECT_EQ(ed.chart.controls.cmboChartType.items.size(), 2);
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_FALSE(ed.IsBusy());
 }
