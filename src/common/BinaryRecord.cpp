@@ -43,13 +43,16 @@ bool BinaryReader::fromFile(const QString& path, BinaryReader& out, QString* err
     return true;
 }
 
-void BinaryReader::fail(const QString& why) {
+void BinaryReader::fail(const QString& why) { failAt(valueStart_, why); }
+
+void BinaryReader::failAt(qsizetype offset, const QString& why) {
     if (failed_) return;
     failed_ = true;
-    error_ = QStringLiteral("%1 at offset %2").arg(why).arg(pos_);
+    error_ = QStringLiteral("%1 at offset %2").arg(why).arg(offset);
 }
 
 bool BinaryReader::take(qsizetype count, const char** where) {
+    valueStart_ = pos_;
     if (failed_) return false;
     if (count < 0 || count > data_.size() - pos_) {
         fail(QStringLiteral("read of %1 bytes past the end of the data").arg(count));
@@ -83,10 +86,6 @@ float BinaryReader::readSingle() {
     return v;
 }
 
-bool BinaryReader::readFlag() { return readInt16() != 0; }
-
-qint16 BinaryReader::readFlagRaw() { return readInt16(); }
-
 QByteArray BinaryReader::readBytes(qsizetype count) {
     const char* p;
     return take(count, &p) ? QByteArray(p, count) : QByteArray();
@@ -119,6 +118,18 @@ void BinaryWriter::fail(const QString& why) {
     if (failed_) return;
     failed_ = true;
     error_ = why;
+}
+
+bool BinaryWriter::restoreStoredFlags(const StoredFlagValues& stored) {
+    if (stored.values.empty() || qsizetype(flagOffsets_.size()) != stored.flagCount) return false;
+    for (const auto& [position, value] : stored.values) {
+        if (position < 0 || position >= stored.flagCount) return false;
+        char* at = data_.data() + flagOffsets_[size_t(position)];
+        if (quint8(at[0]) != 0xFF || quint8(at[1]) != 0xFF) continue;  // no longer set: stays 0
+        at[0] = char(quint16(value) & 0xFF);
+        at[1] = char(quint16(value) >> 8);
+    }
+    return true;
 }
 
 void BinaryWriter::writeInt16(qint16 v) { appendLittle<quint16>(data_, quint16(v)); }

@@ -63,6 +63,7 @@ public:
         rd(f_.PatchworkHardend);
         rd(f_.History);
         for (int i = 0; i < 5; ++i) r_.readInt16();
+        const qsizetype formatAt = r_.position();
         qint16 format = r_.readInt16();
         for (int i = 0; i < 14; ++i) r_.readInt16();
         if (failed()) return;
@@ -72,14 +73,14 @@ public:
         else if (format == 2)
             layout_ = WeaponLayout::Older;
         else
-            return fail(QStringLiteral("unknown weapon record format %1").arg(format));
-        rdArray(f_.PatchworkTypes);
+            return r_.failAt(formatAt, QStringLiteral("unknown weapon record format %1").arg(format));
+        rdArrayE(f_.PatchworkTypes);
         rdArray(f_.LAActuators);
         rdArray(f_.RAActuators);
         readWeaponList(f_.Weapons, "weapon list");
         rdArray(f_.Armor);
         readDesignSlots();
-        rdArray(f_.CASE);
+        rdArrayE(f_.CASE);
         checkDesignValues();
         if (failed()) return;
         if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
@@ -108,7 +109,7 @@ public:
         readWeaponList(f_.Weapons, "weapon list");
         rdArray(f_.Armor);
         readDesignSlots();
-        rdArray(f_.CASE);
+        rdArrayE(f_.CASE);
         checkDesignValues();
         if (failed()) return;
         if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
@@ -118,13 +119,9 @@ private:
     bool failed() const { return r_.failed(); }
     void fail(const QString& why) { r_.fail(why); }
 
-    // A flag holds -1 (true) or 0 (false); any other value means the file is damaged or
-    // out of step.
-    bool flag() {
-        const qint16 v = r_.readInt16();
-        if (v != 0 && v != -1) fail(QStringLiteral("flag holding %1").arg(v));
-        return v != 0;
-    }
+    // Every flag of a mech file is tested against 0: non-zero is true, whatever other tool
+    // wrote it (-1 or 1). The reader notes values other than -1 and 0 for the next save.
+    bool flag() { return r_.readFlag(); }
     void rd(bool& v) { v = flag(); }
     template <typename T>
     void rd(T& v) {
@@ -134,18 +131,32 @@ private:
     void rdArray(std::array<T, N>& values) {
         for (T& v : values) rd(v);
     }
-    // An enumerated value must name an entry of its table.
-    void inRange(qint16 value, int lowest, int highest, const char* what) {
-        if (!failed() && (value < lowest || value > highest))
-            fail(QStringLiteral("%1 %2 outside %3-%4")
-                     .arg(QLatin1String(what))
-                     .arg(value)
-                     .arg(lowest)
-                     .arg(highest));
+    // An enumerated value, noting where it starts so that a check made later names it.
+    void rdE(qint16& v) {
+        enumOffsets_.emplace_back(&v, r_.position());
+        r_.read(v);
+    }
+    template <std::size_t N>
+    void rdArrayE(std::array<qint16, N>& values) {
+        for (qint16& v : values) rdE(v);
+    }
+    // An enumerated value must name an entry of its table. The message names the value's
+    // first byte when it was read by rdE, else the last value read.
+    void inRange(const qint16& value, int lowest, int highest, const char* what) {
+        if (failed() || (value >= lowest && value <= highest)) return;
+        const QString why = QStringLiteral("%1 %2 outside %3-%4")
+                                .arg(QLatin1String(what))
+                                .arg(value)
+                                .arg(lowest)
+                                .arg(highest);
+        for (const auto& [field, offset] : enumOffsets_) {
+            if (field == &value) return r_.failAt(offset, why);
+        }
+        fail(why);
     }
     template <std::size_t N>
     void inRange(const std::array<qint16, N>& values, int lowest, int highest, const char* what) {
-        for (qint16 v : values) inRange(v, lowest, highest, what);
+        for (const qint16& v : values) inRange(v, lowest, highest, what);
     }
 
     // Counted items that cannot fit in what is left are refused before anything is sized.
@@ -202,17 +213,17 @@ private:
         rd(f_.Running);
         rd(f_.Sprinting);
         rd(f_.Jumping);
-        rd(f_.TechBase);
-        rd(f_.TechLevel);
-        rd(f_.MechMoveType);
-        rd(f_.EngineType);
-        rd(f_.CockpitType);
-        rd(f_.TargSysType);
-        rd(f_.ArmorType);
-        rd(f_.ISType);
-        rd(f_.HSType);
-        rd(f_.GyroType);
-        rd(f_.JumpJetType);
+        rdE(f_.TechBase);
+        rdE(f_.TechLevel);
+        rdE(f_.MechMoveType);
+        rdE(f_.EngineType);
+        rdE(f_.CockpitType);
+        rdE(f_.TargSysType);
+        rdE(f_.ArmorType);
+        rdE(f_.ISType);
+        rdE(f_.HSType);
+        rdE(f_.GyroType);
+        rdE(f_.JumpJetType);
         rd(f_.SpareWord1);
         rd(f_.SpareWord2);
         rd(f_.TSM);
@@ -224,8 +235,8 @@ private:
         rd(f_.HSInEngine);
         rd(f_.HSCount);
         rd(f_.LimitCrits);
-        rd(f_.SuperchargerLoc);
-        rd(f_.PhysicalType);
+        rdE(f_.SuperchargerLoc);
+        rdE(f_.PhysicalType);
         rd(f_.LAPhysical);
         rd(f_.RAPhysical);
         rd(f_.ArmorPoints);
@@ -253,8 +264,8 @@ private:
         rd(f_.PodTonnage);
         if (!v1_) rd(f_.PowerAmpTonnage);
         rd(f_.OmniBaseLocked);
-        rd(f_.ArtemisSRM);
-        rd(f_.ArtemisLRM);
+        rdE(f_.ArtemisSRM);
+        rdE(f_.ArtemisLRM);
         rd(f_.ArtemisTonnage);
         rd(f_.LTTurret);
         rd(f_.RTTurret);
@@ -269,9 +280,12 @@ private:
     // ---- weapons ----
 
     bool readWeapon(MountedWeapon& w, const char* what) {
+        const qsizetype indexAt = r_.position();
         rd(w.WeaponDbIndex);
         rd(w.InstanceID);
+        const qsizetype locationsAt = r_.position();
         r_.readDynArray(w.Locations);
+        const qsizetype startAt = r_.position();
         rd(w.StartCrit);
         rd(w.RearMounted);
         rd(w.BaseOmni);
@@ -293,29 +307,32 @@ private:
         w.Locations.lowerBound = 0;
         if (w.IsFree()) return true;
         if (!gIsValidWeaponIndex(w.WeaponDbIndex)) {
-            fail(QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
-                     .arg(QLatin1String(what))
-                     .arg(w.WeaponDbIndex));
+            r_.failAt(indexAt, QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
+                                   .arg(QLatin1String(what))
+                                   .arg(w.WeaponDbIndex));
             return false;
         }
         if (w.Locations.isEmpty()) {
-            fail(QStringLiteral("%1 holds a weapon without a location list").arg(QLatin1String(what)));
+            r_.failAt(locationsAt,
+                      QStringLiteral("%1 holds a weapon without a location list").arg(QLatin1String(what)));
             return false;
         }
-        for (qint16 loc : w.Locations.items) {
+        for (qsizetype i = 0; i < w.Locations.items.size(); ++i) {
+            const qint16 loc = w.Locations.items[i];
             if (loc < -1 || loc >= MechWindow::kLocationCount) {
-                fail(QStringLiteral("%1 holds a weapon in body location %2")
-                         .arg(QLatin1String(what))
-                         .arg(loc));
+                // The elements follow the dimension count, element count and lower bound.
+                r_.failAt(locationsAt + 10 + 2 * i, QStringLiteral("%1 holds a weapon in body location %2")
+                                                        .arg(QLatin1String(what))
+                                                        .arg(loc));
                 return false;
             }
         }
         const qint16 first = w.Locations.items.front();
         const int slotLimit = first < 0 ? MechFileSlotCount(0) : MechFileSlotCount(first);
         if (w.StartCrit < -1 || w.StartCrit >= slotLimit) {
-            fail(QStringLiteral("%1 holds a weapon starting at slot %2")
-                     .arg(QLatin1String(what))
-                     .arg(w.StartCrit));
+            r_.failAt(startAt, QStringLiteral("%1 holds a weapon starting at slot %2")
+                                   .arg(QLatin1String(what))
+                                   .arg(w.StartCrit));
             return false;
         }
         if (layout_ != WeaponLayout::Current) w.AmmoShots = gGetWeaponRecord(w.WeaponDbIndex).shotsperton;
@@ -368,10 +385,12 @@ private:
             readSlotRecord(rec);
             if (failed()) return;
             if (rec.Location < 0 || rec.Location >= MechWindow::kLocationCount)
-                return fail(QStringLiteral("design slot in body location %1").arg(rec.Location));
+                return r_.failAt(slotLocationAt_,
+                                 QStringLiteral("design slot in body location %1").arg(rec.Location));
             if (rec.Index < 0 || rec.Index >= MechFileSlotCount(rec.Location))
-                return fail(
-                    QStringLiteral("design slot %1 in body location %2").arg(rec.Index).arg(rec.Location));
+                return r_.failAt(slotIndexAt_, QStringLiteral("design slot %1 in body location %2")
+                                                   .arg(rec.Index)
+                                                   .arg(rec.Location));
             fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
             if (failed()) return;
             read.push_back(std::move(rec));
@@ -381,7 +400,9 @@ private:
 
     void readSlotRecord(CritSlotRecord& rec) {
         rd(rec.Text);
+        slotIndexAt_ = r_.position();
         rd(rec.Index);
+        slotLocationAt_ = r_.position();
         rd(rec.Location);
         rd(rec.IsWeapon);
         rd(rec.IsSpecial);
@@ -469,7 +490,7 @@ private:
             readSlotRecord(rec);
             if (failed()) return false;
             if (rec.Index < 0 || rec.Index > upper) {
-                fail(QStringLiteral("%1 holds slot %2 beyond its last slot %3")
+                r_.failAt(slotIndexAt_, QStringLiteral("%1 holds slot %2 beyond its last slot %3")
                          .arg(QLatin1String(what))
                          .arg(rec.Index)
                          .arg(upper));
@@ -488,14 +509,14 @@ private:
         readWeaponList(f_.OmniBaseWeapons, "base chassis weapon list");
         rd(f_.OmniBaseHSCount);
         rd(f_.OmniBaseJumping);
-        rd(f_.OmniBasePhysicalType);
+        rdE(f_.OmniBasePhysicalType);
         rd(f_.OmniBaseLAPhysical);
         rd(f_.OmniBaseRAPhysical);
-        rd(f_.OmniBaseTargSysType);
-        rd(f_.OmniBaseArtemisLRM);
-        rd(f_.OmniBaseArtemisSRM);
+        rdE(f_.OmniBaseTargSysType);
+        rdE(f_.OmniBaseArtemisLRM);
+        rdE(f_.OmniBaseArtemisSRM);
         if (!v1_) rd(f_.OmniBaseHistory);
-        rdArray(f_.OmniBaseCASE);
+        rdArrayE(f_.OmniBaseCASE);
         for (int i = 0; i < kActuatorCount; ++i) {
             rd(f_.OmniBaseLAActuators[size_t(i)]);
             rd(f_.OmniBaseRAActuators[size_t(i)]);
@@ -595,10 +616,11 @@ private:
             std::vector<qint16> ids;
             for (int i = 0; i < n; ++i) {
                 MountedWeapon w;
+                const qsizetype weaponAt = r_.position();
                 if (!readWeapon(w, "configuration weapon list")) return;
                 for (qint16 id : ids) {
                     if (id == w.InstanceID)
-                        return fail(QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
+                        return r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
                                         .arg(names[size_t(k)])
                                         .arg(id));
                 }
@@ -636,14 +658,14 @@ private:
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigHSCount[k]);
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigJumping[k]);
         for (size_t k = 0; k < size; ++k) {
-            rd(f_.ConfigPhysicalType[k]);
+            rdE(f_.ConfigPhysicalType[k]);
             f_.ConfigLAPhysical[k] = flag();
             f_.ConfigRAPhysical[k] = flag();
         }
-        for (size_t k = 0; k < size; ++k) rd(f_.ConfigTargSysType[k]);
+        for (size_t k = 0; k < size; ++k) rdE(f_.ConfigTargSysType[k]);
         for (size_t k = 0; k < size; ++k) {
-            rd(f_.ConfigArtemisLRM[k]);
-            rd(f_.ConfigArtemisSRM[k]);
+            rdE(f_.ConfigArtemisLRM[k]);
+            rdE(f_.ConfigArtemisSRM[k]);
         }
         for (size_t k = 0; k < size; ++k) {
             inRange(f_.ConfigPhysicalType[k], 0, 4, "configuration physical weapon");
@@ -704,6 +726,9 @@ private:
     QList<CritSlotRecord>& slots_;
     bool v1_;
     WeaponLayout layout_ = WeaponLayout::Current;
+    std::vector<std::pair<const qint16*, qsizetype>> enumOffsets_;
+    qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
+    qsizetype slotLocationAt_ = 0;  // and its body location
 };
 
 }  // namespace

@@ -82,6 +82,8 @@ TEST_F(BVCalcDialogTest, AdjustedValuesForSkillsCockpitsAndBases) {
         {"", "Standard", 5, 4, "The adjusted BV would be 0"},
         {"99999999999", "Standard", 5, 4, "The adjusted BV would be 0"},  // beyond 32 bits
         {"1e3", "Standard", 5, 4, "The adjusted BV would be 1000"},
+        {"1,000", "Standard", 6, 5, "The adjusted BV would be 880"},  // digit grouping
+        {"+1,000", "Small", 4, 3, "The adjusted BV would be 1100"},
     };
     for (const Case& c : cases) {
         Choose(c.cockpit, c.piloting, c.gunnery);
