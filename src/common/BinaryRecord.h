@@ -132,9 +132,25 @@ public:
     float readSingle();
     bool readFlag() { return readFlagRaw() != 0; }  // non-zero is true
     qint16 readFlagRaw();  // the stored 16-bit value, for readers that test against -1
+    // `count` flags in a row (non-zero is true); all false when they are not all there.
+    void readFlags(bool* out, int count);
     // The flags read so far that held a value other than -1 and 0.
     StoredFlagValues storedFlags() const { return {flagCount_, oddFlags_}; }
     QByteArray readBytes(qsizetype count);
+    // Reads `count` bytes into `out`; false (and the failed state) when they are not there.
+    bool readBytesInto(char* out, qsizetype count);
+    // Reads `count` bytes as a Windows-1252 text into `out`.
+    void readWin1252Into(QString& out, qsizetype count);
+    // The next `count` bytes without reading them; nullptr when fewer are left.
+    const unsigned char* peekRaw(qsizetype count) const {
+        if (failed_ || count < 0 || data_.size() - pos_ < count) return nullptr;
+        return reinterpret_cast<const unsigned char*>(data_.constData() + pos_);
+    }
+    // Passes over `count` bytes as one value.
+    void skip(qsizetype count) {
+        const char* p;
+        take(count, &p);
+    }
     Reserved8 readReserved8();
     QString readFixedText(int width);
     QString readText();
@@ -157,6 +173,7 @@ public:
 
 private:
     bool take(qsizetype count, const char** where);
+    void noteOddFlag(qint16 value);
 
     QByteArray data_;
     qsizetype pos_ = 0;
@@ -169,21 +186,34 @@ private:
 
 class BinaryWriter {
 public:
-    const QByteArray& data() const { return data_; }
-    QByteArray& data() { return data_; }
-    qsizetype size() const { return data_.size(); }
+    BinaryWriter() = default;
+    BinaryWriter(const BinaryWriter& other);
+    BinaryWriter(BinaryWriter&& other) noexcept;
+    BinaryWriter& operator=(const BinaryWriter& other);
+    BinaryWriter& operator=(BinaryWriter&& other) noexcept;
+    ~BinaryWriter() = default;
+
+    // The bytes written so far. Writing goes on after a call (the array may be changed
+    // through the reference meanwhile; writing continues at its end).
+    const QByteArray& data() const;
+    QByteArray& data();
+    qsizetype size() const { return handedOut_ ? data_.size() : end_; }
 
     // A writer fails only on a value the encoding cannot hold (a record text longer than
     // 65535 characters, an array longer than 2^31-1 elements).
     bool ok() const { return !failed_; }
     QString errorText() const { return error_; }
 
-    void writeInt16(qint16 v);
+    void writeInt16(qint16 v) {
+        char* p = room(2);
+        p[0] = char(quint16(v) & 0xFF);
+        p[1] = char(quint16(v) >> 8);
+    }
     void writeInt32(qint32 v);
     void writeDouble(double v);
     void writeSingle(float v);
     void writeFlag(bool v) {
-        if (logFlags_) flagOffsets_.push_back(data_.size());
+        if (logFlags_) flagOffsets_.push_back(size());
         writeInt16(v ? -1 : 0);
     }
     // Notes where each flag is written from now on, for restoreStoredFlags.
@@ -192,7 +222,8 @@ public:
     // exactly as many flags as were read and the flag at that position is still set. Returns
     // whether the values were put back (false also when there were none).
     bool restoreStoredFlags(const StoredFlagValues& stored);
-    void writeBytes(const QByteArray& bytes) { data_.append(bytes); }
+    void writeBytes(const QByteArray& bytes);
+    void writeBytes(const char* bytes, qsizetype count);
     void writeReserved8(const Reserved8& block);
     void writeFixedText(const QString& text, int width);
     void writeText(const QString& text);
@@ -216,7 +247,21 @@ public:
 
 private:
     void fail(const QString& why);
-    QByteArray data_;
+    // Room for `count` more bytes at the end; the values are written straight into it.
+    char* room(qsizetype count) {
+        if (handedOut_ || end_ + count > data_.size()) grow(count);
+        char* at = base_ + end_;
+        end_ += count;
+        return at;
+    }
+    void grow(qsizetype count);
+
+    // data_ is sized ahead of the bytes written (end_); data() cuts it to end_ and hands it
+    // out, and the next write takes up whatever the array holds then.
+    mutable QByteArray data_;
+    mutable bool handedOut_ = false;
+    qsizetype end_ = 0;
+    char* base_ = nullptr;
     bool failed_ = false;
     QString error_;
     bool logFlags_ = false;
@@ -245,7 +290,7 @@ inline qint16 BinaryReader::readInt16() {
 inline qint16 BinaryReader::readFlagRaw() {
     const qint16 v = readInt16();
     if (!failed_) {
-        if (v != 0 && v != -1) oddFlags_.emplace_back(flagCount_, v);
+        if (v != 0 && v != -1) noteOddFlag(v);
         ++flagCount_;
     }
     return v;

@@ -596,11 +596,20 @@ void MechCritLocation::UnArmorAllSlots() {
 // refresh and change notification
 
 QString MechCritLocation::BuildCaption(const LocCriticalSlot& slot) const {
-    QString caption = QLatin1Char(' ') + slot.Text;
-    if (slot.IsRearMounted) caption += QLatin1String(" (R)");
-    if (slot.IsTurretMounted) caption += QLatin1String(" (T)");
-    if (captionSuffix_) caption += captionSuffix_(slot);
+    QString caption;
+    buildCaptionInto(slot, caption);
     return caption;
+}
+
+// Builds the caption in place: a caption that is not shared keeps its buffer, so that a
+// refresh of unchanged slots allocates nothing.
+void MechCritLocation::buildCaptionInto(const LocCriticalSlot& slot, QString& caption) const {
+    caption.resize(0);
+    caption.append(QLatin1Char(' '));
+    caption.append(slot.Text);
+    if (slot.IsRearMounted) caption.append(QLatin1String(" (R)"));
+    if (slot.IsTurretMounted) caption.append(QLatin1String(" (T)"));
+    if (captionSuffix_) caption.append(captionSuffix_(slot));
 }
 
 void MechCritLocation::RefreshCrits(bool redrawBrackets) {
@@ -613,7 +622,7 @@ void MechCritLocation::RefreshCrits(bool redrawBrackets) {
             report(CritGridError::SubscriptOutOfRange(), QStringLiteral("RefreshCrits"));
             return;
         }
-        captions_[slot.Index] = BuildCaption(slot);
+        buildCaptionInto(slot, captions_[slot.Index]);
     }
     notify(CritGridEvent::SlotsRefreshed, -1);
     if (redrawBrackets) notify(CritGridEvent::BracketsChanged, -1);
@@ -631,6 +640,6 @@ void MechCritLocation::RefreshCrit(int index) {
         report(CritGridError::SubscriptOutOfRange(), QStringLiteral("RefreshCrit"));
         return;
     }
-    captions_[slot.Index] = BuildCaption(slot);
+    buildCaptionInto(slot, captions_[slot.Index]);
     notify(CritGridEvent::SlotRefreshed, index);
 }

@@ -177,6 +177,7 @@ private:
     void markChanged() { changed_ = true; }
     void notify(CritGridEvent event, int index) const;
     void writeSlot(int index, LocCriticalSlot slot);
+    void buildCaptionInto(const LocCriticalSlot& slot, QString& caption) const;
     void setFlag(int index, bool LocCriticalSlot::*flag, bool value, const char* function, bool marksChanged);
     bool readFlag(int index, bool LocCriticalSlot::*flag, const char* function) const;
     std::optional<int> findFirst(const QString& baseId, bool unlockedOnly, QString& itemID,

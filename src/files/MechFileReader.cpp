@@ -1,6 +1,11 @@
 #include "files/MechFileReader.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "common/Win1252.h"
 #include "design/LocCriticalSlot.h"
@@ -284,7 +289,7 @@ private:
         rd(w.WeaponDbIndex);
         rd(w.InstanceID);
         const qsizetype locationsAt = r_.position();
-        r_.readDynArray(w.Locations);
+        readLocations(w.Locations);
         const qsizetype startAt = r_.position();
         rd(w.StartCrit);
         rd(w.RearMounted);
@@ -297,9 +302,7 @@ private:
             rd(w.AmmoShots);
             rd(w.Reserved1);
             rd(w.Reserved2);
-            const QByteArray reserved = r_.readBytes(qsizetype(w.ReservedBytes.size()));
-            if (reserved.size() == qsizetype(w.ReservedBytes.size()))
-                std::copy(reserved.begin(), reserved.end(), w.ReservedBytes.begin());
+            r_.readBytesInto(reinterpret_cast<char*>(w.ReservedBytes.data()), qsizetype(w.ReservedBytes.size()));
         }
         if (layout_ == WeaponLayout::Version1) Mech::ConvertOldItemIndex(w.WeaponDbIndex);
         if (failed()) return false;
@@ -318,7 +321,7 @@ private:
             return false;
         }
         for (qsizetype i = 0; i < w.Locations.items.size(); ++i) {
-            const qint16 loc = w.Locations.items[i];
+            const qint16 loc = w.Locations.items.at(i);
             if (loc < -1 || loc >= MechWindow::kLocationCount) {
                 // The elements follow the dimension count, element count and lower bound.
                 r_.failAt(locationsAt + 10 + 2 * i, QStringLiteral("%1 holds a weapon in body location %2")
@@ -327,7 +330,7 @@ private:
                 return false;
             }
         }
-        const qint16 first = w.Locations.items.front();
+        const qint16 first = w.Locations.items.constFirst();
         const int slotLimit = first < 0 ? MechFileSlotCount(0) : MechFileSlotCount(first);
         if (w.StartCrit < -1 || w.StartCrit >= slotLimit) {
             r_.failAt(startAt, QStringLiteral("%1 holds a weapon starting at slot %2")
@@ -337,6 +340,31 @@ private:
         }
         if (layout_ != WeaponLayout::Current) w.AmmoShots = gGetWeaponRecord(w.WeaponDbIndex).shotsperton;
         return true;
+    }
+
+    // A weapon's location list. Nearly every list holds one location: those share one
+    // list per location instead of a new one each (a change to one copies it first).
+    void readLocations(DynArray<qint16>& list) {
+        static const std::array<QList<qint16>, MechWindow::kLocationCount + 1> single = [] {
+            std::array<QList<qint16>, MechWindow::kLocationCount + 1> lists;
+            for (int loc = -1; loc < MechWindow::kLocationCount; ++loc) lists[size_t(loc + 1)] = {qint16(loc)};
+            return lists;
+        }();
+        if (const unsigned char* p = r_.peekRaw(12)) {
+            const qint16 dims = qint16(p[0] | p[1] << 8);
+            const qint32 count = qint32(quint32(p[2]) | quint32(p[3]) << 8 | quint32(p[4]) << 16 | quint32(p[5]) << 24);
+            const qint32 lower = qint32(quint32(p[6]) | quint32(p[7]) << 8 | quint32(p[8]) << 16 | quint32(p[9]) << 24);
+            const qint16 loc = qint16(p[10] | p[11] << 8);
+            if (dims == 1 && count == 1 && loc >= -1 && loc < MechWindow::kLocationCount &&
+                qint64(lower) + count - 1 <= std::numeric_limits<qint32>::max()) {
+                r_.skip(12);
+                list.sized = true;
+                list.lowerBound = lower;
+                list.items = single[size_t(loc + 1)];
+                return;
+            }
+        }
+        r_.readDynArray(list);
     }
 
     // A last index, then that many plus one records; -1 gives one free entry.
@@ -399,50 +427,99 @@ private:
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
-        rd(rec.Text);
+        readRecordText(rec.Text);
         slotIndexAt_ = r_.position();
         rd(rec.Index);
         slotLocationAt_ = r_.position();
         rd(rec.Location);
-        rd(rec.IsWeapon);
-        rd(rec.IsSpecial);
-        rd(rec.IsLocked);
-        rd(rec.IsActive);
-        rd(rec.IsArmored);
-        rd(rec.IsBaseArmored);
-        rd(rec.IsRearMounted);
-        rd(rec.IsSpread);
-        rd(rec.IsTurretMounted);
+        bool flags[9];
+        r_.readFlags(flags, 9);
+        rec.IsWeapon = flags[0];
+        rec.IsSpecial = flags[1];
+        rec.IsLocked = flags[2];
+        rec.IsActive = flags[3];
+        rec.IsArmored = flags[4];
+        rec.IsBaseArmored = flags[5];
+        rec.IsRearMounted = flags[6];
+        rec.IsSpread = flags[7];
+        rec.IsTurretMounted = flags[8];
         readItemID(rec.ItemID);
         rd(rec.ItemIndex);
     }
 
-    // Most slots hold no item: their id "-1" shares one text instead of a new one each.
+    // Most slots hold no item: their id "-1" shares one text instead of a new one each, and
+    // the slots of one item (and the item in every configuration) share its id text.
     void readItemID(QString& id) {
-        const qint16 length = r_.readInt16();
-        if (length != 2) {
-            if (failed()) return;
+        const qsizetype at = r_.position();
+        const quint16 length = quint16(r_.readInt16());
+        if (failed()) return;
+        if (length > r_.remaining()) {
+            r_.failAt(at, QStringLiteral("text length %1 exceeds the rest of the data").arg(length));
+            return;
+        }
+        if (length == 0 || length > 7) {
             id = textOfLength(length);
             return;
         }
-        const qint16 chars = r_.readInt16();
-        if (failed()) return;
-        if (chars == qint16('-' | ('1' << 8))) {
+        const unsigned char* bytes = r_.peekRaw(length);
+        quint64 key = length;
+        for (qsizetype i = 0; i < length; ++i) key |= quint64(bytes[i]) << (8 * (i + 1));
+        if (length == 2 && bytes[0] == '-' && bytes[1] == '1') {
+            r_.skip(length);
             id = kNoItemID;
             return;
         }
-        const char both[2] = {char(chars & 0xFF), char((chars >> 8) & 0xFF)};
-        id = FromWin1252(both, 2);
+        for (const auto& [known, text] : itemIDs_) {
+            if (known == key && text.size() == length) {
+                r_.skip(length);
+                id = text;
+                return;
+            }
+        }
+        id = textOfLength(length);
+        itemIDs_.emplace_back(key, id);
     }
 
-    QString textOfLength(qint16 length) {
-        const quint16 count = quint16(length);
-        if (count > r_.remaining()) {
-            fail(QStringLiteral("text length %1 exceeds the rest of the data").arg(count));
-            return QString();
+    // A slot's stored caption. The same captions recur (fixed components in every
+    // configuration): each is decoded once per read and shared.
+    void readRecordText(QString& text) {
+        const qsizetype at = r_.position();
+        const quint16 length = quint16(r_.readInt16());
+        if (failed()) return;
+        if (length > r_.remaining()) {
+            r_.failAt(at, QStringLiteral("text length %1 exceeds the rest of the data").arg(length));
+            return;
         }
-        const QByteArray bytes = r_.readBytes(count);
-        return FromWin1252(bytes.constData(), bytes.size());
+        if (length == 0) {
+            text = QString();
+            return;
+        }
+        const std::string_view bytes(reinterpret_cast<const char*>(r_.peekRaw(length)), length);
+        const auto known = texts_.find(bytes);
+        if (known != texts_.end()) {
+            r_.skip(length);
+            text = known->second;
+            return;
+        }
+        text = textOfLength(length);
+        texts_.emplace(bytes, text);
+    }
+
+    QString textOfLength(quint16 count) {
+        QString text;
+        r_.readWin1252Into(text, count);
+        return text;
+    }
+
+    // The caption of an item number, built once per read: the slots of one item and the
+    // same item in every configuration share the text.
+    QString captionOf(qint16 itemIndex, bool isWeapon, qint16 location) {
+        for (const Caption& c : captions_) {
+            if (c.itemIndex == itemIndex && c.isWeapon == isWeapon && c.location == location) return c.text;
+        }
+        captions_.push_back(
+            {itemIndex, isWeapon, location, gConvertSaveIdxToName(slotTypes(), itemIndex, isWeapon, location)});
+        return captions_.back().text;
     }
 
     // Rebuilds a slot's caption from its item number (the location matters only for a
@@ -454,7 +531,7 @@ private:
                                 .arg(QLatin1String(what))
                                 .arg(rec.ItemIndex));
             }
-            rec.Text = gConvertSaveIdxToName(slotTypes(), rec.ItemIndex, rec.IsWeapon, captionLocation);
+            rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
         } else if (!rec.IsActive) {
             rec.Text = kRollAgain;
         }
@@ -464,9 +541,9 @@ private:
         }
     }
 
-    static std::shared_ptr<CriticalSlot> ToCriticalSlot(const CritSlotRecord& rec) {
-        auto slot = std::make_shared<CriticalSlot>();
-        slot->Text = rec.Text;
+    // Fills a stored slot from its record.
+    static void ToCriticalSlot(CritSlotRecord& rec, CriticalSlot* slot) {
+        slot->Text = std::move(rec.Text);
         slot->Index = rec.Index;
         slot->IsWeapon = rec.IsWeapon;
         slot->IsSpecial = rec.IsSpecial;
@@ -477,13 +554,28 @@ private:
         slot->IsRearMounted = rec.IsRearMounted;
         slot->IsTurretMounted = rec.IsTurretMounted;
         slot->IsSpread = rec.IsSpread;
-        slot->ItemID = rec.ItemID;
-        return slot;
+        slot->ItemID = std::move(rec.ItemID);
     }
+
+    // The stored slots of the base chassis or of one configuration live in one block: each
+    // stored slot is a pointer into it that keeps it alive.
+    struct SlotBlock {
+        std::shared_ptr<std::vector<CriticalSlot>> storage;
+        size_t used = 0;
+        CriticalSlot* next(const std::shared_ptr<std::vector<CriticalSlot>>*& owner, int count) {
+            if (!storage || used + size_t(count) > storage->size()) {
+                storage = std::make_shared<std::vector<CriticalSlot>>(
+                    size_t(std::max(count, MechFileTotalSlotCount())));
+                used = 0;
+            }
+            owner = &storage;
+            return &(*storage)[used++];
+        }
+    };
 
     // Reads `count` stored slot records whose indexes must lie in 0..upper.
     bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
-                         const char* what) {
+                         SlotBlock& block, const char* what) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = 0; i < count; ++i) {
             CritSlotRecord rec;
@@ -498,7 +590,10 @@ private:
             }
             fixCaption(rec, 0, what);
             if (failed()) return false;
-            into[size_t(rec.Index)] = ToCriticalSlot(rec);
+            const std::shared_ptr<std::vector<CriticalSlot>>* owner = nullptr;
+            CriticalSlot* slot = block.next(owner, count - i);
+            ToCriticalSlot(rec, slot);
+            into[size_t(rec.Index)] = std::shared_ptr<CriticalSlot>(*owner, slot);
         }
         return true;
     }
@@ -535,14 +630,16 @@ private:
     void readBaseSlots() {
         auto store = std::make_shared<OmniCritLocationStorage>();
         store->ConfigName = QStringLiteral("Base");
+        SlotBlock block;
         for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
             const qint16 last = r_.readInt16();
             if (failed()) return;
             if (last < -1 || last >= MechFileSlotCount(loc))
                 return fail(
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
-            std::vector<std::shared_ptr<CriticalSlot>> stored(size_t(last + 1));
-            if (!readStoredSlots(last + 1, last, stored, "base chassis slot list")) return;
+            std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
+            stored.assign(size_t(last + 1), nullptr);
+            if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list")) return;
             auto location = std::make_shared<CriticalLocation>();
             location->ConfigName = QStringLiteral("Base");
             location->LocationIndex = qint16(loc);
@@ -583,10 +680,12 @@ private:
         for (int k = 0; k < count; ++k) {
             auto store = std::make_shared<OmniCritLocationStorage>();
             store->ConfigName = names[size_t(k)];
+            SlotBlock block;
             for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
                 const std::shared_ptr<CriticalLocation> base = f_.OmniBaseSlots->GetLoc(loc);
                 const int upper = base->Slots();
-                std::vector<std::shared_ptr<CriticalSlot>> stored(size_t(upper + 1));
+                std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
+                stored.resize(size_t(upper + 1));
                 for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base->GetSlot(i);
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
@@ -595,7 +694,7 @@ private:
                         QStringLiteral("configuration slot list with last index %1 in body location %2")
                             .arg(lastDiff)
                             .arg(loc));
-                if (!readStoredSlots(lastDiff + 1, upper, stored, "configuration slot list")) return;
+                if (!readStoredSlots(lastDiff + 1, upper, stored, block, "configuration slot list")) return;
                 auto location = std::make_shared<CriticalLocation>();
                 location->ConfigName = names[size_t(k)];
                 location->LocationIndex = qint16(loc);
@@ -614,6 +713,7 @@ private:
             if (failed()) return;
             if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
             std::vector<qint16> ids;
+            const auto block = std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0)));
             for (int i = 0; i < n; ++i) {
                 MountedWeapon w;
                 const qsizetype weaponAt = r_.position();
@@ -625,7 +725,7 @@ private:
                                         .arg(id));
                 }
                 ids.push_back(w.InstanceID);
-                auto stored = std::make_shared<OmniWeapon>();
+                const std::shared_ptr<OmniWeapon> stored(block, &(*block)[size_t(i)]);
                 stored->RefID = w.WeaponDbIndex;
                 stored->WeaponIndex = w.InstanceID;
                 stored->StartCrit = w.StartCrit;
@@ -636,7 +736,7 @@ private:
                 stored->Spread = w.Spread;
                 stored->Manufacturer = w.Manufacturer;
                 stored->AmmoShots = w.AmmoShots;
-                for (qint16 loc : w.Locations.items) stored->AddLoc(loc);
+                for (qint16 loc : std::as_const(w.Locations.items)) stored->AddLoc(loc);
                 store->Add(stored);
             }
             f_.ConfigWeapons.Add(names[size_t(k)], store);
@@ -727,6 +827,17 @@ private:
     bool v1_;
     WeaponLayout layout_ = WeaponLayout::Current;
     std::vector<std::pair<const qint16*, qsizetype>> enumOffsets_;
+    struct Caption {
+        qint16 itemIndex;
+        bool isWeapon;
+        qint16 location;
+        QString text;
+    };
+    std::vector<Caption> captions_;
+    std::vector<std::pair<quint64, QString>> itemIDs_;
+    // Keys point into the file's bytes, which outlive the parser.
+    std::unordered_map<std::string_view, QString> texts_;
+    std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
     qsizetype slotLocationAt_ = 0;  // and its body location
 };
