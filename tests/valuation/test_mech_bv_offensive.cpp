@@ -252,7 +252,10 @@ TEST_F(BVOffensiveTest, SpeedBelowTheTableUsesTheFirstFactor) {
     const QString speedLine =
         "Offensive speed rating of -1 = " + NumberText(gBVSpeedFactor[0]) + " speed factor multiplier";
     EXPECT_EQ(CountDesc(lines, speedLine), 1);
-    EXPECT_EQ(lines.back(), Line("Final Battle Value:", NumberText(int(mech.BattleValue()))));
+    // Defensive (136 * 4 + 83 * 1.5 + 50) * 1 = 718.5, offensive 0: a half rounds up.
+    EXPECT_EQ(ValueOf(lines, "     718.5 + 0 = "), "718.5");
+    EXPECT_EQ(lines.back(), Line("Final Battle Value:", "719"));
+    EXPECT_EQ(mech.BattleValue(), 719);
 }
 
 TEST_F(BVOffensiveTest, PhysicalWeaponsPerArmWithoutOtherWeapons) {

@@ -21,6 +21,7 @@
 #include "valuation/SummaryPrintouts.h"
 #include "valuation/widgets/TwipsGeometry.h"
 #include "valuation/widgets/frmPrintSummary.h"
+#include "common/widgets/WindowFrames.h"
 
 namespace {
 
@@ -62,8 +63,7 @@ void SetAutoText(QLabel* label, const QString& text) {
 
 frmSummary::frmSummary(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Summary"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     setFont(DialogFont());
     setFixedSize(TwipsToPixelsX(8475), TwipsToPixelsY(6645));
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/widgets/WindowFrames.h"
 #include "print/QtGtestPrinters.h"
 #include "rules/BVBuiltins.h"
 #include "rules/BVData.h"
@@ -127,6 +128,13 @@ TEST_F(BVCalcDialogTest, EnteringTheBaseSelectsItsText) {
     QApplication::processEvents();
     if (!dialog.txtBaseBV->hasFocus()) GTEST_SKIP() << "no focus on this platform";
     EXPECT_EQ(dialog.txtBaseBV->selectedText(), "1234");
+}
+
+TEST_F(BVCalcDialogTest, FixedDialogFrameWithoutMinimiseOrMaximise) {
+    dialog.show();
+    EXPECT_TRUE(HasFixedDialogFrame(&dialog));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
 
 TEST_F(BVCalcDialogTest, DoneClosesTheDialog) {

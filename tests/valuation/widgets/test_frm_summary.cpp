@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "common/widgets/Twips.h"
+#include "common/widgets/WindowFrames.h"
 #include "print/PrinterChoice.h"
 #include "print/QtGtestPrinters.h"
 #include "print/RecordingSurface.h"
@@ -293,6 +294,19 @@ TEST_F(SummaryWindowTest, TheWheelAndTheKeysScrollATallBreakdown) {
     press(Qt::Key_Home);
     EXPECT_EQ(w.scrlBVData->value(), 0);
     EXPECT_EQ(w.picBVData->y(), 0);
+}
+
+TEST_F(SummaryWindowTest, FixedDialogFrameWithoutMinimiseOrMaximise) {
+    Mech mech;
+    SetUpExample(mech);
+    frmSummary w;
+    w.GenerateSummary(mech);
+    w.show();
+    EXPECT_TRUE(HasFixedDialogFrame(&w));
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    frmPrintSummary printType;
+    EXPECT_TRUE(HasFixedDialogFrame(&printType));
 }
 
 TEST_F(SummaryWindowTest, ABreakdownThatFitsHidesTheScrollBar) {
