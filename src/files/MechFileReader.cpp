@@ -449,40 +449,13 @@ private:
 
     // Most slots hold no item: their id "-1" shares one text instead of a new one each, and
     // the slots of one item (and the item in every configuration) share its id text.
-    void readItemID(QString& id) {
-        const qsizetype at = r_.position();
-        const quint16 length = quint16(r_.readInt16());
-        if (failed()) return;
-        if (length > r_.remaining()) {
-            r_.failAt(at, QStringLiteral("text length %1 exceeds the rest of the data").arg(length));
-            return;
-        }
-        if (length == 0 || length > 7) {
-            id = textOfLength(length);
-            return;
-        }
-        const unsigned char* bytes = r_.peekRaw(length);
-        quint64 key = length;
-        for (qsizetype i = 0; i < length; ++i) key |= quint64(bytes[i]) << (8 * (i + 1));
-        if (length == 2 && bytes[0] == '-' && bytes[1] == '1') {
-            r_.skip(length);
-            id = kNoItemID;
-            return;
-        }
-        for (const auto& [known, text] : itemIDs_) {
-            if (known == key && text.size() == length) {
-                r_.skip(length);
-                id = text;
-                return;
-            }
-        }
-        id = textOfLength(length);
-        itemIDs_.emplace_back(key, id);
-    }
+    void readItemID(QString& id) { readSharedText(id); }
 
-    // A slot's stored caption. The same captions recur (fixed components in every
-    // configuration): each is decoded once per read and shared.
-    void readRecordText(QString& text) {
+    // A slot's stored caption or item id. The same texts recur (fixed components and items
+    // in every configuration): each is decoded once per read and shared.
+    void readRecordText(QString& text) { readSharedText(text); }
+
+    void readSharedText(QString& text) {
         const qsizetype at = r_.position();
         const quint16 length = quint16(r_.readInt16());
         if (failed()) return;
@@ -495,6 +468,11 @@ private:
             return;
         }
         const std::string_view bytes(reinterpret_cast<const char*>(r_.peekRaw(length)), length);
+        if (bytes == "-1") {
+            r_.skip(length);
+            text = kNoItemID;
+            return;
+        }
         const auto known = texts_.find(bytes);
         if (known != texts_.end()) {
             r_.skip(length);
@@ -514,12 +492,11 @@ private:
     // The caption of an item number, built once per read: the slots of one item and the
     // same item in every configuration share the text.
     QString captionOf(qint16 itemIndex, bool isWeapon, qint16 location) {
-        for (const Caption& c : captions_) {
-            if (c.itemIndex == itemIndex && c.isWeapon == isWeapon && c.location == location) return c.text;
-        }
-        captions_.push_back(
-            {itemIndex, isWeapon, location, gConvertSaveIdxToName(slotTypes(), itemIndex, isWeapon, location)});
-        return captions_.back().text;
+        const quint32 key = quint32(quint16(itemIndex)) | quint32(quint8(location)) << 16 | quint32(isWeapon) << 24;
+        const auto known = captions_.find(key);
+        if (known != captions_.end()) return known->second;
+        return captions_.emplace(key, gConvertSaveIdxToName(slotTypes(), itemIndex, isWeapon, location))
+            .first->second;
     }
 
     // Rebuilds a slot's caption from its item number (the location matters only for a
@@ -827,14 +804,7 @@ private:
     bool v1_;
     WeaponLayout layout_ = WeaponLayout::Current;
     std::vector<std::pair<const qint16*, qsizetype>> enumOffsets_;
-    struct Caption {
-        qint16 itemIndex;
-        bool isWeapon;
-        qint16 location;
-        QString text;
-    };
-    std::vector<Caption> captions_;
-    std::vector<std::pair<quint64, QString>> itemIDs_;
+    std::unordered_map<quint32, QString> captions_;  // by item number, weapon flag and location
     // Keys point into the file's bytes, which outlive the parser.
     std::unordered_map<std::string_view, QString> texts_;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read

@@ -5,9 +5,9 @@
 namespace {
 constexpr Qt::WindowFlags kFixedDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+// Qt adds the system menu hint to every dialog by itself; it brings no button.
 constexpr Qt::WindowFlags kNotWanted = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                                       Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint |
-                                       Qt::WindowFullscreenButtonHint;
+                                       Qt::WindowContextHelpButtonHint | Qt::WindowFullscreenButtonHint;
 }  // namespace
 
 void SetFixedDialogFrame(QWidget* window) {
