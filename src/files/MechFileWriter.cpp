@@ -23,10 +23,10 @@ qint16 ItemIndexOf(bool isWeapon, const QString& itemID, FindWeapon findWeapon) 
 }
 
 // The caption is kept only where it cannot be rebuilt from the item number, and an empty
-// slot stores no caption.
+// slot stores no caption: a slot without item number that is not occupied reads back as
+// "Roll Again" whatever caption it had, so none is written for it.
 void FinishRecord(CritSlotRecord& rec) {
-    if (rec.ItemIndex != -1) rec.Text.clear();
-    if (rec.Text == kRollAgain) rec.Text.clear();
+    if (rec.ItemIndex != -1 || !rec.IsActive || rec.Text == kRollAgain) rec.Text.clear();
 }
 
 class FileWriter {

@@ -185,6 +185,23 @@ TEST_F(MechV2ReadTest, FlagsStoredAsOneReadAsSetAndSaveBackByteForByte) {
     EXPECT_EQ(differences, 1);
 }
 
+// An empty slot (not occupied, no item number) reads back as "Roll Again" whatever caption
+// it holds, so it is written without one: written, read and written again gives the same.
+TEST_F(MechV2ReadTest, AnEmptySlotIsWrittenWithoutItsCaption) {
+    TestDesign d;
+    ASSERT_TRUE(Open(d, BuildV2Plain().data()));
+    ASSERT_TRUE(d.window.CritLocation(0).ChangeCrit(QStringLiteral("Large Laser"), 11, true, true, false, false,
+                                                    false, QString()));
+    ASSERT_TRUE(d.mech.SaveMech(file("once.zqm"), false));
+    const QByteArray once = ReadFile(file("once.zqm"));
+    EXPECT_FALSE(once.contains("Large Laser"));
+    TestDesign back;
+    ASSERT_TRUE(Open(back, once));
+    EXPECT_EQ(Slot(back, 0, 11).Text, QStringLiteral("Roll Again"));
+    ASSERT_TRUE(back.mech.SaveMech(file("twice.zqm"), false));
+    EXPECT_EQ(ReadFile(file("twice.zqm")), once);
+}
+
 TEST_F(MechV2ReadTest, OlderWeaponRecordsTakeShotsFromTheDatabase) {
     for (qint16 format : {2, 0}) {
         SCOPED_TRACE(format);
