@@ -48,10 +48,13 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   targets=()
   for t in "$build"/bin/fuzz_*; do targets+=("$(basename "$t")"); done
   # Each target gets a scratch corpus of its own (new inputs land there) and the seeds.
+  # A smaller quarantine of freed memory than in the suites: the fuzzers free and allocate
+  # the same sizes thousands of times a second, and fresh pages for each would halve the runs.
   run() {
     local t="$1" scratch="$build/fuzz-corpus/$1"
     rm -rf "$scratch"
     mkdir -p "$scratch"
+    ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32" \
     "$build/bin/$t" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$logs/$t-" "$scratch" "fuzz/corpus/$t" >"$logs/$t.log" 2>&1
   }
