@@ -66,7 +66,7 @@ public:
         if (mod == 2) f_.IsOmniMech = true;
         if (mod == 3) f_.IsUtility = true;
         rd(f_.PatchworkHardend);
-        rd(f_.History);
+        readHistory(f_.History);
         for (int i = 0; i < 5; ++i) r_.readInt16();
         const qsizetype formatAt = r_.position();
         qint16 format = r_.readInt16();
@@ -451,6 +451,13 @@ private:
     // the slots of one item (and the item in every configuration) share its id text.
     void readItemID(QString& id) { readSharedText(id); }
 
+    // A history record (the design's, the base chassis' and each configuration's hold the
+    // same texts often): its texts are decoded once per read and shared.
+    void readHistory(HistoryRecord& record) {
+        for (QString& text : record.Texts) readSharedText(text);
+        r_.readDynArray(record.WeaponManufacturers);
+    }
+
     // A slot's stored caption or item id. The same texts recur (fixed components and items
     // in every configuration): each is decoded once per read and shared.
     void readRecordText(QString& text) { readSharedText(text); }
@@ -587,7 +594,7 @@ private:
         rdE(f_.OmniBaseTargSysType);
         rdE(f_.OmniBaseArtemisLRM);
         rdE(f_.OmniBaseArtemisSRM);
-        if (!v1_) rd(f_.OmniBaseHistory);
+        if (!v1_) readHistory(f_.OmniBaseHistory);
         rdArrayE(f_.OmniBaseCASE);
         for (int i = 0; i < kActuatorCount; ++i) {
             rd(f_.OmniBaseLAActuators[size_t(i)]);
@@ -624,9 +631,9 @@ private:
             for (size_t i = 0; i < stored.size(); ++i) {
                 if (!stored[i])
                     return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
-                location->Add(stored[i]);
+                location->Add(std::move(stored[i]));
             }
-            store->Add(location);
+            store->Add(std::move(location));
         }
         f_.OmniBaseSlots = store;
     }
@@ -654,16 +661,17 @@ private:
         f_.ConfigNames = names;
 
         // Slots: the base chassis slots, replaced where the configuration differs.
+        const OmniCritLocationStorage& baseSlots = *f_.OmniBaseSlots;
         for (int k = 0; k < count; ++k) {
             auto store = std::make_shared<OmniCritLocationStorage>();
             store->ConfigName = names[size_t(k)];
             SlotBlock block;
             for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-                const std::shared_ptr<CriticalLocation> base = f_.OmniBaseSlots->GetLoc(loc);
-                const int upper = base->Slots();
+                const CriticalLocation& base = *baseSlots.GetLoc(loc);
+                const int upper = base.Slots();
                 std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
                 stored.resize(size_t(upper + 1));
-                for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base->GetSlot(i);
+                for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base.GetSlot(i);
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
@@ -676,8 +684,8 @@ private:
                 location->ConfigName = names[size_t(k)];
                 location->LocationIndex = qint16(loc);
                 location->SetSlots(upper);
-                for (const auto& slot : stored) location->Add(slot);
-                store->Add(location);
+                for (auto& slot : stored) location->Add(std::move(slot));
+                store->Add(std::move(location));
             }
             f_.ConfigSlots.Add(names[size_t(k)], store);
         }
@@ -773,7 +781,7 @@ private:
         if (v1_) return;
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigBV[k]);
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigCost[k]);
-        for (size_t k = 0; k < size; ++k) rd(f_.ConfigHistory[k]);
+        for (size_t k = 0; k < size; ++k) readHistory(f_.ConfigHistory[k]);
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigWeaponHeat[k]);
     }
 
