@@ -98,12 +98,20 @@ void BinaryReader::readFlags(bool* out, int count) {
         std::fill(out, out + count, false);
         return;
     }
+    // -1 and 0 are the values nearly every file holds: one test for all of them.
+    unsigned odd = 0;
     for (int i = 0; i < count; ++i) {
-        const qint16 v = qint16(quint16(quint8(p[2 * i])) | quint16(quint8(p[2 * i + 1])) << 8);
-        if (v != 0 && v != -1) noteOddFlag(v);
+        const quint16 v = quint16(quint8(p[2 * i])) | quint16(quint8(p[2 * i + 1])) << 8;
         out[i] = v != 0;
-        ++flagCount_;
+        odd |= quint16(v + 1) & 0xFFFEu;  // 0 for 0xFFFF (-1) and for 0
     }
+    if (odd) {
+        for (int i = 0; i < count; ++i) {
+            const qint16 v = qint16(quint16(quint8(p[2 * i])) | quint16(quint8(p[2 * i + 1])) << 8);
+            if (v != 0 && v != -1) oddFlags_.emplace_back(flagCount_ + i, v);
+        }
+    }
+    flagCount_ += count;
 }
 
 bool BinaryReader::readBytesInto(char* out, qsizetype count) {

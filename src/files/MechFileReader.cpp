@@ -474,12 +474,27 @@ private:
             text = QString();
             return;
         }
-        const std::string_view bytes(reinterpret_cast<const char*>(r_.peekRaw(length)), length);
-        if (bytes == "-1") {
-            r_.skip(length);
-            text = kNoItemID;
+        const unsigned char* raw = r_.peekRaw(length);
+        if (length <= 7) {
+            // Short texts (item ids, most captions) are found by their bytes as one number.
+            quint64 key = length;
+            for (quint16 i = 0; i < length; ++i) key |= quint64(raw[i]) << (8 * (i + 1));
+            if (key == kNoItemKey) {
+                r_.skip(length);
+                text = kNoItemID;
+                return;
+            }
+            const auto known = shortTexts_.find(key);
+            if (known != shortTexts_.end()) {
+                r_.skip(length);
+                text = known->second;
+                return;
+            }
+            text = textOfLength(length);
+            shortTexts_.emplace(key, text);
             return;
         }
+        const std::string_view bytes(reinterpret_cast<const char*>(raw), length);
         const auto known = texts_.find(bytes);
         if (known != texts_.end()) {
             r_.skip(length);
@@ -815,6 +830,8 @@ private:
     std::unordered_map<quint32, QString> captions_;  // by item number, weapon flag and location
     // Keys point into the file's bytes, which outlive the parser.
     std::unordered_map<std::string_view, QString> texts_;
+    std::unordered_map<quint64, QString> shortTexts_;  // length and bytes of texts up to 7 bytes
+    static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
     qsizetype slotLocationAt_ = 0;  // and its body location
