@@ -1,5 +1,6 @@
 // Reading and writing a typical version-2 mech file from and to memory: a 75-ton locked
-// OmniMech with 20 weapons and 3 configurations. Target: each under 100 microseconds.
+// OmniMech with 20 weapons and 3 configurations (17 KB). Targets: reading under 40 and
+// writing under 30 microseconds; the read design writes the same bytes (same_bytes = 1).
 //   BM_ReadMechFile    a fresh design in a workspace, the file read into it (not quiet:
 //                      the slots are laid into the workspace's grids)
 //   BM_WriteMechFile   the design written to memory (the bytes of Mech::SaveMech)
@@ -95,6 +96,11 @@ void BM_ReadMechFile(benchmark::State& state) {
         const bool ok = ReadMechData(m, QStringLiteral("bench.zqm"), sample.bytes, false, error);
         benchmark::DoNotOptimize(ok);
     }
+    // The design read writes the bytes it was read from.
+    QByteArray again;
+    ErrorInfo failure;
+    const bool written = BuildMechData(ws.CurrentMech(), again, failure);
+    state.counters["same_bytes"] = written && again == sample.bytes ? 1 : 0;
     state.counters["weapons"] = ws.CurrentMech().WeaponCount();
     state.counters["configurations"] = ws.CurrentMech().OmniConfigCount();
     state.counters["bytes"] = double(sample.bytes.size());

@@ -1,38 +1,75 @@
-// Feeds arbitrary bytes to the version-1 mech file reader, behind a valid header and
-// written over a valid version-1 sample: quiet into a workspace (slots laid, configurations
-// recalculated through its grids) and into a design without a window (recalculated through
-// a window of its own). Every input must end in a clean success or refusal.
+// Feeds arbitrary bytes to the version-1 mech file reader (slots laid, OmniMech
+// configurations recalculated through the workspace's grids). A file that reads converts:
+// it writes as version 2, and that file reads back into the same design (the values its
+// version-1 rules imply: land-air and OmniMech from the old movement type, the renumbered
+// items) and writes the same bytes again. Every other input must end in a clean refusal.
 #include <cstddef>
 #include <cstdint>
 
 #include "FuzzMechSupport.h"
+#include "common/ScriptedUiServices.h"
 
 namespace {
 
-void ReadAll(const QByteArray& bytes) {
-    {
-        DesignEditor ws;
-        QString error;
-        if (ReadMechDataV1(ws.CurrentMech(), QStringLiteral("/nonexistent/old.zqm"), bytes, true, error)) {
-            QByteArray again;
-            ErrorInfo failure;
-            BuildMechData(ws.CurrentMech(), again, failure);
+struct State {
+    ScriptedUiServices script;
+    ScopedServices installed{script};
+    DesignEditor old;
+    DesignEditor converted;
+    State() { fuzzmech::InstallWeapons(); }
+};
+
+QByteArray Write(Mech& m, const char* what) {
+    QByteArray out;
+    ErrorInfo failure;
+    if (!BuildMechData(m, out, failure)) fuzzmech::Fail(what);
+    return out;
+}
+
+// The design read from version 1 and the one read from its version-2 file hold the same.
+void ExpectSameDesign(DesignEditor& a, DesignEditor& b) {
+    const MechFields& x = a.CurrentMech().Fields();
+    const MechFields& y = b.CurrentMech().Fields();
+    if (x.MechName != y.MechName || x.MechModel != y.MechModel || x.CurrentConfig != y.CurrentConfig)
+        fuzzmech::Fail("the converted design has other names");
+    if (x.Tonnage != y.Tonnage || x.TechBase != y.TechBase || x.MechMoveType != y.MechMoveType ||
+        x.IsOmniMech != y.IsOmniMech || x.IsLAM != y.IsLAM || x.OmniBaseLocked != y.OmniBaseLocked ||
+        x.Walking != y.Walking || x.HSCount != y.HSCount || x.Armor != y.Armor || x.CASE != y.CASE)
+        fuzzmech::Fail("the converted design has other values");
+    if (x.MechMoveType < 0 || x.MechMoveType > 1) fuzzmech::Fail("an old movement type survived the conversion");
+    if (x.Weapons != y.Weapons) fuzzmech::Fail("the converted design has other weapons");
+    if (x.ConfigNames != y.ConfigNames) fuzzmech::Fail("the converted design has other configurations");
+    for (int loc = 0; loc < 8; ++loc) {
+        const MechCritLocation& g = a.CritLocation(loc);
+        const MechCritLocation& h = b.CritLocation(loc);
+        if (g.MaxSlots() != h.MaxSlots()) fuzzmech::Fail("the converted design has other slot counts");
+        for (int i = 0; i < g.MaxSlots(); ++i) {
+            const LocCriticalSlot* s = g.SlotAt(i);
+            const LocCriticalSlot* t = h.SlotAt(i);
+            if (!s || !t) fuzzmech::Fail("a slot holds nothing");
+            if (s->ItemID != t->ItemID || s->IsWeapon != t->IsWeapon || s->IsLocked != t->IsLocked ||
+                s->IsActive != t->IsActive || s->IsArmored != t->IsArmored || s->IsRearMounted != t->IsRearMounted ||
+                s->IsSpread != t->IsSpread || s->IsTurretMounted != t->IsTurretMounted)
+                fuzzmech::Fail("the converted design has other slots");
         }
-    }
-    {
-        Mech alone;
-        QString error;
-        ReadMechDataV1(alone, QStringLiteral("/nonexistent/old.zqm"), bytes, true, error);
     }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzmech::InstallWeapons();
-    static const QByteArray sample = fuzzmech::SampleV1();
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    ReadAll(sample.left(27) + bytes);
-    for (const QByteArray& variant : fuzzmech::Variants(sample, data, size)) ReadAll(variant);
+    static State state;
+    state.script.clear();
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QString error;
+    Mech& old = state.old.ReplaceDesign();
+    if (!ReadMechDataV1(old, QStringLiteral("/nonexistent/old.zqm"), bytes, false, error)) return 0;
+    const QByteArray once = Write(old, "a version-1 file that reads does not write");
+    Mech& converted = state.converted.ReplaceDesign();
+    if (!ReadMechData(converted, QString(), once, false, error))
+        fuzzmech::Fail("the converted file does not read back");
+    ExpectSameDesign(state.old, state.converted);
+    const QByteArray twice = Write(converted, "the converted file read back does not write");
+    if (once != twice) fuzzmech::Fail("converted, read and written again, the bytes differ", once, twice);
     return 0;
 }

@@ -1,52 +1,53 @@
-// Feeds arbitrary bytes to the version-2 mech file reader, on its own, behind a valid
-// header, and written over a valid sample file; quiet into a workspace and a design without
-// a window, and not quiet into a workspace with the messages answered by a script. A file
-// that reads must write again and read back. Every input must end in a clean success or
-// refusal: never a crash, hang or unbounded allocation.
+// Feeds arbitrary bytes to the version-2 mech file reader, not quiet (the slots are laid
+// into the workspace's grids; messages are answered by a script). A file that reads must
+// write; the written file must read back and write the same bytes again; a file in the
+// writer's own form (every seed) must write back unchanged. Every other input must end in
+// a clean refusal: never a crash, hang or unbounded allocation.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "FuzzMechSupport.h"
 #include "common/ScriptedUiServices.h"
 
 namespace {
 
-void ReadAll(const QByteArray& bytes) {
-    {
-        DesignEditor ws;
-        QString error;
-        if (ReadMechData(ws.CurrentMech(), QStringLiteral("/nonexistent/fuzz.zqm"), bytes, true, error)) {
-            // What was read writes again, and that file reads back.
-            QByteArray again;
-            ErrorInfo failure;
-            if (!BuildMechData(ws.CurrentMech(), again, failure)) std::abort();
-            DesignEditor back;
-            if (!ReadMechData(back.CurrentMech(), QString(), again, true, error)) std::abort();
-        }
+struct State {
+    ScriptedUiServices script;
+    ScopedServices installed{script};
+    DesignEditor first;
+    DesignEditor second;
+    std::vector<QByteArray> samples;
+    State() {
+        fuzzmech::InstallWeapons();
+        samples = {fuzzmech::SamplePlain(), fuzzmech::SampleV2()};
     }
-    {
-        Mech alone;
-        QString error;
-        ReadMechData(alone, QString(), bytes, true, error);
-    }
-    {
-        ScriptedUiServices script;
-        ScopedServices installed(script);
-        DesignEditor ws;
-        QString error;
-        ReadMechData(ws.CurrentMech(), QString(), bytes, false, error);
-    }
+};
+
+bool Read(DesignEditor& ws, const QByteArray& bytes) {
+    Mech& m = ws.ReplaceDesign();
+    QString error;
+    return ReadMechData(m, QString(), bytes, false, error);
+}
+
+QByteArray Write(Mech& m, const char* what) {
+    QByteArray out;
+    ErrorInfo failure;
+    if (!BuildMechData(m, out, failure)) fuzzmech::Fail(what);
+    return out;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzmech::InstallWeapons();
-    static const QByteArray sample = fuzzmech::SampleV2();
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    ReadAll(bytes);
-    ReadAll(sample.left(27) + bytes);
-    for (const QByteArray& variant : fuzzmech::Variants(sample, data, size)) ReadAll(variant);
+    static State state;
+    state.script.clear();
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!Read(state.first, bytes)) return 0;
+    const QByteArray once = Write(state.first.CurrentMech(), "a file that reads does not write");
+    if (!Read(state.second, once)) fuzzmech::Fail("the written file does not read back");
+    const QByteArray twice = Write(state.second.CurrentMech(), "the file read back does not write");
+    if (once != twice) fuzzmech::Fail("written, read and written again, the bytes differ", once, twice);
+    if (fuzzmech::IsOneOf(bytes, state.samples) && once != bytes)
+        fuzzmech::Fail("a file in the writer's form does not write back unchanged", bytes, once);
     return 0;
 }

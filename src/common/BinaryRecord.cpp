@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "common/Win1252.h"
 
@@ -14,12 +16,8 @@ U decodeLittle(const char* p) {
     return v;
 }
 
-// Grows the array in place (no general insert path): files are written value by value.
 template <typename U>
-void appendLittle(QByteArray& out, U v) {
-    const qsizetype at = out.size();
-    out.resize(at + qsizetype(sizeof(U)));
-    char* bytes = out.data() + at;
+void encodeLittle(char* bytes, U v) {
     for (std::size_t i = 0; i < sizeof(U); ++i) bytes[i] = char((v >> (8 * i)) & 0xFF);
 }
 }  // namespace
@@ -43,13 +41,16 @@ bool BinaryReader::fromFile(const QString& path, BinaryReader& out, QString* err
     return true;
 }
 
-void BinaryReader::fail(const QString& why) {
+void BinaryReader::fail(const QString& why) { failAt(valueStart_, why); }
+
+void BinaryReader::failAt(qsizetype offset, const QString& why) {
     if (failed_) return;
     failed_ = true;
-    error_ = QStringLiteral("%1 at offset %2").arg(why).arg(pos_);
+    error_ = QStringLiteral("%1 at offset %2").arg(why).arg(offset);
 }
 
 bool BinaryReader::take(qsizetype count, const char** where) {
+    valueStart_ = pos_;
     if (failed_) return false;
     if (count < 0 || count > data_.size() - pos_) {
         fail(QStringLiteral("read of %1 bytes past the end of the data").arg(count));
@@ -83,13 +84,46 @@ float BinaryReader::readSingle() {
     return v;
 }
 
-bool BinaryReader::readFlag() { return readInt16() != 0; }
-
-qint16 BinaryReader::readFlagRaw() { return readInt16(); }
-
 QByteArray BinaryReader::readBytes(qsizetype count) {
     const char* p;
     return take(count, &p) ? QByteArray(p, count) : QByteArray();
+}
+
+void BinaryReader::noteOddFlag(qint16 value) { oddFlags_.emplace_back(flagCount_, value); }
+
+void BinaryReader::readFlags(bool* out, int count) {
+    const char* p;
+    if (count <= 0) return;
+    if (!take(2 * qsizetype(count), &p)) {
+        std::fill(out, out + count, false);
+        return;
+    }
+    // -1 and 0 are the values nearly every file holds: one test for all of them.
+    unsigned odd = 0;
+    for (int i = 0; i < count; ++i) {
+        const quint16 v = quint16(quint8(p[2 * i])) | quint16(quint8(p[2 * i + 1])) << 8;
+        out[i] = v != 0;
+        odd |= quint16(v + 1) & 0xFFFEu;  // 0 for 0xFFFF (-1) and for 0
+    }
+    if (odd) {
+        for (int i = 0; i < count; ++i) {
+            const qint16 v = qint16(quint16(quint8(p[2 * i])) | quint16(quint8(p[2 * i + 1])) << 8);
+            if (v != 0 && v != -1) oddFlags_.emplace_back(flagCount_ + i, v);
+        }
+    }
+    flagCount_ += count;
+}
+
+bool BinaryReader::readBytesInto(char* out, qsizetype count) {
+    const char* p;
+    if (!take(count, &p)) return false;
+    if (count > 0) std::memcpy(out, p, size_t(count));
+    return true;
+}
+
+void BinaryReader::readWin1252Into(QString& out, qsizetype count) {
+    const char* p;
+    out = take(count, &p) ? FromWin1252(p, count) : QString();
 }
 
 Reserved8 BinaryReader::readReserved8() {
@@ -121,30 +155,105 @@ void BinaryWriter::fail(const QString& why) {
     error_ = why;
 }
 
-void BinaryWriter::writeInt16(qint16 v) { appendLittle<quint16>(data_, quint16(v)); }
+bool BinaryWriter::restoreStoredFlags(const StoredFlagValues& stored) {
+    if (stored.values.empty() || qsizetype(flagOffsets_.size()) != stored.flagCount) return false;
+    for (const auto& [position, value] : stored.values) {
+        if (position < 0 || position >= stored.flagCount) return false;
+        char* at = data_.data() + flagOffsets_[size_t(position)];
+        if (quint8(at[0]) != 0xFF || quint8(at[1]) != 0xFF) continue;  // no longer set: stays 0
+        at[0] = char(quint16(value) & 0xFF);
+        at[1] = char(quint16(value) >> 8);
+    }
+    return true;
+}
 
-void BinaryWriter::writeInt32(qint32 v) { appendLittle<quint32>(data_, quint32(v)); }
+BinaryWriter::BinaryWriter(const BinaryWriter& other)
+    : data_(other.data()),
+      handedOut_(true),
+      end_(data_.size()),
+      failed_(other.failed_),
+      error_(other.error_),
+      logFlags_(other.logFlags_),
+      flagOffsets_(other.flagOffsets_) {}
+
+BinaryWriter::BinaryWriter(BinaryWriter&& other) noexcept : BinaryWriter() { *this = std::move(other); }
+
+BinaryWriter& BinaryWriter::operator=(const BinaryWriter& other) {
+    if (this != &other) *this = BinaryWriter(other);
+    return *this;
+}
+
+BinaryWriter& BinaryWriter::operator=(BinaryWriter&& other) noexcept {
+    if (this == &other) return *this;
+    other.data();  // cut to the bytes written
+    data_ = std::move(other.data_);
+    handedOut_ = true;
+    end_ = data_.size();
+    base_ = nullptr;
+    failed_ = other.failed_;
+    error_ = std::move(other.error_);
+    logFlags_ = other.logFlags_;
+    flagOffsets_ = std::move(other.flagOffsets_);
+    other.data_.clear();
+    other.end_ = 0;
+    other.base_ = nullptr;
+    return *this;
+}
+
+const QByteArray& BinaryWriter::data() const {
+    if (!handedOut_) {
+        data_.resize(end_);
+        handedOut_ = true;
+    }
+    return data_;
+}
+
+QByteArray& BinaryWriter::data() {
+    std::as_const(*this).data();
+    return data_;
+}
+
+void BinaryWriter::grow(qsizetype count) {
+    if (handedOut_) {
+        end_ = data_.size();  // the array may have been changed while it was handed out
+        handedOut_ = false;
+    }
+    const qsizetype needed = end_ + count;
+    if (needed > data_.size())
+        data_.resize(std::max<qsizetype>({needed, 2 * data_.size(), data_.capacity(), 256}));
+    base_ = data_.data();
+}
+
+void BinaryWriter::writeBytes(const char* bytes, qsizetype count) {
+    if (count > 0) std::memcpy(room(count), bytes, size_t(count));
+}
+
+void BinaryWriter::writeBytes(const QByteArray& bytes) { writeBytes(bytes.constData(), bytes.size()); }
+
+void BinaryWriter::writeInt32(qint32 v) { encodeLittle<quint32>(room(4), quint32(v)); }
 
 void BinaryWriter::writeDouble(double v) {
     quint64 bits;
     std::memcpy(&bits, &v, sizeof v);
-    appendLittle<quint64>(data_, bits);
+    encodeLittle<quint64>(room(8), bits);
 }
 
 void BinaryWriter::writeSingle(float v) {
     quint32 bits;
     std::memcpy(&bits, &v, sizeof v);
-    appendLittle<quint32>(data_, bits);
+    encodeLittle<quint32>(room(4), bits);
 }
 
 void BinaryWriter::writeReserved8(const Reserved8& block) {
-    data_.append(reinterpret_cast<const char*>(block.data()), 8);
+    writeBytes(reinterpret_cast<const char*>(block.data()), 8);
 }
 
 void BinaryWriter::writeFixedText(const QString& text, int width) {
-    QByteArray bytes = ToWin1252(text.left(width));
-    if (bytes.size() < width) bytes.append(QByteArray(width - bytes.size(), ' '));
-    data_.append(bytes);
+    if (width <= 0) return;
+    char* at = room(width);
+    const qsizetype used = std::min<qsizetype>(text.size(), width);
+    ToWin1252(text.constData(), used, at);
+    std::memset(at + used, ' ', size_t(width - used));
 }
 
 void BinaryWriter::writeText(const QString& text) {
@@ -153,7 +262,7 @@ void BinaryWriter::writeText(const QString& text) {
         return;
     }
     writeInt16(qint16(quint16(text.size())));
-    data_.append(ToWin1252(text));
+    if (!text.isEmpty()) ToWin1252(text.constData(), text.size(), room(text.size()));
 }
 
 void BinaryWriter::writeHeader(const QString& text, int width, qint16 version) {
@@ -166,12 +275,13 @@ bool BinaryWriter::saveToFile(const QString& path, QString* error) const {
         if (error) *error = error_;
         return false;
     }
+    const QByteArray& bytes = data();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
         return false;
     }
-    if (file.write(data_) != data_.size()) {
+    if (file.write(bytes) != bytes.size()) {
         if (error) *error = file.errorString();
         file.cancelWriting();
         return false;

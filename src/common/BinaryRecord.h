@@ -4,7 +4,10 @@
 //
 //   16-bit / 32-bit integer   two's complement, 2 / 4 bytes
 //   64-bit / 32-bit float     IEEE 754, 8 / 4 bytes
-//   flag                      16-bit, written as -1 (true) or 0 (false); read: non-zero is true
+//   flag                      16-bit, written as -1 (true) or 0 (false); read: non-zero is true,
+//                             except where a reader tests the stored value against -1. Other
+//                             tools write 1 as well: a flag value never makes a file unreadable,
+//                             and the reader notes such values so that a save can put them back
 //   fixed text (width N)      exactly N Windows-1252 bytes, blank-padded or cut on write
 //   record text               16-bit length, then that many Windows-1252 bytes
 //   dynamic array             16-bit dimension count (0 = never sized); for one dimension a
@@ -13,7 +16,8 @@
 //
 // BinaryReader never trusts the data: every length and count is checked against what is
 // left before anything is allocated, and a read past the end (or a count that cannot fit)
-// puts the reader into its failed state. A failed reader returns zeros and empty values
+// puts the reader into its failed state. Its error text names the offset of the first byte
+// of the value that failed. A failed reader returns zeros and empty values
 // from then on and stays failed; the loaders test ok() and report the file as corrupt.
 //
 // Record types take part through two free functions found by argument-dependent lookup:
@@ -29,9 +33,22 @@
 #include <array>
 #include <limits>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 // An 8-byte block that is stored and written back unchanged.
 using Reserved8 = std::array<quint8, 8>;
+
+// The flags of one read that held a value other than -1 and 0 (written by other tools), by
+// their position among all the flags of that read. A writer that writes the same sequence
+// of flags puts these values back where the flag is still set, so that a file read and
+// saved unchanged keeps its bytes.
+struct StoredFlagValues {
+    qint32 flagCount = 0;                           // flags read in all
+    std::vector<std::pair<qint32, qint16>> values;  // (position from 0, stored value)
+    bool isEmpty() const { return values.empty(); }
+    bool operator==(const StoredFlagValues&) const = default;
+};
 
 // A dynamic array as stored: never sized, or one dimension with a lower bound.
 template <typename T>
@@ -102,16 +119,38 @@ public:
     qsizetype remaining() const { return failed_ ? 0 : data_.size() - pos_; }
     bool atEnd() const { return remaining() == 0; }
 
-    // Puts the reader into its failed state (for checks the caller makes on values read).
+    // Puts the reader into its failed state (for checks the caller makes on values read);
+    // the error names the first byte of the last value read, or of the given offset.
     void fail(const QString& why);
+    void failAt(qsizetype offset, const QString& why);
+    // Where the last value read starts.
+    qsizetype lastValueStart() const { return valueStart_; }
 
     qint16 readInt16();
     qint32 readInt32();
     double readDouble();
     float readSingle();
-    bool readFlag();       // non-zero is true
+    bool readFlag() { return readFlagRaw() != 0; }  // non-zero is true
     qint16 readFlagRaw();  // the stored 16-bit value, for readers that test against -1
+    // `count` flags in a row (non-zero is true); all false when they are not all there.
+    void readFlags(bool* out, int count);
+    // The flags read so far that held a value other than -1 and 0.
+    StoredFlagValues storedFlags() const { return {flagCount_, oddFlags_}; }
     QByteArray readBytes(qsizetype count);
+    // Reads `count` bytes into `out`; false (and the failed state) when they are not there.
+    bool readBytesInto(char* out, qsizetype count);
+    // Reads `count` bytes as a Windows-1252 text into `out`.
+    void readWin1252Into(QString& out, qsizetype count);
+    // The next `count` bytes without reading them; nullptr when fewer are left.
+    const unsigned char* peekRaw(qsizetype count) const {
+        if (failed_ || count < 0 || data_.size() - pos_ < count) return nullptr;
+        return reinterpret_cast<const unsigned char*>(data_.constData() + pos_);
+    }
+    // Passes over `count` bytes as one value.
+    void skip(qsizetype count) {
+        const char* p;
+        take(count, &p);
+    }
     Reserved8 readReserved8();
     QString readFixedText(int width);
     QString readText();
@@ -134,30 +173,57 @@ public:
 
 private:
     bool take(qsizetype count, const char** where);
+    void noteOddFlag(qint16 value);
 
     QByteArray data_;
     qsizetype pos_ = 0;
+    qsizetype valueStart_ = 0;
     bool failed_ = false;
     QString error_;
+    qint32 flagCount_ = 0;
+    std::vector<std::pair<qint32, qint16>> oddFlags_;
 };
 
 class BinaryWriter {
 public:
-    const QByteArray& data() const { return data_; }
-    QByteArray& data() { return data_; }
-    qsizetype size() const { return data_.size(); }
+    BinaryWriter() = default;
+    BinaryWriter(const BinaryWriter& other);
+    BinaryWriter(BinaryWriter&& other) noexcept;
+    BinaryWriter& operator=(const BinaryWriter& other);
+    BinaryWriter& operator=(BinaryWriter&& other) noexcept;
+    ~BinaryWriter() = default;
+
+    // The bytes written so far. Writing goes on after a call (the array may be changed
+    // through the reference meanwhile; writing continues at its end).
+    const QByteArray& data() const;
+    QByteArray& data();
+    qsizetype size() const { return handedOut_ ? data_.size() : end_; }
 
     // A writer fails only on a value the encoding cannot hold (a record text longer than
     // 65535 characters, an array longer than 2^31-1 elements).
     bool ok() const { return !failed_; }
     QString errorText() const { return error_; }
 
-    void writeInt16(qint16 v);
+    void writeInt16(qint16 v) {
+        char* p = room(2);
+        p[0] = char(quint16(v) & 0xFF);
+        p[1] = char(quint16(v) >> 8);
+    }
     void writeInt32(qint32 v);
     void writeDouble(double v);
     void writeSingle(float v);
-    void writeFlag(bool v) { writeInt16(v ? -1 : 0); }
-    void writeBytes(const QByteArray& bytes) { data_.append(bytes); }
+    void writeFlag(bool v) {
+        if (logFlags_) flagOffsets_.push_back(size());
+        writeInt16(v ? -1 : 0);
+    }
+    // Notes where each flag is written from now on, for restoreStoredFlags.
+    void recordFlagPositions() { logFlags_ = true; }
+    // Puts the stored values of a read back into the flags written, when this writer wrote
+    // exactly as many flags as were read and the flag at that position is still set. Returns
+    // whether the values were put back (false also when there were none).
+    bool restoreStoredFlags(const StoredFlagValues& stored);
+    void writeBytes(const QByteArray& bytes);
+    void writeBytes(const char* bytes, qsizetype count);
     void writeReserved8(const Reserved8& block);
     void writeFixedText(const QString& text, int width);
     void writeText(const QString& text);
@@ -181,9 +247,25 @@ public:
 
 private:
     void fail(const QString& why);
-    QByteArray data_;
+    // Room for `count` more bytes at the end; the values are written straight into it.
+    char* room(qsizetype count) {
+        if (handedOut_ || end_ + count > data_.size()) grow(count);
+        char* at = base_ + end_;
+        end_ += count;
+        return at;
+    }
+    void grow(qsizetype count);
+
+    // data_ is sized ahead of the bytes written (end_); data() cuts it to end_ and hands it
+    // out, and the next write takes up whatever the array holds then.
+    mutable QByteArray data_;
+    mutable bool handedOut_ = false;
+    qsizetype end_ = 0;
+    char* base_ = nullptr;
     bool failed_ = false;
     QString error_;
+    bool logFlags_ = false;
+    std::vector<qsizetype> flagOffsets_;
 };
 
 // Reads `width` bytes, removes leading and trailing blanks (0x20 only) and compares the
@@ -194,6 +276,7 @@ bool CheckHeader(BinaryReader& reader, int width, const QString& expected);
 
 // The most frequent read of every file: a 16-bit value from the data in place.
 inline qint16 BinaryReader::readInt16() {
+    valueStart_ = pos_;
     if (!failed_ && data_.size() - pos_ >= 2) {
         const auto* p = reinterpret_cast<const unsigned char*>(data_.constData() + pos_);
         pos_ += 2;
@@ -202,6 +285,15 @@ inline qint16 BinaryReader::readInt16() {
     const char* p;
     take(2, &p);  // past the end: puts the reader into its failed state
     return 0;
+}
+
+inline qint16 BinaryReader::readFlagRaw() {
+    const qint16 v = readInt16();
+    if (!failed_) {
+        if (v != 0 && v != -1) noteOddFlag(v);
+        ++flagCount_;
+    }
+    return v;
 }
 
 // ---- template definitions ----
@@ -235,15 +327,16 @@ void BinaryReader::readDynArray(DynArray<T>& array) {
         fail(QStringLiteral("dynamic array with %1 dimensions").arg(dims));
         return;
     }
+    const qsizetype countAt = pos_;
     const qint32 count = readInt32();
     const qint32 lower = readInt32();
     if (failed_) return;
     if (count < 0) {
-        fail(QStringLiteral("negative array count %1").arg(count));
+        failAt(countAt, QStringLiteral("negative array count %1").arg(count));
         return;
     }
     if (qint64(count) * MinDiskSize<T>() > remaining()) {
-        fail(QStringLiteral("array count %1 exceeds the rest of the data").arg(count));
+        failAt(countAt, QStringLiteral("array count %1 exceeds the rest of the data").arg(count));
         return;
     }
     if (qint64(lower) + count - 1 > std::numeric_limits<qint32>::max()) {

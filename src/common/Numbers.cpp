@@ -96,9 +96,28 @@ QString groupThousands(const QString& digits) {
     return out;
 }
 
+// Removes the digit-grouping commas of the whole part ("1,000" -> "1000", "12,5,00" ->
+// "12500"): a comma counts as grouping only between two digits and before any decimal point
+// or exponent. Any other comma stays, and the text then does not read as a number.
+QString withoutGrouping(const QString& text) {
+    if (!text.contains(QLatin1Char(','))) return text;
+    QString out;
+    out.reserve(text.size());
+    bool wholePart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.') || c == QLatin1Char('e') || c == QLatin1Char('E')) wholePart = false;
+        if (c == QLatin1Char(',') && wholePart && i > 0 && i + 1 < text.size() && text.at(i - 1).isDigit() &&
+            text.at(i + 1).isDigit())
+            continue;
+        out.append(c);
+    }
+    return out;
+}
+
 bool readNumber(const QString& text, double& value) {
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
+    const double v = withoutGrouping(text.trimmed()).toDouble(&ok);
     if (!ok || !std::isfinite(v)) return false;
     value = v;
     return true;

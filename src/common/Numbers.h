@@ -36,7 +36,7 @@ qint16 RoundEvenInt16(double x, bool* ok = nullptr);
 // ---- Comparison of generic values --------------------------------------------------------
 
 // Whether a generic value is numeric: a number (booleans included), a text that reads as a
-// number once surrounding blanks are removed, or an empty (invalid / null) value.
+// number once surrounding blanks are removed (digit grouping allowed), or an empty (invalid / null) value.
 bool IsNumericValue(const QVariant& v);
 // The numeric value of a generic value; 0 for an empty or non-numeric value. A boolean
 // true counts -1 as the program's flags do.
@@ -76,7 +76,7 @@ constexpr std::common_type_t<A, B> gMin(A a, B b) {
 // ---- Forgiving text-to-number conversions ------------------------------------------------
 
 // The text read as a number (surrounding blanks ignored, "." as the decimal point, an
-// exponent allowed), a fraction rounded by the conversion rounding. Empty text, letters,
+// exponent allowed, "," grouping the digits of the whole part), a fraction rounded by the conversion rounding. Empty text, letters,
 // infinities and values out of the target range give 0, without a message.
 qint32 SafeTextToInt32(const QString& text);
 qint16 SafeTextToInt16(const QString& text);

@@ -31,9 +31,13 @@ QString FromWin1252(const char* data, qsizetype length) {
 
 QString FromWin1252(const QByteArray& bytes) { return FromWin1252(bytes.constData(), bytes.size()); }
 
+void ToWin1252(const QChar* text, qsizetype length, char* out) {
+    for (qsizetype i = 0; i < length; ++i) out[i] = encodeChar(text[i].unicode());
+}
+
 QByteArray ToWin1252(const QString& text) {
     QByteArray out;
     out.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) out[i] = encodeChar(text.at(i).unicode());
+    ToWin1252(text.constData(), text.size(), out.data());
     return out;
 }

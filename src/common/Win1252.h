@@ -10,3 +10,5 @@
 QString FromWin1252(const QByteArray& bytes);
 QString FromWin1252(const char* data, qsizetype length);
 QByteArray ToWin1252(const QString& text);
+// Encodes `length` characters into `out` (room for `length` bytes).
+void ToWin1252(const QChar* text, qsizetype length, char* out);

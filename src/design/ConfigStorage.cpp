@@ -70,9 +70,10 @@ bool OmniCritLocationStorage::tIsBaseArmored(int location, int slot) const {
 // ---- OmniWeapon ----
 
 void OmniWeapon::AddLoc(int location) {
-    if (LocCount() == 0)
-        locations_.assign(1, static_cast<qint16>(location));
-    else
+    if (LocCount() == 0) {
+        locations_.resize(1);
+        locations_[0] = static_cast<qint16>(location);
+    } else
         locations_.push_back(static_cast<qint16>(location));
 }
 
@@ -84,7 +85,7 @@ int OmniWeapon::LocCount() const {
 int OmniWeapon::GetLoc(int position) const {
     if (position < 0 || position >= static_cast<int>(locations_.size()))
         RangeError("OmniWeapon.GetLoc: position outside the location list");
-    return locations_[static_cast<size_t>(position)];
+    return locations_[position];
 }
 
 // ---- OmniWeaponStorage ----

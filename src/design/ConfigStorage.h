@@ -9,6 +9,7 @@
 // the same instance number throws std::invalid_argument. The caller's handler reports them.
 
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGlobal>
 #include <array>
 #include <memory>
@@ -91,7 +92,8 @@ public:
     qint16 RefID = 0;  // weapon database index
 
 private:
-    std::vector<qint16> locations_{-1};
+    // One or two locations nearly always: kept inside the object, not allocated apart.
+    QVarLengthArray<qint16, 3> locations_{-1};
 };
 
 // The weapons of one configuration, filed under their instance numbers in the order of

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "common/BinaryRecord.h"
 #include "design/ConfigStorage.h"
 #include "design/HistoryRecord.h"
 #include "design/KeyedStore.h"
@@ -26,6 +27,9 @@ struct MechFields {
     qint16 SavedVersion = 0;
     QString HistoryFile;
     bool MergedHistory = false;
+    // Flags of the file last read that held a value other than -1 and 0; the next save puts
+    // them back where they are still set, so a design saved unchanged keeps its bytes.
+    StoredFlagValues StoredFlags;
 
     // Chassis.
     qint16 Tonnage = 0;

@@ -19,10 +19,9 @@ void ReadRecord(BinaryReader& reader, MountedWeapon& weapon) {
     reader.read(weapon.AmmoShots);
     reader.read(weapon.Reserved1);
     reader.read(weapon.Reserved2);
-    const QByteArray bytes = reader.readBytes(qsizetype(weapon.ReservedBytes.size()));
-    weapon.ReservedBytes.fill(0);
-    if (bytes.size() == qsizetype(weapon.ReservedBytes.size()))
-        std::memcpy(weapon.ReservedBytes.data(), bytes.constData(), weapon.ReservedBytes.size());
+    if (!reader.readBytesInto(reinterpret_cast<char*>(weapon.ReservedBytes.data()),
+                              qsizetype(weapon.ReservedBytes.size())))
+        weapon.ReservedBytes.fill(0);
 }
 
 void WriteRecord(BinaryWriter& writer, const MountedWeapon& weapon) {
@@ -39,8 +38,8 @@ void WriteRecord(BinaryWriter& writer, const MountedWeapon& weapon) {
     writer.write(weapon.AmmoShots);
     writer.write(weapon.Reserved1);
     writer.write(weapon.Reserved2);
-    writer.writeBytes(QByteArray(reinterpret_cast<const char*>(weapon.ReservedBytes.data()),
-                                 qsizetype(weapon.ReservedBytes.size())));
+    writer.writeBytes(reinterpret_cast<const char*>(weapon.ReservedBytes.data()),
+                      qsizetype(weapon.ReservedBytes.size()));
 }
 
 void ReadRecord(BinaryReader& reader, HistoryWeaponManufacturer& entry) {

@@ -1,6 +1,11 @@
 #include "files/MechFileReader.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "common/Win1252.h"
 #include "design/LocCriticalSlot.h"
@@ -61,8 +66,9 @@ public:
         if (mod == 2) f_.IsOmniMech = true;
         if (mod == 3) f_.IsUtility = true;
         rd(f_.PatchworkHardend);
-        rd(f_.History);
+        readHistory(f_.History);
         for (int i = 0; i < 5; ++i) r_.readInt16();
+        const qsizetype formatAt = r_.position();
         qint16 format = r_.readInt16();
         for (int i = 0; i < 14; ++i) r_.readInt16();
         if (failed()) return;
@@ -72,14 +78,14 @@ public:
         else if (format == 2)
             layout_ = WeaponLayout::Older;
         else
-            return fail(QStringLiteral("unknown weapon record format %1").arg(format));
-        rdArray(f_.PatchworkTypes);
+            return r_.failAt(formatAt, QStringLiteral("unknown weapon record format %1").arg(format));
+        rdArrayE(f_.PatchworkTypes);
         rdArray(f_.LAActuators);
         rdArray(f_.RAActuators);
         readWeaponList(f_.Weapons, "weapon list");
         rdArray(f_.Armor);
         readDesignSlots();
-        rdArray(f_.CASE);
+        rdArrayE(f_.CASE);
         checkDesignValues();
         if (failed()) return;
         if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
@@ -108,7 +114,7 @@ public:
         readWeaponList(f_.Weapons, "weapon list");
         rdArray(f_.Armor);
         readDesignSlots();
-        rdArray(f_.CASE);
+        rdArrayE(f_.CASE);
         checkDesignValues();
         if (failed()) return;
         if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
@@ -118,13 +124,9 @@ private:
     bool failed() const { return r_.failed(); }
     void fail(const QString& why) { r_.fail(why); }
 
-    // A flag holds -1 (true) or 0 (false); any other value means the file is damaged or
-    // out of step.
-    bool flag() {
-        const qint16 v = r_.readInt16();
-        if (v != 0 && v != -1) fail(QStringLiteral("flag holding %1").arg(v));
-        return v != 0;
-    }
+    // Every flag of a mech file is tested against 0: non-zero is true, whatever other tool
+    // wrote it (-1 or 1). The reader notes values other than -1 and 0 for the next save.
+    bool flag() { return r_.readFlag(); }
     void rd(bool& v) { v = flag(); }
     template <typename T>
     void rd(T& v) {
@@ -134,18 +136,32 @@ private:
     void rdArray(std::array<T, N>& values) {
         for (T& v : values) rd(v);
     }
-    // An enumerated value must name an entry of its table.
-    void inRange(qint16 value, int lowest, int highest, const char* what) {
-        if (!failed() && (value < lowest || value > highest))
-            fail(QStringLiteral("%1 %2 outside %3-%4")
-                     .arg(QLatin1String(what))
-                     .arg(value)
-                     .arg(lowest)
-                     .arg(highest));
+    // An enumerated value, noting where it starts so that a check made later names it.
+    void rdE(qint16& v) {
+        enumOffsets_.emplace_back(&v, r_.position());
+        r_.read(v);
+    }
+    template <std::size_t N>
+    void rdArrayE(std::array<qint16, N>& values) {
+        for (qint16& v : values) rdE(v);
+    }
+    // An enumerated value must name an entry of its table. The message names the value's
+    // first byte when it was read by rdE, else the last value read.
+    void inRange(const qint16& value, int lowest, int highest, const char* what) {
+        if (failed() || (value >= lowest && value <= highest)) return;
+        const QString why = QStringLiteral("%1 %2 outside %3-%4")
+                                .arg(QLatin1String(what))
+                                .arg(value)
+                                .arg(lowest)
+                                .arg(highest);
+        for (const auto& [field, offset] : enumOffsets_) {
+            if (field == &value) return r_.failAt(offset, why);
+        }
+        fail(why);
     }
     template <std::size_t N>
     void inRange(const std::array<qint16, N>& values, int lowest, int highest, const char* what) {
-        for (qint16 v : values) inRange(v, lowest, highest, what);
+        for (const qint16& v : values) inRange(v, lowest, highest, what);
     }
 
     // Counted items that cannot fit in what is left are refused before anything is sized.
@@ -202,17 +218,17 @@ private:
         rd(f_.Running);
         rd(f_.Sprinting);
         rd(f_.Jumping);
-        rd(f_.TechBase);
-        rd(f_.TechLevel);
-        rd(f_.MechMoveType);
-        rd(f_.EngineType);
-        rd(f_.CockpitType);
-        rd(f_.TargSysType);
-        rd(f_.ArmorType);
-        rd(f_.ISType);
-        rd(f_.HSType);
-        rd(f_.GyroType);
-        rd(f_.JumpJetType);
+        rdE(f_.TechBase);
+        rdE(f_.TechLevel);
+        rdE(f_.MechMoveType);
+        rdE(f_.EngineType);
+        rdE(f_.CockpitType);
+        rdE(f_.TargSysType);
+        rdE(f_.ArmorType);
+        rdE(f_.ISType);
+        rdE(f_.HSType);
+        rdE(f_.GyroType);
+        rdE(f_.JumpJetType);
         rd(f_.SpareWord1);
         rd(f_.SpareWord2);
         rd(f_.TSM);
@@ -224,8 +240,8 @@ private:
         rd(f_.HSInEngine);
         rd(f_.HSCount);
         rd(f_.LimitCrits);
-        rd(f_.SuperchargerLoc);
-        rd(f_.PhysicalType);
+        rdE(f_.SuperchargerLoc);
+        rdE(f_.PhysicalType);
         rd(f_.LAPhysical);
         rd(f_.RAPhysical);
         rd(f_.ArmorPoints);
@@ -253,8 +269,8 @@ private:
         rd(f_.PodTonnage);
         if (!v1_) rd(f_.PowerAmpTonnage);
         rd(f_.OmniBaseLocked);
-        rd(f_.ArtemisSRM);
-        rd(f_.ArtemisLRM);
+        rdE(f_.ArtemisSRM);
+        rdE(f_.ArtemisLRM);
         rd(f_.ArtemisTonnage);
         rd(f_.LTTurret);
         rd(f_.RTTurret);
@@ -269,9 +285,12 @@ private:
     // ---- weapons ----
 
     bool readWeapon(MountedWeapon& w, const char* what) {
+        const qsizetype indexAt = r_.position();
         rd(w.WeaponDbIndex);
         rd(w.InstanceID);
-        r_.readDynArray(w.Locations);
+        const qsizetype locationsAt = r_.position();
+        readLocations(w.Locations);
+        const qsizetype startAt = r_.position();
         rd(w.StartCrit);
         rd(w.RearMounted);
         rd(w.BaseOmni);
@@ -283,9 +302,7 @@ private:
             rd(w.AmmoShots);
             rd(w.Reserved1);
             rd(w.Reserved2);
-            const QByteArray reserved = r_.readBytes(qsizetype(w.ReservedBytes.size()));
-            if (reserved.size() == qsizetype(w.ReservedBytes.size()))
-                std::copy(reserved.begin(), reserved.end(), w.ReservedBytes.begin());
+            r_.readBytesInto(reinterpret_cast<char*>(w.ReservedBytes.data()), qsizetype(w.ReservedBytes.size()));
         }
         if (layout_ == WeaponLayout::Version1) Mech::ConvertOldItemIndex(w.WeaponDbIndex);
         if (failed()) return false;
@@ -293,33 +310,61 @@ private:
         w.Locations.lowerBound = 0;
         if (w.IsFree()) return true;
         if (!gIsValidWeaponIndex(w.WeaponDbIndex)) {
-            fail(QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
-                     .arg(QLatin1String(what))
-                     .arg(w.WeaponDbIndex));
+            r_.failAt(indexAt, QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
+                                   .arg(QLatin1String(what))
+                                   .arg(w.WeaponDbIndex));
             return false;
         }
         if (w.Locations.isEmpty()) {
-            fail(QStringLiteral("%1 holds a weapon without a location list").arg(QLatin1String(what)));
+            r_.failAt(locationsAt,
+                      QStringLiteral("%1 holds a weapon without a location list").arg(QLatin1String(what)));
             return false;
         }
-        for (qint16 loc : w.Locations.items) {
+        for (qsizetype i = 0; i < w.Locations.items.size(); ++i) {
+            const qint16 loc = w.Locations.items.at(i);
             if (loc < -1 || loc >= MechWindow::kLocationCount) {
-                fail(QStringLiteral("%1 holds a weapon in body location %2")
-                         .arg(QLatin1String(what))
-                         .arg(loc));
+                // The elements follow the dimension count, element count and lower bound.
+                r_.failAt(locationsAt + 10 + 2 * i, QStringLiteral("%1 holds a weapon in body location %2")
+                                                        .arg(QLatin1String(what))
+                                                        .arg(loc));
                 return false;
             }
         }
-        const qint16 first = w.Locations.items.front();
+        const qint16 first = w.Locations.items.constFirst();
         const int slotLimit = first < 0 ? MechFileSlotCount(0) : MechFileSlotCount(first);
         if (w.StartCrit < -1 || w.StartCrit >= slotLimit) {
-            fail(QStringLiteral("%1 holds a weapon starting at slot %2")
-                     .arg(QLatin1String(what))
-                     .arg(w.StartCrit));
+            r_.failAt(startAt, QStringLiteral("%1 holds a weapon starting at slot %2")
+                                   .arg(QLatin1String(what))
+                                   .arg(w.StartCrit));
             return false;
         }
         if (layout_ != WeaponLayout::Current) w.AmmoShots = gGetWeaponRecord(w.WeaponDbIndex).shotsperton;
         return true;
+    }
+
+    // A weapon's location list. Nearly every list holds one location: those share one
+    // list per location instead of a new one each (a change to one copies it first).
+    void readLocations(DynArray<qint16>& list) {
+        static const std::array<QList<qint16>, MechWindow::kLocationCount + 1> single = [] {
+            std::array<QList<qint16>, MechWindow::kLocationCount + 1> lists;
+            for (int loc = -1; loc < MechWindow::kLocationCount; ++loc) lists[size_t(loc + 1)] = {qint16(loc)};
+            return lists;
+        }();
+        if (const unsigned char* p = r_.peekRaw(12)) {
+            const qint16 dims = qint16(p[0] | p[1] << 8);
+            const qint32 count = qint32(quint32(p[2]) | quint32(p[3]) << 8 | quint32(p[4]) << 16 | quint32(p[5]) << 24);
+            const qint32 lower = qint32(quint32(p[6]) | quint32(p[7]) << 8 | quint32(p[8]) << 16 | quint32(p[9]) << 24);
+            const qint16 loc = qint16(p[10] | p[11] << 8);
+            if (dims == 1 && count == 1 && loc >= -1 && loc < MechWindow::kLocationCount &&
+                qint64(lower) + count - 1 <= std::numeric_limits<qint32>::max()) {
+                r_.skip(12);
+                list.sized = true;
+                list.lowerBound = lower;
+                list.items = single[size_t(loc + 1)];
+                return;
+            }
+        }
+        r_.readDynArray(list);
     }
 
     // A last index, then that many plus one records; -1 gives one free entry.
@@ -368,10 +413,12 @@ private:
             readSlotRecord(rec);
             if (failed()) return;
             if (rec.Location < 0 || rec.Location >= MechWindow::kLocationCount)
-                return fail(QStringLiteral("design slot in body location %1").arg(rec.Location));
+                return r_.failAt(slotLocationAt_,
+                                 QStringLiteral("design slot in body location %1").arg(rec.Location));
             if (rec.Index < 0 || rec.Index >= MechFileSlotCount(rec.Location))
-                return fail(
-                    QStringLiteral("design slot %1 in body location %2").arg(rec.Index).arg(rec.Location));
+                return r_.failAt(slotIndexAt_, QStringLiteral("design slot %1 in body location %2")
+                                                   .arg(rec.Index)
+                                                   .arg(rec.Location));
             fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
             if (failed()) return;
             read.push_back(std::move(rec));
@@ -380,48 +427,98 @@ private:
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
-        rd(rec.Text);
+        readRecordText(rec.Text);
+        slotIndexAt_ = r_.position();
         rd(rec.Index);
+        slotLocationAt_ = r_.position();
         rd(rec.Location);
-        rd(rec.IsWeapon);
-        rd(rec.IsSpecial);
-        rd(rec.IsLocked);
-        rd(rec.IsActive);
-        rd(rec.IsArmored);
-        rd(rec.IsBaseArmored);
-        rd(rec.IsRearMounted);
-        rd(rec.IsSpread);
-        rd(rec.IsTurretMounted);
+        bool flags[9];
+        r_.readFlags(flags, 9);
+        rec.IsWeapon = flags[0];
+        rec.IsSpecial = flags[1];
+        rec.IsLocked = flags[2];
+        rec.IsActive = flags[3];
+        rec.IsArmored = flags[4];
+        rec.IsBaseArmored = flags[5];
+        rec.IsRearMounted = flags[6];
+        rec.IsSpread = flags[7];
+        rec.IsTurretMounted = flags[8];
         readItemID(rec.ItemID);
         rd(rec.ItemIndex);
     }
 
-    // Most slots hold no item: their id "-1" shares one text instead of a new one each.
-    void readItemID(QString& id) {
-        const qint16 length = r_.readInt16();
-        if (length != 2) {
-            if (failed()) return;
-            id = textOfLength(length);
-            return;
-        }
-        const qint16 chars = r_.readInt16();
-        if (failed()) return;
-        if (chars == qint16('-' | ('1' << 8))) {
-            id = kNoItemID;
-            return;
-        }
-        const char both[2] = {char(chars & 0xFF), char((chars >> 8) & 0xFF)};
-        id = FromWin1252(both, 2);
+    // Most slots hold no item: their id "-1" shares one text instead of a new one each, and
+    // the slots of one item (and the item in every configuration) share its id text.
+    void readItemID(QString& id) { readSharedText(id); }
+
+    // A history record (the design's, the base chassis' and each configuration's hold the
+    // same texts often): its texts are decoded once per read and shared.
+    void readHistory(HistoryRecord& record) {
+        for (QString& text : record.Texts) readSharedText(text);
+        r_.readDynArray(record.WeaponManufacturers);
     }
 
-    QString textOfLength(qint16 length) {
-        const quint16 count = quint16(length);
-        if (count > r_.remaining()) {
-            fail(QStringLiteral("text length %1 exceeds the rest of the data").arg(count));
-            return QString();
+    // A slot's stored caption or item id. The same texts recur (fixed components and items
+    // in every configuration): each is decoded once per read and shared.
+    void readRecordText(QString& text) { readSharedText(text); }
+
+    void readSharedText(QString& text) {
+        const qsizetype at = r_.position();
+        const quint16 length = quint16(r_.readInt16());
+        if (failed()) return;
+        if (length > r_.remaining()) {
+            r_.failAt(at, QStringLiteral("text length %1 exceeds the rest of the data").arg(length));
+            return;
         }
-        const QByteArray bytes = r_.readBytes(count);
-        return FromWin1252(bytes.constData(), bytes.size());
+        if (length == 0) {
+            text = QString();
+            return;
+        }
+        const unsigned char* raw = r_.peekRaw(length);
+        if (length <= 7) {
+            // Short texts (item ids, most captions) are found by their bytes as one number.
+            quint64 key = length;
+            for (quint16 i = 0; i < length; ++i) key |= quint64(raw[i]) << (8 * (i + 1));
+            if (key == kNoItemKey) {
+                r_.skip(length);
+                text = kNoItemID;
+                return;
+            }
+            const auto known = shortTexts_.find(key);
+            if (known != shortTexts_.end()) {
+                r_.skip(length);
+                text = known->second;
+                return;
+            }
+            text = textOfLength(length);
+            shortTexts_.emplace(key, text);
+            return;
+        }
+        const std::string_view bytes(reinterpret_cast<const char*>(raw), length);
+        const auto known = texts_.find(bytes);
+        if (known != texts_.end()) {
+            r_.skip(length);
+            text = known->second;
+            return;
+        }
+        text = textOfLength(length);
+        texts_.emplace(bytes, text);
+    }
+
+    QString textOfLength(quint16 count) {
+        QString text;
+        r_.readWin1252Into(text, count);
+        return text;
+    }
+
+    // The caption of an item number, built once per read: the slots of one item and the
+    // same item in every configuration share the text.
+    QString captionOf(qint16 itemIndex, bool isWeapon, qint16 location) {
+        const quint32 key = quint32(quint16(itemIndex)) | quint32(quint8(location)) << 16 | quint32(isWeapon) << 24;
+        const auto known = captions_.find(key);
+        if (known != captions_.end()) return known->second;
+        return captions_.emplace(key, gConvertSaveIdxToName(slotTypes(), itemIndex, isWeapon, location))
+            .first->second;
     }
 
     // Rebuilds a slot's caption from its item number (the location matters only for a
@@ -433,7 +530,7 @@ private:
                                 .arg(QLatin1String(what))
                                 .arg(rec.ItemIndex));
             }
-            rec.Text = gConvertSaveIdxToName(slotTypes(), rec.ItemIndex, rec.IsWeapon, captionLocation);
+            rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
         } else if (!rec.IsActive) {
             rec.Text = kRollAgain;
         }
@@ -443,9 +540,9 @@ private:
         }
     }
 
-    static std::shared_ptr<CriticalSlot> ToCriticalSlot(const CritSlotRecord& rec) {
-        auto slot = std::make_shared<CriticalSlot>();
-        slot->Text = rec.Text;
+    // Fills a stored slot from its record.
+    static void ToCriticalSlot(CritSlotRecord& rec, CriticalSlot* slot) {
+        slot->Text = std::move(rec.Text);
         slot->Index = rec.Index;
         slot->IsWeapon = rec.IsWeapon;
         slot->IsSpecial = rec.IsSpecial;
@@ -456,20 +553,35 @@ private:
         slot->IsRearMounted = rec.IsRearMounted;
         slot->IsTurretMounted = rec.IsTurretMounted;
         slot->IsSpread = rec.IsSpread;
-        slot->ItemID = rec.ItemID;
-        return slot;
+        slot->ItemID = std::move(rec.ItemID);
     }
+
+    // The stored slots of the base chassis or of one configuration live in one block: each
+    // stored slot is a pointer into it that keeps it alive.
+    struct SlotBlock {
+        std::shared_ptr<std::vector<CriticalSlot>> storage;
+        size_t used = 0;
+        CriticalSlot* next(const std::shared_ptr<std::vector<CriticalSlot>>*& owner, int count) {
+            if (!storage || used + size_t(count) > storage->size()) {
+                storage = std::make_shared<std::vector<CriticalSlot>>(
+                    size_t(std::max(count, MechFileTotalSlotCount())));
+                used = 0;
+            }
+            owner = &storage;
+            return &(*storage)[used++];
+        }
+    };
 
     // Reads `count` stored slot records whose indexes must lie in 0..upper.
     bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
-                         const char* what) {
+                         SlotBlock& block, const char* what) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = 0; i < count; ++i) {
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return false;
             if (rec.Index < 0 || rec.Index > upper) {
-                fail(QStringLiteral("%1 holds slot %2 beyond its last slot %3")
+                r_.failAt(slotIndexAt_, QStringLiteral("%1 holds slot %2 beyond its last slot %3")
                          .arg(QLatin1String(what))
                          .arg(rec.Index)
                          .arg(upper));
@@ -477,7 +589,10 @@ private:
             }
             fixCaption(rec, 0, what);
             if (failed()) return false;
-            into[size_t(rec.Index)] = ToCriticalSlot(rec);
+            const std::shared_ptr<std::vector<CriticalSlot>>* owner = nullptr;
+            CriticalSlot* slot = block.next(owner, count - i);
+            ToCriticalSlot(rec, slot);
+            into[size_t(rec.Index)] = std::shared_ptr<CriticalSlot>(*owner, slot);
         }
         return true;
     }
@@ -488,14 +603,14 @@ private:
         readWeaponList(f_.OmniBaseWeapons, "base chassis weapon list");
         rd(f_.OmniBaseHSCount);
         rd(f_.OmniBaseJumping);
-        rd(f_.OmniBasePhysicalType);
+        rdE(f_.OmniBasePhysicalType);
         rd(f_.OmniBaseLAPhysical);
         rd(f_.OmniBaseRAPhysical);
-        rd(f_.OmniBaseTargSysType);
-        rd(f_.OmniBaseArtemisLRM);
-        rd(f_.OmniBaseArtemisSRM);
-        if (!v1_) rd(f_.OmniBaseHistory);
-        rdArray(f_.OmniBaseCASE);
+        rdE(f_.OmniBaseTargSysType);
+        rdE(f_.OmniBaseArtemisLRM);
+        rdE(f_.OmniBaseArtemisSRM);
+        if (!v1_) readHistory(f_.OmniBaseHistory);
+        rdArrayE(f_.OmniBaseCASE);
         for (int i = 0; i < kActuatorCount; ++i) {
             rd(f_.OmniBaseLAActuators[size_t(i)]);
             rd(f_.OmniBaseRAActuators[size_t(i)]);
@@ -514,14 +629,16 @@ private:
     void readBaseSlots() {
         auto store = std::make_shared<OmniCritLocationStorage>();
         store->ConfigName = QStringLiteral("Base");
+        SlotBlock block;
         for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
             const qint16 last = r_.readInt16();
             if (failed()) return;
             if (last < -1 || last >= MechFileSlotCount(loc))
                 return fail(
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
-            std::vector<std::shared_ptr<CriticalSlot>> stored(size_t(last + 1));
-            if (!readStoredSlots(last + 1, last, stored, "base chassis slot list")) return;
+            std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
+            stored.assign(size_t(last + 1), nullptr);
+            if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list")) return;
             auto location = std::make_shared<CriticalLocation>();
             location->ConfigName = QStringLiteral("Base");
             location->LocationIndex = qint16(loc);
@@ -529,9 +646,9 @@ private:
             for (size_t i = 0; i < stored.size(); ++i) {
                 if (!stored[i])
                     return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
-                location->Add(stored[i]);
+                location->Add(std::move(stored[i]));
             }
-            store->Add(location);
+            store->Add(std::move(location));
         }
         f_.OmniBaseSlots = store;
     }
@@ -559,14 +676,17 @@ private:
         f_.ConfigNames = names;
 
         // Slots: the base chassis slots, replaced where the configuration differs.
+        const OmniCritLocationStorage& baseSlots = *f_.OmniBaseSlots;
         for (int k = 0; k < count; ++k) {
             auto store = std::make_shared<OmniCritLocationStorage>();
             store->ConfigName = names[size_t(k)];
+            SlotBlock block;
             for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-                const std::shared_ptr<CriticalLocation> base = f_.OmniBaseSlots->GetLoc(loc);
-                const int upper = base->Slots();
-                std::vector<std::shared_ptr<CriticalSlot>> stored(size_t(upper + 1));
-                for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base->GetSlot(i);
+                const CriticalLocation& base = *baseSlots.GetLoc(loc);
+                const int upper = base.Slots();
+                std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
+                stored.resize(size_t(upper + 1));
+                for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base.GetSlot(i);
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
@@ -574,13 +694,13 @@ private:
                         QStringLiteral("configuration slot list with last index %1 in body location %2")
                             .arg(lastDiff)
                             .arg(loc));
-                if (!readStoredSlots(lastDiff + 1, upper, stored, "configuration slot list")) return;
+                if (!readStoredSlots(lastDiff + 1, upper, stored, block, "configuration slot list")) return;
                 auto location = std::make_shared<CriticalLocation>();
                 location->ConfigName = names[size_t(k)];
                 location->LocationIndex = qint16(loc);
                 location->SetSlots(upper);
-                for (const auto& slot : stored) location->Add(slot);
-                store->Add(location);
+                for (auto& slot : stored) location->Add(std::move(slot));
+                store->Add(std::move(location));
             }
             f_.ConfigSlots.Add(names[size_t(k)], store);
         }
@@ -593,17 +713,19 @@ private:
             if (failed()) return;
             if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
             std::vector<qint16> ids;
+            const auto block = std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0)));
             for (int i = 0; i < n; ++i) {
                 MountedWeapon w;
+                const qsizetype weaponAt = r_.position();
                 if (!readWeapon(w, "configuration weapon list")) return;
                 for (qint16 id : ids) {
                     if (id == w.InstanceID)
-                        return fail(QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
+                        return r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
                                         .arg(names[size_t(k)])
                                         .arg(id));
                 }
                 ids.push_back(w.InstanceID);
-                auto stored = std::make_shared<OmniWeapon>();
+                const std::shared_ptr<OmniWeapon> stored(block, &(*block)[size_t(i)]);
                 stored->RefID = w.WeaponDbIndex;
                 stored->WeaponIndex = w.InstanceID;
                 stored->StartCrit = w.StartCrit;
@@ -614,7 +736,7 @@ private:
                 stored->Spread = w.Spread;
                 stored->Manufacturer = w.Manufacturer;
                 stored->AmmoShots = w.AmmoShots;
-                for (qint16 loc : w.Locations.items) stored->AddLoc(loc);
+                for (qint16 loc : std::as_const(w.Locations.items)) stored->AddLoc(loc);
                 store->Add(stored);
             }
             f_.ConfigWeapons.Add(names[size_t(k)], store);
@@ -636,14 +758,14 @@ private:
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigHSCount[k]);
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigJumping[k]);
         for (size_t k = 0; k < size; ++k) {
-            rd(f_.ConfigPhysicalType[k]);
+            rdE(f_.ConfigPhysicalType[k]);
             f_.ConfigLAPhysical[k] = flag();
             f_.ConfigRAPhysical[k] = flag();
         }
-        for (size_t k = 0; k < size; ++k) rd(f_.ConfigTargSysType[k]);
+        for (size_t k = 0; k < size; ++k) rdE(f_.ConfigTargSysType[k]);
         for (size_t k = 0; k < size; ++k) {
-            rd(f_.ConfigArtemisLRM[k]);
-            rd(f_.ConfigArtemisSRM[k]);
+            rdE(f_.ConfigArtemisLRM[k]);
+            rdE(f_.ConfigArtemisSRM[k]);
         }
         for (size_t k = 0; k < size; ++k) {
             inRange(f_.ConfigPhysicalType[k], 0, 4, "configuration physical weapon");
@@ -674,7 +796,7 @@ private:
         if (v1_) return;
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigBV[k]);
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigCost[k]);
-        for (size_t k = 0; k < size; ++k) rd(f_.ConfigHistory[k]);
+        for (size_t k = 0; k < size; ++k) readHistory(f_.ConfigHistory[k]);
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigWeaponHeat[k]);
     }
 
@@ -704,6 +826,15 @@ private:
     QList<CritSlotRecord>& slots_;
     bool v1_;
     WeaponLayout layout_ = WeaponLayout::Current;
+    std::vector<std::pair<const qint16*, qsizetype>> enumOffsets_;
+    std::unordered_map<quint32, QString> captions_;  // by item number, weapon flag and location
+    // Keys point into the file's bytes, which outlive the parser.
+    std::unordered_map<std::string_view, QString> texts_;
+    std::unordered_map<quint64, QString> shortTexts_;  // length and bytes of texts up to 7 bytes
+    static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
+    std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
+    qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
+    qsizetype slotLocationAt_ = 0;  // and its body location
 };
 
 }  // namespace

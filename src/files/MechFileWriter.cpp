@@ -23,10 +23,10 @@ qint16 ItemIndexOf(bool isWeapon, const QString& itemID, FindWeapon findWeapon) 
 }
 
 // The caption is kept only where it cannot be rebuilt from the item number, and an empty
-// slot stores no caption.
+// slot stores no caption: a slot without item number that is not occupied reads back as
+// "Roll Again" whatever caption it had, so none is written for it.
 void FinishRecord(CritSlotRecord& rec) {
-    if (rec.ItemIndex != -1) rec.Text.clear();
-    if (rec.Text == kRollAgain) rec.Text.clear();
+    if (rec.ItemIndex != -1 || !rec.IsActive || rec.Text == kRollAgain) rec.Text.clear();
 }
 
 class FileWriter {
@@ -42,7 +42,10 @@ public:
         std::vector<WeaponRecord> extraRecords;
         const qint16 extraCount = m_.TGetExtraWeaponRecords(extraIndexes, extraRecords);
 
-        w_.data().reserve(w_.size() + 32 * 1024);  // a typical file, written without regrowing
+        // Room for a typical file (about 3 KB, and 3 KB more per OmniMech configuration), so
+        // that it is written without regrowing; a larger one grows by doubling.
+        const qsizetype configs = omniLocked ? qsizetype(f_.ConfigNames.size()) : 0;
+        w_.data().reserve(w_.size() + 4096 + 3072 * configs);
         w_.writeHeader(QString::fromLatin1(kMechFileHeader), kMechFileHeaderWidth, kMechFileVersion);
         w_.writeInt16(extraCount);
         w_.write(f_.MechName);

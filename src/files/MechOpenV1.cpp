@@ -86,6 +86,8 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
         return false;
     }
 
+    // The design is saved in the version-2 layout: nothing of the old flags' positions holds.
+    content.fields.StoredFlags = StoredFlagValues{};
     mech.Fields() = std::move(content.fields);
     // The slots go into an attached window even on a quiet read: the bulk conversion reads
     // quietly into a window of its own and saves from its grids.

@@ -81,7 +81,10 @@ QString Mech::SaveFilePath() const {
 bool BuildMechData(Mech& mech, QByteArray& out, ErrorInfo& failure) {
     try {
         BinaryWriter writer;
+        const StoredFlagValues& stored = mech.Fields().StoredFlags;
+        if (!stored.isEmpty()) writer.recordFlagPositions();
         WriteMechFile(mech, writer);
+        writer.restoreStoredFlags(stored);
         out = std::move(writer.data());
         return true;
     } catch (const std::exception& e) {

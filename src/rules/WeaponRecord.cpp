@@ -31,7 +31,7 @@ void ReadRecord(BinaryReader& r, WeaponRecord& w) {
     r.read(w.ammotypename);
     r.read(w.maxdamage);
     r.readDynArray(w.validammo);
-    r.read(w.tclinkable);
+    w.tclinkable = r.readFlagRaw() == -1;  // tested against -1: a stored 1 is not linkable
     r.read(w.streak);
     r.read(w.rac);
     r.read(w.reserved2);

@@ -3,8 +3,8 @@
 // order of its members on disk. The same record sequence is stored inside mech files.
 //
 // A 16-bit value of -1 (or any negative value where noted) means "not applicable".
-// Flags are bool in memory: a stored non-zero value reads as true, and writing always
-// stores -1 or 0. The range members `long` and `short` are C++ keywords and are named
+// Flags are bool in memory: a stored non-zero value reads as true, except `tclinkable`,
+// which is tested against -1 (a stored 1 reads as false); writing always stores -1 or 0. The range members `long` and `short` are C++ keywords and are named
 // `long_` and `short_` here.
 
 #include <QString>
@@ -42,7 +42,7 @@ struct WeaponRecord {
     QString ammotypename;          // ammunition type name
     qint16 maxdamage = 0;          // maximum damage; -1: none
     DynArray<qint16> validammo;    // weapon indexes of the ammunition it can use
-    bool tclinkable = false;       // can be linked to a targeting computer
+    bool tclinkable = false;       // can be linked to a targeting computer (stored -1 only)
     bool streak = false;           // Streak launcher
     bool rac = false;              // rotary autocannon
     Reserved8 reserved2{};         // kept unchanged

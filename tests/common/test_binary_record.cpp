@@ -59,6 +59,80 @@ TEST(BinaryRecord, FlagOfOneIsTrueButRawValueIsKept) {
     EXPECT_EQ(r.readFlagRaw(), 1);
 }
 
+// Flags written by other tools as 1 (or any other non-zero value) read as set, are noted by
+// their position among the flags of the read, and go back into a writer that writes the same
+// flags, where the flag is still set.
+TEST(BinaryRecord, OddFlagValuesAreNotedAndPutBack) {
+    const QByteArray stored = hex("0100"   // flag 0: 1
+                                  "0700"   // a 16-bit value, not a flag
+                                  "ffff"   // flag 1: -1
+                                  "0200"   // flag 2: 2
+                                  "0000"   // flag 3: 0
+                                  "0100");  // flag 4: 1
+    BinaryReader r(stored);
+    std::vector<bool> values;
+    values.push_back(r.readFlag());
+    const qint16 number = r.readInt16();
+    for (int i = 0; i < 4; ++i) values.push_back(r.readFlag());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(values, (std::vector<bool>{true, true, true, false, true}));
+    const StoredFlagValues odd = r.storedFlags();
+    EXPECT_EQ(odd.flagCount, 5);
+    EXPECT_EQ(odd.values, (std::vector<std::pair<qint32, qint16>>{{0, 1}, {2, 2}, {4, 1}}));
+
+    auto write = [&](const std::vector<bool>& flags) {
+        BinaryWriter w;
+        w.recordFlagPositions();
+        w.writeFlag(flags[0]);
+        w.writeInt16(number);
+        for (size_t i = 1; i < flags.size(); ++i) w.writeFlag(flags[i]);
+        const bool restored = w.restoreStoredFlags(odd);
+        return std::make_pair(restored, w.data());
+    };
+    // Unchanged: the same bytes.
+    EXPECT_EQ(write(values), std::make_pair(true, stored));
+    // A flag cleared since is written as 0; the others keep their values.
+    auto cleared = write({true, true, false, false, true});
+    EXPECT_TRUE(cleared.first);
+    EXPECT_EQ(cleared.second, hex("0100" "0700" "ffff" "0000" "0000" "0100"));
+    // A different number of flags: nothing is put back, every flag is -1 or 0.
+    auto longer = write({true, true, true, false, true, true});
+    EXPECT_FALSE(longer.first);
+    EXPECT_EQ(longer.second, hex("ffff" "0700" "ffff" "ffff" "0000" "ffff" "ffff"));
+}
+
+// A reader's error names the first byte of the value that failed, whether the reader finds
+// the fault itself or its caller does after reading the value.
+TEST(BinaryRecord, ErrorsNameTheFirstByteOfTheValue) {
+    {
+        BinaryReader r(hex("0100" "0500" "4142"));  // a text of 5 characters with 2 left
+        r.readInt16();
+        r.readText();
+        EXPECT_TRUE(r.failed());
+        EXPECT_TRUE(r.errorText().endsWith(" at offset 2")) << r.errorText().toStdString();
+    }
+    {
+        BinaryReader r(hex("0100" "0700"));
+        r.readInt16();
+        const qint16 kind = r.readInt16();
+        EXPECT_TRUE(r.ok());
+        r.fail(QStringLiteral("kind %1 unknown").arg(kind));
+        EXPECT_EQ(r.errorText(), "kind 7 unknown at offset 2");
+    }
+    {
+        BinaryReader r(hex("0100" "ffffffff" "00000000"));  // one dimension, count -1
+        DynArray<qint16> array;
+        r.readDynArray(array);
+        EXPECT_EQ(r.errorText(), "negative array count -1 at offset 2");
+    }
+    {
+        BinaryReader r(hex("0100" "01"));  // a 32-bit value cut short
+        r.readInt16();
+        r.readInt32();
+        EXPECT_TRUE(r.errorText().endsWith(" at offset 2")) << r.errorText().toStdString();
+    }
+}
+
 TEST(BinaryRecord, TextsFixedAndCounted) {
     BinaryWriter w;
     w.writeFixedText("Quorvalindrex Pilot File", 30);

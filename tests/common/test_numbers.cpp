@@ -139,6 +139,14 @@ TEST(SafeText, ReadsNumbersAndGivesZeroOnAnyFailure) {
         {"inf", 0, 0},
         {"nan", 0, 0},
         {"32767.5", 32768, 0},
+        // digit grouping in the whole part
+        {"1,000", 1000, 1000},
+        {"-12,345.5", -12346, -12346},
+        {"1,234,567", 1234567, 0},
+        {",100", 0, 0},
+        {"100,", 0, 0},
+        {"1,,000", 0, 0},
+        {"1.5,0", 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SafeTextToInt32(QString::fromLatin1(c.text)), c.as32) << c.text;

@@ -125,8 +125,9 @@ TEST_F(SettingsTest, ABadValueFallsBackToItsDefaultAndTheReadGoesOn) {
     EXPECT_EQ(gSettings.RecentLen, 12);
 
     // One report for the whole read, shown and logged.
-    ASSERT_EQ(ui.services.messages().size(), 1);
-    const MessageRequest& shown = ui.services.messages().first();
+    const auto shownMessages = ui.services.messages();
+    ASSERT_EQ(shownMessages.size(), 1);
+    const MessageRequest& shown = shownMessages.first();
     EXPECT_EQ(shown.title, "Error");
     EXPECT_EQ(shown.icon, MsgIcon::Critical);
     EXPECT_TRUE(shown.text.contains("\tFunction: ReadINI\r\n"));

@@ -60,7 +60,10 @@ public:
     Bytes& i16(qint16 v);
     Bytes& i32(qint32 v);
     Bytes& f64(double v);
-    Bytes& flag(bool v) { return i16(v ? -1 : 0); }
+    Bytes& flag(bool v) {
+        flags_.push_back(int(data_.size()));
+        return i16(v ? -1 : 0);
+    }
     Bytes& text(const QByteArray& latin1);  // 16-bit length, then the characters
     Bytes& fixed(const QByteArray& latin1, int width);
     Bytes& raw(const QByteArray& bytes);
@@ -74,12 +77,15 @@ public:
     const std::map<std::string, int>& marks() const { return marks_; }
     // Every offset at which a value started.
     const std::vector<int>& boundaries() const { return boundaries_; }
+    // Every offset at which a flag starts.
+    const std::vector<int>& flags() const { return flags_; }
 
 private:
     void start() { boundaries_.push_back(int(data_.size())); }
     QByteArray data_;
     std::map<std::string, int> marks_;
     std::vector<int> boundaries_;
+    std::vector<int> flags_;
 };
 
 // The 16-bit value at an offset, and a copy of the data with it replaced.

@@ -207,6 +207,11 @@ TEST_F(MechDamagedTest, IndexesAndLocationsOutsideTheirTablesAreRefused) {
         const QString error = Refused(data);
         EXPECT_TRUE(IsDamagedText(error)) << error.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(c.finding))) << error.toStdString();
+        // The message names the first byte of the faulty value (a missing slot is no value).
+        if (c.finding != std::string("has no slot 0")) {
+            const int at = b.offset(c.changes.back().first);
+            EXPECT_TRUE(error.endsWith(QStringLiteral(" at offset %1.").arg(at))) << error.toStdString();
+        }
     }
 }
 

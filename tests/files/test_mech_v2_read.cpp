@@ -136,6 +136,72 @@ TEST_F(MechV2ReadTest, ReadThenSavedGivesTheSameBytes) {
     EXPECT_EQ(ReadFile(file("again.zqm")), original);
 }
 
+// Other tools store a set flag as 1: such a file opens, every flag reads as set, and the
+// design saved unchanged gives the same bytes; a flag cleared since is written as 0.
+TEST_F(MechV2ReadTest, FlagsStoredAsOneReadAsSetAndSaveBackByteForByte) {
+    const Bytes b = BuildV2Plain();
+    QByteArray ones = b.data();
+    int changed = 0;
+    for (int at : b.flags()) {
+        if (Int16At(ones, at) != -1) continue;
+        ones = WithInt16(ones, at, 1);
+        ++changed;
+    }
+    ASSERT_GT(changed, 20);
+
+    TestDesign d;
+    ASSERT_TRUE(Open(d, ones)) << error_.toStdString();
+    EXPECT_TRUE(services().shown.isEmpty());
+    const Mech& m = d.mech;
+    EXPECT_TRUE(m.LimitCrits());
+    EXPECT_TRUE(m.LTTurret());
+    EXPECT_FALSE(m.RTTurret());
+    EXPECT_TRUE(m.GetRAActuator(1));
+    EXPECT_FALSE(m.GetRAActuator(2));
+    EXPECT_TRUE(m.Weapons()[0].Allocated);
+    EXPECT_FALSE(m.Weapons()[1].Allocated);
+    EXPECT_TRUE(Slot(d, 0, 0).IsLocked);
+    EXPECT_TRUE(Slot(d, 1, 0).IsArmored);
+    EXPECT_TRUE(Slot(d, 1, 0).IsBaseArmored);
+    EXPECT_TRUE(Slot(d, 5, 3).IsWeapon);
+    EXPECT_TRUE(Slot(d, 5, 3).IsRearMounted);
+    EXPECT_TRUE(Slot(d, 6, 3).IsTurretMounted);
+
+    ASSERT_TRUE(d.mech.SaveMech(file("again.zqm"), false));
+    EXPECT_EQ(ReadFile(file("again.zqm")), ones);
+
+    // The limit-crits flag cleared: it is written as 0, every other flag keeps its 1.
+    d.mech.Fields().LimitCrits = false;
+    ASSERT_TRUE(d.mech.SaveMech(file("edited.zqm"), false));
+    const QByteArray edited = ReadFile(file("edited.zqm"));
+    ASSERT_EQ(edited.size(), ones.size());
+    int differences = 0;
+    for (int at : b.flags()) {
+        if (Int16At(edited, at) == Int16At(ones, at)) continue;
+        ++differences;
+        EXPECT_EQ(Int16At(ones, at), 1);
+        EXPECT_EQ(Int16At(edited, at), 0);
+    }
+    EXPECT_EQ(differences, 1);
+}
+
+// An empty slot (not occupied, no item number) reads back as "Roll Again" whatever caption
+// it holds, so it is written without one: written, read and written again gives the same.
+TEST_F(MechV2ReadTest, AnEmptySlotIsWrittenWithoutItsCaption) {
+    TestDesign d;
+    ASSERT_TRUE(Open(d, BuildV2Plain().data()));
+    ASSERT_TRUE(d.window.CritLocation(0).ChangeCrit(QStringLiteral("Large Laser"), 11, true, true, false, false,
+                                                    false, QString()));
+    ASSERT_TRUE(d.mech.SaveMech(file("once.zqm"), false));
+    const QByteArray once = ReadFile(file("once.zqm"));
+    EXPECT_FALSE(once.contains("Large Laser"));
+    TestDesign back;
+    ASSERT_TRUE(Open(back, once));
+    EXPECT_EQ(Slot(back, 0, 11).Text, QStringLiteral("Roll Again"));
+    ASSERT_TRUE(back.mech.SaveMech(file("twice.zqm"), false));
+    EXPECT_EQ(ReadFile(file("twice.zqm")), once);
+}
+
 TEST_F(MechV2ReadTest, OlderWeaponRecordsTakeShotsFromTheDatabase) {
     for (qint16 format : {2, 0}) {
         SCOPED_TRACE(format);

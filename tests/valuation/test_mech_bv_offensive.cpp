@@ -121,28 +121,39 @@ TEST_F(BVOffensiveTest, EnhancedImagingAddsAFifthOfLinkedWeaponsAndTwoPercent) {
     EXPECT_EQ(mech.BattleValue(), RoundNearest(1.02 * before));
 }
 
+// The reference design without weapons: B before the cockpit factor is 580.45 (446.5 * 1.3),
+// 615.55 with the Torso-Mounted Cockpit's centre torso armor (+27) and 547.95 with the
+// Enhanced Imaging Cockpit's 25 points off the defensive value. The factor is applied to B,
+// the unrounded Battle Value keeps B and the final value is B rounded.
 TEST_F(BVOffensiveTest, CockpitFactorsKeepTheUnroundedValue) {
     struct Case {
         qint16 cockpit;
-        const char* prefix;
-        double factor;
+        const char* line;
+        const char* value;
+        double unrounded;
+        qint16 battleValue;
     };
     const Case cases[] = {
-        {CockpitSmall, "Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (",
-         0.98},
+        {CockpitSmall,
+         "Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (580.45 * 0.98)",
+         "568.841", 580.45, 569},
         {CockpitTorsoMounted,
-         "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (", 0.98},
+         "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (615.55 * 0.98)",
+         "603.239", 615.55, 603},
+        {CockpitEnhancedImaging,
+         "Mutiply Battle Value by 1.02 for modified pilot skill due to an Enhanced Imaging Cockpit (547.95 * "
+         "1.02)",
+         "558.909", 547.95, 559},
     };
     for (const Case& c : cases) {
         Mech mech;
         SetUpDesign(mech);
-        Mount(mech, kMediumLaser, LocLeftArm);
         mech.SetCockpitType(c.cockpit);
         const auto lines = Offensive(mech);
-        const double before = mech.UnroundedBV();
-        const QString desc = c.prefix + NumberText(before) + " * 0.98)";
-        EXPECT_EQ(ValueOf(lines, desc), NumberText(c.factor * before)) << c.prefix;
-        EXPECT_EQ(mech.BattleValue(), RoundNearest(c.factor * before));
+        EXPECT_EQ(ValueOf(lines, c.line), c.value) << c.line;
+        EXPECT_EQ(mech.BattleValue(), c.battleValue) << c.line;
+        EXPECT_DOUBLE_EQ(mech.UnroundedBV(), c.unrounded) << c.line;
+        EXPECT_EQ(lines.back(), Line("Final Battle Value:", QString::number(c.battleValue)));
     }
 }
 
@@ -241,7 +252,10 @@ TEST_F(BVOffensiveTest, SpeedBelowTheTableUsesTheFirstFactor) {
     const QString speedLine =
         "Offensive speed rating of -1 = " + NumberText(gBVSpeedFactor[0]) + " speed factor multiplier";
     EXPECT_EQ(CountDesc(lines, speedLine), 1);
-    EXPECT_EQ(lines.back(), Line("Final Battle Value:", NumberText(int(mech.BattleValue()))));
+    // Defensive (136 * 4 + 83 * 1.5 + 50) * 1 = 718.5, offensive 0: a half rounds up.
+    EXPECT_EQ(ValueOf(lines, "     718.5 + 0 = "), "718.5");
+    EXPECT_EQ(lines.back(), Line("Final Battle Value:", "719"));
+    EXPECT_EQ(mech.BattleValue(), 719);
 }
 
 TEST_F(BVOffensiveTest, PhysicalWeaponsPerArmWithoutOtherWeapons) {

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/widgets/WindowFrames.h"
+
 namespace {
 struct ButtonSpec {
     QMessageBox::StandardButton button;
@@ -49,6 +51,7 @@ QWidget* QtUiServices::parentWidget() const { return QApplication::activeWindow(
 
 MsgResult QtUiServices::message(const MessageRequest& request) {
     QMessageBox box(parentWidget());
+    SetFixedDialogFrame(&box);
     box.setWindowTitle(request.title.isEmpty() ? AppTitle() : request.title);
     box.setText(request.text);
     box.setIcon(iconFor(request.icon));

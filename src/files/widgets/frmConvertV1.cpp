@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -15,6 +16,18 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "files/widgets/frmConvertLog.h"
+
+QStringList ConvertStartFolders() {
+    QStringList folders{QDir::cleanPath(QDir::homePath())};
+    const QString root = QDir::rootPath();
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady()) continue;
+        const QString path = QDir::cleanPath(volume.rootPath());
+        if (path != root && !folders.contains(path)) folders.append(path);
+    }
+    if (!folders.contains(root)) folders.append(root);
+    return folders;
+}
 
 frmConvertV1::frmConvertV1(QWidget* mainWindow) : QDialog(mainWindow), mainWindow_(mainWindow) {
     setWindowTitle(QStringLiteral("Convert Mechs"));
@@ -27,7 +40,7 @@ frmConvertV1::frmConvertV1(QWidget* mainWindow) : QDialog(mainWindow), mainWindo
     Label1->setWordWrap(true);
     drvCurrent = new QComboBox(this);
     drvCurrent->setObjectName(QStringLiteral("drvCurrent"));
-    for (const QFileInfo& drive : QDir::drives()) drvCurrent->addItem(drive.absoluteFilePath());
+    drvCurrent->addItems(ConvertStartFolders());
     folders_ = new QFileSystemModel(this);
     folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     ftvTree = new QTreeView(this);

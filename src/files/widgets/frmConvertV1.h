@@ -1,11 +1,12 @@
 #pragma once
 // The choice dialog of the bulk conversion ("Convert Mechs"): the folder to convert (a
-// drive or root list and a folder tree), "Do subdirectories as well", "Save old
+// list of start folders and a folder tree), "Do subdirectories as well", "Save old
 // templates?", Convert and Cancel. Convert hands the folder list to a fresh status window
 // (frmConvertLog) and hides this dialog, which keeps its choices for the next opening.
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 class QCheckBox;
@@ -15,6 +16,11 @@ class QLabel;
 class QPushButton;
 class QTreeView;
 class frmConvertLog;
+
+// The entries of the drive list: the user's home folder first (the dialog opens on it, so
+// that the whole file system is converted only when chosen on purpose), then the mounted
+// volumes, then the root folder "/".
+QStringList ConvertStartFolders();
 
 class frmConvertV1 : public QDialog {
 public:

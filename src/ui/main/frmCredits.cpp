@@ -1,6 +1,7 @@
 #include "ui/main/frmCredits.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -54,9 +55,37 @@ frmCredits::frmCredits(QWidget* parent) : QDialog(parent) {
     connect(Timer1, &QTimer::timeout, this, &frmCredits::Timer1_Timer);
     connect(PButDone, &QPushButton::clicked, this, &frmCredits::PButDone_Click);
     Timer1->start();
+    fitPageToText();
+}
+
+void frmCredits::fitPageToText() {
+    // The page area is as wide as the widest line of any page, so that no line wraps, and as
+    // tall as the tallest page at that width, so that every line of every page is shown.
+    const int margin = Picture1->frameWidth() + 4;
+    const QFontMetrics metrics(lblInfo->font());
+    int widest = 0;
+    for (const QString& page : gCreditPages) {
+        for (QString line : page.split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        }
+    }
+    // A little room beyond the widest line: the label's layout rounds its line widths.
+    const int textWidth = qMax(TwipsToPixelsX(5400) - 2 * margin, widest + metrics.averageCharWidth());
+    const QString shown = lblInfo->text();
+    int tallest = 0;
+    for (const QString& page : gCreditPages) {
+        lblInfo->setText(page);
+        tallest = qMax(tallest, lblInfo->heightForWidth(textWidth));
+    }
+    lblInfo->setText(shown);
+    Picture1->setMinimumSize(textWidth + 2 * margin,
+                             qMax(TwipsToPixelsY(3600), tallest + metrics.height() + 2 * margin));
+    adjustSize();
 }
 
 void frmCredits::StartCredits() {
+    fitPageToText();
     pageIndex_ = 0;
     ShowNextPage();
 }

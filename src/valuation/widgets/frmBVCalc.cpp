@@ -13,6 +13,7 @@
 #include "rules/Vocabulary.h"
 #include "valuation/PilotAdjustedBV.h"
 #include "valuation/widgets/TwipsGeometry.h"
+#include "common/widgets/WindowFrames.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ QLabel* RightLabel(QWidget* parent, const QString& text, double left, double top
 
 frmBVCalc::frmBVCalc(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Battle Value Calculator"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     setFixedSize(TwipsToPixelsX(5400), TwipsToPixelsY(2970));
     setFont(DialogFont());
 

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "valuation/widgets/TwipsGeometry.h"
+#include "common/widgets/WindowFrames.h"
 
 namespace {
 // The option chosen last in this run (the dialog of the original stays loaded and keeps
@@ -13,8 +14,7 @@ int gLastPrintOption = 0;
 
 frmPrintSummary::frmPrintSummary(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Select Type"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     setFixedSize(TwipsToPixelsX(3105), TwipsToPixelsY(1275));
     setFont(DialogFont());
     setModal(true);

@@ -1,7 +1,9 @@
 #include "valuation/widgets/frmSummary.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -19,6 +21,7 @@
 #include "valuation/SummaryPrintouts.h"
 #include "valuation/widgets/TwipsGeometry.h"
 #include "valuation/widgets/frmPrintSummary.h"
+#include "common/widgets/WindowFrames.h"
 
 namespace {
 
@@ -60,8 +63,7 @@ void SetAutoText(QLabel* label, const QString& text) {
 
 frmSummary::frmSummary(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Summary"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(this);
     setFont(DialogFont());
     setFixedSize(TwipsToPixelsX(8475), TwipsToPixelsY(6645));
 
@@ -208,6 +210,11 @@ void frmSummary::BuildSummaryTab(QWidget* page, double tabTop) {
     scrlBVData->setTracking(false);
     // Shown only when the breakdown is taller than the viewport.
     scrlBVData->setVisible(false);
+    // The wheel over any row and the keys in the viewport scroll the rows too.
+    picBVDataFrame->setFocusPolicy(Qt::StrongFocus);
+    picBVDataFrame->installEventFilter(this);
+    picBVData->installEventFilter(this);
+    for (QLabel* label : {lblBVDataDesc.first(), lblBVDataVal.first()}) label->installEventFilter(this);
 }
 
 void frmSummary::GenerateSummary(const Mech& design) {
@@ -295,6 +302,36 @@ void frmSummary::FillTotals() {
                               lblOmniCost->y());
     }
     SetAutoText(lblFinalCost, summary_.FinalCostText());
+}
+
+bool frmSummary::eventFilter(QObject* watched, QEvent* event) {
+    const bool inView = watched == picBVDataFrame || watched == picBVData || watched->parent() == picBVData;
+    if (!inView || scrlBVData->isHidden()) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::Wheel:
+            // A wheel turn over the rows moves the bar.
+            QApplication::sendEvent(scrlBVData, event);
+            return true;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+            switch (key->key()) {
+                case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+                case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+                case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+                case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+                case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+                case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+                default: break;
+            }
+            if (action == QAbstractSlider::SliderNoAction) break;
+            scrlBVData->triggerAction(action);
+            return true;
+        }
+        default:
+            break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmSummary::showEvent(QShowEvent* event) {

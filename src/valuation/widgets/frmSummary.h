@@ -71,6 +71,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The breakdown's viewport answers the mouse wheel and the keys as a scrolled view does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private slots:

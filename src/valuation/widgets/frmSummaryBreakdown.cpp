@@ -40,6 +40,9 @@ int frmSummary::AddBVRow() {
     value->setAlignment(valueTemplate->alignment());
     value->setGeometry(valueTemplate->geometry());
     value->hide();
+    // The wheel over a row scrolls the rows (see frmSummary::eventFilter).
+    desc->installEventFilter(this);
+    value->installEventFilter(this);
     lblBVDataDesc.append(desc);
     lblBVDataVal.append(value);
     return static_cast<int>(lblBVDataDesc.size()) - 1;

@@ -104,8 +104,13 @@ TEST_F(ConvertWindowsTest, DialogOpensWithBothBoxesTicked) {
     EXPECT_TRUE(dialog.cboxSaveTemplates->isChecked());
     EXPECT_EQ(dialog.cboxSaveTemplates->text(), QStringLiteral("Save old templates?"));
     EXPECT_TRUE(dialog.Label1->text().startsWith(QStringLiteral("Please select the directory")));
-    // The tree opens on the root of the first drive.
-    EXPECT_FALSE(dialog.SelectedFolder().isEmpty());
+    // The tree opens on the home folder, not on the root of the file system; the root is
+    // the last entry of the drive list, chosen only on purpose.
+    const QString home = QDir::cleanPath(QDir::homePath());
+    ASSERT_GE(dialog.drvCurrent->count(), 1);
+    EXPECT_EQ(dialog.drvCurrent->currentText(), home);
+    EXPECT_EQ(dialog.drvCurrent->itemText(dialog.drvCurrent->count() - 1), QDir::rootPath());
+    EXPECT_EQ(dialog.SelectedFolder(), home);
     EXPECT_TRUE(dialog.SetSelectedFolder(root_));
     EXPECT_EQ(dialog.SelectedFolder(), root_);
     // A drive that is not there is refused and the tree keeps its folder.

@@ -153,25 +153,20 @@ TEST_F(MainWindowTest, StatusPanelsStartWithTheirTextsAndTips) {
     EXPECT_EQ(order, (QStringList{"colTotalTonnage", "colFreeTonnage", "colMaxHeat", "colHeatDissipate",
                                   "colFreeSlots", "colBV", "colCost"}));
 
-    // The totals of the current design.
-    Mech& mech = w.Editor().CurrentMech();
+    // The totals of the new design (20 tons, walking 1, ten heat sinks): engine 0.5, gyro 1,
+    // cockpit 3 and structure 2 tons; running heat 2; 47 free slots, 37 once the ten heat
+    // sinks that wait are placed.
     w.Editor().UpdateAllTonnages(true);
-    EXPECT_EQ(w.StatusPanelText("colTotalTonnage"), "Tons: " + NumberText(mech.TotalTonnage()) + " ");
-    EXPECT_EQ(w.StatusPanelText("colFreeTonnage"), "Free Tons: " + NumberText(mech.FreeTonnage()) + " ");
-    EXPECT_EQ(w.StatusPanelText("colMaxHeat"), "Max Heat: " + QString::number(mech.MaxHeat()) + " ");
-    EXPECT_EQ(w.StatusPanelText("colCost"), "Cost: " + FormatThousands(mech.TotalCost()) + " ");
-    EXPECT_EQ(w.StatusPanelText("colBV"), "BV: " + FormatThousands(mech.BattleValue()) + " ");
-    EXPECT_TRUE(w.StatusPanelText("colCost").contains(",")) << w.StatusPanelText("colCost").toStdString();
-    // Ten heat sinks of one slot each wait: the free count and what is left after them.
-    int free = 0;
-    for (int loc = 0; loc < 8; ++loc)
-        for (int i = 0; i < w.Editor().CritLocation(loc).MaxSlots(); ++i)
-            free += w.Editor().CritLocation(loc).TSlotActive(i) ? 0 : 1;
-    EXPECT_EQ(w.StatusPanelText("colFreeSlots"),
-              "Crits Free: " + QString::number(free) + " (" + QString::number(free - 10) + ") ");
-    w.Editor().UnallocatedItems().Clear();
+    EXPECT_EQ(w.StatusPanelText("colTotalTonnage"), "Tons: 6.5 ");
+    EXPECT_EQ(w.StatusPanelText("colFreeTonnage"), "Free Tons: 13.5 ");
+    EXPECT_EQ(w.StatusPanelText("colMaxHeat"), "Max Heat: 2 ");
+    EXPECT_EQ(w.StatusPanelText("colHeatDissipate"), "Heat Dissipation: 10 ");
+    EXPECT_EQ(w.StatusPanelText("colCost"), "Cost: 825,440 ");
+    EXPECT_EQ(w.StatusPanelText("colBV"), "BV: 70 ");
+    EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
+    w.Editor().crits.lvUnallocatedItems.Clear();
     w.Editor().CountFreeSlots();
-    EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: " + QString::number(free) + " ");
+    EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: 47 ");
 }
 
 TEST_F(MainWindowTest, OverweightBlinksUntilTheDesignIsLightEnough) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -162,13 +163,12 @@ TEST(CreditsWindow, ClicksTurnOnePageEachAndRestartTheTimer) {
     EXPECT_TRUE(credits.Timer1->isActive());
 }
 
-TEST(CreditsWindow, ShortPagesAreCentredTallOnesStartAtTheTop) {
+TEST(CreditsWindow, ShortPagesAreCentredTallOnesMakeThePageTaller) {
     CreditsGuard guard;
     QString tall;
-    for (int i = 0; i < 60; ++i) tall += QStringLiteral("A long line of credits\r\n");
+    for (int i = 0; i < 30; ++i) tall += QStringLiteral("A long line of credits\r\n");
     gCreditPages = {"Short", tall, ""};
     frmCredits credits;
-    credits.resize(400, 300);
     credits.show();
     credits.StartCredits();
     const int area = credits.Picture1->height();
@@ -176,10 +176,42 @@ TEST(CreditsWindow, ShortPagesAreCentredTallOnesStartAtTheTop) {
     ASSERT_LT(height, area);
     EXPECT_EQ(credits.lblInfo->y(), (area - height) / 2);
     credits.Timer1_Timer();
-    EXPECT_GE(credits.lblInfo->height(), area);
-    EXPECT_EQ(credits.lblInfo->y(), 0);
+    EXPECT_LE(credits.lblInfo->y() + credits.lblInfo->height(), area);
+    EXPECT_GE(credits.lblInfo->y(), 0);
     credits.Timer1_Timer();
     EXPECT_TRUE(credits.lblInfo->text().isEmpty());
+}
+
+// Every line of every page of the shipped credits text lies inside the page, unwrapped.
+TEST(CreditsWindow, EveryLineOfTheShippedPagesIsShownWhole) {
+    CreditsGuard guard;
+    QFile file(QStringLiteral(QX_TEST_BIN_DIR "/credits.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList pages;
+    ASSERT_TRUE(ParseCredits(file.readAll(), pages));
+    ASSERT_GE(pages.size(), 4);
+    gCreditPages = pages;
+    frmCredits credits;
+    credits.show();
+    credits.StartCredits();
+    const QFontMetrics metrics(credits.lblInfo->font());
+    for (int page = 0; page < pages.size(); ++page) {
+        if (page > 0) credits.Timer1_Timer();
+        const QString text = pages.at(page);
+        ASSERT_EQ(credits.lblInfo->text(), text);
+        const QRect label = credits.lblInfo->geometry();
+        EXPECT_TRUE(credits.Picture1->contentsRect().contains(label)) << page;
+        EXPECT_GE(label.height(), credits.lblInfo->heightForWidth(label.width())) << page;
+        int lines = 0;
+        for (QString line : text.split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+            EXPECT_LE(metrics.horizontalAdvance(line), label.width()) << page << ": " << line.toStdString();
+            ++lines;
+        }
+        // Unwrapped: no more rows than the page has lines.
+        EXPECT_LE(credits.lblInfo->heightForWidth(label.width()), lines * metrics.lineSpacing() + metrics.height())
+            << page;
+    }
 }
 
 TEST(CreditsWindow, DoneStopsTheTimerAndCloses) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/widgets/WindowFrames.h"
 #include "print/QtGtestPrinters.h"
 #include "rules/BVBuiltins.h"
 #include "rules/BVData.h"
@@ -82,6 +83,8 @@ TEST_F(BVCalcDialogTest, AdjustedValuesForSkillsCockpitsAndBases) {
         {"", "Standard", 5, 4, "The adjusted BV would be 0"},
         {"99999999999", "Standard", 5, 4, "The adjusted BV would be 0"},  // beyond 32 bits
         {"1e3", "Standard", 5, 4, "The adjusted BV would be 1000"},
+        {"1,000", "Standard", 6, 5, "The adjusted BV would be 880"},  // digit grouping
+        {"+1,000", "Small", 4, 3, "The adjusted BV would be 1100"},
     };
     for (const Case& c : cases) {
         Choose(c.cockpit, c.piloting, c.gunnery);
@@ -125,6 +128,13 @@ TEST_F(BVCalcDialogTest, EnteringTheBaseSelectsItsText) {
     QApplication::processEvents();
     if (!dialog.txtBaseBV->hasFocus()) GTEST_SKIP() << "no focus on this platform";
     EXPECT_EQ(dialog.txtBaseBV->selectedText(), "1234");
+}
+
+TEST_F(BVCalcDialogTest, FixedDialogFrameWithoutMinimiseOrMaximise) {
+    dialog.show();
+    EXPECT_TRUE(HasFixedDialogFrame(&dialog));
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
 }
 
 TEST_F(BVCalcDialogTest, DoneClosesTheDialog) {

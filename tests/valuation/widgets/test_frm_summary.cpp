@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +15,7 @@
 #include <memory>
 
 #include "common/widgets/Twips.h"
+#include "common/widgets/WindowFrames.h"
 #include "print/PrinterChoice.h"
 #include "print/QtGtestPrinters.h"
 #include "print/RecordingSurface.h"
@@ -245,6 +248,65 @@ TEST_F(SummaryWindowTest, ATallBreakdownScrollsToItsLastRow) {
 
     w.scrlBVData->setValue(maximum / 2);
     EXPECT_EQ(w.picBVData->y(), -TwipsToPixelsY(maximum / 2));
+}
+
+TEST_F(SummaryWindowTest, TheWheelAndTheKeysScrollATallBreakdown) {
+    Mech mech;
+    SetUpExample(mech);
+    auto store = std::make_shared<BVDataStore>(*mech.BVData());
+    for (int i = 0; i < 20; ++i) store->AddItem(QString("Extra row %1").arg(i), "1", false);
+    mech.SetBVData(store);
+    frmSummary w;
+    w.GenerateSummary(mech);
+    w.show();
+    ASSERT_FALSE(w.scrlBVData->isHidden());
+    const int maximum = w.scrlBVData->maximum();
+
+    // One notch down over a row moves the rows up; one notch up brings them back.
+    QLabel* row = w.lblBVDataDesc[2];
+    auto wheel = [&](int delta) {
+        const QPointF at(2, 2);
+        QWheelEvent event(at, row->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(row, &event);
+    };
+    wheel(-120);
+    EXPECT_GT(w.scrlBVData->value(), 0);
+    EXPECT_EQ(w.picBVData->y(), -TwipsToPixelsY(w.scrlBVData->value()));
+    wheel(120);
+    EXPECT_EQ(w.scrlBVData->value(), 0);
+
+    // The keys in the viewport: a line, a page, the ends.
+    auto press = [&](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(w.picBVDataFrame, &event);
+    };
+    EXPECT_NE(w.picBVDataFrame->focusPolicy() & Qt::TabFocus, 0);
+    press(Qt::Key_Down);
+    EXPECT_EQ(w.scrlBVData->value(), w.scrlBVData->singleStep());
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(w.scrlBVData->value(), w.scrlBVData->singleStep() + w.scrlBVData->pageStep());
+    press(Qt::Key_End);
+    EXPECT_EQ(w.scrlBVData->value(), maximum);
+    EXPECT_EQ(w.picBVData->y() + w.picBVData->height(), w.picBVDataFrame->height());
+    press(Qt::Key_Up);
+    EXPECT_EQ(w.scrlBVData->value(), maximum - w.scrlBVData->singleStep());
+    press(Qt::Key_Home);
+    EXPECT_EQ(w.scrlBVData->value(), 0);
+    EXPECT_EQ(w.picBVData->y(), 0);
+}
+
+TEST_F(SummaryWindowTest, FixedDialogFrameWithoutMinimiseOrMaximise) {
+    Mech mech;
+    SetUpExample(mech);
+    frmSummary w;
+    w.GenerateSummary(mech);
+    w.show();
+    EXPECT_TRUE(HasFixedDialogFrame(&w));
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    frmPrintSummary printType;
+    EXPECT_TRUE(HasFixedDialogFrame(&printType));
 }
 
 TEST_F(SummaryWindowTest, ABreakdownThatFitsHidesTheScrollBar) {
