@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, StatusPanelsStartWithTheirTextsAndTips) {
     EXPECT_EQ(w.StatusPanelText("colCost"), "Cost: 825,440 ");
     EXPECT_EQ(w.StatusPanelText("colBV"), "BV: 70 ");
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
-    w.Editor().crits.lvUnallocatedItems.Clear();
+    w.Editor().UnallocatedItems().Clear();
     w.Editor().CountFreeSlots();
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: 47 ");
 }
