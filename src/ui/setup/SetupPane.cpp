@@ -98,15 +98,22 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
     auto* omniButtons = new QWidget(this);
     auto* omniRow = new QHBoxLayout(omniButtons);
     omniRow->setContentsMargins(0, 0, 0, 0);
-    for (auto [name, caption, model] :
-         {std::tuple{"PButLockChassis", "Lock Chassis", &s.PButLockChassis},
-          std::tuple{"PButAddVariant", "Add Variant", &s.PButAddVariant},
-          std::tuple{"PButDelVariant", "Delete Variant", &s.PButDelVariant},
-          std::tuple{"cmdOmniVariantCompare", "Compare", &s.cmdOmniVariantCompare}}) {
+    using Command = void (DesignEditor::*)();
+    for (auto [name, caption, model, command] :
+         {std::tuple{"PButLockChassis", "Lock Chassis", &s.PButLockChassis, Command(&DesignEditor::PButLockChassis_Click)},
+          std::tuple{"PButAddVariant", "Add Variant", &s.PButAddVariant, Command(&DesignEditor::PButAddVariant_Click)},
+          std::tuple{"PButDelVariant", "Delete Variant", &s.PButDelVariant, Command(&DesignEditor::PButDelVariant_Click)},
+          std::tuple{"cmdOmniVariantCompare", "Compare", &s.cmdOmniVariantCompare,
+                     Command(&DesignEditor::cmdOmniVariantCompare_Click)}}) {
         auto* b = named<QPushButton>(QString::fromLatin1(name), omniButtons);
         b->setText(QString::fromLatin1(caption));
         omniRow->addWidget(b);
         binder_->bindState(b, *model);
+        // The variant commands are the editor's; the pane redraws from its models after.
+        connect(b, &QPushButton::clicked, this, [this, command] {
+            (editor_.*command)();
+            redraw();
+        });
     }
     omniRow->addStretch(1);
     chassis.addWide(omniButtons);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -226,4 +227,25 @@ TEST_F(SetupPaneTest, CaseSelectorsAndTurretBoxesSitAroundTheirGrids) {
     w.Editor().armor.cmboCASE[1].onClick = [&] { chosen = w.Editor().armor.cmboCASE[1].index; };
     emit caseLT->activated(1);
     EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(SetupPaneTest, TheVariantButtonsRunTheEditorsCommands) {
+    frmMain& w = makeWindow();
+    w.show();
+    SetupPane* pane = w.findChild<SetupPane*>();
+    ASSERT_NE(pane, nullptr);
+    // An OmniMech whose ten heat sinks still wait for slots: locking is refused.
+    w.Editor().CurrentMech().SetMechMod(2);
+    w.Editor().setup.PButLockChassis.enabled = true;
+    pane->redraw();
+    QPushButton* lock = child<QPushButton>(*pane, "PButLockChassis");
+    ASSERT_NE(lock, nullptr);
+    ASSERT_TRUE(lock->isEnabled());
+    ui.services.clear();
+    lock->click();
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_EQ(ui.services.messages().first().text,
+              "You can not lock the base omni chassis when you still have unallocated items.");
+    EXPECT_EQ(ui.services.messages().first().title, "Unable to lock chassis");
+    EXPECT_FALSE(w.Editor().CurrentMech().OmniBaseLocked());
 }
