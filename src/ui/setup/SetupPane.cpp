@@ -110,8 +110,8 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
         omniRow->addWidget(b);
         binder_->bindState(b, *model);
         // The variant commands are the editor's; the pane redraws from its models after.
-        connect(b, &QPushButton::clicked, this, [this, command] {
-            (editor_.*command)();
+        connect(b, &QPushButton::clicked, this, [this, cmd = command] {
+            (editor_.*cmd)();
             redraw();
         });
     }
