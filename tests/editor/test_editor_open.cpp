@@ -281,3 +281,15 @@ TEST_F(EditorOpenTest, ImprovedJumpJetsAndClanCase) {
     EXPECT_EQ(ed->setup.cmboTechBase.Text(), "Clan");
     EXPECT_EQ(ed->setup.lblWeightClass.caption, "Medium Mech");
 }
+
+TEST_F(EditorOpenTest, TheArmorOutlineFollowsTheOpenedChassis) {
+    std::array<int, 8> counts{};
+    const QString quad = writeSample(kSamples[1], counts);
+    const QString biped = writeSample(kSamples[0], counts);
+    auto ed = freshEditor("Biped");
+    QString reason;
+    ASSERT_TRUE(ed->OpenMech(quad, false, reason));
+    EXPECT_EQ(ed->armorPane.Outline(), ArmorOutline::Quad);
+    ASSERT_TRUE(ed->OpenMech(biped, false, reason));
+    EXPECT_EQ(ed->armorPane.Outline(), ArmorOutline::BipedWithArms);
+}
