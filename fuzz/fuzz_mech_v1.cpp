@@ -62,12 +62,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     state.script.clear();
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
+    // Both reads run as the editor's open runs them: with the loading flag up, and with one
+    // refresh of the controls after the read. The version-1 reader refreshes a locked
+    // OmniMech with configurations itself (cutting limited slots and a quad's front legs);
+    // the version-2 read of its output gets that same refresh.
     Mech& old = state.old.ReplaceDesign();
-    if (!ReadMechDataV1(old, QStringLiteral("/nonexistent/old.zqm"), bytes, false, error)) return 0;
+    state.old.SetIsLoadingFile(true);
+    const bool read = ReadMechDataV1(old, QStringLiteral("/nonexistent/old.zqm"), bytes, false, error);
+    state.old.SetIsLoadingFile(false);
+    if (!read) return 0;
     const QByteArray once = Write(old, "a version-1 file that reads does not write");
     Mech& converted = state.converted.ReplaceDesign();
+    state.converted.SetIsLoadingFile(true);
     if (!ReadMechData(converted, QString(), once, false, error))
         fuzzmech::Fail("the converted file does not read back");
+    if (converted.IsOmniMech() && converted.OmniBaseLocked() && converted.OmniConfigCount() > 0)
+        state.converted.RefreshAllData();
+    state.converted.SetIsLoadingFile(false);
     ExpectSameDesign(state.old, state.converted);
     const QByteArray twice = Write(converted, "the converted file read back does not write");
     if (once != twice) fuzzmech::Fail("converted, read and written again, the bytes differ", once, twice);
