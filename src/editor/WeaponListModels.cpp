@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-bool CaseBlindLess(const QString& a, const QString& b) {
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
-}
+#include "common/CaseOrder.h"
 
 QStringList WeaponListModel::Texts() const {
     QStringList out;
@@ -20,7 +17,7 @@ int WeaponListModel::Add(const WeaponListEntry& entry) {
         // After every entry that does not sort after the new one.
         const auto it = std::upper_bound(
             entries_.begin(), entries_.end(), entry,
-            [](const WeaponListEntry& x, const WeaponListEntry& y) { return CaseBlindLess(x.text, y.text); });
+            [](const WeaponListEntry& x, const WeaponListEntry& y) { return LessIgnoringCase(x.text, y.text); });
         pos = static_cast<int>(it - entries_.begin());
     }
     entries_.insert(pos, entry);

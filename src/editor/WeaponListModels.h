@@ -22,7 +22,7 @@ struct WeaponListEntry {
 };
 
 // A list box: its entries, the current entry (-1 none) and the selected entries. A sorted
-// list keeps its entries in the order of CaseBlindLess; an equal entry goes after the
+// list keeps its entries in the order of LessIgnoringCase (common/CaseOrder.h); an equal entry goes after the
 // others.
 class WeaponListModel {
 public:
@@ -78,6 +78,3 @@ struct WeaponDetailsModel {
     WeaponDetailsModel() { values.fill(QStringLiteral("*")); }
 };
 
-// The case-blind order of every sorted list: texts compared without regard to case, ties
-// broken by the exact text so that the order is the same in every list and test.
-bool CaseBlindLess(const QString& a, const QString& b);

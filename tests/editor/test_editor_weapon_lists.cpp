@@ -2,6 +2,7 @@
 // the details of one weapon type, and the texts of the mounted and unplaced weapons.
 
 #include "WeaponFixture.h"
+#include "common/CaseOrder.h"
 #include "editor/WeaponListModels.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(WeaponListsTest, MixedDesignListsEveryEnergyRecordWithTheTechMarkClanFirs
         if (!rec.name.isEmpty() && rec.type == 0 && rec.techlevel <= 3)
             expected.append((rec.techbase == 1 ? "(C) " : "(IS) ") + rec.name);
     }
-    std::sort(expected.begin(), expected.end(), CaseBlindLess);
+    std::sort(expected.begin(), expected.end(), LessIgnoringCase);
     const WeaponListModel& list = ed.equipment.LBoxAvailEQ;
     ASSERT_EQ(texts(list), expected);
     ASSERT_GT(list.Count(), 10);
