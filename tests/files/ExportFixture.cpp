@@ -10,25 +10,8 @@ namespace {
 
 WeaponRecord Record(const QString& name, const QString& muxname, qint16 type, double tonnage, qint16 heat,
                     qint16 crits) {
-    WeaponRecord r;
-    r.name = name;
-    r.muxname = muxname;
-    r.type = type;
-    r.tonnage = tonnage;
+    WeaponRecord r = BlankWeaponRecord(name, muxname, type, tonnage, crits);
     r.heat = heat;
-    r.crits = crits;
-    r.techlevel = 1;
-    r.rangetype = QStringLiteral("Hex");
-    r.minimum = r.short_ = r.medium = r.long_ = r.extreme = -1;
-    r.damage = -1;
-    r.damagetype = QStringLiteral("-1");
-    r.maxdamage = -1;
-    r.minimumrange = r.shortrange = r.mediumrange = r.longrange = -1;
-    r.ammoshortname = QStringLiteral("-1");
-    r.ammotypename = QStringLiteral("-1");
-    r.artemislaunchertype = -1;
-    r.shotsperton = -1;
-    r.chartvalue = -1;
     return r;
 }
 

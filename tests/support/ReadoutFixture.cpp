@@ -6,25 +6,8 @@
 namespace {
 
 WeaponRecord Record(const QString& name, qint16 type, double tonnage, qint16 crits, qint16 techbase = 0) {
-    WeaponRecord r;
-    r.name = name;
-    r.muxname = name;
-    r.type = type;
-    r.tonnage = tonnage;
-    r.crits = crits;
+    WeaponRecord r = BlankWeaponRecord(name, name, type, tonnage, crits);
     r.techbase = techbase;
-    r.techlevel = 1;
-    r.rangetype = QStringLiteral("Hex");
-    r.minimum = r.short_ = r.medium = r.long_ = r.extreme = -1;
-    r.damage = -1;
-    r.damagetype = QStringLiteral("-1");
-    r.maxdamage = -1;
-    r.minimumrange = r.shortrange = r.mediumrange = r.longrange = -1;
-    r.ammoshortname = QStringLiteral("-1");
-    r.ammotypename = QStringLiteral("-1");
-    r.artemislaunchertype = -1;
-    r.shotsperton = -1;
-    r.chartvalue = -1;
     return r;
 }
 

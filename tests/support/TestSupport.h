@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/ScriptedUiServices.h"
+#include "rules/WeaponRecord.h"
 
 // A temporary folder that also serves as the program's writable folder and program folder
 // for the test's lifetime.
@@ -39,3 +40,7 @@ QString BuiltBinFolder();
 // cost constants, as start-up does: what a test of the editor or the main window runs on.
 // False, with the missing file's name in failure, when a data file cannot be had.
 bool InstallBuiltRulesData(const TempAppFolder& folder, QString& failure);
+
+// A weapon record with every optional figure at its "not used" value (-1, "-1"), rules
+// level 1 and hex ranges: fixtures fill in only what their case needs.
+WeaponRecord BlankWeaponRecord(const QString& name, const QString& muxname, qint16 type, double tonnage, qint16 crits);
