@@ -211,7 +211,7 @@ void ExportFixture::Mount(DesignEditor& ws, qint16 dbIndex, qint16 id, std::init
 }
 
 QByteArray ExportFixture::Golden(const QString& name) {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/golden/") + name);
+    QFile file(QStringLiteral(QX_TESTS_SOURCE_DIR "/files/golden/") + name);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "missing golden file " << name.toStdString();
         return {};

@@ -263,8 +263,7 @@ ReadoutInputs ReadoutFixture::QuadInputs() {
 }
 
 QByteArray ReadoutFixture::Golden(const QString& name, const QString& suite) {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../") + suite +
-               QStringLiteral("/golden/") + name);
+    QFile file(QStringLiteral(QX_TESTS_SOURCE_DIR "/") + suite + QStringLiteral("/golden/") + name);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "missing golden file " << name.toStdString();
         return {};
