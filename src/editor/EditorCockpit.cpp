@@ -162,8 +162,11 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
         if (mech.HTurret()) ClearHTurret();
         armor.CBoxHTurret.visible = shown;
     };
-    // Leaving the torso-mounted cockpit: its extras off, head slots 0, 2 and 5 laid again.
+    // Leaving the torso-mounted cockpit: the head turret off, its extras off, head slots 0,
+    // 2 and 5 laid again. The turret goes first, so that a turret-mounted weapon sent back
+    // from the head loses its turret mark with the others.
     auto leaveTorso = [&](const char* cockpitText) {
+        turret(false);
         ClearCockpitCrits();
         freeSlot(0);
         freeSlot(2);
@@ -171,7 +174,6 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
         write(0, "Life Support");
         write(2, cockpitText);
         write(5, "Life Support");
-        turret(false);
     };
 
     switch (newType) {
@@ -225,11 +227,11 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
             switch (oldType) {
                 case kTorso:
                     if (!lockTests({{0, &S1}, {2, &S2}})) return;
+                    turret(false);
                     ClearCockpitCrits();
                     freeSlot(0);
                     freeSlot(2);
                     write(0, "Life Support");
-                    turret(false);
                     break;
                 case kConsole:
                     ClearCockpitCrits();
@@ -325,6 +327,15 @@ void DesignEditor::ResetCockpit() {
             index = 0;
         if (index >= 0) setup.cmboCockpitType.Choose(index);
     }
+    // A head turret needs the torso-mounted cockpit: it goes with it, as it does when the
+    // cockpit is changed through its combo (first, so that a turret-mounted weapon sent
+    // back from the head below loses its mark).
+    {
+        ScopedFlag<bool> busy(isBusy_, true);
+        armor.CBoxHTurret.SetValue(false);
+    }
+    if (mech.HTurret()) ClearHTurret();
+    armor.CBoxHTurret.visible = false;
     MechCritLocation& head = CritLocation(kHead);
     // An item placed where the standard cockpit has its parts goes back to its list.
     for (int slot : {0, 5, 2})
@@ -336,14 +347,6 @@ void DesignEditor::ResetCockpit() {
         CritLocation(loc).RemoveSpecial(kCockpitItem);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
-    // A head turret needs the torso-mounted cockpit: it goes with it, as it does when the
-    // cockpit is changed through its combo.
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        armor.CBoxHTurret.SetValue(false);
-    }
-    if (mech.HTurret()) ClearHTurret();
-    armor.CBoxHTurret.visible = false;
     mech.SetCockpitType(0);
     changed(EditorPane::Crits);
 }
