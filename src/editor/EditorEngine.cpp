@@ -58,7 +58,10 @@ bool DesignEditor::TSlotMovable(int loc, int slot) {
 
 bool DesignEditor::ResetEngine() {
     DebugTrace(QStringLiteral("Processing: ResetEngine"));
-    const qint16 type = gGetEngineIdx(setup.cmboEngType.Text());
+    return layEngine(gGetEngineIdx(setup.cmboEngType.Text()));
+}
+
+bool DesignEditor::layEngine(qint16 type) {
     const QString text = gGetEngineItemName(type);
     qint16 left = 0, center = 0, right = 0;
     gGetEngineCrits(left, center, right, type, CurrentMech());
@@ -127,7 +130,15 @@ void DesignEditor::cmboEngType_Click() {
                                QStringLiteral(" engine, reverting back to a ") + gGetEngineName(old) +
                                QStringLiteral(" engine."),
                            QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
-        PutBack(setup.cmboEngType, gGetEngineName(old), PutBackForm::BusyDown);
+        int index = -1;
+        if (TSearchCombo(gGetEngineName(old), setup.cmboEngType, index)) {
+            PutBack(setup.cmboEngType, gGetEngineName(old), PutBackForm::BusyDown);
+            return;
+        }
+        // The list no longer offers the previous engine (a file's engine beyond its rules
+        // level): it is laid again here, so that the design never stays without one.
+        mech.SetEngineType(old);
+        layEngine(old);
         return;
     }
     // The low-tech choices differ: the choice lists follow an engine change to or from an

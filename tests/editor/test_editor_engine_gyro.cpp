@@ -312,3 +312,28 @@ TEST_F(EngineGyroTest, ResetGyroNeverWritesOverALockedPart) {
     EXPECT_EQ(engineSlots(6), kEngineCT);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
+
+TEST_F(EngineGyroTest, ARefusalWithThePreviousTypeNoLongerListedStillLaysItAgain) {
+    // A design holding an engine and a gyro that the lists do not offer (as a file's
+    // components beyond its rules level can): a refusal cannot go back through the combo,
+    // and the previous components are laid again all the same.
+    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Large Fusion"));
+    ed.setup.cmboEngType.items.removeAll("Large Fusion");
+    lockAllBut(4, 2);
+
+    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
+    EXPECT_EQ(lastText(), "There was not enough room to allocate a Fusion XL engine, reverting back to a Large "
+                          "Fusion engine.");
+    EXPECT_EQ(mech().EngineType(), 3);
+    EXPECT_EQ(engineSlots(6), kLargeEngineCT);
+    EXPECT_TRUE(engineSlots(1).isEmpty());
+
+    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+    ed.setup.cmboGyroType.items.removeAll("Compact");
+    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Extra-Light"));
+    EXPECT_EQ(lastText(), "There are not enough free crits in the center torso to mount a Extra-Light gyro, "
+                          "reverting back to a Compact gyro.");
+    EXPECT_EQ(mech().GyroType(), 1);
+    EXPECT_EQ(slotsOf(6, "Compact Gyro", "cG"), QList<int>({3, 4}));
+    EXPECT_EQ(ui.services.shown.size(), 2);
+}
