@@ -75,7 +75,8 @@ bool DesignEditor::layEngine(qint16 type) {
     const int sideSlots = std::max(lt.MaxSlots(), rt.MaxSlots());
     for (int i = 0; i < sideSlots; ++i)
         for (MechCritLocation* grid : {&lt, &rt})
-            if (i < grid->MaxSlots() && storedText(*grid, i).contains(QLatin1String("Engine"))) emptySlot(*grid, i);
+            if (i < grid->MaxSlots() && storedText(*grid, i).contains(QLatin1String("Engine")))
+                emptySlot(*grid, i);
     for (int i = 0; i < ct.MaxSlots(); ++i)
         if (storedText(ct, i).contains(QLatin1String("Engine"))) emptySlot(ct, i);
 
@@ -145,7 +146,8 @@ void DesignEditor::cmboEngType_Click() {
     // internal combustion engine.
     if (mech.IsLowtech() || old == 11 || old == 12) UpdateAvailableTech();
     // The walking maximum of the new engine; a walking value above it is lowered with it.
-    if (mech.Tonnage() > 0) SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
+    if (mech.Tonnage() > 0)
+        SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
     CheckSupercharger();
     CheckCorrectHSCount();
     RefreshSelectedWeapons();

@@ -23,10 +23,14 @@ struct GyroSlots {
 // Slots and slot text by gyro type; the extra-light gyro's slots read "XL-Gyro".
 GyroSlots gyroSlots(qint16 type) {
     switch (type) {
-        case 1: return {2, "Compact Gyro"};
-        case 2: return {4, "Heavy-Duty Gyro"};
-        case 3: return {6, "XL-Gyro"};
-        default: return {4, "Gyro"};
+        case 1:
+            return {2, "Compact Gyro"};
+        case 2:
+            return {4, "Heavy-Duty Gyro"};
+        case 3:
+            return {6, "XL-Gyro"};
+        default:
+            return {4, "Gyro"};
     }
 }
 
