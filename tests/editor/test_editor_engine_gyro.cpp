@@ -342,3 +342,15 @@ TEST_F(EngineGyroTest, ARefusalWithThePreviousTypeNoLongerListedStillLaysItAgain
     EXPECT_EQ(slotsOf(6, "Compact Gyro", "cG"), QList<int>({3, 4}));
     EXPECT_EQ(ui.services.shown.size(), 2);
 }
+
+TEST_F(EngineGyroTest, AnEngineChangeTakesASuperchargerOffATorsoWithoutEngine) {
+    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
+    ed.setup.CBoxSupercharger.SetValue(true);
+    ASSERT_TRUE(choose(ed.setup.cmboSuperchargerLoc, "LT"));
+    ASSERT_EQ(grid(1).GetItemTypeCritCount("cSC"), 1);
+    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion"));
+    EXPECT_FALSE(mech().Supercharger());
+    EXPECT_FALSE(ed.setup.CBoxSupercharger.value);
+    EXPECT_EQ(grid(1).GetItemTypeCritCount("cSC"), 0);
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+}
