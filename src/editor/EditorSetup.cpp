@@ -23,6 +23,7 @@ void DesignEditor::ConnectSetupHandlers() {
     setup.cmboMechMod.onClick = [this] { cmboMechMod_Click(); };
     ConnectRefreshHandlers();
     ConnectWeaponHandlers();
+    ConnectComponentHandlers();
 }
 
 void DesignEditor::cmboTechBase_Click() {
@@ -224,8 +225,9 @@ void DesignEditor::UpdateAvailableTech() {
                 mech.SetTargSysType(0);
             } else if (&combo == &setup.cmboEngType) {
                 mech.SetEngineType(0);
+                ResetEngine();
             } else if (&combo == &setup.cmboGyroType) {
-                mech.SetGyroType(0);
+                ResetGyro();
             } else if (&combo == &armor.cmboArmorType) {
                 mech.SetArmorType(0);
                 ResetArmor();
