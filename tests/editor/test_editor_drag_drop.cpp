@@ -126,11 +126,15 @@ class MountingRulesTest : public DragDropTest, public ::testing::WithParamInterf
 
 TEST_P(MountingRulesTest, EveryFailingRuleIsToldInOrder) {
     const MountCase& c = GetParam();
-    Mech mech;
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    Mech& mech = ed.CurrentMech();
     mech.SetMechMoveType(qint16(c.moveType));
     mech.SetMechMod(qint16(c.mod));
-    mech.SetLAActuator(2, false);
-    mech.SetLAActuator(3, c.handInLeftArm);
+    for (qint16 a : {2, 3}) {
+        mech.SetLAActuator(a, a == 3 && c.handInLeftArm);
+        mech.SetRAActuator(a, false);
+    }
     const MountVerdict v = WeaponMountVerdict(mech, c.index, c.location);
     QStringList texts;
     for (const MountRefusal& r : v.refusals) texts.append(r.text);
@@ -161,11 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{"OmniMech arm with hand", 2, 0, true, 15, LA, {kActuators}},
         MountCase{"OmniMech other arm", 2, 0, true, 15, RA, {}},
         MountCase{"not an OmniMech", 0, 0, true, 15, LA, {}},
-        MountCase{"laser in an OmniMech arm", 2, 0, true, 3, LA, {}}));
+        MountCase{"laser in an OmniMech arm", 2, 0, true, 1, LA, {}},
+        MountCase{"PPC in an OmniMech arm", 2, 0, true, 3, LA, {ActuatorRefusalText("PPC")}}));
 
 TEST_F(DragDropTest, JumpJetsGoIntoTorsosAndLegsOnly) {
-    Mech biped;
-    Mech quad;
+    DesignEditor a;
+    a.LoadNewDesign();
+    DesignEditor b;
+    b.LoadNewDesign();
+    const Mech& biped = a.CurrentMech();
+    Mech& quad = b.CurrentMech();
     quad.SetMechMoveType(1);
     struct Row {
         int loc;
