@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDrag>
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
@@ -179,6 +180,30 @@ TEST_F(GridDragDropWidgets, ADoubleClickOnTheWidgetTakesTheItemOut) {
     QApplication::sendEvent(w, &dbl);
     EXPECT_FALSE(ed->CritLocation(RT).TSlotActive(0));
     EXPECT_FALSE(ed->IsSaved());
+}
+
+TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsItBack) {
+    const int ml = Mount("Medium Laser");
+    ed->StartListWeaponDrag({ml});
+    const auto data = Data(kDragSourceWeapons);
+    Over(RT, 3, *data);
+    DropAt(RT, 3, *data);
+    ASSERT_EQ(ed->CritLocation(RT).SlotItemID(3), QString::number(ml));
+    // Should the platform run the drag loop, the drag is given up at once.
+    QTimer::singleShot(0, [] { QDrag::cancel(); });
+    MechCritLocationWidget* w = pane->GridWidget(RT);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(Centre(RT, 3)), w->mapToGlobal(QPointF(Centre(RT, 3))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(w, &press);
+    // The press picked the laser up from its grid ...
+    EXPECT_EQ(ed->drag.source, DragSource::Grid);
+    EXPECT_EQ(ed->drag.DragSourceLoc, RT);
+    EXPECT_EQ(ed->drag.DragWeaponIDs, QList<int>({ml}));
+    // ... and the drag that ended without a drop put it back.
+    EXPECT_EQ(ed->CritLocation(RT).SlotItemID(3), QString::number(ml));
+    EXPECT_FALSE(ed->drag.GridItemOut);
+    ASSERT_TRUE(ed->CurrentMech().TSetWeaponIdxGlobal(qint16(ml)));
+    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
 }
 
 }  // namespace
