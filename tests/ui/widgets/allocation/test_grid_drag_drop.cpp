@@ -97,8 +97,9 @@ TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
     QApplication::sendEvent(pane->GridWidget(RT), &enter);
     EXPECT_TRUE(ed->drag.DropAllowed);
     EXPECT_EQ(Lit(RT), QList<int>({2, 3, 4})) << "the run the three slots would take";
-    const QImage shot = pane->GridWidget(RT)->grab().toImage();
+    const QImage shot = pane->grab().toImage();
     EXPECT_FALSE(shot.isNull());
+    if (!qEnvironmentVariableIsEmpty("QX_SHOT_DIR")) shot.save(qEnvironmentVariable("QX_SHOT_DIR") + "/drag_hover.png");
 
     Over(RT, 11, *data);
     EXPECT_FALSE(ed->drag.DropAllowed);
@@ -143,6 +144,8 @@ TEST_F(GridDragDropWidgets, TheSpreadDialogIsShownModallyAndAnswered) {
         EXPECT_TRUE(dialog->PButDone->isEnabled());
         const QImage shot = dialog->grab().toImage();
         EXPECT_FALSE(shot.isNull());
+        if (!qEnvironmentVariableIsEmpty("QX_SHOT_DIR"))
+            shot.save(qEnvironmentVariable("QX_SHOT_DIR") + "/spread_dialog.png");
         dialog->PButDone->click();
     });
     DropAt(LT, 8, *data);
