@@ -85,6 +85,11 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     drag.DragSameGridOnly = moveState == 1;
 
     const QString itemID = s->ItemID;
+    // A weapon slot whose instance number the design does not know is not picked up: it
+    // could not be written back.
+    if (s->IsWeapon && (!CurrentMech().TSetWeaponIdxGlobal(qint16(itemID.toInt())) ||
+                        !gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex)))
+        return false;
     drag.source = DragSource::Grid;
     drag.DragFromGrid = true;
     drag.DragSourceLoc = loc;

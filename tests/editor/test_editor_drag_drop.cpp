@@ -579,6 +579,18 @@ TEST_F(DragDropTest, TheSlotsOfASystemItemApartFromEachOtherComeBackToTheirPlace
     EXPECT_EQ(Slots(rt).mid(0, 3), QStringList({"Cockpit|cCP", "Roll Again|-1", "Sensors|cCP"}));
 }
 
+TEST_F(DragDropTest, FixedPartsAndUnknownWeaponsAreNotPickedUp) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    EXPECT_FALSE(ed.StartGridDrag(CT, 0)) << "engine";
+    EXPECT_FALSE(ed.StartGridDrag(LA, 0)) << "shoulder";
+    EXPECT_FALSE(ed.StartGridDrag(RT, 0)) << "empty";
+    ed.CritLocation(RT).ChangeCrit("Ghost", 2, true, false, false, true, false, "77");
+    EXPECT_FALSE(ed.StartGridDrag(RT, 2));
+    EXPECT_EQ(Id(ed, RT, 2), "77") << "left where it is";
+    EXPECT_FALSE(ed.drag.GridItemOut);
+}
+
 TEST_F(DragDropTest, ADropIsMadeOnce) {
     DesignEditor ed;
     ed.LoadNewDesign();
