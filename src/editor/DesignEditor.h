@@ -50,8 +50,11 @@
 #include "chart/DamageChartPane.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
+#include "editor/DragState.h"
 #include "editor/PaneModels.h"
 #include "readout/HistoryPane.h"
+
+class SpreadModel;
 
 // The part of the editor's state that a notification names, so that a view redraws only
 // that part.
@@ -332,6 +335,43 @@ public:
     void ClearRTTurret();
     void ClearTurrets();
 
+    // ---- dragging onto the grids, placement, put-back, spread (EditorDragDrop.cpp,
+    // EditorPlacement.cpp, SpreadModel.cpp) ----
+    // What is being dragged (editor/DragState.h).
+    DragState drag;
+    // The drag starts. Selected unplaced weapons by instance number, in list order; a row of
+    // the unplaced items (from 1); the item of a grid slot (Ctrl with the left button): its
+    // place and flags are recorded and it is taken out of its slots. A fixed part starts no
+    // drag (false).
+    void StartListWeaponDrag(const QList<int>& instanceIds);
+    void StartListItemDrag(int row);
+    bool StartGridDrag(int loc, int slot);
+    // The hover verdict over grid loc: hitSlot is the label under the pointer (-1 none),
+    // state 0 enter, 1 leave, 2 over. Highlights the slots the drop would take, makes the
+    // hit slot the grid's current slot and returns drag.DropAllowed.
+    bool GridDragOver(int loc, int hitSlot, int state);
+    // The drop on grid loc at its current slot (left there by the last hover). A drag is
+    // dropped once: afterwards the drag state names no source until the next start.
+    void GridDragDrop(int loc);
+    // The drag has ended, wherever: a grid-dragged item that no drop placed goes back.
+    void EndGridDrag();
+    // True when the slot is occupied and not locked.
+    bool TSlotEditable(int loc, int slot) const;
+    // Takes the item of an editable slot out of the grids.
+    void SlotDoubleClick(int loc, int slot);
+    // The grids a focus change of grid loc repaints (itself first, then its neighbours), and
+    // the repaint.
+    QList<int> FocusRepaintGrids(int loc) const;
+    void GridFocusChanged(int loc);
+    // The placement steps of a drop and the put-back of a grid-dragged item.
+    void PlaceDraggedItem(int loc, int start);
+    int PlaceDraggedWeapon(int n, int loc, int start);
+    void EndOfDrop(int loc);
+    void RestoreDraggedItem();
+    // Shows the spread dialog modally over the model (set by the main window; tests answer
+    // in it). Without it a spread is cancelled.
+    std::function<void(SpreadModel&)> showSpreadDialog;
+
 signals:
     // A part of the editor's state changed; views redraw that part.
     void paneChanged(EditorPane pane);
@@ -449,4 +489,13 @@ private:
     bool layEngine(qint16 type);
     // The gyro slots of a gyro type laid from the top of the centre torso.
     void layGyro(qint16 type);
+
+    // ---- drop steps (EditorDragDrop.cpp, EditorPlacement.cpp) ----
+    // The Artemis mark of the drop under way.
+    bool artemisMark_ = false;
+    void dropSpread(int loc);
+    void dropWeapons(int loc);
+    // The slot text of a weapon record in this design (tech mark in mixed designs).
+    QString weaponSlotText(int weaponDbIndex) const;
+    void markArtemis(int weaponDbIndex);
 };
