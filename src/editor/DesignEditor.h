@@ -327,7 +327,8 @@ public:
     // state 0 enter, 1 leave, 2 over. Highlights the slots the drop would take, makes the
     // hit slot the grid's current slot and returns drag.DropAllowed.
     bool GridDragOver(int loc, int hitSlot, int state);
-    // The drop on grid loc at its current slot (left there by the last hover).
+    // The drop on grid loc at its current slot (left there by the last hover). A drag is
+    // dropped once: afterwards the drag state names no source until the next start.
     void GridDragDrop(int loc);
     // The drag has ended, wherever: a grid-dragged item that no drop placed goes back.
     void EndGridDrag();

@@ -75,6 +75,8 @@ struct DragState {
     // order (a system item such as "cSC" or the cockpit keeps both).
     QString DragItemID;
     QStringList DragItemTexts;
+    // The slots it held, in order (a system item's slots need not lie together).
+    QList<int> DragItemSlotIndexes;
     // A spread weapon: its two locations, and in each the first slot and the slot count.
     bool DragIsSpread = false;
     std::array<int, 2> DragSpreadLocs{{-1, -1}};

@@ -97,6 +97,7 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     drag.DragWeaponTurret = false;
     drag.DragItemID.clear();
     drag.DragItemTexts.clear();
+    drag.DragItemSlotIndexes.clear();
 
     if (s->IsWeapon) {
         drag.DragIsWeapon = true;
@@ -139,9 +140,12 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
         drag.DragListIndex = -1;
         // The exact id and each slot's own text come back with a put-back.
         drag.DragItemID = itemID;
-        for (int j = 0; j < drag.DragItemSlots; ++j) {
-            const LocCriticalSlot* part = grid.SlotAt(drag.DragSourceStart + j);
-            drag.DragItemTexts.append(part ? part->Text : drag.DragItemText);
+        drag.DragItemSlotIndexes.clear();
+        for (int j = 0; j < grid.MaxSlots(); ++j) {
+            const LocCriticalSlot* part = grid.SlotAt(j);
+            if (!part || part->ItemID != itemID) continue;
+            drag.DragItemSlotIndexes.append(j);
+            drag.DragItemTexts.append(part->Text);
         }
     }
     UnallocateSlot(loc, slot, false);
@@ -216,6 +220,12 @@ bool DesignEditor::GridDragOver(int loc, int hitSlot, int state) {
 void DesignEditor::GridDragDrop(int loc) {
     DebugTrace(QStringLiteral("Processing: CritLocation_DragDrop"));
     if (drag.source == DragSource::None || loc < 0 || loc >= kLocationCount) return;
+    // A drag is dropped once: whatever this drop does, a later drop without a new start
+    // finds nothing to place (the same weapons would otherwise be written twice).
+    struct EndOfDrag {
+        DragState& d;
+        ~EndOfDrag() { d.source = DragSource::None; }
+    } endOfDrag{drag};
     MechCritLocation& grid = CritLocation(loc);
     if (!drag.DropAllowed) {
         grid.HitSlot(-1);
@@ -335,6 +345,7 @@ void DesignEditor::dropSpread(int loc) {
 }
 
 void DesignEditor::EndGridDrag() {
+    if (drag.source == DragSource::Grid) drag.source = DragSource::None;
     if (!drag.GridItemOut) return;
     // The drag ended off the grids (or was given up): the item goes back where it was.
     RestoreDraggedItem();

@@ -173,7 +173,8 @@ void DesignEditor::RestoreDraggedItem() {
                                ? drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID))
                                : drag.DragItemID;
         for (int j = 0; j < drag.DragItemSlots; ++j) {
-            const int slot = drag.DragSourceStart + j;
+            // Each slot back to the place it was taken from.
+            const int slot = j < drag.DragItemSlotIndexes.size() ? drag.DragItemSlotIndexes.at(j) : drag.DragSourceStart + j;
             if (slot < 0 || slot >= grid.MaxSlots()) continue;
             const QString text = j < drag.DragItemTexts.size() ? drag.DragItemTexts.at(j) : drag.DragItemText;
             grid.ChangeCrit(text, slot, false, drag.DragSlotSpecial, drag.DragSlotLocked, true, drag.DragSlotArmored,

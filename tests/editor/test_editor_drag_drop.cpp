@@ -316,10 +316,11 @@ TEST_F(DragDropTest, AWeaponOfSpreadTypeOneIsNotSpreadFromAnArm) {
     ed.drag.DragSpreadType = 1;
     EXPECT_FALSE(ed.GridDragOver(LA, 6, 0));
     EXPECT_EQ(Lit(ed.CritLocation(LA)), QList<int>({6}));
+    // In a torso it is still spread; back over the arm it is refused again.
+    EXPECT_TRUE(ed.GridDragOver(LT, 8, 2));
+    EXPECT_FALSE(ed.GridDragOver(LA, 6, 2));
     ed.GridDragDrop(LA);
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
-    // In a torso it is still spread.
-    EXPECT_TRUE(ed.GridDragOver(LT, 8, 2));
 }
 
 TEST_F(DragDropTest, JumpJetsOverABipedsArmAreRefusedAndPlacedInAQuadsFrontLeg) {
@@ -548,6 +549,30 @@ TEST_F(DragDropTest, SystemItemsKeepTheirIdsAndEachSlotItsText) {
     ASSERT_TRUE(ed.StartGridDrag(RT, 4));
     ed.EndGridDrag();
     EXPECT_EQ(Slots(rt).mid(4, 2), QStringList({"Cockpit|cCP", "Sensors|cCP"}));
+}
+
+TEST_F(DragDropTest, TheSlotsOfASystemItemApartFromEachOtherComeBackToTheirPlaces) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    MechCritLocation& rt = ed.CritLocation(RT);
+    rt.ChangeCrit("Cockpit", 0, false, false, true, true, false, "cCP");
+    rt.ChangeCrit("Sensors", 2, false, false, true, true, false, "cCP");
+    ASSERT_TRUE(ed.StartGridDrag(RT, 2));
+    EXPECT_FALSE(rt.TSlotActive(0));
+    ed.EndGridDrag();
+    EXPECT_EQ(Slots(rt).mid(0, 3), QStringList({"Cockpit|cCP", "Roll Again|-1", "Sensors|cCP"}));
+}
+
+TEST_F(DragDropTest, ADropIsMadeOnce) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    const int ml = Mount(ed, Index("Medium Laser"));
+    ed.RefreshSelectedWeapons();
+    ed.StartListWeaponDrag({ml});
+    EXPECT_TRUE(Drop(ed, RT, 0));
+    EXPECT_FALSE(Drop(ed, RT, 5)) << "no new start, nothing to drop";
+    EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(5));
+    EXPECT_EQ(ed.CritLocation(RT).GetComponentCritSize(QString::number(ml)), 1);
 }
 
 TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
