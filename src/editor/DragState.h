@@ -29,10 +29,14 @@ inline DragSource DragSourceFromName(const QString& name) {
 }
 inline QString DragSourceName(DragSource source) {
     switch (source) {
-        case DragSource::UnallocatedWeapons: return kDragSourceWeapons;
-        case DragSource::UnallocatedItems: return kDragSourceItems;
-        case DragSource::Grid: return kDragSourceGrid;
-        case DragSource::None: break;
+        case DragSource::UnallocatedWeapons:
+            return kDragSourceWeapons;
+        case DragSource::UnallocatedItems:
+            return kDragSourceItems;
+        case DragSource::Grid:
+            return kDragSourceGrid;
+        case DragSource::None:
+            break;
     }
     return QString();
 }
@@ -97,11 +101,13 @@ struct DragState {
                 for (int s : DragWeaponSlots) n += s;
                 return n;
             }
-            case DragSource::UnallocatedItems: return DragItemSlots;
+            case DragSource::UnallocatedItems:
+                return DragItemSlots;
             case DragSource::Grid:
                 if (DragIsWeapon) return DragWeaponSlots.isEmpty() ? 0 : DragWeaponSlots.front();
                 return DragItemSlots;
-            case DragSource::None: break;
+            case DragSource::None:
+                break;
         }
         return 0;
     }

@@ -85,6 +85,11 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     drag.DragSameGridOnly = moveState == 1;
 
     const QString itemID = s->ItemID;
+    // A weapon slot whose instance number the design does not know is not picked up: it
+    // could not be written back.
+    if (s->IsWeapon && (!CurrentMech().TSetWeaponIdxGlobal(qint16(itemID.toInt())) ||
+                        !gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex)))
+        return false;
     drag.source = DragSource::Grid;
     drag.DragFromGrid = true;
     drag.DragSourceLoc = loc;
@@ -124,7 +129,8 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
                     drag.DragSpreadLocs[size_t(p)] = l;
                     if (l >= 0 && l < kLocationCount) {
                         drag.DragSpreadSizes[size_t(p)] = CritLocation(l).GetComponentCritSize(itemID);
-                        drag.DragSpreadStarts[size_t(p)] = CritLocation(l).GetComponentStartCrit(itemID).value_or(0);
+                        drag.DragSpreadStarts[size_t(p)] =
+                            CritLocation(l).GetComponentStartCrit(itemID).value_or(0);
                     } else {
                         drag.DragSpreadSizes[size_t(p)] = 0;
                         drag.DragSpreadStarts[size_t(p)] = 0;
@@ -334,8 +340,7 @@ void DesignEditor::dropSpread(int loc) {
         spread.SlotArmored = drag.DragSlotArmored;
     }
     spread.SetupSpread(CurrentMech());
-    if (showSpreadDialog)
-        showSpreadDialog(spread);
+    if (showSpreadDialog) showSpreadDialog(spread);
     if (!spread.Closed) spread.PButCancel_Click();  // closed by its frame, or no dialog at all
     if (!spread.Cancel) markArtemis(index);
     drag.DragSpreadable = false;

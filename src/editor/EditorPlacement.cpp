@@ -39,16 +39,18 @@ void DesignEditor::PlaceDraggedItem(int loc, int start) {
     const bool fromGrid = drag.DragFromGrid;
     // A system item keeps its own id; a generic unit takes the lowest free instance number
     // of the grid it goes to.
-    const QString id = fromGrid && !drag.DragItemID.isEmpty() && !hasInstanceNumber(drag.DragItemID)
-                           ? drag.DragItemID
-                           : drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID));
+    const QString id =
+        fromGrid && !drag.DragItemID.isEmpty() && !hasInstanceNumber(drag.DragItemID)
+            ? drag.DragItemID
+            : drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID));
     for (int i = 0; i < drag.DragItemSlots; ++i) {
         const int slot = start + i;
         if (slot >= grid.MaxSlots()) break;
         if (grid.TSlotActive(slot)) UnallocateSlot(loc, slot, true);
-        const QString text = fromGrid && i < drag.DragItemTexts.size() ? drag.DragItemTexts.at(i) : drag.DragItemText;
-        grid.ChangeCrit(text, slot, false, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked, true,
-                        fromGrid && drag.DragSlotArmored, id);
+        const QString text =
+            fromGrid && i < drag.DragItemTexts.size() ? drag.DragItemTexts.at(i) : drag.DragItemText;
+        grid.ChangeCrit(text, slot, false, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked,
+                        true, fromGrid && drag.DragSlotArmored, id);
     }
     grid.RefreshCrits();
     if (drag.source == DragSource::UnallocatedItems) {
@@ -82,8 +84,8 @@ int DesignEditor::PlaceDraggedWeapon(int n, int loc, int start) {
     for (int i = 0; i < slotCount; ++i) {
         const int slot = start + i;
         if (grid.TSlotActive(slot)) UnallocateSlot(loc, slot, true);
-        grid.ChangeCrit(text, slot, true, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked, true,
-                        fromGrid && drag.DragSlotArmored, itemID);
+        grid.ChangeCrit(text, slot, true, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked,
+                        true, fromGrid && drag.DragSlotArmored, itemID);
     }
     CurrentMech().AlterWeapon(qint16(id), qint16(loc), qint16(start), true);
     changed(EditorPane::Crits);
@@ -121,8 +123,8 @@ void DesignEditor::RestoreDraggedItem() {
         markArtemis(index);
         const auto write = [&](MechCritLocation& g, int slot) {
             if (slot < 0 || slot >= g.MaxSlots()) return;
-            g.ChangeCrit(text, slot, true, drag.DragSlotSpecial, drag.DragSlotLocked, true, drag.DragSlotArmored,
-                         itemID);
+            g.ChangeCrit(text, slot, true, drag.DragSlotSpecial, drag.DragSlotLocked, true,
+                         drag.DragSlotArmored, itemID);
             if (drag.DragSlotBaseArmored) g.SlotBaseArmored(slot, true);
         };
         if (drag.DragIsSpread) {
@@ -169,16 +171,18 @@ void DesignEditor::RestoreDraggedItem() {
         artemisMark_ = false;
     } else {
         // The item comes back with its own id and each slot with its own text.
-        const QString id = drag.DragItemID.isEmpty()
-                               ? drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID))
-                               : drag.DragItemID;
+        const QString id =
+            drag.DragItemID.isEmpty()
+                ? drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID))
+                : drag.DragItemID;
         for (int j = 0; j < drag.DragItemSlots; ++j) {
             // Each slot back to the place it was taken from.
-            const int slot = j < drag.DragItemSlotIndexes.size() ? drag.DragItemSlotIndexes.at(j) : drag.DragSourceStart + j;
+            const int slot = j < drag.DragItemSlotIndexes.size() ? drag.DragItemSlotIndexes.at(j)
+                                                                 : drag.DragSourceStart + j;
             if (slot < 0 || slot >= grid.MaxSlots()) continue;
             const QString text = j < drag.DragItemTexts.size() ? drag.DragItemTexts.at(j) : drag.DragItemText;
-            grid.ChangeCrit(text, slot, false, drag.DragSlotSpecial, drag.DragSlotLocked, true, drag.DragSlotArmored,
-                            id);
+            grid.ChangeCrit(text, slot, false, drag.DragSlotSpecial, drag.DragSlotLocked, true,
+                            drag.DragSlotArmored, id);
             if (drag.DragSlotBaseArmored) grid.SlotBaseArmored(slot, true);
         }
     }

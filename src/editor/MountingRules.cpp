@@ -29,8 +29,9 @@ void refuse(MountVerdict& v, const char* text, MsgIcon icon = MsgIcon::Informati
 QString ActuatorRefusalText(const QString& weaponName) {
     return QStringLiteral("Unable to mount the ") + weaponName +
            QStringLiteral(" due to the actuators that are installed. ") +
-           QStringLiteral("On an omni-mech, you may not have lower or hand actuators in an arm that mounts a "
-                          "PPC, Gauss Rifle or Autocannon.");
+           QStringLiteral(
+               "On an omni-mech, you may not have lower or hand actuators in an arm that mounts a "
+               "PPC, Gauss Rifle or Autocannon.");
 }
 
 bool OmniArmClosed(const Mech& mech, int weaponDbIndex, int location) {

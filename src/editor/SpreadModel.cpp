@@ -16,13 +16,17 @@ QString SpreadInfoText(int totalSlots) {
     return QStringLiteral("This weapon can be spread across several locations. You have a total of ") +
            QString::number(totalSlots) +
            QStringLiteral(" slots to allocate. Below is the list of possible locations. ") +
-           QStringLiteral("Next to each location is the maximum slots that can be allocated there due to space ") +
-           QStringLiteral("limitations. These limitations are due to free/unlocked crits that are next to each "
-                          "other. ") +
-           QStringLiteral("Due to programming complexities, the slots allocated in the secondary location are "
-                          "filled from ") +
-           QStringLiteral("the top down. Also, the max-free slots within this location are determined in the "
-                          "same fashion.");
+           QStringLiteral(
+               "Next to each location is the maximum slots that can be allocated there due to space ") +
+           QStringLiteral(
+               "limitations. These limitations are due to free/unlocked crits that are next to each "
+               "other. ") +
+           QStringLiteral(
+               "Due to programming complexities, the slots allocated in the secondary location are "
+               "filled from ") +
+           QStringLiteral(
+               "the top down. Also, the max-free slots within this location are determined in the "
+               "same fashion.");
 }
 
 SpreadModel::SpreadModel(DesignEditor& mainForm) : MainForm(mainForm) {

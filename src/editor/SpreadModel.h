@@ -24,7 +24,7 @@ public:
     DesignEditor& MainForm;
     int PrimaryLoc = -1;  // the location dropped on; its grid's current slot is the slot
     int TotalSlots = 0;
-    int WeaponID = -1;    // the weapon's instance number
+    int WeaponID = -1;  // the weapon's instance number
     QString WeaponName;
     // The flags the written slots get: a grid-dragged weapon keeps its own, as a plain
     // placement does; a weapon from the list gets none.

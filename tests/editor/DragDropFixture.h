@@ -47,11 +47,15 @@ protected:
         return out;
     }
 
-    static QString Text(DesignEditor& ed, int loc, int slot) { return ed.CritLocation(loc).SlotAt(slot)->Text; }
+    static QString Text(DesignEditor& ed, int loc, int slot) {
+        return ed.CritLocation(loc).SlotAt(slot)->Text;
+    }
     static QString Id(DesignEditor& ed, int loc, int slot) { return ed.CritLocation(loc).SlotItemID(slot); }
 
     // The row number of an item code in the unplaced items (0: none).
-    static int Row(DesignEditor& ed, const QString& code) { return ed.UnallocatedItems().FindRowByCode(code).value_or(0); }
+    static int Row(DesignEditor& ed, const QString& code) {
+        return ed.UnallocatedItems().FindRowByCode(code).value_or(0);
+    }
 
     // The mounted weapon with that instance number.
     static MountedWeapon Weapon(DesignEditor& ed, int id) {

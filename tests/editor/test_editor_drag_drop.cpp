@@ -29,9 +29,10 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
     ed.GridDragDrop(RT);
     EXPECT_FALSE(ed.drag.DropAllowed);
     const QStringList rt = Slots(ed.CritLocation(RT));
-    EXPECT_EQ(rt.mid(0, 5), QStringList({"Large Laser|" + QString::number(ids[0]), "Large Laser|" + QString::number(ids[0]),
-                                         "Medium Laser|" + QString::number(ids[1]),
-                                         "Medium Laser|" + QString::number(ids[2]), "Roll Again|-1"}));
+    EXPECT_EQ(rt.mid(0, 5),
+              QStringList({"Large Laser|" + QString::number(ids[0]), "Large Laser|" + QString::number(ids[0]),
+                           "Medium Laser|" + QString::number(ids[1]),
+                           "Medium Laser|" + QString::number(ids[2]), "Roll Again|-1"}));
     EXPECT_EQ(Weapon(ed, ids[2]).StartCrit, 3);
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(),
               QStringList({"(RT) Large Laser", "(RT) Medium Laser", "(RT) Medium Laser"}));
@@ -147,9 +148,16 @@ const QString kActuators = ActuatorRefusalText("Autocannon/10");
 INSTANTIATE_TEST_SUITE_P(
     Table, MountingRulesTest,
     ::testing::Values(
-        MountCase{"combine, no mods", 0, 0, false, 435, LA, {"Combines may only be mounted on a utility mech."}},
+        MountCase{
+            "combine, no mods", 0, 0, false, 435, LA, {"Combines may only be mounted on a utility mech."}},
         MountCase{"combine, utility quad", 3, 1, false, 435, LT, {"Combines may not be mounted on a quad."}},
-        MountCase{"combine, utility biped torso", 3, 0, false, 436, LT, {"Combines may only be mounted in the arms."}},
+        MountCase{"combine, utility biped torso",
+                  3,
+                  0,
+                  false,
+                  436,
+                  LT,
+                  {"Combines may only be mounted in the arms."}},
         MountCase{"combine, utility biped arm", 3, 0, false, 435, RA, {}},
         MountCase{"lift hoist", 0, 0, false, 437, RT, {"Lifthoists may only be mounted on a utility mech."}},
         MountCase{"chainsaw", 0, 0, false, 440, RA, {"Chainsaws may only be mounted on a utility mech."}},
@@ -158,7 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{"A-Pod, biped torso", 0, 0, false, 366, LT, {"A-Pods can only be mounted in the legs."}},
         MountCase{"A-Pod, biped leg", 0, 0, false, 367, RL, {}},
         MountCase{"A-Pod, quad front leg", 0, 1, false, 366, LA, {}},
-        MountCase{"grenade launcher, arm", 0, 0, false, 370, RA, {"Grenade Launchers can only be mounted in the torsos."}},
+        MountCase{"grenade launcher, arm",
+                  0,
+                  0,
+                  false,
+                  370,
+                  RA,
+                  {"Grenade Launchers can only be mounted in the torsos."}},
         MountCase{"grenade launcher, centre", 0, 0, false, 375, CT, {}},
         MountCase{"cowl, torso", 0, 0, false, 376, LT, {"A Cowl can only be mounted in the head."}},
         MountCase{"cowl, head", 0, 0, false, 376, HD, {}},
@@ -180,8 +194,9 @@ TEST_F(DragDropTest, JumpJetsGoIntoTorsosAndLegsOnly) {
         int loc;
         bool biped, quad;
     };
-    for (const Row& r : {Row{LA, false, true}, Row{LT, true, true}, Row{LL, true, true}, Row{RL, true, true},
-                         Row{RT, true, true}, Row{RA, false, true}, Row{CT, true, true}, Row{HD, false, false}}) {
+    for (const Row& r :
+         {Row{LA, false, true}, Row{LT, true, true}, Row{LL, true, true}, Row{RL, true, true},
+          Row{RT, true, true}, Row{RA, false, true}, Row{CT, true, true}, Row{HD, false, false}}) {
         EXPECT_EQ(ItemMountAllowed(biped, "cJJ", r.loc), r.biped) << r.loc;
         EXPECT_EQ(ItemMountAllowed(quad, "cJJ", r.loc), r.quad) << r.loc;
         EXPECT_TRUE(ItemMountAllowed(biped, "cHS", r.loc));
@@ -514,7 +529,8 @@ TEST_F(DragDropTest, AGridDragThatEndsOffTheGridsPutsTheItemBack) {
     ed.EndGridDrag();
     EXPECT_EQ(Id(ed, RT, 6), "cHS0");
     EXPECT_EQ(ed.UnallocatedItems().RowCount(), rowsBefore);
-    EXPECT_EQ(ed.UnallocatedItems().Row(Row(ed, "cHS")).count, hsBefore) << "the unit is not lost nor counted twice";
+    EXPECT_EQ(ed.UnallocatedItems().Row(Row(ed, "cHS")).count, hsBefore)
+        << "the unit is not lost nor counted twice";
     ed.EndGridDrag();  // nothing out: nothing happens
     EXPECT_EQ(Id(ed, RT, 6), "cHS0");
 }
@@ -561,6 +577,18 @@ TEST_F(DragDropTest, TheSlotsOfASystemItemApartFromEachOtherComeBackToTheirPlace
     EXPECT_FALSE(rt.TSlotActive(0));
     ed.EndGridDrag();
     EXPECT_EQ(Slots(rt).mid(0, 3), QStringList({"Cockpit|cCP", "Roll Again|-1", "Sensors|cCP"}));
+}
+
+TEST_F(DragDropTest, FixedPartsAndUnknownWeaponsAreNotPickedUp) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    EXPECT_FALSE(ed.StartGridDrag(CT, 0)) << "engine";
+    EXPECT_FALSE(ed.StartGridDrag(LA, 0)) << "shoulder";
+    EXPECT_FALSE(ed.StartGridDrag(RT, 0)) << "empty";
+    ed.CritLocation(RT).ChangeCrit("Ghost", 2, true, false, false, true, false, "77");
+    EXPECT_FALSE(ed.StartGridDrag(RT, 2));
+    EXPECT_EQ(Id(ed, RT, 2), "77") << "left where it is";
+    EXPECT_FALSE(ed.drag.GridItemOut);
 }
 
 TEST_F(DragDropTest, ADropIsMadeOnce) {

@@ -25,10 +25,11 @@ GridDragDrop::GridDragDrop(CritLocationsPane& pane, DesignEditor& editor, QWidge
                 const int hit = state == 1 ? -1 : editor_.CritLocation(location).CurrentSlot();
                 editor_.GridDragOver(location, hit, state);
             });
-    connect(&pane, &CritLocationsPane::DragDrop, this, [this](int location, const QString& source, float, float) {
-        if (DragSourceFromName(source) == DragSource::None) return;
-        editor_.GridDragDrop(location);
-    });
+    connect(&pane, &CritLocationsPane::DragDrop, this,
+            [this](int location, const QString& source, float, float) {
+                if (DragSourceFromName(source) == DragSource::None) return;
+                editor_.GridDragDrop(location);
+            });
     connect(&pane, &CritLocationsPane::SlotDoubleClick, this,
             [this](int location, int slot) { editor_.SlotDoubleClick(location, slot); });
     connect(&pane, &CritLocationsPane::FocusChanged, this,

@@ -10,8 +10,8 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -99,7 +99,8 @@ TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
     EXPECT_EQ(Lit(RT), QList<int>({2, 3, 4})) << "the run the three slots would take";
     const QImage shot = pane->grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    if (!qEnvironmentVariableIsEmpty("QX_SHOT_DIR")) shot.save(qEnvironmentVariable("QX_SHOT_DIR") + "/drag_hover.png");
+    if (!qEnvironmentVariableIsEmpty("QX_SHOT_DIR"))
+        shot.save(qEnvironmentVariable("QX_SHOT_DIR") + "/drag_hover.png");
 
     Over(RT, 11, *data);
     EXPECT_FALSE(ed->drag.DropAllowed);
@@ -178,8 +179,8 @@ TEST_F(GridDragDropWidgets, ADoubleClickOnTheWidgetTakesTheItemOut) {
     ASSERT_TRUE(ed->CritLocation(RT).TSlotActive(0));
     ed->SetSaved(true);
     MechCritLocationWidget* w = pane->GridWidget(RT);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(Centre(RT, 0)), w->mapToGlobal(QPointF(Centre(RT, 0))),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(Centre(RT, 0)),
+                    w->mapToGlobal(QPointF(Centre(RT, 0))), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &dbl);
     EXPECT_FALSE(ed->CritLocation(RT).TSlotActive(0));
     EXPECT_FALSE(ed->IsSaved());
@@ -195,11 +196,12 @@ TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsIt
     // Should the platform run the drag loop, the drag is given up at once.
     QTimer::singleShot(0, [] { QDrag::cancel(); });
     MechCritLocationWidget* w = pane->GridWidget(RT);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(Centre(RT, 3)), w->mapToGlobal(QPointF(Centre(RT, 3))),
-                      Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(Centre(RT, 3)),
+                      w->mapToGlobal(QPointF(Centre(RT, 3))), Qt::LeftButton, Qt::LeftButton,
+                      Qt::ControlModifier);
     QApplication::sendEvent(w, &press);
     // The press picked the laser up from its grid ...
-    EXPECT_EQ(ed->drag.source, DragSource::Grid);
+    EXPECT_TRUE(ed->drag.DragFromGrid);
     EXPECT_EQ(ed->drag.DragSourceLoc, RT);
     EXPECT_EQ(ed->drag.DragWeaponIDs, QList<int>({ml}));
     // ... and the drag that ended without a drop put it back.
