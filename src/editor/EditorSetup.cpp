@@ -19,8 +19,7 @@ void DesignEditor::ConnectSetupHandlers() {
     ConnectMovementHandlers();
     setup.cmboTechBase.onClick = [this] { cmboTechBase_Click(); };
     setup.cmboTechLevel.onClick = [this] { cmboTechLevel_Click(); };
-    setup.cmboMechType.onClick = [this] { cmboMechType_Click(); };
-    setup.cmboMechMod.onClick = [this] { cmboMechMod_Click(); };
+    ConnectChassisHandlers();
     ConnectRefreshHandlers();
     ConnectWeaponHandlers();
 }
@@ -40,45 +39,6 @@ void DesignEditor::cmboTechLevel_Click() {
     if (!ok || value == CurrentMech().TechLevel()) return;
     CurrentMech().SetTechLevel(value);
     UpdateAvailableTech();
-}
-
-void DesignEditor::cmboMechType_Click() {
-    if (isBusy_) return;
-    const std::optional<qint16> value = gGetMoveTypeIdx(setup.cmboMechType.Text());
-    if (!value || *value == CurrentMech().MechMoveType()) return;
-    CurrentMech().SetMechMoveType(*value);
-    const bool quad = *value == 1;
-    crits.titles[0] = quad ? QStringLiteral("Front Left Leg") : QStringLiteral("Left Arm");
-    crits.titles[5] = quad ? QStringLiteral("Front Right Leg") : QStringLiteral("Right Arm");
-    crits.titles[2] = quad ? QStringLiteral("Rear Left Leg") : QStringLiteral("Left Leg");
-    crits.titles[3] = quad ? QStringLiteral("Rear Right Leg") : QStringLiteral("Right Leg");
-    // Front legs have six slots with the leg actuators; arms get their twelve back.
-    LimitCriticalSlots(quad ? 6 : -6, 0, 0);
-    for (qint16 i = 0; i < 4; ++i) {
-        CritLocation(0).ChangeCrit(gGetActuatorItemName(i, quad), i, false, false, true, true, false, kNoItemID);
-        CritLocation(5).ChangeCrit(gGetActuatorItemName(i, quad), i, false, false, true, true, false, kNoItemID);
-        for (auto* arm : {&setup.CBoxLAActs, &setup.CBoxRAActs}) (*arm)[i].enabled = !quad && i >= 2;
-    }
-    CaptionActuatorBoxes();
-    setup.cmboPhysicals.enabled = !quad;
-    RefreshAllCrits();
-    // Front legs and arms differ in structure: the armor is cut back to the new caps, and the
-    // diagram changes its outline.
-    armorPane.CheckValidArmor();
-    armorPane.PaintCorrectPicture(true);
-    armorPane.RefreshArmorDiagram();
-    UpdateAllTonnages(true);
-}
-
-void DesignEditor::cmboMechMod_Click() {
-    if (isBusy_) return;
-    const qint16 value = gGetMechModIdx(setup.cmboMechMod.Text());
-    const qint16 old = CurrentMech().MechMod();
-    if (value == old) return;
-    CurrentMech().SetMechMod(value);
-    if (value == 2) setup.PButLockChassis.enabled = true;
-    if (old == 2) setup.PButLockChassis.enabled = false;
-    UpdateAllTonnages(false);
 }
 
 // ---- tech availability ---------------------------------------------------------------------
