@@ -304,6 +304,35 @@ public:
     // The arm grids are hidden while the design is armless.
     bool CritGridVisible(int location) const;
 
+    // ---- engine, gyro, cockpit and turrets (EditorEngine.cpp, EditorGyro.cpp,
+    // EditorCockpit.cpp, EditorTurrets.cpp) ----
+    // Lays the engine named by the engine combo's text: the old engine slots of both side
+    // torsos and the centre torso emptied, the room tested, then the new slots from the top
+    // of each grid (unlocked occupants sent back to their lists). False when a location
+    // lacks room; the old engine's slots are then already gone.
+    bool ResetEngine();
+    // False for a slot of a locked OmniMech base chassis, an empty slot, and a slot without
+    // an item or holding the engine or the gyro.
+    bool TSlotMovable(int loc, int slot);
+    // The largest engine rating of an engine type (the walking maximum is this / tonnage).
+    static int MaxEngineRating(int engineType);
+    // The standard gyro: the combo on "Standard", the gyro slots laid again in the first
+    // unlocked centre-torso slots, type 0.
+    void ResetGyro();
+    // The standard cockpit: the combo on "Standard", the head laid again, the added cockpit
+    // slots and a head turret removed, type 0.
+    void ResetCockpit();
+    // Tests and applies a change between two different cockpit types; a refusal is shown and
+    // leaves the design as it was.
+    void ChangeCockpit(int oldType, int newType);
+    // Removes the added cockpit slots of the design's current cockpit type.
+    void ClearCockpitCrits();
+    // Remove one turret (its mechanism and the turret marks of its weapons), or all three.
+    void ClearHTurret();
+    void ClearLTTurret();
+    void ClearRTTurret();
+    void ClearTurrets();
+
     // ---- chassis type, modifications and OmniMech variant choice, tech availability, tech
     // base and rules level (EditorChassis.cpp, EditorMods.cpp, EditorTechAvailability.cpp,
     // EditorTechBase.cpp) ----
@@ -385,7 +414,6 @@ private:
     void ResetArmActuators();
     void ResetSupercharger();
     void ResetArmor();
-    void ResetCockpit();
     void ResetHS();
     void ResetIS();
     void ClearJJs();
@@ -457,4 +485,13 @@ private:
     // The common half of ResetArmor and ResetIS, AdjustArmorCrits and AdjustISCrits.
     void resetSlotItem(const QString& code, int needed, const QString& name);
     void adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName);
+
+    // ---- handlers of engine, gyro, cockpit and turrets (see the public block) ----
+    void ConnectComponentHandlers();
+    void cmboEngType_Click();
+    void cmboGyroType_Click();
+    void cmboCockpitType_Click();
+    // The three turret boxes: 0 head, 1 left torso, 2 right torso.
+    void turretBox_Click(int turret);
+    void clearTurret(int turret);
 };

@@ -85,12 +85,3 @@ void DesignEditor::CaptionActuatorBoxes() {
         setup.CBoxRAActs[i].caption = gGetActuatorName(i, leg);
     }
 }
-
-// ---- the new-design helpers: each takes one attribute's slot items off the grids and the
-// unallocated rows and puts its controls back ----
-
-void DesignEditor::ResetCockpit() {
-    // The default layout holds the standard cockpit; the head turret goes with any other.
-    armor.CBoxHTurret.SetValue(false);
-}
-

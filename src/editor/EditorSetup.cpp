@@ -22,6 +22,7 @@ void DesignEditor::ConnectSetupHandlers() {
     ConnectChassisHandlers();
     ConnectRefreshHandlers();
     ConnectWeaponHandlers();
+    ConnectComponentHandlers();
 }
 
 void DesignEditor::cmboTechBase_Click() {
@@ -184,8 +185,9 @@ void DesignEditor::UpdateAvailableTech() {
                 mech.SetTargSysType(0);
             } else if (&combo == &setup.cmboEngType) {
                 mech.SetEngineType(0);
+                ResetEngine();
             } else if (&combo == &setup.cmboGyroType) {
-                mech.SetGyroType(0);
+                ResetGyro();
             } else if (&combo == &armor.cmboArmorType) {
                 mech.SetArmorType(0);
                 ResetArmor();

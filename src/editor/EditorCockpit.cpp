@@ -1,0 +1,352 @@
+// The cockpit: the head layout of each cockpit type, the added cockpit slots of the command
+// console (head) and the torso-mounted cockpit (centre and side torsos), the cockpit type
+// handler with its refusals, and the standard cockpit of a reset.
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+
+constexpr int kLeftTorso = 1;
+constexpr int kRightTorso = 4;
+constexpr int kCenterTorso = 6;
+constexpr int kHead = 7;
+const QString kCockpitItem = QStringLiteral("cCP");
+
+enum Cockpit : int { kStandard = 0, kConsole = 1, kSmall = 2, kTorso = 3, kImaging = 4 };
+
+// One refusal of a cockpit change: its title, text and whether the put-back of the combo
+// is made with the handlers held off.
+struct Refusal {
+    const char* title;
+    const char* text;
+    bool busy;
+};
+
+// The refusals by their codes.
+const Refusal R1{"Unable to restore cockpit",
+                 "Unable to restore the standard cockpit due to the last item in the head being locked.", true};
+const Refusal C1{"Unable to change cockpit",
+                 "Unable to change to a standard cockpit due to the first item in the head being locked.", true};
+const Refusal C2{"Unable to change cockpit",
+                 "Unable to change to a standard cockpit due to the third item in the head being locked.", true};
+const Refusal C3{"Unable to change cockpit",
+                 "Unable to change to a standard cockpit due to the last item in the head being locked.", true};
+const Refusal T1{"Unable to change cockpit", "Command Consoles can only be mounted on heavy or assault mechs.", false};
+const Refusal R2{"Unable to restore cockpit",
+                 "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
+                 "last item in the head being locked.",
+                 true};
+const Refusal R3{"Unable to restore cockpit",
+                 "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
+                 "first item in the head being locked.",
+                 true};
+const Refusal R4{"Unable to restore cockpit",
+                 "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
+                 "third item in the head being locked.",
+                 true};
+const Refusal N1{"Unable to change cockpit",
+                 "Unable to switch to a Command Console since there are no free slots in the head to mount it.",
+                 false};
+const Refusal N2{"Unable to change cockpit",
+                 "Unable to switch to a Command Console since there are no free slots in the head to mount it. You "
+                 "must be able to switch to a standard cockpit first and then install the command console.",
+                 false};
+const Refusal S1{"Unable to change cockpit",
+                 "Unable to change to a small cockpit due to the first item in the head being locked.", true};
+const Refusal S2{"Unable to change cockpit",
+                 "Unable to change to a small cockpit due to the third item in the head being locked.", true};
+const Refusal E1{"Unable to change cockpit",
+                 "Unable to change to an Enhanced Imaging cockpit due to the last item in the head being locked.",
+                 true};
+const Refusal E2{"Unable to change cockpit",
+                 "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
+                 "the first item in the head being locked.",
+                 true};
+const Refusal E3{"Unable to change cockpit",
+                 "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
+                 "the third item in the head being locked.",
+                 true};
+const Refusal E4{"Unable to change cockpit",
+                 "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
+                 "the last item in the head being locked.",
+                 true};
+const Refusal M1{"Unable to change cockpit",
+                 "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the center "
+                 "torso to mount the cockpit and the extra sensors crit.",
+                 false};
+const Refusal M2{"Unable to change cockpit",
+                 "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the right "
+                 "torso to mount the extra life support crit.",
+                 false};
+const Refusal M3{"Unable to change cockpit",
+                 "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the left "
+                 "torso to mount the extra life support crit.",
+                 false};
+
+using LockTests = std::initializer_list<std::pair<int, const Refusal*>>;
+
+}  // namespace
+
+void DesignEditor::cmboCockpitType_Click() {
+    if (isBusy_) return;
+    const qint16 old = CurrentMech().CockpitType();
+    const qint16 value = gGetCockpitIdx(setup.cmboCockpitType.Text());
+    if (old != value) ChangeCockpit(old, value);
+}
+
+void DesignEditor::ChangeCockpit(int oldType, int newType) {
+    DebugTrace(QStringLiteral("Processing: ChangeCockpit"));
+    if (oldType == newType) return;
+    Mech& mech = CurrentMech();
+    MechCritLocation& head = CritLocation(kHead);
+
+    // A refusal: the message, then the combo back on the old type; the design is untouched.
+    auto refuse = [&](const Refusal& r) {
+        Services().message(QString::fromLatin1(r.text), QString::fromLatin1(r.title), MsgButtons::Ok,
+                           MsgIcon::Critical);
+    };
+    auto putBack = [&](bool busy) {
+        PutBack(setup.cmboCockpitType, gGetCockpitName(qint16(oldType)),
+                busy ? PutBackForm::BusyRaised : PutBackForm::BusyDown);
+    };
+    auto refused = [&](const Refusal& r) {
+        refuse(r);
+        putBack(r.busy);
+    };
+    // Every lock test of a row is made, each failing one shown; any failure refuses.
+    auto lockTests = [&](LockTests tests) {
+        bool failed = false;
+        for (const auto& [slot, refusal] : tests) {
+            if (head.TSlotLocked(slot)) {
+                refuse(*refusal);
+                failed = true;
+            }
+        }
+        if (failed) putBack(true);
+        return !failed;
+    };
+    auto headRoom = [&](int needed, const Refusal& r) {
+        if (head.CountUnlockedSlots() >= needed) return true;
+        refused(r);
+        return false;
+    };
+
+    auto freeSlot = [&](int slot) {
+        if (head.TSlotActive(slot)) UnallocateSlot(kHead, slot, true);
+    };
+    auto write = [&](int slot, const char* text) {
+        head.ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false, kNoItemID);
+    };
+    auto empty = [&](int slot) { head.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID); };
+    auto place = [&](const QString& text, int loc) {
+        MechCritLocation& grid = CritLocation(loc);
+        const std::optional<int> slot = grid.FindFirstUnlocked();
+        if (!slot) return;
+        if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
+        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCockpitItem);
+    };
+    // The head turret box: unticked (its handler removes a fitted head turret) and shown
+    // only with the torso-mounted cockpit.
+    auto turret = [&](bool shown) {
+        armor.CBoxHTurret.SetValue(false);
+        // With the handlers held off the box's handler did not run: the turret goes here.
+        if (mech.HTurret()) ClearHTurret();
+        armor.CBoxHTurret.visible = shown;
+    };
+    // Leaving the torso-mounted cockpit: the head turret off, its extras off, head slots 0,
+    // 2 and 5 laid again. The turret goes first, so that a turret-mounted weapon sent back
+    // from the head loses its turret mark with the others.
+    auto leaveTorso = [&](const char* cockpitText) {
+        turret(false);
+        ClearCockpitCrits();
+        freeSlot(0);
+        freeSlot(2);
+        freeSlot(5);
+        write(0, "Life Support");
+        write(2, cockpitText);
+        write(5, "Life Support");
+    };
+
+    switch (newType) {
+        case kStandard:
+            switch (oldType) {
+                case kConsole: ClearCockpitCrits(); break;
+                case kSmall:
+                    if (!lockTests({{5, &R1}})) return;
+                    freeSlot(5);
+                    write(2, "Cockpit");
+                    write(5, "Life Support");
+                    break;
+                case kTorso:
+                    if (!lockTests({{0, &C1}, {2, &C2}, {5, &C3}})) return;
+                    leaveTorso("Cockpit");
+                    break;
+                case kImaging: write(2, "Cockpit"); break;
+                default: break;
+            }
+            break;
+
+        case kConsole:
+            if (mech.Tonnage() < 60) {
+                refused(T1);
+                return;
+            }
+            switch (oldType) {
+                case kStandard:
+                    if (!headRoom(1, N1)) return;
+                    break;
+                case kSmall:
+                    if (!lockTests({{5, &R2}}) || !headRoom(2, N2)) return;
+                    freeSlot(5);
+                    write(2, "Cockpit");
+                    write(5, "Life Support");
+                    break;
+                case kTorso:
+                    if (!lockTests({{0, &R3}, {2, &R4}, {5, &R2}}) || !headRoom(4, N2)) return;
+                    leaveTorso("Cockpit");
+                    break;
+                case kImaging:
+                    if (!headRoom(1, N2)) return;
+                    write(2, "Cockpit");
+                    break;
+                default: break;
+            }
+            place(gGetCockpitName(kConsole), kHead);
+            break;
+
+        case kSmall:
+            switch (oldType) {
+                case kTorso:
+                    if (!lockTests({{0, &S1}, {2, &S2}})) return;
+                    turret(false);
+                    ClearCockpitCrits();
+                    freeSlot(0);
+                    freeSlot(2);
+                    write(0, "Life Support");
+                    break;
+                case kConsole:
+                    ClearCockpitCrits();
+                    empty(5);
+                    break;
+                default: empty(5); break;
+            }
+            write(2, "Small Cockpit");
+            break;
+
+        case kTorso: {
+            if (CritLocation(kCenterTorso).CountUnlockedSlots() < 2) {
+                refused(M1);
+                return;
+            }
+            if (CritLocation(kRightTorso).CountUnlockedSlots() < 1) {
+                refused(M2);
+                return;
+            }
+            if (CritLocation(kLeftTorso).CountUnlockedSlots() < 1) {
+                refused(M3);
+                return;
+            }
+            ClearCockpitCrits();
+            empty(0);
+            empty(2);
+            if (oldType != kSmall) empty(5);
+            place(QStringLiteral("Torso-Mounted Cockpit"), kCenterTorso);
+            place(QStringLiteral("Sensors"), kCenterTorso);
+            CritLocation(kCenterTorso).RefreshCrits();
+            place(QStringLiteral("Life Support"), kRightTorso);
+            CritLocation(kRightTorso).RefreshCrits();
+            place(QStringLiteral("Life Support"), kLeftTorso);
+            CritLocation(kLeftTorso).RefreshCrits();
+            turret(true);
+            break;
+        }
+
+        case kImaging:
+            switch (oldType) {
+                case kConsole:
+                    ClearCockpitCrits();
+                    write(2, "Enhanced Imaging Cockpit");
+                    break;
+                case kSmall:
+                    if (!lockTests({{5, &E1}})) return;
+                    freeSlot(5);
+                    write(2, "Enhanced Imaging Cockpit");
+                    write(5, "Life Support");
+                    break;
+                case kTorso:
+                    if (!lockTests({{0, &E2}, {2, &E3}, {5, &E4}})) return;
+                    leaveTorso("Enhanced Imaging Cockpit");
+                    break;
+                default: write(2, "Enhanced Imaging Cockpit"); break;
+            }
+            break;
+
+        default: return;
+    }
+
+    head.RefreshCrits();
+    RefreshSelectedWeapons();
+    mech.SetCockpitType(qint16(newType));
+    changed(EditorPane::All);
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::ClearCockpitCrits() {
+    const qint16 type = CurrentMech().CockpitType();
+    auto clear = [this](int loc) {
+        CritLocation(loc).RemoveSpecial(kCockpitItem);
+        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    };
+    if (type == kConsole) {
+        clear(kHead);
+    } else if (type == kTorso) {
+        clear(kCenterTorso);
+        clear(kRightTorso);
+        clear(kLeftTorso);
+    }
+}
+
+void DesignEditor::ResetCockpit() {
+    DebugTrace(QStringLiteral("Processing: ResetCockpit"));
+    Mech& mech = CurrentMech();
+    {
+        // The combo shows the standard cockpit (or its first entry); its handler stays out.
+        ScopedFlag<bool> busy(isBusy_, true);
+        int index = -1;
+        if (!TSearchCombo(gGetCockpitName(0), setup.cmboCockpitType, index) &&
+            !setup.cmboCockpitType.items.isEmpty())
+            index = 0;
+        if (index >= 0) setup.cmboCockpitType.Choose(index);
+    }
+    // A head turret needs the torso-mounted cockpit: it goes with it, as it does when the
+    // cockpit is changed through its combo (first, so that a turret-mounted weapon sent
+    // back from the head below loses its mark).
+    {
+        ScopedFlag<bool> busy(isBusy_, true);
+        armor.CBoxHTurret.SetValue(false);
+    }
+    if (mech.HTurret()) ClearHTurret();
+    armor.CBoxHTurret.visible = false;
+    MechCritLocation& head = CritLocation(kHead);
+    // An item placed where the standard cockpit has its parts goes back to its list.
+    for (int slot : {0, 5, 2})
+        if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) UnallocateSlot(kHead, slot, true);
+    head.ChangeCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false, kNoItemID);
+    head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
+    head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
+    for (int loc : {kHead, kCenterTorso, kRightTorso, kLeftTorso}) {
+        CritLocation(loc).RemoveSpecial(kCockpitItem);
+        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    }
+    mech.SetCockpitType(0);
+    changed(EditorPane::Crits);
+}

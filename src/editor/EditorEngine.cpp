@@ -1,0 +1,142 @@
+// The engine: its slots in the centre and side torsos, the slot test of movable items, the
+// largest engine rating, and the engine type handler. Also connects the handlers of the
+// gyro, cockpit and turret controls (EditorGyro.cpp, EditorCockpit.cpp, EditorTurrets.cpp).
+
+#include <algorithm>
+
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+
+constexpr int kLeftTorso = 1;
+constexpr int kRightTorso = 4;
+constexpr int kCenterTorso = 6;
+
+const QString kEngineItem = QStringLiteral("cEng");
+
+// The stored text of a slot (not its painted caption, which lags while the grid is not
+// refreshed).
+QString storedText(const MechCritLocation& grid, int slot) {
+    const LocCriticalSlot* s = grid.SlotAt(slot);
+    return s ? s->Text : QString();
+}
+
+void emptySlot(MechCritLocation& grid, int slot) {
+    grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
+}
+
+}  // namespace
+
+void DesignEditor::ConnectComponentHandlers() {
+    setup.cmboEngType.onClick = [this] { cmboEngType_Click(); };
+    setup.cmboGyroType.onClick = [this] { cmboGyroType_Click(); };
+    setup.cmboCockpitType.onClick = [this] { cmboCockpitType_Click(); };
+    armor.CBoxHTurret.onClick = [this] { turretBox_Click(0); };
+    armor.CBoxLTTurret.onClick = [this] { turretBox_Click(1); };
+    armor.CBoxRTTurret.onClick = [this] { turretBox_Click(2); };
+}
+
+int DesignEditor::MaxEngineRating(int engineType) { return LargestEngineRating(qint16(engineType)); }
+
+bool DesignEditor::TSlotMovable(int loc, int slot) {
+    if (loc < 0 || loc >= kLocationCount) return false;
+    const MechCritLocation& grid = CritLocation(loc);
+    if (slot < 0 || slot >= grid.MaxSlots()) return false;
+    bool movable = true;
+    const Mech& mech = CurrentMech();
+    if (mech.IsOmniMech() && mech.OmniBaseLocked()) movable = false;
+    if (!grid.TSlotActive(slot)) movable = false;
+    const QString id = grid.SlotItemID(slot);
+    if (id == kNoItemID || id == kEngineItem || id == QLatin1String("cG")) movable = false;
+    return movable;
+}
+
+bool DesignEditor::ResetEngine() {
+    DebugTrace(QStringLiteral("Processing: ResetEngine"));
+    const qint16 type = gGetEngineIdx(setup.cmboEngType.Text());
+    const QString text = gGetEngineItemName(type);
+    qint16 left = 0, center = 0, right = 0;
+    gGetEngineCrits(left, center, right, type, CurrentMech());
+
+    MechCritLocation& lt = CritLocation(kLeftTorso);
+    MechCritLocation& rt = CritLocation(kRightTorso);
+    MechCritLocation& ct = CritLocation(kCenterTorso);
+
+    // The old engine goes, whatever its flags: every slot naming an engine. Each side torso
+    // is bounded by its own slot count (the two may differ after a slot limit).
+    const int sideSlots = std::max(lt.MaxSlots(), rt.MaxSlots());
+    for (int i = 0; i < sideSlots; ++i)
+        for (MechCritLocation* grid : {&lt, &rt})
+            if (i < grid->MaxSlots() && storedText(*grid, i).contains(QLatin1String("Engine"))) emptySlot(*grid, i);
+    for (int i = 0; i < ct.MaxSlots(); ++i)
+        if (storedText(ct, i).contains(QLatin1String("Engine"))) emptySlot(ct, i);
+
+    if (rt.CountUnlockedSlots() < right || lt.CountUnlockedSlots() < left || ct.CountUnlockedSlots() < center)
+        return false;
+
+    // From the top of each grid: an empty slot is taken, an unlocked occupant goes back to
+    // its list first, a locked slot (fixed part, gyro, cockpit, locked base item) is passed.
+    const struct {
+        int loc;
+        int count;
+    } order[] = {{kRightTorso, right}, {kLeftTorso, left}, {kCenterTorso, center}};
+    for (const auto& o : order) {
+        MechCritLocation& grid = CritLocation(o.loc);
+        int pos = 0;
+        for (int n = 0; n < o.count; ++n) {
+            int taken = -1;
+            for (int i = pos; i < grid.MaxSlots() && taken < 0; ++i) {
+                if (!grid.TSlotActive(i)) {
+                    taken = i;
+                } else if (!grid.TSlotLocked(i)) {
+                    UnallocateSlot(o.loc, i, true);
+                    taken = i;
+                }
+            }
+            if (taken < 0) return false;
+            grid.ChangeCrit(text, taken, false, false, true, true, false, kEngineItem);
+            pos = taken;
+        }
+    }
+    if (!isBusy_) {
+        rt.RefreshCrits();
+        lt.RefreshCrits();
+        ct.RefreshCrits();
+    }
+    changed(EditorPane::Crits);
+    return true;
+}
+
+void DesignEditor::cmboEngType_Click() {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    const qint16 old = mech.EngineType();
+    const QString chosen = setup.cmboEngType.Text();
+    const qint16 value = gGetEngineIdx(chosen);
+    if (value == old) return;
+    // The new type is stored before the room is known: a refusal runs this handler again
+    // for the previous engine, which brings the design back.
+    mech.SetEngineType(value);
+    if (!ResetEngine()) {
+        Services().message(QStringLiteral("There was not enough room to allocate a ") + chosen +
+                               QStringLiteral(" engine, reverting back to a ") + gGetEngineName(old) +
+                               QStringLiteral(" engine."),
+                           QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
+        PutBack(setup.cmboEngType, gGetEngineName(old), PutBackForm::BusyDown);
+        return;
+    }
+    // The low-tech choices differ: the choice lists follow an engine change to or from an
+    // internal combustion engine.
+    if (mech.IsLowtech() || old == 11 || old == 12) UpdateAvailableTech();
+    // The walking maximum of the new engine; a walking value above it is lowered with it.
+    if (mech.Tonnage() > 0) SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
+    CheckSupercharger();
+    CheckCorrectHSCount();
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}

@@ -1,0 +1,117 @@
+// The gyro: its slots in the centre torso, the gyro type handler and the standard gyro of a
+// reset.
+
+#include <optional>
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+
+constexpr int kCenterTorso = 6;
+const QString kGyroItem = QStringLiteral("cG");
+
+struct GyroSlots {
+    int count;
+    const char* text;
+};
+
+// Slots and slot text by gyro type; the extra-light gyro's slots read "XL-Gyro".
+GyroSlots gyroSlots(qint16 type) {
+    switch (type) {
+        case 1: return {2, "Compact Gyro"};
+        case 2: return {4, "Heavy-Duty Gyro"};
+        case 3: return {6, "XL-Gyro"};
+        default: return {4, "Gyro"};
+    }
+}
+
+QString storedText(const MechCritLocation& grid, int slot) {
+    const LocCriticalSlot* s = grid.SlotAt(slot);
+    return s ? s->Text : QString();
+}
+
+}  // namespace
+
+void DesignEditor::cmboGyroType_Click() {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    const qint16 old = mech.GyroType();
+    const std::optional<qint16> idx = gGetGyroIdx(setup.cmboGyroType.Text());
+    if (!idx || *idx == old) return;
+    const qint16 value = *idx;
+    const GyroSlots need = gyroSlots(value);
+    MechCritLocation& ct = CritLocation(kCenterTorso);
+
+    // The old gyro goes first, whatever its flags.
+    for (int i = 0; i < ct.MaxSlots(); ++i)
+        if (storedText(ct, i).contains(QLatin1String("Gyro")))
+            ct.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
+
+    if (ct.CountUnlockedSlots() < need.count) {
+        Services().message(QStringLiteral("There are not enough free crits in the center torso to mount a ") +
+                               gGetGyroName(value) + QStringLiteral(" gyro, reverting back to a ") +
+                               gGetGyroName(old) + QStringLiteral(" gyro."),
+                           QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
+        int index = -1;
+        if (TSearchCombo(gGetGyroName(old), setup.cmboGyroType, index)) {
+            // The design takes the refused type, so that the handler run by the put-back
+            // sees a change and lays the previous gyro again.
+            mech.SetGyroType(value);
+            PutBack(setup.cmboGyroType, gGetGyroName(old), PutBackForm::BusyDown);
+        }
+        return;
+    }
+
+    // From the top of the centre torso: an unlocked occupant goes back to its list, a
+    // locked slot (engine, cockpit, locked base item) is passed, an empty slot is taken.
+    const QString text = QString::fromLatin1(need.text);
+    int pos = 0;
+    for (int n = 0; n < need.count; ++n) {
+        int taken = -1;
+        for (int i = pos; i < ct.MaxSlots() && taken < 0; ++i) {
+            if (ct.TSlotActive(i)) {
+                if (ct.TSlotLocked(i)) continue;
+                UnallocateSlot(kCenterTorso, i, true);
+            }
+            taken = i;
+        }
+        if (taken < 0) break;
+        ct.ChangeCrit(text, taken, false, false, true, true, false, kGyroItem);
+        pos = taken;
+    }
+    RefreshSelectedWeapons();
+    ct.RefreshCrits();
+    mech.SetGyroType(value);
+    changed(EditorPane::Crits);
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::ResetGyro() {
+    DebugTrace(QStringLiteral("Processing: ResetGyro"));
+    {
+        // The combo shows the standard gyro (or its first entry); its handler stays out.
+        ScopedFlag<bool> busy(isBusy_, true);
+        int index = -1;
+        if (!TSearchCombo(gGetGyroName(0), setup.cmboGyroType, index) && !setup.cmboGyroType.items.isEmpty())
+            index = 0;
+        if (index >= 0) setup.cmboGyroType.Choose(index);
+    }
+    MechCritLocation& ct = CritLocation(kCenterTorso);
+    ct.RemoveWeapon(kGyroItem);
+    // Four standard gyro slots in the first unlocked centre-torso slots. With no unlocked
+    // slot left the placement stops: a locked part is never written over.
+    for (int n = 0; n < 4; ++n) {
+        const std::optional<int> slot = ct.FindFirstUnlocked();
+        if (!slot) break;
+        if (ct.TSlotActive(*slot)) UnallocateSlot(kCenterTorso, *slot, true);
+        ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kGyroItem);
+    }
+    if (!isBusy_) ct.RefreshCrits();
+    CurrentMech().SetGyroType(0);
+    changed(EditorPane::Crits);
+}

@@ -1,0 +1,127 @@
+// Turrets: the head turret (its mechanism in the centre torso, its weapons in the head) and
+// the two torso turrets, their check boxes and their removal.
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "design/MountedWeapon.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+
+enum Turret : int { kHeadTurret = 0, kLeftTurret = 1, kRightTurret = 2 };
+
+// Where a turret's mechanism and its weapons sit.
+struct TurretPlace {
+    int mechanism;
+    int weapons;
+};
+constexpr TurretPlace kPlaces[] = {{6, 7}, {1, 1}, {4, 4}};
+
+const QString kTurretItem = QStringLiteral("cTur");
+
+}  // namespace
+
+void DesignEditor::turretBox_Click(int turret) {
+    if (isBusy_) return;
+    Mech& mech = CurrentMech();
+    CheckModel& box = turret == kHeadTurret ? armor.CBoxHTurret
+                      : turret == kLeftTurret ? armor.CBoxLTTurret
+                                              : armor.CBoxRTTurret;
+    const bool fitted = turret == kHeadTurret ? mech.HTurret() : turret == kLeftTurret ? mech.LTTurret() : mech.RTTurret();
+    if (box.value == fitted) return;
+
+    if (!box.value) {
+        clearTurret(turret);
+        UpdateAllTonnages(false);
+        return;
+    }
+
+    const bool quad = mech.MechMoveType() == 1;
+    const int loc = kPlaces[turret].mechanism;
+    MechCritLocation& grid = CritLocation(loc);
+    QString refusal;
+    if (turret == kHeadTurret) {
+        if (mech.LTTurret() || mech.RTTurret())
+            refusal = QStringLiteral("You may not have a head turret if you already have a torso turret.");
+        else if (quad)
+            refusal = QStringLiteral("Quad mechs may only mount a torso turret.");
+    } else {
+        const bool otherTorso = turret == kLeftTurret ? mech.RTTurret() : mech.LTTurret();
+        if (mech.HTurret())
+            refusal = QStringLiteral("You may not have a torso turret if you already have a head turret.");
+        else if (quad && otherTorso)
+            refusal = QStringLiteral("Quad mechs may only mount one turret.");
+    }
+    if (refusal.isEmpty() && grid.CountUnlockedSlots() == 0)
+        refusal = QStringLiteral("There are no free critical slots for the turret mechanism.");
+    const std::optional<int> slot = refusal.isEmpty() ? grid.FindLastUnlocked() : std::nullopt;
+    if (refusal.isEmpty() && !slot) refusal = QStringLiteral("There are no free critical slots for the turret mechanism.");
+    if (!refusal.isEmpty()) {
+        Services().message(refusal, QStringLiteral("Unable to mount turret"), MsgButtons::Ok, MsgIcon::Critical);
+        PutBack(box, false, PutBackForm::BusyRaised);
+        return;
+    }
+
+    // The mechanism takes the bottom-most unlocked slot; what was there goes back to its list.
+    if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
+    grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false, kTurretItem);
+    grid.RefreshCrits();
+    RefreshSelectedWeapons();
+    if (turret == kHeadTurret)
+        mech.SetHTurret(true);
+    else if (turret == kLeftTurret)
+        mech.SetLTTurret(true);
+    else
+        mech.SetRTTurret(true);
+    changed(EditorPane::Crits);
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::clearTurret(int turret) {
+    Mech& mech = CurrentMech();
+    const TurretPlace place = kPlaces[turret];
+    // The weapons stay where they are; only their turret marks go, in the design and on
+    // every slot of each weapon.
+    MechCritLocation& weapons = CritLocation(place.weapons);
+    for (int i = 0; i < weapons.MaxSlots(); ++i) {
+        if (!weapons.TSlotTurretMounted(i) || !weapons.TSlotWeapon(i)) continue;
+        const QString id = weapons.SlotItemID(i);
+        bool ok = false;
+        const int instance = id.toInt(&ok);
+        if (ok && mech.TSetWeaponIdxGlobal(qint16(instance))) {
+            CurrentMountedWeapon.TurretMounted = false;
+            mech.UpdateGlobalWeaponIdx();
+        }
+        weapons.TurretMountWeapon(id, false);
+    }
+    if (turret == kHeadTurret && !isBusy_) weapons.RefreshCrits(false);
+    MechCritLocation& grid = CritLocation(place.mechanism);
+    grid.RemoveWeapon(kTurretItem);
+    if (!isBusy_) grid.RefreshCrits(false);
+    if (turret == kHeadTurret)
+        mech.SetHTurret(false);
+    else if (turret == kLeftTurret)
+        mech.SetLTTurret(false);
+    else
+        mech.SetRTTurret(false);
+    mech.CalcTurretTonnage();
+    // The box follows the design without running its handler again.
+    {
+        ScopedFlag<bool> busy(isBusy_, true);
+        (turret == kHeadTurret ? armor.CBoxHTurret : turret == kLeftTurret ? armor.CBoxLTTurret : armor.CBoxRTTurret)
+            .SetValue(false);
+    }
+    changed(EditorPane::Crits);
+}
+
+void DesignEditor::ClearHTurret() { clearTurret(kHeadTurret); }
+void DesignEditor::ClearLTTurret() { clearTurret(kLeftTurret); }
+void DesignEditor::ClearRTTurret() { clearTurret(kRightTurret); }
+
+void DesignEditor::ClearTurrets() {
+    ClearLTTurret();
+    ClearRTTurret();
+    ClearHTurret();
+}
