@@ -17,6 +17,7 @@ protected:
     void restart() {
         ed.NewDesign();
         ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, "Single"));
         ui.services.shown.clear();
     }
 };
