@@ -94,7 +94,10 @@ void DesignEditor::cmboMechType_Click() {
     mech.SetMechMoveType(now);
     armorPane.PaintCorrectPicture(true);
     armorPane.CheckValidArmor();
-    UpdateAllTonnages(false);
+    // The structure points, and with them the armor maximum and the armor pane's totals,
+    // follow the move type: the component values are recomputed, not only shown.
+    armorPane.RefreshArmorDiagram();
+    UpdateAllTonnages(true);
     changed(EditorPane::Crits);
 }
 
