@@ -379,6 +379,8 @@ private:
     // The jump controls of a design with or without an internal combustion engine (which
     // loses its jump jets).
     void applyLowtechJumping();
+    // The slots that the slot limit took, given back to the grids that lack them.
+    void giveBackLimitedSlots();
     // Set when an engine laid by a fall-back found no room; laid again once the other
     // removals are done.
     bool enginePending_ = false;

@@ -2,6 +2,7 @@
 // kind: every choice list refilled, the previous choice kept or given up for the first
 // entry (with the component re-laid), the option controls shown or hidden by level.
 
+#include <algorithm>
 #include <vector>
 
 #include "common/BusyGuards.h"
@@ -154,7 +155,7 @@ void DesignEditor::UpdateAvailableTech() {
             setup.CBoxUseFA.SetValue(false);
             if (mech.LimitCrits()) {
                 mech.SetLimitCrits(false);
-                RestoreLimitedSlots();
+                giveBackLimitedSlots();
             }
             setup.CBoxSupercharger.visible = false;
             setup.CBoxSupercharger.SetValue(false);
@@ -326,7 +327,7 @@ void DesignEditor::UpdateAvailableTech() {
             setup.CBoxUseFA.visible = false;
             if (!isLoadingFile_ && mech.LimitCrits()) {
                 mech.SetLimitCrits(false);
-                RestoreLimitedSlots();
+                giveBackLimitedSlots();
             }
             setup.CBoxSupercharger.visible = false;
             setup.CBoxSupercharger.SetValue(false);
@@ -372,6 +373,17 @@ void DesignEditor::UpdateAvailableTech() {
     RefreshWalkingCaption();
     UpdateAllSlots();
     UpdateAllTonnages(false);
+}
+
+void DesignEditor::giveBackLimitedSlots() {
+    // Only the slots the grids lack come back: a design read from a file has its grids at
+    // full size until the file's slot limit is applied, and must not grow beyond it.
+    const bool quad = CurrentMech().MechMoveType() == 1;
+    auto missing = [&](int loc) {
+        const int full = MechWindow::SlotCountOf(loc) - ((quad && (loc == 0 || loc == 5)) ? 6 : 0);
+        return std::max(0, full - CritLocation(loc).MaxSlots());
+    };
+    LimitCriticalSlots(-missing(5), -missing(4), -missing(3));
 }
 
 void DesignEditor::applyLowtechJumping() {

@@ -391,3 +391,22 @@ TEST_F(EditorTechTest, TheFallBackEngineIsLaidAfterTheOtherRemovals) {
 }
 
 }  // namespace
+
+// Level 1 gives back what the slot limit took, and only that: grids that were never cut
+// (a design whose file values are shown before its limit is applied) keep their size.
+TEST_F(EditorTechTest, LevelOneGivesBackOnlyTheSlotsTheLimitTook) {
+    std::array<int, 8> full{};
+    for (int loc = 0; loc < 8; ++loc) full[loc] = grid(loc).MaxSlots();
+    ed.setup.CBoxLimitCrits.SetValue(true);
+    ASSERT_TRUE(mech().LimitCrits()) << shownTexts();
+    ASSERT_LT(grid(4).MaxSlots(), full[4]);
+    pick(ed.setup.cmboTechLevel, "1");
+    EXPECT_FALSE(mech().LimitCrits());
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).MaxSlots(), full[loc]) << loc;
+
+    pick(ed.setup.cmboTechLevel, "3");
+    mech().SetLimitCrits(true);
+    pick(ed.setup.cmboTechLevel, "2");
+    EXPECT_FALSE(mech().LimitCrits());
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).MaxSlots(), full[loc]) << loc;
+}
