@@ -330,12 +330,23 @@ TEST_F(EditorTechTest, AnArmlessDesignGetsItsShouldersBackAtLevelOne) {
     ed.setup.CBoxLAActs[0].SetValue(false);
     ASSERT_TRUE(mech().Armless());
     ui.services.shown.clear();
+    // An actuator box's handler that finds the editor not busy would act on the design.
+    int handlerRuns = 0;
+    for (auto* arm : {&ed.setup.CBoxLAActs, &ed.setup.CBoxRAActs})
+        for (CheckModel& box : *arm) {
+            box.onClick = [this, &handlerRuns, handler = box.onClick] {
+                if (!ed.IsBusy()) ++handlerRuns;
+                handler();
+            };
+        }
     for (const char* level : {"2", "1"}) {
         SCOPED_TRACE(level);
         pick(ed.setup.cmboTechLevel, "3");
         ed.setup.CBoxLAActs[0].SetValue(false);
         ASSERT_TRUE(mech().Armless());
+        handlerRuns = 0;
         pick(ed.setup.cmboTechLevel, level);
+        EXPECT_EQ(handlerRuns, 0);
         EXPECT_FALSE(mech().Armless());
         for (int i = 0; i < 2; ++i) {
             EXPECT_TRUE(mech().GetLAActuator(qint16(i)) && mech().GetRAActuator(qint16(i))) << i;
