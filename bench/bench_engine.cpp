@@ -64,9 +64,11 @@ void BM_EngineChange(benchmark::State& state) {
     bool light = false;
     for (auto _ : state) {
         light = !light;
-        EngineSample::choose(s.ed.setup.cmboEngType, light ? QStringLiteral("Light") : QStringLiteral("Fusion"));
+        EngineSample::choose(s.ed.setup.cmboEngType,
+                             light ? QStringLiteral("Light") : QStringLiteral("Fusion"));
     }
-    if (s.ed.CurrentMech().EngineType() != (light ? 13 : 0)) state.SkipWithError("the engine change was not accepted");
+    if (s.ed.CurrentMech().EngineType() != (light ? 13 : 0))
+        state.SkipWithError("the engine change was not accepted");
     state.counters["placed"] = s.placedCount;
     benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
 }

@@ -496,4 +496,8 @@ private:
     // The three turret boxes: 0 head, 1 left torso, 2 right torso.
     void turretBox_Click(int turret);
     void clearTurret(int turret);
+    // The engine slots of an engine type laid (ResetEngine lays the type its combo names).
+    bool layEngine(qint16 type);
+    // The gyro slots of a gyro type laid from the top of the centre torso.
+    void layGyro(qint16 type);
 };

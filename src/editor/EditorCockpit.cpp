@@ -33,64 +33,79 @@ struct Refusal {
 
 // The refusals by their codes.
 const Refusal R1{"Unable to restore cockpit",
-                 "Unable to restore the standard cockpit due to the last item in the head being locked.", true};
+                 "Unable to restore the standard cockpit due to the last item in the head being locked.",
+                 true};
 const Refusal C1{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the first item in the head being locked.", true};
+                 "Unable to change to a standard cockpit due to the first item in the head being locked.",
+                 true};
 const Refusal C2{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the third item in the head being locked.", true};
+                 "Unable to change to a standard cockpit due to the third item in the head being locked.",
+                 true};
 const Refusal C3{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the last item in the head being locked.", true};
-const Refusal T1{"Unable to change cockpit", "Command Consoles can only be mounted on heavy or assault mechs.", false};
-const Refusal R2{"Unable to restore cockpit",
-                 "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-                 "last item in the head being locked.",
+                 "Unable to change to a standard cockpit due to the last item in the head being locked.",
                  true};
-const Refusal R3{"Unable to restore cockpit",
-                 "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-                 "first item in the head being locked.",
-                 true};
-const Refusal R4{"Unable to restore cockpit",
-                 "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-                 "third item in the head being locked.",
-                 true};
-const Refusal N1{"Unable to change cockpit",
-                 "Unable to switch to a Command Console since there are no free slots in the head to mount it.",
-                 false};
-const Refusal N2{"Unable to change cockpit",
-                 "Unable to switch to a Command Console since there are no free slots in the head to mount it. You "
-                 "must be able to switch to a standard cockpit first and then install the command console.",
-                 false};
+const Refusal T1{"Unable to change cockpit",
+                 "Command Consoles can only be mounted on heavy or assault mechs.", false};
+const Refusal R2{
+    "Unable to restore cockpit",
+    "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
+    "last item in the head being locked.",
+    true};
+const Refusal R3{
+    "Unable to restore cockpit",
+    "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
+    "first item in the head being locked.",
+    true};
+const Refusal R4{
+    "Unable to restore cockpit",
+    "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
+    "third item in the head being locked.",
+    true};
+const Refusal N1{
+    "Unable to change cockpit",
+    "Unable to switch to a Command Console since there are no free slots in the head to mount it.", false};
+const Refusal N2{
+    "Unable to change cockpit",
+    "Unable to switch to a Command Console since there are no free slots in the head to mount it. You "
+    "must be able to switch to a standard cockpit first and then install the command console.",
+    false};
 const Refusal S1{"Unable to change cockpit",
                  "Unable to change to a small cockpit due to the first item in the head being locked.", true};
 const Refusal S2{"Unable to change cockpit",
                  "Unable to change to a small cockpit due to the third item in the head being locked.", true};
-const Refusal E1{"Unable to change cockpit",
-                 "Unable to change to an Enhanced Imaging cockpit due to the last item in the head being locked.",
-                 true};
-const Refusal E2{"Unable to change cockpit",
-                 "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-                 "the first item in the head being locked.",
-                 true};
-const Refusal E3{"Unable to change cockpit",
-                 "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-                 "the third item in the head being locked.",
-                 true};
-const Refusal E4{"Unable to change cockpit",
-                 "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-                 "the last item in the head being locked.",
-                 true};
-const Refusal M1{"Unable to change cockpit",
-                 "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the center "
-                 "torso to mount the cockpit and the extra sensors crit.",
-                 false};
-const Refusal M2{"Unable to change cockpit",
-                 "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the right "
-                 "torso to mount the extra life support crit.",
-                 false};
-const Refusal M3{"Unable to change cockpit",
-                 "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the left "
-                 "torso to mount the extra life support crit.",
-                 false};
+const Refusal E1{
+    "Unable to change cockpit",
+    "Unable to change to an Enhanced Imaging cockpit due to the last item in the head being locked.", true};
+const Refusal E2{
+    "Unable to change cockpit",
+    "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
+    "the first item in the head being locked.",
+    true};
+const Refusal E3{
+    "Unable to change cockpit",
+    "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
+    "the third item in the head being locked.",
+    true};
+const Refusal E4{
+    "Unable to change cockpit",
+    "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
+    "the last item in the head being locked.",
+    true};
+const Refusal M1{
+    "Unable to change cockpit",
+    "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the center "
+    "torso to mount the cockpit and the extra sensors crit.",
+    false};
+const Refusal M2{
+    "Unable to change cockpit",
+    "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the right "
+    "torso to mount the extra life support crit.",
+    false};
+const Refusal M3{
+    "Unable to change cockpit",
+    "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the left "
+    "torso to mount the extra life support crit.",
+    false};
 
 using LockTests = std::initializer_list<std::pair<int, const Refusal*>>;
 
@@ -146,7 +161,9 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
     auto write = [&](int slot, const char* text) {
         head.ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false, kNoItemID);
     };
-    auto empty = [&](int slot) { head.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID); };
+    auto empty = [&](int slot) {
+        head.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
+    };
     auto place = [&](const QString& text, int loc) {
         MechCritLocation& grid = CritLocation(loc);
         const std::optional<int> slot = grid.FindFirstUnlocked();
@@ -179,7 +196,9 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
     switch (newType) {
         case kStandard:
             switch (oldType) {
-                case kConsole: ClearCockpitCrits(); break;
+                case kConsole:
+                    ClearCockpitCrits();
+                    break;
                 case kSmall:
                     if (!lockTests({{5, &R1}})) return;
                     freeSlot(5);
@@ -190,8 +209,11 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
                     if (!lockTests({{0, &C1}, {2, &C2}, {5, &C3}})) return;
                     leaveTorso("Cockpit");
                     break;
-                case kImaging: write(2, "Cockpit"); break;
-                default: break;
+                case kImaging:
+                    write(2, "Cockpit");
+                    break;
+                default:
+                    break;
             }
             break;
 
@@ -218,7 +240,8 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
                     if (!headRoom(1, N2)) return;
                     write(2, "Cockpit");
                     break;
-                default: break;
+                default:
+                    break;
             }
             place(gGetCockpitName(kConsole), kHead);
             break;
@@ -237,7 +260,9 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
                     ClearCockpitCrits();
                     empty(5);
                     break;
-                default: empty(5); break;
+                default:
+                    empty(5);
+                    break;
             }
             write(2, "Small Cockpit");
             break;
@@ -286,11 +311,14 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
                     if (!lockTests({{0, &E2}, {2, &E3}, {5, &E4}})) return;
                     leaveTorso("Enhanced Imaging Cockpit");
                     break;
-                default: write(2, "Enhanced Imaging Cockpit"); break;
+                default:
+                    write(2, "Enhanced Imaging Cockpit");
+                    break;
             }
             break;
 
-        default: return;
+        default:
+            return;
     }
 
     head.RefreshCrits();

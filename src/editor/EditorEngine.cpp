@@ -58,7 +58,10 @@ bool DesignEditor::TSlotMovable(int loc, int slot) {
 
 bool DesignEditor::ResetEngine() {
     DebugTrace(QStringLiteral("Processing: ResetEngine"));
-    const qint16 type = gGetEngineIdx(setup.cmboEngType.Text());
+    return layEngine(gGetEngineIdx(setup.cmboEngType.Text()));
+}
+
+bool DesignEditor::layEngine(qint16 type) {
     const QString text = gGetEngineItemName(type);
     qint16 left = 0, center = 0, right = 0;
     gGetEngineCrits(left, center, right, type, CurrentMech());
@@ -72,7 +75,8 @@ bool DesignEditor::ResetEngine() {
     const int sideSlots = std::max(lt.MaxSlots(), rt.MaxSlots());
     for (int i = 0; i < sideSlots; ++i)
         for (MechCritLocation* grid : {&lt, &rt})
-            if (i < grid->MaxSlots() && storedText(*grid, i).contains(QLatin1String("Engine"))) emptySlot(*grid, i);
+            if (i < grid->MaxSlots() && storedText(*grid, i).contains(QLatin1String("Engine")))
+                emptySlot(*grid, i);
     for (int i = 0; i < ct.MaxSlots(); ++i)
         if (storedText(ct, i).contains(QLatin1String("Engine"))) emptySlot(ct, i);
 
@@ -127,14 +131,23 @@ void DesignEditor::cmboEngType_Click() {
                                QStringLiteral(" engine, reverting back to a ") + gGetEngineName(old) +
                                QStringLiteral(" engine."),
                            QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
-        PutBack(setup.cmboEngType, gGetEngineName(old), PutBackForm::BusyDown);
+        int index = -1;
+        if (TSearchCombo(gGetEngineName(old), setup.cmboEngType, index)) {
+            PutBack(setup.cmboEngType, gGetEngineName(old), PutBackForm::BusyDown);
+            return;
+        }
+        // The list no longer offers the previous engine (a file's engine beyond its rules
+        // level): it is laid again here, so that the design never stays without one.
+        mech.SetEngineType(old);
+        layEngine(old);
         return;
     }
     // The low-tech choices differ: the choice lists follow an engine change to or from an
     // internal combustion engine.
     if (mech.IsLowtech() || old == 11 || old == 12) UpdateAvailableTech();
     // The walking maximum of the new engine; a walking value above it is lowered with it.
-    if (mech.Tonnage() > 0) SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
+    if (mech.Tonnage() > 0)
+        SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
     CheckSupercharger();
     CheckCorrectHSCount();
     RefreshSelectedWeapons();

@@ -23,10 +23,14 @@ struct GyroSlots {
 // Slots and slot text by gyro type; the extra-light gyro's slots read "XL-Gyro".
 GyroSlots gyroSlots(qint16 type) {
     switch (type) {
-        case 1: return {2, "Compact Gyro"};
-        case 2: return {4, "Heavy-Duty Gyro"};
-        case 3: return {6, "XL-Gyro"};
-        default: return {4, "Gyro"};
+        case 1:
+            return {2, "Compact Gyro"};
+        case 2:
+            return {4, "Heavy-Duty Gyro"};
+        case 3:
+            return {6, "XL-Gyro"};
+        default:
+            return {4, "Gyro"};
     }
 }
 
@@ -63,12 +67,27 @@ void DesignEditor::cmboGyroType_Click() {
             // sees a change and lays the previous gyro again.
             mech.SetGyroType(value);
             PutBack(setup.cmboGyroType, gGetGyroName(old), PutBackForm::BusyDown);
+        } else {
+            // No entry to go back to: the previous gyro is laid again here.
+            layGyro(old);
+            ct.RefreshCrits();
         }
         return;
     }
 
+    layGyro(value);
+    RefreshSelectedWeapons();
+    ct.RefreshCrits();
+    mech.SetGyroType(value);
+    changed(EditorPane::Crits);
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::layGyro(qint16 type) {
     // From the top of the centre torso: an unlocked occupant goes back to its list, a
     // locked slot (engine, cockpit, locked base item) is passed, an empty slot is taken.
+    const GyroSlots need = gyroSlots(type);
+    MechCritLocation& ct = CritLocation(kCenterTorso);
     const QString text = QString::fromLatin1(need.text);
     int pos = 0;
     for (int n = 0; n < need.count; ++n) {
@@ -84,11 +103,6 @@ void DesignEditor::cmboGyroType_Click() {
         ct.ChangeCrit(text, taken, false, false, true, true, false, kGyroItem);
         pos = taken;
     }
-    RefreshSelectedWeapons();
-    ct.RefreshCrits();
-    mech.SetGyroType(value);
-    changed(EditorPane::Crits);
-    UpdateAllTonnages(false);
 }
 
 void DesignEditor::ResetGyro() {

@@ -26,10 +26,12 @@ const QString kTurretItem = QStringLiteral("cTur");
 void DesignEditor::turretBox_Click(int turret) {
     if (isBusy_) return;
     Mech& mech = CurrentMech();
-    CheckModel& box = turret == kHeadTurret ? armor.CBoxHTurret
+    CheckModel& box = turret == kHeadTurret   ? armor.CBoxHTurret
                       : turret == kLeftTurret ? armor.CBoxLTTurret
                                               : armor.CBoxRTTurret;
-    const bool fitted = turret == kHeadTurret ? mech.HTurret() : turret == kLeftTurret ? mech.LTTurret() : mech.RTTurret();
+    const bool fitted = turret == kHeadTurret   ? mech.HTurret()
+                        : turret == kLeftTurret ? mech.LTTurret()
+                                                : mech.RTTurret();
     if (box.value == fitted) return;
 
     if (!box.value) {
@@ -57,9 +59,11 @@ void DesignEditor::turretBox_Click(int turret) {
     if (refusal.isEmpty() && grid.CountUnlockedSlots() == 0)
         refusal = QStringLiteral("There are no free critical slots for the turret mechanism.");
     const std::optional<int> slot = refusal.isEmpty() ? grid.FindLastUnlocked() : std::nullopt;
-    if (refusal.isEmpty() && !slot) refusal = QStringLiteral("There are no free critical slots for the turret mechanism.");
+    if (refusal.isEmpty() && !slot)
+        refusal = QStringLiteral("There are no free critical slots for the turret mechanism.");
     if (!refusal.isEmpty()) {
-        Services().message(refusal, QStringLiteral("Unable to mount turret"), MsgButtons::Ok, MsgIcon::Critical);
+        Services().message(refusal, QStringLiteral("Unable to mount turret"), MsgButtons::Ok,
+                           MsgIcon::Critical);
         PutBack(box, false, PutBackForm::BusyRaised);
         return;
     }
@@ -110,7 +114,9 @@ void DesignEditor::clearTurret(int turret) {
     // The box follows the design without running its handler again.
     {
         ScopedFlag<bool> busy(isBusy_, true);
-        (turret == kHeadTurret ? armor.CBoxHTurret : turret == kLeftTurret ? armor.CBoxLTTurret : armor.CBoxRTTurret)
+        (turret == kHeadTurret   ? armor.CBoxHTurret
+         : turret == kLeftTurret ? armor.CBoxLTTurret
+                                 : armor.CBoxRTTurret)
             .SetValue(false);
     }
     changed(EditorPane::Crits);

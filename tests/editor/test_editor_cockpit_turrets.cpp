@@ -25,30 +25,40 @@ const QMap<QString, QString> kTexts = {
     {"C2", "Unable to change to a standard cockpit due to the third item in the head being locked."},
     {"C3", "Unable to change to a standard cockpit due to the last item in the head being locked."},
     {"T1", "Command Consoles can only be mounted on heavy or assault mechs."},
-    {"R2", "Unable to restore the standard cockpit, which is needed to use a command console, due to the last "
-           "item in the head being locked."},
-    {"R3", "Unable to restore the standard cockpit, which is needed to use a command console, due to the first "
-           "item in the head being locked."},
-    {"R4", "Unable to restore the standard cockpit, which is needed to use a command console, due to the third "
-           "item in the head being locked."},
+    {"R2",
+     "Unable to restore the standard cockpit, which is needed to use a command console, due to the last "
+     "item in the head being locked."},
+    {"R3",
+     "Unable to restore the standard cockpit, which is needed to use a command console, due to the first "
+     "item in the head being locked."},
+    {"R4",
+     "Unable to restore the standard cockpit, which is needed to use a command console, due to the third "
+     "item in the head being locked."},
     {"N1", "Unable to switch to a Command Console since there are no free slots in the head to mount it."},
-    {"N2", "Unable to switch to a Command Console since there are no free slots in the head to mount it. You must "
-           "be able to switch to a standard cockpit first and then install the command console."},
+    {"N2",
+     "Unable to switch to a Command Console since there are no free slots in the head to mount it. You must "
+     "be able to switch to a standard cockpit first and then install the command console."},
     {"S1", "Unable to change to a small cockpit due to the first item in the head being locked."},
     {"S2", "Unable to change to a small cockpit due to the third item in the head being locked."},
     {"E1", "Unable to change to an Enhanced Imaging cockpit due to the last item in the head being locked."},
-    {"E2", "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to the "
-           "first item in the head being locked."},
-    {"E3", "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to the "
-           "third item in the head being locked."},
-    {"E4", "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to the "
-           "last item in the head being locked."},
-    {"M1", "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the center torso "
-           "to mount the cockpit and the extra sensors crit."},
-    {"M2", "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the right torso "
-           "to mount the extra life support crit."},
-    {"M3", "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the left torso to "
-           "mount the extra life support crit."},
+    {"E2",
+     "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to the "
+     "first item in the head being locked."},
+    {"E3",
+     "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to the "
+     "third item in the head being locked."},
+    {"E4",
+     "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to the "
+     "last item in the head being locked."},
+    {"M1",
+     "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the center torso "
+     "to mount the cockpit and the extra sensors crit."},
+    {"M2",
+     "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the right torso "
+     "to mount the extra life support crit."},
+    {"M3",
+     "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the left torso to "
+     "mount the extra life support crit."},
 };
 
 class CockpitTurretTest : public SetupRulesTest {
@@ -86,7 +96,12 @@ protected:
         for (int loc = 0; loc < 8; ++loc)
             for (int i = 0; i < grid(loc).MaxSlots(); ++i) {
                 const LocCriticalSlot* s = grid(loc).SlotAt(i);
-                out << QString("%1:%2 %3 %4 %5%6").arg(loc).arg(i).arg(s->Text, s->ItemID).arg(s->IsLocked).arg(s->IsActive);
+                out << QString("%1:%2 %3 %4 %5%6")
+                           .arg(loc)
+                           .arg(i)
+                           .arg(s->Text, s->ItemID)
+                           .arg(s->IsLocked)
+                           .arg(s->IsActive);
             }
         return out;
     }
@@ -103,7 +118,8 @@ protected:
     bool toCockpit(int type) { return choose(ed.setup.cmboCockpitType, kNames[type]); }
     QStringList shownCodes() {
         QStringList codes;
-        for (const auto& s : ui.services.shown) codes << kTexts.key(s.message.text, "<" + s.message.text + ">");
+        for (const auto& s : ui.services.shown)
+            codes << kTexts.key(s.message.text, "<" + s.message.text + ">");
         return codes;
     }
 };
@@ -193,7 +209,8 @@ TEST_F(CockpitTurretTest, EveryRefusalLeavesTheDesignAsItWas) {
         EXPECT_EQ(shownCodes(), c.codes) << pair;
         for (const auto& s : ui.services.shown) {
             const bool restore = s.message.text.startsWith("Unable to restore");
-            EXPECT_EQ(s.message.title, restore ? "Unable to restore cockpit" : "Unable to change cockpit") << pair;
+            EXPECT_EQ(s.message.title, restore ? "Unable to restore cockpit" : "Unable to change cockpit")
+                << pair;
             EXPECT_EQ(s.message.icon, MsgIcon::Critical) << pair;
         }
         EXPECT_EQ(mech().CockpitType(), c.from) << pair;
@@ -302,12 +319,28 @@ TEST_F(CockpitTurretTest, TurretRefusals) {
         const char* text;
     };
     const Case cases[] = {
-        {"head with torso turrets", false, {1, 2}, 0, "You may not have a head turret if you already have a torso turret."},
-        {"left with head turret", false, {0}, 1, "You may not have a torso turret if you already have a head turret."},
-        {"right with head turret", false, {0}, 2, "You may not have a torso turret if you already have a head turret."},
+        {"head with torso turrets",
+         false,
+         {1, 2},
+         0,
+         "You may not have a head turret if you already have a torso turret."},
+        {"left with head turret",
+         false,
+         {0},
+         1,
+         "You may not have a torso turret if you already have a head turret."},
+        {"right with head turret",
+         false,
+         {0},
+         2,
+         "You may not have a torso turret if you already have a head turret."},
         {"head on a quad", true, {}, 0, "Quad mechs may only mount a torso turret."},
         {"second torso turret on a quad", true, {1}, 2, "Quad mechs may only mount one turret."},
-        {"second torso turret on a quad (right first)", true, {2}, 1, "Quad mechs may only mount one turret."},
+        {"second torso turret on a quad (right first)",
+         true,
+         {2},
+         1,
+         "Quad mechs may only mount one turret."},
     };
     auto box = [this](int t) -> CheckModel& {
         return t == 0 ? ed.armor.CBoxHTurret : t == 1 ? ed.armor.CBoxLTTurret : ed.armor.CBoxRTTurret;

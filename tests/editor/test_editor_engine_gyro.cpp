@@ -108,8 +108,8 @@ TEST_F(EngineGyroTest, UnlockedItemsInTheWayGoBackAndLockedSlotsArePassed) {
 TEST_F(EngineGyroTest, AnEngineWithoutRoomIsRefusedAndThePreviousEngineIsLaidAgain) {
     struct Case {
         const char* name;
-        int lockedLoc;     // the side torso left with two unlocked slots (-1: none)
-        bool lockCenter;   // centre torso slot 11 locked: seven unlocked slots for the engine
+        int lockedLoc;    // the side torso left with two unlocked slots (-1: none)
+        bool lockCenter;  // centre torso slot 11 locked: seven unlocked slots for the engine
         const char* engine;
     };
     const Case cases[] = {
@@ -124,7 +124,8 @@ TEST_F(EngineGyroTest, AnEngineWithoutRoomIsRefusedAndThePreviousEngineIsLaidAga
         if (c.lockCenter) lockSlot(6, 11);
         const auto snapshot = [&](int loc) {
             QStringList t;
-            for (int i = 0; i < grid(loc).MaxSlots(); ++i) t << grid(loc).SlotAt(i)->Text + "/" + grid(loc).SlotItemID(i);
+            for (int i = 0; i < grid(loc).MaxSlots(); ++i)
+                t << grid(loc).SlotAt(i)->Text + "/" + grid(loc).SlotItemID(i);
             return t;
         };
         const QStringList lt = snapshot(1), rt = snapshot(4), ct = snapshot(6);
@@ -208,12 +209,13 @@ TEST_F(EngineGyroTest, SlotMovable) {
         bool movable;
     };
     const Case cases[] = {{1, 0, true},  {1, 1, false},  // an empty slot
-                          {6, 0, false},                   // the engine
-                          {6, 3, false},                   // the gyro
-                          {7, 2, false},                   // a fixed part
-                          {1, 5, false},                   // a fixed part, locked
-                          {1, 99, false}};                 // outside the grid
-    for (const Case& c : cases) EXPECT_EQ(ed.TSlotMovable(c.loc, c.slot), c.movable) << c.loc << ":" << c.slot;
+                          {6, 0, false},                 // the engine
+                          {6, 3, false},                 // the gyro
+                          {7, 2, false},                 // a fixed part
+                          {1, 5, false},                 // a fixed part, locked
+                          {1, 99, false}};               // outside the grid
+    for (const Case& c : cases)
+        EXPECT_EQ(ed.TSlotMovable(c.loc, c.slot), c.movable) << c.loc << ":" << c.slot;
 }
 
 TEST_F(EngineGyroTest, EachGyroTypeLaysItsSlots) {
@@ -269,9 +271,10 @@ TEST_F(EngineGyroTest, AGyroWithoutRoomIsRefusedAndThePreviousGyroIsLaidAgain) {
         ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Extra-Light"));
         ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
         EXPECT_EQ(lastTitle(), "Unable to install system");
-        EXPECT_EQ(lastText(), QString("There are not enough free crits in the center torso to mount a Extra-Light "
-                                      "gyro, reverting back to a ") +
-                                  c.from + " gyro.");
+        EXPECT_EQ(lastText(),
+                  QString("There are not enough free crits in the center torso to mount a Extra-Light "
+                          "gyro, reverting back to a ") +
+                      c.from + " gyro.");
         EXPECT_EQ(ed.setup.cmboGyroType.Text(), c.from);
         EXPECT_EQ(gGetGyroName(mech().GyroType()), c.from);
         EXPECT_EQ(slotsOf(6, c.fromText, "cG"), c.fromSlots) << c.from;
@@ -310,5 +313,44 @@ TEST_F(EngineGyroTest, ResetGyroNeverWritesOverALockedPart) {
     EXPECT_EQ(grid(6).SlotAt(10)->Text, "Part C");
     EXPECT_EQ(grid(6).SlotAt(11)->Text, "Part D");
     EXPECT_EQ(engineSlots(6), kEngineCT);
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+}
+
+TEST_F(EngineGyroTest, ARefusalWithThePreviousTypeNoLongerListedStillLaysItAgain) {
+    // A design holding an engine and a gyro that the lists do not offer (as a file's
+    // components beyond its rules level can): a refusal cannot go back through the combo,
+    // and the previous components are laid again all the same.
+    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Large Fusion"));
+    ed.setup.cmboEngType.items.removeAll("Large Fusion");
+    lockAllBut(4, 2);
+
+    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
+    EXPECT_EQ(lastText(),
+              "There was not enough room to allocate a Fusion XL engine, reverting back to a Large "
+              "Fusion engine.");
+    EXPECT_EQ(mech().EngineType(), 3);
+    EXPECT_EQ(engineSlots(6), kLargeEngineCT);
+    EXPECT_TRUE(engineSlots(1).isEmpty());
+
+    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+    ed.setup.cmboGyroType.items.removeAll("Compact");
+    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Extra-Light"));
+    EXPECT_EQ(lastText(),
+              "There are not enough free crits in the center torso to mount a Extra-Light gyro, "
+              "reverting back to a Compact gyro.");
+    EXPECT_EQ(mech().GyroType(), 1);
+    EXPECT_EQ(slotsOf(6, "Compact Gyro", "cG"), QList<int>({3, 4}));
+    EXPECT_EQ(ui.services.shown.size(), 2);
+}
+
+TEST_F(EngineGyroTest, AnEngineChangeTakesASuperchargerOffATorsoWithoutEngine) {
+    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
+    ed.setup.CBoxSupercharger.SetValue(true);
+    ASSERT_TRUE(choose(ed.setup.cmboSuperchargerLoc, "LT"));
+    ASSERT_EQ(grid(1).GetItemTypeCritCount("cSC"), 1);
+    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion"));
+    EXPECT_FALSE(mech().Supercharger());
+    EXPECT_FALSE(ed.setup.CBoxSupercharger.value);
+    EXPECT_EQ(grid(1).GetItemTypeCritCount("cSC"), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }

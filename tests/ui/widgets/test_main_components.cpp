@@ -99,6 +99,17 @@ TEST_F(MainComponentsTest, GyroCockpitAndTurretsActInTheWindow) {
     EXPECT_FALSE(leftTurret->isChecked());
     EXPECT_FALSE(ed.CurrentMech().LTTurret());
 
+    // A look at both panes: QX_SNAPSHOT_DIR names a folder for their pictures.
+    const QString snapshots = qEnvironmentVariable("QX_SNAPSHOT_DIR");
+    if (!snapshots.isEmpty()) {
+        w.resize(w.size().expandedTo(QSize(1100, 800)));
+        QCoreApplication::processEvents();
+        w.SSTab1->currentWidget()->grab().save(snapshots + "/allocate_turrets.png");
+        w.SSTab1->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        w.SSTab1->currentWidget()->grab().save(snapshots + "/setup_components.png");
+    }
+
     // Back to the standard cockpit: the head turret goes and its box hides.
     ASSERT_TRUE(pick(w, "cmboCockpitType", "Standard"));
     EXPECT_FALSE(ed.CurrentMech().HTurret());
