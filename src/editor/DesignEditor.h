@@ -47,8 +47,8 @@
 #include <optional>
 
 #include "armor/ArmorPane.h"
-#include "common/UiServices.h"
 #include "chart/DamageChartPane.h"
+#include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/PaneModels.h"
@@ -370,7 +370,8 @@ public:
     void RemoveInvalidTechEquipment();
     // Whether a weapon of that record tech base and level is allowed by a design's tech base
     // and rules level.
-    static bool WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel, qint16 techBase, qint16 techLevel);
+    static bool WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel, qint16 techBase,
+                                    qint16 techLevel);
     // Lays the engine named by the engine combo again after a fall-back; when it still does
     // not fit, the user is told (nothing else is changed).
     void RelayEngineAfterFallBack();
@@ -386,7 +387,6 @@ private:
     bool enginePending_ = false;
 
 public:
-
 signals:
     // A part of the editor's state changed; views redraw that part.
     void paneChanged(EditorPane pane);

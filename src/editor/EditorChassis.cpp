@@ -4,8 +4,8 @@
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
-#include "rules/Vocabulary.h"
 #include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -27,27 +27,31 @@ void DesignEditor::ConnectChassisHandlers() {
 std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const {
     const Mech& mech = CurrentMech();
     if (!TCanLimitCrits(kFrontLegSlotsLess, 0, 0))
-        return QuadRefusal{QStringLiteral("Unable to switch to a quad design because the last 6 critical slots in "
-                                          "each arm must be either empty or unlocked."),
-                           MsgIcon::Critical};
+        return QuadRefusal{
+            QStringLiteral("Unable to switch to a quad design because the last 6 critical slots in "
+                           "each arm must be either empty or unlocked."),
+            MsgIcon::Critical};
     if (mech.MechMod() == 3) {
         // Only placed combines count; the first one decides.
         for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
             if (!mech.TSetWeaponGlobal(n)) continue;
             if (CurrentMountedWeapon.Allocated && isCombine(CurrentMountedWeapon.WeaponDbIndex))
-                return QuadRefusal{QStringLiteral("Unable to switch to a quad design since there are combines "
-                                                  "installed on this mech. Please remove them before continuing."),
-                                   MsgIcon::Information};
+                return QuadRefusal{
+                    QStringLiteral("Unable to switch to a quad design since there are combines "
+                                   "installed on this mech. Please remove them before continuing."),
+                    MsgIcon::Information};
         }
     }
     if (mech.PhysicalType() != 0 && (mech.LAPhysical() || mech.RAPhysical()))
-        return QuadRefusal{QStringLiteral("Unable to switch to a quad design because there are physical weapons "
-                                          "mounted on this mech."),
-                           MsgIcon::Critical};
+        return QuadRefusal{
+            QStringLiteral("Unable to switch to a quad design because there are physical weapons "
+                           "mounted on this mech."),
+            MsgIcon::Critical};
     if (!mech.GetLAActuator(3) || !mech.GetRAActuator(3))
-        return QuadRefusal{QStringLiteral("Unable to switch to a quad design because there are actuators that are "
-                                          "not mounted on this mech."),
-                           MsgIcon::Critical};
+        return QuadRefusal{
+            QStringLiteral("Unable to switch to a quad design because there are actuators that are "
+                           "not mounted on this mech."),
+            MsgIcon::Critical};
     return std::nullopt;
 }
 
@@ -72,7 +76,8 @@ void DesignEditor::cmboMechType_Click() {
         // "None" through its own handler.
         if (mech.PhysicalType() != 0) {
             int none = -1;
-            if (TSearchCombo(gGetPhysicalName(0), setup.cmboPhysicals, none)) setup.cmboPhysicals.Choose(none);
+            if (TSearchCombo(gGetPhysicalName(0), setup.cmboPhysicals, none))
+                setup.cmboPhysicals.Choose(none);
         }
         ChangeLimbLayout(old);
         LimitCriticalSlots(kFrontLegSlotsLess, 0, 0);
@@ -137,7 +142,8 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
     if (jjRow) {
         rows.SetCount(*jjRow, rows.Row(*jjRow).count + a + b);
     } else if (mech.Jumping() > 0 && a + b > 0) {
-        rows.AddRow(UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()), GetGenItemSlots(kJJ), kJJ});
+        rows.AddRow(
+            UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()), GetGenItemSlots(kJJ), kJJ});
     }
 
     for (qint16 i = 0; i < 4; ++i) {

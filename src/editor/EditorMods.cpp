@@ -5,9 +5,9 @@
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
-#include "editor/DesignEditor.h"
 
 namespace {
 
@@ -43,14 +43,15 @@ std::optional<DesignEditor::ModRefusal> DesignEditor::MechModRefusal(qint16 newM
             if (!mech.TSetWeaponGlobal(n) || !CurrentMountedWeapon.Allocated) continue;
             const QString word = utilityWord(CurrentMountedWeapon.WeaponDbIndex);
             if (word.isEmpty()) continue;
-            return ModRefusal{QStringLiteral("Unable to switch from a utility mech since there are ") + word +
-                                  QStringLiteral(" installed on this mech. Please remove them before continuing."),
-                              QStringLiteral("Unable to switch mech mods"), MsgIcon::Information};
+            return ModRefusal{
+                QStringLiteral("Unable to switch from a utility mech since there are ") + word +
+                    QStringLiteral(" installed on this mech. Please remove them before continuing."),
+                QStringLiteral("Unable to switch mech mods"), MsgIcon::Information};
         }
     }
     if (newMod == 1 && mech.Tonnage() > 55)
-        return ModRefusal{QStringLiteral("LAMs cannot be bigger than 55 tons."), QStringLiteral("Unable to create LAM"),
-                          MsgIcon::Critical};
+        return ModRefusal{QStringLiteral("LAMs cannot be bigger than 55 tons."),
+                          QStringLiteral("Unable to create LAM"), MsgIcon::Critical};
     if (newMod == 2 && mech.PatchworkHardend())
         return ModRefusal{QStringLiteral("You may not have hardend armor mounted on am omni mech."),
                           QStringLiteral("Illegal mech type"), MsgIcon::Critical};
@@ -83,7 +84,8 @@ void DesignEditor::cmboMechMod_Click() {
         // Hardened armor is not allowed on an OmniMech: standard armor through its handler.
         if (mech.ArmorType() == 6) {
             int standard = -1;
-            if (TSearchCombo(gGetArmorName(0), armor.cmboArmorType, standard)) armor.cmboArmorType.Choose(standard);
+            if (TSearchCombo(gGetArmorName(0), armor.cmboArmorType, standard))
+                armor.cmboArmorType.Choose(standard);
         }
     }
     if (old == 2) setup.PButLockChassis.enabled = false;

@@ -9,8 +9,8 @@
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
-#include "rules/Vocabulary.h"
 #include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ QStringList entryTexts(const Entries& entries, QString (*name)(qint16)) {
 
 // What the lists offer for a tech base at a rules level (1, 2 or 3).
 struct Offer {
-    Entries physicals, cockpits, mods, targeting, engines, gyros, armor, patchwork, structure, heatSinks, artemis;
+    Entries physicals, cockpits, mods, targeting, engines, gyros, armor, patchwork, structure, heatSinks,
+        artemis;
 };
 
 Offer offerFor(qint16 tb, int level) {
@@ -63,8 +64,8 @@ Offer offerFor(qint16 tb, int level) {
         o.mods = {{0, true}, {1, true}, {3, true}, {2, true}};
         o.targeting = {{0, true}, {1, true}, {2, true}, {3, true}, {4, true},
                        {5, true}, {6, true}, {7, true}, {8, mixed}};
-        o.engines = {{0, true},  {1, true},  {13, notClan}, {2, true},  {3, true},  {4, true},  {5, true},
-                     {6, true},  {7, mixed}, {8, mixed},    {9, mixed}, {10, mixed}, {11, true}, {12, true}};
+        o.engines = {{0, true}, {1, true},  {13, notClan}, {2, true},  {3, true},   {4, true},  {5, true},
+                     {6, true}, {7, mixed}, {8, mixed},    {9, mixed}, {10, mixed}, {11, true}, {12, true}};
         o.gyros = {{0, true}, {1, true}, {2, true}, {3, true}};
         o.armor = {{0, true}, {1, true}, {9, notClan}, {2, notClan}, {3, notClan},
                    {4, true}, {5, true}, {6, true},    {7, true},    {8, mixed}};
@@ -89,10 +90,11 @@ void DesignEditor::RelayEngineAfterFallBack() {
     if (ResetEngine()) return;
     // Even the standard engine finds no room (locked items fill the torsos): the design
     // holds no engine slots, which the user must know.
-    Services().message(QStringLiteral("There was not enough room to allocate a ") + setup.cmboEngType.Text() +
-                           QStringLiteral(" engine. Free the locked slots of the torsos and choose the engine "
-                                          "again."),
-                       QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
+    Services().message(
+        QStringLiteral("There was not enough room to allocate a ") + setup.cmboEngType.Text() +
+            QStringLiteral(" engine. Free the locked slots of the torsos and choose the engine "
+                           "again."),
+        QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
 }
 
 void DesignEditor::UpdateAvailableTech() {

@@ -5,9 +5,9 @@
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "design/Mech.h"
+#include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
-#include "editor/DesignEditor.h"
 
 void DesignEditor::ConnectTechBaseHandlers() {
     setup.cmboTechBase.onClick = [this] { cmboTechBase_Click(); };
@@ -103,7 +103,8 @@ void DesignEditor::RemoveInvalidTechEquipment() {
         const MountedWeapon weapon = CurrentMountedWeapon;
         const WeaponRecord* record = gFindWeaponRecord(weapon.WeaponDbIndex);
         if (!record) continue;
-        if (WeaponAllowedByTech(record->techbase, record->techlevel, mech.TechBase(), mech.TechLevel())) continue;
+        if (WeaponAllowedByTech(record->techbase, record->techlevel, mech.TechBase(), mech.TechLevel()))
+            continue;
         if (weapon.Allocated) {
             const QString itemID = QString::number(id);
             for (qint16 loc : weapon.Locations.items) {

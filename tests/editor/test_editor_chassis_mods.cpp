@@ -11,7 +11,9 @@ class EditorChassisTest : public SetupRulesTest {
 protected:
     bool toQuad() { return choose(ed.setup.cmboMechType, "Quad"); }
     bool toBiped() { return choose(ed.setup.cmboMechType, "Biped"); }
-    void setMod(const QString& name) { ASSERT_TRUE(choose(ed.setup.cmboMechMod, name)) << name.toStdString(); }
+    void setMod(const QString& name) {
+        ASSERT_TRUE(choose(ed.setup.cmboMechMod, name)) << name.toStdString();
+    }
     QString slotText(int loc, int slot) { return grid(loc).SlotAt(slot)->Text; }
     // File > New and level 3 again, for the next case of a table.
     void restart() {
@@ -32,18 +34,19 @@ TEST_F(EditorChassisTest, RefusedQuadSwitchesChangeNothing) {
         MsgIcon icon;
     };
     const QString lastSix = QStringLiteral(
-        "Unable to switch to a quad design because the last 6 critical slots in each arm must be either empty or "
+        "Unable to switch to a quad design because the last 6 critical slots in each arm must be either "
+        "empty or "
         "unlocked.");
     const QString combines = QStringLiteral(
-        "Unable to switch to a quad design since there are combines installed on this mech. Please remove them "
+        "Unable to switch to a quad design since there are combines installed on this mech. Please remove "
+        "them "
         "before continuing.");
-    const QString physical =
-        QStringLiteral("Unable to switch to a quad design because there are physical weapons mounted on this mech.");
+    const QString physical = QStringLiteral(
+        "Unable to switch to a quad design because there are physical weapons mounted on this mech.");
     const QString actuators = QStringLiteral(
         "Unable to switch to a quad design because there are actuators that are not mounted on this mech.");
     const std::vector<Case> cases = {
-        {"locked slot in the right arm's last six", [this] { lockSlot(5, 6); }, lastSix,
-         MsgIcon::Critical},
+        {"locked slot in the right arm's last six", [this] { lockSlot(5, 6); }, lastSix, MsgIcon::Critical},
         {"placed combine on a utility mech",
          [this] {
              setMod("Utility Mech");
@@ -65,8 +68,7 @@ TEST_F(EditorChassisTest, RefusedQuadSwitchesChangeNothing) {
              ASSERT_FALSE(mech().GetRAActuator(3));
          },
          actuators, MsgIcon::Critical},
-        {"armless", [this] { ed.setup.CBoxLAActs[0].SetValue(false); }, actuators,
-         MsgIcon::Critical},
+        {"armless", [this] { ed.setup.CBoxLAActs[0].SetValue(false); }, actuators, MsgIcon::Critical},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,9 +114,9 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
             EXPECT_TRUE(grid(arm).TSlotLocked(i));
         }
     }
-    EXPECT_EQ(ed.crits.titles, (std::array<QString, 8>{"Front Left Leg", "Left Torso", "Rear Left Leg",
-                                                        "Rear Right Leg", "Right Torso", "Front Right Leg",
-                                                        "Center Torso", "Head"}));
+    EXPECT_EQ(ed.crits.titles,
+              (std::array<QString, 8>{"Front Left Leg", "Left Torso", "Rear Left Leg", "Rear Right Leg",
+                                      "Right Torso", "Front Right Leg", "Center Torso", "Head"}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(ed.setup.CBoxLAActs[i].enabled);
         EXPECT_FALSE(ed.setup.CBoxRAActs[i].enabled);
@@ -139,7 +141,8 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
     }
     EXPECT_EQ(ed.crits.titles[0], "Left Arm");
     EXPECT_EQ(ed.crits.titles[3], "Right Leg");
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(ed.setup.CBoxLAActs[i].enabled && ed.setup.CBoxRAActs[i].enabled) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(ed.setup.CBoxLAActs[i].enabled && ed.setup.CBoxRAActs[i].enabled) << i;
     EXPECT_EQ(ed.setup.CBoxLAActs[0].caption, "Shoulder");
     EXPECT_TRUE(ed.setup.cmboPhysicals.enabled);
     EXPECT_FALSE(ed.setup.CBoxPhysicals[0].enabled);
@@ -207,7 +210,8 @@ TEST_F(EditorModsTest, RefusedModificationsAreNamedAndPutBack) {
         MsgIcon icon;
     };
     const QString combines = QStringLiteral(
-        "Unable to switch from a utility mech since there are combines installed on this mech. Please remove them "
+        "Unable to switch from a utility mech since there are combines installed on this mech. Please remove "
+        "them "
         "before continuing.");
     const std::vector<Case> cases = {
         // The first placed utility item in list order decides (unplaced ones do not count).
@@ -227,7 +231,8 @@ TEST_F(EditorModsTest, RefusedModificationsAreNamedAndPutBack) {
              placeWeapon(435, 1, 0);
          },
          "Omni-Mech",
-         "Unable to switch from a utility mech since there are lifthoists installed on this mech. Please remove "
+         "Unable to switch from a utility mech since there are lifthoists installed on this mech. Please "
+         "remove "
          "them before continuing.",
          "Unable to switch mech mods", MsgIcon::Information},
         {"chainsaws",
@@ -236,7 +241,8 @@ TEST_F(EditorModsTest, RefusedModificationsAreNamedAndPutBack) {
              placeWeapon(440, 1, 0);
          },
          "Land-Air Mech",
-         "Unable to switch from a utility mech since there are chainsaws installed on this mech. Please remove "
+         "Unable to switch from a utility mech since there are chainsaws installed on this mech. Please "
+         "remove "
          "them before continuing.",
          "Unable to switch mech mods", MsgIcon::Information},
         {"cargo pods",
@@ -245,15 +251,14 @@ TEST_F(EditorModsTest, RefusedModificationsAreNamedAndPutBack) {
              placeWeapon(441, 1, 0);
          },
          "No mods",
-         "Unable to switch from a utility mech since there are cargo pods installed on this mech. Please remove "
+         "Unable to switch from a utility mech since there are cargo pods installed on this mech. Please "
+         "remove "
          "them before continuing.",
          "Unable to switch mech mods", MsgIcon::Information},
-        {"60-ton LAM", [this] { ASSERT_TRUE(choose(ed.setup.cmboTonnage, "60")); },
-         "Land-Air Mech", "LAMs cannot be bigger than 55 tons.", "Unable to create LAM", MsgIcon::Critical},
-        {"hardened patchwork",
-         [this] { mech().SetPatchworkHardend(true); },
-         "Omni-Mech", "You may not have hardend armor mounted on am omni mech.", "Illegal mech type",
-         MsgIcon::Critical},
+        {"60-ton LAM", [this] { ASSERT_TRUE(choose(ed.setup.cmboTonnage, "60")); }, "Land-Air Mech",
+         "LAMs cannot be bigger than 55 tons.", "Unable to create LAM", MsgIcon::Critical},
+        {"hardened patchwork", [this] { mech().SetPatchworkHardend(true); }, "Omni-Mech",
+         "You may not have hardend armor mounted on am omni mech.", "Illegal mech type", MsgIcon::Critical},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,7 +16,8 @@ std::ostream& operator<<(std::ostream& os, const Row& r) {
 class EditorTechTest : public SetupRulesTest {
 protected:
     void pick(ComboModel& combo, const QString& text) {
-        ASSERT_TRUE(choose(combo, text)) << text.toStdString() << " not in " << combo.items.join(", ").toStdString();
+        ASSERT_TRUE(choose(combo, text))
+            << text.toStdString() << " not in " << combo.items.join(", ").toStdString();
     }
     // The rows of the unallocated list as the list shows them: "#", "Item", "Crits".
     std::vector<Row> rows() {
@@ -71,7 +72,8 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
         return out;
     };
     for (int loc : {1, 4})
-        for (int s = 0; s < 3; ++s) EXPECT_EQ(fresh.CritLocation(loc).SlotAt(s)->Text, "XL Engine") << loc << s;
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(fresh.CritLocation(loc).SlotAt(s)->Text, "XL Engine") << loc << s;
     EXPECT_EQ(rowsOf(), (std::vector<Row>{{"2", "Double Heat Sink", "3"},
                                           {"14", "EndoSteel", "1"},
                                           {"14", "Ferro-Fibrous Armor", "1"},
@@ -276,15 +278,16 @@ TEST_F(EditorTechTest, AnInternalCombustionEngineHidesTheJumpControls) {
 TEST_F(EditorTechTest, TheListsOfferedByTechBaseAndLevel) {
     pick(ed.setup.cmboTechBase, "Clan");
     ASSERT_EQ(mech().TechLevel(), 3);
-    EXPECT_EQ(ed.setup.cmboEngType.items, QStringList({"Fusion", "Fusion XL", "Fusion XXL", "Large Fusion",
-                                                       "Large Fusion XL", "Large Fusion XXL", "Compact", "ICE",
-                                                       "Large ICE"}));
+    EXPECT_EQ(ed.setup.cmboEngType.items,
+              QStringList({"Fusion", "Fusion XL", "Fusion XXL", "Large Fusion", "Large Fusion XL",
+                           "Large Fusion XXL", "Compact", "ICE", "Large ICE"}));
     EXPECT_FALSE(ed.setup.CBoxTSM.visible);
     EXPECT_FALSE(ed.setup.CBoxNullSigSys.visible);
     EXPECT_TRUE(ed.setup.cmboCockpitType.items.contains("Enhanced Imaging"));
     EXPECT_TRUE(ed.setup.cmboHeatsinkType.items.contains("Laser"));
     EXPECT_FALSE(ed.setup.cmboHeatsinkType.items.contains("Compact (2)"));
-    EXPECT_EQ(ed.setup.cmboMechMod.items, QStringList({"No mods", "Land-Air Mech", "Utility Mech", "Omni-Mech"}));
+    EXPECT_EQ(ed.setup.cmboMechMod.items,
+              QStringList({"No mods", "Land-Air Mech", "Utility Mech", "Omni-Mech"}));
 
     pick(ed.setup.cmboTechBase, "Mixed (IS Chassis)");
     pick(ed.setup.cmboTechLevel, "2");

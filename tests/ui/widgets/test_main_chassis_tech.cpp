@@ -25,22 +25,26 @@ protected:
         QCoreApplication::processEvents();
         return true;
     }
-    static QComboBox* combo(frmMain& w, const char* name) { return w.findChild<QComboBox*>(QString::fromLatin1(name)); }
+    static QComboBox* combo(frmMain& w, const char* name) {
+        return w.findChild<QComboBox*>(QString::fromLatin1(name));
+    }
     static QStringList entries(frmMain& w, const char* name) {
         QStringList out;
         if (QComboBox* c = combo(w, name))
             for (int i = 0; i < c->count(); ++i) out.append(c->itemText(i));
         return out;
     }
-    static QCheckBox* box(frmMain& w, const char* name) { return w.findChild<QCheckBox*>(QString::fromLatin1(name)); }
+    static QCheckBox* box(frmMain& w, const char* name) {
+        return w.findChild<QCheckBox*>(QString::fromLatin1(name));
+    }
 
     // Every shown text widget of the pane at least as wide as its text needs.
     static QStringList clippedTexts(QWidget& pane) {
         QStringList clipped;
         for (QWidget* wd : pane.findChildren<QWidget*>()) {
             if (!wd->isVisible()) continue;
-            if (!qobject_cast<QLabel*>(wd) && !qobject_cast<QCheckBox*>(wd) && !qobject_cast<QComboBox*>(wd) &&
-                !qobject_cast<QPushButton*>(wd))
+            if (!qobject_cast<QLabel*>(wd) && !qobject_cast<QCheckBox*>(wd) &&
+                !qobject_cast<QComboBox*>(wd) && !qobject_cast<QPushButton*>(wd))
                 continue;
             if (wd->width() < wd->minimumSizeHint().width() || wd->width() < wd->sizeHint().width())
                 clipped.append(wd->objectName());
