@@ -424,3 +424,19 @@ TEST_F(EditorTechTest, LevelOneGivesBackOnlyTheSlotsTheLimitTook) {
     EXPECT_FALSE(mech().LimitCrits());
     for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).MaxSlots(), full[loc]) << loc;
 }
+
+// A physical weapon the new tech base does not offer falls back to "None" and its locked
+// runs leave the arms (the boxes' own handlers do not run inside the refresh).
+TEST_F(EditorTechTest, APhysicalWeaponThatIsNoLongerOfferedLeavesTheArms) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    pick(ed.setup.cmboPhysicals, "Sword");
+    ed.setup.CBoxPhysicals[0].SetValue(true);
+    ASSERT_GT(grid(0).GetItemTypeCritCount("cPhy"), 0) << shownTexts();
+    pick(ed.setup.cmboTechBase, "Clan");
+    EXPECT_EQ(mech().PhysicalType(), 0);
+    EXPECT_FALSE(mech().LAPhysical());
+    EXPECT_EQ(ed.setup.cmboPhysicals.Text(), "None");
+    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].value);
+    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].enabled);
+    EXPECT_EQ(grid(0).GetItemTypeCritCount("cPhy"), 0);
+}
