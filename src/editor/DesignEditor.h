@@ -51,6 +51,7 @@
 
 #include "armor/ArmorPane.h"
 #include "chart/DamageChartPane.h"
+#include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/DragState.h"
@@ -414,6 +415,61 @@ public:
     bool ShowSelAlloc(int row);
     std::function<void(SelAllocModel&)> showSelAlloc;
 
+
+    // ---- chassis type, modifications and OmniMech variant choice, tech availability, tech
+    // base and rules level (EditorChassis.cpp, EditorMods.cpp, EditorTechAvailability.cpp,
+    // EditorTechBase.cpp) ----
+    // The handlers of chassis type, modification, variant, tech base and rules level.
+    void ConnectChassisHandlers();
+    void ConnectTechBaseHandlers();
+    void cmboMechType_Click();
+    void cmboMechMod_Click();
+    void cmboOmniVariant_Click();
+    void cmboTechBase_Click();
+    void cmboTechLevel_Click();
+    // The first failing test of a switch to quad (nothing when the switch may go on); the
+    // tests change nothing.
+    struct QuadRefusal {
+        QString text;
+        MsgIcon icon;
+    };
+    std::optional<QuadRefusal> QuadSwitchRefusal() const;
+    // Re-lays the arm grids from the old move type to the other one: front legs to arms
+    // (old 1) or arms to front legs (any other).
+    void ChangeLimbLayout(qint16 oldMoveType);
+    // The refusal of a change of modification, if any (the tests change nothing).
+    struct ModRefusal {
+        QString text;
+        QString title;
+        MsgIcon icon;
+    };
+    std::optional<ModRefusal> MechModRefusal(qint16 newMod) const;
+    // Unplaces the weapons that may not share an OmniMech arm with lower-arm or hand
+    // actuators from arms that still have them.
+    void CheckOmniArmWeapons();
+    // The walking caption from the design's walking, MASC and supercharger.
+    void RefreshWalkingCaption();
+    // Removes the mounted weapons the design's tech base and level no longer allow.
+    void RemoveInvalidTechEquipment();
+    // Whether a weapon of that record tech base and level is allowed by a design's tech base
+    // and rules level.
+    static bool WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel, qint16 techBase,
+                                    qint16 techLevel);
+    // Lays the engine named by the engine combo again after a fall-back; when it still does
+    // not fit, the user is told (nothing else is changed).
+    void RelayEngineAfterFallBack();
+
+private:
+    // The jump controls of a design with or without an internal combustion engine (which
+    // loses its jump jets).
+    void applyLowtechJumping();
+    // The slots that the slot limit took, given back to the grids that lack them.
+    void giveBackLimitedSlots();
+    // Set when an engine laid by a fall-back found no room; laid again once the other
+    // removals are done.
+    bool enginePending_ = false;
+
+public:
 signals:
     // A part of the editor's state changed; views redraw that part.
     void paneChanged(EditorPane pane);
@@ -452,10 +508,6 @@ private:
     void CaptionActuatorBoxes();
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
-    void cmboTechBase_Click();
-    void cmboTechLevel_Click();
-    void cmboMechType_Click();
-    void cmboMechMod_Click();
 
     // ---- weapons, Artemis, CASE, null signature and targeting (EditorWeapons.cpp,
     // EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp) ----

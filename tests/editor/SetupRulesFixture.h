@@ -14,6 +14,8 @@ protected:
         ed.LoadNewDesign();
         ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
         ASSERT_EQ(mech().TechLevel(), 3);
+        // Leaving level 1 brings double heat sinks; the rules tests start from single ones.
+        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, "Single"));
         ui.services.shown.clear();
     }
 

@@ -11,7 +11,8 @@ protected:
     void Design(DesignEditor& ed, int techBase, int level) {
         ed.LoadNewDesign();
         ed.setup.cmboTechBase.Choose(techBase);
-        ed.setup.cmboTechLevel.Choose(level - 1);
+        // The level list depends on the tech base ("1" is offered for the Inner Sphere only).
+        Pick(ed.setup.cmboTechLevel, QString::number(level));
         ASSERT_EQ(ed.CurrentMech().TechBase(), techBase);
         ASSERT_EQ(ed.CurrentMech().TechLevel(), level);
     }

@@ -111,7 +111,7 @@ TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
 
     // Below level 3 the CASE II goes with its slot.
-    ed.setup.cmboTechLevel.Choose(1);
+    Pick(ed.setup.cmboTechLevel, "2");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 0);
     EXPECT_EQ(ed.CritLocation(0).SearchInstances("cCASE", 1), 0);
 }

@@ -42,6 +42,8 @@ const Sample kSamples[] = {
     {"armless",
      [](DesignEditor& ed) {
          Named(ed, "Armless");
+         // Armless designs belong to level 3 (a lower level gives the arms back).
+         ed.CurrentMech().SetTechLevel(3);
          ed.CurrentMech().Fields().Armless = true;
          for (int i = 0; i < 4; ++i) {
              ed.CurrentMech().SetLAActuator(qint16(i), false);
@@ -262,7 +264,8 @@ TEST_F(EditorOpenTest, ImprovedJumpJetsAndClanCase) {
     auto source = freshEditor("Biped");
     Mech& mech = source->CurrentMech();
     mech.SetTechBase(1);
-    mech.SetTechLevel(2);
+    // Improved jump jets are a level-3 system (a level-2 design loses them).
+    mech.SetTechLevel(3);
     mech.SetTonnage(50);
     mech.SetWalking(5);
     mech.SetJumpJetType(1);
@@ -276,7 +279,12 @@ TEST_F(EditorOpenTest, ImprovedJumpJetsAndClanCase) {
     EXPECT_EQ(ed->setup.spinJumping.max, ed->CurrentMech().Running());
     EXPECT_EQ(ed->setup.spinJumping.value, 3);
     EXPECT_EQ(ed->setup.lblJumping.caption, "3");
+
     // A Clan design below level 3: every CASE list is disabled.
+    mech.SetTechLevel(2);
+    mech.SetJumpJetType(0);
+    ASSERT_TRUE(source->WriteMechFile(path));
+    ASSERT_TRUE(ed->OpenMech(path, false, reason));
     for (const auto& c : ed->armor.cmboCASE) EXPECT_FALSE(c.enabled);
     EXPECT_EQ(ed->setup.cmboTechBase.Text(), "Clan");
     EXPECT_EQ(ed->setup.lblWeightClass.caption, "Medium Mech");

@@ -62,7 +62,7 @@ TEST_F(WeaponListsTest, MixedDesignListsEveryEnergyRecordWithTheTechMarkClanFirs
         EXPECT_TRUE(e.text.endsWith(gGetWeaponRecord(e.data).name)) << e.text.toStdString();
 
     // A level-3 record goes at level 2.
-    ed.setup.cmboTechLevel.Choose(1);
+    Pick(ed.setup.cmboTechLevel, "2");
     for (const WeaponListEntry& e : ed.equipment.LBoxAvailEQ.Entries())
         EXPECT_LE(gGetWeaponRecord(e.data).techlevel, 2) << e.text.toStdString();
     EXPECT_LT(ed.equipment.LBoxAvailEQ.Count(), list.Count() + 1);

@@ -1,0 +1,103 @@
+// Rules level and tech base changes on a 50-ton level-3 design with 40 placed entries,
+// through their combos. Targets: the availability refresh with its fall-backs (level 3 to
+// 2) under 2 ms; a tech-base change under 3 ms.
+
+#include <benchmark/benchmark.h>
+
+#include "editor/DesignEditor.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+struct TechSample {
+    DesignEditor ed;
+    std::vector<WeaponRecord> saved = gWeapons;
+
+    TechSample() {
+        gWeapons.assign(450, WeaponRecord{});
+        for (size_t i = 1; i < 40; ++i) {
+            WeaponRecord& r = gWeapons[i];
+            r.name = QStringLiteral("Weapon %1").arg(i);
+            r.type = qint16(i % 4);
+            r.tonnage = 0.5;
+            r.heat = qint16(1 + i % 4);
+            r.crits = 1;
+            r.shotsperton = -1;
+            r.techlevel = 1;
+            r.rangetype = QStringLiteral("Hex");
+        }
+        ed.LoadNewDesign();
+        choose(ed.setup.cmboTechLevel, QStringLiteral("3"));
+        choose(ed.setup.cmboTonnage, QStringLiteral("50"));
+        ed.setup.spinWalking.SetValue(4);
+        placeWeapons();
+    }
+    ~TechSample() { gWeapons = saved; }
+
+    // Fills the first 40 empty slots with weapons of the design's tech base.
+    void placeWeapons() {
+        Mech& m = ed.CurrentMech();
+        int placed = 0;
+        for (int loc = 0; loc < 8 && placed < 40; ++loc) {
+            MechCritLocation& grid = ed.CritLocation(loc);
+            for (int slot = 0; slot < grid.MaxSlots() && placed < 40; ++slot) {
+                if (grid.TSlotActive(slot)) continue;
+                qint16 id = 0;
+                const qint16 index = qint16(1 + placed % 39);
+                m.AddWeapon(index, false, id);
+                m.AlterWeapon(id, qint16(loc), qint16(slot), true);
+                grid.ChangeCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
+                                QString::number(id));
+                ++placed;
+            }
+        }
+        ed.RefreshSelectedWeapons();
+        ed.UpdateAllTonnages(true);
+    }
+
+    static void choose(ComboModel& combo, const QString& text) {
+        const int index = combo.items.indexOf(text);
+        if (index >= 0) combo.Choose(index);
+    }
+};
+
+// Level 3 with an extra-light gyro and a small cockpit, then level 2: both fall back.
+void BM_LevelThreeToTwo(benchmark::State& state) {
+    TechSample s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TechSample::choose(s.ed.setup.cmboTechLevel, QStringLiteral("3"));
+        TechSample::choose(s.ed.setup.cmboGyroType, QStringLiteral("Extra-Light"));
+        TechSample::choose(s.ed.setup.cmboCockpitType, QStringLiteral("Small"));
+        state.ResumeTiming();
+        TechSample::choose(s.ed.setup.cmboTechLevel, QStringLiteral("2"));
+    }
+    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+}
+BENCHMARK(BM_LevelThreeToTwo)->Unit(benchmark::kMicrosecond);
+
+// The refresh alone, as the engine handler and an open run it.
+void BM_UpdateAvailableTech(benchmark::State& state) {
+    TechSample s;
+    for (auto _ : state) s.ed.UpdateAvailableTech();
+    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+}
+BENCHMARK(BM_UpdateAvailableTech)->Unit(benchmark::kMicrosecond);
+
+// Inner Sphere and mixed in turn, the 40 entries placed again before each change.
+void BM_TechBaseChange(benchmark::State& state) {
+    TechSample s;
+    bool mixed = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.placeWeapons();
+        mixed = !mixed;
+        state.ResumeTiming();
+        TechSample::choose(s.ed.setup.cmboTechBase,
+                           mixed ? QStringLiteral("Mixed (IS Chassis)") : QStringLiteral("Inner Sphere"));
+    }
+    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+}
+BENCHMARK(BM_TechBaseChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

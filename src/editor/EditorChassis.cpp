@@ -1,0 +1,175 @@
+// Biped and quad chassis: the chassis-type handler with its four quad tests, and the
+// re-lay of the two arm grids as front legs and back.
+
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+
+const QString kQuadTitle = QStringLiteral("Unable to create quad");
+const QString kJJ = QStringLiteral("cJJ");
+// Front legs have this many slots fewer than arms.
+constexpr int kFrontLegSlotsLess = 6;
+
+bool isCombine(qint16 dbIndex) { return dbIndex == 435 || dbIndex == 436; }
+
+}  // namespace
+
+void DesignEditor::ConnectChassisHandlers() {
+    setup.cmboMechType.onClick = [this] { cmboMechType_Click(); };
+    setup.cmboMechMod.onClick = [this] { cmboMechMod_Click(); };
+    setup.cmboOmniVariant.onClick = [this] { cmboOmniVariant_Click(); };
+}
+
+std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const {
+    const Mech& mech = CurrentMech();
+    if (!TCanLimitCrits(kFrontLegSlotsLess, 0, 0))
+        return QuadRefusal{
+            QStringLiteral("Unable to switch to a quad design because the last 6 critical slots in "
+                           "each arm must be either empty or unlocked."),
+            MsgIcon::Critical};
+    if (mech.MechMod() == 3) {
+        // Only placed combines count; the first one decides.
+        for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
+            if (!mech.TSetWeaponGlobal(n)) continue;
+            if (CurrentMountedWeapon.Allocated && isCombine(CurrentMountedWeapon.WeaponDbIndex))
+                return QuadRefusal{
+                    QStringLiteral("Unable to switch to a quad design since there are combines "
+                                   "installed on this mech. Please remove them before continuing."),
+                    MsgIcon::Information};
+        }
+    }
+    if (mech.PhysicalType() != 0 && (mech.LAPhysical() || mech.RAPhysical()))
+        return QuadRefusal{
+            QStringLiteral("Unable to switch to a quad design because there are physical weapons "
+                           "mounted on this mech."),
+            MsgIcon::Critical};
+    if (!mech.GetLAActuator(3) || !mech.GetRAActuator(3))
+        return QuadRefusal{
+            QStringLiteral("Unable to switch to a quad design because there are actuators that are "
+                           "not mounted on this mech."),
+            MsgIcon::Critical};
+    return std::nullopt;
+}
+
+void DesignEditor::cmboMechType_Click() {
+    if (isBusy_) return;
+    DebugTrace(QStringLiteral("Processing: cmboMechType_Click"));
+    Mech& mech = CurrentMech();
+    const qint16 old = mech.MechMoveType();
+    const std::optional<qint16> value = gGetMoveTypeIdx(setup.cmboMechType.Text());
+    if (!value || *value == old) return;
+    const qint16 now = *value;
+
+    if (now == 1) {
+        // Every test runs before anything changes, so that a refusal leaves the design as
+        // it was (the physical-weapon choice included).
+        if (const std::optional<QuadRefusal> refusal = QuadSwitchRefusal()) {
+            Services().message(refusal->text, kQuadTitle, MsgButtons::Ok, refusal->icon);
+            PutBack(setup.cmboMechType, gGetMoveTypeName(old), PutBackForm::BusyDown);
+            return;
+        }
+        // A physical-weapon kind that no arm carries has no place on a quad: back to
+        // "None" through its own handler.
+        if (mech.PhysicalType() != 0) {
+            int none = -1;
+            if (TSearchCombo(gGetPhysicalName(0), setup.cmboPhysicals, none))
+                setup.cmboPhysicals.Choose(none);
+        }
+        ChangeLimbLayout(old);
+        LimitCriticalSlots(kFrontLegSlotsLess, 0, 0);
+        for (int i = 0; i < 4; ++i) {
+            setup.CBoxLAActs[i].enabled = false;
+            setup.CBoxRAActs[i].enabled = false;
+        }
+        setup.cmboPhysicals.enabled = false;
+        setup.CBoxPhysicals[0].enabled = false;
+        setup.CBoxPhysicals[1].enabled = false;
+        crits.titles[0] = QStringLiteral("Front Left Leg");
+        crits.titles[5] = QStringLiteral("Front Right Leg");
+        crits.titles[2] = QStringLiteral("Rear Left Leg");
+        crits.titles[3] = QStringLiteral("Rear Right Leg");
+    } else {
+        ChangeLimbLayout(old);
+    }
+
+    mech.SetMechMoveType(now);
+    armorPane.PaintCorrectPicture(true);
+    armorPane.CheckValidArmor();
+    // The structure points, and with them the armor maximum and the armor pane's totals,
+    // follow the move type: the component values are recomputed, not only shown.
+    armorPane.RefreshArmorDiagram();
+    UpdateAllTonnages(true);
+    changed(EditorPane::Crits);
+}
+
+void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
+    DebugTrace(QStringLiteral("Processing: ChangeLimbLayout"));
+    Mech& mech = CurrentMech();
+    MechCritLocation& left = CritLocation(0);
+    MechCritLocation& right = CritLocation(5);
+
+    if (oldMoveType != 1) {
+        // Arms to front legs: the four actuators become leg actuators. The six slots go
+        // afterwards (LimitCriticalSlots), which unallocates what they hold.
+        for (qint16 i = 0; i < 4; ++i) {
+            left.ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
+            right.ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
+            setup.CBoxLAActs[i].caption = gGetActuatorName(i, true);
+            setup.CBoxRAActs[i].caption = gGetActuatorName(i, true);
+        }
+        return;
+    }
+
+    // Front legs to arms: six empty slots at the same indexes in both grids, counted from
+    // the right arm's size.
+    const int s = right.MaxSlots() - 1;
+    for (int k = 1; k <= kFrontLegSlotsLess; ++k) {
+        right.AddCrit(kRollAgain, s + k, false, false, false, false, false, kNoItemID);
+        left.AddCrit(kRollAgain, s + k, false, false, false, false, false, kNoItemID);
+    }
+
+    // A biped carries no jump jets in its arms: those of the front legs wait again.
+    UnallocatedItemsList& rows = UnallocatedItems();
+    const std::optional<int> jjRow = rows.FindRowByCode(kJJ);
+    const int a = left.SearchInstances(kJJ, 1);
+    const int b = right.SearchInstances(kJJ, 1);
+    left.RemoveSpecial(kJJ);
+    right.RemoveSpecial(kJJ);
+    if (jjRow) {
+        rows.SetCount(*jjRow, rows.Row(*jjRow).count + a + b);
+    } else if (mech.Jumping() > 0 && a + b > 0) {
+        rows.AddRow(
+            UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()), GetGenItemSlots(kJJ), kJJ});
+    }
+
+    for (qint16 i = 0; i < 4; ++i) {
+        // The slot of an absent actuator keeps what it holds.
+        if (mech.GetLAActuator(i))
+            left.ChangeCrit(gGetActuatorItemName(i, false), i, false, false, true, true, false, kNoItemID);
+        if (mech.GetRAActuator(i))
+            right.ChangeCrit(gGetActuatorItemName(i, false), i, false, false, true, true, false, kNoItemID);
+        setup.CBoxLAActs[i].caption = gGetActuatorName(i, false);
+        setup.CBoxRAActs[i].caption = gGetActuatorName(i, false);
+    }
+    if (!isBusy_) {
+        right.RefreshCrits();
+        left.RefreshCrits();
+    }
+    // Shoulders and upper arms may be taken off only at level 3.
+    const bool shoulders = mech.TechLevel() == 3;
+    for (int i = 0; i < 4; ++i) {
+        setup.CBoxLAActs[i].enabled = i >= 2 || shoulders;
+        setup.CBoxRAActs[i].enabled = i >= 2 || shoulders;
+    }
+    setup.cmboPhysicals.enabled = true;
+    setup.CBoxPhysicals[0].enabled = false;
+    setup.CBoxPhysicals[1].enabled = false;
+    crits.titles[0] = QStringLiteral("Left Arm");
+    crits.titles[5] = QStringLiteral("Right Arm");
+    crits.titles[2] = QStringLiteral("Left Leg");
+    crits.titles[3] = QStringLiteral("Right Leg");
+}

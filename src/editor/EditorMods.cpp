@@ -1,0 +1,144 @@
+// Mech modifications (none, Land-Air Mech, OmniMech, utility mech) and the choice of the
+// OmniMech configuration being edited, with the OmniMech arm rule for placed weapons.
+
+#include "common/BusyGuards.h"
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+const QString kVariantTitle = QStringLiteral("Unable to change variants");
+
+// The word that names placed utility-mech equipment in the refusal, or an empty text.
+QString utilityWord(qint16 dbIndex) {
+    switch (dbIndex) {
+        case 435:
+        case 436:
+            return QStringLiteral("combines");
+        case 437:
+        case 438:
+            return QStringLiteral("lifthoists");
+        case 439:
+        case 440:
+            return QStringLiteral("chainsaws");
+        case 441:
+        case 442:
+            return QStringLiteral("cargo pods");
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+std::optional<DesignEditor::ModRefusal> DesignEditor::MechModRefusal(qint16 newMod) const {
+    const Mech& mech = CurrentMech();
+    if (mech.MechMod() == 3) {
+        // Leaving the utility mech: the first placed utility item in list order decides.
+        for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
+            if (!mech.TSetWeaponGlobal(n) || !CurrentMountedWeapon.Allocated) continue;
+            const QString word = utilityWord(CurrentMountedWeapon.WeaponDbIndex);
+            if (word.isEmpty()) continue;
+            return ModRefusal{
+                QStringLiteral("Unable to switch from a utility mech since there are ") + word +
+                    QStringLiteral(" installed on this mech. Please remove them before continuing."),
+                QStringLiteral("Unable to switch mech mods"), MsgIcon::Information};
+        }
+    }
+    if (newMod == 1 && mech.Tonnage() > 55)
+        return ModRefusal{QStringLiteral("LAMs cannot be bigger than 55 tons."),
+                          QStringLiteral("Unable to create LAM"), MsgIcon::Critical};
+    if (newMod == 2 && mech.PatchworkHardend())
+        return ModRefusal{QStringLiteral("You may not have hardend armor mounted on am omni mech."),
+                          QStringLiteral("Illegal mech type"), MsgIcon::Critical};
+    return std::nullopt;
+}
+
+void DesignEditor::cmboMechMod_Click() {
+    if (isBusy_) return;
+    DebugTrace(QStringLiteral("Processing: cmboMechMod_Click"));
+    Mech& mech = CurrentMech();
+    const qint16 old = mech.MechMod();
+    const qint16 now = gGetMechModIdx(setup.cmboMechMod.Text());
+    if (now == old) return;
+
+    if (const std::optional<ModRefusal> refusal = MechModRefusal(now)) {
+        Services().message(refusal->text, refusal->title, MsgButtons::Ok, refusal->icon);
+        PutBack(setup.cmboMechMod, gGetMechModName(old), PutBackForm::BusyDown);
+        return;
+    }
+
+    if (now == 2) {
+        setup.PButLockChassis.enabled = true;
+        // An OmniMech's arms have no lower arm or hand: unticking the lower arm runs its
+        // handler, which takes both out of the arm. A quad keeps its leg actuators.
+        if (mech.MechMoveType() == 0) {
+            if (mech.GetLAActuator(2)) setup.CBoxLAActs[2].SetValue(false);
+            if (mech.GetRAActuator(2)) setup.CBoxRAActs[2].SetValue(false);
+        }
+        CheckOmniArmWeapons();
+        // Hardened armor is not allowed on an OmniMech: standard armor through its handler.
+        if (mech.ArmorType() == 6) {
+            int standard = -1;
+            if (TSearchCombo(gGetArmorName(0), armor.cmboArmorType, standard))
+                armor.cmboArmorType.Choose(standard);
+        }
+    }
+    if (old == 2) setup.PButLockChassis.enabled = false;
+    mech.SetMechMod(now);
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::CheckOmniArmWeapons() {
+    DebugTrace(QStringLiteral("Processing: CheckOmniArmWeapons"));
+    const Mech& mech = CurrentMech();
+    bool changedAny = false;
+    for (int arm : {0, 5}) {
+        MechCritLocation& grid = CritLocation(arm);
+        const bool actuators = arm == 0 ? (mech.GetLAActuator(2) || mech.GetLAActuator(3))
+                                        : (mech.GetRAActuator(2) || mech.GetRAActuator(3));
+        if (!actuators) continue;
+        for (int i = 0; i < grid.MaxSlots(); ++i) {
+            if (!grid.TSlotWeapon(i)) continue;
+            bool ok = false;
+            const int id = grid.SlotItemID(i).toInt(&ok);
+            if (!ok || !mech.TSetWeaponIdxGlobal(qint16(id))) continue;
+            if (gIsArmActuatorAllowed(CurrentMountedWeapon.WeaponDbIndex)) continue;
+            UnallocateSlot(arm, i, true);
+            changedAny = true;
+        }
+    }
+    if (changedAny) RefreshSelectedWeapons();
+}
+
+void DesignEditor::cmboOmniVariant_Click() {
+    if (isBusy_) return;
+    DebugTrace(QStringLiteral("Processing: cmboOmniVariant_Click"));
+    const bool wasSaved = IsSaved();
+    Mech& mech = CurrentMech();
+    const QString now = setup.cmboOmniVariant.Text();
+    const QString old = mech.CurrentConfig();
+    if (now == old) return;
+
+    QString refusal;
+    if (UnallocatedItems().RowCount() > 0 || crits.lboxUnallocatedEQ.Count() > 0)
+        refusal = QStringLiteral("You can not change variants if you have unallocated items.");
+    else if (mech.FreeTonnage() < 0)
+        refusal = QStringLiteral("You can not change variants if the current one is overweight.");
+    if (!refusal.isEmpty()) {
+        Services().message(refusal, kVariantTitle, MsgButtons::Ok, MsgIcon::Critical);
+        PutBack(setup.cmboOmniVariant, old, PutBackForm::BusyRaised);
+        return;
+    }
+
+    mech.ChangeOmniConfig(now, true);
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+    // Switching configurations alone does not make the design unsaved.
+    SetSaved(wasSaved);
+    changed(EditorPane::All);
+}

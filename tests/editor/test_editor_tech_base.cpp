@@ -1,0 +1,442 @@
+// Tech base, rules level and the choice lists they offer, through the controls.
+
+#include "SetupRulesFixture.h"
+
+namespace {
+
+struct Row {
+    QString count, name, crits;
+    bool operator==(const Row&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Row& r) {
+    return os << '"' << r.count.toStdString() << "\" / \"" << r.name.toStdString() << "\" / \""
+              << r.crits.toStdString() << '"';
+}
+
+class EditorTechTest : public SetupRulesTest {
+protected:
+    void pick(ComboModel& combo, const QString& text) {
+        ASSERT_TRUE(choose(combo, text))
+            << text.toStdString() << " not in " << combo.items.join(", ").toStdString();
+    }
+    // The rows of the unallocated list as the list shows them: "#", "Item", "Crits".
+    std::vector<Row> rows() {
+        std::vector<Row> out;
+        const UnallocatedItemsList& list = ed.UnallocatedItems();
+        for (int r = 1; r <= list.RowCount(); ++r) {
+            const UnallocatedItemRow& row = list.Row(r);
+            out.push_back(Row{QString::number(row.count), row.name, QString::number(row.unitSlots)});
+        }
+        return out;
+    }
+    QString text(int loc, int slot) { return grid(loc).SlotAt(slot)->Text; }
+    int placedAnywhere(const QString& code) { return placedSlots(code); }
+    // File > New and level 3 again, for the next case of a table.
+    void restart() {
+        ed.NewDesign();
+        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, "Single"));
+        ui.services.shown.clear();
+    }
+};
+
+// The walk of a new Inner Sphere design to a level-3 design with an XL engine, then to Clan.
+TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) {
+    // A fresh window design (the fixture's is already at level 3).
+    DesignEditor fresh;
+    fresh.LoadNewDesign();
+    ASSERT_EQ(fresh.CurrentMech().TechLevel(), 1);
+    auto choose2 = [&](ComboModel& combo, const QString& t) {
+        const int i = combo.items.indexOf(t);
+        ASSERT_GE(i, 0) << t.toStdString() << " not in " << combo.items.join(", ").toStdString();
+        combo.Choose(i);
+    };
+    choose2(fresh.setup.cmboTechLevel, "3");
+    EXPECT_EQ(fresh.setup.cmboHeatsinkType.Text(), "Double");
+    EXPECT_EQ(fresh.CurrentMech().HSType(), 1);
+    choose2(fresh.setup.cmboTonnage, "50");
+    fresh.setup.spinWalking.SetValue(5);
+    fresh.setup.spinHS.SetValue(12);
+    choose2(fresh.setup.cmboEngType, "Fusion XL");
+    choose2(fresh.armor.cmboISType, "EndoSteel");
+    choose2(fresh.armor.cmboArmorType, "Ferro-Fibrous");
+    fresh.setup.spinJumping.SetValue(5);
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+
+    auto rowsOf = [&] {
+        std::vector<Row> out;
+        const UnallocatedItemsList& list = fresh.UnallocatedItems();
+        for (int r = 1; r <= list.RowCount(); ++r)
+            out.push_back(Row{QString::number(list.Row(r).count), list.Row(r).name,
+                              QString::number(list.Row(r).unitSlots)});
+        return out;
+    };
+    for (int loc : {1, 4})
+        for (int s = 0; s < 3; ++s)
+            EXPECT_EQ(fresh.CritLocation(loc).SlotAt(s)->Text, "XL Engine") << loc << s;
+    EXPECT_EQ(rowsOf(), (std::vector<Row>{{"2", "Double Heat Sink", "3"},
+                                          {"14", "EndoSteel", "1"},
+                                          {"14", "Ferro-Fibrous Armor", "1"},
+                                          {"5", "Jump Jet", "1"}}));
+    EXPECT_EQ(fresh.StatusPanelText("colFreeSlots"), "Crits Free: 41 (2) ");
+
+    choose2(fresh.setup.cmboTechBase, "Clan");
+    const Mech& m = fresh.CurrentMech();
+    EXPECT_EQ(m.TechBase(), 1);
+    EXPECT_EQ(m.TechLevel(), 3);
+    EXPECT_EQ(fresh.setup.cmboTechLevel.items, QStringList({"2", "3"}));
+    EXPECT_EQ(fresh.setup.cmboTechLevel.Text(), "3");
+    EXPECT_EQ(m.EngineType(), 0);
+    EXPECT_EQ(fresh.setup.cmboEngType.Text(), "Fusion");
+    for (int loc : {1, 4})
+        for (int s = 0; s < fresh.CritLocation(loc).MaxSlots(); ++s)
+            EXPECT_EQ(fresh.CritLocation(loc).SlotItemID(s), kNoItemID) << loc << " " << s;
+    EXPECT_EQ(rowsOf(), (std::vector<Row>{{"7", "EndoSteel", "1"},
+                                          {"7", "Ferro-Fibrous Armor", "1"},
+                                          {"5", "Jump Jet", "1"},
+                                          {"2", "Double Heat Sink", "2"}}));
+    EXPECT_EQ(fresh.StatusPanelText("colFreeSlots"), "Crits Free: 47 (24) ");
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+}
+
+TEST_F(EditorTechTest, ChoosingTheHeldTechBaseChangesNothing) {
+    const int weapon = findWeapon(true, 1);
+    placeWeapon(weapon, 1, 0);
+    ed.RefreshSelectedWeapons();
+    ed.SetSaved(true);
+    pick(ed.setup.cmboTechBase, "Inner Sphere");
+    EXPECT_EQ(mech().WeaponCount(), 1);
+    EXPECT_TRUE(ed.IsSaved());
+    EXPECT_EQ(ed.setup.cmboTechLevel.items, QStringList({"1", "2", "3"}));
+}
+
+TEST_F(EditorTechTest, ALevelOneInnerSphereDesignMadeClanStartsOverAtLevelTwo) {
+    DesignEditor fresh;
+    fresh.LoadNewDesign();
+    qint16 id = -1;
+    fresh.CurrentMech().AddWeapon(qint16(findWeapon(true, 1)), true, id);
+    fresh.RefreshSelectedWeapons();
+    fresh.setup.cmboTechBase.Choose(1);
+    const Mech& m = fresh.CurrentMech();
+    EXPECT_EQ(fresh.setup.cmboTechLevel.items, QStringList({"2", "3"}));
+    EXPECT_EQ(fresh.setup.cmboTechLevel.Text(), "2");
+    EXPECT_EQ(m.TechLevel(), 2);
+    EXPECT_EQ(m.WeaponCount(), 0);
+    EXPECT_EQ(m.EngineType(), 0);
+    EXPECT_TRUE(fresh.setup.CBoxMASC.visible);
+    EXPECT_FALSE(fresh.setup.CBoxTSM.visible);
+    EXPECT_EQ(fresh.setup.cmboHeatsinkType.items, QStringList({"Single", "Double"}));
+
+    // Back to the Inner Sphere: level "1" is offered again and level 2 stays.
+    fresh.setup.cmboTechBase.Choose(0);
+    EXPECT_EQ(fresh.setup.cmboTechLevel.items, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(fresh.setup.cmboTechLevel.Text(), "2");
+    EXPECT_EQ(m.TechLevel(), 2);
+}
+
+// The tech-base change lays the standard components; the targeting system goes back to
+// "Standard" with its slot, as gyro and cockpit do.
+TEST_F(EditorTechTest, ATechBaseChangePutsTheTargetingSystemBackOnStandard) {
+    pick(ed.setup.cmboTargSystemType, "Variable-Range Targeting");
+    ASSERT_EQ(grid(7).GetItemTypeCritCount("cTS"), 1);
+    pick(ed.setup.cmboTechBase, "Mixed (IS Chassis)");
+    EXPECT_EQ(mech().TechLevel(), 3);
+    EXPECT_EQ(mech().TargSysType(), 0);
+    EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Standard");
+    EXPECT_EQ(placedAnywhere("cTS"), 0);
+}
+
+// A torso-mounted cockpit with a head turret: a tech-base change at level 3 puts the
+// standard cockpit back and the head turret goes with it (box, design and slots).
+TEST_F(EditorTechTest, ATechBaseChangeLeavesNoHeadTurretWithAStandardCockpit) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    // A compact gyro leaves the centre torso room for the turret mechanism.
+    pick(ed.setup.cmboGyroType, "Compact");
+    pick(ed.setup.cmboCockpitType, "Torso-Mounted");
+    ASSERT_EQ(mech().CockpitType(), 3) << shownTexts();
+    ASSERT_TRUE(ed.armor.CBoxHTurret.visible);
+    ed.armor.CBoxHTurret.SetValue(true);
+    ASSERT_TRUE(mech().HTurret()) << shownTexts();
+    for (const char* base : {"Clan", "Inner Sphere"}) {
+        SCOPED_TRACE(base);
+        pick(ed.setup.cmboTechBase, base);
+        EXPECT_EQ(mech().CockpitType(), 0);
+        EXPECT_EQ(ed.setup.cmboCockpitType.Text(), "Standard");
+        EXPECT_FALSE(mech().HTurret());
+        EXPECT_FALSE(ed.armor.CBoxHTurret.value);
+        EXPECT_FALSE(ed.armor.CBoxHTurret.visible);
+        EXPECT_EQ(placedAnywhere("cTur"), 0);
+        EXPECT_EQ(text(7, 2), "Cockpit");
+    }
+}
+
+// ---- the rules level ----
+
+TEST_F(EditorTechTest, LevelThreeToTwoFallsBackToTheStandardComponents) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    pick(ed.setup.cmboGyroType, "Extra-Light");
+    pick(ed.setup.cmboCockpitType, "Small");
+    pick(ed.setup.cmboHeatsinkType, "Compact (2)");
+    ASSERT_EQ(mech().GyroType(), 3) << shownTexts();
+    ASSERT_EQ(mech().CockpitType(), 2) << shownTexts();
+    ASSERT_EQ(mech().HSType(), 2) << shownTexts();
+    // Armored components exist only at level 3.
+    grid(1).SlotArmored(0, true);
+    ui.services.shown.clear();
+
+    pick(ed.setup.cmboTechLevel, "2");
+    EXPECT_EQ(mech().TechLevel(), 2);
+    EXPECT_EQ(ed.setup.cmboGyroType.Text(), "Standard");
+    EXPECT_EQ(ed.setup.cmboCockpitType.Text(), "Standard");
+    EXPECT_EQ(ed.setup.cmboHeatsinkType.Text(), "Single");
+    EXPECT_EQ(mech().GyroType(), 0);
+    EXPECT_EQ(mech().CockpitType(), 0);
+    EXPECT_EQ(mech().HSType(), 0);
+    EXPECT_EQ(grid(6).GetItemTypeCritCount("cG"), 4);
+    EXPECT_EQ(text(7, 2), "Cockpit");
+    EXPECT_FALSE(grid(1).TSlotArmored(0));
+    EXPECT_FALSE(ed.setup.CBoxSupercharger.visible);
+    EXPECT_FALSE(ed.setup.CBoxLimitCrits.visible);
+    EXPECT_FALSE(ed.armor.CBoxLTTurret.visible);
+    EXPECT_FALSE(ed.setup.CBoxLAActs[0].enabled);
+    EXPECT_FALSE(ed.setup.CBoxRAActs[1].enabled);
+    EXPECT_TRUE(ed.setup.CBoxLAActs[2].enabled);
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+
+    // Back to 3: nothing comes back by itself; the heat sinks stay single.
+    pick(ed.setup.cmboTechLevel, "3");
+    EXPECT_EQ(mech().HSType(), 0);
+    EXPECT_TRUE(ed.setup.CBoxLAActs[0].enabled);
+}
+
+TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
+    // One weapon of each kind: level 1 Inner Sphere, level 3 Inner Sphere, level 2 Clan.
+    auto find = [](qint16 techBase, qint16 level) {
+        for (int i = 0; i < gGetWeaponCount(); ++i) {
+            const WeaponRecord* r = gFindWeaponRecord(i);
+            if (r && !r->name.isEmpty() && r->type != 4 && r->crits == 1 && r->techbase == techBase &&
+                r->techlevel == level)
+                return i;
+        }
+        return -1;
+    };
+    const int is1 = find(0, 1), is3 = find(0, 3), clan2 = find(1, 2);
+    ASSERT_GE(is1, 0);
+    ASSERT_GE(is3, 0);
+    ASSERT_GE(clan2, 0);
+    placeWeapon(is1, 1, 0);
+    const qint16 level3 = placeWeapon(is3, 1, 1);
+    qint16 clan = -1;
+    mech().AddWeapon(qint16(clan2), true, clan);
+    ed.RefreshSelectedWeapons();
+    pick(ed.setup.cmboTechLevel, "2");
+    EXPECT_EQ(mech().WeaponCount(), 1);
+    EXPECT_FALSE(mech().TSetWeaponIdxGlobal(level3));
+    EXPECT_EQ(grid(1).SlotItemID(1), kNoItemID);
+    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1);
+
+    EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(1, 2, 3, 2));
+    EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(0, 2, 2, 2));
+    EXPECT_FALSE(DesignEditor::WeaponAllowedByTech(0, 3, 4, 2));
+    EXPECT_FALSE(DesignEditor::WeaponAllowedByTech(0, 1, 1, 3));
+}
+
+TEST_F(EditorTechTest, VariableRangeTargetingLosesItsHeadSlotAtLevelTwo) {
+    for (const char* system : {"Variable-Range Targeting", "Multi-Trac II"}) {
+        SCOPED_TRACE(system);
+        pick(ed.setup.cmboTechLevel, "3");
+        pick(ed.setup.cmboTargSystemType, system);
+        ASSERT_EQ(grid(7).GetItemTypeCritCount("cTS"), 1) << shownTexts();
+        pick(ed.setup.cmboTechLevel, "2");
+        EXPECT_EQ(grid(7).GetItemTypeCritCount("cTS"), 0);
+        EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Standard");
+        EXPECT_EQ(mech().TargSysType(), 0);
+    }
+}
+
+TEST_F(EditorTechTest, AnInternalCombustionEngineHidesTheJumpControls) {
+    ed.setup.spinJumping.SetValue(1);
+    ed.setup.CBoxImpJJs.SetValue(true);
+    ASSERT_EQ(mech().JumpJetType(), 1);
+    pick(ed.setup.cmboEngType, "ICE");
+    EXPECT_FALSE(ed.setup.CBoxImpJJs.visible);
+    EXPECT_FALSE(ed.setup.CBoxImpJJs.value);
+    EXPECT_FALSE(ed.setup.spinJumping.visible);
+    EXPECT_FALSE(ed.setup.lblJumping.visible);
+    EXPECT_EQ(ed.setup.spinJumping.value, 0);
+    EXPECT_EQ(mech().Jumping(), 0);
+    EXPECT_EQ(mech().JumpJetType(), 0);
+    EXPECT_EQ(placedSlots("cJJ") + waiting("cJJ"), 0);
+
+    pick(ed.setup.cmboEngType, "Fusion");
+    EXPECT_TRUE(ed.setup.CBoxImpJJs.visible);
+    EXPECT_FALSE(ed.setup.CBoxImpJJs.value);
+    EXPECT_TRUE(ed.setup.spinJumping.visible);
+    EXPECT_TRUE(ed.setup.lblJumping.visible);
+}
+
+TEST_F(EditorTechTest, TheListsOfferedByTechBaseAndLevel) {
+    pick(ed.setup.cmboTechBase, "Clan");
+    ASSERT_EQ(mech().TechLevel(), 3);
+    EXPECT_EQ(ed.setup.cmboEngType.items,
+              QStringList({"Fusion", "Fusion XL", "Fusion XXL", "Large Fusion", "Large Fusion XL",
+                           "Large Fusion XXL", "Compact", "ICE", "Large ICE"}));
+    EXPECT_FALSE(ed.setup.CBoxTSM.visible);
+    EXPECT_FALSE(ed.setup.CBoxNullSigSys.visible);
+    EXPECT_TRUE(ed.setup.cmboCockpitType.items.contains("Enhanced Imaging"));
+    EXPECT_TRUE(ed.setup.cmboHeatsinkType.items.contains("Laser"));
+    EXPECT_FALSE(ed.setup.cmboHeatsinkType.items.contains("Compact (2)"));
+    EXPECT_EQ(ed.setup.cmboMechMod.items,
+              QStringList({"No mods", "Land-Air Mech", "Utility Mech", "Omni-Mech"}));
+
+    pick(ed.setup.cmboTechBase, "Mixed (IS Chassis)");
+    pick(ed.setup.cmboTechLevel, "2");
+    EXPECT_TRUE(ed.setup.cmboTargSystemType.items.contains("(C) Targeting Computer"));
+    EXPECT_TRUE(ed.setup.cmboEngType.items.contains("(C) Fusion XL"));
+    EXPECT_TRUE(ed.armor.cmboArmorType.items.contains("(C) Ferro-Fibrous"));
+    EXPECT_TRUE(ed.armor.cmboISType.items.contains("(C) EndoSteel"));
+    EXPECT_TRUE(ed.setup.cmboHeatsinkType.items.contains("(C) Double"));
+
+    pick(ed.setup.cmboTechBase, "Inner Sphere 'C'");
+    EXPECT_EQ(mech().TechLevel(), 2);
+    EXPECT_TRUE(ed.setup.cmboHeatsinkType.items.contains("(C) Double"));
+    EXPECT_FALSE(ed.setup.cmboEngType.items.contains("(C) Fusion XL"));
+    EXPECT_TRUE(ed.setup.cmboEngType.items.contains("Light"));
+    EXPECT_TRUE(ed.armor.cmboArmorType.items.contains("Stealth"));
+    for (const ComboModel& c : ed.armor.cmboPatchwork) EXPECT_FALSE(c.visible);
+}
+
+TEST_F(EditorTechTest, TheWalkingCaptionShowsSprintingWithMascAndSupercharger) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    ed.setup.spinWalking.SetValue(5);
+    ed.setup.CBoxMASC.SetValue(true);
+    ed.UpdateAvailableTech();
+    EXPECT_EQ(ed.setup.lblWalking.caption, "5 [10]");
+    mech().SetSupercharger(true);
+    ed.UpdateAvailableTech();
+    EXPECT_EQ(ed.setup.lblWalking.caption, "5 [12]");
+}
+
+// An OmniMech set to level 1 falls back to "No mods"; its lock button goes off with it.
+TEST_F(EditorTechTest, TheModificationFallBackDisablesTheLockButton) {
+    pick(ed.setup.cmboMechMod, "Omni-Mech");
+    ASSERT_TRUE(ed.setup.PButLockChassis.enabled);
+    pick(ed.setup.cmboTechLevel, "1");
+    EXPECT_EQ(mech().MechMod(), 0);
+    EXPECT_EQ(ed.setup.cmboMechMod.Text(), "No mods");
+    EXPECT_FALSE(ed.setup.cmboMechMod.items.contains("Omni-Mech"));
+    EXPECT_FALSE(ed.setup.PButLockChassis.enabled);
+}
+
+// An armless level-3 design set to level 1 gets its shoulders back quietly.
+TEST_F(EditorTechTest, AnArmlessDesignGetsItsShouldersBackAtLevelOne) {
+    ed.setup.CBoxLAActs[0].SetValue(false);
+    ASSERT_TRUE(mech().Armless());
+    ui.services.shown.clear();
+    // An actuator box's handler that finds the editor not busy would act on the design.
+    int handlerRuns = 0;
+    for (auto* arm : {&ed.setup.CBoxLAActs, &ed.setup.CBoxRAActs})
+        for (CheckModel& box : *arm) {
+            box.onClick = [this, &handlerRuns, handler = box.onClick] {
+                if (!ed.IsBusy()) ++handlerRuns;
+                handler();
+            };
+        }
+    for (const char* level : {"2", "1"}) {
+        SCOPED_TRACE(level);
+        pick(ed.setup.cmboTechLevel, "3");
+        ed.setup.CBoxLAActs[0].SetValue(false);
+        ASSERT_TRUE(mech().Armless());
+        handlerRuns = 0;
+        pick(ed.setup.cmboTechLevel, level);
+        EXPECT_EQ(handlerRuns, 0);
+        EXPECT_FALSE(mech().Armless());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(mech().GetLAActuator(qint16(i)) && mech().GetRAActuator(qint16(i))) << i;
+            EXPECT_TRUE(ed.setup.CBoxLAActs[i].value && ed.setup.CBoxRAActs[i].value) << i;
+            EXPECT_FALSE(ed.setup.CBoxLAActs[i].enabled || ed.setup.CBoxRAActs[i].enabled) << i;
+        }
+        EXPECT_TRUE(ed.CritGridVisible(0));
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    }
+}
+
+// A level-3 quad keeps its disabled shoulder boxes.
+TEST_F(EditorTechTest, ALevelThreeQuadKeepsItsActuatorBoxesDisabled) {
+    pick(ed.setup.cmboMechType, "Quad");
+    pick(ed.setup.cmboTechLevel, "2");
+    pick(ed.setup.cmboTechLevel, "3");
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(ed.setup.CBoxLAActs[i].enabled) << i;
+}
+
+// ---- the engine laid by a fall-back ----
+
+// A compact engine at level 3 leaves the centre torso room that a standard engine lacks
+// while locked level-3 items stay; the fall-back lays "Fusion" once they are gone, and tells
+// the user when it still finds no room.
+TEST_F(EditorTechTest, TheFallBackEngineIsLaidAfterTheOtherRemovals) {
+    for (bool fixedParts : {false, true}) {
+        SCOPED_TRACE(fixedParts ? "fixed parts in the way" : "null signature slots in the way");
+        restart();
+        pick(ed.setup.cmboEngType, "Compact");
+        ASSERT_EQ(mech().EngineType(), 6) << shownTexts();
+        for (int s : {7, 8, 9}) {
+            if (fixedParts)
+                lockSlot(6, s);
+            else
+                place(6, s, "cNSS", "Null Signature System", 1, true);
+        }
+        ui.services.shown.clear();
+        pick(ed.setup.cmboTechLevel, "2");
+        EXPECT_EQ(mech().EngineType(), 0);
+        EXPECT_EQ(ed.setup.cmboEngType.Text(), "Fusion");
+        if (!fixedParts) {
+            EXPECT_EQ(grid(6).GetItemTypeCritCount("cEng"), 6);
+            EXPECT_EQ(placedSlots("cNSS"), 0);
+            EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+        } else {
+            EXPECT_EQ(grid(6).GetItemTypeCritCount("cEng"), 0);
+            ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
+            EXPECT_EQ(lastTitle(), "Unable to install system");
+            EXPECT_TRUE(lastText().contains("Fusion engine")) << lastText().toStdString();
+            EXPECT_EQ(ui.services.shown.last().message.icon, MsgIcon::Critical);
+        }
+    }
+}
+
+}  // namespace
+
+// Level 1 gives back what the slot limit took, and only that: grids that were never cut
+// (a design whose file values are shown before its limit is applied) keep their size.
+TEST_F(EditorTechTest, LevelOneGivesBackOnlyTheSlotsTheLimitTook) {
+    std::array<int, 8> full{};
+    for (int loc = 0; loc < 8; ++loc) full[loc] = grid(loc).MaxSlots();
+    ed.setup.CBoxLimitCrits.SetValue(true);
+    ASSERT_TRUE(mech().LimitCrits()) << shownTexts();
+    ASSERT_LT(grid(4).MaxSlots(), full[4]);
+    pick(ed.setup.cmboTechLevel, "1");
+    EXPECT_FALSE(mech().LimitCrits());
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).MaxSlots(), full[loc]) << loc;
+
+    pick(ed.setup.cmboTechLevel, "3");
+    mech().SetLimitCrits(true);
+    pick(ed.setup.cmboTechLevel, "2");
+    EXPECT_FALSE(mech().LimitCrits());
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).MaxSlots(), full[loc]) << loc;
+}
+
+// A physical weapon the new tech base does not offer falls back to "None" and its locked
+// runs leave the arms (the boxes' own handlers do not run inside the refresh).
+TEST_F(EditorTechTest, APhysicalWeaponThatIsNoLongerOfferedLeavesTheArms) {
+    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    pick(ed.setup.cmboPhysicals, "Sword");
+    ed.setup.CBoxPhysicals[0].SetValue(true);
+    ASSERT_GT(grid(0).GetItemTypeCritCount("cPhy"), 0) << shownTexts();
+    pick(ed.setup.cmboTechBase, "Clan");
+    EXPECT_EQ(mech().PhysicalType(), 0);
+    EXPECT_FALSE(mech().LAPhysical());
+    EXPECT_EQ(ed.setup.cmboPhysicals.Text(), "None");
+    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].value);
+    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].enabled);
+    EXPECT_EQ(grid(0).GetItemTypeCritCount("cPhy"), 0);
+}
