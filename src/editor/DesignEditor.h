@@ -50,6 +50,7 @@
 #include "chart/DamageChartPane.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
+#include "editor/AllocationMenuModel.h"
 #include "editor/PaneModels.h"
 #include "readout/HistoryPane.h"
 
@@ -303,6 +304,53 @@ public:
     // The arm grids are hidden while the design is armless.
     bool CritGridVisible(int location) const;
 
+    // ---- the "Select Equipment" keys and type-ahead; the items waiting for slots: list
+    // drag starts, the row menu with automatic and selective allocation, Clear All Crits
+    // and Compact Crits (EditorEquipmentTab.cpp, EditorUnallocatedDrag.cpp,
+    // EditorAutoAlloc.cpp, EditorClearCompact.cpp) ----
+    // The search box: a changed text searches the available list; the box selects its
+    // whole text when it gets the focus; Enter adds the selected entries, the page and
+    // arrow keys move the available list's current entry.
+    void txtAvailSearch_Change();
+    void txtAvailSearch_GotFocus();
+    void txtAvailSearch_KeyDown(int keyCode);
+    // A character typed in the available list: the search box holds that character alone
+    // (and has searched for it) with the caret after it. The window moves the focus.
+    void LBoxAvailEQ_KeyPress(const QString& typed);
+    void PButAddWeapon_Click() { AddWeaponItems(); }
+    void PButRemoveWeapon_Click() { RemoveWeapon(); }
+    void LBoxSelEQ_DblClick() { RemoveWeapon(); }
+    // Mouse down on the unplaced weapons (button and shift bits of MouseBits): fills the
+    // drag state from the selected entries and returns true when the drag may start.
+    bool lboxUnallocatedEQ_MouseDown(int button, int shift);
+    // Mouse down on a row (from 1; 0 = away from every row) of the waiting items: the left
+    // button fills the drag state and returns true (the drag starts); the right button
+    // prepares mnuPopAuto for that row (the window then shows it).
+    bool lvUnallocatedItems_MouseDown(int row, int button);
+    AutoAllocMenuModel mnuPopAuto;
+    // The row menu's commands on mnuPopAuto.rowIndex.
+    void mnuPopAutoDo_Click();
+    void mnuPopAutoSelect_Click();
+    // Places as many units of a row as fit, first fit, left arm first and head last;
+    // returns the units placed. Ends with the free-slot count, the saved flag cleared and
+    // cost and Battle Value.
+    int AutoAllocateRow(int row);
+    // The selective allocation dialog for a row (from 1); set by the window, scripted by
+    // tests. Without it the command does nothing.
+    std::function<void(int row)> selectiveAllocation;
+    // "Clear All Crits" after its question; ClearAllCrits does the work without asking and
+    // returns true when anything left the grids.
+    void PButClearCrits_Click();
+    bool ClearAllCrits();
+    // "Compact Crits" (refused on a locked OmniMech); CompactCrits does the work and
+    // returns true when any slot moved.
+    void PButCompactCrits_Click();
+    bool CompactCrits();
+    // Whether automatic and selective allocation may put jump jets into a location.
+    bool JumpJetsMayMount(int location, qint16 moveType) const;
+    // The drag state of a row of the waiting items (from 1); false for no such row.
+    bool StartItemRowDrag(int row);
+
 signals:
     // A part of the editor's state changed; views redraw that part.
     void paneChanged(EditorPane pane);
@@ -408,4 +456,7 @@ private:
     // The common half of ResetArmor and ResetIS, AdjustArmorCrits and AdjustISCrits.
     void resetSlotItem(const QString& code, int needed, const QString& name);
     void adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName);
+
+    // ---- the search box handler (EditorEquipmentTab.cpp) ----
+    void ConnectEquipmentTabHandlers();
 };

@@ -23,6 +23,7 @@ void DesignEditor::ConnectSetupHandlers() {
     setup.cmboMechMod.onClick = [this] { cmboMechMod_Click(); };
     ConnectRefreshHandlers();
     ConnectWeaponHandlers();
+    ConnectEquipmentTabHandlers();
 }
 
 void DesignEditor::cmboTechBase_Click() {

@@ -1,0 +1,93 @@
+// The row menu of the generic items waiting for slots, and automatic and selective
+// allocation of a row: units placed into the first free runs of the grids, location by
+// location, left arm first and head last.
+
+#include <exception>
+
+#include "common/Log.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+
+const QString kJumpJetCode = QStringLiteral("cJJ");
+
+// Jump jets never go into the head; on a biped never into the arms either.
+bool jumpJetsClosed(int location, qint16 moveType) {
+    if (location == 7) return true;
+    return moveType != 1 && (location == 0 || location == 5);
+}
+
+}  // namespace
+
+bool DesignEditor::lvUnallocatedItems_MouseDown(int row, int button) {
+    const UnallocatedItemsList& rows = UnallocatedItems();
+    if (row < 1 || row > rows.RowCount()) return false;
+    if (button == MouseBits::Left) return StartItemRowDrag(row);
+    if (button == MouseBits::Right) {
+        const UnallocatedItemRow& r = rows.Row(row);
+        mnuPopAuto.doCaption = QStringLiteral("Auto-Allocate ") + r.name + QStringLiteral(" (") +
+                               QString::number(r.count) + QStringLiteral(")");
+        mnuPopAuto.rowIndex = row;
+        mnuPopAuto.selectVisible = r.count > 1;
+    }
+    return false;
+}
+
+void DesignEditor::mnuPopAutoDo_Click() { AutoAllocateRow(mnuPopAuto.rowIndex); }
+
+void DesignEditor::mnuPopAutoSelect_Click() {
+    const int row = mnuPopAuto.rowIndex;
+    if (row < 1 || row > UnallocatedItems().RowCount() || !selectiveAllocation) return;
+    selectiveAllocation(row);
+    CountFreeSlots();
+    GenTotalCostAndBV();
+    changed(EditorPane::Crits);
+}
+
+int DesignEditor::AutoAllocateRow(int row) {
+    UnallocatedItemsList& rows = UnallocatedItems();
+    if (row < 1 || row > rows.RowCount()) return 0;
+    DebugTrace(QStringLiteral("Processing: AutoAllocate"));
+    const UnallocatedItemRow item = rows.Row(row);
+    const int n = item.unitSlots;
+    int count = item.count;
+    const Mech& mech = CurrentMech();
+    const bool jumpJets = item.code == kJumpJetCode;
+    const qint16 moveType = mech.MechMoveType();
+    int placed = 0;
+    try {
+        for (int loc = 0; loc < kLocationCount && count > 0; ++loc) {
+            if (mech.Armless() && (loc == 0 || loc == 5)) continue;
+            MechCritLocation& grid = CritLocation(loc);
+            const int max = grid.MaxSlots();
+            const bool closed = jumpJets && !JumpJetsMayMount(loc, moveType);
+            for (int s = 0; !closed && count > 0 && n > 0 && s + n <= max; ++s) {
+                bool free = true;
+                for (int k = s; k < s + n && free; ++k) free = !grid.TSlotActive(k);
+                if (!free) continue;
+                const QString id = item.code + QString::number(grid.GetLowestPossibleIndex(item.code));
+                for (int k = s; k < s + n; ++k) grid.ChangeCrit(item.name, k, false, false, false, true, false, id);
+                --count;
+                ++placed;
+            }
+            grid.RefreshCrits(true);
+        }
+    } catch (const std::exception& e) {
+        ReportError(QStringLiteral("AutoAllocate"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
+    }
+    if (count > 0)
+        rows.SetCount(row, count);
+    else
+        rows.RemoveRow(row);
+    CountFreeSlots();
+    SetSaved(false);
+    GenTotalCostAndBV();
+    changed(EditorPane::Crits);
+    return placed;
+}
+
+bool DesignEditor::JumpJetsMayMount(int location, qint16 moveType) const {
+    return !jumpJetsClosed(location, moveType);
+}
