@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
@@ -52,13 +53,17 @@ bool DesignEditor::ClearAllCrits() {
     bool cleared = false;
     for (int loc = 0; loc < kLocationCount; ++loc) {
         MechCritLocation& grid = CritLocation(loc);
-        for (int slot = 0; slot < grid.MaxSlots(); ++slot) {
-            // Slots emptied by an earlier slot of the same item are inactive by now.
-            if (!grid.TSlotActive(slot) || grid.TSlotLocked(slot)) continue;
-            const QString id = grid.SlotItemID(slot);
-            if (id.isEmpty() || id == kNoItemID) continue;
-            UnallocateSlot(loc, slot, true);
-            cleared = true;
+        {
+            // Each grid is painted once after its slots, not once for every unit taken off.
+            ScopedFlag<bool> busy(isBusy_, true);
+            for (int slot = 0; slot < grid.MaxSlots(); ++slot) {
+                // Slots emptied by an earlier slot of the same item are inactive by now.
+                if (!grid.TSlotActive(slot) || grid.TSlotLocked(slot)) continue;
+                const QString id = grid.SlotItemID(slot);
+                if (id.isEmpty() || id == kNoItemID) continue;
+                UnallocateSlot(loc, slot, true);
+                cleared = true;
+            }
         }
         grid.RefreshCrits(true);
     }
