@@ -15,23 +15,9 @@
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/history/HistoryPaneView.h"
 #include "ui/chart/ChartTab.h"
+#include "ui/equipment/EquipmentTab.h"
 #include "ui/setup/ModelBinding.h"
 #include "ui/setup/SetupPane.h"
-
-namespace {
-
-QString line(const QString& caption, const QString& value) {
-    return QStringLiteral("<tr><td>") + caption.toHtmlEscaped() + QStringLiteral("</td><td>") +
-           value.toHtmlEscaped() + QStringLiteral("</td></tr>");
-}
-
-QString table(const QString& rows) {
-    return QStringLiteral("<table cellspacing=\"2\">") + rows + QStringLiteral("</table>");
-}
-
-QString onOff(bool v) { return v ? QStringLiteral("Yes") : QStringLiteral("No"); }
-
-}  // namespace
 
 frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     auto* layout = new QVBoxLayout(this);
@@ -52,8 +38,8 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     armorScroll->setFrameShape(QFrame::NoFrame);
     armorScroll->setWidget(armorPane_);
     tabs_->addTab(armorScroll, QStringLiteral("Armor and Internals"));
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),
-                  QStringLiteral("Select Equipment"));
+    equipmentTab_ = new EquipmentTab(editor_);
+    tabs_->addTab(equipmentTab_, QStringLiteral("Select Equipment"));
     tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
     chartTab_ = new ChartTab(editor_.chart);
     tabs_->addTab(chartTab_, QStringLiteral("Charts"));
@@ -78,20 +64,6 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     flags->addStretch(1);
     flags->addWidget(lblSaved_);
     layout->addLayout(flags);
-}
-
-QWidget* frmMainView::buildSummaryPane(const QString& name, QLabel*& summary) {
-    auto* scroll = new QScrollArea();
-    scroll->setObjectName(name);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    summary = new QLabel();
-    summary->setTextFormat(Qt::RichText);
-    summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    summary->setWordWrap(true);
-    summary->setMargin(6);
-    scroll->setWidget(summary);
-    return scroll;
 }
 
 QWidget* frmMainView::buildCritPane() {
@@ -166,13 +138,7 @@ void frmMainView::refreshSetup() { setupPane_->redraw(); }
 
 void frmMainView::refreshArmor() { armorPane_->refresh(); }
 
-void frmMainView::refreshEquipment() {
-    const EquipmentPaneModel& e = editor_.equipment;
-    QString rows;
-    rows += line(QStringLiteral("Available items:"), QString::number(e.LBoxAvailEQ.Count()));
-    for (const WeaponListEntry& w : e.LBoxSelEQ.Entries()) rows += line(QString(), w.text);
-    equipmentSummary_->setText(table(rows));
-}
+void frmMainView::refreshEquipment() { equipmentTab_->refresh(); }
 
 void frmMainView::refreshChart() { chartTab_->Refresh(); }
 
