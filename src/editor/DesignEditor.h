@@ -51,8 +51,11 @@
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/AllocationMenuModel.h"
+#include "editor/DragState.h"
 #include "editor/PaneModels.h"
 #include "readout/HistoryPane.h"
+
+class SpreadModel;
 
 // The part of the editor's state that a notification names, so that a view redraws only
 // that part.
@@ -346,10 +349,41 @@ public:
     // returns true when any slot moved.
     void PButCompactCrits_Click();
     bool CompactCrits();
-    // Whether automatic and selective allocation may put jump jets into a location.
-    bool JumpJetsMayMount(int location, qint16 moveType) const;
-    // The drag state of a row of the waiting items (from 1); false for no such row.
-    bool StartItemRowDrag(int row);
+    // ---- dragging onto the grids, placement, put-back, spread (EditorDragDrop.cpp,
+    // EditorPlacement.cpp, SpreadModel.cpp) ----
+    // What is being dragged (editor/DragState.h).
+    DragState drag;
+    // The drag starts. Selected unplaced weapons by instance number, in list order; a row of
+    // the unplaced items (from 1); the item of a grid slot (Ctrl with the left button): its
+    // place and flags are recorded and it is taken out of its slots. A fixed part starts no
+    // drag (false).
+    void StartListWeaponDrag(const QList<int>& instanceIds);
+    void StartListItemDrag(int row);
+    bool StartGridDrag(int loc, int slot);
+    // The hover verdict over grid loc: hitSlot is the label under the pointer (-1 none),
+    // state 0 enter, 1 leave, 2 over. Highlights the slots the drop would take, makes the
+    // hit slot the grid's current slot and returns drag.DropAllowed.
+    bool GridDragOver(int loc, int hitSlot, int state);
+    // The drop on grid loc at its current slot (left there by the last hover).
+    void GridDragDrop(int loc);
+    // The drag has ended, wherever: a grid-dragged item that no drop placed goes back.
+    void EndGridDrag();
+    // True when the slot is occupied and not locked.
+    bool TSlotEditable(int loc, int slot) const;
+    // Takes the item of an editable slot out of the grids.
+    void SlotDoubleClick(int loc, int slot);
+    // The grids a focus change of grid loc repaints (itself first, then its neighbours), and
+    // the repaint.
+    QList<int> FocusRepaintGrids(int loc) const;
+    void GridFocusChanged(int loc);
+    // The placement steps of a drop and the put-back of a grid-dragged item.
+    void PlaceDraggedItem(int loc, int start);
+    int PlaceDraggedWeapon(int n, int loc, int start);
+    void EndOfDrop(int loc);
+    void RestoreDraggedItem();
+    // Shows the spread dialog modally over the model (set by the main window; tests answer
+    // in it). Without it a spread is cancelled.
+    std::function<void(SpreadModel&)> showSpreadDialog;
 
 signals:
     // A part of the editor's state changed; views redraw that part.
@@ -459,4 +493,12 @@ private:
 
     // ---- the search box handler (EditorEquipmentTab.cpp) ----
     void ConnectEquipmentTabHandlers();
+    // ---- drop steps (EditorDragDrop.cpp, EditorPlacement.cpp) ----
+    // The Artemis mark of the drop under way.
+    bool artemisMark_ = false;
+    void dropSpread(int loc);
+    void dropWeapons(int loc);
+    // The slot text of a weapon record in this design (tech mark in mixed designs).
+    QString weaponSlotText(int weaponDbIndex) const;
+    void markArtemis(int weaponDbIndex);
 };

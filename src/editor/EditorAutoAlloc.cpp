@@ -7,23 +7,15 @@
 #include "common/Log.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
-
-namespace {
-
-const QString kJumpJetCode = QStringLiteral("cJJ");
-
-// Jump jets never go into the head; on a biped never into the arms either.
-bool jumpJetsClosed(int location, qint16 moveType) {
-    if (location == 7) return true;
-    return moveType != 1 && (location == 0 || location == 5);
-}
-
-}  // namespace
+#include "editor/MountingRules.h"
 
 bool DesignEditor::lvUnallocatedItems_MouseDown(int row, int button) {
     const UnallocatedItemsList& rows = UnallocatedItems();
     if (row < 1 || row > rows.RowCount()) return false;
-    if (button == MouseBits::Left) return StartItemRowDrag(row);
+    if (button == MouseBits::Left) {
+        StartListItemDrag(row);
+        return true;
+    }
     if (button == MouseBits::Right) {
         const UnallocatedItemRow& r = rows.Row(row);
         mnuPopAuto.doCaption = QStringLiteral("Auto-Allocate ") + r.name + QStringLiteral(" (") +
@@ -53,15 +45,14 @@ int DesignEditor::AutoAllocateRow(int row) {
     const int n = item.unitSlots;
     int count = item.count;
     const Mech& mech = CurrentMech();
-    const bool jumpJets = item.code == kJumpJetCode;
-    const qint16 moveType = mech.MechMoveType();
     int placed = 0;
     try {
         for (int loc = 0; loc < kLocationCount && count > 0; ++loc) {
             if (mech.Armless() && (loc == 0 || loc == 5)) continue;
             MechCritLocation& grid = CritLocation(loc);
             const int max = grid.MaxSlots();
-            const bool closed = jumpJets && !JumpJetsMayMount(loc, moveType);
+            // The mounting rules every placement asks (jump jets: torsos and legs only).
+            const bool closed = !ItemMountAllowed(mech, item.code, loc);
             for (int s = 0; !closed && count > 0 && n > 0 && s + n <= max; ++s) {
                 bool free = true;
                 for (int k = s; k < s + n && free; ++k) free = !grid.TSlotActive(k);
@@ -86,8 +77,4 @@ int DesignEditor::AutoAllocateRow(int row) {
     GenTotalCostAndBV();
     changed(EditorPane::Crits);
     return placed;
-}
-
-bool DesignEditor::JumpJetsMayMount(int location, qint16 moveType) const {
-    return !jumpJetsClosed(location, moveType);
 }
