@@ -55,7 +55,8 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
 TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    const int ac = Add(ed, "Autocannon/10");
+    const int ac = Mount(ed, Index("Autocannon/10"));
+    ed.RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
     ASSERT_TRUE(ed.drag.DragSpreadable);
     EXPECT_TRUE(ed.GridDragOver(LT, 8, 0));
@@ -125,11 +126,15 @@ class MountingRulesTest : public DragDropTest, public ::testing::WithParamInterf
 
 TEST_P(MountingRulesTest, EveryFailingRuleIsToldInOrder) {
     const MountCase& c = GetParam();
-    Mech mech;
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    Mech& mech = ed.CurrentMech();
     mech.SetMechMoveType(qint16(c.moveType));
     mech.SetMechMod(qint16(c.mod));
-    mech.SetLAActuator(2, false);
-    mech.SetLAActuator(3, c.handInLeftArm);
+    for (qint16 a : {2, 3}) {
+        mech.SetLAActuator(a, a == 3 && c.handInLeftArm);
+        mech.SetRAActuator(a, false);
+    }
     const MountVerdict v = WeaponMountVerdict(mech, c.index, c.location);
     QStringList texts;
     for (const MountRefusal& r : v.refusals) texts.append(r.text);
@@ -160,11 +165,16 @@ INSTANTIATE_TEST_SUITE_P(
         MountCase{"OmniMech arm with hand", 2, 0, true, 15, LA, {kActuators}},
         MountCase{"OmniMech other arm", 2, 0, true, 15, RA, {}},
         MountCase{"not an OmniMech", 0, 0, true, 15, LA, {}},
-        MountCase{"laser in an OmniMech arm", 2, 0, true, 3, LA, {}}));
+        MountCase{"laser in an OmniMech arm", 2, 0, true, 1, LA, {}},
+        MountCase{"PPC in an OmniMech arm", 2, 0, true, 3, LA, {ActuatorRefusalText("PPC")}}));
 
 TEST_F(DragDropTest, JumpJetsGoIntoTorsosAndLegsOnly) {
-    Mech biped;
-    Mech quad;
+    DesignEditor a;
+    a.LoadNewDesign();
+    DesignEditor b;
+    b.LoadNewDesign();
+    const Mech& biped = a.CurrentMech();
+    Mech& quad = b.CurrentMech();
     quad.SetMechMoveType(1);
     struct Row {
         int loc;
@@ -197,7 +207,8 @@ TEST_F(DragDropTest, ACombineAmongLasersIsRefusedOnceAndTheLasersLieBackToBack) 
     EXPECT_EQ(Id(ed, RT, 4), QString::number(ml));
     EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(5));
     EXPECT_FALSE(Weapon(ed, combine).Allocated);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Combine [3 crits]"}));
+    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(),
+              QStringList({QString("Combine [%1 crits]").arg(gGetWeaponRecord(435).crits)}));
 }
 
 TEST_F(DragDropTest, ACowlBetweenTwoWeaponsStaysUnplaced) {
@@ -270,8 +281,8 @@ TEST_F(DragDropTest, HoverVerdicts) {
     };
     for (const Plain& c : {
              Plain{"fits", RT, 0, true, {0, 1, 2}, 0},
-             Plain{"past the end", RT, 10, false, {}, -1},
-             Plain{"over the locked slot", LT, 3, false, {}, -1},
+             Plain{"past the end: only the hit slot is lit", RT, 10, false, {10}, -1},
+             Plain{"over the locked slot", LT, 3, false, {3}, -1},
              Plain{"below the locked slot", LT, 6, true, {6, 7, 8}, 6},
          }) {
         ed.StartListWeaponDrag({ppc});
@@ -284,11 +295,13 @@ TEST_F(DragDropTest, HoverVerdicts) {
 TEST_F(DragDropTest, ASpreadableWeaponOnceOverALegIsNoLongerSpread) {
     DesignEditor ed;
     ed.LoadNewDesign();
+    ed.CritLocation(LT).ChangeCrit("Fixed", 9, false, false, true, true, false, "cFix");
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
-    // The leg's free run is too short, but the hover refuses it as an ordinary weapon.
-    EXPECT_FALSE(ed.GridDragOver(LL, 4, 0));
+    // As a spreadable weapon of two slots, it fits the leg's last two slots.
+    ed.drag.DragWeaponSlots = {2};
+    EXPECT_TRUE(ed.GridDragOver(LL, 4, 0));
     EXPECT_FALSE(ed.drag.DragSpreadable);
     EXPECT_FALSE(ed.GridDragOver(LT, 8, 2)) << "the torso now refuses what does not fit";
     EXPECT_EQ(Lit(ed.CritLocation(LT)), QList<int>({8})) << "only the hovered slot";
@@ -302,7 +315,11 @@ TEST_F(DragDropTest, AWeaponOfSpreadTypeOneIsNotSpreadFromAnArm) {
     ed.StartListWeaponDrag({ac});
     ed.drag.DragSpreadType = 1;
     EXPECT_FALSE(ed.GridDragOver(LA, 6, 0));
-    EXPECT_FALSE(ed.drag.DragSpreadable);
+    EXPECT_EQ(Lit(ed.CritLocation(LA)), QList<int>({6}));
+    ed.GridDragDrop(LA);
+    EXPECT_FALSE(Weapon(ed, ac).Allocated);
+    // In a torso it is still spread.
+    EXPECT_TRUE(ed.GridDragOver(LT, 8, 2));
 }
 
 TEST_F(DragDropTest, JumpJetsOverABipedsArmAreRefusedAndPlacedInAQuadsFrontLeg) {
@@ -552,7 +569,7 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     // Dropped where the hover refused it.
     ed.GridDragOver(RT, -1, 2);
     ed.GridDragDrop(RT);
-    EXPECT_TRUE(rt.TSlotRearMounted(0));
+    EXPECT_TRUE(rt.SlotAt(0)->IsRearMounted);
     EXPECT_TRUE(rt.TSlotTurretMounted(0));
     EXPECT_TRUE(rt.TSlotBaseArmored(0));
     EXPECT_TRUE(rt.TSlotArmored(0));
@@ -564,7 +581,7 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     // A completed move front-mounts it; the armor goes with it.
     ASSERT_TRUE(ed.StartGridDrag(RT, 0));
     EXPECT_TRUE(Drop(ed, LT, 4));
-    EXPECT_FALSE(ed.CritLocation(LT).TSlotRearMounted(4));
+    EXPECT_FALSE(ed.CritLocation(LT).SlotAt(4)->IsRearMounted);
     EXPECT_FALSE(ed.CritLocation(LT).TSlotBaseArmored(4));
     EXPECT_TRUE(ed.CritLocation(LT).TSlotArmored(4));
     w = Weapon(ed, ml);
