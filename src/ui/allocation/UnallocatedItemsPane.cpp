@@ -20,8 +20,9 @@
 
 namespace {
 
-const QString kWeaponListName = QStringLiteral("lboxUnallocatedEQ");
-const QString kItemListName = QStringLiteral("lvUnallocatedItems");
+// The lists' names are the drag sources' names that the grids tell apart.
+const QString& kWeaponListName = kDragSourceWeapons;
+const QString& kItemListName = kDragSourceItems;
 
 int buttonBits(Qt::MouseButton button) {
     switch (button) {
@@ -100,8 +101,11 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
     });
     // The press reaches the handlers after the list has made its selection.
     connect(lboxUnallocatedEQ_, &QListWidget::pressed, this, [this] {
-        pressWeaponList(Qt::MouseButton(int(QApplication::mouseButtons() & ~Qt::KeyboardModifierMask)),
-                        QApplication::keyboardModifiers());
+        const Qt::MouseButtons held = QApplication::mouseButtons();
+        const Qt::MouseButton button = (held & Qt::LeftButton)    ? Qt::LeftButton
+                                       : (held & Qt::RightButton) ? Qt::RightButton
+                                                                  : Qt::MiddleButton;
+        pressWeaponList(button, QApplication::keyboardModifiers());
     });
     lboxUnallocatedEQ_->viewport()->installEventFilter(this);
     lvUnallocatedItems_->viewport()->installEventFilter(this);

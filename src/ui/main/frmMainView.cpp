@@ -14,6 +14,7 @@
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/GridDragDrop.h"
+#include "ui/allocation/UnallocatedItemsPane.h"
 #include "ui/history/HistoryPaneView.h"
 #include "ui/chart/ChartTab.h"
 #include "ui/equipment/EquipmentTab.h"
@@ -111,7 +112,12 @@ QWidget* frmMainView::buildCritPane() {
     new GridDragDrop(*critLocations_, editor_, this);
     column->addLayout(turrets);
     column->addLayout(upperCase);
-    column->addWidget(critLocations_);
+    // The lists of what waits for slots stand beside the grids.
+    unallocatedPane_ = new UnallocatedItemsPane(editor_);
+    auto* gridsAndLists = new QHBoxLayout();
+    gridsAndLists->addWidget(critLocations_, 1);
+    gridsAndLists->addWidget(unallocatedPane_);
+    column->addLayout(gridsAndLists);
     column->addLayout(lowerCase);
     scroll->setWidget(inner);
     return scroll;
@@ -131,6 +137,7 @@ void frmMainView::refresh(EditorPane pane) {
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
     if (all || pane == EditorPane::Crits) refreshGrids();
+    if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment) unallocatedPane_->refresh();
     if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
     if (all || pane == EditorPane::Chart) refreshChart();
     if (all || pane == EditorPane::History) refreshHistory();

@@ -20,6 +20,7 @@ class ModelBinder;
 class QLabel;
 class QTabWidget;
 class SetupPane;
+class UnallocatedItemsPane;
 
 class frmMainView : public QWidget {
     Q_OBJECT
@@ -57,4 +58,5 @@ private:
     ChartTab* chartTab_ = nullptr;
     HistoryPaneView* historyView_ = nullptr;
     CritLocationsPane* critLocations_ = nullptr;
+    UnallocatedItemsPane* unallocatedPane_ = nullptr;
 };
