@@ -337,16 +337,14 @@ public:
     // prepares mnuPopAuto for that row (the window then shows it).
     bool lvUnallocatedItems_MouseDown(int row, int button);
     AutoAllocMenuModel mnuPopAuto;
-    // The row menu's commands on mnuPopAuto.rowIndex.
+    // The row menu's commands on mnuPopAuto.rowIndex (Selective Allocate shows the
+    // "Selective Allocation" dialog through ShowSelAlloc).
     void mnuPopAutoDo_Click();
     void mnuPopAutoSelect_Click();
     // Places as many units of a row as fit, first fit, left arm first and head last;
     // returns the units placed. Ends with the free-slot count, the saved flag cleared and
     // cost and Battle Value.
     int AutoAllocateRow(int row);
-    // The selective allocation dialog for a row (from 1); set by the window, scripted by
-    // tests. Without it the command does nothing.
-    std::function<void(int row)> selectiveAllocation;
     // "Clear All Crits" after its question; ClearAllCrits does the work without asking and
     // returns true when anything left the grids.
     void PButClearCrits_Click();

@@ -29,9 +29,8 @@ bool DesignEditor::lvUnallocatedItems_MouseDown(int row, int button) {
 void DesignEditor::mnuPopAutoDo_Click() { AutoAllocateRow(mnuPopAuto.rowIndex); }
 
 void DesignEditor::mnuPopAutoSelect_Click() {
-    const int row = mnuPopAuto.rowIndex;
-    if (row < 1 || row > UnallocatedItems().RowCount() || !selectiveAllocation) return;
-    selectiveAllocation(row);
+    // The dialog places the units itself.
+    if (!ShowSelAlloc(mnuPopAuto.rowIndex)) return;
     CountFreeSlots();
     GenTotalCostAndBV();
     changed(EditorPane::Crits);

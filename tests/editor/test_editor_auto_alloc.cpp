@@ -136,14 +136,17 @@ TEST_F(AutoAllocTest, RowMenuNamesTheItemAndCountAndOffersSelectionOnlyForSevera
     // Selective allocation goes to the window's dialog, then recounts.
     ed.lvUnallocatedItems_MouseDown(1, MouseBits::Right);
     int asked = 0;
-    ed.selectiveAllocation = [&](int row) {
+    ed.showSelAlloc = [&](SelAllocModel& dialog) {
         ++asked;
-        EXPECT_EQ(row, 1);
-        ed.CritLocation(1).ChangeCrit("Jump Jet", 0, false, false, false, true, false, "cJJ1");
-        ed.UnallocatedItems().SetCount(row, 2);
+        EXPECT_EQ(dialog.ItemListIndex(), 1);
+        EXPECT_EQ(dialog.ItemCount(), 3);
+        dialog.SetValue(1, 1);
+        dialog.Done();
     };
     ed.mnuPopAutoSelect_Click();
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 2);
+    EXPECT_EQ(ed.CritLocation(1).SlotItemID(0), "cJJ0");
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 45 (43) ");
 }
 

@@ -95,7 +95,7 @@ TEST_F(UnallocatedPaneTest, RowMenuNamesTheItemAndCountAndLacksSelectionForOneUn
     ed.UnallocatedItems().SetCount(1, 2);
     pane->refresh();
     int asked = 0;
-    ed.selectiveAllocation = [&](int row) { asked = row; };
+    ed.showSelAlloc = [&](SelAllocModel& dialog) { asked = dialog.ItemListIndex(); };
     choose = pane->selectiveAllocateAction();
     pressRow(1, Qt::RightButton);
     EXPECT_EQ(asked, 1);
