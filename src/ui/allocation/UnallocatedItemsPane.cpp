@@ -183,11 +183,15 @@ bool UnallocatedItemsPane::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void UnallocatedItemsPane::startDrag(QWidget* source, const QString& sourceName) {
-    auto* drag = new QDrag(source);
+QMimeData* UnallocatedItemsPane::DragData(const QString& sourceName) {
     auto* data = new QMimeData();
     data->setData(QString::fromLatin1(MechCritLocationWidget::kDragSourceMime), sourceName.toUtf8());
-    drag->setMimeData(data);
+    return data;
+}
+
+void UnallocatedItemsPane::startDrag(QWidget* source, const QString& sourceName) {
+    auto* drag = new QDrag(source);
+    drag->setMimeData(DragData(sourceName));
     drag->exec(Qt::MoveAction);
     refresh();
 }

@@ -14,6 +14,7 @@ class DesignEditor;
 class QAction;
 class QListWidget;
 class QMenu;
+class QMimeData;
 class QPushButton;
 class QTreeWidget;
 
@@ -39,6 +40,8 @@ public:
     // user's press runs it: the editor's handler, then the row menu for the right button.
     void pressWeaponList(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void pressItemList(const QPoint& viewportPos, Qt::MouseButton button, const QPoint& globalPos);
+    // The data of a drag from a list: the list's name as the drag source the grids read.
+    static QMimeData* DragData(const QString& sourceName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "../MainWindowFixture.h"
+#include "ui/allocation/MechCritLocationWidget.h"
 #include "ui/allocation/UnallocatedItemsPane.h"
 
 namespace {
@@ -148,4 +150,24 @@ TEST_F(UnallocatedPaneTest, LeftPressesFillTheDragStateAndTheButtonsRunTheirComm
     QApplication::processEvents();
     EXPECT_EQ(ed.CritLocation(0).SlotItemID(4), "cHS0");
     EXPECT_FALSE(ed.IsSaved());
+}
+
+TEST_F(UnallocatedPaneTest, ARowPressedAndDroppedOnAGridPlacesOneUnit) {
+    frmMain& w = openTab();
+    DesignEditor& ed = w.Editor();
+    ASSERT_EQ(ed.UnallocatedItems().Row(1).count, 10);
+    pressRow(1, Qt::LeftButton);
+    auto* grid = w.findChild<MechCritLocationWidget*>("CritLocation1");
+    ASSERT_TRUE(grid);
+    std::unique_ptr<QMimeData> data(UnallocatedItemsPane::DragData("lvUnallocatedItems"));
+    const QPoint at = grid->SlotPixelRect(2).center();
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the grid takes a drag from the list";
+    QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(ed.CritLocation(1).SlotBaseItemID(2), "cHS");
+    EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 9);
+    EXPECT_EQ(pane->itemList()->topLevelItem(0)->text(0), "9") << "the row shows the rest";
 }
