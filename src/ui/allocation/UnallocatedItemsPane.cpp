@@ -54,7 +54,6 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
     lboxUnallocatedEQ_ = new QListWidget(this);
     lboxUnallocatedEQ_->setObjectName(kWeaponListName);
     lboxUnallocatedEQ_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lboxUnallocatedEQ_->setMinimumWidth(200);
 
     auto* lblItems = new QLabel(QStringLiteral("Non-Weapon Items"), this);
     lblItems->setObjectName(QStringLiteral("lblUnallocatedItems"));
@@ -82,6 +81,8 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
     column->addWidget(lvUnallocatedItems_, 1);
     column->addWidget(PButClearCrits_);
     column->addWidget(PButCompactCrits_);
+    // A narrow column, so that the grids keep the width their slot texts need.
+    setFixedWidth(190);
 
     mnuPopAuto_ = new QMenu(this);
     mnuPopAuto_->setObjectName(QStringLiteral("mnuPopAuto"));

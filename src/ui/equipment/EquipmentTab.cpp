@@ -168,6 +168,20 @@ EquipmentTab::EquipmentTab(DesignEditor& editor, QWidget* parent) : QWidget(pare
         box.SetText(text);
         refresh();
     });
+    // The caret and the selected part the user makes are the model's too.
+    const auto pullCaret = [this] {
+        if (drawing_) return;
+        SearchTextModel& box = editor_.equipment.txtAvailSearch;
+        if (txtAvailSearch_->hasSelectedText()) {
+            box.selStart = txtAvailSearch_->selectionStart();
+            box.selLength = static_cast<int>(txtAvailSearch_->selectedText().size());
+        } else {
+            box.selStart = txtAvailSearch_->cursorPosition();
+            box.selLength = 0;
+        }
+    };
+    connect(txtAvailSearch_, &QLineEdit::cursorPositionChanged, this, pullCaret);
+    connect(txtAvailSearch_, &QLineEdit::selectionChanged, this, pullCaret);
     txtAvailSearch_->installEventFilter(this);
     refresh();
 }
