@@ -150,9 +150,9 @@ bool UnallocatedItemsPane::eventFilter(QObject* watched, QEvent* event) {
     const bool items = watched == lvUnallocatedItems_->viewport();
     const bool weapons = watched == lboxUnallocatedEQ_->viewport();
     if (!items && !weapons) return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
-        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
             pressPos_ = mouse->position().toPoint();
             if (items) {
                 pressItemList(pressPos_, mouse->button(), mouse->globalPosition().toPoint());
@@ -161,7 +161,9 @@ bool UnallocatedItemsPane::eventFilter(QObject* watched, QEvent* event) {
             }
             dragArmed_ = nullptr;
             break;
-        case QEvent::MouseMove:
+        }
+        case QEvent::MouseMove: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
             if (dragArmed_ && dragArmed_->isAncestorOf(static_cast<QWidget*>(watched)) &&
                 (mouse->buttons() & Qt::LeftButton) &&
                 (mouse->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
@@ -172,6 +174,7 @@ bool UnallocatedItemsPane::eventFilter(QObject* watched, QEvent* event) {
             }
             if (items) return true;
             break;
+        }
         case QEvent::MouseButtonRelease:
             dragArmed_ = nullptr;
             break;
