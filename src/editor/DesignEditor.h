@@ -40,6 +40,11 @@
 //   EditorSlotMenu.cpp    the slot press, the slot menu set-up, Move To targets, the
 //                         ammunition load
 //   EditorAllocDialogs.cpp  the pick list and selective allocation dialogs
+//   EditorEquipmentTab.cpp  the type-ahead search box over the available list
+//   EditorUnallocatedDrag.cpp  the drag start of the unplaced weapons with its refusals
+//   EditorAutoAlloc.cpp   the row menu of the waiting items, automatic and selective
+//                         allocation
+//   EditorClearCompact.cpp  Clear All Crits and Compact Crits
 
 #include <QList>
 #include <QMap>
