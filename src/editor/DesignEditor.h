@@ -40,6 +40,11 @@
 //   EditorSlotMenu.cpp    the slot press, the slot menu set-up, Move To targets, the
 //                         ammunition load
 //   EditorAllocDialogs.cpp  the pick list and selective allocation dialogs
+//   EditorEquipmentTab.cpp  the type-ahead search box over the available list
+//   EditorUnallocatedDrag.cpp  the drag start of the unplaced weapons with its refusals
+//   EditorAutoAlloc.cpp   the row menu of the waiting items, automatic and selective
+//                         allocation
+//   EditorClearCompact.cpp  Clear All Crits and Compact Crits
 
 #include <QList>
 #include <QMap>
@@ -54,6 +59,7 @@
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
+#include "editor/AllocationMenuModel.h"
 #include "editor/DragState.h"
 #include "editor/PaneModels.h"
 #include "editor/PickListModel.h"
@@ -342,6 +348,47 @@ public:
     void ClearRTTurret();
     void ClearTurrets();
 
+
+    // ---- the "Select Equipment" keys and type-ahead; the items waiting for slots: list
+    // drag starts, the row menu with automatic and selective allocation, Clear All Crits
+    // and Compact Crits (EditorEquipmentTab.cpp, EditorUnallocatedDrag.cpp,
+    // EditorAutoAlloc.cpp, EditorClearCompact.cpp) ----
+    // The search box: a changed text searches the available list; the box selects its
+    // whole text when it gets the focus; Enter adds the selected entries, the page and
+    // arrow keys move the available list's current entry.
+    void txtAvailSearch_Change();
+    void txtAvailSearch_GotFocus();
+    void txtAvailSearch_KeyDown(int keyCode);
+    // A character typed in the available list: the search box holds that character alone
+    // (and has searched for it) with the caret after it. The window moves the focus.
+    void LBoxAvailEQ_KeyPress(const QString& typed);
+    void PButAddWeapon_Click() { AddWeaponItems(); }
+    void PButRemoveWeapon_Click() { RemoveWeapon(); }
+    void LBoxSelEQ_DblClick() { RemoveWeapon(); }
+    // Mouse down on the unplaced weapons (button and shift bits of MouseBits): fills the
+    // drag state from the selected entries and returns true when the drag may start.
+    bool lboxUnallocatedEQ_MouseDown(int button, int shift);
+    // Mouse down on a row (from 1; 0 = away from every row) of the waiting items: the left
+    // button fills the drag state and returns true (the drag starts); the right button
+    // prepares mnuPopAuto for that row (the window then shows it).
+    bool lvUnallocatedItems_MouseDown(int row, int button);
+    AutoAllocMenuModel mnuPopAuto;
+    // The row menu's commands on mnuPopAuto.rowIndex (Selective Allocate shows the
+    // "Selective Allocation" dialog through ShowSelAlloc).
+    void mnuPopAutoDo_Click();
+    void mnuPopAutoSelect_Click();
+    // Places as many units of a row as fit, first fit, left arm first and head last;
+    // returns the units placed. Ends with the free-slot count, the saved flag cleared and
+    // cost and Battle Value.
+    int AutoAllocateRow(int row);
+    // "Clear All Crits" after its question; ClearAllCrits does the work without asking and
+    // returns true when anything left the grids.
+    void PButClearCrits_Click();
+    bool ClearAllCrits();
+    // "Compact Crits" (refused on a locked OmniMech); CompactCrits does the work and
+    // returns true when any slot moved.
+    void PButCompactCrits_Click();
+    bool CompactCrits();
     // ---- dragging onto the grids, placement, put-back, spread (EditorDragDrop.cpp,
     // EditorPlacement.cpp, SpreadModel.cpp) ----
     // What is being dragged (editor/DragState.h).
@@ -584,6 +631,9 @@ private:
     // The gyro slots of a gyro type laid from the top of the centre torso.
     void layGyro(qint16 type);
 
+
+    // ---- the search box handler (EditorEquipmentTab.cpp) ----
+    void ConnectEquipmentTabHandlers();
     // ---- drop steps (EditorDragDrop.cpp, EditorPlacement.cpp) ----
     // The Artemis mark of the drop under way.
     bool artemisMark_ = false;

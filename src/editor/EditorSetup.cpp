@@ -22,6 +22,7 @@ void DesignEditor::ConnectSetupHandlers() {
     ConnectRefreshHandlers();
     ConnectWeaponHandlers();
     ConnectComponentHandlers();
+    ConnectEquipmentTabHandlers();
 }
 
 void DesignEditor::removeGenericItemRows(const QString& code) {

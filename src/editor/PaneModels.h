@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "editor/ControlModels.h"
+#include "editor/TypeAheadListModel.h"
 #include "editor/WeaponListModels.h"
 
 // "Setup Mech": the design-attribute controls.
@@ -59,7 +60,8 @@ struct ArmorPaneModel {
 struct EquipmentPaneModel {
     OptionGroupModel RButShowType;    // the category shown: the weapon type code 0-5
     CheckModel CBoxShowAmmoCurrent;   // "For Current Wpns": ammunition of mounted weapons only
-    WeaponListModel LBoxAvailEQ{true};  // the items offered; data = weapon database index
+    TypeAheadListModel LBoxAvailEQ{true};  // the items offered; data = weapon database index
+    SearchTextModel txtAvailSearch;         // the type-ahead text over LBoxAvailEQ
     WeaponListModel LBoxSelEQ{true};    // one entry per mounted weapon; data = instance number
     WeaponDetailsModel details;       // the details panel
 

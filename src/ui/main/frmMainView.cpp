@@ -14,25 +14,12 @@
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/GridDragDrop.h"
+#include "ui/allocation/UnallocatedItemsPane.h"
 #include "ui/history/HistoryPaneView.h"
 #include "ui/chart/ChartTab.h"
+#include "ui/equipment/EquipmentTab.h"
 #include "ui/setup/ModelBinding.h"
 #include "ui/setup/SetupPane.h"
-
-namespace {
-
-QString line(const QString& caption, const QString& value) {
-    return QStringLiteral("<tr><td>") + caption.toHtmlEscaped() + QStringLiteral("</td><td>") +
-           value.toHtmlEscaped() + QStringLiteral("</td></tr>");
-}
-
-QString table(const QString& rows) {
-    return QStringLiteral("<table cellspacing=\"2\">") + rows + QStringLiteral("</table>");
-}
-
-QString onOff(bool v) { return v ? QStringLiteral("Yes") : QStringLiteral("No"); }
-
-}  // namespace
 
 frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     auto* layout = new QVBoxLayout(this);
@@ -53,8 +40,8 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     armorScroll->setFrameShape(QFrame::NoFrame);
     armorScroll->setWidget(armorPane_);
     tabs_->addTab(armorScroll, QStringLiteral("Armor and Internals"));
-    tabs_->addTab(buildSummaryPane(QStringLiteral("paneEquipment"), equipmentSummary_),
-                  QStringLiteral("Select Equipment"));
+    equipmentTab_ = new EquipmentTab(editor_);
+    tabs_->addTab(equipmentTab_, QStringLiteral("Select Equipment"));
     tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
     chartTab_ = new ChartTab(editor_.chart);
     tabs_->addTab(chartTab_, QStringLiteral("Charts"));
@@ -79,20 +66,6 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     flags->addStretch(1);
     flags->addWidget(lblSaved_);
     layout->addLayout(flags);
-}
-
-QWidget* frmMainView::buildSummaryPane(const QString& name, QLabel*& summary) {
-    auto* scroll = new QScrollArea();
-    scroll->setObjectName(name);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    summary = new QLabel();
-    summary->setTextFormat(Qt::RichText);
-    summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    summary->setWordWrap(true);
-    summary->setMargin(6);
-    scroll->setWidget(summary);
-    return scroll;
 }
 
 QWidget* frmMainView::buildCritPane() {
@@ -139,7 +112,12 @@ QWidget* frmMainView::buildCritPane() {
     new GridDragDrop(*critLocations_, editor_, this);
     column->addLayout(turrets);
     column->addLayout(upperCase);
-    column->addWidget(critLocations_);
+    // The lists of what waits for slots stand beside the grids.
+    unallocatedPane_ = new UnallocatedItemsPane(editor_);
+    auto* gridsAndLists = new QHBoxLayout();
+    gridsAndLists->addWidget(critLocations_, 1);
+    gridsAndLists->addWidget(unallocatedPane_);
+    column->addLayout(gridsAndLists);
     column->addLayout(lowerCase);
     scroll->setWidget(inner);
     return scroll;
@@ -159,6 +137,7 @@ void frmMainView::refresh(EditorPane pane) {
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
     if (all || pane == EditorPane::Crits) refreshGrids();
+    if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment) unallocatedPane_->refresh();
     if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
     if (all || pane == EditorPane::Chart) refreshChart();
     if (all || pane == EditorPane::History) refreshHistory();
@@ -168,13 +147,7 @@ void frmMainView::refreshSetup() { setupPane_->redraw(); }
 
 void frmMainView::refreshArmor() { armorPane_->refresh(); }
 
-void frmMainView::refreshEquipment() {
-    const EquipmentPaneModel& e = editor_.equipment;
-    QString rows;
-    rows += line(QStringLiteral("Available items:"), QString::number(e.LBoxAvailEQ.Count()));
-    for (const WeaponListEntry& w : e.LBoxSelEQ.Entries()) rows += line(QString(), w.text);
-    equipmentSummary_->setText(table(rows));
-}
+void frmMainView::refreshEquipment() { equipmentTab_->refresh(); }
 
 void frmMainView::refreshChart() { chartTab_->Refresh(); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The main window's central area: the tab control with its six panes and the saved and
-// overweight labels below it. Each pane with widgets of its own shows them ("Setup Mech",
-// "Armor and Internals", "Allocate Equipment" with its grids, CASE selectors and turret
-// boxes, "Charts", "History and Usage"); a pane whose widgets have not arrived yet shows a
-// read-only summary of its model. Everything shown is read from the design editor's models
+// overweight labels below it. Each pane shows its widgets ("Setup Mech", "Armor and
+// Internals", "Select Equipment", "Allocate Equipment" with its grids, CASE selectors,
+// turret boxes and the lists of what waits for slots, "Charts", "History and Usage").
+// Everything shown is read from the design editor's models
 // and grids when the editor names the pane as changed.
 
 #include <QWidget>
@@ -15,10 +15,12 @@ class CritLocationsPane;
 class ArmorPaneWidget;
 class HistoryPaneView;
 class ChartTab;
+class EquipmentTab;
 class ModelBinder;
 class QLabel;
 class QTabWidget;
 class SetupPane;
+class UnallocatedItemsPane;
 
 class frmMainView : public QWidget {
     Q_OBJECT
@@ -36,7 +38,6 @@ public slots:
     void refresh(EditorPane pane);
 
 private:
-    QWidget* buildSummaryPane(const QString& name, QLabel*& summary);
     QWidget* buildCritPane();
     void refreshSetup();
     void refreshArmor();
@@ -53,8 +54,9 @@ private:
     ArmorPaneWidget* armorPane_ = nullptr;
     // The CASE selectors and turret boxes of "Allocate Equipment".
     ModelBinder* critBinder_ = nullptr;
-    QLabel* equipmentSummary_ = nullptr;
+    EquipmentTab* equipmentTab_ = nullptr;
     ChartTab* chartTab_ = nullptr;
     HistoryPaneView* historyView_ = nullptr;
     CritLocationsPane* critLocations_ = nullptr;
+    UnallocatedItemsPane* unallocatedPane_ = nullptr;
 };

@@ -1,0 +1,39 @@
+// The keys of the "Select Equipment" tab: the type-ahead search box over the available
+// list and the character typed in that list.
+
+#include "editor/DesignEditor.h"
+
+void DesignEditor::ConnectEquipmentTabHandlers() {
+    equipment.txtAvailSearch.onChange = [this] { txtAvailSearch_Change(); };
+}
+
+void DesignEditor::txtAvailSearch_Change() {
+    if (equipment.LBoxAvailEQ.Search(equipment.txtAvailSearch.text) >= 0) changed(EditorPane::Equipment);
+}
+
+void DesignEditor::txtAvailSearch_GotFocus() { equipment.txtAvailSearch.SelectAll(); }
+
+void DesignEditor::txtAvailSearch_KeyDown(int keyCode) {
+    TypeAheadListModel& list = equipment.LBoxAvailEQ;
+    if (keyCode == TypeAheadListModel::KeyEnter) {
+        AddWeaponItems();
+        // The next character typed replaces the text and starts a new search.
+        equipment.txtAvailSearch.SelectAll();
+        changed(EditorPane::Equipment);
+        return;
+    }
+    if (list.MoveKey(keyCode)) changed(EditorPane::Equipment);
+}
+
+void DesignEditor::LBoxAvailEQ_KeyPress(const QString& typed) {
+    SearchTextModel& box = equipment.txtAvailSearch;
+    // The box holds the character alone; a text equal to the old one raises no change, so
+    // the search runs here for it.
+    if (box.text == typed)
+        txtAvailSearch_Change();
+    else
+        box.SetText(typed);
+    box.selStart = static_cast<int>(box.text.size());
+    box.selLength = 0;
+    changed(EditorPane::Equipment);
+}

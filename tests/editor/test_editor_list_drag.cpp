@@ -1,0 +1,145 @@
+// Drags that start on the lists of things waiting for slots: the weapon list's refusals
+// (Shift, several weapons with a spreadable one), the drag state a weapon or an item row
+// leaves, and what a press with another button does.
+
+#include <vector>
+
+#include "WeaponFixture.h"
+
+namespace {
+
+class ListDragTest : public WeaponEditorTest {
+protected:
+    // Selects the entries of the unplaced-weapons list whose instance numbers are given;
+    // the last one becomes current.
+    static void Pick(DesignEditor& ed, const QList<int>& ids) {
+        WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
+        list.SetCurrent(-1);
+        for (int i = 0; i < list.Count(); ++i) list.SetSelected(i, false);
+        for (int id : ids) list.SetCurrent(list.FindData(id), false);
+    }
+};
+
+}  // namespace
+
+TEST_F(ListDragTest, WeaponListDragStartsAndRefusals) {
+    struct Case {
+        const char* what;
+        QList<const char*> picked;  // weapon names, picked in this order
+        int button, shift;
+        bool starts;
+        QList<const char*> dragged;  // names in the drag state, in list order
+        bool spreadable;
+        QStringList messages;  // titles
+        QList<const char*> stillSelected;
+    };
+    const std::vector<Case> cases = {
+        {"one weapon", {"PPC"}, MouseBits::Left, 0, true, {"PPC"}, false, {}, {"PPC"}},
+        {"one spreadable weapon", {"Autocannon/10"}, MouseBits::Left, 0, true, {"Autocannon/10"}, true, {},
+         {"Autocannon/10"}},
+        {"two weapons in list order", {"PPC", "Medium Laser"}, MouseBits::Left, MouseBits::Ctrl, true,
+         {"Medium Laser", "PPC"}, false, {}, {"Medium Laser", "PPC"}},
+        {"two weapons, one spreadable", {"PPC", "Autocannon/10"}, MouseBits::Left, 0, false,
+         {"Autocannon/10", "PPC"}, false, {"Unable to allocate items"}, {"PPC"}},
+        {"Shift is refused", {"PPC"}, MouseBits::Left, MouseBits::Shift, false, {}, false, {"Use control key"},
+         {"PPC"}},
+        {"the right button starts nothing", {"PPC"}, MouseBits::Right, 0, false, {}, false, {}, {"PPC"}},
+        {"nothing selected", {}, MouseBits::Left, 0, false, {}, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        DesignEditor ed;
+        ed.LoadNewDesign();
+        ui.services.clear();
+        QMap<QString, int> ids;
+        for (const char* name : {"Autocannon/10", "Medium Laser", "PPC"}) ids[name] = Mount(ed, Index(name));
+        ed.RefreshSelectedWeapons();
+        ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 3);
+        QList<int> picked;
+        for (const char* name : c.picked) picked.append(ids[name]);
+        Pick(ed, picked);
+        if (picked.isEmpty()) {
+            // A current entry that is not selected (deselected with Ctrl and a click).
+            ed.crits.lboxUnallocatedEQ.SetCurrent(0, false);
+            ed.crits.lboxUnallocatedEQ.SetSelected(0, false);
+        }
+        ed.drag.DragFromGrid = true;
+        ed.drag.DragWeaponIDs = {-7};
+
+        EXPECT_EQ(ed.lboxUnallocatedEQ_MouseDown(c.button, c.shift), c.starts) << c.what;
+        EXPECT_FALSE(ed.drag.DragFromGrid) << c.what << ": any button clears the grid mark";
+        QList<int> dragged;
+        for (const char* name : c.dragged) dragged.append(ids[name]);
+        if (!c.dragged.isEmpty()) {
+            EXPECT_EQ(ed.drag.DragWeaponIDs, dragged) << c.what;
+            QList<int> crits;
+            for (const char* name : c.dragged) crits.append(gGetWeaponRecord(Index(name)).crits);
+            EXPECT_EQ(ed.drag.DragWeaponSlots, crits) << c.what;
+            EXPECT_EQ(ed.drag.source, DragSource::UnallocatedWeapons) << c.what;
+        } else {
+            EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>({-7})) << c.what << ": no drag state written";
+        }
+        EXPECT_EQ(ed.drag.DragSpreadable, c.spreadable) << c.what;
+        if (c.spreadable) EXPECT_EQ(ed.drag.DragSpreadType, gGetWeaponRecord(Index("Autocannon/10")).spreadtype);
+        QStringList titles;
+        for (const MessageRequest& m : ui.services.messages()) titles.append(m.title);
+        EXPECT_EQ(titles, c.messages) << c.what;
+        QList<int> selected;
+        for (const char* name : c.stillSelected) selected.append(ids[name]);
+        std::sort(selected.begin(), selected.end());
+        QList<int> got;
+        const WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
+        for (int i = 0; i < list.Count(); ++i)
+            if (list.IsSelected(i)) got.append(list.Data(i));
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, selected) << c.what;
+    }
+}
+
+TEST_F(ListDragTest, RefusalMessagesAreTheListsOwn) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    const int ac = Mount(ed, Index("Autocannon/10"));
+    const int ppc = Mount(ed, Index("PPC"));
+    ed.RefreshSelectedWeapons();
+    Pick(ed, {ppc, ac});
+    EXPECT_FALSE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, MouseBits::Ctrl));
+    EXPECT_TRUE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0))
+        << "the spreadable weapon lost its selection; PPC alone is dragged next";
+    EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>({ppc}));
+    const QList<MessageRequest> shown = ui.services.messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].text, "You can not use multi-allocate to allocate weapons that can spread across critical locations.");
+    EXPECT_EQ(shown[0].icon, MsgIcon::Critical);
+    ui.services.clear();
+    Pick(ed, {ppc});
+    EXPECT_FALSE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, MouseBits::Shift));
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_EQ(ui.services.messages()[0].text,
+              "To selected multiple weapons, please hold down the control key and select each one.");
+    EXPECT_EQ(ui.services.messages()[0].icon, MsgIcon::Information);
+}
+
+TEST_F(ListDragTest, ItemRowDragFillsTheItemFieldsAndAPressAwayFromTheRowsDoesNothing) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    ed.UnallocatedItems().Clear();
+    ed.UnallocatedItems().AddRow(UnallocatedItemRow{3, "Jump Jet", 1, "cJJ"});
+    ed.UnallocatedItems().AddRow(UnallocatedItemRow{2, "Ferro-Fibrous", 1, "cArm"});
+    ed.drag.DragFromGrid = true;
+    ed.drag.DragWeaponIDs = {5};
+    EXPECT_TRUE(ed.lvUnallocatedItems_MouseDown(2, MouseBits::Left));
+    EXPECT_EQ(ed.drag.source, DragSource::UnallocatedItems);
+    EXPECT_FALSE(ed.drag.DragFromGrid);
+    EXPECT_EQ(ed.drag.DragItemBaseID, "cArm");
+    EXPECT_EQ(ed.drag.DragItemText, "Ferro-Fibrous");
+    EXPECT_EQ(ed.drag.DragItemSlots, 1);
+    EXPECT_EQ(ed.drag.DragListIndex, 2);
+    EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>({5})) << "an item drag leaves the weapon arrays";
+
+    for (int row : {0, 3}) {
+        EXPECT_FALSE(ed.lvUnallocatedItems_MouseDown(row, MouseBits::Left)) << row;
+        EXPECT_EQ(ed.drag.DragListIndex, 2) << row;
+    }
+    EXPECT_FALSE(ed.lvUnallocatedItems_MouseDown(1, MouseBits::Middle)) << "other buttons only select";
+    EXPECT_EQ(ed.drag.DragListIndex, 2);
+}

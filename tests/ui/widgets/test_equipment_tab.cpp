@@ -1,0 +1,170 @@
+// The "Select Equipment" tab drawn from the editor's equipment model: ">>" and Enter in the
+// search box add, a character typed in the available list goes to the search box, the
+// category options refill the list, and "Clear" asks first.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "MainWindowFixture.h"
+#include "ui/equipment/EquipmentTab.h"
+
+namespace {
+
+class EquipmentTabTest : public MainWindowTest {
+protected:
+    frmMain& openTab() {
+        frmMain& w = makeWindow();
+        w.SSTab1->setCurrentIndex(2);
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        return w;
+    }
+
+    static QStringList mounted(frmMain& w) {
+        QStringList names;
+        for (const MountedWeapon& m : w.Editor().CurrentMech().Weapons())
+            if (!m.IsFree()) names.append(gGetWeaponRecord(m.WeaponDbIndex).name);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static void key(QWidget* target, int qtKey, const QString& text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+        QApplication::processEvents();
+    }
+
+    static QStringList texts(const QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) out.append(list->item(i)->text());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(EquipmentTabTest, ControlsCarryTheirCaptionsAndTipsAndTheListsShowTheModels) {
+    frmMain& w = openTab();
+    auto* avail = w.findChild<QListWidget*>("LBoxAvailEQ");
+    auto* selected = w.findChild<QListWidget*>("LBoxSelEQ");
+    ASSERT_TRUE(avail && selected && w.findChild<QLineEdit*>("txtAvailSearch"));
+    EXPECT_EQ(avail->selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(selected->selectionMode(), QAbstractItemView::SingleSelection);
+    const QStringList captions = {"Energy", "Ballistic", "Missile", "Equipment", "Ammunition", "Artillery"};
+    for (int i = 0; i < 6; ++i) {
+        auto* r = w.findChild<QRadioButton*>(QString("RButShowType%1").arg(i));
+        ASSERT_TRUE(r) << i;
+        EXPECT_EQ(r->text(), captions[i]);
+    }
+    EXPECT_EQ(w.findChild<QCheckBox*>("CBoxShowAmmoCurrent")->text(), "For Current Wpns");
+    struct Button {
+        const char* name;
+        const char* caption;
+        const char* tip;
+    };
+    for (const Button& b : {Button{"PButAddWeapon", ">>", "Add item"}, Button{"PButRemoveWeapon", "<<", "Remove item"},
+                            Button{"PButClearWeapons", "Clear", "Clear equipment list"}}) {
+        auto* button = w.findChild<QPushButton*>(b.name);
+        ASSERT_TRUE(button) << b.name;
+        EXPECT_EQ(button->text(), b.caption);
+        EXPECT_EQ(button->toolTip(), b.tip);
+    }
+    EXPECT_EQ(texts(avail), w.Editor().equipment.LBoxAvailEQ.Texts());
+
+    w.findChild<QRadioButton*>("RButShowType1")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Editor().equipment.RButShowType.index, 1);
+    EXPECT_EQ(texts(avail), w.Editor().equipment.LBoxAvailEQ.Texts());
+    EXPECT_TRUE(texts(avail).contains("Autocannon/10"));
+}
+
+TEST_F(EquipmentTabTest, AddButtonAndEnterInTheSearchBoxAddTheSelectedEntries) {
+    frmMain& w = openTab();
+    auto* avail = w.findChild<QListWidget*>("LBoxAvailEQ");
+    auto* search = w.findChild<QLineEdit*>("txtAvailSearch");
+    auto* selected = w.findChild<QListWidget*>("LBoxSelEQ");
+    ASSERT_EQ(texts(avail), QStringList({"Flamer", "Large Laser", "Medium Laser", "PPC", "Small Laser"}));
+
+    // A click on an entry shows its data; ">>" adds it.
+    avail->setCurrentRow(2);
+    emit avail->itemClicked(avail->item(2));
+    QApplication::processEvents();
+    EXPECT_EQ(w.findChild<QLabel*>("lblWeaponDescName")->text(), "Medium Laser");
+    EXPECT_EQ(w.findChild<QLabel*>("lblWeaponData3")->text(), "1 tons");
+    w.findChild<QPushButton*>("PButAddWeapon")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(mounted(w), QStringList({"Medium Laser"}));
+    EXPECT_EQ(selected->count(), 1);
+
+    // Typed into the search box: the match becomes current; Enter adds it and selects the text.
+    search->setFocus();
+    search->setText(QString());
+    search->insert("pp");
+    emit search->textEdited(search->text());
+    QApplication::processEvents();
+    EXPECT_EQ(avail->currentRow(), 3);
+    EXPECT_TRUE(avail->item(3)->isSelected());
+    key(search, Qt::Key_Return, "\r");
+    EXPECT_EQ(mounted(w), QStringList({"Medium Laser", "PPC"}));
+    EXPECT_EQ(selected->count(), 2);
+    EXPECT_EQ(search->selectedText(), "pp") << "the next character starts a new search";
+
+    // Down moves the current entry from the search box.
+    key(search, Qt::Key_Down);
+    EXPECT_EQ(avail->currentRow(), 4);
+    EXPECT_FALSE(avail->item(3)->isSelected());
+    w.SSTab1->currentWidget()->grab().save(QDir::temp().filePath("qx_equipment_tab.png"));
+}
+
+TEST_F(EquipmentTabTest, ACharacterTypedInTheAvailableListGoesToTheSearchBox) {
+    frmMain& w = openTab();
+    auto* avail = w.findChild<QListWidget*>("LBoxAvailEQ");
+    auto* search = w.findChild<QLineEdit*>("txtAvailSearch");
+    search->setText("zz");
+    avail->setFocus();
+    QApplication::processEvents();
+    key(avail, Qt::Key_S, "s");
+    EXPECT_EQ(search->text(), "s") << "the search box holds that character alone";
+    EXPECT_EQ(search->cursorPosition(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    EXPECT_EQ(avail->currentRow(), 4) << "and has searched for it";
+    EXPECT_EQ(avail->selectedItems().size(), 1);
+}
+
+TEST_F(EquipmentTabTest, ClearAsksAndNoLeavesTheEquipment) {
+    frmMain& w = openTab();
+    DesignEditor& ed = w.Editor();
+    ed.equipment.LBoxAvailEQ.SetCurrent(3);
+    ed.AddWeaponItems();
+    ed.SetSaved(true);
+    QApplication::processEvents();
+    auto* selected = w.findChild<QListWidget*>("LBoxSelEQ");
+    ASSERT_EQ(selected->count(), 1);
+
+    ui.services.clear();
+    ui.services.messageAnswers = {MsgResult::No};
+    w.findChild<QPushButton*>("PButClearWeapons")->click();
+    QApplication::processEvents();
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_EQ(ui.services.messages()[0].title, "Clear equipment?");
+    EXPECT_EQ(ui.services.messages()[0].text, "Are you sure you want to clear your equipment list?");
+    EXPECT_EQ(mounted(w), QStringList({"PPC"})) << "No changes nothing";
+    EXPECT_EQ(selected->count(), 1);
+    EXPECT_TRUE(ed.IsSaved());
+
+    ui.services.messageAnswers = {MsgResult::Yes};
+    w.findChild<QPushButton*>("PButClearWeapons")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(mounted(w).isEmpty());
+    EXPECT_EQ(selected->count(), 0);
+}
