@@ -75,6 +75,8 @@ void ScriptedUiServices::setBusyCursor(bool busy) { busyDepth += busy ? 1 : -1; 
 
 void ScriptedUiServices::processEvents() { ++eventYields; }
 
+void ScriptedUiServices::Beep() { ++beeps; }
+
 QList<MessageRequest> ScriptedUiServices::messages() const {
     QList<MessageRequest> out;
     for (const Shown& s : shown)

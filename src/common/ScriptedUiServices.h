@@ -27,6 +27,7 @@ public:
     std::optional<quint32> colorDialog(quint32 initialBgr, const QString& title) override;
     void setBusyCursor(bool busy) override;
     void processEvents() override;
+    void Beep() override;
 
     // Scripted answers, consumed in order. With an empty queue a message answers with
     // its first button (OK, Yes, Abort, Retry), an input box and every dialog cancel.
@@ -44,4 +45,5 @@ public:
 
     int busyDepth = 0;        // current busy-cursor state (calls on minus calls off)
     int eventYields = 0;      // how often processEvents was called
+    int beeps = 0;            // how often Beep was called
 };

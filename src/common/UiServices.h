@@ -55,6 +55,8 @@ public:
     // Lets pending window events run. Long loops call this through the throttled yield
     // helper only; rules code never calls it.
     virtual void processEvents() = 0;
+    // The system's short warning sound (a refused button press).
+    virtual void Beep() = 0;
 
     // Convenience: a message with OK only.
     MsgResult message(const QString& text, const QString& title = QString(),

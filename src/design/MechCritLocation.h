@@ -288,6 +288,9 @@ public:
     // belongs to the label above, its bottom 15 twips to the next) becomes current and is
     // highlighted; every other label shows its normal colours.
     bool HitTest(float x, float y);
+    // The same with the label already found: hit is the label's index, -1 (or any index
+    // without a label) for none.
+    bool HitSlot(int hit);
     int CurrentSlot() const { return currentSlot_; }
     void SetCurrentSlot(int slot) { currentSlot_ = slot; }
     // A mouse button went down on label k: every slot of its item is highlighted and every

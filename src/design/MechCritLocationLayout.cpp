@@ -67,17 +67,22 @@ int MechCritLocation::LabelAt(double x, double y) const {
 // ---- hit test and mouse ----------------------------------------------------------------
 
 bool MechCritLocation::HitTest(float x, float y) {
+    int hit = -1;
+    for (int i = 0; i < LabelCount() && hit == -1; ++i) {
+        const TwipRect r = SlotRect(i);
+        const float left = static_cast<float>(r.left);
+        const float top = static_cast<float>(r.top);
+        if (left <= x && x <= left + static_cast<float>(r.width) && top <= y &&
+            y <= top + static_cast<float>(r.height) - static_cast<float>(kSlotOverlap))
+            hit = i;
+    }
+    return HitSlot(hit);
+}
+
+bool MechCritLocation::HitSlot(int hit) {
     currentSlot_ = -1;
+    if (hit >= LabelCount()) hit = -1;
     try {
-        int hit = -1;
-        for (int i = 0; i < LabelCount() && hit == -1; ++i) {
-            const TwipRect r = SlotRect(i);
-            const float left = static_cast<float>(r.left);
-            const float top = static_cast<float>(r.top);
-            if (left <= x && x <= left + static_cast<float>(r.width) && top <= y &&
-                y <= top + static_cast<float>(r.height) - static_cast<float>(kSlotOverlap))
-                hit = i;
-        }
         for (int i = 0; i < LabelCount(); ++i) {
             if (i != hit) {
                 showNormalColors(i);

@@ -50,9 +50,12 @@
 #include "chart/DamageChartPane.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
+#include "editor/DragState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotCommandModels.h"
 #include "readout/HistoryPane.h"
+
+class SpreadModel;
 
 // The part of the editor's state that a notification names, so that a view redraws only
 // that part.
@@ -304,6 +307,42 @@ public:
     // The arm grids are hidden while the design is armless.
     bool CritGridVisible(int location) const;
 
+    // ---- dragging onto the grids, placement, put-back, spread (EditorDragDrop.cpp,
+    // EditorPlacement.cpp, SpreadModel.cpp) ----
+    // What is being dragged (editor/DragState.h).
+    DragState drag;
+    // The drag starts. Selected unplaced weapons by instance number, in list order; a row of
+    // the unplaced items (from 1); the item of a grid slot (Ctrl with the left button): its
+    // place and flags are recorded and it is taken out of its slots. A fixed part starts no
+    // drag (false).
+    void StartListWeaponDrag(const QList<int>& instanceIds);
+    void StartListItemDrag(int row);
+    bool StartGridDrag(int loc, int slot);
+    // The hover verdict over grid loc: hitSlot is the label under the pointer (-1 none),
+    // state 0 enter, 1 leave, 2 over. Highlights the slots the drop would take, makes the
+    // hit slot the grid's current slot and returns drag.DropAllowed.
+    bool GridDragOver(int loc, int hitSlot, int state);
+    // The drop on grid loc at its current slot (left there by the last hover).
+    void GridDragDrop(int loc);
+    // The drag has ended, wherever: a grid-dragged item that no drop placed goes back.
+    void EndGridDrag();
+    // True when the slot is occupied and not locked.
+    bool TSlotEditable(int loc, int slot) const;
+    // Takes the item of an editable slot out of the grids.
+    void SlotDoubleClick(int loc, int slot);
+    // The grids a focus change of grid loc repaints (itself first, then its neighbours), and
+    // the repaint.
+    QList<int> FocusRepaintGrids(int loc) const;
+    void GridFocusChanged(int loc);
+    // The placement steps of a drop and the put-back of a grid-dragged item.
+    void PlaceDraggedItem(int loc, int start);
+    int PlaceDraggedWeapon(int n, int loc, int start);
+    void EndOfDrop(int loc);
+    void RestoreDraggedItem();
+    // Shows the spread dialog modally over the model (set by the main window; tests answer
+    // in it). Without it a spread is cancelled.
+    std::function<void(SpreadModel&)> showSpreadDialog;
+
     // ---- slot menu commands (EditorSlotCommands.cpp, EditorSlotMounting.cpp,
     //      EditorNormalizeCT.cpp) ----
     // Each takes the clicked location (0-7) and slot; a toggling command takes the direction
@@ -448,6 +487,15 @@ private:
     // The common half of ResetArmor and ResetIS, AdjustArmorCrits and AdjustISCrits.
     void resetSlotItem(const QString& code, int needed, const QString& name);
     void adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName);
+
+    // ---- drop steps (EditorDragDrop.cpp, EditorPlacement.cpp) ----
+    // The Artemis mark of the drop under way.
+    bool artemisMark_ = false;
+    void dropSpread(int loc);
+    void dropWeapons(int loc);
+    // The slot text of a weapon record in this design (tech mark in mixed designs).
+    QString weaponSlotText(int weaponDbIndex) const;
+    void markArtemis(int weaponDbIndex);
 
     // ---- slot menu commands (see the public block) ----
     // True for a slot that exists on the grid of a body location 0-7.

@@ -44,3 +44,6 @@ std::optional<quint32> QuietMessageCollector::colorDialog(quint32, const QString
 
 void QuietMessageCollector::setBusyCursor(bool busy) { previous_->setBusyCursor(busy); }
 void QuietMessageCollector::processEvents() { previous_->processEvents(); }
+
+// A quiet run makes no sound.
+void QuietMessageCollector::Beep() {}

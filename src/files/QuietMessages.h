@@ -31,6 +31,7 @@ public:
     std::optional<quint32> colorDialog(quint32 initialBgr, const QString& title) override;
     void setBusyCursor(bool busy) override;
     void processEvents() override;
+    void Beep() override;
 
 private:
     bool active_;

@@ -121,3 +121,5 @@ void QtUiServices::setBusyCursor(bool busy) {
 }
 
 void QtUiServices::processEvents() { QApplication::processEvents(); }
+
+void QtUiServices::Beep() { QApplication::beep(); }

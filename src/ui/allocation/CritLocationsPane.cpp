@@ -87,6 +87,7 @@ CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent
         connect(w, &MechCritLocationWidget::Resized, this, &CritLocationsPane::Resized);
         connect(w, &MechCritLocationWidget::DragOver, this, &CritLocationsPane::DragOver);
         connect(w, &MechCritLocationWidget::DragDrop, this, &CritLocationsPane::DragDrop);
+        connect(w, &MechCritLocationWidget::FocusChanged, this, &CritLocationsPane::FocusChanged);
     }
     for (int c = 0; c < 5; ++c) layout->setColumnStretch(c, 1);
     layout->setRowStretch(3, 1);

@@ -42,6 +42,7 @@ signals:
     void Resized(int location);
     void DragOver(int location, const QString& source, float x, float y, int state);
     void DragDrop(int location, const QString& source, float x, float y);
+    void FocusChanged(int location);
 
 private:
     std::array<MechCritLocationWidget*, 8> grids_{};

@@ -268,6 +268,7 @@ void MechCritLocationWidget::focusOutEvent(QFocusEvent* event) {
     // highlight the user is working with; losing the focus to another control removes it.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
     grid_.RefreshCrits(true);
+    emit FocusChanged(location_);
 }
 
 bool MechCritLocationWidget::event(QEvent* event) {

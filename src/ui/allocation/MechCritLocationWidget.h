@@ -61,6 +61,8 @@ signals:
     void Resized(int location);
     void DragOver(int location, const QString& source, float x, float y, int state);
     void DragDrop(int location, const QString& source, float x, float y);
+    // The grid lost the focus to another control (its highlight has been cleared).
+    void FocusChanged(int location);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

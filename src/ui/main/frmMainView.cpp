@@ -13,6 +13,7 @@
 #include "ui/armor/ArmorPaneWidget.h"
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
+#include "ui/allocation/GridDragDrop.h"
 #include "ui/history/HistoryPaneView.h"
 #include "ui/chart/ChartTab.h"
 #include "ui/setup/ModelBinding.h"
@@ -135,6 +136,7 @@ QWidget* frmMainView::buildCritPane() {
     for (QHBoxLayout* row : {turrets, upperCase, lowerCase}) row->addStretch(1);
     connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     critLocations_ = new CritLocationsPane(editor_);
+    new GridDragDrop(*critLocations_, editor_, this);
     column->addLayout(turrets);
     column->addLayout(upperCase);
     column->addWidget(critLocations_);

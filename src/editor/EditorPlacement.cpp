@@ -1,0 +1,187 @@
+// Writing dropped equipment into the slots of a grid: the generic placement, the weapon
+// placement with its Artemis mark, the steps that end every completed drop, and the
+// put-back of an item dragged out of a grid whose drop did not place it.
+
+#include "common/Log.h"
+#include "design/Mech.h"
+#include "design/MountedWeapon.h"
+#include "editor/DesignEditor.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+// A system item's id is its bare code ("cSC", "cTur", the head's "cTS", "cCP"); a generic
+// unit's id is its code followed by an instance number.
+bool hasInstanceNumber(const QString& id) { return !id.isEmpty() && id.back().isDigit(); }
+
+}  // namespace
+
+QString DesignEditor::weaponSlotText(int weaponDbIndex) const {
+    const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
+    if (!rec) return QString();
+    const qint16 techBase = CurrentMech().TechBase();
+    if (techBase >= 2 && techBase <= 4)
+        return (rec->techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + rec->name;
+    return rec->name;
+}
+
+void DesignEditor::markArtemis(int weaponDbIndex) {
+    const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
+    if (!rec || !rec->artemiscapable) return;
+    const Mech& mech = CurrentMech();
+    const qint16 artemis = rec->artemislaunchertype == 0 ? mech.ArtemisSRM() : mech.ArtemisLRM();
+    if (artemis != 0) artemisMark_ = true;
+}
+
+void DesignEditor::PlaceDraggedItem(int loc, int start) {
+    DebugTrace(QStringLiteral("Processing: PlaceDraggedItem"));
+    MechCritLocation& grid = CritLocation(loc);
+    const bool fromGrid = drag.DragFromGrid;
+    // A system item keeps its own id; a generic unit takes the lowest free instance number
+    // of the grid it goes to.
+    const QString id = fromGrid && !drag.DragItemID.isEmpty() && !hasInstanceNumber(drag.DragItemID)
+                           ? drag.DragItemID
+                           : drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID));
+    for (int i = 0; i < drag.DragItemSlots; ++i) {
+        const int slot = start + i;
+        if (slot >= grid.MaxSlots()) break;
+        if (grid.TSlotActive(slot)) UnallocateSlot(loc, slot, true);
+        const QString text = fromGrid && i < drag.DragItemTexts.size() ? drag.DragItemTexts.at(i) : drag.DragItemText;
+        grid.ChangeCrit(text, slot, false, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked, true,
+                        fromGrid && drag.DragSlotArmored, id);
+    }
+    grid.RefreshCrits();
+    if (drag.source == DragSource::UnallocatedItems) {
+        UnallocatedItemsList& rows = UnallocatedItems();
+        const int row = drag.DragListIndex;
+        if (row >= 1 && row <= rows.RowCount()) {
+            const int count = rows.Row(row).count;
+            if (count > 1)
+                rows.SetCount(row, count - 1);
+            else
+                rows.RemoveRow(row);
+        }
+    }
+    changed(EditorPane::Crits);
+}
+
+int DesignEditor::PlaceDraggedWeapon(int n, int loc, int start) {
+    DebugTrace(QStringLiteral("Processing: PlaceDraggedWeapon"));
+    const int index = drag.DragWeaponIndexes.value(n, -1);
+    const WeaponRecord* rec = gFindWeaponRecord(index);
+    if (!rec) return 0;
+    MechCritLocation& grid = CritLocation(loc);
+    const int slotCount = rec->crits;
+    // The hover verdict keeps a drop within the grid; a start past its end places nothing.
+    if (start < 0 || start + slotCount > grid.MaxSlots()) return 0;
+    markArtemis(index);
+    const QString text = weaponSlotText(index);
+    const int id = drag.DragWeaponIDs.value(n, -1);
+    const QString itemID = QString::number(id);
+    const bool fromGrid = drag.DragFromGrid;
+    for (int i = 0; i < slotCount; ++i) {
+        const int slot = start + i;
+        if (grid.TSlotActive(slot)) UnallocateSlot(loc, slot, true);
+        grid.ChangeCrit(text, slot, true, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked, true,
+                        fromGrid && drag.DragSlotArmored, itemID);
+    }
+    CurrentMech().AlterWeapon(qint16(id), qint16(loc), qint16(start), true);
+    changed(EditorPane::Crits);
+    return slotCount;
+}
+
+void DesignEditor::EndOfDrop(int loc) {
+    DebugTrace(QStringLiteral("Processing: EndOfDrop"));
+    if (artemisMark_) {
+        CheckArtemisLoc(loc, true, true);
+        if (drag.DragFromGrid && drag.DragSourceLoc != loc) CheckArtemisLoc(drag.DragSourceLoc, true, true);
+    }
+    artemisMark_ = false;
+    RefreshSelectedWeapons();
+    drag.DropAllowed = false;
+    // The central refresh: armored slots, tonnages, free slots, heat, cost and Battle
+    // Value, and the saved flag cleared.
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::RestoreDraggedItem() {
+    DebugTrace(QStringLiteral("Processing: RestoreDraggedItem"));
+    const int src = drag.DragSourceLoc;
+    if (src < 0 || src >= kLocationCount) {
+        drag.GridItemOut = false;
+        return;
+    }
+    MechCritLocation& grid = CritLocation(src);
+    Mech& mech = CurrentMech();
+    if (drag.DragIsWeapon) {
+        const int index = drag.DragWeaponIndexes.value(0, -1);
+        const int id = drag.DragWeaponIDs.value(0, -1);
+        const QString itemID = QString::number(id);
+        const QString text = weaponSlotText(index);
+        markArtemis(index);
+        const auto write = [&](MechCritLocation& g, int slot) {
+            if (slot < 0 || slot >= g.MaxSlots()) return;
+            g.ChangeCrit(text, slot, true, drag.DragSlotSpecial, drag.DragSlotLocked, true, drag.DragSlotArmored,
+                         itemID);
+            if (drag.DragSlotBaseArmored) g.SlotBaseArmored(slot, true);
+        };
+        if (drag.DragIsSpread) {
+            if (mech.TSetWeaponIdxGlobal(qint16(id))) {
+                MountedWeapon weapon = CurrentMountedWeapon;
+                weapon.Locations.resize(2);
+                for (int p = 0; p < 2; ++p) {
+                    const int l = drag.DragSpreadLocs[size_t(p)];
+                    weapon.Locations.items[p] = qint16(l);
+                    if (l < 0 || l >= kLocationCount) continue;
+                    MechCritLocation& part = CritLocation(l);
+                    for (int j = 0; j < drag.DragSpreadSizes[size_t(p)]; ++j) {
+                        const int slot = drag.DragSpreadStarts[size_t(p)] + j;
+                        write(part, slot);
+                        if (slot >= 0 && slot < part.MaxSlots()) part.SlotSpread(slot, true);
+                    }
+                    part.RearMountWeapon(itemID, drag.DragWeaponRear);
+                    part.TurretMountWeapon(itemID, drag.DragWeaponTurret);
+                    part.RefreshCrits();
+                }
+                weapon.Allocated = true;
+                weapon.Spread = true;
+                // The first slot is that of the part in the first location.
+                weapon.StartCrit = qint16(drag.DragSpreadStarts[0]);
+                weapon.RearMounted = drag.DragWeaponRear;
+                weapon.TurretMounted = drag.DragWeaponTurret;
+                CurrentMountedWeapon = weapon;
+                mech.UpdateGlobalWeaponIdx();
+            }
+        } else {
+            const WeaponRecord* rec = gFindWeaponRecord(index);
+            const int slotCount = rec ? int(rec->crits) : drag.DragWeaponSlots.value(0, 0);
+            for (int j = 0; j < slotCount; ++j) write(grid, drag.DragSourceStart + j);
+            grid.RearMountWeapon(itemID, drag.DragWeaponRear);
+            grid.TurretMountWeapon(itemID, drag.DragWeaponTurret);
+            mech.AlterWeapon(qint16(id), qint16(src), qint16(drag.DragSourceStart), true);
+            if ((drag.DragWeaponRear || drag.DragWeaponTurret) && mech.TSetWeaponIdxGlobal(qint16(id))) {
+                CurrentMountedWeapon.RearMounted = drag.DragWeaponRear;
+                CurrentMountedWeapon.TurretMounted = drag.DragWeaponTurret;
+                mech.UpdateGlobalWeaponIdx();
+            }
+        }
+        if (artemisMark_) CheckArtemisLoc(src, true, true);
+        artemisMark_ = false;
+    } else {
+        // The item comes back with its own id and each slot with its own text.
+        const QString id = drag.DragItemID.isEmpty()
+                               ? drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID))
+                               : drag.DragItemID;
+        for (int j = 0; j < drag.DragItemSlots; ++j) {
+            const int slot = drag.DragSourceStart + j;
+            if (slot < 0 || slot >= grid.MaxSlots()) continue;
+            const QString text = j < drag.DragItemTexts.size() ? drag.DragItemTexts.at(j) : drag.DragItemText;
+            grid.ChangeCrit(text, slot, false, drag.DragSlotSpecial, drag.DragSlotLocked, true, drag.DragSlotArmored,
+                            id);
+            if (drag.DragSlotBaseArmored) grid.SlotBaseArmored(slot, true);
+        }
+    }
+    grid.RefreshCrits();
+    drag.GridItemOut = false;
+    changed(EditorPane::Crits);
+}

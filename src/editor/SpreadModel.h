@@ -1,0 +1,82 @@
+#pragma once
+// The spread dialog's state and rules: a weapon too long for the run of slots below the
+// slot it was dropped on is split between that location ("Base:") and one neighbouring
+// location ("Other:"). The drop fills the public fields, marks the candidate locations
+// with SetLocValid and calls SetupSpread; the dialog (frmSpread) draws the controls and
+// forwards the user's choices; Done writes the slots into both grids and records the
+// weapon as allocated and spread, Cancel writes nothing.
+
+#include <QString>
+#include <array>
+
+#include "editor/ControlModels.h"
+
+class DesignEditor;
+class Mech;
+
+class SpreadModel {
+public:
+    static constexpr int kLocations = 7;  // a spread never reaches the head
+
+    explicit SpreadModel(DesignEditor& mainForm);
+
+    // ---- filled by the caller before SetupSpread ----
+    DesignEditor& MainForm;
+    int PrimaryLoc = -1;  // the location dropped on; its grid's current slot is the slot
+    int TotalSlots = 0;
+    int WeaponID = -1;    // the weapon's instance number
+    QString WeaponName;
+    // The flags the written slots get: a grid-dragged weapon keeps its own, as a plain
+    // placement does; a weapon from the list gets none.
+    bool SlotSpecial = false;
+    bool SlotLocked = false;
+    bool SlotArmored = false;
+
+    // Marks a candidate location (0 to 6; anything else is ignored).
+    void SetLocValid(int location);
+    // Fills the dialog from the design and the grids.
+    void SetupSpread(const Mech& mech);
+
+    // ---- the dialog's controls ----
+    LabelModel lblInfo;
+    LabelModel lblLoc;  // "Base:" row: the dropped-on location
+    LabelModel lblCount;
+    LabelModel lblMax;
+    SpinModel scrlCount;
+    ComboModel cmboSecLoc;  // "Other:" row
+    LabelModel lblSecLocCount;
+    LabelModel lblSecLocMax;
+    SpinModel scrlSecLocCount;
+    ButtonModel PButDone;
+    ButtonModel PButCancel;
+
+    // Done: true when the slots were written and the dialog closes; false (with a beep and
+    // Done disabled) while the counts do not add up to TotalSlots.
+    bool PButDone_Click();
+    void PButCancel_Click();
+    // True until Done has written the slots.
+    bool Cancel = true;
+    // Set by Done and Cancel: the dialog unloads.
+    bool Closed = false;
+
+    bool ValidLoc(int location) const { return inRange(location) && validLocs_[size_t(location)]; }
+    int SecMax(int location) const { return inRange(location) ? secMax_[size_t(location)] : 0; }
+    int SecStart(int location) const { return inRange(location) ? secStart_[size_t(location)] : -1; }
+    // The slot the weapon was dropped on.
+    int PrimaryStart() const { return primaryStart_; }
+
+private:
+    static bool inRange(int location) { return location >= 0 && location < kLocations; }
+    void cmboSecLoc_Click();
+    void UpdateDoneButton();
+    int secondaryLocation() const;
+
+    std::array<bool, kLocations> validLocs_{};
+    std::array<int, kLocations> secMax_{};
+    std::array<int, kLocations> secStart_{};
+    int primaryStart_ = -1;
+    const Mech* spreadMech_ = nullptr;
+};
+
+// The explanation the dialog shows for a weapon of that many slots.
+QString SpreadInfoText(int totalSlots);

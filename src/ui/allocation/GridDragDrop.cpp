@@ -1,0 +1,53 @@
+#include "ui/allocation/GridDragDrop.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QPointer>
+
+#include "editor/DesignEditor.h"
+#include "editor/SpreadModel.h"
+#include "ui/allocation/CritLocationsPane.h"
+#include "ui/allocation/MechCritLocationWidget.h"
+#include "ui/allocation/frmSpread.h"
+
+GridDragDrop::GridDragDrop(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialogParent)
+    : QObject(&pane), pane_(pane), editor_(editor) {
+    QPointer<QWidget> parent(dialogParent);
+    editor_.showSpreadDialog = [parent](SpreadModel& model) {
+        frmSpread dialog(model, parent);
+        dialog.exec();
+    };
+    connect(&pane, &CritLocationsPane::DragOver, this,
+            [this](int location, const QString& source, float, float, int state) {
+                if (DragSourceFromName(source) == DragSource::None) return;
+                // The widget has hit-tested the point: its current slot is the unlocked slot
+                // under the pointer, if any.
+                const int hit = state == 1 ? -1 : editor_.CritLocation(location).CurrentSlot();
+                editor_.GridDragOver(location, hit, state);
+            });
+    connect(&pane, &CritLocationsPane::DragDrop, this, [this](int location, const QString& source, float, float) {
+        if (DragSourceFromName(source) == DragSource::None) return;
+        editor_.GridDragDrop(location);
+    });
+    connect(&pane, &CritLocationsPane::SlotDoubleClick, this,
+            [this](int location, int slot) { editor_.SlotDoubleClick(location, slot); });
+    connect(&pane, &CritLocationsPane::FocusChanged, this,
+            [this](int location) { editor_.GridFocusChanged(location); });
+    connect(&pane, &CritLocationsPane::SlotMouseDown, this,
+            [this](int location, int button, int shift, float, float, int slot) {
+                // Ctrl with the left button picks the item up.
+                if (button == 1 && (shift & 2) != 0) PickUp(location, slot);
+            });
+}
+
+void GridDragDrop::PickUp(int location, int slot) {
+    if (!editor_.StartGridDrag(location, slot)) return;
+    MechCritLocationWidget* source = pane_.GridWidget(location);
+    auto* drag = new QDrag(source);
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(MechCritLocationWidget::kDragSourceMime), kDragSourceGrid.toUtf8());
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+    // Dropped off the grids, or given up: the item goes back.
+    editor_.EndGridDrag();
+}
