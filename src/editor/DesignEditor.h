@@ -37,6 +37,9 @@
 //   EditorPhysicals.cpp   physical weapons
 //   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
 //   EditorMyomer.cpp      MASC, triple strength myomer, supercharger
+//   EditorSlotMenu.cpp    the slot press, the slot menu set-up, Move To targets, the
+//                         ammunition load
+//   EditorAllocDialogs.cpp  the pick list and selective allocation dialogs
 
 #include <QList>
 #include <QMap>
@@ -52,7 +55,10 @@
 #include "design/MechWindow.h"
 #include "editor/DragState.h"
 #include "editor/PaneModels.h"
+#include "editor/PickListModel.h"
+#include "editor/SelAllocModel.h"
 #include "editor/SlotCommandModels.h"
+#include "editor/SlotMenuModel.h"
 #include "readout/HistoryPane.h"
 
 class SpreadModel;
@@ -342,6 +348,38 @@ public:
     // Shows the spread dialog modally over the model (set by the main window; tests answer
     // in it). Without it a spread is cancelled.
     std::function<void(SpreadModel&)> showSpreadDialog;
+
+    // ---- the slot press, the slot menu set-up, the Move To targets, the ammunition load,
+    // the pick list and selective allocation (EditorSlotMenu.cpp, EditorAllocDialogs.cpp,
+    // SlotMenuModel.h, PickListModel.*, SelAllocModel.*) ----
+    // A mouse press on a slot of a grid (button 1 left, 2 right; shift bit 2 = Ctrl): every
+    // grid repainted, the item under the pointer highlighted; Ctrl with the left button
+    // picks the item up, the right button on an active slot sets the slot menu up.
+    SlotPress CritLocation_SlotMouseDown(int location, int button, int shift, int slot);
+    // The highlight of a press: the eight grids repainted, then the pressed slot's item
+    // highlighted (a spread weapon in both of its locations).
+    void HighlightSlotItem(int location, int slot);
+    // The slot menu's items for an active slot, with the location and slot handed over.
+    void SetupSlotMenu(int location, int slot);
+    // The "Move To..." entries: every other location that may take the slot's item and has
+    // a run of empty slots for it.
+    void BuildMoveToMenu(int location, int slot);
+    // "Adjust Ammo Load" on the bin at the menu's location and slot.
+    void mnuCritPopAlterAmmoLoad_Click();
+    // The slot menu as the last press set it up.
+    SlotMenuModel slotMenu;
+    // The pick list ("Select"): the caller resets and fills it, then ShowPickList shows it
+    // modally; afterwards Cancel() and the current entry's value tell the choice.
+    PickListModel pickList;
+    // Shows the pick list modally through showPickList (set by the main window); without a
+    // window the list counts as cancelled. True when an entry was chosen.
+    bool ShowPickList();
+    std::function<void(PickListModel&)> showPickList;
+    // The "Selective Allocation" dialog for a row of the waiting items (numbered from 1):
+    // set up for the row and shown modally through showSelAlloc (set by the main window);
+    // the dialog places the units itself. False when there is no such row.
+    bool ShowSelAlloc(int row);
+    std::function<void(SelAllocModel&)> showSelAlloc;
 
     // ---- slot menu commands (EditorSlotCommands.cpp, EditorSlotMounting.cpp,
     //      EditorNormalizeCT.cpp) ----

@@ -24,6 +24,8 @@
 #include "design/Mech.h"
 #include "rules/Credits.h"
 #include "rules/Vocabulary.h"
+#include "ui/allocation/frmSelAlloc.h"
+#include "ui/allocation/frmSelect.h"
 #include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmMainView.h"
 #include "ui/variants/frmOmniComp.h"
@@ -137,6 +139,15 @@ void frmMain::buildPanes() {
         frmOmniComp comparison(this);
         comparison.SetupData(mech);
         comparison.exec();
+    };
+    // The pick list and selective allocation: a new dialog over the editor's model, modal.
+    editor_.showPickList = [this](PickListModel& model) {
+        frmSelect dialog(model, this);
+        dialog.exec();
+    };
+    editor_.showSelAlloc = [this](SelAllocModel& model) {
+        frmSelAlloc dialog(model, this);
+        dialog.exec();
     };
 }
 

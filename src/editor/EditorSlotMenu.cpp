@@ -1,0 +1,314 @@
+// A press on a critical slot: the highlight of the pressed item, the pick-up of a slot's
+// item (Ctrl with the left button), the set-up of the slot menu (right button) with its
+// "Move To..." entries and the "Adjust Ammo Load" command.
+
+#include <QVariant>
+
+#include "common/Log.h"
+#include "common/Numbers.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "editor/MountingRules.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+constexpr int kCtrlMask = 2;
+
+bool validLocation(int location) { return location >= 0 && location < MechWindow::kLocationCount; }
+
+bool validSlot(const MechCritLocation& grid, int slot) { return slot >= 0 && slot < grid.MaxSlots(); }
+
+// The design's weapon whose instance number a weapon slot carries, copied out of the
+// hand-over record; nullopt when the id is no instance number the design has.
+std::optional<MountedWeapon> slotWeapon(const Mech& mech, const QString& itemID) {
+    bool ok = false;
+    const int id = itemID.toInt(&ok);
+    if (!ok || id < -32768 || id > 32767) return std::nullopt;
+    if (!mech.TSetWeaponIdxGlobal(static_cast<qint16>(id))) return std::nullopt;
+    return CurrentMountedWeapon;
+}
+
+// The first slot of a run of `size` empty slots that lies wholly inside the grid; -1 when
+// the grid has none.
+int firstEmptyRun(const MechCritLocation& grid, int size) {
+    const int n = grid.MaxSlots();
+    for (int s = 0; s + size <= n; ++s) {
+        bool empty = true;
+        for (int k = s; k < s + size && empty; ++k) empty = !grid.TSlotActive(k);
+        if (empty) return s;
+    }
+    return -1;
+}
+
+}  // namespace
+
+SlotPress DesignEditor::CritLocation_SlotMouseDown(int location, int button, int shift, int slot) {
+    DebugTrace(QStringLiteral("Processing: CritLocation_SlotMouseDown"));
+    if (!validLocation(location)) return SlotPress::None;
+    HighlightSlotItem(location, slot);
+    const MechCritLocation& grid = CritLocation(location);
+    if (!validSlot(grid, slot)) return SlotPress::None;
+    if (button == kLeftButton && (shift & kCtrlMask) != 0)
+        return StartGridDrag(location, slot) ? SlotPress::DragStarted : SlotPress::None;
+    if (button == kRightButton) {
+        if (!grid.TSlotActive(slot)) return SlotPress::None;
+        SetupSlotMenu(location, slot);
+        return SlotPress::ShowMenu;
+    }
+    return SlotPress::None;
+}
+
+void DesignEditor::HighlightSlotItem(int location, int slot) {
+    for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RefreshCrits(false);
+    if (!validLocation(location)) return;
+    MechCritLocation& grid = CritLocation(location);
+    if (!validSlot(grid, slot)) return;
+    const QString id = grid.SlotItemID(slot);
+    if (grid.TSlotWeapon(slot)) {
+        if (grid.TSlotSpread(slot)) {
+            // The other part first: the first location of the weapon's list that is not
+            // the pressed one.
+            if (const std::optional<MountedWeapon> w = slotWeapon(CurrentMech(), id)) {
+                for (qint16 other : w->Locations.items) {
+                    if (other != location && validLocation(other)) {
+                        CritLocation(other).HiliteWeapon(id);
+                        break;
+                    }
+                }
+            }
+        }
+        grid.HiliteWeapon(id);
+    } else if (id != kNoItemID) {
+        grid.HiliteWeapon(id);
+    }
+}
+
+void DesignEditor::SetupSlotMenu(int location, int slot) {
+    DebugTrace(QStringLiteral("Processing: SetupSlotMenu"));
+    if (!validLocation(location)) return;
+    MechCritLocation& grid = CritLocation(location);
+    if (!validSlot(grid, slot)) return;
+    const Mech& mech = CurrentMech();
+    SlotMenuModel& m = slotMenu;
+
+    const bool isWeapon = grid.TSlotWeapon(slot);
+    const bool locked = grid.TSlotLocked(slot);
+    const bool spread = grid.TSlotSpread(slot);
+    const QString itemID = grid.SlotItemID(slot);
+    const QString text = grid.SlotText(slot);
+
+    std::optional<MountedWeapon> weapon;
+    const WeaponRecord* record = nullptr;
+    if (isWeapon) {
+        weapon = slotWeapon(mech, itemID);
+        if (weapon) record = gFindWeaponRecord(weapon->WeaponDbIndex);
+        if (record) gSetWeaponGlobal(weapon->WeaponDbIndex);
+    }
+
+    // 1. Adjust Position is never offered.
+    m.mnuCritPopAdjustPos.visible = false;
+
+    // 2. Whether the slot's component may be armored.
+    bool armorAllowed = true;
+    if (isWeapon) {
+        if (record && record->type == 4) armorAllowed = false;
+    } else if (itemID == QLatin1String("cCASE")) {
+        armorAllowed = false;
+    }
+    if (grid.TSlotBaseArmored(slot)) armorAllowed = false;
+    if (mech.ArmorType() != 0) armorAllowed = false;
+
+    // 3. Armoring exists at rules level 3 only.
+    const bool level3 = mech.TechLevel() == 3;
+    m.mnuCritPopSep1.visible = level3;
+    m.mnuCritPopArmor.visible = level3;
+    if (level3) {
+        m.mnuCritPopArmor.caption =
+            (grid.TSlotArmored(slot) ? QStringLiteral("Un-Armor ") : QStringLiteral("Armor ")) + text;
+        m.mnuCritPopArmor.enabled = armorAllowed;
+    }
+
+    // 4. Locked and spread items stay where they are.
+    m.mnuCritPopRemoveCom.enabled = !locked;
+    m.mnuCritPopRemove.enabled = !locked;
+    m.mnuCritPopMount.enabled = !locked;
+    if (locked || spread) {
+        m.mnuCritPopSep3.visible = false;
+        m.mnuCritPopMoveTo.visible = false;
+    } else {
+        m.mnuCritPopSep3.visible = true;
+        m.mnuCritPopMoveTo.visible = true;
+        BuildMoveToMenu(location, slot);
+    }
+
+    // 5. and 6. The weapon items.
+    m.mnuCritPopAddAmmo.visible = false;
+    m.mnuCritPopMount.visible = false;
+    m.mnuCritPopTurretMount.visible = false;
+    m.mnuCritPopAlterAmmoLoad.visible = false;
+    if (isWeapon && weapon && record) {
+        if (record->type == 4 || record->type == 3) {
+            m.mnuCritPopAlterAmmoLoad.visible = mech.FractionalAccounting() && record->type == 4;
+        } else {
+            m.mnuCritPopMount.caption =
+                weapon->RearMounted ? QStringLiteral("Mount Front") : QStringLiteral("Mount Rear");
+            m.mnuCritPopMount.visible = true;
+            m.mnuCritPopTurretMount.caption = weapon->TurretMounted ? QStringLiteral("Remove From Turret")
+                                                                    : QStringLiteral("Mount In Turret");
+            const bool turretHere = (location == 1 && mech.LTTurret()) ||
+                                    (location == 4 && mech.RTTurret()) || (location == 7 && mech.HTurret());
+            if (level3 && !spread && turretHere) {
+                m.mnuCritPopTurretMount.visible = true;
+                if (weapon->RearMounted)
+                    m.mnuCritPopTurretMount.visible = false;
+                else if (weapon->TurretMounted)
+                    m.mnuCritPopMount.visible = false;
+            }
+            m.mnuCritPopAddAmmo.visible =
+                !record->validammo.items.isEmpty() && record->validammo.items.front() != -1;
+        }
+    }
+
+    // 7. Weapon or component items.
+    if (isWeapon) {
+        m.mnuCritPopDelete.visible = !locked;
+        m.mnuCritPopDuplicate.visible = true;
+        m.mnuCritPopSep4.visible = true;
+        m.mnuCritPopInfo.visible = true;
+        m.mnuCritPopRemoveCom.visible = false;
+    } else {
+        m.mnuCritPopDelete.visible = false;
+        m.mnuCritPopDuplicate.visible = false;
+        m.mnuCritPopSep4.visible = false;
+        m.mnuCritPopInfo.visible = false;
+        m.mnuCritPopRemoveCom.visible = !locked;
+    }
+
+    // 8. The centre torso's layout may be rebuilt unless it belongs to a locked base.
+    const bool normalize = location == 6 && !(mech.IsOmniMech() && mech.OmniBaseLocked());
+    m.mnuCritPopNormalizeCT.visible = normalize;
+    m.mnuCritPopSepNormalize.visible = normalize;
+
+    // 9. Captions with the item's name, and the hand-over to the commands.
+    QString name = text.trimmed();
+    if (name.startsWith(QLatin1String("(R)"))) name = name.mid(3).trimmed();
+    m.mnuCritPopInfo.caption = QStringLiteral("Info on ") + name;
+    m.mnuCritPopRemoveCom.caption = QStringLiteral("Remove all ") + name + QStringLiteral(" crits");
+    m.mnuCritPopRemove.caption = QStringLiteral("Remove ") + name;
+    m.mnuCritPopDelete.caption = QStringLiteral("Delete ") + name;
+    m.mnuCritPopDuplicate.caption = QStringLiteral("Duplicate ") + name;
+    m.mnuCritPopLocIdx.caption = QString::number(location);
+    m.mnuCritPopSlotIdx.caption = QString::number(slot);
+}
+
+void DesignEditor::BuildMoveToMenu(int location, int slot) {
+    DebugTrace(QStringLiteral("Processing: BuildMoveToMenu"));
+    SlotMenuModel& m = slotMenu;
+    // The entries of the last opening go; element 0 stays, without a caption.
+    while (m.mnuCritPopMoveToLoc.size() > 1) m.mnuCritPopMoveToLoc.removeLast();
+    if (m.mnuCritPopMoveToLoc.isEmpty()) m.mnuCritPopMoveToLoc.append(SlotMenuItem{});
+    m.mnuCritPopMoveToLoc.first().caption.clear();
+
+    if (validLocation(location) && validSlot(CritLocation(location), slot)) {
+        const MechCritLocation& grid = CritLocation(location);
+        const Mech& mech = CurrentMech();
+        const bool isWeapon = grid.TSlotWeapon(slot);
+        int size = 0;
+        int weaponIndex = -1;
+        QString code;
+        if (isWeapon) {
+            if (const std::optional<MountedWeapon> w = slotWeapon(mech, grid.SlotItemID(slot))) {
+                if (const WeaponRecord* rec = gFindWeaponRecord(w->WeaponDbIndex)) {
+                    weaponIndex = w->WeaponDbIndex;
+                    size = rec->crits;
+                }
+            }
+        } else {
+            code = grid.SlotBaseItemID(slot);
+            if (code != kNoItemID && !code.isEmpty()) size = GetGenItemSlots(code);
+        }
+
+        // An item of unknown size has nowhere to go.
+        for (int target = 0; size > 0 && target < kLocationCount; ++target) {
+            if (target == location) continue;
+            // A hidden grid (an armless design's arms) takes nothing.
+            if (!CritGridVisible(target)) continue;
+            // The rules of the drop: no entry offers a placement the drop would refuse.
+            if (isWeapon ? !WeaponMountVerdict(mech, weaponIndex, target).Allowed()
+                         : !ItemMountAllowed(mech, code, target))
+                continue;
+            if (firstEmptyRun(CritLocation(target), size) < 0) continue;
+            SlotMenuItem entry;
+            entry.caption = gGetLocationName(qint16(target), mech.MechMoveType());
+            entry.tag = QString::number(target);
+            if (m.mnuCritPopMoveToLoc.first().caption.isEmpty())
+                m.mnuCritPopMoveToLoc.first() = entry;
+            else
+                m.mnuCritPopMoveToLoc.append(entry);
+        }
+    }
+
+    if (m.mnuCritPopMoveToLoc.first().caption.isEmpty()) {
+        m.mnuCritPopSep3.visible = false;
+        m.mnuCritPopMoveTo.visible = false;
+    }
+}
+
+void DesignEditor::mnuCritPopAlterAmmoLoad_Click() {
+    DebugTrace(QStringLiteral("Processing: mnuCritPopAlterAmmoLoad_Click"));
+    const int location = slotMenu.Location();
+    const int slot = slotMenu.Slot();
+    if (!validLocation(location)) return;
+    MechCritLocation& grid = CritLocation(location);
+    if (!validSlot(grid, slot)) return;
+    Mech& mech = CurrentMech();
+    const QString itemID = grid.SlotItemID(slot);
+    const std::optional<MountedWeapon> bin = slotWeapon(mech, itemID);
+    if (!bin) return;
+    const WeaponRecord* record = gFindWeaponRecord(bin->WeaponDbIndex);
+    if (!record) return;
+    const qint16 current = bin->AmmoShots;
+    const qint16 maximum = record->shotsperton;
+
+    const QString prompt =
+        QStringLiteral("How many shots do you want to hold in this ammo bin? The bin currently holds ") +
+        QString::number(current) + QStringLiteral(" out of a maximum of ") + QString::number(maximum) +
+        QStringLiteral(".");
+    const QString title = QStringLiteral("How many shots?");
+    const QString defaultText = QString::number(current);
+    // Cancel counts as an empty answer.
+    auto ask = [&](const QString& text) {
+        const std::optional<QString> answer = Services().inputBox(text, title, defaultText);
+        return answer ? answer->trimmed() : QString();
+    };
+    auto noChange = [](const QString& answer) { return answer.isEmpty() || answer == QLatin1String("0"); };
+
+    QString answer = ask(prompt);
+    if (noChange(answer)) {
+        grid.RefreshCrits(false);
+        return;
+    }
+    while (!IsNumericValue(QVariant(answer))) {
+        answer = ask(QStringLiteral("You entered an invalid number.\r\n\r\n") + prompt);
+        if (noChange(answer)) {
+            grid.RefreshCrits(false);
+            return;
+        }
+    }
+    // Compared as a wide number: a whole number beyond 16 bits is above the maximum (or,
+    // negative, below 1) rather than an overflow.
+    const double shots = RoundEven(NumericValue(QVariant(answer)));
+    if (shots < 1) {
+        grid.RefreshCrits(false);
+        return;
+    }
+    const qint16 load = shots > maximum ? maximum : static_cast<qint16>(shots);
+    mech.AdjustAmmoLoad(static_cast<qint16>(itemID.toInt()), load);
+    grid.RefreshCrits(false);
+    UpdateAllTonnages(false);
+}
