@@ -413,10 +413,8 @@ public:
     void mnuCritPopNormalizeCT_Click();
     // Adjust Position: the item to another start slot of its location, through the dialog.
     void mnuCritPopAdjustPos_Click(int loc, int slot);
-    // The choosers the window sets (tests script them). The ammunition pick list: the
-    // entries offered, the item data of the chosen one or nothing after a cancel. The
-    // position dialog: shown modal over `adjust`, which it leaves with its choice.
-    std::function<std::optional<int>(const QList<PickEntry>& entries)> chooseAmmunition;
+    // The position dialog, shown modal over `adjust`, which it leaves with its choice (the
+    // window sets it; tests script it). Add Ammo asks through the pick list (pickList).
     std::function<void(AdjustPositionModel& dialog)> showAdjustPosition;
     AdjustPositionModel adjust;
 

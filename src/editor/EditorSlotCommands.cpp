@@ -153,14 +153,16 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
     const WeaponRecord* weapon = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
     if (!weapon) return;
 
-    QList<PickEntry> entries;
-    for (qint16 ammo : weapon->validammo.items) {
-        const WeaponRecord* rec = gFindWeaponRecord(ammo);
+    // The pick list offers the weapon's ammunition of the design's rules level.
+    pickList.ResetList();
+    for (qint16 index : weapon->validammo.items) {
+        const WeaponRecord* rec = gFindWeaponRecord(index);
         if (rec && !rec->name.isEmpty() && rec->techlevel <= mech.TechLevel())
-            entries.append({rec->name, ammo});
+            pickList.AddItem(rec->name, index);
     }
-    const std::optional<int> chosen = chooseAmmunition ? chooseAmmunition(entries) : std::nullopt;
-    const WeaponRecord* ammo = chosen ? gFindWeaponRecord(*chosen) : nullptr;
+    const bool picked = ShowPickList();
+    const int chosen = pickList.CurrentItemData();
+    const WeaponRecord* ammo = picked ? gFindWeaponRecord(chosen) : nullptr;
     if (!ammo) {
         grid.RefreshCrits();
         return;
@@ -191,7 +193,7 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
     // nothing.
     for (int i = 0; i < *bins; ++i) {
         qint16 id = -1;
-        mech.AddWeapon(qint16(*chosen), true, id);
+        mech.AddWeapon(qint16(chosen), true, id);
     }
     grid.RefreshCrits();
     RefreshSelectedWeapons();

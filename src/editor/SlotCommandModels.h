@@ -1,7 +1,7 @@
 #pragma once
 // What the slot menu's commands exchange with the window: the weapon summary that "Info"
-// shows, an entry of the ammunition pick list, the state of the "Adjust Position" dialog
-// and its layout, and the direction of the toggling commands as their captions read.
+// shows, the state of the "Adjust Position" dialog and its layout, and the direction of
+// the toggling commands as their captions read.
 
 #include <QList>
 #include <QString>
@@ -12,13 +12,6 @@ struct SlotInfoMessage {
     QString title;
     QString text;
     bool operator==(const SlotInfoMessage&) const = default;
-};
-
-// One entry of a pick list: its text and its item data (a weapon database index).
-struct PickEntry {
-    QString text;
-    int data = -1;
-    bool operator==(const PickEntry&) const = default;
 };
 
 // The "Adjust Position" dialog (frmAdjust): the explanation (lblInfo), the start positions

@@ -194,24 +194,26 @@ TEST_F(SlotCommandTest, AddAmmoOffersTheAmmunitionOfTheDesignsLevel) {
         DesignEditor ed;
         Design(ed, 0, level);
         Place(ed, ac, 1, 0);
-        QList<PickEntry> offered;
-        ed.chooseAmmunition = [&](const QList<PickEntry>& e) {
-            offered = e;
-            return std::optional<int>();
+        QStringList names;
+        // Looked at, then cancelled.
+        ed.showPickList = [&](PickListModel& list) {
+            for (int i = 0; i < list.Count(); ++i) {
+                names.append(list.Text(i));
+                EXPECT_EQ(gGetWeaponRecord(list.ItemData(i)).name, list.Text(i));
+            }
+            list.CancelEntry();
         };
         ed.mnuCritPopAddAmmo_Click(1, 0);
-        QStringList names;
-        for (const PickEntry& e : offered) {
-            names.append(e.text);
-            EXPECT_EQ(gGetWeaponRecord(e.data).name, e.text);
-        }
-        const QStringList all{"Autocannon/10 Ammo",
-                              "Autocannon/10 Ammo (Armor-Piercing)",
-                              "Autocannon/10 Ammo (Flechette)",
-                              "Autocannon/10 Ammo (Precision)",
-                              "Autocannon/10 Ammo (Incendiary)",
-                              "Autocannon/10 Ammo (Tracer)"};
-        EXPECT_EQ(names, all.mid(0, level == 1 ? 1 : level == 2 ? 4 : 6)) << level;
+        // The list is sorted.
+        const QStringList all{"Autocannon/10 Ammo", "Autocannon/10 Ammo (Armor-Piercing)",
+                              "Autocannon/10 Ammo (Flechette)", "Autocannon/10 Ammo (Precision)"};
+        const QStringList level3{"Autocannon/10 Ammo",
+                                 "Autocannon/10 Ammo (Armor-Piercing)",
+                                 "Autocannon/10 Ammo (Flechette)",
+                                 "Autocannon/10 Ammo (Incendiary)",
+                                 "Autocannon/10 Ammo (Precision)",
+                                 "Autocannon/10 Ammo (Tracer)"};
+        EXPECT_EQ(names, level == 1 ? all.mid(0, 1) : level == 2 ? all : level3) << level;
         EXPECT_TRUE(ui.services.shown.isEmpty()) << "a cancelled pick asks nothing";
         EXPECT_EQ(ed.CurrentMech().WeaponCount(), 1);
     }
@@ -255,7 +257,11 @@ TEST_F(SlotCommandTest, AddAmmoAddsOneUnplacedBinPerTonAndAsksAgainForAnInvalidN
         ed.LoadNewDesign();
         ASSERT_EQ(ed.CurrentMech().Tonnage(), 20);
         Place(ed, ac, 1, 0);
-        ed.chooseAmmunition = [&](const QList<PickEntry>&) { return std::optional<int>(ammo); };
+        ed.showPickList = [&](PickListModel& list) {
+            for (int i = 0; i < list.Count(); ++i)
+                if (list.ItemData(i) == ammo) list.SetListIndex(i);
+            ASSERT_TRUE(list.SelectEntry());
+        };
         for (const auto& a : c.answers) ui.services.inputAnswers.push_back(a);
         if (c.name == std::string("beyond 16 bits")) ui.services.inputAnswers.push_back(std::nullopt);
         ed.SetSaved(true);
