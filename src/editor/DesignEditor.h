@@ -353,8 +353,9 @@ public:
     // the pick list and selective allocation (EditorSlotMenu.cpp, EditorAllocDialogs.cpp,
     // SlotMenuModel.h, PickListModel.*, SelAllocModel.*) ----
     // A mouse press on a slot of a grid (button 1 left, 2 right; shift bit 2 = Ctrl): every
-    // grid repainted, the item under the pointer highlighted; Ctrl with the left button
-    // picks the item up, the right button on an active slot sets the slot menu up.
+    // grid repainted, the item under the pointer highlighted; Ctrl with the left button on
+    // an item that may move answers PickUp (the window then calls StartGridDrag and starts
+    // the drag), the right button on an active slot sets the slot menu up (ShowMenu).
     SlotPress CritLocation_SlotMouseDown(int location, int button, int shift, int slot);
     // The highlight of a press: the eight grids repainted, then the pressed slot's item
     // highlighted (a spread weapon in both of its locations).
@@ -375,6 +376,9 @@ public:
     // window the list counts as cancelled. True when an entry was chosen.
     bool ShowPickList();
     std::function<void(PickListModel&)> showPickList;
+    // The whole calling order in one step: the pick list emptied, filled with the entries
+    // (text, value), shown; the chosen entry's value, nothing after a cancel.
+    std::optional<int> ChooseFromPickList(const QList<QPair<QString, int>>& entries);
     // The "Selective Allocation" dialog for a row of the waiting items (numbered from 1):
     // set up for the row and shown modally through showSelAlloc (set by the main window);
     // the dialog places the units itself. False when there is no such row.

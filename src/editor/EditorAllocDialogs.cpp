@@ -9,6 +9,13 @@ bool DesignEditor::ShowPickList() {
     return !pickList.Cancel();
 }
 
+std::optional<int> DesignEditor::ChooseFromPickList(const QList<QPair<QString, int>>& entries) {
+    pickList.ResetList();
+    for (const QPair<QString, int>& e : entries) pickList.AddItem(e.first, e.second);
+    if (!ShowPickList()) return std::nullopt;
+    return pickList.CurrentItemData();
+}
+
 bool DesignEditor::ShowSelAlloc(int row) {
     SelAllocModel dialog(*this);
     if (!dialog.SetupItem(row, CurrentMech())) return false;

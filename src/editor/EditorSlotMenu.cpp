@@ -1,6 +1,6 @@
-// A press on a critical slot: the highlight of the pressed item, the pick-up of a slot's
-// item (Ctrl with the left button), the set-up of the slot menu (right button) with its
-// "Move To..." entries and the "Adjust Ammo Load" command.
+// A press on a critical slot: the highlight of the pressed item, the verdict on a pick-up
+// (Ctrl with the left button), the set-up of the slot menu (right button) with its
+// "Move To..." entries, and the "Adjust Ammo Load" command.
 
 #include <QVariant>
 
@@ -53,8 +53,10 @@ SlotPress DesignEditor::CritLocation_SlotMouseDown(int location, int button, int
     HighlightSlotItem(location, slot);
     const MechCritLocation& grid = CritLocation(location);
     if (!validSlot(grid, slot)) return SlotPress::None;
+    // The pick-up itself belongs to the drag that the window starts with it, so that a
+    // press is never picked up twice.
     if (button == kLeftButton && (shift & kCtrlMask) != 0)
-        return StartGridDrag(location, slot) ? SlotPress::DragStarted : SlotPress::None;
+        return grid.GetMoveState(slot) != 0 ? SlotPress::PickUp : SlotPress::None;
     if (button == kRightButton) {
         if (!grid.TSlotActive(slot)) return SlotPress::None;
         SetupSlotMenu(location, slot);

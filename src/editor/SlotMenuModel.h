@@ -25,9 +25,10 @@ struct SlotMenuItem {
 
 // What a press on a slot leads to.
 enum class SlotPress {
-    None,         // nothing beyond the repaint and highlight
-    DragStarted,  // Ctrl with the left button picked the item up: the window starts the drag
-    ShowMenu,     // the right button on an active slot: the window pops the slot menu up
+    None,      // nothing beyond the repaint and highlight
+    PickUp,    // Ctrl with the left button on an item that may move: the window's drag
+               // glue picks it up (DesignEditor::StartGridDrag) and starts the drag
+    ShowMenu,  // the right button on an active slot: the window pops the slot menu up
 };
 
 // An item with its design-time caption and visibility, and a separator.

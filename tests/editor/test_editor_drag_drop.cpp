@@ -653,6 +653,45 @@ TEST_F(DragDropTest, CancellingTheSpreadOfAGridDraggedWeaponLeavesItListed) {
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Autocannon/10 [7 crits]"}));
 }
 
+TEST_F(DragDropTest, AnArtemisLauncherMovedToTheOtherTorsoTakesItsItemAlong) {
+    DesignEditor ed;
+    Design(ed, 1, 3);
+    const int lrm = Mount(ed, Index("LRM-5", 1));
+    Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
+    ed.RefreshSelectedWeapons();
+    ed.StartListWeaponDrag({lrm});
+    EXPECT_TRUE(Drop(ed, LT, 0));
+    EXPECT_EQ(ed.CritLocation(LT).SearchInstances("cA-IVL", 1), 1) << "the item follows its launcher in";
+    ASSERT_TRUE(ed.StartGridDrag(LT, 0));
+    EXPECT_TRUE(Drop(ed, RT, 0));
+    EXPECT_EQ(ed.CritLocation(LT).SearchInstances("cA-IVL", 1), 0) << "and out";
+    EXPECT_EQ(ed.CritLocation(RT).SearchInstances("cA-IVL", 1), 1);
+    EXPECT_EQ(Id(ed, RT, 0), QString::number(lrm));
+}
+
+TEST_F(DragDropTest, MixedDesignsMarkEachWeaponsTechBaseInItsSlots) {
+    DesignEditor ed;
+    Design(ed, 3, 3);
+    const int clan = Mount(ed, Index("ER Medium Laser", 1));
+    const int is = Mount(ed, Index("Medium Laser"));
+    ed.RefreshSelectedWeapons();
+    ed.StartListWeaponDrag({clan, is});
+    EXPECT_TRUE(Drop(ed, RT, 0));
+    EXPECT_EQ(Text(ed, RT, 0), "(C) ER Medium Laser");
+    EXPECT_EQ(Text(ed, RT, 1), "(IS) Medium Laser");
+
+    const int ac = Mount(ed, Index("Autocannon/10"));
+    ed.RefreshSelectedWeapons();
+    ed.StartListWeaponDrag({ac});
+    ed.showSpreadDialog = [](SpreadModel& m) {
+        m.scrlSecLocCount.SetValue(3);
+        m.PButDone_Click();
+    };
+    EXPECT_TRUE(Drop(ed, LT, 8));
+    EXPECT_EQ(Text(ed, LT, 8), "(IS) Autocannon/10");
+    EXPECT_EQ(Text(ed, LA, 4), "(IS) Autocannon/10");
+}
+
 // ---- double-click and focus -------------------------------------------------------------
 
 TEST_F(DragDropTest, DoubleClickTakesOnlyEditableSlotsOut) {

@@ -298,8 +298,15 @@ TEST_F(SlotMenuTest, CtrlWithTheLeftButtonPicksAnItemUpButNotAFixedPart) {
     EXPECT_EQ(ed.CritLocation_SlotMouseDown(0, kLeft, kCtrl, 0), SlotPress::None);  // shoulder
     EXPECT_TRUE(ed.CritLocation(0).TSlotActive(0));
     EXPECT_EQ(ed.CritLocation_SlotMouseDown(6, kLeft, kCtrl, 0), SlotPress::None);  // engine
+    EXPECT_EQ(ed.CritLocation_SlotMouseDown(1, kLeft, kCtrl, 0), SlotPress::None);  // empty
+    // A locked item that may move within its grid (move state 1) is picked up.
+    PlaceItem(ed, 1, 0, 1, "cHS0", "Heat Sink", true);
+    EXPECT_EQ(ed.CritLocation_SlotMouseDown(1, kLeft, kCtrl, 0), SlotPress::PickUp);
     const qint16 id = Place(ed, Index("Large Laser"), 4, 2);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, kLeft, kCtrl, 3), SlotPress::DragStarted);
+    EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, kLeft, kCtrl, 3), SlotPress::PickUp);
+    EXPECT_TRUE(ed.CritLocation(4).TSlotActive(3)) << "the press alone leaves the item in place";
+    // The window's drag glue then picks it up.
+    ASSERT_TRUE(ed.StartGridDrag(4, 3));
     EXPECT_TRUE(ed.drag.DragFromGrid);
     EXPECT_EQ(ed.drag.DragSourceLoc, 4);
     EXPECT_EQ(ed.drag.DragSourceStart, 2);

@@ -1,0 +1,212 @@
+// Dragging onto the grid widgets offscreen: a synthetic drag over a grid highlights what
+// the hover verdict says and a drop places the item; the spread dialog opens modally over
+// the window, is answered here, and closing it by its frame cancels.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDrag>
+#include <QDropEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <memory>
+
+#include "editor/EditorFixture.h"
+#include "editor/SpreadModel.h"
+#include "ui/allocation/CritLocationsPane.h"
+#include "ui/allocation/GridDragDrop.h"
+#include "ui/allocation/MechCritLocationWidget.h"
+#include "ui/allocation/frmSpread.h"
+
+namespace {
+
+constexpr int LA = 0, LT = 1, RT = 4;
+
+class GridDragDropWidgets : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        ed = std::make_unique<DesignEditor>();
+        ed->LoadNewDesign();
+        pane = std::make_unique<CritLocationsPane>(*ed);
+        controller = new GridDragDrop(*pane, *ed, pane.get());
+        pane->resize(900, 700);
+        pane->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        pane.reset();
+        ed.reset();
+        EditorTest::TearDown();
+    }
+
+    int Mount(const char* name) {
+        for (int i = 0; i < gGetWeaponCount(); ++i)
+            if (gGetWeaponRecord(i).name == QLatin1String(name) && gGetWeaponRecord(i).techbase != 1) {
+                qint16 id = -1;
+                ed->CurrentMech().AddWeapon(qint16(i), true, id);
+                ed->RefreshSelectedWeapons();
+                return id;
+            }
+        ADD_FAILURE() << name;
+        return -1;
+    }
+
+    static std::unique_ptr<QMimeData> Data(const QString& source) {
+        auto data = std::make_unique<QMimeData>();
+        data->setData(QString::fromLatin1(MechCritLocationWidget::kDragSourceMime), source.toUtf8());
+        return data;
+    }
+    QPoint Centre(int loc, int slot) const { return pane->GridWidget(loc)->SlotPixelRect(slot).center(); }
+
+    void Over(int loc, int slot, const QMimeData& data) {
+        QDragEnterEvent enter(Centre(loc, slot), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pane->GridWidget(loc), &enter);
+        QDragMoveEvent over(Centre(loc, slot), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pane->GridWidget(loc), &over);
+    }
+    void DropAt(int loc, int slot, const QMimeData& data) {
+        QDropEvent drop(QPointF(Centre(loc, slot)), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pane->GridWidget(loc), &drop);
+    }
+    QList<int> Lit(int loc) const {
+        QList<int> out;
+        const MechCritLocation& g = ed->CritLocation(loc);
+        for (int i = 0; i < g.LabelCount(); ++i)
+            if (g.Label(i)->highlighted) out.append(i);
+        return out;
+    }
+
+    std::unique_ptr<DesignEditor> ed;
+    std::unique_ptr<CritLocationsPane> pane;
+    GridDragDrop* controller = nullptr;
+};
+
+TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
+    const int ll = Mount("Large Laser");
+    const int ml = Mount("Medium Laser");
+    ed->StartListWeaponDrag({ll, ml});
+    const auto data = Data(kDragSourceWeapons);
+    QDragEnterEvent enter(Centre(RT, 2), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane->GridWidget(RT), &enter);
+    EXPECT_TRUE(ed->drag.DropAllowed);
+    EXPECT_EQ(Lit(RT), QList<int>({2, 3, 4})) << "the run the three slots would take";
+    const QImage shot = pane->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (!qEnvironmentVariableIsEmpty("QX_SHOT_DIR")) shot.save(qEnvironmentVariable("QX_SHOT_DIR") + "/drag_hover.png");
+
+    Over(RT, 11, *data);
+    EXPECT_FALSE(ed->drag.DropAllowed);
+    EXPECT_EQ(Lit(RT), QList<int>({11})) << "only the slot under the pointer";
+
+    Over(RT, 2, *data);
+    DropAt(RT, 2, *data);
+    EXPECT_EQ(ed->CritLocation(RT).SlotItemID(2), QString::number(ll));
+    EXPECT_EQ(ed->CritLocation(RT).SlotItemID(4), QString::number(ml));
+    EXPECT_EQ(ed->equipment.LBoxSelEQ.Texts(), QStringList({"(RT) Large Laser", "(RT) Medium Laser"}));
+    EXPECT_FALSE(ed->IsSaved());
+}
+
+TEST_F(GridDragDropWidgets, ADropFromAnUnknownSourceDoesNothing) {
+    const int ml = Mount("Medium Laser");
+    ed->StartListWeaponDrag({ml});
+    const auto data = Data("SomeOtherList");
+    Over(RT, 0, *data);
+    DropAt(RT, 0, *data);
+    EXPECT_FALSE(ed->CritLocation(RT).TSlotActive(0));
+}
+
+TEST_F(GridDragDropWidgets, TheSpreadDialogIsShownModallyAndAnswered) {
+    const int ac = Mount("Autocannon/10");
+    ed->StartListWeaponDrag({ac});
+    const auto data = Data(kDragSourceWeapons);
+    Over(LT, 8, *data);
+    ASSERT_TRUE(ed->drag.DropAllowed);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmSpread*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), "Spread Crits");
+        EXPECT_TRUE(dialog->isModal());
+        EXPECT_EQ(dialog->lblLoc->text(), "Left Torso");
+        EXPECT_EQ(dialog->scrlCount->value(), 4);
+        EXPECT_EQ(dialog->cmboSecLoc->currentText(), "Left Arm");
+        EXPECT_FALSE(dialog->PButDone->isEnabled());
+        dialog->scrlSecLocCount->setValue(3);
+        EXPECT_EQ(dialog->lblSecLocCount->text(), "3");
+        EXPECT_TRUE(dialog->PButDone->isEnabled());
+        const QImage shot = dialog->grab().toImage();
+        EXPECT_FALSE(shot.isNull());
+        if (!qEnvironmentVariableIsEmpty("QX_SHOT_DIR"))
+            shot.save(qEnvironmentVariable("QX_SHOT_DIR") + "/spread_dialog.png");
+        dialog->PButDone->click();
+    });
+    DropAt(LT, 8, *data);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(ed->CritLocation(LA).SlotItemID(4), QString::number(ac));
+    EXPECT_EQ(ed->equipment.LBoxSelEQ.Texts(), QStringList({"(LT/LA) Autocannon/10"}));
+}
+
+TEST_F(GridDragDropWidgets, ClosingTheSpreadDialogByItsFrameCancels) {
+    const int ac = Mount("Autocannon/10");
+    ed->StartListWeaponDrag({ac});
+    const auto data = Data(kDragSourceWeapons);
+    Over(LT, 8, *data);
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        dialog->close();
+    });
+    DropAt(LT, 8, *data);
+    EXPECT_FALSE(ed->CritLocation(LT).TSlotActive(8));
+    EXPECT_EQ(ed->crits.lboxUnallocatedEQ.Count(), 1);
+}
+
+TEST_F(GridDragDropWidgets, ADoubleClickOnTheWidgetTakesTheItemOut) {
+    const int ml = Mount("Medium Laser");
+    ed->StartListWeaponDrag({ml});
+    const auto data = Data(kDragSourceWeapons);
+    Over(RT, 0, *data);
+    DropAt(RT, 0, *data);
+    ASSERT_TRUE(ed->CritLocation(RT).TSlotActive(0));
+    ed->SetSaved(true);
+    MechCritLocationWidget* w = pane->GridWidget(RT);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(Centre(RT, 0)), w->mapToGlobal(QPointF(Centre(RT, 0))),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dbl);
+    EXPECT_FALSE(ed->CritLocation(RT).TSlotActive(0));
+    EXPECT_FALSE(ed->IsSaved());
+}
+
+TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsItBack) {
+    const int ml = Mount("Medium Laser");
+    ed->StartListWeaponDrag({ml});
+    const auto data = Data(kDragSourceWeapons);
+    Over(RT, 3, *data);
+    DropAt(RT, 3, *data);
+    ASSERT_EQ(ed->CritLocation(RT).SlotItemID(3), QString::number(ml));
+    // Should the platform run the drag loop, the drag is given up at once.
+    QTimer::singleShot(0, [] { QDrag::cancel(); });
+    MechCritLocationWidget* w = pane->GridWidget(RT);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(Centre(RT, 3)), w->mapToGlobal(QPointF(Centre(RT, 3))),
+                      Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(w, &press);
+    // The press picked the laser up from its grid ...
+    EXPECT_EQ(ed->drag.source, DragSource::Grid);
+    EXPECT_EQ(ed->drag.DragSourceLoc, RT);
+    EXPECT_EQ(ed->drag.DragWeaponIDs, QList<int>({ml}));
+    // ... and the drag that ended without a drop put it back.
+    EXPECT_EQ(ed->CritLocation(RT).SlotItemID(3), QString::number(ml));
+    EXPECT_FALSE(ed->drag.GridItemOut);
+    ASSERT_TRUE(ed->CurrentMech().TSetWeaponIdxGlobal(qint16(ml)));
+    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
+}
+
+}  // namespace
