@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "support/TestSupport.h"
 #include "ui/allocation/frmAdjust.h"
 
 namespace {
@@ -41,6 +42,7 @@ TEST(FrmAdjust, ShowsTheModelAndLaysTheControlsOutBelowTheExplanation) {
     EXPECT_EQ(dialog.cmdDone()->y(), dialog.cmdCancel()->y());
     EXPECT_GT(dialog.height(), dialog.cmdCancel()->y() + dialog.cmdCancel()->height());
     EXPECT_TRUE(model.Cancel) << "cancelled until a button decides";
+    dialog.grab().save(BuiltBinFolder() + "/frm_adjust.png");
 }
 
 TEST(FrmAdjust, DoneKeepsTheChoiceAndCancelOrTheFrameRaiseTheFlag) {
