@@ -248,7 +248,7 @@ TEST_F(SlotCommandTest, AddAmmoAddsOneUnplacedBinPerTonAndAsksAgainForAnInvalidN
         // is asked again.
         {"above the tonnage", {"21", "1"}, 1, 2, true},
         {"the whole tonnage", {"20"}, 20, 1, true},
-        {"beyond 16 bits", {"32767"}, 0, 2, false},
+        {"the largest 16-bit number", {"32767", std::nullopt}, 0, 2, false},
         {"far beyond", {"1e9", "40000", "-40000", "0"}, 0, 4, false},
     };
     for (const Case& c : cases) {
@@ -263,7 +263,6 @@ TEST_F(SlotCommandTest, AddAmmoAddsOneUnplacedBinPerTonAndAsksAgainForAnInvalidN
             ASSERT_TRUE(list.SelectEntry());
         };
         for (const auto& a : c.answers) ui.services.inputAnswers.push_back(a);
-        if (c.name == std::string("beyond 16 bits")) ui.services.inputAnswers.push_back(std::nullopt);
         ed.SetSaved(true);
         ed.mnuCritPopAddAmmo_Click(1, 0);
 
