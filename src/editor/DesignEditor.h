@@ -64,6 +64,7 @@
 #include "editor/PaneModels.h"
 #include "editor/PickListModel.h"
 #include "editor/SelAllocModel.h"
+#include "editor/SlotCommandModels.h"
 #include "editor/SlotMenuModel.h"
 #include "readout/HistoryPane.h"
 
@@ -517,6 +518,44 @@ private:
     bool enginePending_ = false;
 
 public:
+
+    // ---- slot menu commands (EditorSlotCommands.cpp, EditorSlotMounting.cpp,
+    //      EditorNormalizeCT.cpp) ----
+    // Each takes the clicked location (0-7) and slot; a toggling command takes the direction
+    // that its menu caption reads (SlotCommandModels.h). A location or slot outside the
+    // grids does nothing.
+    // Delete: the weapon leaves its slots and the design.
+    void mnuCritPopDelete_Click(int loc, int slot);
+    // Remove: the item leaves its slots and goes back to its list.
+    void mnuCritPopRemove_Click(int loc, int slot);
+    // Info: the summary of the slot's weapon (nothing for a slot without one) and the
+    // command that shows it.
+    std::optional<SlotInfoMessage> SlotItemInfo(int loc, int slot) const;
+    void mnuCritPopInfo_Click(int loc, int slot);
+    // Add Ammo: tons of a chosen ammunition for the slot's weapon, unplaced.
+    void mnuCritPopAddAmmo_Click(int loc, int slot);
+    // Duplicate: one more of the slot's weapon, unplaced.
+    void mnuCritPopDuplicate_Click(int loc, int slot);
+    // Move To: the item into the first free run of another location (no run: it waits in
+    // its list).
+    void mnuCritPopMoveToLoc_Click(int loc, int slot, int target);
+    // Clear Location: every unlocked item of the location back to its list.
+    void mnuCritPopClearLoc_Click(int loc);
+    // Mount rear or front, in or out of the turret, armor or un-armor.
+    void mnuCritPopMount_Click(int loc, int slot, bool rear);
+    void mnuCritPopTurretMount_Click(int loc, int slot, bool mount);
+    void mnuCritPopArmor_Click(int loc, int slot, bool armored);
+    // Remove Component: every unlocked slot of the slot's generic item, in all locations.
+    void mnuCritPopRemoveCom_Click(int loc, int slot);
+    // Normalize Center Torso: the fixed layout of the centre torso laid again.
+    void mnuCritPopNormalizeCT_Click();
+    // Adjust Position: the item to another start slot of its location, through the dialog.
+    void mnuCritPopAdjustPos_Click(int loc, int slot);
+    // The position dialog, shown modal over `adjust`, which it leaves with its choice (the
+    // window sets it; tests script it). Add Ammo asks through the pick list (pickList).
+    std::function<void(AdjustPositionModel& dialog)> showAdjustPosition;
+    AdjustPositionModel adjust;
+
 signals:
     // A part of the editor's state changed; views redraw that part.
     void paneChanged(EditorPane pane);
@@ -642,4 +681,11 @@ private:
     // The slot text of a weapon record in this design (tech mark in mixed designs).
     QString weaponSlotText(int weaponDbIndex) const;
     void markArtemis(int weaponDbIndex);
+
+    // ---- slot menu commands (see the public block) ----
+    // True for a slot that exists on the grid of a body location 0-7.
+    bool slotInGrids(int loc, int slot) const;
+    // Normalize Center Torso: lays the fixed parts into the emptied centre torso; false
+    // when a locked unit that stays could not be written back.
+    bool layCenterTorso();
 };

@@ -14,6 +14,7 @@
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/GridDragDrop.h"
+#include "ui/allocation/SlotMenu.h"
 #include "ui/allocation/UnallocatedItemsPane.h"
 #include "ui/history/HistoryPaneView.h"
 #include "ui/chart/ChartTab.h"
@@ -110,6 +111,7 @@ QWidget* frmMainView::buildCritPane() {
     connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     critLocations_ = new CritLocationsPane(editor_);
     new GridDragDrop(*critLocations_, editor_, this);
+    new SlotMenu(*critLocations_, editor_, this);
     column->addLayout(turrets);
     column->addLayout(upperCase);
     // The lists of what waits for slots stand beside the grids.

@@ -1,0 +1,222 @@
+// "Normalize Center Torso": the fixed layout of the centre torso laid again. Unlocked items
+// go back to their lists; engine, gyro, CASE, null signature system, supercharger and a
+// torso-mounted cockpit are laid in their places; every other locked unit (patchwork or
+// stealth armor slots, Artemis items, locked base-chassis equipment) is written back into
+// the empty slots nearest the bottom. When one of those no longer fits, the command gives
+// everything back as it was: grids, weapon list and unplaced rows.
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "common/Log.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+
+constexpr int kCT = 6;
+
+bool clanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
+
+// Writes a whole slot record, the flags ChangeCrit does not take included.
+void writeSlot(MechCritLocation& grid, int index, const LocCriticalSlot& s) {
+    grid.ChangeCrit(s.Text, index, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored, s.ItemID);
+    grid.SlotRearMounted(index, s.IsRearMounted);
+    grid.SlotSpread(index, s.IsSpread);
+    grid.SlotTurretMounted(index, s.IsTurretMounted);
+    grid.SlotBaseArmored(index, s.IsBaseArmored);
+}
+
+std::optional<int> emptyNearestBottom(const MechCritLocation& grid, int from) {
+    for (int i = from; i >= 0; --i)
+        if (!grid.TSlotActive(i)) return i;
+    return std::nullopt;
+}
+
+std::optional<int> emptyNearestTop(const MechCritLocation& grid) {
+    for (int i = 0; i < grid.MaxSlots(); ++i)
+        if (!grid.TSlotActive(i)) return i;
+    return std::nullopt;
+}
+
+// The lowest run of `size` empty slots.
+std::optional<int> emptyRunNearestBottom(const MechCritLocation& grid, int size) {
+    for (int s = grid.MaxSlots() - size; s >= 0; --s) {
+        bool free = true;
+        for (int k = s; free && k < s + size; ++k) free = !grid.TSlotActive(k);
+        if (free) return s;
+    }
+    return std::nullopt;
+}
+
+struct GyroSlots {
+    const char* text;
+    int count;
+};
+constexpr std::array<GyroSlots, 4> kGyros{
+    {{"Gyro", 4}, {"Compact Gyro", 2}, {"Heavy-Duty Gyro", 4}, {"XL-Gyro", 6}}};
+
+// A locked unit that the layout does not own: its id and its slots from the top.
+struct KeptUnit {
+    QString id;
+    std::vector<LocCriticalSlot> parts;
+};
+
+}  // namespace
+
+void DesignEditor::mnuCritPopNormalizeCT_Click() {
+    Mech& mech = CurrentMech();
+    // What the command may have to give back.
+    std::array<std::vector<LocCriticalSlot>, kLocationCount> grids;
+    for (int g = 0; g < kLocationCount; ++g) {
+        const MechCritLocation& grid = CritLocation(g);
+        for (int i = 0; i < grid.MaxSlots(); ++i)
+            grids[g].push_back(grid.SlotAt(i) ? *grid.SlotAt(i) : LocCriticalSlot{});
+    }
+    const std::vector<MountedWeapon> weapons = mech.Weapons();
+    std::vector<UnallocatedItemRow> rows;
+    for (int r = 1; r <= UnallocatedItems().RowCount(); ++r) rows.push_back(UnallocatedItems().Row(r));
+
+    MechCritLocation& ct = CritLocation(kCT);
+    ct.RefreshStatus(false);
+    const bool laid = layCenterTorso();
+    ct.RefreshStatus(true);
+
+    if (!laid) {
+        for (int g = 0; g < kLocationCount; ++g) {
+            MechCritLocation& grid = CritLocation(g);
+            for (int i = 0; i < grid.MaxSlots() && i < static_cast<int>(grids[g].size()); ++i)
+                writeSlot(grid, i, grids[g][static_cast<size_t>(i)]);
+            grid.RefreshCrits(true);
+        }
+        for (const MountedWeapon& w : weapons) {
+            if (w.IsFree()) continue;
+            CurrentMountedWeapon = w;
+            mech.UpdateGlobalWeaponIdx();
+        }
+        UnallocatedItemsList& list = UnallocatedItems();
+        list.Clear();
+        for (const UnallocatedItemRow& r : rows) list.AddRow(r);
+        changed(EditorPane::Crits);
+        return;
+    }
+    if (clanChassis(mech)) CheckCASELoc(kCT);
+    ct.RefreshCrits(true);
+    changed(EditorPane::Crits);
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}
+
+bool DesignEditor::layCenterTorso() {
+    DebugTrace(QStringLiteral("Processing: NormalizeCenterTorso"));
+    Mech& mech = CurrentMech();
+    MechCritLocation& grid = CritLocation(kCT);
+    const int last = grid.MaxSlots() - 1;
+    const bool clan = clanChassis(mech);
+
+    // 1. Unlocked items back to their lists; every other slot emptied, noting which laid
+    //    components were armored and which locked units stay.
+    QStringList laidCodes{QStringLiteral("cEng"), QStringLiteral("cG"), QStringLiteral("cNSS"),
+                          QStringLiteral("cSC"), QStringLiteral("cCP")};
+    if (!clan) laidCodes.append(QStringLiteral("cCASE"));
+    bool armEngine = false, armGyro = false, armCockpit = false, armNSS = false, armSC = false;
+    std::vector<KeptUnit> kept;
+    for (int slot = 0; slot <= last; ++slot) {
+        const LocCriticalSlot* found = grid.SlotAt(slot);
+        if (!found) continue;
+        const LocCriticalSlot s = *found;
+        if (s.IsActive && !s.IsLocked) {
+            UnallocateSlot(kCT, slot, true);
+            continue;
+        }
+        if (s.IsArmored) {
+            if (s.ItemID == QLatin1String("cCP")) armCockpit = true;
+            if (s.ItemID == QLatin1String("cNSS")) armNSS = true;
+            if (s.ItemID == QLatin1String("cSC")) armSC = true;
+            if (s.ItemID == QLatin1String("cEng")) armEngine = true;
+            if (s.ItemID == QLatin1String("cG")) armGyro = true;
+        }
+        if (s.IsActive && s.IsLocked && !laidCodes.contains(s.ItemID)) {
+            // A slot without an item is a unit of its own; an item's slots stay together.
+            auto unit =
+                std::find_if(kept.begin(), kept.end(), [&](const KeptUnit& u) { return u.id == s.ItemID; });
+            if (s.ItemID == kNoItemID || unit == kept.end())
+                kept.push_back(KeptUnit{s.ItemID, {s}});
+            else
+                unit->parts.push_back(s);
+        }
+        grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
+    }
+
+    // 2. Engine: slots 0-2, then from slot 7 on.
+    qint16 lt = 0, ctCount = 0, rt = 0;
+    gGetEngineCrits(lt, ctCount, rt, mech.EngineType(), mech.TechBase());
+    const QString engine = gGetEngineItemName(mech.EngineType());
+    for (int k = 0; k < ctCount; ++k) {
+        const int slot = k < 3 ? k : k + 4;
+        if (slot <= last)
+            grid.ChangeCrit(engine, slot, false, false, true, true, armEngine, QStringLiteral("cEng"));
+    }
+
+    // 3. Gyro: slots 3-6, a fifth and sixth slot in the first empty slots from the top.
+    if (mech.GyroType() >= 0 && mech.GyroType() < static_cast<int>(kGyros.size())) {
+        const GyroSlots& gyro = kGyros[static_cast<size_t>(mech.GyroType())];
+        for (int k = 0; k < gyro.count; ++k) {
+            const std::optional<int> slot = k < 4 ? std::optional<int>(k + 3) : emptyNearestTop(grid);
+            if (slot && *slot <= last)
+                grid.ChangeCrit(QString::fromLatin1(gyro.text), *slot, false, false, true, true, armGyro,
+                                QStringLiteral("cG"));
+        }
+    }
+
+    // 4. CASE at the bottom (a Clan chassis's CASE follows its ammunition afterwards).
+    if (!clan && mech.GetCASE(kCT) != 0) {
+        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
+            grid.ChangeCrit(mech.GetCASE(kCT) == 2 ? QStringLiteral("CASE II") : QStringLiteral("CASE"),
+                            *slot, false, false, true, true, false, QStringLiteral("cCASE"));
+    }
+    // 5. Null signature system.
+    if (mech.NullSigSys()) {
+        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
+            grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, armNSS,
+                            QStringLiteral("cNSS"));
+    }
+    // 6. Supercharger of the centre torso.
+    if (mech.Supercharger() && mech.SuperchargerLoc() == kCT) {
+        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
+            grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, armSC,
+                            QStringLiteral("cSC"));
+    }
+    // 7. Torso-mounted cockpit: the sensors, the cockpit above them.
+    if (mech.CockpitType() == 3) {
+        if (const std::optional<int> sensors = emptyNearestBottom(grid, last)) {
+            grid.ChangeCrit(QStringLiteral("Sensors"), *sensors, false, false, true, true, armCockpit,
+                            QStringLiteral("cCP"));
+            if (const std::optional<int> cockpit = emptyNearestBottom(grid, *sensors - 1))
+                grid.ChangeCrit(QStringLiteral("Torso-Mounted Cockpit"), *cockpit, false, false, true, true,
+                                armCockpit, QStringLiteral("cCP"));
+        }
+    }
+
+    // The locked units that stay, the lowest first, each into the lowest free run.
+    for (auto unit = kept.rbegin(); unit != kept.rend(); ++unit) {
+        const int size = static_cast<int>(unit->parts.size());
+        const std::optional<int> start = emptyRunNearestBottom(grid, size);
+        if (!start) return false;
+        for (int k = 0; k < size; ++k) writeSlot(grid, *start + k, unit->parts[static_cast<size_t>(k)]);
+        // A locked weapon keeps its first slot in the design.
+        bool isNumber = false;
+        const int id = unit->id.toInt(&isNumber);
+        if (unit->parts.front().IsWeapon && isNumber && mech.TSetWeaponIdxGlobal(qint16(id)) &&
+            CurrentMountedWeapon.FirstLocation() == kCT) {
+            CurrentMountedWeapon.StartCrit = qint16(*start);
+            mech.UpdateGlobalWeaponIdx();
+        }
+    }
+    // Launchers that left the location leave no Artemis items behind.
+    RemoveSurplusArtemis(kCT);
+    return true;
+}

@@ -1,0 +1,333 @@
+// The item commands of the slot menu: delete a weapon, take an item out of its slots,
+// show a weapon's data, add ammunition for it, duplicate it, move an item into another
+// location and empty a location. The window hands over the clicked location and slot.
+
+#include <algorithm>
+
+#include "common/Log.h"
+#include "common/Numbers.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "design/WeaponChart.h"
+#include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+bool clanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
+
+// The weapon instance number of a weapon slot's item id.
+std::optional<qint16> instanceOf(const MechCritLocation& grid, int slot) {
+    if (!grid.TSlotWeapon(slot)) return std::nullopt;
+    bool ok = false;
+    const int id = grid.SlotItemID(slot).toInt(&ok);
+    if (!ok || id < -32768 || id > 32767) return std::nullopt;
+    return qint16(id);
+}
+
+QString orDash(bool none, const QString& value) { return none ? QStringLiteral("-") : value; }
+
+QString rangeLine(const QString& label, qint16 value) {
+    return label + orDash(value < 0, QString::number(ConvertToMiniScale(value)));
+}
+
+QString yesNo(bool value) { return value ? QStringLiteral("Yes") : QStringLiteral("No"); }
+
+// The answer of the tons question read as a count of bins: a number that converts to a
+// 16-bit whole number no larger than the design's tonnage (a bin weighs a ton).
+std::optional<qint16> binCount(const QString& answer, const Mech& mech) {
+    if (!IsNumericValue(QVariant(answer))) return std::nullopt;
+    bool ok = false;
+    const qint16 n = RoundEvenInt16(NumericValue(QVariant(answer)), &ok);
+    if (!ok || n > mech.Tonnage()) return std::nullopt;
+    return n;
+}
+
+// The locked OmniMech base's targeting computer may grow only where it lies.
+bool targetingGuard(const Mech& mech) {
+    return mech.IsOmniMech() && mech.OmniBaseLocked() &&
+           (mech.OmniBaseTargSysType() == 7 || mech.OmniBaseTargSysType() == 8);
+}
+
+}  // namespace
+
+bool DesignEditor::slotInGrids(int loc, int slot) const {
+    return loc >= 0 && loc < kLocationCount && slot >= 0 && slot < CritLocation(loc).MaxSlots() &&
+           CritLocation(loc).SlotAt(slot) != nullptr;
+}
+
+// ---- Delete and Remove ------------------------------------------------------------------
+
+void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
+    if (!slotInGrids(loc, slot)) return;
+    MechCritLocation& grid = CritLocation(loc);
+    // Only a weapon is deleted, and never one of the locked base chassis.
+    if (grid.TSlotLocked(slot)) return;
+    const std::optional<qint16> instance = instanceOf(grid, slot);
+    if (!instance) return;
+    UnallocateSlot(loc, slot, true);
+    grid.RefreshCrits();
+    Mech& mech = CurrentMech();
+    mech.RemoveWeapon(*instance);
+    if (clanChassis(mech)) CheckCASELoc(loc);
+    CheckArtemisLoc(loc, true, true);
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
+    if (!slotInGrids(loc, slot)) return;
+    MechCritLocation& grid = CritLocation(loc);
+    if (grid.TSlotLocked(slot)) return;
+    const bool weapon = grid.TSlotWeapon(slot);
+    const bool wasActive = grid.TSlotActive(slot);
+    UnallocateSlot(loc, slot, true);
+    const Mech& mech = CurrentMech();
+    if (clanChassis(mech)) CheckCASELoc(loc);
+    if (weapon) CheckArtemisLoc(loc, true, true);
+    CountFreeSlots();
+    grid.RefreshCrits();
+    RefreshSelectedWeapons();
+    // The tonnages stay; what the file stores changed when the slot was emptied.
+    if (wasActive && !grid.TSlotActive(slot)) SetSaved(false);
+}
+
+// ---- Info ---------------------------------------------------------------------------------
+
+std::optional<SlotInfoMessage> DesignEditor::SlotItemInfo(int loc, int slot) const {
+    if (!slotInGrids(loc, slot)) return std::nullopt;
+    const std::optional<qint16> instance = instanceOf(CritLocation(loc), slot);
+    if (!instance || !CurrentMech().TSetWeaponIdxGlobal(*instance)) return std::nullopt;
+    const WeaponRecord* found = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
+    if (!found) return std::nullopt;
+    const WeaponRecord& rec = *found;
+    const QString crlf = QStringLiteral("\r\n");
+    QString t;
+    const auto line = [&](const QString& text, bool emptyAfter = false) {
+        t += text + crlf;
+        if (emptyAfter) t += crlf;
+    };
+    line(rec.techbase == 1 ? QStringLiteral("Tech Base: Clan") : QStringLiteral("Tech Base: Inner Sphere"));
+    line(QStringLiteral("Tech Level: ") + QString::number(rec.techlevel));
+    line(QStringLiteral("Weapon Type: ") + gGetWeaponTypeName(rec.type), true);
+    line(QStringLiteral("Tonnage: ") +
+         orDash(rec.tonnage < 0, NumberText(rec.tonnage) + QStringLiteral(" tons")));
+    line(QStringLiteral("Heat: ") + orDash(rec.heat < 0, QString::number(rec.heat)));
+    QString damage = QString::number(rec.damage);
+    if (rec.damagetype != QLatin1String("-1")) damage += QStringLiteral(" per ") + rec.damagetype;
+    line(QStringLiteral("Damage: ") + orDash(rec.damage < 1, damage));
+    line(QStringLiteral("Critical Slots: ") + orDash(rec.crits < 0, QString::number(rec.crits)), true);
+    line(rangeLine(QStringLiteral("Minimum Range: "), rec.minimum));
+    line(rangeLine(QStringLiteral("Short Range: "), rec.short_));
+    line(rangeLine(QStringLiteral("Medium Range: "), rec.medium));
+    t += rangeLine(QStringLiteral("Long Range: "), rec.long_) + crlf + crlf;
+    line(QStringLiteral("Shots per ton of ammo: ") +
+         orDash(rec.shotsperton < 0, QString::number(rec.shotsperton)));
+    if (!rec.spreadablecrits)
+        line(QStringLiteral("Spreadable Crits: No"));
+    else if (rec.spreadtype == 0)
+        line(QStringLiteral("Spreadable Crits: Yes"));
+    else if (rec.spreadtype == 1)
+        line(QStringLiteral("Spreadable Crits: Yes (no arms)"));
+    line(QStringLiteral("Streak: ") + yesNo(rec.streak));
+    line(QStringLiteral("Ultra: ") + yesNo(rec.ultra), true);
+    line(QStringLiteral("Battle Value: ") + orDash(rec.bv <= 0, NumberText(rec.bv)));
+    line(QStringLiteral("Cost: ") + orDash(rec.cost <= 0, QString::number(rec.cost)));
+    return SlotInfoMessage{rec.name, t};
+}
+
+void DesignEditor::mnuCritPopInfo_Click(int loc, int slot) {
+    const std::optional<SlotInfoMessage> info = SlotItemInfo(loc, slot);
+    if (info) Services().message(info->text, info->title, MsgButtons::Ok, MsgIcon::None);
+}
+
+// ---- Add Ammo and Duplicate -----------------------------------------------------------------
+
+void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
+    if (!slotInGrids(loc, slot)) return;
+    MechCritLocation& grid = CritLocation(loc);
+    Mech& mech = CurrentMech();
+    const std::optional<qint16> instance = instanceOf(grid, slot);
+    if (!instance || !mech.TSetWeaponIdxGlobal(*instance)) return;
+    const WeaponRecord* weapon = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
+    if (!weapon) return;
+
+    // The pick list offers the weapon's ammunition of the design's rules level.
+    pickList.ResetList();
+    for (qint16 index : weapon->validammo.items) {
+        const WeaponRecord* rec = gFindWeaponRecord(index);
+        if (rec && !rec->name.isEmpty() && rec->techlevel <= mech.TechLevel())
+            pickList.AddItem(rec->name, index);
+    }
+    const bool picked = ShowPickList();
+    const int chosen = pickList.CurrentItemData();
+    const WeaponRecord* ammo = picked ? gFindWeaponRecord(chosen) : nullptr;
+    if (!ammo) {
+        grid.RefreshCrits();
+        return;
+    }
+
+    const QString title = QStringLiteral("How many tons?");
+    QString answer = Services()
+                         .inputBox(QStringLiteral("How many tons of ") + ammo->name + QStringLiteral(" (") +
+                                       QString::number(ammo->shotsperton) +
+                                       QStringLiteral(" shots per ton) would you like to add?"),
+                                   title, QStringLiteral("1"))
+                         .value_or(QString())
+                         .trimmed();
+    const auto ends = [](const QString& a) { return a == QLatin1String("0") || a.isEmpty(); };
+    std::optional<qint16> bins;
+    while (!ends(answer) && !(bins = binCount(answer, mech))) {
+        answer = Services()
+                     .inputBox(QStringLiteral("You entered an invalid number. Please enter many tons of ") +
+                                   ammo->name + QStringLiteral(" would you like to add."),
+                               title, QString())
+                     .value_or(QString());
+    }
+    if (ends(answer)) {
+        grid.RefreshCrits();
+        return;
+    }
+    // One unplaced bin per ton, each with its own instance number; a negative count adds
+    // nothing.
+    for (int i = 0; i < *bins; ++i) {
+        qint16 id = -1;
+        mech.AddWeapon(qint16(chosen), true, id);
+    }
+    grid.RefreshCrits();
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
+    if (!slotInGrids(loc, slot)) return;
+    Mech& mech = CurrentMech();
+    const std::optional<qint16> instance = instanceOf(CritLocation(loc), slot);
+    if (!instance || !mech.TSetWeaponIdxGlobal(*instance)) return;
+    const qint16 index = CurrentMountedWeapon.WeaponDbIndex;
+    qint16 id = -1;
+    if (targetingGuard(mech)) {
+        qint16 size = 0;
+        const std::optional<int> room = FindTargetingComputer(size);
+        mech.AddWeapon(index, true, id);
+        if (room && mech.DetermineTCSize() > *room) {
+            Services().message(
+                QStringLiteral(
+                    "Unable to add all the selected weapons. Since a targeting computer is part of the ") +
+                    QStringLiteral(
+                        "base omni chassis, the starting critical slot has to remain the same. The "
+                        "additional weapon ") +
+                    QStringLiteral("will make the targeting computer too large to fit where it was initially "
+                                   "allocated."),
+                QStringLiteral("Unable to add weapon"), MsgButtons::Ok, MsgIcon::Critical);
+            mech.RemoveWeapon(id);
+        }
+    } else {
+        mech.AddWeapon(index, true, id);
+    }
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}
+
+// ---- Move To and Clear Location ------------------------------------------------------------
+
+void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
+    if (!slotInGrids(loc, slot) || target < 0 || target >= kLocationCount || target == loc) return;
+    MechCritLocation& source = CritLocation(loc);
+    const LocCriticalSlot clicked = *source.SlotAt(slot);
+    // The menu moves neither locked nor spread items, nor a slot without an item.
+    if (!clicked.IsActive || clicked.IsLocked || clicked.IsSpread || clicked.ItemID == kNoItemID) return;
+    Mech& mech = CurrentMech();
+
+    // The slot's own text: the caption would carry " (R)", " (T)" or the shots after the name.
+    const QString text = clicked.Text;
+    const QString itemID = clicked.ItemID;
+    int size = 0;
+    bool artemisDue = false;
+    bool turretDue = false;
+    qint16 instance = -1;
+    QString code;
+    if (clicked.IsWeapon) {
+        const std::optional<qint16> id = instanceOf(source, slot);
+        if (!id || !mech.TSetWeaponIdxGlobal(*id)) return;
+        const WeaponRecord* rec = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
+        if (!rec) return;
+        instance = *id;
+        artemisDue = rec->artemiscapable && ((rec->artemislaunchertype == 0 && mech.ArtemisSRM() != 0) ||
+                                             (rec->artemislaunchertype == 1 && mech.ArtemisLRM() != 0));
+        turretDue = CurrentMountedWeapon.TurretMounted;
+        size = std::max<int>(1, rec->crits);
+        UnallocateSlot(loc, slot, true);
+    } else {
+        code = LocCriticalSlot::StripTrailingDigits(itemID);
+        size = GetGenItemSlots(code);
+        if (size <= 0) return;  // an item of unknown kind stays where it is
+        source.RemoveWeapon(itemID);
+    }
+    source.RefreshCrits();
+
+    // The first run of `size` empty slots in the target.
+    MechCritLocation& grid = CritLocation(target);
+    std::optional<int> start;
+    for (int s = 0; !start && s + size <= grid.MaxSlots(); ++s) {
+        bool free = true;
+        for (int k = s; free && k < s + size; ++k) free = !grid.TSlotActive(k);
+        if (free) start = s;
+    }
+
+    if (!start) {
+        // No room: the item waits for placement in its list.
+        if (!clicked.IsWeapon) {
+            UnallocatedItemsList& rows = UnallocatedItems();
+            if (const std::optional<int> row = rows.FindRowByCode(code))
+                rows.SetCount(*row, rows.Row(*row).count + 1);
+            else
+                rows.AddRow(UnallocatedItemRow{1, GetGenItemText(code), size, code});
+        }
+    } else if (clicked.IsWeapon) {
+        for (int k = *start; k < *start + size; ++k)
+            grid.ChangeCrit(text, k, true, false, false, true, clicked.IsArmored, itemID);
+        mech.AlterWeapon(instance, qint16(target), qint16(*start), true);
+    } else {
+        const QString newID = code + QString::number(grid.GetLowestPossibleIndex(code));
+        for (int k = *start; k < *start + size; ++k)
+            grid.ChangeCrit(text, k, false, false, false, true, clicked.IsArmored, newID);
+    }
+    if (clicked.IsWeapon) RefreshSelectedWeapons();
+    grid.RefreshCrits(true);
+    changed(EditorPane::Crits);
+    if (artemisDue) CheckArtemis(true);
+    if (turretDue) mech.CalcTurretTonnage();
+    // The armored flag may have moved with the item and the turret may have lost a weapon:
+    // the totals follow, cost and Battle Value with them.
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
+    if (loc < 0 || loc >= kLocationCount) return;
+    MechCritLocation& grid = CritLocation(loc);
+    // A later slot of an item emptied from an earlier one is inactive by then.
+    for (int slot = 0; slot < grid.MaxSlots(); ++slot)
+        if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) UnallocateSlot(loc, slot, true);
+    grid.RefreshCrits();
+    CheckArtemisLoc(loc, true, true);
+    RefreshSelectedWeapons();
+    UpdateAllTonnages(false);
+}
+
+// ---- the directions read from the captions and the position dialog's layout ----------------
+
+bool MountCaptionIsRear(const QString& caption) { return caption.right(4) == QLatin1String("Rear"); }
+
+bool TurretCaptionMounts(const QString& caption) { return !caption.startsWith(QLatin1String("Remove")); }
+
+bool ArmorCaptionArmors(const QString& caption) { return caption.left(5) == QLatin1String("Armor"); }
+
+AdjustPositionLayout AdjustControls(int infoTop, int infoHeight, int comboHeight, int buttonHeight) {
+    AdjustPositionLayout l;
+    l.comboTop = infoTop + infoHeight + 120;
+    l.buttonTop = l.comboTop + comboHeight + 120;
+    l.windowHeight = l.buttonTop + buttonHeight + 420;
+    return l;
+}

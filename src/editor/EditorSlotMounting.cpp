@@ -1,0 +1,205 @@
+// The slot menu's commands that change how an item sits in its slots: mounting a weapon
+// facing the rear or the front, in or out of a turret, armoring a component, taking every
+// slot of a generic component out, and moving an item to another start slot of its
+// location through the position dialog.
+
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+
+// The weapon of a weapon slot, fetched into CurrentMountedWeapon.
+std::optional<qint16> fetchWeapon(const Mech& mech, const MechCritLocation& grid, int slot) {
+    if (!grid.TSlotWeapon(slot)) return std::nullopt;
+    bool ok = false;
+    const int id = grid.SlotItemID(slot).toInt(&ok);
+    if (!ok || id < -32768 || id > 32767 || !mech.TSetWeaponIdxGlobal(qint16(id))) return std::nullopt;
+    return qint16(id);
+}
+
+// Generic items whose units in every location are one component for armoring.
+bool armoredEverywhere(const QString& base) {
+    static const QStringList codes{QStringLiteral("cEng"), QStringLiteral("cArm"), QStringLiteral("cIS"),
+                                   QStringLiteral("cTSM"), QStringLiteral("cCP"),  QStringLiteral("cNSS")};
+    return codes.contains(base);
+}
+
+// The first active, unlocked slot of an item kind.
+std::optional<int> firstUnlockedUnit(const MechCritLocation& grid, const QString& base) {
+    for (int i = 0; i < grid.MaxSlots(); ++i) {
+        const LocCriticalSlot* s = grid.SlotAt(i);
+        if (s && s->IsActive && !s->IsLocked && LocCriticalSlot::BaseItemIDIs(s->ItemID, base)) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
+    if (!slotInGrids(loc, slot)) return;
+    Mech& mech = CurrentMech();
+    const std::optional<qint16> id = fetchWeapon(mech, CritLocation(loc), slot);
+    if (!id) return;
+    const bool before = CurrentMountedWeapon.RearMounted;
+    CurrentMountedWeapon.RearMounted = rear;
+    mech.UpdateGlobalWeaponIdx();
+    const QList<qint16> locations = CurrentMountedWeapon.Locations.items;
+    for (qint16 l : locations) {
+        if (l < 0 || l >= kLocationCount) continue;
+        CritLocation(l).RearMountWeapon(QString::number(*id), rear);
+        CritLocation(l).RefreshCrits(false);
+    }
+    changed(EditorPane::Crits);
+    GenTotalCostAndBV();
+    // The tonnages stay; the facing is part of what the file stores.
+    if (before != rear) SetSaved(false);
+}
+
+void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
+    if (!slotInGrids(loc, slot)) return;
+    Mech& mech = CurrentMech();
+    const std::optional<qint16> id = fetchWeapon(mech, CritLocation(loc), slot);
+    if (!id) return;
+    CurrentMountedWeapon.TurretMounted = mount;
+    mech.UpdateGlobalWeaponIdx();
+    const QList<qint16> locations = CurrentMountedWeapon.Locations.items;
+    for (qint16 l : locations) {
+        if (l < 0 || l >= kLocationCount) continue;
+        CritLocation(l).TurretMountWeapon(QString::number(*id), mount);
+        CritLocation(l).RefreshCrits(false);
+    }
+    changed(EditorPane::Crits);
+    mech.CalcTurretTonnage();
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
+    if (!slotInGrids(loc, slot)) return;
+    MechCritLocation& grid = CritLocation(loc);
+    const QString id = grid.SlotItemID(slot);
+    if (id == kNoItemID) {
+        // A fixed part without an item: only this slot.
+        grid.SlotArmored(slot, armored);
+        grid.RefreshCrits();
+    } else if (grid.TSlotWeapon(slot) || !armoredEverywhere(grid.SlotBaseItemID(slot))) {
+        grid.ArmorComponent(id, armored);
+        grid.RefreshCrits();
+    } else {
+        for (int g = 0; g < kLocationCount; ++g) {
+            CritLocation(g).ArmorComponent(id, armored);
+            CritLocation(g).RefreshCrits();
+        }
+    }
+    changed(EditorPane::Crits);
+    // Armored components weigh.
+    UpdateAllTonnages(false);
+}
+
+void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
+    if (!slotInGrids(loc, slot)) return;
+    const QString base = CritLocation(loc).SlotBaseItemID(slot);
+    bool removed = false;
+    for (int g = 0; g < kLocationCount; ++g) {
+        MechCritLocation& grid = CritLocation(g);
+        // Only occupied slots count, and a unit that cannot be taken off (a slot without an
+        // item) ends the search in this location.
+        while (const std::optional<int> unit = firstUnlockedUnit(grid, base)) {
+            UnallocateSlot(g, *unit, true);
+            if (grid.TSlotActive(*unit)) break;
+            removed = true;
+        }
+    }
+    CountFreeSlots();
+    CritLocation(loc).RefreshCrits();
+    if (removed) SetSaved(false);
+}
+
+void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
+    if (!slotInGrids(loc, slot)) return;
+    Mech& mech = CurrentMech();
+    if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
+        Services().message(QStringLiteral("You can not adjust items in a locked omni mech."),
+                           QStringLiteral("Unable to adjust item"), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    MechCritLocation& grid = CritLocation(loc);
+    const LocCriticalSlot clicked = *grid.SlotAt(slot);
+    // A slot without an item has nothing to move: every empty slot would count as its own.
+    if (!clicked.IsActive || clicked.ItemID == kNoItemID) return;
+    const QString id = clicked.ItemID;
+    std::optional<int> first;
+    int size = 0;
+    try {
+        first = grid.GetComponentStartCrit(id);
+        size = grid.GetComponentCritSize(id);
+    } catch (const CritGridError&) {
+        return;
+    }
+    if (!first || size < 1) return;
+
+    QList<int> candidates;
+    for (int s = 0; s + size <= grid.MaxSlots(); ++s) {
+        bool fits = true;
+        for (int k = s; fits && k < s + size; ++k) {
+            const LocCriticalSlot* o = grid.SlotAt(k);
+            fits = o && (o->ItemID == id || o->Text == kRollAgain || !o->IsLocked);
+        }
+        if (fits) candidates.append(s);
+    }
+    if (candidates.size() < 2) {
+        Services().message(
+            QStringLiteral(
+                "There are no other valid positions within this location to place this equipment."),
+            QStringLiteral("No other positions."), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+
+    adjust.Reset();
+    for (int s : candidates) {
+        adjust.positions.append(QString::number(s + 1) + QStringLiteral(" - ") + grid.SlotText(s));
+        if (s == *first) adjust.current = static_cast<int>(adjust.positions.size()) - 1;
+    }
+    adjust.info = QStringLiteral("Pick the critical slot, from the list below, that you want the ") +
+                  clicked.Text + QStringLiteral(" to start in. ") + QStringLiteral("The ") + clicked.Text +
+                  QStringLiteral(" needs ") + QString::number(size) + QStringLiteral(" critical slot") +
+                  (size > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".");
+    if (showAdjustPosition) showAdjustPosition(adjust);
+    if (adjust.Cancel || adjust.current < 0 || adjust.current >= adjust.positions.size()) return;
+
+    const QString chosen = adjust.positions.at(adjust.current);
+    const int p = chosen.left(chosen.indexOf(QLatin1Char('-')) - 1).toInt() - 1;
+    if (p < 0 || p + size > grid.MaxSlots()) return;
+
+    grid.RemoveWeapon(id);
+    bool returned = false;
+    for (int k = p; k < p + size; ++k) {
+        if (grid.TSlotActive(k)) {
+            UnallocateSlot(loc, k, true);
+            returned = true;
+        }
+        // The moved slots keep every flag of the item, facing, turret and spread included.
+        grid.ChangeCrit(clicked.Text, k, clicked.IsWeapon, clicked.IsSpecial, clicked.IsLocked,
+                        clicked.IsActive, clicked.IsArmored, id);
+        grid.SlotRearMounted(k, clicked.IsRearMounted);
+        grid.SlotTurretMounted(k, clicked.IsTurretMounted);
+        grid.SlotSpread(k, clicked.IsSpread);
+        grid.SlotBaseArmored(k, clicked.IsBaseArmored);
+    }
+    // The design keeps the weapon's new first slot (in its first location when spread).
+    if (clicked.IsWeapon) {
+        if (const std::optional<qint16> w = fetchWeapon(mech, grid, p)) {
+            if (!CurrentMountedWeapon.Spread) {
+                mech.AlterWeapon(*w, qint16(loc), qint16(p), true);
+            } else if (CurrentMountedWeapon.FirstLocation() == loc) {
+                CurrentMountedWeapon.StartCrit = qint16(p);
+                mech.UpdateGlobalWeaponIdx();
+            }
+        }
+    }
+    grid.RefreshCrits(true);
+    changed(EditorPane::Crits);
+    if (returned) RefreshSelectedWeapons();
+    if (p != *first) SetSaved(false);
+}
