@@ -12,7 +12,9 @@
 
 namespace {
 
+constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
+constexpr int kCtrlMask = 2;
 
 // A caption shown as it is: an ampersand is no mnemonic.
 QString shown(const QString& caption) {
@@ -81,9 +83,14 @@ SlotMenu::SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialo
     };
     connect(&pane, &CritLocationsPane::SlotMouseDown, this,
             [this](int location, int button, int shift, float, float, int slot) {
-                if (button != kRightButton) return;
-                Q_UNUSED(shift);
-                Open(location, slot, QCursor::pos());
+                // Ctrl with the left button is the pick-up of the grid drag.
+                if (button == kLeftButton && (shift & kCtrlMask) != 0) return;
+                if (button == kRightButton) {
+                    Open(location, slot, QCursor::pos());
+                    return;
+                }
+                // Any other press highlights the item under the pointer.
+                editor_.CritLocation_SlotMouseDown(location, button, shift, slot);
             });
 }
 

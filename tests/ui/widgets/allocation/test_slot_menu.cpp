@@ -139,3 +139,37 @@ TEST_F(SlotMenuWindow, AFixedPartOffersOnlyWhatItAllows) {
     EXPECT_EQ(ed.CritLocation(6).SlotItemID(0), "cEng");
     EXPECT_FALSE(ed.IsSaved());
 }
+
+TEST_F(SlotMenuWindow, ALeftPressHighlightsTheItemAndClearsTheOtherGridsHighlight) {
+    frmMain& w = makeWindow();
+    w.resize(1000, 700);
+    w.show();
+    DesignEditor& ed = w.Editor();
+    w.SSTab1->setCurrentIndex(3);
+    Place(ed, "Large Laser", 0, 4);
+    Place(ed, "Medium Laser", 5, 4);
+    QApplication::processEvents();
+    auto* pane = w.findChild<CritLocationsPane*>();
+    auto* slotMenu = w.findChild<SlotMenu*>();
+    ASSERT_TRUE(pane && slotMenu);
+    const auto leftPress = [](MechCritLocationWidget* grid, int slot) {
+        const QPointF at = QRectF(grid->SlotPixelRect(slot)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &press);
+    };
+    leftPress(pane->GridWidget(5), 4);
+    ASSERT_TRUE(ed.CritLocation(5).Label(4));
+    EXPECT_TRUE(ed.CritLocation(5).Label(4)->highlighted);
+
+    leftPress(pane->GridWidget(0), 5);
+    EXPECT_FALSE(slotMenu->Menu()->isVisible());
+    // Both slots of the large laser are lit, the slot below is not, and the medium laser
+    // of the other arm is no longer lit.
+    const MechCritLocation& g = ed.CritLocation(0);
+    ASSERT_TRUE(g.Label(4) && g.Label(5) && g.Label(6));
+    EXPECT_TRUE(g.Label(4)->highlighted);
+    EXPECT_TRUE(g.Label(5)->highlighted);
+    EXPECT_FALSE(g.Label(6)->highlighted);
+    EXPECT_FALSE(ed.CritLocation(5).Label(4)->highlighted);
+}
