@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchWeapons.h"
 #include "editor/DesignEditor.h"
 #include "rules/WeaponDatabase.h"
 
@@ -14,17 +15,7 @@ struct SetupSample {
     std::vector<WeaponRecord> saved = gWeapons;
 
     SetupSample() {
-        gWeapons.assign(450, WeaponRecord{});
-        for (size_t i = 1; i < 40; ++i) {
-            WeaponRecord& r = gWeapons[i];
-            r.name = QStringLiteral("Weapon %1").arg(i);
-            r.type = qint16(i % 4);
-            r.tonnage = 0.5;
-            r.heat = qint16(1 + i % 4);
-            r.crits = 1;
-            r.shotsperton = -1;
-            r.rangetype = QStringLiteral("Hex");
-        }
+        InstallBenchWeapons();
         ed.LoadNewDesign();
         choose(ed.setup.cmboTechLevel, QStringLiteral("3"));
         choose(ed.setup.cmboTonnage, QStringLiteral("50"));

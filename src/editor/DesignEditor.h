@@ -513,6 +513,12 @@ private:
     void applyLowtechJumping();
     // The slots that the slot limit took, given back to the grids that lack them.
     void giveBackLimitedSlots();
+    // The level-3 options of supercharger, null signature system and improved jump jets
+    // hidden, cleared and taken out of the design.
+    void dropSuperchargerNssAndImprovedJets();
+    // Takes a just-added weapon out again, with the message, when it makes the targeting
+    // computer of a locked OmniMech base too large for its place.
+    void refuseTargetingComputerGrowth(qint16 id);
     // Set when an engine laid by a fall-back found no room; laid again once the other
     // removals are done.
     bool enginePending_ = false;

@@ -212,16 +212,7 @@ void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
         const std::optional<int> room = FindTargetingComputer(size);
         mech.AddWeapon(index, true, id);
         if (room && mech.DetermineTCSize() > *room) {
-            Services().message(
-                QStringLiteral(
-                    "Unable to add all the selected weapons. Since a targeting computer is part of the ") +
-                    QStringLiteral(
-                        "base omni chassis, the starting critical slot has to remain the same. The "
-                        "additional weapon ") +
-                    QStringLiteral("will make the targeting computer too large to fit where it was initially "
-                                   "allocated."),
-                QStringLiteral("Unable to add weapon"), MsgButtons::Ok, MsgIcon::Critical);
-            mech.RemoveWeapon(id);
+            refuseTargetingComputerGrowth(id);
         }
     } else {
         mech.AddWeapon(index, true, id);

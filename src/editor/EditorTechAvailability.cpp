@@ -97,6 +97,26 @@ void DesignEditor::RelayEngineAfterFallBack() {
         QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
 }
 
+// Below level 3: the supercharger, the null signature system and improved jump jets are
+// neither offered nor kept.
+void DesignEditor::dropSuperchargerNssAndImprovedJets() {
+    Mech& mech = CurrentMech();
+    setup.CBoxSupercharger.visible = false;
+    setup.CBoxSupercharger.SetValue(false);
+    if (mech.Supercharger()) {
+        setup.cmboSuperchargerLoc.visible = false;
+        mech.SetSupercharger(false);
+        ResetSupercharger();
+    }
+    setup.lblSprinting.visible = false;
+    mech.SetNullSigSys(false);
+    setup.CBoxNullSigSys.visible = false;
+    setup.CBoxNullSigSys.SetValue(false);
+    ClearNSS(true);
+    setup.CBoxImpJJs.visible = false;
+    setup.CBoxImpJJs.SetValue(false);
+}
+
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
     {
@@ -159,20 +179,7 @@ void DesignEditor::UpdateAvailableTech() {
                 mech.SetLimitCrits(false);
                 giveBackLimitedSlots();
             }
-            setup.CBoxSupercharger.visible = false;
-            setup.CBoxSupercharger.SetValue(false);
-            if (mech.Supercharger()) {
-                setup.cmboSuperchargerLoc.visible = false;
-                mech.SetSupercharger(false);
-                ResetSupercharger();
-            }
-            setup.lblSprinting.visible = false;
-            mech.SetNullSigSys(false);
-            setup.CBoxNullSigSys.visible = false;
-            setup.CBoxNullSigSys.SetValue(false);
-            ClearNSS(true);
-            setup.CBoxImpJJs.visible = false;
-            setup.CBoxImpJJs.SetValue(false);
+            dropSuperchargerNssAndImprovedJets();
             if (mech.JumpJetType() != 0) {
                 mech.SetJumpJetType(0);
                 setup.spinJumping.SetValue(0);
@@ -331,20 +338,7 @@ void DesignEditor::UpdateAvailableTech() {
                 mech.SetLimitCrits(false);
                 giveBackLimitedSlots();
             }
-            setup.CBoxSupercharger.visible = false;
-            setup.CBoxSupercharger.SetValue(false);
-            if (mech.Supercharger()) {
-                setup.cmboSuperchargerLoc.visible = false;
-                mech.SetSupercharger(false);
-                ResetSupercharger();
-            }
-            setup.lblSprinting.visible = false;
-            mech.SetNullSigSys(false);
-            setup.CBoxNullSigSys.visible = false;
-            setup.CBoxNullSigSys.SetValue(false);
-            ClearNSS(true);
-            setup.CBoxImpJJs.visible = false;
-            setup.CBoxImpJJs.SetValue(false);
+            dropSuperchargerNssAndImprovedJets();
             applyLowtechJumping();
             if (mech.JumpJetType() != 0) {
                 setup.spinJumping.SetValue(0);

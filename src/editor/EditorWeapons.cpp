@@ -176,6 +176,19 @@ void DesignEditor::RefreshSelectedWeapons() {
 
 // ---- adding and removing -----------------------------------------------------------------
 
+// A weapon added to a locked OmniMech base whose targeting computer would outgrow its place
+// is taken out again, with the message.
+void DesignEditor::refuseTargetingComputerGrowth(qint16 id) {
+    Services().message(
+        QStringLiteral("Unable to add all the selected weapons. Since a targeting computer is part of the ") +
+            QStringLiteral("base omni chassis, the starting critical slot has to remain the same. The "
+                           "additional weapon ") +
+            QStringLiteral("will make the targeting computer too large to fit where it was initially "
+                           "allocated."),
+        QStringLiteral("Unable to add weapon"), MsgButtons::Ok, MsgIcon::Critical);
+    CurrentMech().RemoveWeapon(id);
+}
+
 void DesignEditor::AddWeaponItems() {
     WeaponListModel& list = equipment.LBoxAvailEQ;
     if (list.Current() < 0) return;
@@ -190,16 +203,7 @@ void DesignEditor::AddWeaponItems() {
         qint16 id = -1;
         mech.AddWeapon(qint16(list.Data(entry)), true, id);
         if (guard && room && mech.DetermineTCSize() > *room) {
-            Services().message(
-                QStringLiteral(
-                    "Unable to add all the selected weapons. Since a targeting computer is part of the ") +
-                    QStringLiteral(
-                        "base omni chassis, the starting critical slot has to remain the same. The "
-                        "additional weapon ") +
-                    QStringLiteral("will make the targeting computer too large to fit where it was initially "
-                                   "allocated."),
-                QStringLiteral("Unable to add weapon"), MsgButtons::Ok, MsgIcon::Critical);
-            mech.RemoveWeapon(id);
+            refuseTargetingComputerGrowth(id);
         }
     };
     if (list.SelectedCount() > 1) {
