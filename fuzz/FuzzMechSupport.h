@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/BinaryRecord.h"
+#include "common/ScriptedUiServices.h"
 #include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
 #include "files/HistoryFile.h"
@@ -38,6 +39,21 @@ namespace fuzzmech {
                      static_cast<long long>(at));
     std::abort();
 }
+
+// Forgets what a run showed when the run ends, so that a run frees what it allocated:
+// libFuzzer runs an input a second time, looking for a leak, whenever a run ends with more
+// allocations than frees, and a message kept until the next run would make every run that
+// shows one run twice.
+class ForgetShownAtEnd {
+public:
+    explicit ForgetShownAtEnd(ScriptedUiServices& script) : script_(script) { script_.clear(); }
+    ~ForgetShownAtEnd() { script_.clear(); }
+    ForgetShownAtEnd(const ForgetShownAtEnd&) = delete;
+    ForgetShownAtEnd& operator=(const ForgetShownAtEnd&) = delete;
+
+private:
+    ScriptedUiServices& script_;
+};
 
 inline QByteArray ReadDataFile(const char* name) {
     QFile file(QStringLiteral(QX_FUZZ_DATA_DIR "/") + QLatin1String(name));

@@ -34,7 +34,7 @@ struct State {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static State state;
-    state.script.clear();
+    const fuzzmech::ForgetShownAtEnd forget(state.script);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
 
     // The record on its own: read, written, read and written again.

@@ -16,7 +16,13 @@ struct State {
     ScopedServices installed{script};
     DesignEditor old;
     DesignEditor converted;
-    State() { fuzzmech::InstallWeapons(); }
+    State() {
+        fuzzmech::InstallWeapons();
+        // Set up as the main window sets up its editor (the lists of every control filled),
+        // so that the refresh finds every value in its list.
+        old.LoadNewDesign();
+        converted.LoadNewDesign();
+    }
 };
 
 QByteArray Write(Mech& m, const char* what) {
@@ -59,7 +65,7 @@ void ExpectSameDesign(DesignEditor& a, DesignEditor& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static State state;
-    state.script.clear();
+    const fuzzmech::ForgetShownAtEnd forget(state.script);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
     // Both reads run as the editor's open runs them: with the loading flag up, and with one

@@ -40,7 +40,7 @@ QByteArray Write(Mech& m, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static State state;
-    state.script.clear();
+    const fuzzmech::ForgetShownAtEnd forget(state.script);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     if (!Read(state.first, bytes)) return 0;
     const QByteArray once = Write(state.first.CurrentMech(), "a file that reads does not write");

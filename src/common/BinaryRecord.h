@@ -134,6 +134,12 @@ public:
     qint16 readFlagRaw();  // the stored 16-bit value, for readers that test against -1
     // `count` flags in a row (non-zero is true); all false when they are not all there.
     void readFlags(bool* out, int count);
+    // Passes over `count` flags that the caller has seen to hold 0, counting them as
+    // readFlags does.
+    void skipClearFlags(int count) {
+        skip(2 * qsizetype(count));
+        if (!failed_) flagCount_ += count;
+    }
     // The flags read so far that held a value other than -1 and 0.
     StoredFlagValues storedFlags() const { return {flagCount_, oddFlags_}; }
     QByteArray readBytes(qsizetype count);

@@ -83,7 +83,10 @@ QString MechCritLocation::shotsSuffix(const LocCriticalSlot& slot) const {
 }
 
 QString MechCritLocation::BuildCaption(const LocCriticalSlot& slot) const {
-    QString caption = QLatin1Char(' ') + slot.Text;
+    QString caption;
+    caption.reserve(slot.Text.size() + 16);  // room for the suffixes: one allocation
+    caption += QLatin1Char(' ');
+    caption += slot.Text;
     if (slot.IsRearMounted) caption += QLatin1String(" (R)");
     if (slot.IsTurretMounted) caption += QLatin1String(" (T)");
     if (slot.IsWeapon) caption += shotsSuffix(slot);
@@ -111,6 +114,13 @@ void MechCritLocation::paintLabel(const LocCriticalSlot& slot) {
     l.italic = !slot.IsActive;
     l.highlighted = false;
     l.tag = slot.ItemID;
+    // A caption without suffix that the label shows already (most labels of a repaint) is
+    // kept without building it again.
+    if (!slot.IsRearMounted && !slot.IsTurretMounted && !slot.IsWeapon && l.caption.size() == slot.Text.size() + 1 &&
+        l.caption.startsWith(QLatin1Char(' ')) && QStringView(l.caption).sliced(1) == slot.Text) {
+        l.toolTip = l.caption;
+        return;
+    }
     setCaption(slot.Index, BuildCaption(slot));
 }
 

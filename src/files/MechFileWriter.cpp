@@ -336,13 +336,23 @@ private:
     }
 
     // A configuration stores the slots that differ from the base chassis: every slot that is
-    // not a base chassis item, and a base chassis item that the configuration armors (unless
-    // the base chassis armors it already).
+    // not a base chassis item, a base chassis position that the configuration holds with
+    // another item or other flags, and a base chassis item that the configuration armors
+    // (unless the base chassis armors it already). What is not stored reads back as the base
+    // chassis slot, so a slot is left out only where it is that slot. (A configuration keeps
+    // the base chassis items as they are, so the item and flag test finds nothing in what
+    // the program builds; it keeps a file's odd configuration slot from turning into the
+    // base chassis slot when the file is saved.)
     static bool Differs(const CriticalSlot& slot, const OmniCritLocationStorage& base, int loc, int index) {
         if (!slot.IsLocked) return true;
         if (!base.TIsBaseItem(loc, index)) return true;
+        const CriticalSlot& own = slotOf(*locationOf(base, loc), index);
+        if (slot.ItemID != own.ItemID || slot.IsWeapon != own.IsWeapon || slot.IsSpecial != own.IsSpecial ||
+            slot.IsActive != own.IsActive || slot.IsRearMounted != own.IsRearMounted ||
+            slot.IsSpread != own.IsSpread || slot.IsTurretMounted != own.IsTurretMounted)
+            return true;
         if (base.tIsBaseArmored(loc, index)) return false;
-        return slot.IsArmored;
+        return slot.IsArmored != own.IsArmored;
     }
 
     static MountedWeapon ToMountedWeapon(const OmniWeapon& stored) {

@@ -9,7 +9,10 @@
 #include "editor/DesignEditor.h"
 
 #include <memory>
+#include "design/ConfigStorage.h"
+#include "design/LocCriticalSlot.h"
 #include "design/Mech.h"
+#include "design/MechCritLocation.h"
 #include "files/MechFileIO.h"
 #include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
@@ -32,6 +35,61 @@ private:
     MechWindow* previous_;
 };
 
+// Whether a stored slot holds an item (a placed weapon or piece of equipment); an empty slot
+// or a fixed part without an item number does not.
+bool HoldsItem(const CriticalSlot& slot) { return slot.IsActive && slot.ItemID != kNoItemID; }
+
+// The base chassis and every configuration are laid into the design's grids and stored
+// from them again, so their locations must hold as many slots as the grids after the
+// refresh, which takes limited slots off the ends. Slots stored past a grid's end go with
+// it as the refresh's own cut takes them, when they hold no item; a location stored with
+// fewer slots than its grid, or an item in a slot past the end, makes the file damaged (a
+// configuration made current would lose slots or items).
+bool FitStoredLayoutsToGrids(Mech& mech, MechWindow& window, ErrorInfo& failure) {
+    MechFields& f = mech.Fields();
+    if (!f.OmniBaseSlots) return true;
+    std::vector<std::shared_ptr<OmniCritLocationStorage>> layouts{f.OmniBaseSlots};
+    for (const QString& name : f.ConfigNames) {
+        if (std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name)) layouts.push_back(layout);
+    }
+    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+        const int gridSlots = window.CritLocation(loc).MaxSlots();
+        for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
+            const std::shared_ptr<CriticalLocation> location = layout->GetLoc(loc);
+            if (!location || !location->IsSized()) continue;
+            const int stored = location->Slots() + 1;
+            bool fits = stored >= gridSlots;
+            for (int i = gridSlots; fits && i < stored; ++i) {
+                const std::shared_ptr<CriticalSlot> slot = location->GetSlot(i);
+                fits = !slot || !HoldsItem(*slot);
+            }
+            if (!fits) {
+                failure = DamagedFailure(QStringLiteral("body location %1 of the OmniMech layout \"%2\" holds %3 "
+                                                        "slots where the design has %4")
+                                             .arg(loc)
+                                             .arg(layout->ConfigName)
+                                             .arg(stored)
+                                             .arg(gridSlots));
+                return false;
+            }
+        }
+    }
+    for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
+        for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+            const std::shared_ptr<CriticalLocation> location = layout->GetLoc(loc);
+            const int gridSlots = window.CritLocation(loc).MaxSlots();
+            if (!location || !location->IsSized() || location->Slots() + 1 == gridSlots) continue;
+            std::vector<std::shared_ptr<CriticalSlot>> kept;
+            kept.reserve(size_t(gridSlots));
+            for (int i = 0; i < gridSlots; ++i) kept.push_back(location->GetSlot(i));
+            location->SetSlots(gridSlots - 1);
+            for (std::shared_ptr<CriticalSlot>& slot : kept)
+                if (slot) location->Add(std::move(slot));
+        }
+    }
+    return true;
+}
+
 // The stored configurations get their Battle Value and cost, which version 1 did not keep.
 // The switches work through the design's window; a design without one (a quiet read for
 // the values only) works through a window of its own for the time of the recalculation.
@@ -45,8 +103,12 @@ bool RecalculateConfigurations(Mech& mech, const QList<CritSlotRecord>& saved, E
     }
     ScopedParentWindow attached(mech, window);
     try {
-        // The design's own window shows it; a borrowed one only lends its grids.
-        if (!ownEditor) window->RefreshAllData();
+        // The design's own window shows it (cutting limited slots); a borrowed one only
+        // lends its grids.
+        if (!ownEditor) {
+            window->RefreshAllData();
+            if (!FitStoredLayoutsToGrids(mech, *window, failure)) return false;
+        }
         if (mech.RecalcAllOmniConfigs()) return true;
         failure = ErrorInfo{
             5, QStringLiteral("The OmniMech configurations of this design could not be recalculated.")};

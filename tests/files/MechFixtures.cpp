@@ -214,7 +214,9 @@ void WriteOmniBase(Bytes& b, bool v1, const std::array<int, 8>* baseSlots = null
         b.mark("base.slots.last." + std::to_string(loc)).i16(qint16(count - 1));
         for (int idx = 0; idx < count; ++idx)
             WriteSlot(b, OmniBaseSlot(loc, idx), qint16(idx), qint16(loc),
-                      loc == 0 && idx == 0 ? "base.slot0" : "");
+                      loc == 0 && idx == 0       ? "base.slot0"
+                      : idx == count - 1 ? "base.lastslot." + std::to_string(loc)
+                                                 : "");
     }
 }
 
@@ -257,7 +259,7 @@ Bytes BuildV2Omni() {
                 SlotSpec armored = OmniBaseSlot(5, 0);
                 armored.armored = true;
                 b.i16(0);
-                WriteSlot(b, armored, 0, 5);
+                WriteSlot(b, armored, 0, 5, "config1.baseslot");
             } else {
                 b.i16(-1);
             }

@@ -4,6 +4,8 @@
 
 #include "MechFixtures.h"
 #include "design/MechCritLocation.h"
+#include "files/MechFileIO.h"
+#include "rules/ConstructionTables.h"
 
 namespace {
 
@@ -147,6 +149,90 @@ TEST_F(MechV1ReadTest, ConvertedDesignSavesAndReadsBackAsVersion2) {
     EXPECT_EQ(again.mech.GetOmniCost(1), d.mech.GetOmniCost(1));
     EXPECT_EQ(again.mech.Weapons()[0].WeaponDbIndex, kNewAmmo);
     EXPECT_EQ(again.window.CritLocation(4).SlotAt(1)->Text, QStringLiteral("Artemis IV FCS [SRM]"));
+}
+
+// The sample's design limits its slots (50 tons), but its base chassis was stored with full
+// arms and side torsos, as the design would have them unlimited. The refresh before the
+// configurations are recalculated takes the limited slots off the grids; the stored layouts
+// lose the same empty slots, so every configuration is laid into the grids without a
+// message, and the converted file reads back into the same design and writes the same bytes.
+TEST_F(MechV1ReadTest, StoredLayoutsLongerThanTheLimitedGridsLoseTheSameEmptySlots) {
+    // Editors set up as the main window sets up its own (every control's list filled), the
+    // files read with the loading flag up as the editor's open reads them.
+    DesignEditor old;
+    old.LoadNewDesign();
+    Mech& m = old.ReplaceDesign();
+    QString error;
+    old.SetIsLoadingFile(true);
+    ASSERT_TRUE(ReadMechData(m, file("old.zqm"), BuildV1Omni("").data(), false, error));
+    old.SetIsLoadingFile(false);
+    ASSERT_TRUE(m.LimitCrits());
+    for (const ScriptedUiServices::Shown& shown : services().shown)
+        EXPECT_FALSE(shown.message.text.contains(QStringLiteral("Subscript out of range")))
+            << shown.message.text.toStdString();
+    const MechFields& f = m.Fields();
+    ASSERT_EQ(f.ConfigNames.size(), 2u);
+    for (int loc = 0; loc < 8; ++loc) {
+        const int gridSlots = old.CritLocation(loc).MaxSlots();
+        const int full = loc == 2 || loc == 3 || loc == 7 ? 6 : 12;
+        const int cut = loc == 0 || loc == 5   ? gGetLimitedCrits(50, 5)
+                        : loc == 1 || loc == 4 ? gGetLimitedCrits(50, 4)
+                        : loc == 2 || loc == 3 ? gGetLimitedCrits(50, 3)
+                                               : 0;
+        EXPECT_EQ(gridSlots, full - cut) << loc;
+        EXPECT_EQ(f.OmniBaseSlots->GetLoc(loc)->Slots(), gridSlots - 1) << loc;
+        for (const QString& name : f.ConfigNames)
+            EXPECT_EQ(f.ConfigSlots.Get(name)->GetLoc(loc)->Slots(), gridSlots - 1) << loc;
+    }
+    // The ammunition that the first configuration places in the left torso is still there.
+    EXPECT_EQ(f.ConfigSlots.Get(QStringLiteral("Prime"))->GetLoc(1)->GetSlot(5)->ItemID, QStringLiteral("0"));
+
+    QByteArray once;
+    ErrorInfo failure;
+    ASSERT_TRUE(BuildMechData(m, once, failure));
+    DesignEditor converted;
+    converted.LoadNewDesign();
+    Mech& again = converted.ReplaceDesign();
+    converted.SetIsLoadingFile(true);
+    ASSERT_TRUE(ReadMechData(again, QString(), once, false, error));
+    converted.RefreshAllData();  // as the editor shows an opened OmniMech
+    converted.SetIsLoadingFile(false);
+    for (int loc = 0; loc < 8; ++loc)
+        EXPECT_EQ(converted.CritLocation(loc).MaxSlots(), old.CritLocation(loc).MaxSlots()) << loc;
+    QByteArray twice;
+    ASSERT_TRUE(BuildMechData(again, twice, failure));
+    EXPECT_EQ(twice, once);
+}
+
+// A stored layout cannot lose a slot that holds an item, nor gain slots it does not have:
+// the file is refused as damaged.
+TEST_F(MechV1ReadTest, StoredLayoutsThatCannotFitTheGridsMakeTheFileDamaged) {
+    const Bytes sample = BuildV1Omni("");
+    // The base chassis' last left-arm slot (cut by the limit) holds an item.
+    QByteArray item = sample.data();
+    const int location = sample.offset("base.lastslot.0.location");
+    item = WithInt16(item, location + 2 + 3 * 2, -1);  // active
+    const int itemID = sample.offset("base.lastslot.0.itemid.len") + 2;
+    item[itemID] = 'c';
+    item[itemID + 1] = '7';
+    // The base chassis stores fewer right-leg slots than the design's grid has.
+    const std::array<int, 8> shortLeg = {11, 11, 6, 5, 11, 11, 12, 6};
+    const Bytes shorter = BuildV1Omni("", &shortLeg);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* detail;
+    } cases[] = {
+        {"item past the end", item, "body location 0 of the OmniMech layout \"Base\" holds 12 slots where the design has 11"},
+        {"short location", shorter.data(), "body location 3 of the OmniMech layout \"Base\" holds 5 slots where the design has 6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDesign d;
+        EXPECT_FALSE(Open(d, file("old.zqm"), c.bytes, true));
+        EXPECT_TRUE(error_.contains(QLatin1String(c.detail))) << error_.toStdString();
+        EXPECT_TRUE(error_.contains(QStringLiteral("damaged"))) << error_.toStdString();
+    }
 }
 
 }  // namespace

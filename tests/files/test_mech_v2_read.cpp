@@ -2,6 +2,7 @@
 
 #include "MechFixtures.h"
 #include "design/MechCritLocation.h"
+#include "files/MechFileIO.h"
 #include "rules/SaveCodes.h"
 
 namespace {
@@ -309,6 +310,32 @@ TEST_F(MechV2ReadTest, LockedOmniMechReadsBaseChassisAndConfigurations) {
 
     EXPECT_EQ(Slot(d, 1, 4).Text, QStringLiteral("LRM 10"));
     EXPECT_EQ(Slot(d, 7, 0).Text, QStringLiteral("Life Support"));
+}
+
+// A configuration slot stored at a base chassis item's place that is not that item as the
+// base chassis stores it (here the laser rear-mounted and not armored) is saved again as it
+// was read: left out, it would read back as the base chassis slot.
+TEST_F(MechV2ReadTest, AConfigurationSlotUnlikeItsBaseChassisSlotIsSavedAsRead) {
+    const Bytes b = BuildV2Omni();
+    const int flags = b.offset("config1.baseslot.location") + 2;  // weapon, special, locked, active, armored, base armored, rear
+    QByteArray data = WithInt16(b.data(), flags + 4 * 2, 0);      // not armored
+    data = WithInt16(data, flags + 6 * 2, -1);                     // rear-mounted
+    TestDesign d;
+    ASSERT_TRUE(Open(d, data));
+    const auto stored = [](const TestDesign& t) {
+        return t.mech.Fields().ConfigSlots.Get(QStringLiteral("Alt A"))->GetLoc(5)->GetSlot(0);
+    };
+    ASSERT_TRUE(stored(d)->IsRearMounted);
+    ASSERT_FALSE(stored(d)->IsArmored);
+
+    QByteArray saved;
+    ErrorInfo failure;
+    ASSERT_TRUE(BuildMechData(d.mech, saved, failure));
+    TestDesign again;
+    ASSERT_TRUE(Open(again, saved));
+    EXPECT_TRUE(stored(again)->IsRearMounted);
+    EXPECT_FALSE(stored(again)->IsArmored);
+    EXPECT_EQ(stored(again)->ItemID, QStringLiteral("1"));
 }
 
 TEST_F(MechV2ReadTest, LockedOmniMechWithoutConfigurationsEndsAtTheMarker) {
