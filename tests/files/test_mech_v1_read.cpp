@@ -151,6 +151,12 @@ TEST_F(MechV1ReadTest, ConvertedDesignSavesAndReadsBackAsVersion2) {
     EXPECT_EQ(again.window.CritLocation(4).SlotAt(1)->Text, QStringLiteral("Artemis IV FCS [SRM]"));
 }
 
+// The sample at rules level 3, where "Limit Slots By Weight" is offered: at level 1 the
+// open gives the limit up and lays the grids full.
+QByteArray AtLevelThree(const Bytes& sample) {
+    return WithInt16(sample.data(), sample.offset("movetype") - 2, 3);
+}
+
 // The sample's design limits its slots (50 tons), but its base chassis was stored with full
 // arms and side torsos, as the design would have them unlimited. The refresh before the
 // configurations are recalculated takes the limited slots off the grids; the stored layouts
@@ -164,7 +170,7 @@ TEST_F(MechV1ReadTest, StoredLayoutsLongerThanTheLimitedGridsLoseTheSameEmptySlo
     Mech& m = old.ReplaceDesign();
     QString error;
     old.SetIsLoadingFile(true);
-    ASSERT_TRUE(ReadMechData(m, file("old.zqm"), BuildV1Omni("").data(), false, error));
+    ASSERT_TRUE(ReadMechData(m, file("old.zqm"), AtLevelThree(BuildV1Omni("")), false, error));
     old.SetIsLoadingFile(false);
     ASSERT_TRUE(m.LimitCrits());
     for (const ScriptedUiServices::Shown& shown : services().shown)
@@ -209,7 +215,7 @@ TEST_F(MechV1ReadTest, StoredLayoutsLongerThanTheLimitedGridsLoseTheSameEmptySlo
 TEST_F(MechV1ReadTest, StoredLayoutsThatCannotFitTheGridsMakeTheFileDamaged) {
     const Bytes sample = BuildV1Omni("");
     // The base chassis' last left-arm slot (cut by the limit) holds an item.
-    QByteArray item = sample.data();
+    QByteArray item = AtLevelThree(sample);
     const int location = sample.offset("base.lastslot.0.location");
     item = WithInt16(item, location + 2 + 3 * 2, -1);  // active
     const int itemID = sample.offset("base.lastslot.0.itemid.len") + 2;
@@ -224,7 +230,7 @@ TEST_F(MechV1ReadTest, StoredLayoutsThatCannotFitTheGridsMakeTheFileDamaged) {
         const char* detail;
     } cases[] = {
         {"item past the end", item, "body location 0 of the OmniMech layout \"Base\" holds 12 slots where the design has 11"},
-        {"short location", shorter.data(), "body location 3 of the OmniMech layout \"Base\" holds 5 slots where the design has 6"},
+        {"short location", AtLevelThree(shorter), "body location 3 of the OmniMech layout \"Base\" holds 5 slots where the design has 6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
