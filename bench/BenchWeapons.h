@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
 #include "rules/WeaponDatabase.h"
 
 inline void InstallBenchWeapons() {
@@ -20,4 +22,26 @@ inline void InstallBenchWeapons() {
         r.techlevel = 1;
         r.rangetype = QStringLiteral("Hex");
     }
+}
+
+// Fills the first 40 empty slots of the editor's grids, head last, with the table's weapons,
+// placed as a drop places them, then refreshes the lists and the totals.
+inline void PlaceFortyBenchWeapons(DesignEditor& ed) {
+    Mech& m = ed.CurrentMech();
+    int placed = 0;
+    for (int loc = 0; loc < 8 && placed < 40; ++loc) {
+        MechCritLocation& grid = ed.CritLocation(loc);
+        for (int slot = 0; slot < grid.MaxSlots() && placed < 40; ++slot) {
+            if (grid.TSlotActive(slot)) continue;
+            qint16 id = 0;
+            const qint16 index = qint16(1 + placed % 39);
+            m.AddWeapon(index, false, id);
+            m.AlterWeapon(id, qint16(loc), qint16(slot), true);
+            grid.ChangeCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
+                            QString::number(id));
+            ++placed;
+        }
+    }
+    ed.RefreshSelectedWeapons();
+    ed.UpdateAllTonnages(true);
 }

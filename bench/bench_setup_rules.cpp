@@ -21,23 +21,7 @@ struct SetupSample {
         choose(ed.setup.cmboTonnage, QStringLiteral("50"));
         ed.setup.spinWalking.SetValue(4);
         ed.setup.CBoxLimitCrits.SetValue(true);
-        Mech& m = ed.CurrentMech();
-        int placed = 0;
-        for (int loc = 0; loc < 8 && placed < 40; ++loc) {
-            MechCritLocation& grid = ed.CritLocation(loc);
-            for (int slot = 0; slot < grid.MaxSlots() && placed < 40; ++slot) {
-                if (grid.TSlotActive(slot)) continue;
-                qint16 id = 0;
-                const qint16 index = qint16(1 + placed % 39);
-                m.AddWeapon(index, false, id);
-                m.AlterWeapon(id, qint16(loc), qint16(slot), true);
-                grid.ChangeCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
-                                QString::number(id));
-                ++placed;
-            }
-        }
-        ed.RefreshSelectedWeapons();
-        ed.UpdateAllTonnages(true);
+        PlaceFortyBenchWeapons(ed);
     }
     ~SetupSample() { gWeapons = saved; }
 

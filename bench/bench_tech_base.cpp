@@ -20,30 +20,9 @@ struct TechSample {
         choose(ed.setup.cmboTechLevel, QStringLiteral("3"));
         choose(ed.setup.cmboTonnage, QStringLiteral("50"));
         ed.setup.spinWalking.SetValue(4);
-        placeWeapons();
+        PlaceFortyBenchWeapons(ed);
     }
     ~TechSample() { gWeapons = saved; }
-
-    // Fills the first 40 empty slots with weapons of the design's tech base.
-    void placeWeapons() {
-        Mech& m = ed.CurrentMech();
-        int placed = 0;
-        for (int loc = 0; loc < 8 && placed < 40; ++loc) {
-            MechCritLocation& grid = ed.CritLocation(loc);
-            for (int slot = 0; slot < grid.MaxSlots() && placed < 40; ++slot) {
-                if (grid.TSlotActive(slot)) continue;
-                qint16 id = 0;
-                const qint16 index = qint16(1 + placed % 39);
-                m.AddWeapon(index, false, id);
-                m.AlterWeapon(id, qint16(loc), qint16(slot), true);
-                grid.ChangeCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
-                                QString::number(id));
-                ++placed;
-            }
-        }
-        ed.RefreshSelectedWeapons();
-        ed.UpdateAllTonnages(true);
-    }
 
     static void choose(ComboModel& combo, const QString& text) {
         const int index = combo.items.indexOf(text);
@@ -80,7 +59,7 @@ void BM_TechBaseChange(benchmark::State& state) {
     bool mixed = false;
     for (auto _ : state) {
         state.PauseTiming();
-        s.placeWeapons();
+        PlaceFortyBenchWeapons(s.ed);
         mixed = !mixed;
         state.ResumeTiming();
         TechSample::choose(s.ed.setup.cmboTechBase,

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
@@ -45,6 +46,18 @@ protected:
     static void flush() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+    }
+
+    // Chooses an entry of a combo widget of the window as the user does.
+    static bool pick(frmMain& w, const char* name, const QString& text) {
+        auto* combo = w.findChild<QComboBox*>(QString::fromLatin1(name));
+        if (!combo) return false;
+        const int index = combo->findText(text);
+        if (index < 0) return false;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        QCoreApplication::processEvents();
+        return true;
     }
 
     // A new main window (its load runs on creation).

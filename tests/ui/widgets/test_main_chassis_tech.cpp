@@ -14,17 +14,6 @@
 namespace {
 class MainChassisTechTest : public MainWindowTest {
 protected:
-    // Chooses an entry of a combo widget as the user does.
-    static bool pick(frmMain& w, const char* name, const QString& text) {
-        auto* combo = w.findChild<QComboBox*>(QString::fromLatin1(name));
-        if (!combo) return false;
-        const int index = combo->findText(text);
-        if (index < 0) return false;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        QCoreApplication::processEvents();
-        return true;
-    }
     static QComboBox* combo(frmMain& w, const char* name) {
         return w.findChild<QComboBox*>(QString::fromLatin1(name));
     }

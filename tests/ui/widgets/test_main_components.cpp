@@ -11,17 +11,6 @@
 namespace {
 class MainComponentsTest : public MainWindowTest {
 protected:
-    // Chooses an entry of a combo widget as the user does.
-    static bool pick(frmMain& w, const char* name, const QString& text) {
-        auto* combo = w.findChild<QComboBox*>(QString::fromLatin1(name));
-        if (!combo) return false;
-        const int index = combo->findText(text);
-        if (index < 0) return false;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        QCoreApplication::processEvents();
-        return true;
-    }
     static QString current(frmMain& w, const char* name) {
         auto* combo = w.findChild<QComboBox*>(QString::fromLatin1(name));
         return combo ? combo->currentText() : QStringLiteral("<no combo>");

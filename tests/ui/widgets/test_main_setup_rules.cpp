@@ -18,17 +18,6 @@ protected:
         combo.Choose(index);
         return true;
     }
-    // Chooses an entry of a setup combo as the user does.
-    static bool pick(frmMain& w, const char* name, const QString& text) {
-        auto* combo = w.findChild<QComboBox*>(QString::fromLatin1(name));
-        if (!combo) return false;
-        const int index = combo->findText(text);
-        if (index < 0) return false;
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        QCoreApplication::processEvents();
-        return true;
-    }
     static QString panel(frmMain& w, const QString& key) {
         QLabel* label = w.sbarMain->findChild<QLabel*>(key);
         return label ? label->text() : QStringLiteral("<no panel>");
