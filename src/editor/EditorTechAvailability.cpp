@@ -117,6 +117,23 @@ void DesignEditor::dropSuperchargerNssAndImprovedJets() {
     setup.CBoxImpJJs.SetValue(false);
 }
 
+// Below level 3: no turrets, and an armless design gets its arms back with the shoulder and
+// upper-arm boxes locked.
+void DesignEditor::dropTurretsAndArmlessness() {
+    armor.CBoxLTTurret.visible = false;
+    armor.CBoxRTTurret.visible = false;
+    armor.CBoxHTurret.visible = false;
+    armor.CBoxLTTurret.SetValue(false);
+    armor.CBoxRTTurret.SetValue(false);
+    armor.CBoxHTurret.SetValue(false);
+    ClearTurrets();
+    if (CurrentMech().Armless()) RestoreArmActuators();
+    for (int i = 0; i <= 1; ++i) {
+        setup.CBoxLAActs[i].enabled = false;
+        setup.CBoxRAActs[i].enabled = false;
+    }
+}
+
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
     {
@@ -159,18 +176,7 @@ void DesignEditor::UpdateAvailableTech() {
             }
         } else {
             // Level 1: the option controls first, then the lists.
-            armor.CBoxLTTurret.visible = false;
-            armor.CBoxRTTurret.visible = false;
-            armor.CBoxHTurret.visible = false;
-            armor.CBoxLTTurret.SetValue(false);
-            armor.CBoxRTTurret.SetValue(false);
-            armor.CBoxHTurret.SetValue(false);
-            ClearTurrets();
-            if (mech.Armless()) RestoreArmActuators();
-            for (int i = 0; i <= 1; ++i) {
-                setup.CBoxLAActs[i].enabled = false;
-                setup.CBoxRAActs[i].enabled = false;
-            }
+            dropTurretsAndArmlessness();
             setup.CBoxLimitCrits.visible = false;
             setup.CBoxLimitCrits.SetValue(false);
             setup.CBoxUseFA.visible = false;
@@ -345,18 +351,7 @@ void DesignEditor::UpdateAvailableTech() {
                 mech.SetJumpJetType(0);
                 ClearJJs();
             }
-            armor.CBoxLTTurret.visible = false;
-            armor.CBoxRTTurret.visible = false;
-            armor.CBoxHTurret.visible = false;
-            armor.CBoxLTTurret.SetValue(false);
-            armor.CBoxRTTurret.SetValue(false);
-            armor.CBoxHTurret.SetValue(false);
-            ClearTurrets();
-            if (mech.Armless()) RestoreArmActuators();
-            for (int i = 0; i <= 1; ++i) {
-                setup.CBoxLAActs[i].enabled = false;
-                setup.CBoxRAActs[i].enabled = false;
-            }
+            dropTurretsAndArmlessness();
         }
 
         // The engine that found no room in its fall-back is laid again now that every
