@@ -292,6 +292,42 @@ TEST_F(MechOmniTest, RecalculatingAllCountsEachConfigurationsOwnArmoredSlots) {
     EXPECT_EQ(mech().GetOmniCost(0), primeCost);
 }
 
+// A version-1 file stores the tonnages and totals as its writer last saw them; the values
+// of every configuration come from tonnages calculated afresh, whatever the file held.
+TEST_F(MechOmniTest, RecalculatingAllIgnoresTheStoredTonnagesOfTheFile) {
+    BuildLockedChassis();
+    ASSERT_TRUE(mech().AddNewVariant("A"));
+    FitPrime();
+    const qint16 primeBV = mech().BattleValue();
+    const qint32 primeCost = mech().TotalCost();
+    const double armorTons = mech().ArmorTonnage();
+    ASSERT_TRUE(mech().ChangeOmniConfig("A", true));
+    FitA();
+    const qint16 aBV = mech().BattleValue();
+    const qint32 aCost = mech().TotalCost();
+    ASSERT_TRUE(mech().ChangeOmniConfig("Prime", true));
+    Recalc();
+
+    // Figures no calculation gives, as a damaged or foreign file may hold them.
+    MechFields& f = mech().Fields();
+    f.ArmorTonnage = 0;
+    f.ArmorPoints = 0;
+    f.EngineTonnage = 0;
+    f.ISTonnage = 40;
+    f.HSTonnage = 0;
+    f.TotalTonnage = 0;
+    f.FreeTonnage = 0;
+    ASSERT_TRUE(mech().RecalcAllOmniConfigs());
+    EXPECT_EQ(mech().GetOmniBV(0), primeBV);
+    EXPECT_EQ(mech().GetOmniBV(1), aBV);
+    EXPECT_EQ(mech().GetOmniCost(0), primeCost);
+    EXPECT_EQ(mech().GetOmniCost(1), aCost);
+    // The live design holds the calculated figures too, so that a save writes them.
+    EXPECT_EQ(mech().ArmorTonnage(), armorTons);
+    EXPECT_EQ(mech().BattleValue(), primeBV);
+    EXPECT_EQ(mech().TotalCost(), primeCost);
+}
+
 // The targeting computer and turret weigh (and cost) what the configuration's own weapons
 // need, not what the weapons of the configuration shown before it needed.
 TEST_F(MechOmniTest, RecalculatingAllPricesEachConfigurationsOwnComputerAndTurret) {
