@@ -134,6 +134,19 @@ void DesignEditor::dropTurretsAndArmlessness() {
     }
 }
 
+
+// Below level 3 the box goes and so does the design's flag. The box's handler runs only when
+// the tick goes; a design whose flag sits under an unticked box (a file's own value, which
+// the control refresh shows only afterwards) loses it too, so that what an opened design
+// holds does not depend on the box of the design shown before it.
+void DesignEditor::dropFractionalAccounting() {
+    setup.CBoxUseFA.SetValue(false);
+    Mech& mech = CurrentMech();
+    if (!mech.FractionalAccounting()) return;
+    mech.SetFractionalAccounting(false);
+    UpdateAllTonnages(true);
+}
+
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
     {
@@ -180,7 +193,7 @@ void DesignEditor::UpdateAvailableTech() {
             setup.CBoxLimitCrits.visible = false;
             setup.CBoxLimitCrits.SetValue(false);
             setup.CBoxUseFA.visible = false;
-            setup.CBoxUseFA.SetValue(false);
+            dropFractionalAccounting();
             if (mech.LimitCrits()) {
                 mech.SetLimitCrits(false);
                 giveBackLimitedSlots();
@@ -338,7 +351,7 @@ void DesignEditor::UpdateAvailableTech() {
         } else if (level == 2) {
             setup.CBoxLimitCrits.visible = false;
             setup.CBoxLimitCrits.SetValue(false);
-            setup.CBoxUseFA.SetValue(false);
+            dropFractionalAccounting();
             setup.CBoxUseFA.visible = false;
             if (!isLoadingFile_ && mech.LimitCrits()) {
                 mech.SetLimitCrits(false);
