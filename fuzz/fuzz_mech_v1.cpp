@@ -5,6 +5,7 @@
 // items) and writes the same bytes again. Every other input must end in a clean refusal.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "FuzzMechSupport.h"
 #include "common/ScriptedUiServices.h"
@@ -38,13 +39,27 @@ void ExpectSameDesign(DesignEditor& a, DesignEditor& b) {
     const MechFields& y = b.CurrentMech().Fields();
     if (x.MechName != y.MechName || x.MechModel != y.MechModel || x.CurrentConfig != y.CurrentConfig)
         fuzzmech::Fail("the converted design has other names");
-    if (x.Tonnage != y.Tonnage || x.TechBase != y.TechBase || x.MechMoveType != y.MechMoveType ||
-        x.IsOmniMech != y.IsOmniMech || x.IsLAM != y.IsLAM || x.OmniBaseLocked != y.OmniBaseLocked ||
-        x.Walking != y.Walking || x.HSCount != y.HSCount || x.Armor != y.Armor || x.CASE != y.CASE)
+    const auto same = [](const char* what, const auto& p, const auto& q) {
+        if (p == q) return;
+        std::fprintf(stderr, "the converted design has another %s\n", what);
         fuzzmech::Fail("the converted design has other values");
+    };
+    same("tonnage", x.Tonnage, y.Tonnage);
+    same("tech base", x.TechBase, y.TechBase);
+    same("movement type", x.MechMoveType, y.MechMoveType);
+    same("OmniMech flag", x.IsOmniMech, y.IsOmniMech);
+    same("land-air flag", x.IsLAM, y.IsLAM);
+    same("base chassis lock", x.OmniBaseLocked, y.OmniBaseLocked);
+    same("walking", x.Walking, y.Walking);
+    same("heat sink count", x.HSCount, y.HSCount);
+    same("armor", x.Armor, y.Armor);
+    same("CASE", x.CASE, y.CASE);
     if (x.MechMoveType < 0 || x.MechMoveType > 1) fuzzmech::Fail("an old movement type survived the conversion");
     if (x.Weapons != y.Weapons) fuzzmech::Fail("the converted design has other weapons");
-    if (x.ConfigNames != y.ConfigNames) fuzzmech::Fail("the converted design has other configurations");
+    // Only a locked OmniMech keeps configurations in its file (a design that fell back from
+    // the OmniMech modification keeps them in memory, unseen).
+    if (x.IsOmniMech && x.OmniBaseLocked && x.ConfigNames != y.ConfigNames)
+        fuzzmech::Fail("the converted design has other configurations");
     for (int loc = 0; loc < 8; ++loc) {
         const MechCritLocation& g = a.CritLocation(loc);
         const MechCritLocation& h = b.CritLocation(loc);

@@ -218,9 +218,12 @@ void DesignEditor::UpdateAvailableTech() {
         }
 
         // ---- the choice lists, in this order ----
-        auto reselect = [&](ComboModel& combo, const Entries& entries, QString (*name)(qint16),
+        // The choice looked for is the one the combo shows; while a file is loading the
+        // combos still show the design shown before it, so the loading design's own value
+        // is looked for (a file opens the same whatever was open before).
+        auto reselect = [&](ComboModel& combo, const Entries& entries, QString (*name)(qint16), qint16 value,
                             const std::function<void()>& fallBack) {
-            const QString remembered = combo.Text();
+            const QString remembered = isLoadingFile_ ? name(value) : combo.Text();
             combo.Clear();
             combo.items = entryTexts(entries, name);
             if (keepUnselected) return;
@@ -233,7 +236,7 @@ void DesignEditor::UpdateAvailableTech() {
             combo.index = combo.items.isEmpty() ? -1 : 0;
             fallBack();
         };
-        reselect(setup.cmboPhysicals, offer.physicals, gGetPhysicalName, [&] {
+        reselect(setup.cmboPhysicals, offer.physicals, gGetPhysicalName, mech.PhysicalType(), [&] {
             mech.SetPhysicalType(0);
             mech.SetLAPhysical(false);
             mech.SetRAPhysical(false);
@@ -245,31 +248,31 @@ void DesignEditor::UpdateAvailableTech() {
             CritLocation(5).RemoveSpecial(QStringLiteral("cPhy"));
             CheckPhysicals(false);
         });
-        reselect(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, [&] {
+        reselect(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, mech.CockpitType(), [&] {
             mech.SetCockpitType(0);
             ResetCockpit();
         });
-        reselect(setup.cmboMechMod, offer.mods, gGetMechModName, [&] {
+        reselect(setup.cmboMechMod, offer.mods, gGetMechModName, mech.MechMod(), [&] {
             // An OmniMech that falls back has no chassis to lock any more.
             if (mech.MechMod() == 2) setup.PButLockChassis.enabled = false;
             mech.SetMechMod(0);
         });
-        reselect(setup.cmboTargSystemType, offer.targeting, gGetTargSysName, [&] {
+        reselect(setup.cmboTargSystemType, offer.targeting, gGetTargSysName, mech.TargSysType(), [&] {
             // The old system's slots go while the design still names it.
             ResetTargSys();
             mech.SetTargSysType(0);
         });
-        reselect(setup.cmboEngType, offer.engines, gGetEngineName, [&] {
+        reselect(setup.cmboEngType, offer.engines, gGetEngineName, mech.EngineType(), [&] {
             mech.SetEngineType(0);
             // The other fall-backs may still free the room the engine needs: a failure is
             // taken up again once they are done.
             if (!ResetEngine()) enginePending_ = true;
         });
-        reselect(setup.cmboGyroType, offer.gyros, gGetGyroName, [&] {
+        reselect(setup.cmboGyroType, offer.gyros, gGetGyroName, mech.GyroType(), [&] {
             mech.SetGyroType(0);
             ResetGyro();
         });
-        reselect(armor.cmboArmorType, offer.armor, gGetArmorName, [&] {
+        reselect(armor.cmboArmorType, offer.armor, gGetArmorName, mech.ArmorType(), [&] {
             mech.SetArmorType(0);
             ResetArmor();
             ClearArmoredComponents();
@@ -283,19 +286,19 @@ void DesignEditor::UpdateAvailableTech() {
                 combo.visible = false;
             }
         }
-        reselect(armor.cmboISType, offer.structure, gGetStructureName, [&] {
+        reselect(armor.cmboISType, offer.structure, gGetStructureName, mech.ISType(), [&] {
             mech.SetISType(0);
             ResetIS();
         });
-        reselect(setup.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, [&] {
+        reselect(setup.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, mech.HSType(), [&] {
             mech.SetHSType(0);
             ResetHS();
         });
-        reselect(setup.cmboArtemisSRM, offer.artemis, gGetArtemisName, [&] {
+        reselect(setup.cmboArtemisSRM, offer.artemis, gGetArtemisName, mech.ArtemisSRM(), [&] {
             mech.SetArtemisSRM(0);
             ResetArtemisSRM();
         });
-        reselect(setup.cmboArtemisLRM, offer.artemis, gGetArtemisName, [&] {
+        reselect(setup.cmboArtemisLRM, offer.artemis, gGetArtemisName, mech.ArtemisLRM(), [&] {
             mech.SetArtemisLRM(0);
             ResetArtemisLRM();
         });

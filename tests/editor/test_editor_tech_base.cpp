@@ -440,3 +440,39 @@ TEST_F(EditorTechTest, APhysicalWeaponThatIsNoLongerOfferedLeavesTheArms) {
     EXPECT_FALSE(ed.setup.CBoxPhysicals[0].enabled);
     EXPECT_EQ(grid(0).GetItemTypeCritCount("cPhy"), 0);
 }
+
+// A level-1 file whose gyro level 1 does not offer (written by another tool) opens with the
+// standard gyro, whatever gyro the editor showed before: the file's own choice is looked
+// for in the level-1 list, not the one left in the combo.
+TEST_F(EditorTechTest, ALevelOneFileFallsBackWhateverTheEditorShowedBefore) {
+    pick(ed.setup.cmboGyroType, "Extra-Light");
+    ASSERT_EQ(mech().GyroType(), 3);
+    mech().Fields().TechLevel = 1;
+    const QString path = folder.file("level-one-xl-gyro.zqm");
+    ASSERT_TRUE(ed.WriteMechFile(path));
+
+    QByteArray first;
+    for (const bool showedExtraLight : {false, true}) {
+        SCOPED_TRACE(showedExtraLight);
+        DesignEditor other;
+        other.LoadNewDesign();
+        if (showedExtraLight) {
+            ASSERT_TRUE(choose(other.setup.cmboTechLevel, "3"));
+            ASSERT_TRUE(choose(other.setup.cmboGyroType, "Extra-Light"));
+        }
+        QString reason;
+        ASSERT_TRUE(other.OpenMech(path, false, reason)) << reason.toStdString();
+        EXPECT_EQ(other.CurrentMech().TechLevel(), 1);
+        EXPECT_EQ(other.CurrentMech().GyroType(), 0);
+        EXPECT_EQ(other.setup.cmboGyroType.Text(), "Standard");
+        EXPECT_EQ(other.CritLocation(6).GetItemTypeCritCount("cG"), 4);
+        const QString out = folder.file(QString("reopened-%1.zqm").arg(showedExtraLight));
+        ASSERT_TRUE(other.WriteMechFile(out));
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (first.isEmpty())
+            first = file.readAll();
+        else
+            EXPECT_EQ(file.readAll(), first);
+    }
+}
