@@ -239,9 +239,17 @@ void MechCritLocation::RemoveLastSlot() {
     notify(CritGridEvent::SlotCountChanged, -1);
 }
 
+// Every slot emptied as ChangeCrit empties one, with the brackets drawn once at the end
+// instead of after each slot (they are all gone then).
 void MechCritLocation::ResetAllCrits() {
+    if (UpperBound() < 0) return;
     for (int i = 0; i <= UpperBound(); ++i)
-        ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
+        slots_[i] = MakeSlot(kRollAgain, i, false, false, false, false, false, kNoItemID);
+    markChanged();
+    if (refreshOn_) {
+        DrawItemBrackets();
+        notify(CritGridEvent::BracketsChanged, -1);
+    }
 }
 
 bool MechCritLocation::readFlag(int index, bool LocCriticalSlot::*flag, const char* function) const {

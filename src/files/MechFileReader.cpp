@@ -612,14 +612,75 @@ private:
         }
     };
 
-    // Reads `count` stored slot records whose indexes must lie in 0..upper.
+    // The bytes of a stored slot record that starts at `at` (the whole record, as far as
+    // the data holds it), or 0 when the data ends inside it.
+    static qsizetype SlotRecordSize(const unsigned char* at, qsizetype available) {
+        const auto word = [at](qsizetype offset) { return qsizetype(at[offset] | at[offset + 1] << 8); };
+        if (available < 2) return 0;
+        const qsizetype idAt = 2 + word(0) + 4 + 18;
+        if (available < idAt + 2) return 0;
+        const qsizetype size = idAt + 2 + word(idAt) + 2;
+        return available < size ? 0 : size;
+    }
+
+    // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
+    // over without decoding; the others are kept for the save).
+    static bool PlainFlags(const unsigned char* at) {
+        const unsigned char* flags = at + 2 + qsizetype(at[0] | at[1] << 8) + 4;
+        for (int f = 0; f < 9; ++f) {
+            const unsigned char lo = flags[2 * f];
+            const unsigned char hi = flags[2 * f + 1];
+            if (lo != hi || (lo != 0 && lo != 0xFF)) return false;
+        }
+        return true;
+    }
+
+    // Where the base chassis record of each slot lies in the data, per body location.
+    struct RawRecord {
+        const unsigned char* at = nullptr;
+        qsizetype size = 0;
+    };
+
+    // A configuration's record that repeats its base chassis record byte for byte (most of
+    // them) is passed over: the configuration keeps sharing the base slot, as it would after
+    // decoding the record and comparing. Gives whether it was passed over.
+    bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw,
+                        const std::vector<std::shared_ptr<CriticalSlot>>& into, const CriticalLocation& base) {
+        const unsigned char* at = r_.peekRaw(r_.remaining());
+        if (!at) return false;
+        const qsizetype size = SlotRecordSize(at, r_.remaining());
+        if (size == 0) return false;
+        const qsizetype indexAt = 2 + qsizetype(at[0] | at[1] << 8);
+        const int index = qint16(at[indexAt] | at[indexAt + 1] << 8);
+        if (index < 0 || index > upper || size_t(index) >= baseRaw.size()) return false;
+        const RawRecord& raw = baseRaw[size_t(index)];
+        if (raw.size != size || std::memcmp(raw.at, at, size_t(size)) != 0 || !PlainFlags(at)) return false;
+        // A record of the same slot earlier in this configuration has replaced the base slot.
+        if (into[size_t(index)] != base.GetSlot(index)) return false;
+        r_.skip(size - 18);
+        r_.skipClearFlags(9);
+        return !failed();
+    }
+
+    // Reads `count` stored slot records whose indexes must lie in 0..upper. Reading the base
+    // chassis, `baseRaw` gets where each slot's record lies; reading a configuration with
+    // `base` given, the records that repeat the base chassis record are passed over.
     bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
-                         SlotBlock& block, const char* what) {
+                         SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw,
+                         const CriticalLocation* base) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = 0; i < count; ++i) {
+            if (base && skipBaseRecord(upper, baseRaw, into, *base)) continue;
+            if (failed()) return false;
+            const qsizetype start = r_.position();
+            const unsigned char* startBytes = r_.peekRaw(0);
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return false;
+            if (!base && rec.Index >= 0 && rec.Index <= upper) {
+                if (baseRaw.size() <= size_t(rec.Index)) baseRaw.resize(size_t(rec.Index) + 1);
+                baseRaw[size_t(rec.Index)] = RawRecord{startBytes, r_.position() - start};
+            }
             if (rec.Index < 0 || rec.Index > upper) {
                 r_.failAt(slotIndexAt_, QStringLiteral("%1 holds slot %2 beyond its last slot %3")
                          .arg(QLatin1String(what))
@@ -682,7 +743,10 @@ private:
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
             std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
             stored.assign(size_t(last + 1), nullptr);
-            if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list")) return;
+            baseRaw_[size_t(loc)].clear();
+            if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list", baseRaw_[size_t(loc)],
+                                 nullptr))
+                return;
             auto location = std::make_shared<CriticalLocation>();
             location->ConfigName = QStringLiteral("Base");
             location->LocationIndex = qint16(loc);
@@ -738,7 +802,9 @@ private:
                         QStringLiteral("configuration slot list with last index %1 in body location %2")
                             .arg(lastDiff)
                             .arg(loc));
-                if (!readStoredSlots(lastDiff + 1, upper, stored, block, "configuration slot list")) return;
+                if (!readStoredSlots(lastDiff + 1, upper, stored, block, "configuration slot list",
+                                     baseRaw_[size_t(loc)], &base))
+                    return;
                 auto location = std::make_shared<CriticalLocation>();
                 location->ConfigName = names[size_t(k)];
                 location->LocationIndex = qint16(loc);
@@ -877,6 +943,8 @@ private:
     FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
     static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
+    // Where each base chassis slot's record lies in the data (which outlives the parser).
+    std::array<std::vector<RawRecord>, MechWindow::kLocationCount> baseRaw_;
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
     qsizetype slotLocationAt_ = 0;  // and its body location
 };
