@@ -338,6 +338,65 @@ TEST_F(MechV2ReadTest, AConfigurationSlotUnlikeItsBaseChassisSlotIsSavedAsRead) 
     EXPECT_EQ(stored(again)->ItemID, QStringLiteral("1"));
 }
 
+// Configuration records that repeat the base chassis record byte for byte share the base
+// slot; a later record of a slot that an earlier record of the same configuration changed
+// is read, not taken for the base slot; a repeated record with a flag stored as 1 keeps that
+// value for the save.
+TEST_F(MechV2ReadTest, ConfigurationRecordsThatRepeatTheBaseChassis) {
+    const Bytes b = BuildV2Omni();
+    const QByteArray original = b.data();
+    // A slot record: its text, index, location, nine flags, item id and item number.
+    const auto recordAt = [&original](int at) {
+        const int idAt = at + 2 + Int16At(original, at) + 4 + 18;
+        return original.mid(at, idAt + 2 + Int16At(original, idAt) + 2 - at);
+    };
+    // The base chassis laser record (right arm, slot 0) and the empty left arm slot 0.
+    const QByteArray laser = recordAt(b.offset("base.slots.last.5") + 2);
+    const int emptyAt = b.offset("base.slot0.text.len");
+    const QByteArray empty = recordAt(emptyAt);
+    // Alt A: the armored laser, then the laser as the base chassis stores it.
+    const int altArmAt = b.offset("config1.slots.last.5");
+    const int altArmEnd = b.offset("config1.slots.last.6");
+    QByteArray data = original.left(altArmAt) + QByteArray::fromHex("0100") +
+                      original.mid(altArmAt + 2, altArmEnd - altArmAt - 2) + laser + original.mid(altArmEnd);
+    {
+        TestDesign d;
+        ASSERT_TRUE(Open(d, data));
+        const MechFields& f = d.mech.Fields();
+        const auto baseLaser = f.OmniBaseSlots->GetLoc(5)->GetSlot(0);
+        const auto altLaser = f.ConfigSlots.Get(QStringLiteral("Alt A"))->GetLoc(5)->GetSlot(0);
+        EXPECT_FALSE(altLaser->IsArmored);
+        EXPECT_EQ(altLaser->Text, baseLaser->Text);
+        EXPECT_EQ(altLaser->ItemID, QStringLiteral("1"));
+    }
+    // Prime: its left arm repeats the base chassis slot 0 exactly; with the special flag
+    // stored as 1 in both, the flag reads set and the record is not passed over.
+    const int primeArmAt = b.offset("config0.slots.last.0");
+    for (const bool odd : {false, true}) {
+        SCOPED_TRACE(odd);
+        QByteArray base = original;
+        QByteArray record = empty;
+        if (odd) {
+            const int special = 2 + 4 + 2;  // text length (empty), index, location, weapon flag
+            record[special] = 1;
+            base.replace(emptyAt, record.size(), record);
+        }
+        data = base.left(primeArmAt) + QByteArray::fromHex("0000") + record + base.mid(primeArmAt + 2);
+        TestDesign d;
+        ASSERT_TRUE(Open(d, data));
+        const MechFields& f = d.mech.Fields();
+        const auto baseSlot = f.OmniBaseSlots->GetLoc(0)->GetSlot(0);
+        const auto primeSlot = f.ConfigSlots.Get(QStringLiteral("Prime"))->GetLoc(0)->GetSlot(0);
+        EXPECT_EQ(baseSlot->IsSpecial, odd);
+        EXPECT_EQ(primeSlot->IsSpecial, odd);
+        if (!odd) EXPECT_EQ(primeSlot, baseSlot);
+        // Both flags stored as 1 are known to the save.
+        int ones = 0;
+        for (const auto& [position, value] : f.StoredFlags.values) ones += value == 1 ? 1 : 0;
+        EXPECT_EQ(ones, odd ? 2 : 0);
+    }
+}
+
 TEST_F(MechV2ReadTest, LockedOmniMechWithoutConfigurationsEndsAtTheMarker) {
     Bytes b = BuildV2Omni();
     QByteArray data = b.data().left(b.offset("configs.last"));
