@@ -140,7 +140,8 @@ QString zResolveRelativePath(const QString& baseFolder, const QString& path) {
 // ---- Files and folders ----------------------------------------------------------------------
 
 bool TFileExists(const QString& path) {
-    if (path.isEmpty()) return false;
+    // No file name holds a NUL character (a name read from a damaged file may).
+    if (path.isEmpty() || path.contains(QChar(0))) return false;
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         file.close();

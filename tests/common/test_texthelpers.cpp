@@ -155,6 +155,8 @@ TEST(Files, FileAndFolderExistence) {
     EXPECT_TRUE(TFileExists(file));
     EXPECT_FALSE(TFileExists(QString()));
     EXPECT_FALSE(TFileExists(QDir(dir.path()).filePath("missing/a.zqm")));
+    // A name read from a damaged file may hold a NUL character: no file has such a name.
+    EXPECT_FALSE(TFileExists(file + QChar(0) + "x"));
     // A file that exists but cannot be read still counts as existing.
     f.setPermissions(QFileDevice::WriteOwner);
     EXPECT_TRUE(TFileExists(file));
