@@ -83,17 +83,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzzmech::ForgetShownAtEnd forget(state.script);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
-    // Both reads run as the editor's open runs them: with the loading flag up, and with one
+    // Both reads run as the editor's open runs them: on the controls of a new design (the
+    // open resets the editor first; the lists and boxes of the design shown before would
+    // change what the refresh falls back to), with the loading flag up, and with one
     // refresh of the controls after the read. The version-1 reader refreshes a locked
     // OmniMech with configurations itself (cutting limited slots and a quad's front legs);
     // the version-2 read of its output gets that same refresh.
-    Mech& old = state.old.ReplaceDesign();
+    // A read refused before the refresh leaves the controls as they were: the reset, which
+    // costs more than the read, runs only after a read that got as far as the refresh.
+    static bool controlsChanged = true;
+    Mech& old = controlsChanged ? (state.old.NewDesign(), state.old.CurrentMech()) : state.old.ReplaceDesign();
     state.old.SetIsLoadingFile(true);
     const bool read = ReadMechDataV1(old, QStringLiteral("/nonexistent/old.zqm"), bytes, false, error);
     state.old.SetIsLoadingFile(false);
+    controlsChanged = read || (old.IsOmniMech() && old.OmniBaseLocked());
     if (!read) return 0;
     const QByteArray once = Write(old, "a version-1 file that reads does not write");
-    Mech& converted = state.converted.ReplaceDesign();
+    state.converted.NewDesign();
+    Mech& converted = state.converted.CurrentMech();
     state.converted.SetIsLoadingFile(true);
     if (!ReadMechData(converted, QString(), once, false, error))
         fuzzmech::Fail("the converted file does not read back");

@@ -134,19 +134,6 @@ void DesignEditor::dropTurretsAndArmlessness() {
     }
 }
 
-
-// Below level 3 the box goes and so does the design's flag. The box's handler runs only when
-// the tick goes; a design whose flag sits under an unticked box (a file's own value, which
-// the control refresh shows only afterwards) loses it too, so that what an opened design
-// holds does not depend on the box of the design shown before it.
-void DesignEditor::dropFractionalAccounting() {
-    setup.CBoxUseFA.SetValue(false);
-    Mech& mech = CurrentMech();
-    if (!mech.FractionalAccounting()) return;
-    mech.SetFractionalAccounting(false);
-    UpdateAllTonnages(true);
-}
-
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
     {
@@ -193,7 +180,7 @@ void DesignEditor::UpdateAvailableTech() {
             setup.CBoxLimitCrits.visible = false;
             setup.CBoxLimitCrits.SetValue(false);
             setup.CBoxUseFA.visible = false;
-            dropFractionalAccounting();
+            setup.CBoxUseFA.SetValue(false);
             if (mech.LimitCrits()) {
                 mech.SetLimitCrits(false);
                 giveBackLimitedSlots();
@@ -218,12 +205,9 @@ void DesignEditor::UpdateAvailableTech() {
         }
 
         // ---- the choice lists, in this order ----
-        // The choice looked for is the one the combo shows; while a file is loading the
-        // combos still show the design shown before it, so the loading design's own value
-        // is looked for (a file opens the same whatever was open before).
-        auto reselect = [&](ComboModel& combo, const Entries& entries, QString (*name)(qint16), qint16 value,
+        auto reselect = [&](ComboModel& combo, const Entries& entries, QString (*name)(qint16),
                             const std::function<void()>& fallBack) {
-            const QString remembered = isLoadingFile_ ? name(value) : combo.Text();
+            const QString remembered = combo.Text();
             combo.Clear();
             combo.items = entryTexts(entries, name);
             if (keepUnselected) return;
@@ -236,7 +220,7 @@ void DesignEditor::UpdateAvailableTech() {
             combo.index = combo.items.isEmpty() ? -1 : 0;
             fallBack();
         };
-        reselect(setup.cmboPhysicals, offer.physicals, gGetPhysicalName, mech.PhysicalType(), [&] {
+        reselect(setup.cmboPhysicals, offer.physicals, gGetPhysicalName, [&] {
             mech.SetPhysicalType(0);
             mech.SetLAPhysical(false);
             mech.SetRAPhysical(false);
@@ -248,31 +232,31 @@ void DesignEditor::UpdateAvailableTech() {
             CritLocation(5).RemoveSpecial(QStringLiteral("cPhy"));
             CheckPhysicals(false);
         });
-        reselect(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, mech.CockpitType(), [&] {
+        reselect(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, [&] {
             mech.SetCockpitType(0);
             ResetCockpit();
         });
-        reselect(setup.cmboMechMod, offer.mods, gGetMechModName, mech.MechMod(), [&] {
+        reselect(setup.cmboMechMod, offer.mods, gGetMechModName, [&] {
             // An OmniMech that falls back has no chassis to lock any more.
             if (mech.MechMod() == 2) setup.PButLockChassis.enabled = false;
             mech.SetMechMod(0);
         });
-        reselect(setup.cmboTargSystemType, offer.targeting, gGetTargSysName, mech.TargSysType(), [&] {
+        reselect(setup.cmboTargSystemType, offer.targeting, gGetTargSysName, [&] {
             // The old system's slots go while the design still names it.
             ResetTargSys();
             mech.SetTargSysType(0);
         });
-        reselect(setup.cmboEngType, offer.engines, gGetEngineName, mech.EngineType(), [&] {
+        reselect(setup.cmboEngType, offer.engines, gGetEngineName, [&] {
             mech.SetEngineType(0);
             // The other fall-backs may still free the room the engine needs: a failure is
             // taken up again once they are done.
             if (!ResetEngine()) enginePending_ = true;
         });
-        reselect(setup.cmboGyroType, offer.gyros, gGetGyroName, mech.GyroType(), [&] {
+        reselect(setup.cmboGyroType, offer.gyros, gGetGyroName, [&] {
             mech.SetGyroType(0);
             ResetGyro();
         });
-        reselect(armor.cmboArmorType, offer.armor, gGetArmorName, mech.ArmorType(), [&] {
+        reselect(armor.cmboArmorType, offer.armor, gGetArmorName, [&] {
             mech.SetArmorType(0);
             ResetArmor();
             ClearArmoredComponents();
@@ -286,19 +270,19 @@ void DesignEditor::UpdateAvailableTech() {
                 combo.visible = false;
             }
         }
-        reselect(armor.cmboISType, offer.structure, gGetStructureName, mech.ISType(), [&] {
+        reselect(armor.cmboISType, offer.structure, gGetStructureName, [&] {
             mech.SetISType(0);
             ResetIS();
         });
-        reselect(setup.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, mech.HSType(), [&] {
+        reselect(setup.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, [&] {
             mech.SetHSType(0);
             ResetHS();
         });
-        reselect(setup.cmboArtemisSRM, offer.artemis, gGetArtemisName, mech.ArtemisSRM(), [&] {
+        reselect(setup.cmboArtemisSRM, offer.artemis, gGetArtemisName, [&] {
             mech.SetArtemisSRM(0);
             ResetArtemisSRM();
         });
-        reselect(setup.cmboArtemisLRM, offer.artemis, gGetArtemisName, mech.ArtemisLRM(), [&] {
+        reselect(setup.cmboArtemisLRM, offer.artemis, gGetArtemisName, [&] {
             mech.SetArtemisLRM(0);
             ResetArtemisLRM();
         });
@@ -354,7 +338,7 @@ void DesignEditor::UpdateAvailableTech() {
         } else if (level == 2) {
             setup.CBoxLimitCrits.visible = false;
             setup.CBoxLimitCrits.SetValue(false);
-            dropFractionalAccounting();
+            setup.CBoxUseFA.SetValue(false);
             setup.CBoxUseFA.visible = false;
             if (!isLoadingFile_ && mech.LimitCrits()) {
                 mech.SetLimitCrits(false);

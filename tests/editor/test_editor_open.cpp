@@ -228,46 +228,6 @@ TEST_F(EditorOpenTest, AFailedOpenLeavesANewDesignAndGivesTheSavedFileBack) {
     EXPECT_EQ(ed->Caption(), AppTitle() + " - " + path);
 }
 
-// Fractional accounting belongs to level 3. A lower-level file that holds the flag anyway
-// opens without it, whether or not the box was ticked for the design shown before.
-TEST_F(EditorOpenTest, ALowerLevelFileLosesFractionalAccountingWhateverWasShownBefore) {
-    for (const qint16 level : {qint16(1), qint16(2)}) {
-        SCOPED_TRACE(level);
-        QString path;
-        {
-            auto ed = freshEditor("Biped");
-            Named(*ed, "Fractional");
-            ed->CurrentMech().SetTechLevel(level);
-            ed->CurrentMech().Fields().FractionalAccounting = true;
-            path = folder.file(QString("fa-%1.zqm").arg(level));
-            ASSERT_TRUE(ed->WriteMechFile(path));
-        }
-        QByteArray first;
-        for (const bool tickedBefore : {false, true}) {
-            SCOPED_TRACE(tickedBefore);
-            auto ed = freshEditor("Biped");
-            if (tickedBefore) {
-                ed->CurrentMech().SetTechLevel(3);
-                ed->UpdateAvailableTech();
-                ed->setup.CBoxUseFA.SetValue(true);
-                ASSERT_TRUE(ed->CurrentMech().FractionalAccounting());
-            }
-            ASSERT_EQ(ed->setup.CBoxUseFA.value, tickedBefore);
-            QString reason;
-            ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
-            EXPECT_FALSE(ed->CurrentMech().FractionalAccounting());
-            EXPECT_FALSE(ed->setup.CBoxUseFA.value);
-            EXPECT_FALSE(ed->setup.CBoxUseFA.visible);
-            const QString out = folder.file(QString("fa-%1-%2.zqm").arg(level).arg(tickedBefore));
-            ASSERT_TRUE(ed->WriteMechFile(out));
-            if (first.isEmpty())
-                first = ReadFile(out);
-            else
-                EXPECT_EQ(ReadFile(out), first);
-        }
-    }
-}
-
 TEST_F(EditorOpenTest, WalkingLimitFollowsTheLargestEngineRating) {
     struct Case {
         qint16 tonnage, techBase, engine, walking;

@@ -441,17 +441,19 @@ TEST_F(EditorTechTest, APhysicalWeaponThatIsNoLongerOfferedLeavesTheArms) {
     EXPECT_EQ(grid(0).GetItemTypeCritCount("cPhy"), 0);
 }
 
-// A level-1 file whose gyro level 1 does not offer (written by another tool) opens with the
-// standard gyro, whatever gyro the editor showed before: the file's own choice is looked
-// for in the level-1 list, not the one left in the combo.
-TEST_F(EditorTechTest, ALevelOneFileFallsBackWhateverTheEditorShowedBefore) {
+// A level-1 file whose gyro level 1 does not offer (written by another tool) opens with
+// its own gyro and writes back the same bytes, whatever gyro the editor showed before: the
+// open starts from the controls of a new design, and a loading file loses nothing.
+TEST_F(EditorTechTest, ALevelOneFileOpensTheSameWhateverTheEditorShowedBefore) {
     pick(ed.setup.cmboGyroType, "Extra-Light");
     ASSERT_EQ(mech().GyroType(), 3);
     mech().Fields().TechLevel = 1;
     const QString path = folder.file("level-one-xl-gyro.zqm");
     ASSERT_TRUE(ed.WriteMechFile(path));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray file = written.readAll();
 
-    QByteArray first;
     for (const bool showedExtraLight : {false, true}) {
         SCOPED_TRACE(showedExtraLight);
         DesignEditor other;
@@ -463,16 +465,12 @@ TEST_F(EditorTechTest, ALevelOneFileFallsBackWhateverTheEditorShowedBefore) {
         QString reason;
         ASSERT_TRUE(other.OpenMech(path, false, reason)) << reason.toStdString();
         EXPECT_EQ(other.CurrentMech().TechLevel(), 1);
-        EXPECT_EQ(other.CurrentMech().GyroType(), 0);
-        EXPECT_EQ(other.setup.cmboGyroType.Text(), "Standard");
-        EXPECT_EQ(other.CritLocation(6).GetItemTypeCritCount("cG"), 4);
+        EXPECT_EQ(other.CurrentMech().GyroType(), 3);
+        EXPECT_EQ(other.CritLocation(6).GetItemTypeCritCount("cG"), 6);
         const QString out = folder.file(QString("reopened-%1.zqm").arg(showedExtraLight));
         ASSERT_TRUE(other.WriteMechFile(out));
-        QFile file(out);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        if (first.isEmpty())
-            first = file.readAll();
-        else
-            EXPECT_EQ(file.readAll(), first);
+        QFile again(out);
+        ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+        EXPECT_EQ(again.readAll(), file);
     }
 }
