@@ -23,6 +23,9 @@ struct State {
         // so that the refresh finds every value in its list.
         old.LoadNewDesign();
         converted.LoadNewDesign();
+        // Every run starts where the one before ends: on a new design.
+        old.NewDesign();
+        converted.NewDesign();
     }
 };
 
@@ -78,9 +81,34 @@ void ExpectSameDesign(DesignEditor& a, DesignEditor& b) {
 
 }  // namespace
 
+// Puts both editors back on a new design when a run ends, so that every run starts from
+// the controls the open starts from and ends holding the same objects (a run that ends
+// holding more than it started with is run again by libFuzzer looking for a leak). A read
+// refused before the refresh left the controls as they were: its editor only gets a new
+// design, which costs far less than the reset.
+class NewDesignsAtEnd {
+public:
+    explicit NewDesignsAtEnd(State& state) : state_(state) {}
+    ~NewDesignsAtEnd() {
+        if (controlsChanged)
+            state_.old.NewDesign();
+        else
+            state_.old.ReplaceDesign();
+        if (converted) state_.converted.NewDesign();
+    }
+    NewDesignsAtEnd(const NewDesignsAtEnd&) = delete;
+    NewDesignsAtEnd& operator=(const NewDesignsAtEnd&) = delete;
+    bool controlsChanged = true;
+    bool converted = false;
+
+private:
+    State& state_;
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static State state;
     const fuzzmech::ForgetShownAtEnd forget(state.script);
+    NewDesignsAtEnd reset(state);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
     // Both reads run as the editor's open runs them: on the controls of a new design (the
@@ -89,17 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // refresh of the controls after the read. The version-1 reader refreshes a locked
     // OmniMech with configurations itself (cutting limited slots and a quad's front legs);
     // the version-2 read of its output gets that same refresh.
-    // A read refused before the refresh leaves the controls as they were: the reset, which
-    // costs more than the read, runs only after a read that got as far as the refresh.
-    static bool controlsChanged = true;
-    Mech& old = controlsChanged ? (state.old.NewDesign(), state.old.CurrentMech()) : state.old.ReplaceDesign();
+    Mech& old = state.old.CurrentMech();
     state.old.SetIsLoadingFile(true);
     const bool read = ReadMechDataV1(old, QStringLiteral("/nonexistent/old.zqm"), bytes, false, error);
     state.old.SetIsLoadingFile(false);
-    controlsChanged = read || (old.IsOmniMech() && old.OmniBaseLocked());
+    reset.controlsChanged = read || (old.IsOmniMech() && old.OmniBaseLocked());
     if (!read) return 0;
     const QByteArray once = Write(old, "a version-1 file that reads does not write");
-    state.converted.NewDesign();
+    reset.converted = true;
     Mech& converted = state.converted.CurrentMech();
     state.converted.SetIsLoadingFile(true);
     if (!ReadMechData(converted, QString(), once, false, error))
