@@ -9,6 +9,15 @@
 #include "editor/DesignEditor.h"
 #include "rules/WeaponDatabase.h"
 
+// The shipped database beside the executable, loaded once.
+inline bool LoadShippedWeapons() {
+    static const bool loaded = [] {
+        gWeapons.clear();
+        return LoadWeaponData(gWeapons);
+    }();
+    return loaded;
+}
+
 inline void InstallBenchWeapons() {
     gWeapons.assign(450, WeaponRecord{});
     for (size_t i = 1; i < 40; ++i) {

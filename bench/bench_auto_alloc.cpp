@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchWeapons.h"
 #include "common/Settings.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
@@ -15,13 +16,6 @@
 
 namespace {
 
-bool loadShipped() {
-    static const bool loaded = [] {
-        gWeapons.clear();
-        return LoadWeaponData(gWeapons);
-    }();
-    return loaded;
-}
 
 void BM_TypeAheadKeystroke(benchmark::State& state) {
     TypeAheadListModel list(true);
@@ -50,7 +44,7 @@ void BM_TypeAheadNoMatch(benchmark::State& state) {
 BENCHMARK(BM_TypeAheadNoMatch)->Unit(benchmark::kMicrosecond);
 
 void BM_AutoAllocateTwentyUnits(benchmark::State& state) {
-    if (!loadShipped()) return state.SkipWithError("no weapons database");
+    if (!LoadShippedWeapons()) return state.SkipWithError("no weapons database");
     gSettings = IniSettings{};
     DesignEditor ed;
     ed.LoadNewDesign();
@@ -75,7 +69,7 @@ void BM_AutoAllocateTwentyUnits(benchmark::State& state) {
 BENCHMARK(BM_AutoAllocateTwentyUnits)->Unit(benchmark::kMicrosecond);
 
 void BM_ClearAllCritsFullDesign(benchmark::State& state) {
-    if (!loadShipped()) return state.SkipWithError("no weapons database");
+    if (!LoadShippedWeapons()) return state.SkipWithError("no weapons database");
     gSettings = IniSettings{};
     DesignEditor ed;
     ed.LoadNewDesign();

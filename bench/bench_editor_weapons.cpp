@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchWeapons.h"
 #include "common/Settings.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
@@ -12,14 +13,6 @@
 
 namespace {
 
-// The shipped database beside the executable, loaded once.
-bool loadShipped() {
-    static const bool loaded = [] {
-        gWeapons.clear();
-        return LoadWeaponData(gWeapons);
-    }();
-    return loaded;
-}
 
 // A mixed level-3 design, so that every record of a category is a candidate.
 void newMixedDesign(DesignEditor& ed) {
@@ -37,7 +30,7 @@ int indexOf(const QString& name) {
 }
 
 void BM_RefreshWeapons(benchmark::State& state) {
-    if (!loadShipped()) return state.SkipWithError("no weapons database");
+    if (!LoadShippedWeapons()) return state.SkipWithError("no weapons database");
     DesignEditor ed;
     newMixedDesign(ed);
     ed.equipment.RButShowType.index = int(state.range(0));
@@ -51,7 +44,7 @@ void BM_RefreshWeapons(benchmark::State& state) {
 BENCHMARK(BM_RefreshWeapons)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshSelectedWeapons(benchmark::State& state) {
-    if (!loadShipped()) return state.SkipWithError("no weapons database");
+    if (!LoadShippedWeapons()) return state.SkipWithError("no weapons database");
     DesignEditor ed;
     newMixedDesign(ed);
     const int laser = indexOf(QStringLiteral("Medium Laser"));
@@ -71,7 +64,7 @@ void BM_RefreshSelectedWeapons(benchmark::State& state) {
 BENCHMARK(BM_RefreshSelectedWeapons)->Unit(benchmark::kMicrosecond);
 
 void BM_AddWeaponItems(benchmark::State& state) {
-    if (!loadShipped()) return state.SkipWithError("no weapons database");
+    if (!LoadShippedWeapons()) return state.SkipWithError("no weapons database");
     DesignEditor ed;
     newMixedDesign(ed);
     ed.equipment.RButShowType.Choose(0);

@@ -45,6 +45,26 @@ protected:
         return id;
     }
 
+    // An Inner Sphere level-2 OmniMech whose locked base carries a targeting computer for
+    // three Medium Lasers in the right torso: the one-slot computer in left-torso slot 0 and a
+    // locked slot (CASE) in slot 2, so that the computer has room for 2 slots.
+    void LockedBaseWithComputer(DesignEditor& ed) {
+        Design(ed, 0, 2);
+        Mech& mech = ed.CurrentMech();
+        Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+        for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), 4, i);  // 3 tons: a 1-slot computer
+        mech.Fields().IsOmniMech = true;
+        mech.Fields().OmniBaseLocked = true;
+        mech.Fields().OmniBaseTargSysType = 7;
+        for (MountedWeapon& w : mech.Fields().Weapons) w.BaseOmni = true;
+        MechCritLocation& lt = ed.CritLocation(1);
+        lt.ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS0");
+        lt.ChangeCrit("CASE", 2, false, false, true, true, false, "cCASE");
+        ed.UnallocatedItems().Clear();
+        ed.UpdateAllTonnages(true);
+        ASSERT_EQ(mech.TCSize(), 1);
+    }
+
     // Selects a combo entry by its text (the handler runs).
     static void Pick(ComboModel& combo, const QString& text) {
         const int i = static_cast<int>(combo.items.indexOf(text));

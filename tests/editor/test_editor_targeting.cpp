@@ -178,21 +178,9 @@ TEST_F(TargetingTest, RoomOfTheComputerEndsAtTheFirstLockedSlotAfterIt) {
 // added and every entry ends de-selected.
 TEST_F(TargetingTest, LockedBaseComputerRefusesWeaponsThatOutgrowItsRoom) {
     DesignEditor ed;
-    Design(ed, 0, 2);
+    LockedBaseWithComputer(ed);
     Mech& mech = ed.CurrentMech();
-    Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
-    for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), 4, i);  // 3 tons: a 1-slot computer
-    mech.Fields().IsOmniMech = true;
-    mech.Fields().OmniBaseLocked = true;
-    mech.Fields().OmniBaseTargSysType = 7;
-    for (MountedWeapon& w : mech.Fields().Weapons) w.BaseOmni = true;
-    // The computer in left-torso slot 0, a locked slot after the one below it: room 2.
     MechCritLocation& lt = ed.CritLocation(1);
-    lt.ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS0");
-    lt.ChangeCrit("CASE", 2, false, false, true, true, false, "cCASE");
-    ed.UnallocatedItems().Clear();
-    ed.UpdateAllTonnages(true);
-    ASSERT_EQ(mech.TCSize(), 1);
     ASSERT_EQ(lt.SearchInstances("cTS", 1), 1);
 
     ed.equipment.RButShowType.Choose(0);
