@@ -516,6 +516,8 @@ private:
     // The level-3 options of supercharger, null signature system and improved jump jets
     // hidden, cleared and taken out of the design.
     void dropSuperchargerNssAndImprovedJets();
+    // The titles of the four limb grids for a quad or a biped.
+    void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; an armless design's arms restored.
     void dropTurretsAndArmlessness();
     // Takes a just-added weapon out again, with the message, when it makes the targeting

@@ -88,10 +88,7 @@ void DesignEditor::cmboMechType_Click() {
         setup.cmboPhysicals.enabled = false;
         setup.CBoxPhysicals[0].enabled = false;
         setup.CBoxPhysicals[1].enabled = false;
-        crits.titles[0] = QStringLiteral("Front Left Leg");
-        crits.titles[5] = QStringLiteral("Front Right Leg");
-        crits.titles[2] = QStringLiteral("Rear Left Leg");
-        crits.titles[3] = QStringLiteral("Rear Right Leg");
+        ShowLimbTitles(true);
     } else {
         ChangeLimbLayout(old);
     }
@@ -168,8 +165,13 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
     setup.cmboPhysicals.enabled = true;
     setup.CBoxPhysicals[0].enabled = false;
     setup.CBoxPhysicals[1].enabled = false;
-    crits.titles[0] = QStringLiteral("Left Arm");
-    crits.titles[5] = QStringLiteral("Right Arm");
-    crits.titles[2] = QStringLiteral("Left Leg");
-    crits.titles[3] = QStringLiteral("Right Leg");
+    ShowLimbTitles(false);
+}
+
+// The titles of the four limb grids: front and rear legs of a quad, arms and legs otherwise.
+void DesignEditor::ShowLimbTitles(bool quad) {
+    crits.titles[0] = quad ? QStringLiteral("Front Left Leg") : QStringLiteral("Left Arm");
+    crits.titles[5] = quad ? QStringLiteral("Front Right Leg") : QStringLiteral("Right Arm");
+    crits.titles[2] = quad ? QStringLiteral("Rear Left Leg") : QStringLiteral("Left Leg");
+    crits.titles[3] = quad ? QStringLiteral("Rear Right Leg") : QStringLiteral("Right Leg");
 }

@@ -145,10 +145,7 @@ void DesignEditor::RefreshAllData() {
         setup.CBoxPhysicals[1].enabled = false;
 
         if (mech.MechMoveType() == 1) {
-            crits.titles[0] = QStringLiteral("Front Left Leg");
-            crits.titles[5] = QStringLiteral("Front Right Leg");
-            crits.titles[2] = QStringLiteral("Rear Left Leg");
-            crits.titles[3] = QStringLiteral("Rear Right Leg");
+            ShowLimbTitles(true);
             for (int i = 0; i < 4; ++i) {
                 setup.CBoxLAActs[i].enabled = false;
                 setup.CBoxRAActs[i].enabled = false;
@@ -156,10 +153,7 @@ void DesignEditor::RefreshAllData() {
             setup.cmboPhysicals.enabled = false;
             LimitCriticalSlots(6, 0, 0);
         } else {
-            crits.titles[0] = QStringLiteral("Left Arm");
-            crits.titles[5] = QStringLiteral("Right Arm");
-            crits.titles[2] = QStringLiteral("Left Leg");
-            crits.titles[3] = QStringLiteral("Right Leg");
+            ShowLimbTitles(false);
         }
 
         if (mech.IsOmniMech()) {

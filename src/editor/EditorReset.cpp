@@ -53,10 +53,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         setup.lblLAMEQTonnage.visible = false;
         RefreshAllCrits();
     }
-    crits.titles[0] = QStringLiteral("Left Arm");
-    crits.titles[5] = QStringLiteral("Right Arm");
-    crits.titles[2] = QStringLiteral("Left Leg");
-    crits.titles[3] = QStringLiteral("Right Leg");
+    ShowLimbTitles(false);
     if (withPreferences) SelectPreferredValues(true);
     Mech& mech = CurrentMech();
     const bool leg = mech.MechMoveType() == 1;
