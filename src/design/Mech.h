@@ -25,6 +25,8 @@
 
 class MechWindow;
 class BVDataStore;
+class DrawingSurface;
+struct PrintJobSettings;
 struct WeaponRecord;
 
 // Kinds of special electronics that THasSpecialItem answers for.
@@ -377,6 +379,14 @@ public:
     // The text SaveMUXFile writes (Windows-1252, CR LF lines). Throws on a failure.
     QByteArray MUXFileText() const;
 
+    // ---- Record sheets (print/MechPrint*.cpp) ----
+    // Draws the one-page record sheet on settings.target, reading the slots from the owning
+    // window's grids. With toPrinter the document is ended. False when the page was not
+    // drawn (a failure, reported under "PrintMech", and the document killed).
+    bool PrintMech(PrintJobSettings settings);
+    // Draws the reduced quick record sheet on the target (a preview page).
+    bool PrintPreviewMech(DrawingSurface& target);
+
 private:
     // Chassis tonnages.
     void CalcEngineRating();
@@ -425,6 +435,11 @@ private:
     // Game-server text: the arm (or front leg) sections and the other sections.
     void WriteMUXArmLocation(QByteArray& file, bool isLeft) const;
     void WriteMUXLocation(QByteArray& file, qint16 location) const;
+
+    // Record sheet sections (print/MechPrint*.cpp): each restores the surface state it got.
+    // The armor diagrams hand back the Y below them in bottomY.
+    void PrintStandardArmor(DrawingSurface& target, qint32& bottomY);
+    void PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint32& bottomY);
 
     MechFields f_;
     MechWindow* parentWindow_ = nullptr;

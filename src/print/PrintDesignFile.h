@@ -1,0 +1,26 @@
+#pragma once
+// Prints the record sheet of a design file that is not the main window's design: the
+// file is opened on a DesignEditor of its own (not quiet: its slots are laid into that
+// editor's grids, and the open's messages go through the services), switched to a named
+// OmniMech configuration, handed to the caller to copy campaign damage in, printed and
+// released. Used by the search results, the batch printing and the unit printing.
+
+#include <QString>
+#include <functional>
+
+#include "print/PrintJobSettings.h"
+
+class Mech;
+class DrawingSurface;
+
+enum class PrintFileOutcome {
+    Printed,       // the sheet was drawn (and, with toPrinter, the document ended)
+    OpenFailed,    // the file did not open; nothing was printed
+    NoSuchConfig,  // the design holds no configuration of that name; nothing was printed
+    PrintFailed,   // the sheet failed while drawing (reported under "PrintMech")
+};
+
+// configName: empty to print the design as it opened. prepare: called with the opened
+// (and switched) design before the sheet is drawn. settings.target is replaced by target.
+PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
+                                 DrawingSurface& target, const std::function<void(Mech&)>& prepare = {});
