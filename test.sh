@@ -3,7 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/setup-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# CI never runs the benchmarks: there they are only compiled, without optimisation.
+bench_check=OFF
+[ "${CI:-}" = "true" ] && bench_check=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_BENCH_COMPILE_CHECK=$bench_check >/dev/null
 cmake --build build --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # Every suite runs its tests in a random order; the seed is printed, so a failure repeats

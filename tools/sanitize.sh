@@ -2,7 +2,7 @@
 # Builds the core library, every test suite and the fuzz targets with AddressSanitizer and
 # UndefinedBehaviorSanitizer in their own build folder (clang, build-san/), runs every suite
 # offscreen, then every fuzz target over its seed corpus (fuzz/corpus/<target>/) for
-# FUZZ_SECONDS seconds (60). Fails on a failing test, on any sanitizer report and on any
+# FUZZ_SECONDS seconds (60), all targets at once. Fails on a failing test, on any sanitizer report and on any
 # fuzz finding (crash, content check, leak, timeout).
 #
 #   tools/sanitize.sh                    everything (what .ci/run does after ./test.sh)
@@ -58,17 +58,14 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     "$build/bin/$t" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$logs/$t-" "$scratch" "fuzz/corpus/$t" >"$logs/$t.log" 2>&1
   }
+  # All targets run side by side, whatever the number of cores: the fuzzing takes
+  # FUZZ_SECONDS in all, and each target gets its share of the machine.
   pids=()
   names=()
   for t in "${targets[@]}"; do
     run "$t" &
     pids+=($!)
     names+=("$t")
-    if [ "${#pids[@]}" -ge "$jobs" ]; then
-      wait "${pids[0]}" || { echo "FAILED: ${names[0]}"; status=1; }
-      pids=("${pids[@]:1}")
-      names=("${names[@]:1}")
-    fi
   done
   for i in "${!pids[@]}"; do
     wait "${pids[$i]}" || { echo "FAILED: ${names[$i]}"; status=1; }
