@@ -240,10 +240,10 @@ TEST_F(CentralRefreshTest, NameAndModelClearTheSavedFlagWithoutARefresh) {
     ed.setup.txtName.SetText("L");
     EXPECT_FALSE(ed.IsSaved());
     ed.SetSaved(true);
-    ed.setup.txtRef.SetText("LCT-1V");
+    ed.setup.txtRef.SetText("SKT-1V");
     EXPECT_FALSE(ed.IsSaved());
     EXPECT_EQ(ed.CurrentMech().MechName(), "L");
-    EXPECT_EQ(ed.CurrentMech().MechModel(), "LCT-1V");
+    EXPECT_EQ(ed.CurrentMech().MechModel(), "SKT-1V");
     EXPECT_EQ(ed.StatusPanelText("colTotalTonnage"), tons);
 
     // Fractional accounting runs its refresh even while IsBusy holds the other handlers.
