@@ -165,7 +165,8 @@ TEST_F(WeaponListsTest, DetailsTexts) {
         {"long range", [](WeaponRecord& r) { r.long_ = 21; }, 8, "21"},
         {"no shots", [](WeaponRecord& r) { r.shotsperton = -1; }, 11, "-"},
         {"no cost", [](WeaponRecord& r) { r.cost = 0; }, 13, "-"},
-        {"cost", [](WeaponRecord& r) { r.cost = 1250000; }, 13, "1250000"},
+        {"cost", [](WeaponRecord& r) { r.cost = 1250000; }, 13, "1,250,000"},
+        {"cost under a thousand", [](WeaponRecord& r) { r.cost = 950; }, 13, "950"},
         {"not spreadable", [](WeaponRecord& r) { r.spreadablecrits = false; }, 12, "No"},
         {"spreadable", [](WeaponRecord& r) { r.spreadablecrits = true, r.spreadtype = 0; }, 12, "Yes"},
         {"spreadable, no arms", [](WeaponRecord& r) { r.spreadablecrits = true, r.spreadtype = 1; }, 12,
@@ -197,6 +198,12 @@ TEST_F(WeaponListsTest, ClickingAnEntryShowsItsDetails) {
     ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(id));
     ed.LBoxSelEQ_Click();
     EXPECT_EQ(ed.equipment.details.name, "Medium Laser");
+
+    // A new design starts the panel blank, as at start-up.
+    ed.NewDesign();
+    EXPECT_EQ(ed.equipment.details.name, "");
+    for (int i = 0; i < WeaponDetailsModel::kValueCount; ++i)
+        EXPECT_EQ(ed.equipment.details.values[size_t(i)], "*") << i;
 }
 
 struct EntryCase {
