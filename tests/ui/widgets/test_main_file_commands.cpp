@@ -103,7 +103,7 @@ TEST_F(FileCommandsTest, ProposedFileNames) {
         {"Skitra", "", " Skitra"},
         {"Skitra", "SKT-1V", "SKT-1V Skitra"},
         // A separator in the texts never makes the offered name a path.
-        {"Orvik/Prime", "OR7\D", "OR7-D Orvik-Prime"},
+        {"Orvik/Prime", "OR7\\D", "OR7-D Orvik-Prime"},
     };
     frmMain& w = makeWindow();
     for (const Case& c : cases) {
