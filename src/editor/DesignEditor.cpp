@@ -144,6 +144,8 @@ void DesignEditor::LoadNewDesign() {
 
 void DesignEditor::NewDesign() {
     ResetAllData(true);
+    // The details panel speaks of the design's equipment: a new design starts it blank.
+    equipment.details = WeaponDetailsModel();
     SetSaved(true);
     SetCaption(AppTitle());
     changed(EditorPane::All);

@@ -150,6 +150,9 @@ public:
     QString StatusPanelText(const QString& key) const { return statusTexts_.value(key); }
     static QString StatusPanelToolTip(const QString& key);
     static const QStringList& StatusPanelKeys();
+    // The widest text a status-bar panel is expected to show (the window sizes the panel for
+    // it once, so that the bar does not change width as the totals change).
+    static QString StatusPanelWidestText(const QString& key);
     // True while the design weighs more than its tonnage (the window blinks its warning).
     bool IsOverweight() const { return overweight_; }
 

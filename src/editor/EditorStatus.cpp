@@ -39,6 +39,21 @@ QString DesignEditor::StatusPanelToolTip(const QString& key) {
     return tips.value(key);
 }
 
+QString DesignEditor::StatusPanelWidestText(const QString& key) {
+    // Digits share one width in the fonts in use; "8" stands for any digit. The figures
+    // reach well past what a design of 100 tons carries, overweight designs included.
+    static const QMap<QString, QString> widest = {
+        {QStringLiteral("colTotalTonnage"), QStringLiteral("Tons: 888.88 ")},
+        {QStringLiteral("colFreeTonnage"), QStringLiteral("Free Tons: -888.88 ")},
+        {QStringLiteral("colMaxHeat"), QStringLiteral("Max Heat: 888 ")},
+        {QStringLiteral("colHeatDissipate"), QStringLiteral("Heat Dissipation: 888 ")},
+        {QStringLiteral("colFreeSlots"), QStringLiteral("Crits Free: 88 (-888) ")},
+        {QStringLiteral("colBV"), QStringLiteral("BV: 88,888 ")},
+        {QStringLiteral("colCost"), QStringLiteral("Cost: 888,888,888 ")},
+    };
+    return widest.value(key);
+}
+
 void DesignEditor::GenTotalCostAndBV() {
     DebugTrace(QStringLiteral("Processing: GenTotalCostAndBV"));
     Mech& mech = CurrentMech();

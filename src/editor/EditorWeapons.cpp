@@ -114,7 +114,8 @@ void DesignEditor::ShowWeaponDetails(int weaponIndex) {
     else if (rec.spreadtype == 1)
         d.values[12] = QStringLiteral("Yes (no arms)");
     d.values[10] = rec.bv <= 0 ? none : NumberText(rec.bv);
-    d.values[13] = rec.cost <= 0 ? none : QString::number(rec.cost);
+    // Grouped in thousands, as every other cost the program shows.
+    d.values[13] = rec.cost <= 0 ? none : FormatThousands(rec.cost);
     if (rec.damage <= 0)
         d.values[15] = none;
     else if (rec.damagetype != QLatin1String("-1"))

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -73,11 +74,20 @@ MsgResult QtUiServices::message(const MessageRequest& request) {
 
 std::optional<QString> QtUiServices::inputBox(const QString& prompt, const QString& title,
                                               const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parentWidget(), title.isEmpty() ? AppTitle() : title,
-                                               prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    QInputDialog dialog(parentWidget());
+    dialog.setWindowTitle(title.isEmpty() ? AppTitle() : title);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    // A long prompt wraps in a box about sixty characters wide, rather than stretching the
+    // box (and its text field, which takes a short name) across the screen.
+    if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
+    const int width = dialog.fontMetrics().horizontalAdvance(QString(60, QLatin1Char('x')));
+    dialog.setMinimumWidth(width);
+    const int height = dialog.heightForWidth(width);
+    dialog.resize(width, height > 0 ? height : dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 QString QtUiServices::openFileDialog(const FileDialogRequest& request) {

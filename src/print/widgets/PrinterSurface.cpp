@@ -7,6 +7,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "common/UiServices.h"
 #include "print/PrinterChoice.h"
@@ -44,12 +45,24 @@ PrinterSurface::~PrinterSurface() {
 
 std::shared_ptr<PrinterSurface> PrinterSurface::Choose(const QString& title, QWidget* parent) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    SetPrintMargins(*printer);
     QPrintDialog dialog(printer.get(), parent != nullptr ? parent : QApplication::activeWindow());
     if (!title.isEmpty()) dialog.setWindowTitle(title);
     // Every printout prints its whole document: no page range is offered.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return std::make_shared<PrinterSurface>(std::move(printer));
+}
+
+void PrinterSurface::SetPrintMargins(QPrinter& printer) {
+    constexpr double kQuarterInchPoints = 18.0;
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF least = layout.minimumMargins();
+    const QMarginsF margins(
+        std::max(kQuarterInchPoints, least.left()), std::max(kQuarterInchPoints, least.top()),
+        std::max(kQuarterInchPoints, least.right()), std::max(kQuarterInchPoints, least.bottom()));
+    printer.setPageMargins(margins, QPageLayout::Point);
 }
 
 void PrinterSurface::dropPdf() {

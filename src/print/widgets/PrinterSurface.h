@@ -28,6 +28,11 @@ public:
     // the surface of the chosen printer, or nullptr when the user cancels.
     static std::shared_ptr<PrinterSurface> Choose(const QString& title, QWidget* parent = nullptr);
 
+    // Gives a printer the margins a printout keeps from the paper's edge: a quarter of an
+    // inch, or the printer's own (unprintable) margins where they are wider. The print
+    // dialog shows them and lets the user change them.
+    static void SetPrintMargins(QPrinter& printer);
+
 protected:
     QPaintDevice* openDevice() override;
     void startNewPage() override;

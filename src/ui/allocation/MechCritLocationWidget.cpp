@@ -3,12 +3,14 @@
 #include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "common/widgets/ColorMapping.h"
@@ -69,9 +71,12 @@ QSize MechCritLocationWidget::sizeHint() const {
 }
 
 QSize MechCritLocationWidget::minimumSizeHint() const {
-    // Room for the brackets and a few characters of every caption.
-    return QSize(TwipsToPixelsX(MechCritLocation::kSlotLeft + 900, screen()),
-                 TwipsToPixelsY(grid_.ControlHeight(), screen()));
+    // Room for the brackets and a common long caption whole ("Machine Gun Ammo"): the
+    // slot is the control less 150 twips, its caption is drawn 3 pixels inside it.
+    const int caption = QFontMetrics(ToQFont(grid_.SlotFont())).horizontalAdvance(kWidthCaption) + 4;
+    const int width = std::max(TwipsToPixelsX(MechCritLocation::kSlotLeft + 900, screen()),
+                               TwipsToPixelsX(150, screen()) + caption);
+    return QSize(width, TwipsToPixelsY(grid_.ControlHeight(), screen()));
 }
 
 void MechCritLocationWidget::fitHeight() {

@@ -41,6 +41,8 @@ public:
     QRect ToPixels(const TwipRect& twips) const;
     // The label of a slot in pixels.
     QRect SlotPixelRect(int index) const { return ToPixels(grid_.SlotRect(index)); }
+    // The caption the grid's least width still shows whole.
+    static constexpr const char* kWidthCaption = "Machine Gun Ammo";
 
     static QFont ToQFont(const CritFont& font);
 

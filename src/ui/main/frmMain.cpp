@@ -3,14 +3,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -112,16 +115,16 @@ void frmMain::buildStatusBar() {
     sbarMain->setObjectName(QStringLiteral("sbarMain"));
     sbarMain->setSizeGripEnabled(false);
     for (const QString& key : DesignEditor::StatusPanelKeys()) {
+        // Each panel is sized once for the widest text it is expected to show, so that the
+        // bar, and the window, keep their width as the totals change.
         auto* label = new QLabel(editor_.StatusPanelText(key), sbarMain);
         label->setObjectName(key);
         label->setToolTip(DesignEditor::StatusPanelToolTip(key));
         label->setFrameShape(QFrame::StyledPanel);
-        label->setMinimumWidth(label->sizeHint().width());
-        // Panels size to their text so that no total is cut off.
         sbarMain->addWidget(label);
         panels_.insert(key, label);
     }
-    FitToContents();
+    sizeStatusPanels();
     timerWeight = new QTimer(this);
     timerWeight->setObjectName(QStringLiteral("timerWeight"));
     timerWeight->setInterval(750);
@@ -157,7 +160,45 @@ void frmMain::Move(double left, double top, double width, double height) {
     // The client area is the twips size at the screen's resolution, but never smaller than
     // what the panes, menus and status bar need to show their texts whole.
     QSize wanted(TwipsToPixelsX(width, s), TwipsToPixelsY(height, s));
-    resize(wanted.expandedTo(minimumSizeHint()));
+    // Nor smaller than what shows every pane's controls without scrolling, at any rules
+    // level, as far as the screen allows.
+    QSize whole = WholePanesSize();
+    if (s != nullptr)
+        whole = whole.boundedTo(s->availableGeometry().size() - (frameGeometry().size() - size()));
+    resize(wanted.expandedTo(minimumSizeHint()).expandedTo(whole));
+}
+
+QSize frmMain::WholePanesSize() {
+    return view_->measureWithWholePanes([this] { return minimumSizeHint(); });
+}
+
+void frmMain::sizeStatusPanels() {
+    // A hidden label made like the panels measures the texts (a panel's own size hint
+    // cannot serve: it never falls below the minimum set here).
+    QLabel measure(sbarMain);
+    measure.setVisible(false);
+    measure.setFrameShape(QFrame::StyledPanel);
+    bool changed = false;
+    for (auto it = panels_.cbegin(); it != panels_.cend(); ++it) {
+        QLabel* panel = it.value();
+        measure.setFont(panel->font());
+        measure.ensurePolished();
+        measure.setText(DesignEditor::StatusPanelWidestText(it.key()));
+        const int widest = measure.sizeHint().width();
+        measure.setText(panel->text());
+        // A text beyond the widest expected one still shows whole.
+        const int wanted = std::max(widest, measure.sizeHint().width());
+        if (panel->minimumWidth() == wanted) continue;
+        panel->setMinimumWidth(wanted);
+        changed = true;
+    }
+    if (changed) FitToContents();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    // The panels' font is settled once the window is shown.
+    sizeStatusPanels();
+    QMainWindow::showEvent(event);
 }
 
 void frmMain::FitToContents() {
@@ -185,10 +226,8 @@ void frmMain::showStatus() {
         const QString text = editor_.StatusPanelText(it.key());
         if (panel->text() == text) continue;
         panel->setText(text);
-        // A panel is never narrower than its text; the window grows when the panels need it.
-        panel->setMinimumWidth(panel->sizeHint().width());
     }
-    FitToContents();
+    sizeStatusPanels();
     lblSaved->setText(editor_.SavedText());
     // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
     lblSaved->setStyleSheet(editor_.IsSaved() ? QStringLiteral("color: #00ff00;") : QStringLiteral("color: #ff0000;"));

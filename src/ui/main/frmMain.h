@@ -39,6 +39,9 @@ public:
     // Places the window; all four values in twips at the resolution of its screen. Left
     // and top place the frame, width and height the client area.
     void Move(double left, double top, double width, double height);
+    // The least window size at which every pane shows all its controls without scrolling,
+    // at every rules level (Move gives the window this size where the screen allows).
+    QSize WholePanesSize();
 
     // The design editor the window shows.
     DesignEditor& Editor() { return editor_; }
@@ -101,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Form_Load and Form_Unload.
@@ -123,6 +127,9 @@ private:
     bool WriteMechFile(const QString& fileName);
     // Widens or heightens the window when its texts need more room than it has.
     void FitToContents();
+    // Sizes each status panel for the widest text it is expected to show (or its present
+    // text, when that is wider) in the font it has now; FitToContents when a width changed.
+    void sizeStatusPanels();
 
     DesignEditor editor_;
     QMap<QString, QLabel*> panels_;

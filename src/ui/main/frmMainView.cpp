@@ -35,15 +35,19 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     setupScroll->setFrameShape(QFrame::NoFrame);
     setupPane_ = new SetupPane(editor_);
     setupScroll->setWidget(setupPane_);
+    scrollPanes_.append(setupScroll);
     tabs_->addTab(setupScroll, QStringLiteral("Setup Mech"));
     armorPane_ = new ArmorPaneWidget(editor_.armorPane);
     auto* armorScroll = new QScrollArea();
     armorScroll->setFrameShape(QFrame::NoFrame);
     armorScroll->setWidget(armorPane_);
+    scrollPanes_.append(armorScroll);
     tabs_->addTab(armorScroll, QStringLiteral("Armor and Internals"));
     equipmentTab_ = new EquipmentTab(editor_);
     tabs_->addTab(equipmentTab_, QStringLiteral("Select Equipment"));
-    tabs_->addTab(buildCritPane(), QStringLiteral("Allocate Equipment"));
+    auto* critScroll = static_cast<QScrollArea*>(buildCritPane());
+    scrollPanes_.append(critScroll);
+    tabs_->addTab(critScroll, QStringLiteral("Allocate Equipment"));
     chartTab_ = new ChartTab(editor_.chart);
     tabs_->addTab(chartTab_, QStringLiteral("Charts"));
     historyView_ = new HistoryPaneView(editor_.history, editor_, [this] { return editor_.IsSaved(); });
@@ -67,6 +71,53 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     flags->addStretch(1);
     flags->addWidget(lblSaved_);
     layout->addLayout(flags);
+}
+
+namespace {
+
+void invalidateLayouts(QWidget* top) {
+    for (QWidget* w : top->findChildren<QWidget*>())
+        if (w->layout() != nullptr) w->layout()->invalidate();
+    // Up to the window: the layouts and the size hints the parents' layouts keep of each
+    // widget (updateGeometry).
+    for (QWidget* w = top; w != nullptr; w = w->parentWidget()) {
+        w->updateGeometry();
+        if (w->layout() != nullptr) w->layout()->invalidate();
+    }
+}
+
+// The size a pane asks for with every control it holds shown: the controls hidden now are
+// shown for the measurement and hidden again.
+QSize wholeSizeHint(QWidget* pane) {
+    QList<QWidget*> hidden;
+    for (QWidget* w : pane->findChildren<QWidget*>())
+        if (!w->isWindow() && w->isHidden()) hidden.append(w);
+    for (QWidget* w : hidden) w->setVisible(true);
+    invalidateLayouts(pane);
+    // A pane laid out by hand (the armor pane) gives its room as its minimum size.
+    const QSize size = pane->sizeHint().expandedTo(pane->minimumSizeHint()).expandedTo(pane->minimumSize());
+    for (QWidget* w : hidden) w->setVisible(false);
+    invalidateLayouts(pane);
+    return size;
+}
+
+}  // namespace
+
+QSize frmMainView::measureWithWholePanes(const std::function<QSize()>& measure) {
+    // Each scrolling pane is held at its whole size while the view's minimum is taken.
+    QList<QSize> kept;
+    for (QScrollArea* area : std::as_const(scrollPanes_)) {
+        kept.append(area->minimumSize());
+        const int frame = 2 * area->frameWidth();
+        area->setMinimumSize(wholeSizeHint(area->widget()) + QSize(frame, frame));
+        invalidateLayouts(area);
+    }
+    const QSize size = measure();
+    for (int i = 0; i < scrollPanes_.size(); ++i) {
+        scrollPanes_[i]->setMinimumSize(kept[i]);
+        invalidateLayouts(scrollPanes_[i]);
+    }
+    return size;
 }
 
 QWidget* frmMainView::buildCritPane() {

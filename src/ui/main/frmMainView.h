@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "editor/DesignEditor.h"
 
@@ -18,6 +19,7 @@ class ChartTab;
 class EquipmentTab;
 class ModelBinder;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class SetupPane;
 class UnallocatedItemsPane;
@@ -32,6 +34,12 @@ public:
     QLabel* overweightLabel() const { return lblOverweight_; }
     ArmorPaneWidget* armorPane() const { return armorPane_; }
     SetupPane* setupPane() const { return setupPane_; }
+
+    // Measures (typically the window's minimum size) while every scrolling pane asks for
+    // the room that shows all its controls without scrolling, counting the controls that
+    // the present rules level, tech base or chassis hides (so that the size holds at every
+    // level); the panes ask for no more than before afterwards.
+    QSize measureWithWholePanes(const std::function<QSize()>& measure);
 
 public slots:
     // Redraws a pane (or every pane) from the models.
@@ -48,6 +56,8 @@ private:
 
     DesignEditor& editor_;
     QTabWidget* tabs_ = nullptr;
+    // The panes that scroll when the window is smaller than they are.
+    QList<QScrollArea*> scrollPanes_;
     QLabel* lblSaved_ = nullptr;
     QLabel* lblOverweight_ = nullptr;
     SetupPane* setupPane_ = nullptr;

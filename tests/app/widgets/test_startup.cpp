@@ -95,8 +95,12 @@ TEST_F(StartupTest, StartsWithLogSplashAndMainWindow) {
     EXPECT_EQ(window.windowTitle(), "The Quorvalindrex");
     // Placed at the default position, 9240 x 7365 twips.
     EXPECT_EQ(window.pos(), QPoint(TwipsToPixelsX(1000), TwipsToPixelsY(2000)));
-    // (widened where a Linux font needs more room for the window's texts)
-    EXPECT_EQ(window.size(), QSize(TwipsToPixelsX(9240), TwipsToPixelsY(7365)).expandedTo(window.minimumSizeHint()));
+    // (widened where a Linux font needs more room for the window's texts, and enlarged, as
+    // far as the screen allows, until every pane shows all its controls)
+    const QSize least =
+        QSize(TwipsToPixelsX(9240), TwipsToPixelsY(7365)).expandedTo(window.minimumSizeHint());
+    EXPECT_GE(window.width(), least.width());
+    EXPECT_GE(window.height(), least.height());
     EXPECT_EQ(gLastDir, folder.path() + "/");
 
     // The data loaded, the splash gone.
@@ -225,7 +229,7 @@ TEST_F(StartupTest, RecentFilesMenuFollowsTheList) {
     EXPECT_EQ(settings.get("Boot/Main/Recent3").toString(), "/m/a.zqm");
 
     // Long paths are shortened in the menu; the entry keeps its full path.
-    const QString longPath = "/home/someone/mechs/assault/AS7-D Atlas.zqm";  // 43 characters
+    const QString longPath = "/home/someone/mechs/assault/OR7-D Orvik.zqm";  // 43 characters
     window.AddToMRU(longPath);
     ASSERT_EQ(window.mnuFileRecent.first()->data().toString(), longPath);
     EXPECT_EQ(window.mnuFileRecent.first()->text(), "&1. " + longPath.left(14) + "..." + longPath.right(14));

@@ -227,3 +227,21 @@ TEST(QtSurfaces, ImageSurfaceReportsAPictureThatCannotBeRead) {
     EXPECT_EQ(QColor(s.PageImage(0).pixel(20, 20)), QColor(Qt::red));
     EXPECT_EQ(QColor(s.PageImage(0).pixel(5, 5)), QColor(Qt::white));
 }
+
+// A printout keeps a quarter of an inch from the paper's edge (Qt's own default is 10
+// points): the surface's printable area is the page less those margins.
+TEST(QtSurfaces, PrintersGetQuarterInchMargins) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    PrinterSurface::SetPrintMargins(*printer);
+    const QMarginsF m = printer->pageLayout().margins(QPageLayout::Point);
+    EXPECT_DOUBLE_EQ(m.left(), 18.0);
+    EXPECT_DOUBLE_EQ(m.top(), 18.0);
+    EXPECT_DOUBLE_EQ(m.right(), 18.0);
+    EXPECT_DOUBLE_EQ(m.bottom(), 18.0);
+    const PrinterSurface surface(std::move(printer));
+    // Letter: 8.5 by 11 inches, 1440 twips an inch, less half an inch each way.
+    EXPECT_NEAR(surface.ScaleWidth(), 8.0 * 1440, 1.0);
+    EXPECT_NEAR(surface.ScaleHeight(), 10.5 * 1440, 1.0);
+}

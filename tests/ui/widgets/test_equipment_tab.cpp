@@ -101,6 +101,7 @@ TEST_F(EquipmentTabTest, AddButtonAndEnterInTheSearchBoxAddTheSelectedEntries) {
     QApplication::processEvents();
     EXPECT_EQ(w.findChild<QLabel*>("lblWeaponDescName")->text(), "Medium Laser");
     EXPECT_EQ(w.findChild<QLabel*>("lblWeaponData3")->text(), "1 tons");
+    EXPECT_EQ(w.findChild<QLabel*>("lblWeaponData13")->text(), "40,000");
     w.findChild<QPushButton*>("PButAddWeapon")->click();
     QApplication::processEvents();
     EXPECT_EQ(mounted(w), QStringList({"Medium Laser"}));
@@ -167,4 +168,19 @@ TEST_F(EquipmentTabTest, ClearAsksAndNoLeavesTheEquipment) {
     QApplication::processEvents();
     EXPECT_TRUE(mounted(w).isEmpty());
     EXPECT_EQ(selected->count(), 0);
+}
+
+TEST_F(EquipmentTabTest, FileNewLeavesNoWeaponInTheDetails) {
+    frmMain& w = openTab();
+    auto* avail = w.findChild<QListWidget*>("LBoxAvailEQ");
+    avail->setCurrentRow(3);
+    emit avail->itemClicked(avail->item(3));
+    QApplication::processEvents();
+    ASSERT_EQ(w.findChild<QLabel*>("lblWeaponDescName")->text(), "PPC");
+    ui.services.messageAnswers = {MsgResult::No};  // the design is not saved: drop it
+    w.mnuFileNew->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(w.findChild<QLabel*>("lblWeaponDescName")->text(), "");
+    EXPECT_EQ(w.findChild<QLabel*>("lblWeaponData3")->text(), "*");
+    EXPECT_EQ(w.findChild<QLabel*>("lblWeaponData13")->text(), "*");
 }

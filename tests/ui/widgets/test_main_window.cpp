@@ -1,6 +1,10 @@
 // The main window's own part: its load, the saved label, closing, the status bar, menus.
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -10,6 +14,7 @@
 #include "common/Numbers.h"
 #include "common/widgets/Twips.h"
 #include "rules/Vocabulary.h"
+#include "ui/allocation/MechCritLocationWidget.h"
 
 TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
     frmMain& w = makeWindow();
@@ -72,9 +77,9 @@ TEST_F(MainWindowTest, SavedFlagAndItsLabel) {
     w.Editor().UpdateAllTonnages(false);
     EXPECT_FALSE(w.Editor().IsSaved());
     w.Editor().SetSaved(true);
-    w.Editor().setup.txtName.SetText("Wasp");
+    w.Editor().setup.txtName.SetText("Brim");
     EXPECT_FALSE(w.Editor().IsSaved());
-    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Wasp");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Brim");
     // While a file is applied the refresh changes nothing.
     w.Editor().SetSaved(true);
     w.Editor().SetIsLoadingFile(true);
@@ -109,7 +114,7 @@ TEST_F(MainWindowTest, ClosingAnUnsavedDesignAsksAndKeepsTheWindowUnlessTheUserA
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(settings.get("Boot/Main/Top").isValid());
     EXPECT_EQ(logLines().size(), 1);
-    EXPECT_TRUE(w.Editor().CurrentMech().MechName() == "Locust");
+    EXPECT_TRUE(w.Editor().CurrentMech().MechName() == "Skitra");
 
     // No: the position and the last folder are stored and the log is closed.
     gLastDir = "/mechs/";
@@ -255,4 +260,96 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAtTheDefaultWidth) {
                 << panels[i]->text().toStdString() << " / " << panels[j]->text().toStdString();
     // The window cannot be made so narrow that the panels would overlap.
     EXPECT_GE(w.minimumWidth(), w.sbarMain->minimumSizeHint().width());
+}
+
+// The panels are sized once for their widest expected texts: a new light design and an
+// overweight, expensive assault design show in a window of the same width, every text whole.
+TEST_F(MainWindowTest, TheStatusBarKeepsItsWidthAsTheTotalsGrow) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.show();
+    QCoreApplication::processEvents();
+    const int width = w.width();
+    QMap<QString, int> widths;
+    for (const QString& key : DesignEditor::StatusPanelKeys())
+        widths.insert(key, w.sbarMain->findChild<QLabel*>(key)->width());
+
+    Mech& mech = w.Editor().CurrentMech();
+    mech.SetTonnage(100);
+    mech.SetWalking(3);
+    mech.SetHSCount(40);
+    int laser = -1;
+    for (int i = 0; i < gGetWeaponCount() && laser < 0; ++i)
+        if (const WeaponRecord* r = gFindWeaponRecord(i); r && r->name == "Large Laser") laser = i;
+    ASSERT_GE(laser, 0);
+    for (int i = 0; i < 20; ++i) {
+        qint16 id = 0;
+        mech.AddWeapon(qint16(laser), true, id);
+    }
+    w.Editor().UpdateAllTonnages(true);
+    QCoreApplication::processEvents();
+    ASSERT_LT(mech.FreeTonnage(), -10.0);
+    ASSERT_GE(mech.MaxHeat(), 100);
+    ASSERT_GE(mech.TotalCost(), 10'000'000.0);
+    EXPECT_EQ(w.width(), width);
+    for (const QString& key : DesignEditor::StatusPanelKeys()) {
+        const QLabel* panel = w.sbarMain->findChild<QLabel*>(key);
+        EXPECT_EQ(panel->width(), widths.value(key)) << panel->text().toStdString();
+        EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
+    }
+}
+
+// At the size the window takes where the screen allows, the panes that would scroll
+// ("Setup Mech", "Armor and Internals", "Allocate Equipment") show all their controls at
+// every rules level and tech base. (The test screen is smaller than a desktop's, so the
+// window is given that size itself.)
+TEST_F(MainWindowTest, TheDefaultSizeShowsEveryPaneWithoutScrolling) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    const QSize whole = w.WholePanesSize();
+    EXPECT_GE(w.width(), std::min(whole.width(), w.screen()->availableGeometry().width()));
+    EXPECT_GE(w.height(), std::min(whole.height(), w.screen()->availableGeometry().height()));
+    w.resize(w.size().expandedTo(whole));
+    w.show();
+    QCoreApplication::processEvents();
+    const QSize size = w.size();
+    for (const char* techBase : {"Inner Sphere", "Clan", "Mixed (IS Chassis)"}) {
+        for (const char* level : {"1", "2", "3"}) {
+            if (!pick(w, "cmboTechBase", techBase)) continue;
+            if (!pick(w, "cmboTechLevel", level)) continue;  // level 1 is offered for the Inner Sphere only
+            for (int tab : {0, 1, 3}) {
+                w.SSTab1->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                auto* area = qobject_cast<QScrollArea*>(w.SSTab1->currentWidget());
+                ASSERT_NE(area, nullptr) << tab;
+                EXPECT_FALSE(area->verticalScrollBar()->isVisible())
+                    << techBase << " level " << level << " tab " << tab;
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+                    << techBase << " level " << level << " tab " << tab;
+            }
+        }
+    }
+    EXPECT_EQ(w.size(), size) << "the window keeps its size";
+}
+
+// "Machine Gun Ammo" shows whole in a slot of every grid at the default size, and in the
+// narrowest window too.
+TEST_F(MainWindowTest, TheSlotGridsShowMachineGunAmmoWhole) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.SSTab1->setCurrentIndex(3);
+    w.show();
+    QCoreApplication::processEvents();
+    for (const QSize& size : {w.size(), QSize(w.minimumWidth(), w.height())}) {
+        w.resize(size);
+        QCoreApplication::processEvents();
+        const QList<MechCritLocationWidget*> grids = w.findChildren<MechCritLocationWidget*>();
+        ASSERT_EQ(grids.size(), 8);
+        for (MechCritLocationWidget* grid : grids) {
+            const QFontMetrics metrics(MechCritLocationWidget::ToQFont(grid->Grid().SlotFont()));
+            // The caption is drawn 1 pixel in from the slot's left edge and 2 from its right.
+            EXPECT_GE(grid->SlotPixelRect(0).width() - 3, metrics.horizontalAdvance("Machine Gun Ammo"))
+                << grid->objectName().toStdString() << " at width " << size.width();
+        }
+    }
 }
