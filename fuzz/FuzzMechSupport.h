@@ -271,8 +271,8 @@ inline QByteArray SampleHistory() {
     HistoryRecord record;
     for (int i = 0; i < kHistoryTextCount; ++i) record.Texts[size_t(i)] = QStringLiteral("History text %1").arg(i);
     record.WeaponManufacturers.resize(2);
-    record.WeaponManufacturers.items[0] = {1, 0, QStringLiteral("Martell")};
-    record.WeaponManufacturers.items[1] = {4, 3, QStringLiteral("Imperator")};
+    record.WeaponManufacturers.items[0] = {1, 0, QStringLiteral("Ostrell")};
+    record.WeaponManufacturers.items[1] = {4, 3, QStringLiteral("Vastorine")};
     return HistoryFileBytes(record);
 }
 

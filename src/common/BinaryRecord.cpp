@@ -20,6 +20,9 @@ template <typename U>
 void encodeLittle(char* bytes, U v) {
     for (std::size_t i = 0; i < sizeof(U); ++i) bytes[i] = char((v >> (8 * i)) & 0xFF);
 }
+// The piece size for reading past what a file said it held.
+constexpr qint64 kReadPiece = 64 * 1024;
+
 }  // namespace
 
 bool BinaryReader::fromFile(const QString& path, BinaryReader& out, QString* error) {
@@ -28,11 +31,20 @@ bool BinaryReader::fromFile(const QString& path, BinaryReader& out, QString* err
         if (error) *error = file.errorString();
         return false;
     }
-    if (file.size() > kMaxFileSize) {
+    const qint64 size = file.size();
+    if (size > kMaxFileSize) {
         if (error) *error = QStringLiteral("file too large");
         return false;
     }
-    QByteArray bytes = file.read(kMaxFileSize + 1);
+    // A buffer the size of what the file holds; read(kMaxFileSize) would reserve the whole
+    // limit for every small data file. A file that grew meanwhile (or a device without a
+    // size) is read on in pieces, still never past the limit.
+    QByteArray bytes = file.read(size);
+    while (bytes.size() <= kMaxFileSize) {
+        const QByteArray more = file.read(std::min<qint64>(kReadPiece, kMaxFileSize + 1 - bytes.size()));
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
     if (bytes.size() > kMaxFileSize) {
         if (error) *error = QStringLiteral("file too large");
         return false;

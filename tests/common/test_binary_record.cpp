@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/BinaryRecord.h"
 #include "support/TestSupport.h"
@@ -334,4 +335,31 @@ TEST(BinaryRecord, FromFile) {
     ASSERT_TRUE(folder.write("a.bin", hex("0700")));
     ASSERT_TRUE(BinaryReader::fromFile(folder.file("a.bin"), r));
     EXPECT_EQ(r.readInt16(), 7);
+    EXPECT_TRUE(r.atEnd()) << "the reader holds what the file holds";
+}
+
+// A file one byte above the limit is refused without being read (the file is sparse: it
+// takes no room on the disk).
+TEST(BinaryRecord, FromFileRefusesAFileAboveTheLimit) {
+    TempAppFolder folder;
+    const QString over = folder.file("over.bin");
+    {
+        QFile f(over);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(BinaryReader::kMaxFileSize + 1));
+    }
+    BinaryReader r(hex("0100"));
+    QString error;
+    EXPECT_FALSE(BinaryReader::fromFile(over, r, &error));
+    EXPECT_EQ(error, "file too large");
+    EXPECT_EQ(r.readInt16(), 1) << "the reader is left as it was";
+}
+
+// A file that reports no size (the kernel's process files) is still read to its end.
+TEST(BinaryRecord, FromFileReadsAFileThatReportsNoSize) {
+    const QString path = QStringLiteral("/proc/self/cmdline");
+    if (!QFile::exists(path) || QFileInfo(path).size() != 0) GTEST_SKIP() << "no such file here";
+    BinaryReader r;
+    ASSERT_TRUE(BinaryReader::fromFile(path, r));
+    EXPECT_GT(r.remaining(), 0);
 }

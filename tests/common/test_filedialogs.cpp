@@ -17,16 +17,16 @@ TEST(FileDialogs, FilterConversion) {
 TEST(FileDialogs, SaveDialogKeepsLastNameAndReportsCancelAsEmpty) {
     ScriptedServicesFixture fx;
     CommonDialog dlg;
-    fx.services.fileAnswers = {"/tmp/x/Atlas.zqm", ""};
-    EXPECT_EQ(zShowSaveDialog(dlg, "Save Mech", std::nullopt, std::nullopt, QString("Atlas.zqm"),
+    fx.services.fileAnswers = {"/tmp/x/Orvik.zqm", ""};
+    EXPECT_EQ(zShowSaveDialog(dlg, "Save Mech", std::nullopt, std::nullopt, QString("Orvik.zqm"),
                               QString("/tmp/x"), kDlgOverwritePrompt),
-              QStringLiteral("/tmp/x/Atlas.zqm"));
+              QStringLiteral("/tmp/x/Orvik.zqm"));
     ASSERT_EQ(fx.services.shown.size(), 1);
     const auto& req = fx.services.shown.at(0).file;
     EXPECT_EQ(fx.services.shown.at(0).kind, ScriptedUiServices::Shown::SaveFile);
     EXPECT_EQ(req.title, QStringLiteral("Save Mech"));
     EXPECT_EQ(req.filter, QStringLiteral("All Files (*)"));
-    EXPECT_EQ(req.fileName, QStringLiteral("Atlas.zqm"));
+    EXPECT_EQ(req.fileName, QStringLiteral("Orvik.zqm"));
     EXPECT_EQ(req.folder, QStringLiteral("/tmp/x"));
     EXPECT_TRUE(req.confirmOverwrite);
     EXPECT_EQ(fx.services.eventYields, 1);
@@ -35,7 +35,7 @@ TEST(FileDialogs, SaveDialogKeepsLastNameAndReportsCancelAsEmpty) {
     EXPECT_EQ(zShowSaveDialog(dlg, "Save", QString("Mech Files|*.zqm"), 1, std::nullopt, std::nullopt, 0),
               QString());
     const auto& req2 = fx.services.shown.at(1).file;
-    EXPECT_EQ(req2.fileName, QStringLiteral("/tmp/x/Atlas.zqm"));
+    EXPECT_EQ(req2.fileName, QStringLiteral("/tmp/x/Orvik.zqm"));
     EXPECT_EQ(req2.folder, QStringLiteral("/tmp/x"));
     EXPECT_FALSE(req2.confirmOverwrite);
     EXPECT_EQ(req2.selectedFilter, QStringLiteral("Mech Files (*.zqm *.ZQM)"));

@@ -96,10 +96,10 @@ TEST(Paths, SplittersAcceptBothSeparators) {
         const char* file;
         const char* noExt;
     } cases[] = {
-        {"C:\\Mechs\\Atlas.zqm", "C:\\Mechs\\", "Atlas.zqm", "C:\\Mechs\\Atlas"},
-        {"/home/u/Mechs/Atlas.zqm", "/home/u/Mechs/", "Atlas.zqm", "/home/u/Mechs/Atlas"},
-        {"Atlas.zqm", "", "", "Atlas"},
-        {"C:\\Rules.old\\Atlas", "C:\\Rules.old\\", "Atlas", "C:\\Rules"},
+        {"C:\\Mechs\\Orvik.zqm", "C:\\Mechs\\", "Orvik.zqm", "C:\\Mechs\\Orvik"},
+        {"/home/u/Mechs/Orvik.zqm", "/home/u/Mechs/", "Orvik.zqm", "/home/u/Mechs/Orvik"},
+        {"Orvik.zqm", "", "", "Orvik"},
+        {"C:\\Rules.old\\Orvik", "C:\\Rules.old\\", "Orvik", "C:\\Rules"},
         {"/a/b/", "/a/b/", "", ""},
         {"/a\\b.c", "/a\\", "b.c", "/a\\b"},
         {"", "", "", ""},

@@ -108,8 +108,8 @@ TEST(OmniWeaponStorage, KeepsFilingOrderAndRefusesDuplicates) {
     EXPECT_EQ(storage.WeaponCount(), 3);
 
     auto first = storage.GetWeapon(1);
-    storage.ChangeWeaponManu(1, "Diverse Optics");
-    EXPECT_EQ(first->Manufacturer, "Diverse Optics");  // the stored object itself changed
+    storage.ChangeWeaponManu(1, "Varilens Works");
+    EXPECT_EQ(first->Manufacturer, "Varilens Works");  // the stored object itself changed
 
     EXPECT_THROW(storage.GetWeapon(0), std::out_of_range);
     EXPECT_THROW(storage.GetWeapon(4), std::out_of_range);

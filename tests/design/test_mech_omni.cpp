@@ -460,14 +460,14 @@ TEST_F(MechOmniTest, FailedStoreIsReportedAndStopsTheSwitch) {
     BuildLockedChassis();
     ASSERT_TRUE(mech().AddNewVariant("A"));
     FitPrime();
-    mech().SetInitialOmniConfig("Ghost");
+    mech().SetInitialOmniConfig("Glimmer");
     EXPECT_FALSE(mech().SaveCurrentConfig());
     ASSERT_EQ(services_.services.messages().size(), 1);
     EXPECT_EQ(services_.services.messages().front().title, "Error");
     EXPECT_TRUE(services_.services.messageTexts().front().contains("Mech.SaveCurrentConfig"));
 
     EXPECT_FALSE(mech().ChangeOmniConfig("A", true));
-    EXPECT_EQ(mech().CurrentConfig(), "Ghost");
+    EXPECT_EQ(mech().CurrentConfig(), "Glimmer");
     EXPECT_EQ(mech().HSCount(), 12);  // the live design was not replaced
     EXPECT_EQ(mech().WeaponCount(), 3);
 }

@@ -101,7 +101,7 @@ TEST_F(MechQueries, PlainStoresRecomputeNothing) {
     m.SetSuperchargerLoc(6);
     m.SetArmless(true);
     m.SetLAActuator(0, false);
-    m.SetMechName("Atlas");
+    m.SetMechName("Orvik");
     EXPECT_DOUBLE_EQ(m.ISTonnage(), 77.0);
     EXPECT_DOUBLE_EQ(m.EngineTonnage(), 77.0);
     EXPECT_TRUE(m.TSM());

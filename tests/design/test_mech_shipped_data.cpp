@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <vector>
 
 #include "common/AppPaths.h"
 #include "common/Settings.h"
@@ -86,6 +87,48 @@ TEST_F(ShippedDataDesign, AWholeDesignWeighsAndHeatsUp) {
     EXPECT_TRUE(m.ValidAmmo());
     EXPECT_TRUE(m.THasSpecialItem(1));
     EXPECT_FALSE(m.THasSpecialItem(0));
+}
+
+// The construction rules link a targeting computer to direct-fire energy and ballistic
+// weapons, but to no machine gun and no flamer: the 60-ton designs below carry 20 tons of
+// linkable weapons and 3.5 (Inner Sphere) or 1.5 (Clan) tons of guns and flamers. The
+// computer is a ton per 4 (Inner Sphere) or 5 (Clan) linked tons, rounded up, one slot a ton.
+TEST_F(ShippedDataDesign, TargetingComputerLinksNoMachineGunOrFlamer) {
+    struct Case {
+        const char* name;
+        qint16 techbase;
+        qint16 targSys;
+        std::vector<const char*> linked;
+        std::vector<const char*> notLinked;
+        double weaponTons;
+        double computerTons;
+    } cases[] = {
+        {"Inner Sphere", 0, 7, {"PPC", "Autocannon/10", "Medium Laser"},
+         {"Machine Gun", "Machine Gun", "Light Machine Gun", "Heavy Machine Gun", "Flamer"}, 23.5, 5.0},
+        {"Clan", 1, 8,
+         {"Gauss Rifle", "ER Large Laser", "ER Medium Laser", "ER Medium Laser", "ER Medium Laser",
+          "ER Medium Laser"},
+         {"Machine Gun", "Light Machine Gun", "Heavy Machine Gun", "Flamer"}, 21.5, 4.0},
+    };
+    for (const Case& c : cases) {
+        Mech m;
+        m.SetTechBase(c.techbase);
+        m.SetTechLevel(2);
+        m.SetTonnage(60);
+        m.SetWalking(4);
+        for (const char* name : c.linked) Add(m, Find(name, c.techbase));
+        for (const char* name : c.notLinked) {
+            const qint16 index = Find(name, c.techbase);
+            EXPECT_FALSE(gWeapons[size_t(index)].tclinkable) << c.name << " " << name;
+            Add(m, index);
+        }
+        m.SetTargSysType(c.targSys);
+        m.ReCalcAllTonnages();
+        EXPECT_DOUBLE_EQ(m.WeaponTonnage(), c.weaponTons) << c.name;
+        EXPECT_DOUBLE_EQ(m.TargSysTonnage(), c.computerTons) << c.name;
+        EXPECT_EQ(m.TCSize(), qint16(c.computerTons)) << c.name;
+        EXPECT_EQ(m.DetermineTCSize(), qint16(c.computerTons)) << c.name;
+    }
 }
 
 TEST_F(ShippedDataDesign, AmmunitionLinks) {

@@ -117,14 +117,14 @@ TEST_F(MechWeapons, RemovingAnUnknownNumberStillCompactsAndRecalculates) {
 TEST_F(MechWeapons, AddCopiesTheManufacturerOfTheSameItem) {
     Mech m;
     const qint16 first = Add(m, kMediumLaser);
-    m.ChangeWeaponManufacturer(kMediumLaser, "Martell", false);
+    m.ChangeWeaponManufacturer(kMediumLaser, "Ostrell", false);
     const qint16 second = Add(m, kMediumLaser);
     const qint16 other = Add(m, kLargeLaser);
     m.TSetWeaponIdxGlobal(second);
-    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Martell"));
+    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Ostrell"));
     m.TSetWeaponIdxGlobal(other);
     EXPECT_TRUE(CurrentMountedWeapon.Manufacturer.isEmpty());
-    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Martell"));
+    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Ostrell"));
     EXPECT_EQ(first, 0);
     EXPECT_THROW(m.GetWeaponManufacturer(3), std::out_of_range);
 }
@@ -218,13 +218,13 @@ TEST_F(MechWeapons, HistoryWeaponData) {
     Add(m, kPPC);
     Add(m, kAC10Ammo);
     Add(m, kHeatlessGear);
-    m.ChangeWeaponManufacturer(kPPC, "Magna", false);
+    m.ChangeWeaponManufacturer(kPPC, "Lumar", false);
     std::vector<qint16> indexes, counts;
     std::vector<QString> makers;
     m.BuildHistoryWeaponData(indexes, counts, makers);
     EXPECT_EQ(indexes, (std::vector<qint16>{kPPC, kMediumLaser}));
     EXPECT_EQ(counts, (std::vector<qint16>{2, 1}));
-    EXPECT_EQ(makers, (std::vector<QString>{"Magna", ""}));
+    EXPECT_EQ(makers, (std::vector<QString>{"Lumar", ""}));
 
     Mech gear;
     Add(gear, kAC10Ammo);
@@ -240,12 +240,12 @@ TEST_F(MechWeapons, ManufacturerChangeReachesTheBaseListOnlyWhenAsked) {
     Add(m, kPPC);
     Add(m, kMediumLaser);
     m.Fields().OmniBaseWeapons = m.Fields().Weapons;
-    m.ChangeWeaponManufacturer(kPPC, "Donal", false);
+    m.ChangeWeaponManufacturer(kPPC, "Orrin", false);
     EXPECT_TRUE(m.Fields().OmniBaseWeapons[0].Manufacturer.isEmpty());
-    m.ChangeWeaponManufacturer(kPPC, "Magna", true);
-    EXPECT_EQ(m.Fields().OmniBaseWeapons[0].Manufacturer, QString("Magna"));
+    m.ChangeWeaponManufacturer(kPPC, "Lumar", true);
+    EXPECT_EQ(m.Fields().OmniBaseWeapons[0].Manufacturer, QString("Lumar"));
     EXPECT_TRUE(m.Fields().OmniBaseWeapons[1].Manufacturer.isEmpty());
-    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Magna"));
+    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Lumar"));
 }
 
 TEST_F(MechWeapons, HistoryTexts) {
@@ -285,7 +285,7 @@ TEST_F(MechStoredWeapons, HandOverFromAStoredConfiguration) {
     auto store = FileConfig(m, "Prime", {{kPPC, 3}, {kMediumLaser, 0}});
     store->GetWeapon(1)->AddLoc(4);
     store->GetWeapon(1)->AddLoc(6);
-    store->GetWeapon(1)->Manufacturer = "Donal";
+    store->GetWeapon(1)->Manufacturer = "Orrin";
     store->GetWeapon(1)->Allocated = true;
 
     bool found = false;
@@ -293,7 +293,7 @@ TEST_F(MechStoredWeapons, HandOverFromAStoredConfiguration) {
     ASSERT_TRUE(found);
     EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kPPC);
     EXPECT_EQ(CurrentMountedWeapon.Locations.items, (QList<qint16>{4, 6}));
-    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Donal"));
+    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Orrin"));
     EXPECT_TRUE(CurrentMountedWeapon.Allocated);
 
     m.TSetOmniWeaponIdxGlobal(0, "Prime", found);
@@ -316,16 +316,16 @@ TEST_F(MechStoredWeapons, ManufacturerChangeForAllConfigurations) {
     auto prime = FileConfig(m, "Prime", {{kPPC, 0}, {kMediumLaser, 1}});
     auto b = FileConfig(m, "B", {{kLargeLaser, 0}, {kPPC, 1}});
 
-    m.ChangeWeaponManufacturer(kPPC, "Donal", false);
+    m.ChangeWeaponManufacturer(kPPC, "Orrin", false);
     EXPECT_TRUE(prime->GetWeapon(1)->Manufacturer.isEmpty());
 
-    m.ChangeWeaponManufacturer(kPPC, "Magna", true);
-    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Magna"));
-    EXPECT_EQ(m.Fields().OmniBaseWeapons[0].Manufacturer, QString("Magna"));
-    EXPECT_EQ(prime->GetWeapon(1)->Manufacturer, QString("Magna"));
+    m.ChangeWeaponManufacturer(kPPC, "Lumar", true);
+    EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Lumar"));
+    EXPECT_EQ(m.Fields().OmniBaseWeapons[0].Manufacturer, QString("Lumar"));
+    EXPECT_EQ(prime->GetWeapon(1)->Manufacturer, QString("Lumar"));
     EXPECT_TRUE(prime->GetWeapon(2)->Manufacturer.isEmpty());
     EXPECT_TRUE(b->GetWeapon(1)->Manufacturer.isEmpty());
-    EXPECT_EQ(b->GetWeapon(2)->Manufacturer, QString("Magna"));
+    EXPECT_EQ(b->GetWeapon(2)->Manufacturer, QString("Lumar"));
 }
 
 TEST_F(MechStoredWeapons, KeyedStoreRefusesADuplicateNameInAnyCase) {

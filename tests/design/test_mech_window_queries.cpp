@@ -54,7 +54,7 @@ TEST(MechRecords, WeaponEntryRoundTrip) {
     w.StartCrit = 7;
     w.RearMounted = true;
     w.Spread = true;
-    w.Manufacturer = "Diverse Optics";
+    w.Manufacturer = "Varilens Works";
     w.AmmoShots = 12;
     w.Reserved1 = -5;
     w.ReservedBytes[27] = 0xAB;
@@ -80,7 +80,7 @@ TEST(MechRecords, HistoryRecordRoundTripAndTruncation) {
     r.Texts[0] = "Manufacturer Ltd.";
     r.Texts[12] = "Several";
     r.WeaponManufacturers.resize(1);
-    r.WeaponManufacturers.items[0] = {42, 9, "Magna"};
+    r.WeaponManufacturers.items[0] = {42, 9, "Lumar"};
     BinaryWriter out;
     WriteRecord(out, r);
     BinaryReader in(out.data());

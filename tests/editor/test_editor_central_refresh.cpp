@@ -186,20 +186,27 @@ TEST_F(CentralRefreshTest, TheRefreshResizesTheTargetingComputer) {
     DesignEditor ed;
     ed.LoadNewDesign();
     Mech& mech = ed.CurrentMech();
-    const int linkable = findWeapon([](const WeaponRecord& r) { return r.tclinkable && r.tonnage >= 5; });
-    ASSERT_GE(linkable, 0);
+    const int largeLaser =
+        findWeapon([](const WeaponRecord& r) { return r.name == "Large Laser" && r.techbase == 0; });
+    ASSERT_GE(largeLaser, 0);
     mech.SetTonnage(100);
     mech.SetTargSysType(7);
     for (int i = 0; i < 3; ++i) {
         qint16 id = 0;
-        mech.AddWeapon(qint16(linkable), true, id);
+        mech.AddWeapon(qint16(largeLaser), true, id);
     }
     ed.UpdateAllTonnages(true);
-    ASSERT_GT(mech.TCSize(), 0);
+    // Three 5-ton lasers: 15 linked tons, a ton of computer per 4 rounded up, a slot a ton.
     const auto row = ed.UnallocatedItems().FindRowByCode("cTS");
     ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(ed.UnallocatedItems().Row(*row),
-              (UnallocatedItemRow{1, "Targeting Computer", mech.TCSize(), "cTS"}));
+    EXPECT_EQ(ed.UnallocatedItems().Row(*row), (UnallocatedItemRow{1, "Targeting Computer", 4, "cTS"}));
+    // A fourth: 20 tons, 5 slots.
+    qint16 id = 0;
+    mech.AddWeapon(qint16(largeLaser), true, id);
+    ed.UpdateAllTonnages(true);
+    const auto grown = ed.UnallocatedItems().FindRowByCode("cTS");
+    ASSERT_TRUE(grown.has_value());
+    EXPECT_EQ(ed.UnallocatedItems().Row(*grown), (UnallocatedItemRow{1, "Targeting Computer", 5, "cTS"}));
 }
 
 TEST_F(CentralRefreshTest, SlotsAComputerOfALockedBaseChassisGainsAreLocked) {
@@ -240,10 +247,10 @@ TEST_F(CentralRefreshTest, NameAndModelClearTheSavedFlagWithoutARefresh) {
     ed.setup.txtName.SetText("L");
     EXPECT_FALSE(ed.IsSaved());
     ed.SetSaved(true);
-    ed.setup.txtRef.SetText("LCT-1V");
+    ed.setup.txtRef.SetText("SKT-1V");
     EXPECT_FALSE(ed.IsSaved());
     EXPECT_EQ(ed.CurrentMech().MechName(), "L");
-    EXPECT_EQ(ed.CurrentMech().MechModel(), "LCT-1V");
+    EXPECT_EQ(ed.CurrentMech().MechModel(), "SKT-1V");
     EXPECT_EQ(ed.StatusPanelText("colTotalTonnage"), tons);
 
     // Fractional accounting runs its refresh even while IsBusy holds the other handlers.

@@ -163,7 +163,11 @@ TEST_F(EditorMovementTest, RefusalsPutTheControlBackAndKeepTheDesign) {
         QString text;
         const char* title;
     };
-    const QString limit20to15 = DesignEditor::SlotLimitMessage(15, 1, 1, 1);
+    // 20 to 15 tons: one slot more off each arm, side torso and leg (3, 3, 1 against 2, 2, 0).
+    const QString limit20to15 =
+        "Unable to limit the critical slots for this mech.\r\n\r\nA mech of 15 tons has the following number "
+        "of critical slots subtracted from the normal number:\r\n\r\n\tArms: 1\r\n\tTorsos: 1\r\n\tLegs: "
+        "1\r\n\r\nThese critical slots are removed from the end of the list.";
     const Case cases[] = {
         {"LAM over 55", [](DesignEditor& e) { e.CurrentMech().Fields().IsLAM = true; }, "60",
          "LAMs cannot be over 55 tons.", "Unable to change tonnage"},
@@ -209,7 +213,10 @@ TEST_F(EditorMovementTest, TickingTheSlotRuleOverALockedSlotIsRefused) {
     ed.SetSaved(true);
     ed.setup.CBoxLimitCrits.SetValue(true);
     ASSERT_EQ(ui.services.shown.size(), 1);
-    EXPECT_EQ(lastText(), DesignEditor::SlotLimitMessage(20, 2, 2, 0));
+    EXPECT_EQ(lastText(),
+              "Unable to limit the critical slots for this mech.\r\n\r\nA mech of 20 tons has the following number "
+              "of critical slots subtracted from the normal number:\r\n\r\n\tArms: 2\r\n\tTorsos: 2\r\n\tLegs: "
+              "0\r\n\r\nThese critical slots are removed from the end of the list.");
     EXPECT_EQ(lastTitle(), "Unable to limit crits");
     EXPECT_FALSE(ed.setup.CBoxLimitCrits.value);
     EXPECT_FALSE(mech().LimitCrits());

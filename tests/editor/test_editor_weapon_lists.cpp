@@ -2,7 +2,6 @@
 // the details of one weapon type, and the texts of the mounted and unplaced weapons.
 
 #include "WeaponFixture.h"
-#include "common/CaseOrder.h"
 #include "editor/WeaponListModels.h"
 
 namespace {
@@ -42,30 +41,69 @@ TEST_F(WeaponListsTest, InnerSphereLevelOneEnergyListsExactlyTheFiveWeapons) {
     EXPECT_EQ(ed.equipment.LBoxAvailEQ.Current(), -1);
 }
 
+// The energy records of the shipped database, written out by hand: at level 3 every one of
+// both tech bases with its mark, sorted without regard to case ("(C) " before "(IS) ");
+// at level 2 the nine level-3 records go.
 TEST_F(WeaponListsTest, MixedDesignListsEveryEnergyRecordWithTheTechMarkClanFirst) {
+    const QStringList levelThree = {
+        "(C) ER Large Pulse Laser", "(C) ER Medium Pulse Laser", "(C) ER Small Pulse Laser",
+        "(C) Laser Anti-Missile System", "(C) Plasma Cannon", "(IS) Binary Laser Cannon", "(IS) Bombast Laser",
+        "(IS) Laser Anti-Missile System", "(IS) Plasma Rifle"};
+    const QStringList all = {"(C) ER Large Laser",
+                             "(C) ER Large Pulse Laser",
+                             "(C) ER Medium Laser",
+                             "(C) ER Medium Pulse Laser",
+                             "(C) ER Micro Laser",
+                             "(C) ER PPC",
+                             "(C) ER Small Laser",
+                             "(C) ER Small Pulse Laser",
+                             "(C) Flamer",
+                             "(C) Heavy Large Laser",
+                             "(C) Heavy Medium Laser",
+                             "(C) Heavy Small Laser",
+                             "(C) Large Pulse Laser",
+                             "(C) Laser Anti-Missile System",
+                             "(C) Medium Pulse Laser",
+                             "(C) Micro Pulse Laser",
+                             "(C) Plasma Cannon",
+                             "(C) Small Pulse Laser",
+                             "(IS) Binary Laser Cannon",
+                             "(IS) Bombast Laser",
+                             "(IS) ER Large Laser",
+                             "(IS) ER Medium Laser",
+                             "(IS) ER PPC",
+                             "(IS) ER Small Laser",
+                             "(IS) Flamer",
+                             "(IS) Heavy PPC",
+                             "(IS) Large Laser",
+                             "(IS) Large Pulse Laser",
+                             "(IS) Large X-Pulse Laser",
+                             "(IS) Laser Anti-Missile System",
+                             "(IS) Light PPC",
+                             "(IS) Medium Laser",
+                             "(IS) Medium Pulse Laser",
+                             "(IS) Medium X-Pulse Laser",
+                             "(IS) Plasma Rifle",
+                             "(IS) PPC",
+                             "(IS) Small Laser",
+                             "(IS) Small Pulse Laser",
+                             "(IS) Small X-Pulse Laser",
+                             "(IS) Snub-Nose PPC"};
     DesignEditor ed;
     Design(ed, 3, 3);
     ed.equipment.RButShowType.Choose(0);
-    QStringList expected;
-    for (int i = 0; i < gGetWeaponCount(); ++i) {
-        const WeaponRecord& rec = gGetWeaponRecord(i);
-        if (!rec.name.isEmpty() && rec.type == 0 && rec.techlevel <= 3)
-            expected.append((rec.techbase == 1 ? "(C) " : "(IS) ") + rec.name);
-    }
-    std::sort(expected.begin(), expected.end(), LessIgnoringCase);
     const WeaponListModel& list = ed.equipment.LBoxAvailEQ;
-    ASSERT_EQ(texts(list), expected);
-    ASSERT_GT(list.Count(), 10);
-    EXPECT_TRUE(list.At(0).text.startsWith("(C) "));
-    EXPECT_TRUE(list.At(list.Count() - 1).text.startsWith("(IS) "));
-    for (const WeaponListEntry& e : list.Entries())
-        EXPECT_TRUE(e.text.endsWith(gGetWeaponRecord(e.data).name)) << e.text.toStdString();
+    EXPECT_EQ(texts(list), all);
+    for (const WeaponListEntry& e : list.Entries()) {
+        const WeaponRecord& rec = gGetWeaponRecord(e.data);
+        EXPECT_EQ((rec.techbase == 1 ? "(C) " : "(IS) ") + rec.name, e.text) << "item data is the record's index";
+    }
 
-    // A level-3 record goes at level 2.
     Pick(ed.setup.cmboTechLevel, "2");
-    for (const WeaponListEntry& e : ed.equipment.LBoxAvailEQ.Entries())
-        EXPECT_LE(gGetWeaponRecord(e.data).techlevel, 2) << e.text.toStdString();
-    EXPECT_LT(ed.equipment.LBoxAvailEQ.Count(), list.Count() + 1);
+    QStringList levelTwo = all;
+    for (const QString& t : levelThree) levelTwo.removeOne(t);
+    ASSERT_EQ(levelTwo.size(), 31);
+    EXPECT_EQ(texts(ed.equipment.LBoxAvailEQ), levelTwo);
 }
 
 TEST_F(WeaponListsTest, AmmunitionForCurrentWeaponsFollowsTheMountedLaunchers) {

@@ -17,8 +17,8 @@ void SetArmor(MechFields& f, std::initializer_list<qint16> points) {
 // needs escaping.
 void ExportFixture::BuildBiped(DesignEditor& ws) {
     MechFields& f = ws.CurrentMech().Fields();
-    f.MechName = QStringLiteral("Bolt & \"Fury\" <A>");
-    f.MechModel = QStringLiteral("BLT-1");
+    f.MechName = QStringLiteral("Jolter & \"Brawl\" <A>");
+    f.MechModel = QStringLiteral("JLT-1");
     f.Tonnage = 50;
     f.TechBase = 0;
     f.TechLevel = 1;
@@ -57,8 +57,8 @@ void ExportFixture::BuildBiped(DesignEditor& ws) {
 // a Guardian ECM suite; its front legs have six slots.
 void ExportFixture::BuildQuad(DesignEditor& ws) {
     MechFields& f = ws.CurrentMech().Fields();
-    f.MechName = QStringLiteral("Spider Crab");
-    f.MechModel = QStringLiteral("SCR-2Q");
+    f.MechName = QStringLiteral("Ladder Newt");
+    f.MechModel = QStringLiteral("LDN-2Q");
     f.Tonnage = 35;
     f.TechBase = 0;
     f.TechLevel = 2;
@@ -103,8 +103,8 @@ void ExportFixture::BuildQuad(DesignEditor& ws) {
 // rear laser, with a targeting computer, MASC, Artemis and jump jets.
 void ExportFixture::BuildArmlessOmni(DesignEditor& ws) {
     MechFields& f = ws.CurrentMech().Fields();
-    f.MechName = QStringLiteral("Ghost");
-    f.MechModel = QStringLiteral("GHT-O");
+    f.MechName = QStringLiteral("Glimt");
+    f.MechModel = QStringLiteral("GLM-O");
     f.Tonnage = 60;
     f.TechBase = 1;
     f.TechLevel = 2;

@@ -157,7 +157,7 @@ Bytes BuildV2Plain(const V2PlainOptions& o) {
     b.mark("values");
     WriteDesignValues(b, false, 0, 0, false);
     b.mark("history");
-    WriteHistory(b, "hist", "Maker", {{kLaser, "Martell"}, {kAutocannon, "Imperator"}});
+    WriteHistory(b, "hist", "Maker", {{kLaser, "Ostrell"}, {kAutocannon, "Vastorine"}});
     for (int i = 0; i < 5; ++i) b.i16(0);
     b.mark("format").i16(o.weaponFormat);
     for (int i = 0; i < 14; ++i) b.i16(0);
@@ -165,7 +165,7 @@ Bytes BuildV2Plain(const V2PlainOptions& o) {
     b.flag(true).flag(true).flag(true).flag(true);    // left arm
     b.flag(true).flag(true).flag(false).flag(false);  // right arm
     b.mark("weapons.last").i16(1);
-    WriteWeaponV2(b, o.weaponFormat, kLaser, 0, {5}, 3, true, "Martell", -1, "w0", true);
+    WriteWeaponV2(b, o.weaponFormat, kLaser, 0, {5}, 3, true, "Ostrell", -1, "w0", true);
     WriteWeaponV2(b, o.weaponFormat, kAutocannon, 1, {-1}, -1, false, "", 0, "w1", false);
     for (int i = 0; i < 11; ++i) b.i16(qint16(10 + i));  // armor
     b.mark("slots.last").i16(77);

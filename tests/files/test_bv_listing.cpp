@@ -47,8 +47,8 @@ protected:
 }  // namespace
 
 TEST(BVListingLine, WithAndWithoutModel) {
-    EXPECT_EQ(BVListingLine({"Warhammer", "WHM-6R", 1299}), "\tWHM-6R Warhammer 1299");
-    EXPECT_EQ(BVListingLine({"Locust", "", 432}), "\tLocust 432");
+    EXPECT_EQ(BVListingLine({"Hallowrex", "HLW-6R", 1299}), "\tHLW-6R Hallowrex 1299");
+    EXPECT_EQ(BVListingLine({"Skitra", "", 432}), "\tSkitra 432");
     EXPECT_EQ(BVListingLine({"Odd", "X", -5}), "\tX Odd -5");
 }
 

@@ -28,6 +28,13 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// QX_WRITE_GOLDEN=<folder> writes the text as it is now, to check by hand after a change.
+void WriteGoldenIfAsked(const QByteArray& text, const QString& file) {
+    if (!qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) return;
+    QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + QLatin1Char('/') + file);
+    if (out.open(QIODevice::WriteOnly)) out.write(text);
+}
+
 }  // namespace
 
 class ExportGoldenTest : public ExportFixture, public ::testing::WithParamInterface<GoldenCase> {};
@@ -39,6 +46,7 @@ TEST_P(ExportGoldenTest, XmlFileMatchesTheHandWrittenFile) {
     const QString path = dir.filePath(QStringLiteral("out.xml"));
     QString error;
     ASSERT_TRUE(SaveMechXML(ws.CurrentMech(), path, ws, &error)) << error.toStdString();
+    WriteGoldenIfAsked(ReadAll(path), QString::fromLatin1(GetParam().name) + QStringLiteral(".xml"));
     ExpectSameText(ReadAll(path), Golden(QString::fromLatin1(GetParam().name) + QStringLiteral(".xml")));
     EXPECT_TRUE(ui_.services.shown.isEmpty());
 }
@@ -49,6 +57,7 @@ TEST_P(ExportGoldenTest, GameServerFileMatchesTheHandWrittenFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.mux"));
     ASSERT_TRUE(ws.CurrentMech().SaveMUXFile(path));
+    WriteGoldenIfAsked(ReadAll(path), QString::fromLatin1(GetParam().name) + QStringLiteral(".mux"));
     ExpectSameText(ReadAll(path), Golden(QString::fromLatin1(GetParam().name) + QStringLiteral(".mux")));
     EXPECT_TRUE(ui_.services.shown.isEmpty());
 }

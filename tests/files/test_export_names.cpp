@@ -10,12 +10,12 @@ TEST(ExportNames, XmlDefaultName) {
         const char* config;
         const char* expected;
     } cases[] = {
-        {"WHM-6R", "Warhammer", false, "", "WHM-6R Warhammer"},
-        {"Atlas", "Atlas", false, "", "Atlas"},
-        {"Prime", "Timber Wolf", true, "A", "PrimeA Timber Wolf"},
+        {"HLW-6R", "Hallowrex", false, "", "HLW-6R Hallowrex"},
+        {"Orvik", "Orvik", false, "", "Orvik"},
+        {"Prime", "Tallow Fern", true, "A", "PrimeA Tallow Fern"},
         {"TW", "TW", true, "Prime", "TWPrime"},
-        {"", "Locust", false, "", " Locust"},
-        {"WHM-6R", "Warhammer", false, "ignored", "WHM-6R Warhammer"},
+        {"", "Skitra", false, "", " Skitra"},
+        {"HLW-6R", "Hallowrex", false, "ignored", "HLW-6R Hallowrex"},
         {"A/B", "C\\D", false, "", "A-B C-D"},
     };
     for (const Case& c : cases)
@@ -23,9 +23,9 @@ TEST(ExportNames, XmlDefaultName) {
 }
 
 TEST(ExportNames, MuxDefaultName) {
-    EXPECT_EQ(MuxExportDefaultName("WHM-6R", "Warhammer"), "WHM-6R");
-    EXPECT_EQ(MuxExportDefaultName("", "Warhammer"), "Warhammer");
-    EXPECT_EQ(MuxExportDefaultName("Atlas", "Atlas"), "Atlas");
+    EXPECT_EQ(MuxExportDefaultName("HLW-6R", "Hallowrex"), "HLW-6R");
+    EXPECT_EQ(MuxExportDefaultName("", "Hallowrex"), "Hallowrex");
+    EXPECT_EQ(MuxExportDefaultName("Orvik", "Orvik"), "Orvik");
     EXPECT_EQ(MuxExportDefaultName("X", ""), "X");
     EXPECT_EQ(MuxExportDefaultName("../up", "n"), "..-up");
 }

@@ -271,9 +271,9 @@ namespace {
 TEST_F(MechMessagesTest, SaveFilePathIsTheFolderOfTheFileOrTheProgramFolder) {
     Mech m;
     EXPECT_EQ(m.SaveFilePath(), folder_.path());
-    m.SetSaveFilename(QStringLiteral("/home/u/Mechs/Atlas.zqm"));
+    m.SetSaveFilename(QStringLiteral("/home/u/Mechs/Orvik.zqm"));
     EXPECT_EQ(m.SaveFilePath(), QStringLiteral("/home/u/Mechs/"));
-    m.SetSaveFilename(QStringLiteral("C:\\Mechs\\Atlas.zqm"));
+    m.SetSaveFilename(QStringLiteral("C:\\Mechs\\Orvik.zqm"));
     EXPECT_EQ(m.SaveFilePath(), QStringLiteral("C:\\Mechs\\"));
 }
 

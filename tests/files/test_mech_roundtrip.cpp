@@ -163,10 +163,10 @@ void FullHistory(DesignEditor& ws) {
     for (qint16 i = 0; i < 13; ++i) m.SetHistoryData(i, QStringLiteral("History text %1, \xe9t\xe9").arg(i));
     DynArray<HistoryWeaponManufacturer>& list = m.Fields().History.WeaponManufacturers;
     list.resize(2);
-    list.items[0] = {kLaser, 3, QStringLiteral("Martell")};
+    list.items[0] = {kLaser, 3, QStringLiteral("Ostrell")};
     list.items[1] = {kAutocannon, -4, QString()};
-    m.ChangeWeaponManufacturer(kLaser, QStringLiteral("Martell"), false);
-    m.ChangeWeaponManufacturer(kAutocannon, QStringLiteral("Imperator Automatic Weaponry"), false);
+    m.ChangeWeaponManufacturer(kLaser, QStringLiteral("Ostrell"), false);
+    m.ChangeWeaponManufacturer(kAutocannon, QStringLiteral("Vastor Automatic Works"), false);
 }
 
 void OmniUnlocked(DesignEditor& ws) {

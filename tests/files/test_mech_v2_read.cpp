@@ -77,7 +77,7 @@ TEST_F(MechV2ReadTest, PlainDesignReadsEveryValue) {
     ASSERT_EQ(m.History().WeaponManufacturers.size(), 2);
     EXPECT_EQ(m.History().WeaponManufacturers.items[1].WeaponDbIndex, kAutocannon);
     EXPECT_EQ(m.History().WeaponManufacturers.items[1].Reserved, 7);
-    EXPECT_EQ(m.History().WeaponManufacturers.items[1].Manufacturer, QStringLiteral("Imperator"));
+    EXPECT_EQ(m.History().WeaponManufacturers.items[1].Manufacturer, QStringLiteral("Vastorine"));
 
     EXPECT_TRUE(m.GetRAActuator(1));
     EXPECT_FALSE(m.GetRAActuator(2));
@@ -93,7 +93,7 @@ TEST_F(MechV2ReadTest, PlainDesignReadsEveryValue) {
     EXPECT_EQ(laser.Locations.items, QList<qint16>({5}));
     EXPECT_EQ(laser.StartCrit, 3);
     EXPECT_TRUE(laser.Allocated);
-    EXPECT_EQ(laser.Manufacturer, QStringLiteral("Martell"));
+    EXPECT_EQ(laser.Manufacturer, QStringLiteral("Ostrell"));
     EXPECT_EQ(laser.AmmoShots, -1);
     EXPECT_EQ(laser.Reserved1, 0x0201);
     EXPECT_EQ(laser.Reserved2, 0x0403);
@@ -211,7 +211,7 @@ TEST_F(MechV2ReadTest, OlderWeaponRecordsTakeShotsFromTheDatabase) {
         TestDesign d;
         ASSERT_TRUE(Open(d, BuildV2Plain(options).data()));
         ASSERT_EQ(d.mech.Weapons().size(), 2u);
-        EXPECT_EQ(d.mech.Weapons()[0].Manufacturer, QStringLiteral("Martell"));
+        EXPECT_EQ(d.mech.Weapons()[0].Manufacturer, QStringLiteral("Ostrell"));
         EXPECT_EQ(d.mech.Weapons()[1].AmmoShots, 8);  // the autocannon record's shots per ton
         EXPECT_EQ(d.mech.Weapons()[0].ReservedBytes[0], 0);
         EXPECT_EQ(d.mech.Weapons()[1].Locations.items, QList<qint16>({-1}));

@@ -53,11 +53,11 @@ TEST_F(PilotFile, CompactKeepsOrderAndWritesVersion3) {
 }
 
 TEST_F(PilotFile, RoundTripReadsVersions2And3) {
-    gPilots = {{"", 0, 0}, {"Natasha", 1, 2}, {"", 0, 0}, {"Aidan", 4, 5}, {"Kai", 0, 1}};
+    gPilots = {{"", 0, 0}, {"Irmelin", 1, 2}, {"", 0, 0}, {"Torve", 4, 5}, {"Oss", 0, 1}};
     ASSERT_TRUE(WritePilotData());
     gPilots.clear();
     LoadPilotData();
-    const std::vector<PilotRecord> expected = {{"Natasha", 1, 2}, {"Aidan", 4, 5}, {"Kai", 0, 1}};
+    const std::vector<PilotRecord> expected = {{"Irmelin", 1, 2}, {"Torve", 4, 5}, {"Oss", 0, 1}};
     EXPECT_EQ(gPilots, expected);
 
     ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes(kTwo, 2)));

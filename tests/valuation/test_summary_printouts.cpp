@@ -18,10 +18,10 @@ protected:
 };
 
 // The reference design as an OmniMech with two medium lasers.
-void SetUpHunter(Mech& mech) {
+void SetUpQuillo(Mech& mech) {
     SetUpDesign(mech);
-    mech.SetMechName("Hunter");
-    mech.SetMechModel("HNT-1");
+    mech.SetMechName("Quillo");
+    mech.SetMechModel("QLO-1");
     mech.SetMechMod(ModOmniMech);
     Mount(mech, kMediumLaser, LocRightArm);
     Mount(mech, kMediumLaser, LocLeftArm);
@@ -30,11 +30,11 @@ void SetUpHunter(Mech& mech) {
 
 TEST_F(SummaryPrintoutTest, CostBreakdownLinesAndPositions) {
     Mech mech;
-    SetUpHunter(mech);
+    SetUpQuillo(mech);
     RecordingSurface s;  // 11520 wide: a value of n characters starts at 10520 - 100 n
     ASSERT_TRUE(PrintSummary(s, mech, BuildCostSummary(mech)));
     EXPECT_EQ(s.Lines(), QStringList({
-                             R"x(text 0,0 10 bold "Cost breakdown for HNT-1 Hunter - Level 2 Inner Sphere")x",
+                             R"x(text 0,0 10 bold "Cost breakdown for QLO-1 Quillo - Level 2 Inner Sphere")x",
                              R"x(text 0,240 10 bold "     Basic Items")x",
                              R"x(text 9120,480 10 "50,000 C-Bills")x",
                              R"x(text 0,480 10 "          Life Support (0 tons)")x",
@@ -90,7 +90,7 @@ TEST_F(SummaryPrintoutTest, CostBreakdownLinesAndPositions) {
 
 TEST_F(SummaryPrintoutTest, CostBreakdownContinuesOnANewPage) {
     Mech mech;
-    SetUpHunter(mech);
+    SetUpQuillo(mech);
     RecordingSurface s(11520, 2400);  // ten lines a page
     ASSERT_TRUE(PrintSummary(s, mech, BuildCostSummary(mech)));
     const QStringList& lines = s.Lines();
@@ -135,9 +135,9 @@ TEST_F(SummaryPrintoutTest, HeadingNamesModelAndNameOnceEach) {
         const char* heading;
     };
     const Case cases[] = {
-        {"Hunter", "HNT-1", 2, TechInnerSphere, "HNT-1 Hunter - Level 2 Inner Sphere"},
-        {"Hunter", "Hunter", 1, TechClan, "Hunter - Level 1 Clan"},
-        {"Hunter", "hunter", 3, TechMixedISChassis, "hunter Hunter - Level 3 Mixed (IS Chassis)"},
+        {"Quillo", "QLO-1", 2, TechInnerSphere, "QLO-1 Quillo - Level 2 Inner Sphere"},
+        {"Quillo", "Quillo", 1, TechClan, "Quillo - Level 1 Clan"},
+        {"Quillo", "quillo", 3, TechMixedISChassis, "quillo Quillo - Level 3 Mixed (IS Chassis)"},
     };
     for (const Case& c : cases) {
         Mech mech;
@@ -176,15 +176,15 @@ BVDataStore HandMadeBreakdown() {
 
 TEST_F(SummaryPrintoutTest, BattleValueCalculationsWrapAndBreakPages) {
     Mech mech;
-    mech.SetMechName("Hunter");
-    mech.SetMechModel("HNT-1");
+    mech.SetMechName("Quillo");
+    mech.SetMechModel("QLO-1");
     mech.SetTechLevel(2);
     const BVDataStore store = HandMadeBreakdown();
     RecordingSurface s(6000, 2400);
     ASSERT_TRUE(PrintBVCalcs(s, mech, BuildBVBreakdown(&store, true)));
     EXPECT_EQ(s.Lines(),
               QStringList({
-                  R"x(text 0,0 10 bold "Battle Value calculations for HNT-1 Hunter - Level 2 Inner Sphere")x",
+                  R"x(text 0,0 10 bold "Battle Value calculations for QLO-1 Quillo - Level 2 Inner Sphere")x",
                   R"x(text 0,240 10 bold "     Defensive BattleValue")x",
                   R"x(text 4700,480 10 "272")x",
                   R"x(text 0,480 10 "          Add armor: 136 * 2")x",
@@ -259,7 +259,7 @@ TEST_F(SummaryPrintoutTest, PrinterFailureIsReportedAndTheJobKilled) {
     for (const Case& c : {Case{"PrintSummary", 5}, Case{"PrintSummary", 48}, Case{"PrintBVCalcs", 3}}) {
         ui.services.clear();
         Mech mech;
-        SetUpHunter(mech);
+        SetUpQuillo(mech);
         RecordingSurface s;
         s.FailAtOperation(c.failAt, "Out of paper");
         const bool ok = QString(c.procedure) == "PrintSummary"

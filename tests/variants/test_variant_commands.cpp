@@ -40,8 +40,8 @@ public:
         Mech& m = mech();
         SetUpDesign(m);
         m.SetMechMod(ModOmniMech);
-        m.SetMechName("Hunter");
-        ws.setup.txtName.text = "Hunter";
+        m.SetMechName("Quillo");
+        ws.setup.txtName.text = "Quillo";
         for (qint16 a : {2, 3}) {
             m.SetLAActuator(a, false);
             m.SetRAActuator(a, false);

@@ -225,7 +225,7 @@ TEST_F(StartupTest, RecentFilesMenuFollowsTheList) {
     EXPECT_EQ(settings.get("Boot/Main/Recent3").toString(), "/m/a.zqm");
 
     // Long paths are shortened in the menu; the entry keeps its full path.
-    const QString longPath = "/home/someone/mechs/assault/AS7-D Atlas.zqm";  // 43 characters
+    const QString longPath = "/home/someone/mechs/assault/OR7-D Orvik.zqm";  // 43 characters
     window.AddToMRU(longPath);
     ASSERT_EQ(window.mnuFileRecent.first()->data().toString(), longPath);
     EXPECT_EQ(window.mnuFileRecent.first()->text(), "&1. " + longPath.left(14) + "..." + longPath.right(14));

@@ -67,7 +67,7 @@ protected:
     }
 
     // Lets the current design pass the save checks: a name and nothing waiting for slots.
-    void makeSaveable(frmMain& w, const QString& name = "Locust") {
+    void makeSaveable(frmMain& w, const QString& name = "Skitra") {
         w.Editor().setup.txtName.SetText(name);
         w.Editor().UnallocatedItems().Clear();
         w.Editor().crits.lboxUnallocatedEQ.Clear();

@@ -53,16 +53,16 @@ protected:
 TEST_F(FileCommandsTest, SaveOffersModelAndNameAndRemembersTheFileOnlyAfterWriting) {
     frmMain& w = makeWindow();
     gLastDir = folder.path() + "/";
-    w.Editor().setup.txtRef.SetText("LCT-1V");
-    makeSaveable(w, "Locust");
-    const QString path = folder.file("LCT-1V Locust.zqm");
+    w.Editor().setup.txtRef.SetText("SKT-1V");
+    makeSaveable(w, "Skitra");
+    const QString path = folder.file("SKT-1V Skitra.zqm");
     ui.services.fileAnswers = {path};
     w.mnuFileSave->trigger();
     ASSERT_EQ(ui.services.shown.size(), 1);
     const FileDialogRequest& dialog = ui.services.shown.first().file;
     EXPECT_EQ(ui.services.shown.first().kind, ScriptedUiServices::Shown::SaveFile);
     EXPECT_EQ(dialog.title, "Save Mech");
-    EXPECT_EQ(dialog.fileName, "LCT-1V Locust");
+    EXPECT_EQ(dialog.fileName, "SKT-1V Skitra");
     EXPECT_EQ(dialog.folder, folder.path() + "/");
     EXPECT_TRUE(dialog.filter.contains("*.zqm"));
     EXPECT_TRUE(QFileInfo::exists(path));
@@ -82,8 +82,8 @@ TEST_F(FileCommandsTest, SaveOffersModelAndNameAndRemembersTheFileOnlyAfterWriti
     // ... and asks before overwriting with "Save Prompt" on; No leaves everything.
     gSettings.SavePrompt = true;
     w.Editor().SetSaved(false);
-    const QByteArray before = folder.read("LCT-1V Locust.zqm");
-    w.Editor().setup.txtName.SetText("Locust II");
+    const QByteArray before = folder.read("SKT-1V Skitra.zqm");
+    w.Editor().setup.txtName.SetText("Skitra II");
     ui.services.messageAnswers = {MsgResult::No};
     w.mnuFileSave->trigger();
     ASSERT_EQ(ui.services.messages().size(), 1);
@@ -91,7 +91,7 @@ TEST_F(FileCommandsTest, SaveOffersModelAndNameAndRemembersTheFileOnlyAfterWriti
     EXPECT_EQ(ui.services.messages().first().title, "Overwrite?");
     EXPECT_EQ(ui.services.messages().first().buttons, MsgButtons::YesNo);
     EXPECT_FALSE(w.Editor().IsSaved());
-    EXPECT_EQ(folder.read("LCT-1V Locust.zqm"), before);
+    EXPECT_EQ(folder.read("SKT-1V Skitra.zqm"), before);
 }
 
 TEST_F(FileCommandsTest, ProposedFileNames) {
@@ -99,11 +99,11 @@ TEST_F(FileCommandsTest, ProposedFileNames) {
         QString name, model, offered;
     };
     const Case cases[] = {
-        {"Locust", "Locust", "Locust"},
-        {"Locust", "", " Locust"},
-        {"Locust", "LCT-1V", "LCT-1V Locust"},
+        {"Skitra", "Skitra", "Skitra"},
+        {"Skitra", "", " Skitra"},
+        {"Skitra", "SKT-1V", "SKT-1V Skitra"},
         // A separator in the texts never makes the offered name a path.
-        {"Atlas/Prime", "AS7\\D", "AS7-D Atlas-Prime"},
+        {"Orvik/Prime", "OR7\D", "OR7-D Orvik-Prime"},
     };
     frmMain& w = makeWindow();
     for (const Case& c : cases) {
@@ -195,7 +195,7 @@ TEST_F(FileCommandsTest, MissingAmmunitionWarnsAndStillSaves) {
 
 TEST_F(FileCommandsTest, SaveAsAsksBeforeOverwritingWhateverThePreference) {
     frmMain& w = makeWindow();
-    const QString first = saveDesign(w, "First.zqm", "Locust", "Locust");
+    const QString first = saveDesign(w, "First.zqm", "Skitra", "Skitra");
     ASSERT_TRUE(folder.write("Other.zqm", "keep me"));
     for (bool prompt : {false, true}) {
         gSettings.SavePrompt = prompt;
@@ -247,12 +247,12 @@ TEST_F(FileCommandsTest, AFailedWriteMarksNothing) {
     ui.services.messageAnswers = {MsgResult::Yes};
     ui.services.fileAnswers = {path};
     w.mnuFileNew->trigger();
-    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Locust");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Skitra");
 }
 
 TEST_F(FileCommandsTest, OpenReplacesTheDesignAndRemembersTheFile) {
     frmMain& w = makeWindow();
-    const QString path = saveDesign(w, "Wasp.zqm", "Wasp", "WSP-1A");
+    const QString path = saveDesign(w, "Brim.zqm", "Brim", "BRM-1A");
     w.mnuFileNew->trigger();
     ASSERT_EQ(w.Editor().CurrentMech().MechName(), "");
     ASSERT_EQ(w.Editor().CritLocation(1).SlotText(0), "Roll Again");
@@ -272,11 +272,11 @@ TEST_F(FileCommandsTest, OpenReplacesTheDesignAndRemembersTheFile) {
     w.mnuFileOpenNormal->trigger();
     EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
     Mech& mech = w.Editor().CurrentMech();
-    EXPECT_EQ(mech.MechName(), "Wasp");
+    EXPECT_EQ(mech.MechName(), "Brim");
     EXPECT_EQ(mech.ParentWindow(), static_cast<MechWindow*>(&w.Editor()));
     EXPECT_EQ(w.Editor().GridMech(3), &mech);
-    EXPECT_EQ(w.Editor().setup.txtName.text, "Wasp");
-    EXPECT_EQ(w.Editor().setup.txtRef.text, "WSP-1A");
+    EXPECT_EQ(w.Editor().setup.txtName.text, "Brim");
+    EXPECT_EQ(w.Editor().setup.txtRef.text, "BRM-1A");
     EXPECT_EQ(w.Editor().setup.cmboTonnage.Text(), "20");
     EXPECT_EQ(w.Editor().CritLocation(1).SlotText(0), "Heat Sink");
     EXPECT_TRUE(w.Editor().IsSaved());

@@ -181,8 +181,8 @@ TEST_F(MenuCommandsTest, XmlExportRefusesAnUnsavedDesign) {
 TEST_F(MenuCommandsTest, XmlExportOfAFreshDesignWithItsDialogAndMessage) {
     frmMain& w = makeWindow();
     gLastDir = folder.path() + "/start/";
-    w.Editor().CurrentMech().SetMechName("Warhammer");
-    w.Editor().CurrentMech().SetMechModel("WHM-6R");
+    w.Editor().CurrentMech().SetMechName("Hallowrex");
+    w.Editor().CurrentMech().SetMechModel("HLW-6R");
     const QString path = folder.file("out.xml");
     ui.services.fileAnswers = {path};
     commands(w).mnuFileSaveXML->trigger();
@@ -191,7 +191,7 @@ TEST_F(MenuCommandsTest, XmlExportOfAFreshDesignWithItsDialogAndMessage) {
     EXPECT_EQ(ui.services.shown.first().kind, ScriptedUiServices::Shown::SaveFile);
     const FileDialogRequest& d = ui.services.shown.first().file;
     EXPECT_EQ(d.title, "Save XML Mech");
-    EXPECT_EQ(d.fileName, "WHM-6R Warhammer");
+    EXPECT_EQ(d.fileName, "HLW-6R Hallowrex");
     EXPECT_EQ(d.folder, folder.path() + "/start/");
     EXPECT_TRUE(d.filter.startsWith("XML Files (*.xml"));
     EXPECT_TRUE(QFileInfo::exists(path));
@@ -271,7 +271,7 @@ TEST_F(MenuCommandsTest, GameServerExportChecksComeBeforeTheDialog) {
                 added.append(id);
             }
         }
-        makeSaveable(w, check == 3 ? "" : "Locust");
+        makeSaveable(w, check == 3 ? "" : "Skitra");
         if (check == 0) w.Editor().crits.lboxUnallocatedEQ.Add({"Medium Laser [1 crits]", 0, 1});
         if (check == 1) w.Editor().UnallocatedItems().AddRow({1, "Heat Sink", 1, "cHS"});
         if (check == 2) ASSERT_LT(w.Editor().CurrentMech().FreeTonnage(), 0.0);
@@ -291,19 +291,19 @@ TEST_F(MenuCommandsTest, GameServerExportChecksComeBeforeTheDialog) {
 
 TEST_F(MenuCommandsTest, GameServerExportWritesTheFileSilently) {
     frmMain& w = makeWindow();
-    makeSaveable(w, "Locust");
-    w.Editor().setup.txtRef.SetText("LCT-1V");
-    w.Editor().CurrentMech().SetMechName("Locust");
-    w.Editor().CurrentMech().SetMechModel("LCT-1V");
+    makeSaveable(w, "Skitra");
+    w.Editor().setup.txtRef.SetText("SKT-1V");
+    w.Editor().CurrentMech().SetMechName("Skitra");
+    w.Editor().CurrentMech().SetMechModel("SKT-1V");
     gLastDir = folder.path() + "/start/";
-    const QString path = folder.file("locust.mux");
+    const QString path = folder.file("skitra.mux");
     ui.services.fileAnswers = {path};
     commands(w).mnuFileSaveMux_Click();
     ASSERT_FALSE(ui.services.shown.isEmpty());
     EXPECT_EQ(ui.services.shown.first().kind, ScriptedUiServices::Shown::SaveFile);
     const FileDialogRequest& d = ui.services.shown.first().file;
     EXPECT_EQ(d.title, "Save Mech");
-    EXPECT_EQ(d.fileName, "LCT-1V");
+    EXPECT_EQ(d.fileName, "SKT-1V");
     EXPECT_EQ(d.folder, folder.path() + "/start/");
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(ui.services.messages().isEmpty());
@@ -311,15 +311,15 @@ TEST_F(MenuCommandsTest, GameServerExportWritesTheFileSilently) {
     EXPECT_TRUE(w.isEnabled());
 
     // The model equal to the name proposes the name; No to the overwrite keeps the file.
-    w.Editor().CurrentMech().SetMechModel("Locust");
-    const QByteArray before = folder.read("locust.mux");
+    w.Editor().CurrentMech().SetMechModel("Skitra");
+    const QByteArray before = folder.read("skitra.mux");
     ui.services.clear();
     ui.services.fileAnswers = {path};
     ui.services.messageAnswers = {MsgResult::No};
     commands(w).mnuFileSaveMux_Click();
-    EXPECT_EQ(ui.services.shown.first().file.fileName, "Locust");
+    EXPECT_EQ(ui.services.shown.first().file.fileName, "Skitra");
     EXPECT_EQ(ui.services.messageTexts(), QStringList{"Overwrite existing mech?"});
-    EXPECT_EQ(folder.read("locust.mux"), before);
+    EXPECT_EQ(folder.read("skitra.mux"), before);
 }
 
 // ---- preferences, about, credits --------------------------------------------------------------
@@ -434,9 +434,9 @@ TEST_F(MenuCommandsTest, WeaponNameListIsWrittenBesideTheProgram) {
 TEST_F(MenuCommandsTest, BattleValueListingOfAFolderTree) {
     frmMain& w = makeWindow();
     const QString root = folder.file("Mechs");
-    saveMech(w, "Mechs/a.zqm", "Locust", "LCT-1V");
+    saveMech(w, "Mechs/a.zqm", "Skitra", "SKT-1V");
     const qint16 bvA = w.Editor().CurrentMech().BattleValue();
-    saveMech(w, "Mechs/Sub/b.ZQM", "Wasp", "");
+    saveMech(w, "Mechs/Sub/b.ZQM", "Brim", "");
     const qint16 bvB = w.Editor().CurrentMech().BattleValue();
     ASSERT_TRUE(folder.write("Mechs/Sub/0broken.zqm", "not a mech"));
     ASSERT_TRUE(QDir(root).mkdir("Empty"));
@@ -453,8 +453,8 @@ TEST_F(MenuCommandsTest, BattleValueListingOfAFolderTree) {
     ui.services.fileAnswers = {folder.file("Mechs/a.zqm")};
     commands(w).mnuFileWriteBVs->trigger();
     const QStringList lines = logLines().mid(logBefore);
-    EXPECT_EQ(lines, (QStringList{"Dir: " + root, "\tLCT-1V Locust " + QString::number(bvA),
-                                  "Dir: " + root + "/Sub", "\tWasp " + QString::number(bvB)}));
+    EXPECT_EQ(lines, (QStringList{"Dir: " + root, "\tSKT-1V Skitra " + QString::number(bvA),
+                                  "Dir: " + root + "/Sub", "\tBrim " + QString::number(bvB)}));
     const QStringList texts = ui.services.messageTexts();
     ASSERT_EQ(texts.size(), 2);
     EXPECT_TRUE(

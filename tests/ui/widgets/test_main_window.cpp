@@ -72,9 +72,9 @@ TEST_F(MainWindowTest, SavedFlagAndItsLabel) {
     w.Editor().UpdateAllTonnages(false);
     EXPECT_FALSE(w.Editor().IsSaved());
     w.Editor().SetSaved(true);
-    w.Editor().setup.txtName.SetText("Wasp");
+    w.Editor().setup.txtName.SetText("Brim");
     EXPECT_FALSE(w.Editor().IsSaved());
-    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Wasp");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Brim");
     // While a file is applied the refresh changes nothing.
     w.Editor().SetSaved(true);
     w.Editor().SetIsLoadingFile(true);
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, ClosingAnUnsavedDesignAsksAndKeepsTheWindowUnlessTheUserA
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(settings.get("Boot/Main/Top").isValid());
     EXPECT_EQ(logLines().size(), 1);
-    EXPECT_TRUE(w.Editor().CurrentMech().MechName() == "Locust");
+    EXPECT_TRUE(w.Editor().CurrentMech().MechName() == "Skitra");
 
     // No: the position and the last folder are stored and the log is closed.
     gLastDir = "/mechs/";

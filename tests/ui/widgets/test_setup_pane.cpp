@@ -117,9 +117,9 @@ TEST_F(SetupPaneTest, TypingANameMarksNotSavedAndLeavesTheTonnagesAlone) {
     const QString hs = child<QLabel>(*pane, "lblHSTonnage")->text();
     ASSERT_EQ(w.lblSaved->text(), "Saved");
 
-    typeInto(child<QLineEdit>(*pane, "txtName"), "Locust");
-    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Locust");
-    EXPECT_EQ(child<QLineEdit>(*pane, "txtName")->text(), "Locust");
+    typeInto(child<QLineEdit>(*pane, "txtName"), "Skitra");
+    EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Skitra");
+    EXPECT_EQ(child<QLineEdit>(*pane, "txtName")->text(), "Skitra");
     EXPECT_FALSE(w.Editor().IsSaved());
     EXPECT_EQ(w.lblSaved->text(), "Not Saved");
     for (const QString& key : DesignEditor::StatusPanelKeys())
@@ -127,8 +127,8 @@ TEST_F(SetupPaneTest, TypingANameMarksNotSavedAndLeavesTheTonnagesAlone) {
     EXPECT_EQ(child<QLabel>(*pane, "lblHSTonnage")->text(), hs);
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
 
-    typeInto(child<QLineEdit>(*pane, "txtRef"), "LCT-1V");
-    EXPECT_EQ(w.Editor().CurrentMech().MechModel(), "LCT-1V");
+    typeInto(child<QLineEdit>(*pane, "txtRef"), "SKT-1V");
+    EXPECT_EQ(w.Editor().CurrentMech().MechModel(), "SKT-1V");
 }
 
 TEST_F(SetupPaneTest, AUsersChangeCallsTheModelOnceAndAModelChangeRedrawsWithoutCallingIt) {
@@ -173,10 +173,10 @@ TEST_F(SetupPaneTest, AUsersChangeCallsTheModelOnceAndAModelChangeRedrawsWithout
     ed.setup.spinWalking.value = 2;
     ed.setup.CBoxMASC.value = true;
     ed.setup.cmboTechLevel.index = 0;
-    ed.setup.txtName.text = "Wasp";
+    ed.setup.txtName.text = "Brim";
     pane->redraw();
     EXPECT_EQ(widgetSignals, 0);
-    EXPECT_EQ(child<QLineEdit>(*pane, "txtName")->text(), "Wasp");
+    EXPECT_EQ(child<QLineEdit>(*pane, "txtName")->text(), "Brim");
     EXPECT_EQ(child<QSpinBox>(*pane, "spinWalking")->value(), 2);
     EXPECT_TRUE(child<QCheckBox>(*pane, "CBoxMASC")->isChecked());
     EXPECT_EQ(level->currentText(), "1");

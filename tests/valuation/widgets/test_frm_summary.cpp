@@ -36,8 +36,8 @@ protected:
 // hatchet in the left arm, valued as the central refresh values it.
 void SetUpExample(Mech& mech) {
     SetUpDesign(mech);
-    mech.SetMechName("Hunter");
-    mech.SetMechModel("HNT-1");
+    mech.SetMechName("Quillo");
+    mech.SetMechModel("QLO-1");
     Mount(mech, kMediumLaser, LocRightArm);
     Mount(mech, kMediumLaser, LocLeftArm);
     Mount(mech, kLRM10Ammo, LocLeftTorso);
@@ -413,7 +413,7 @@ TEST_F(SummaryPrintTest, EachChoiceOfThePrintTypeDialog) {
     ASSERT_TRUE(asked);
     EXPECT_EQ(window.SSTab1->currentIndex(), 0);  // back on "Structural"
     ASSERT_FALSE(surface->Lines().isEmpty());
-    EXPECT_TRUE(surface->Lines().first().contains("Cost breakdown for HNT-1 Hunter - Level 2 Inner Sphere"));
+    EXPECT_TRUE(surface->Lines().first().contains("Cost breakdown for QLO-1 Quillo - Level 2 Inner Sphere"));
     EXPECT_EQ(surface->Lines().last(), "enddoc");
 
     // The Battle Value calculations.
@@ -424,7 +424,7 @@ TEST_F(SummaryPrintTest, EachChoiceOfThePrintTypeDialog) {
     });
     window.PButPrint->click();
     ASSERT_FALSE(surface->Lines().isEmpty());
-    EXPECT_TRUE(surface->Lines().first().contains("Battle Value calculations for HNT-1 Hunter"));
+    EXPECT_TRUE(surface->Lines().first().contains("Battle Value calculations for QLO-1 Quillo"));
     EXPECT_TRUE(surface->Text().contains("\"     Offensive BattleValue\""));
 
     // The last choice is offered again; Cancel prints nothing.

@@ -28,7 +28,7 @@ protected:
         Mech& m = ws.CurrentMech();
         SetUpDesign(m);
         m.SetMechMod(ModOmniMech);
-        m.SetMechName("Hunter");
+        m.SetMechName("Quillo");
         Value(m);
         ASSERT_TRUE(m.LockBaseOmni());
         ASSERT_TRUE(m.AddNewVariant("Prime"));
