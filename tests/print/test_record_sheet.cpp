@@ -133,8 +133,9 @@ TEST_F(RecordSheetTest, NameLineAndTypeLine) {
     DesignEditor ws;
     BuildBiped(ws);
     MechFields& f = ws.CurrentMech().Fields();
+    f.MechName = QStringLiteral("Bolt & \"Fury\" <A>");
     f.MechModel = QStringLiteral("bolt & \"FURY\" <a>");  // the name apart from case
-    EXPECT_EQ(Matching(Texts(Sheet(ws, {})), "8 bold \"Bolt").size(), 1);
+    EXPECT_TRUE(Texts(Sheet(ws, {})).contains("8 bold \"Bolt & \"Fury\" <A>\""));
     f.MechModel.clear();
     f.IsOmniMech = true;
     f.CurrentConfig = QStringLiteral("B");
