@@ -22,6 +22,20 @@ namespace {
 
 constexpr qint32 kErrPrinter = 482;
 
+// Keeps every line of the sheet on its one page while the sheet is drawn; the surface's
+// own setting comes back afterwards.
+class OnePageScope {
+public:
+    explicit OnePageScope(DrawingSurface& s) : s_(s), previous_(s.OnePage()) { s_.SetOnePage(true); }
+    ~OnePageScope() { s_.SetOnePage(previous_); }
+    OnePageScope(const OnePageScope&) = delete;
+    OnePageScope& operator=(const OnePageScope&) = delete;
+
+private:
+    DrawingSurface& s_;
+    bool previous_;
+};
+
 // A surface that went into error ends the sheet.
 struct SurfaceFailure {};
 
@@ -171,9 +185,9 @@ bool Mech::PrintMech(PrintJobSettings p) {
     }
     DrawingSurface& s = *p.target;
     ScopedBusyCursor busy;
+    // The sheet is one page: a line near the bottom never starts a second one.
+    OnePageScope onePage(s);
     try {
-        // The sheet is one page: a line near the bottom never starts a second one.
-        s.SetOnePage(true);
         VerboseLog(QStringLiteral("Setting font"));
         s.SetFontName(QStringLiteral("Liberation Sans"));
         s.SetFontSize(8);
@@ -278,7 +292,6 @@ bool Mech::PrintMech(PrintJobSettings p) {
             s.EndDoc();
             CheckSurface(s);
         }
-        s.SetOnePage(false);
         VerboseLog(QStringLiteral("Printing complete"));
         return true;
     } catch (const SurfaceFailure&) {
@@ -288,15 +301,14 @@ bool Mech::PrintMech(PrintJobSettings p) {
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromLocal8Bit(e.what())});
     }
     s.KillDoc();
-    s.SetOnePage(false);
     return false;
 }
 
 bool Mech::PrintPreviewMech(DrawingSurface& target) { return PrintPreviewMech(PrintJobSettings{}, target); }
 
 bool Mech::PrintPreviewMech(const PrintJobSettings& pilots, DrawingSurface& s) {
+    OnePageScope onePage(s);
     try {
-        s.SetOnePage(true);
         s.SetFontName(QStringLiteral("Liberation Sans"));
         s.SetFontSize(8);
         s.SetFontBold(false);
@@ -346,7 +358,6 @@ bool Mech::PrintPreviewMech(const PrintJobSettings& pilots, DrawingSurface& s) {
         s.Line(infoX, pageBottom, rightX, pageBottom);
         s.SetFontSize(s.FontSize() + 2);
         CheckSurface(s);
-        s.SetOnePage(false);
         return true;
     } catch (const SurfaceFailure&) {
         ReportError(QStringLiteral("PrintQuick"), true, true, ErrorInfo{kErrPrinter, s.ErrorText()});
@@ -355,6 +366,5 @@ bool Mech::PrintPreviewMech(const PrintJobSettings& pilots, DrawingSurface& s) {
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromLocal8Bit(e.what())});
     }
     s.KillDoc();
-    s.SetOnePage(false);
     return false;
 }

@@ -100,6 +100,18 @@ TEST(RecordSheetImage, OnePageWithEverySectionInItsPlace) {
         EXPECT_GT(Ink(page, 0.7, 0.0, 0.98, 0.3), 0.02);    // design data and weapons
         EXPECT_GT(Ink(page, 0.7, 0.7, 0.98, 0.95), 0.02);   // heat scale
         EXPECT_EQ(Ink(page, 0.0, 0.06, 0.66, 0.3), 0);      // the armor diagram's room
+
+        // The quick sheet: nothing left of the rule below the header, the heat scale at the
+        // foot of the right-hand column.
+        ImageSurface quick(11520, 14400, 96);
+        ASSERT_TRUE(m.PrintPreviewMech(job, quick));
+        ASSERT_EQ(quick.PageCount(), 1);
+        const QImage& quickPage = quick.PageImage(0);
+        if (qEnvironmentVariableIsSet("QX_QUICK_PNG"))
+            quickPage.save(QString::fromLocal8Bit(qgetenv("QX_QUICK_PNG")));
+        EXPECT_EQ(Ink(quickPage, 0.0, 0.06, 0.66, 1.0), 0);
+        EXPECT_GT(Ink(quickPage, 0.7, 0.0, 0.98, 0.3), 0.02);
+        EXPECT_GT(Ink(quickPage, 0.7, 0.7, 0.98, 0.99), 0.02);
     }
     gWeapons = saved;
 }
