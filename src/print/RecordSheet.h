@@ -80,9 +80,9 @@ std::optional<std::pair<qint32, qint32>> AdjustedSkillLookup(const QString& gunn
 // (a multiplier of 0 in the table stays a real entry).
 double SheetSkillMultiplier(qint32 gunnery, qint32 piloting);
 
-// The movement lines of the right-hand column, "Movement:" excluded. walkingForRun: the
-// walking MP of the full sheet (running one less with hardened armor); the quick sheet
-// passes its own reduced walking and hardened false.
+// The movement lines of the right-hand column, "Movement:" excluded. The full sheet passes
+// the design's walking MP (hardened: the running line one less); the quick sheet passes
+// its walking MP already reduced for hardened armor and hardened false.
 QStringList MovementLines(qint32 walking, bool masc, bool supercharger, bool hardened, qint16 techLevel,
                           qint32 jumping);
 // The heat-sink circle lines for n working heat sinks.
