@@ -50,7 +50,6 @@ private:
     void refreshSetup();
     void refreshArmor();
     void refreshEquipment();
-    void refreshGrids();
     void refreshChart();
     void refreshHistory();
 
