@@ -23,6 +23,7 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "common/widgets/ScopedDisabled.h"
 #include "common/widgets/Twips.h"
 #include "design/Mech.h"
 #include "rules/Credits.h"
@@ -82,6 +83,17 @@ void frmMain::buildMenus() {
     // the export commands.
     mnuFileSaveMux = addEntry(mnuFile, QStringLiteral("Save &MUX File"), "mnuFileSaveMux", nullptr);
     mnuFileSaveMux->setVisible(false);
+    // The print commands stand above the separator over the recent files; the export
+    // commands add "&Convert V1 Mechs" and the hidden "WriteBVs" above them.
+    mnuFilePrint = addEntry(mnuFile, QStringLiteral("Print"), "mnuFilePrint", &frmMain::mnuFilePrint_Click);
+    mnuFilePrintPrev = addEntry(mnuFile, QStringLiteral("Print Preview"), "mnuFilePrintPrev",
+                                &frmMain::mnuFilePrintPrev_Click);
+    mnuFilePrintSetup = addEntry(mnuFile, QStringLiteral("Print Setup"), "mnuFilePrintSetup",
+                                 &frmMain::mnuFilePrintSetup_Click);
+    mnuFilePrintBlankSheet = addEntry(mnuFile, QStringLiteral("Print Blank Sheet"), "mnuFilePrintBlankSheet",
+                                      &frmMain::mnuFilePrintBlankSheet_Click);
+    mnuFileMultiPrint = addEntry(mnuFile, QStringLiteral("Multi-Print"), "mnuFileMultiPrint",
+                                 &frmMain::mnuFileMultiPrint_Click);
     mnuFile->addSeparator();
     mnuFileExit = addEntry(mnuFile, QStringLiteral("Exit"), "mnuFileExit", &frmMain::mnuFileExit_Click);
     // Element 0 of the recent entries exists from the start, hidden, with an empty caption.
@@ -230,7 +242,8 @@ void frmMain::showStatus() {
     sizeStatusPanels();
     lblSaved->setText(editor_.SavedText());
     // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
-    lblSaved->setStyleSheet(editor_.IsSaved() ? QStringLiteral("color: #00ff00;") : QStringLiteral("color: #ff0000;"));
+    lblSaved->setStyleSheet(editor_.IsSaved() ? QStringLiteral("color: #00ff00;")
+                                              : QStringLiteral("color: #ff0000;"));
     if (editor_.IsOverweight()) {
         if (!timerWeight->isActive()) {
             timerWeight->start();
@@ -255,13 +268,8 @@ QString frmMain::StatusPanelToolTip(const QString& key) const {
 void frmMain::timerWeight_Timer() { lblOverweight->setVisible(!lblOverweight->isVisible()); }
 
 bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
-    bool ok = false;
-    {
-        setEnabled(false);
-        ok = editor_.OpenMech(fileName, quiet, reason);
-        setEnabled(true);
-    }
-    return ok;
+    ScopedDisabled disabled(*this);
+    return editor_.OpenMech(fileName, quiet, reason);
 }
 
 // ---- load and unload -------------------------------------------------------------------
