@@ -5,6 +5,7 @@
 #include "app/widgets/Startup.h"
 #include "common/widgets/QtUiServices.h"
 #include "print/widgets/PrinterSurface.h"
+#include "search/widgets/frmOpenMech.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     ScopedServices installed(services);
     // Printouts ask for their printer (or PDF file) through the platform print dialog.
     InstallQtPrinterSurfaceChooser();
+    // File > Open > Search shows the search window.
+    InstallSearchWindow();
     const StartupResult started = Main();
     if (started.outcome == StartupResult::Ended) return started.exitCode;
     // A failure during start-up may leave no window open: then there is nothing to run.
