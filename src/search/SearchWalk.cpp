@@ -1,8 +1,11 @@
 #include "search/SearchWalk.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
+#include "common/BinaryRecord.h"
 #include "common/CaseOrder.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
@@ -78,10 +81,18 @@ Progress& gStopSearch() { return StopSearchProgress(); }
 
 void ResetStopSearch() { StopSearchProgress() = Progress(); }
 
-bool ReadSearchedMechFile(const QString& path, Mech& mech) {
-    QByteArray data;
-    ErrorInfo failure;
-    if (!ReadMechFileBytes(path, data, failure)) return false;
+namespace {
+
+// Reads a regular file's bytes: open, size and read, as `cat` does (no further look-ups).
+bool ReadWholeFile(const QString& path, QByteArray& data) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (file.size() > BinaryReader::kMaxFileSize) return false;
+    data = file.readAll();
+    return data.size() <= BinaryReader::kMaxFileSize;
+}
+
+bool ReadSearchedBytes(const QString& path, const QByteArray& data, Mech& mech) {
     const MechFileHead head = ReadMechFileHead(data);
     // Only version-2 files are listed: a version-1 file is never read for the search.
     if (!head.headerOk || head.version != kMechFileVersion) return false;
@@ -89,21 +100,32 @@ bool ReadSearchedMechFile(const QString& path, Mech& mech) {
     return ReadMechData(mech, path, data, true, errorText);
 }
 
+}  // namespace
+
+bool ReadSearchedMechFile(const QString& path, Mech& mech) {
+    // Ordinary files only: opening a FIFO or a device could block.
+    if (!QFileInfo(path).isFile()) return false;
+    QByteArray data;
+    return ReadWholeFile(path, data) && ReadSearchedBytes(path, data, mech);
+}
+
 bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress) {
     if (folder.size() > 1 && zIsPathSeparator(folder.back())) folder.chop(1);
     const QString listed = folder;
     const QString prefix = folder == QLatin1String("/") ? QString() : folder;
     // Ordinary files only: QDir::Files without QDir::System leaves FIFOs, sockets and
-    // devices out; name filters match without regard to case.
-    QStringList names =
-        QDir(listed).entryList({QStringLiteral("*.zqm")}, QDir::Files | QDir::Readable, QDir::NoSort);
-    SortIgnoringCase(names);
-    for (const QString& name : names) {
-        const QString path = prefix + QLatin1Char('/') + name;
-        // A name replaced by something else since the listing is passed over.
-        if (QFileInfo(path).isFile()) {
+    // devices out; name filters match without regard to case. The listing's entries carry
+    // the file type, so no file is looked up again before it is opened.
+    QFileInfoList entries = QDir(listed).entryInfoList({QStringLiteral("*.zqm")}, QDir::Files, QDir::NoSort);
+    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return LessIgnoringCase(a.fileName(), b.fileName());
+    });
+    QByteArray data;
+    for (const QFileInfo& entry : entries) {
+        const QString path = prefix + QLatin1Char('/') + entry.fileName();
+        if (entry.isFile() && ReadWholeFile(path, data)) {
             Mech mech;
-            if (ReadSearchedMechFile(path, mech) && TMechMatchesCriteria(mech) && sink)
+            if (ReadSearchedBytes(path, data, mech) && TMechMatchesCriteria(mech) && sink)
                 sink(MakeSearchResultRow(mech, path));
         }
         if (!progress.step()) return false;
