@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
     ScopedServices installed(services);
     // Printouts ask for their printer (or PDF file) through the platform print dialog.
     InstallQtPrinterSurfaceChooser();
+    // Record sheets print on the default printer until Print Setup picks another.
+    InstallQtSessionPrinter();
     // File > Open > Search shows the search window.
     InstallSearchWindow();
     const StartupResult started = Main();
