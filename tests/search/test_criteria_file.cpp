@@ -207,6 +207,20 @@ TEST_F(SaveLoadTest, NumberingOnDisk) {
     EXPECT_EQ(third.criteriaFilePath, file("00000003.ZQS"));
 }
 
+TEST_F(SaveLoadTest, EveryNumberUsedGivesAMessageAndNoFile) {
+    for (int n = 0; n <= kMaxCriteriaFileNumber; ++n) {
+        QFile f(file(CriteriaFileName(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    SearchSession s = activeSession();
+    services().inputAnswers = {QString("Full")};
+    EXPECT_EQ(s.Save(), SearchSession::SaveOutcome::NoFreeNumber);
+    EXPECT_EQ(services().messages().last().title, "Unable to save");
+    EXPECT_TRUE(s.criteriaFilePath.isEmpty());
+    EXPECT_TRUE(s.criteria.Description.isEmpty());
+    EXPECT_EQ(QDir(folder_.path()).entryList({"*.ZQS"}, QDir::Files).size(), kMaxCriteriaFileNumber + 1);
+}
+
 TEST_F(SaveLoadTest, SecondSaveWritesTheSameFileWithoutAQuestion) {
     SearchSession s = activeSession();
     services().inputAnswers = {QString("Mine")};
