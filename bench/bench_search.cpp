@@ -130,16 +130,20 @@ void BM_SearchAllMatching(benchmark::State& state) {
     Tree& tree = SharedTree();
     const SearchCriteria all = EditorDefaultCriteria();
     size_t found = 0;
-    long resultsKb = 0;
+    double resultsKb = 0;
     for (auto _ : state) {
-        const long before = StatusKb("VmRSS:");
         std::vector<SearchResultRow> rows;
         found = Walk(tree.root, all, &rows);
-        resultsKb = StatusKb("VmRSS:") - before;
-        benchmark::DoNotOptimize(rows.data());
+        state.PauseTiming();
+        // What the rows hold: the records and their texts' characters.
+        double bytes = double(rows.capacity() * sizeof(SearchResultRow));
+        for (const SearchResultRow& row : rows)
+            for (const QString& text : row.columns()) bytes += double(text.capacity()) * sizeof(QChar) + 24;
+        resultsKb = bytes / 1024;
+        state.ResumeTiming();
     }
     state.counters["rows"] = double(found);
-    state.counters["results_kb"] = double(resultsKb);
+    state.counters["results_kb"] = resultsKb;
 }
 BENCHMARK(BM_SearchAllMatching)->Unit(benchmark::kMillisecond)->Iterations(3);
 
