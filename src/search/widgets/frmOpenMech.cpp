@@ -21,6 +21,7 @@
 #include "search/CriteriaFile.h"
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
+#include "search/widgets/SearchPrinting.h"
 #include "search/widgets/SearchResultsModel.h"
 #include "search/widgets/frmCriteria.h"
 #include "search/widgets/frmDirSearch.h"
@@ -81,8 +82,6 @@ frmOpenMech::frmOpenMech(frmMain* owner, QWidget* parent) : QDialog(parent), Own
     mnuPopOpen = mnuPop->addAction(QStringLiteral("Open Mech"));
     mnuPopPrint = mnuPop->addAction(QStringLiteral("Print Mech"));
     mnuPopPrintPrev = mnuPop->addAction(QStringLiteral("Print Preview"));
-    mnuPopPrint->setVisible(false);
-    mnuPopPrintPrev->setVisible(false);
 
     auto* folderButtons = new QVBoxLayout;
     folderButtons->addWidget(PButAddDir);
@@ -294,9 +293,9 @@ void frmOpenMech::ShowPopupAt(const QPoint& position) {
 }
 
 void frmOpenMech::PrintResult(const QString& path, bool preview) {
-    // The record sheet printing is not in the program yet: the two entries stay hidden.
-    Q_UNUSED(path);
-    Q_UNUSED(preview);
+    if (searching_ || path.isEmpty()) return;
+    // The search window stays open; its design is not touched.
+    PrintSearchResult(path, preview, this);
 }
 
 void ShowSearchWindow(frmMain& owner) {

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -27,6 +28,9 @@
 #include "common/widgets/Twips.h"
 #include "editor/DesignEditor.h"
 #include "files/MechFileIO.h"
+#include "print/PrinterChoice.h"
+#include "print/RecordingSurface.h"
+#include "print/widgets/frmPrinter.h"
 #include "rules/WeaponDatabase.h"
 #include "search/CriteriaFile.h"
 #include "search/SearchWalk.h"
@@ -311,6 +315,51 @@ TEST_F(SearchWindowTest, OpenCallsTheOwnersOpenAndCloses) {
     EXPECT_EQ(w.result(), QDialog::Accepted);
     // The search window's open records nothing in the recent files.
     EXPECT_EQ(gRecentFiles.value(0), QString());
+}
+
+TEST_F(SearchWindowTest, PrintOfAResultPrintsItsSheetOnAnEditorOfItsOwn) {
+    const QString path = writeMech("M/p.zqm", 55, "Printed");
+    auto printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session(printer);
+    frmOpenMech w(nullptr);
+    w.show();
+    w.results().append(SearchResultRow{path, "Printed"});
+    ASSERT_TRUE(w.PreparePopup(0));
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
+        dialogShown = dialog != nullptr;
+        if (dialog) dialog->PButPrint->click();
+    });
+    w.mnuPopPrint->trigger();
+    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(printer->Text().contains("Printed")) << "the sheet names the design";
+    EXPECT_TRUE(w.isVisible()) << "the search window stays open";
+}
+
+TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
+    ASSERT_TRUE(QDir().mkpath(folder.file("M")));
+    ASSERT_TRUE(folder.write("M/bad.zqm", "not a mech file"));
+    auto printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session(printer);
+    frmOpenMech w(nullptr);
+    w.show();
+    w.results().append(SearchResultRow{folder.file("M/bad.zqm"), "Bad"});
+    ASSERT_TRUE(w.PreparePopup(0));
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &w) {
+            dialogShown = true;
+            modal->close();
+        }
+    });
+    for (QAction* command : {w.mnuPopPrint, w.mnuPopPrintPrev}) command->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(printer->Lines().isEmpty());
+    // The open said why, once for each command.
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages()[0].title, "Incorrect header");
 }
 
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {
