@@ -7,6 +7,7 @@
 #include <QDir>
 #include <cstdio>
 
+#include "FuzzCriteriaSupport.h"
 #include "FuzzMechSupport.h"
 #include "rules/Pilots.h"
 
@@ -31,15 +32,18 @@ int main(int argc, char** argv) {
     std::vector<PilotRecord> pilots{{QStringLiteral("Ana"), 4, 5}, {QStringLiteral("Bo"), 3, 4}};
     BinaryWriter pilotFile;
     WritePilotFile(pilotFile, pilots);
-    const bool ok = Put(root + "/fuzz_mech_v2", "plain.zqm", fuzzmech::SamplePlain()) &&
-                    Put(root + "/fuzz_mech_v2", "omni.zqm", fuzzmech::SampleV2()) &&
-                    Put(root + "/fuzz_mech_v1", "omni-v1.zqm", fuzzmech::SampleV1()) &&
-                    Put(root + "/fuzz_history", "sample.hst", fuzzmech::SampleHistory()) &&
-                    Put(root + "/fuzz_record_reader", "wpndata.bin", fuzzmech::ReadDataFile("wpndata.bin")) &&
-                    Put(root + "/fuzz_record_reader", "bvdata.bin", fuzzmech::ReadDataFile("bvdata.bin")) &&
-                    Put(root + "/fuzz_record_reader", "ArmrPlt.Bin", fuzzmech::ReadDataFile("ArmrPlt.Bin")) &&
-                    Put(root + "/fuzz_record_reader", "IntrnPlt.Bin", fuzzmech::ReadDataFile("IntrnPlt.Bin")) &&
-                    Put(root + "/fuzz_record_reader", "PiltData.Bin", pilotFile.data());
+    const bool ok =
+        Put(root + "/fuzz_mech_v2", "plain.zqm", fuzzmech::SamplePlain()) &&
+        Put(root + "/fuzz_mech_v2", "omni.zqm", fuzzmech::SampleV2()) &&
+        Put(root + "/fuzz_mech_v1", "omni-v1.zqm", fuzzmech::SampleV1()) &&
+        Put(root + "/fuzz_history", "sample.hst", fuzzmech::SampleHistory()) &&
+        Put(root + "/fuzz_record_reader", "wpndata.bin", fuzzmech::ReadDataFile("wpndata.bin")) &&
+        Put(root + "/fuzz_record_reader", "bvdata.bin", fuzzmech::ReadDataFile("bvdata.bin")) &&
+        Put(root + "/fuzz_record_reader", "ArmrPlt.Bin", fuzzmech::ReadDataFile("ArmrPlt.Bin")) &&
+        Put(root + "/fuzz_record_reader", "IntrnPlt.Bin", fuzzmech::ReadDataFile("IntrnPlt.Bin")) &&
+        Put(root + "/fuzz_record_reader", "PiltData.Bin", pilotFile.data()) &&
+        Put(root + "/fuzz_criteria_file", "full.ZQS", fuzzcriteria::SampleFull()) &&
+        Put(root + "/fuzz_criteria_file", "empty.ZQS", fuzzcriteria::SampleEmpty());
     if (!ok) {
         std::fprintf(stderr, "cannot write the corpus under %s\n", argv[1]);
         return 1;
