@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <memory>
 #include <optional>
@@ -396,6 +397,16 @@ public:
     qint16 FindTC() const;
 
 private:
+    // The armor diagrams' helpers (print/MechPrintStandardArmor.cpp, MechPrintQuickArmor.cpp):
+    // the captions of the biped and quad location labels, index by index, with this
+    // design's counts; the "o"/"x" mark rows of one location's armor (0-10) or internal
+    // structure (0-7), ten to a row, damaged marks last.
+    void SetBipedArmorLabels(QStringList& captions) const;
+    void SetQuadArmorLabels(QStringList& captions) const;
+    void GetArmorBubbleString(QStringList& rows, qint16 location, bool isStructure) const;
+    // The record-sheet tests reach the two diagrams without the page around them.
+    friend class ArmorDiagramTestAccess;
+
     // Chassis tonnages.
     void CalcEngineRating();
     void CalcEngineTonnage();

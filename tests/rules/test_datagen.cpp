@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include "print/ArmorDiagramArt.h"
+#include "rules/PointPlots.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
 
@@ -138,4 +140,24 @@ TEST(DataGenerator, BadRowsFailWithTheLineAndColumn) {
         EXPECT_TRUE(run.err.contains(c.expected)) << c.name << ": " << run.err.toStdString();
         EXPECT_FALSE(QFile::exists(folder.file("wpndata.bin"))) << c.name;
     }
+}
+
+TEST(DataGenerator, PlotsAreLaidIntoTheOutlineRegionsAndReadBack) {
+    TempAppFolder folder;
+    QProcess p;
+    p.start(generator(), {"plots", folder.file("ArmrPlt.Bin"), folder.file("IntrnPlt.Bin")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    std::array<PlotRecord, kArmorPlotCount> armor, laidArmor;
+    std::array<PlotRecord, kInternalPlotCount> internal, laidInternal;
+    BinaryReader a(folder.read("ArmrPlt.Bin")), i(folder.read("IntrnPlt.Bin"));
+    ASSERT_EQ(ParsePlotFile(a, QString::fromLatin1(kArmorPlotHeader), armor), PlotDataStatus::Ok);
+    ASSERT_EQ(ParsePlotFile(i, QString::fromLatin1(kInternalPlotHeader), internal), PlotDataStatus::Ok);
+    QString error;
+    ASSERT_TRUE(ArmorDiagramArt::LayOutPlots(laidArmor, laidInternal, error)) << error.toStdString();
+    EXPECT_TRUE(armor == laidArmor);
+    EXPECT_TRUE(internal == laidInternal);
+    // Quad records follow the biped ones: the quad center torso holds 62 armor points.
+    EXPECT_EQ(armor[11 + 6].X.size(), 62);
+    EXPECT_EQ(internal[8 + 0].X.size(), 21);
 }

@@ -11,10 +11,10 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "PlotLayout.h"
 #include "WeaponTsv.h"
 #include "common/BinaryRecord.h"
 #include "common/CaseOrder.h"
+#include "print/ArmorDiagramArt.h"
 #include "readout/PickListFile.h"
 #include "rules/BVBuiltins.h"
 #include "rules/PointPlots.h"
@@ -54,7 +54,8 @@ int makePlots(const QString& armorOut, const QString& internalOut) {
     std::array<PlotRecord, kArmorPlotCount> armor;
     std::array<PlotRecord, kInternalPlotCount> internal;
     QString error;
-    if (!BuildArmorPlots(armor, error) || !BuildInternalPlots(internal, error)) return fail(error);
+    // The circles are laid into the location regions of the record sheet's outlines.
+    if (!ArmorDiagramArt::LayOutPlots(armor, internal, error)) return fail(error);
     BinaryWriter a, i;
     WritePlotFile(a, QString::fromLatin1(kArmorPlotHeader), armor);
     WritePlotFile(i, QString::fromLatin1(kInternalPlotHeader), internal);

@@ -1,0 +1,241 @@
+// The text armor diagram of the "Non-Graphical sheet": per location a bold heading with its
+// count and rows of "o" (intact) and "x" (damaged) marks, in framed sections for the front
+// armor, the rear armor, the internal structure and, with patchwork armor, the armor type
+// of every location.
+
+#include <algorithm>
+#include <exception>
+#include <new>
+
+#include "common/Log.h"
+#include "common/Numbers.h"
+#include "common/SubscriptError.h"
+#include "design/Mech.h"
+#include "print/ArmorDiagramState.h"
+#include "print/DrawingSurface.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+
+namespace {
+const QString kFiveSpaces = QStringLiteral("     ");
+constexpr int kMarksPerRow = 10;
+constexpr qint16 kPatchworkArmor = 7;
+// Armor types a patchwork location may carry: every type of gGetArmorName.
+constexpr int kArmorTypeCount = 10;
+
+qint16 ownerOf(qint16 location) {
+    switch (location) {
+        case 8:
+            return 1;
+        case 9:
+            return 4;
+        case 10:
+            return 6;
+        default:
+            return location;
+    }
+}
+
+qint32 failureNumber(const std::exception& e) {
+    if (dynamic_cast<const SubscriptError*>(&e)) return SubscriptError::kNumber;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;
+    return 5;
+}
+
+enum class Column { Left, Middle, Right };
+struct Block {
+    qint16 location;
+    const char* heading;
+    bool emptyAfter;
+    bool arm;  // left out of an armless design
+};
+}  // namespace
+
+void Mech::GetArmorBubbleString(QStringList& rows, qint16 location, bool isStructure) const {
+    rows.clear();
+    int total, current, permanent;
+    if (isStructure) {
+        total = gGetInternalPoints(location, Tonnage(), MechMoveType());
+        current = GetIntDamage(location);
+        permanent = GetPermIntDamage(location);
+    } else {
+        total = GetArmor(location);
+        current = GetArmorDamage(location);
+        permanent = GetPermArmorDamage(location);
+    }
+    if (IsLocDestroyed(ownerOf(location))) permanent = total;
+    const int damaged = std::clamp(current + permanent, 0, std::max(total, 0));
+    QString marks;
+    for (int i = 0; i < total; ++i) marks += i < total - damaged ? QLatin1Char('o') : QLatin1Char('x');
+    for (qsizetype i = 0; i < marks.size(); i += kMarksPerRow) rows << marks.mid(i, kMarksPerRow);
+}
+
+void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint32& bottomY) {
+    const ArmorDiagramState state(target);
+    try {
+        const double entrySize = target.FontSize();
+        const bool quad = MechMoveType() == 1;
+        const qint32 startY = RoundEvenInt32(target.CurrentY());
+        const qint32 armorRight =
+            RoundEvenInt32(2.0 * col[2] - col[1] - target.TextWidth(QStringLiteral("  ")));
+        const qint32 structureRight =
+            RoundEvenInt32(2.0 * col[5] - col[4] - target.TextWidth(QStringLiteral("  ")));
+        auto headingFont = [&] {
+            target.SetFontBold(true);
+            target.SetFontSize(entrySize - 1);
+        };
+        auto bodyFont = [&] {
+            target.SetFontBold(false);
+            target.SetFontSize(entrySize);
+        };
+        // The X of a column: the left column of each half is set in by five spaces.
+        auto columnX = [&](int k, bool left) {
+            return left ? col[k] + target.TextWidth(kFiveSpaces) : double(col[k]);
+        };
+        // One location block at x: the heading with its count, then the mark rows.
+        auto block = [&](double x, const Block& b, bool structure) {
+            QString heading = QString::fromLatin1(b.heading);
+            // A quad's legs are named as legs (locations 0, 2, 3, 5), not as arms.
+            if (quad && (b.location == 0 || b.location == 2 || b.location == 3 || b.location == 5))
+                heading = gGetLocationName(b.location, 1) + QStringLiteral(" (");
+            const int value =
+                structure ? gGetInternalPoints(b.location, Tonnage(), MechMoveType()) : GetArmor(b.location);
+            headingFont();
+            target.SetCurrentX(x);
+            target.Print(heading + QString::number(value) + QLatin1Char(')'));
+            bodyFont();
+            QStringList rows;
+            GetArmorBubbleString(rows, b.location, structure);
+            if (b.location == 7 && rows.isEmpty()) rows << QString();  // the head keeps its one row line
+            for (const QString& row : rows) {
+                target.SetCurrentX(x);
+                target.Print(row);
+            }
+            if (b.emptyAfter) target.Print();
+        };
+        auto runColumn = [&](double x, std::initializer_list<Block> blocks, bool structure) {
+            for (const Block& b : blocks)
+                if (!(b.arm && Armless())) block(x, b, structure);
+        };
+
+        target.Print();
+        // Front armor.
+        headingFont();
+        const double top = target.CurrentY();
+        runColumn(
+            columnX(0, true),
+            {{1, "Left Torso (", true, false}, {0, "Left Arm (", true, true}, {2, "Left Leg (", true, false}},
+            false);
+        double frontBottom = target.CurrentY();
+        target.SetCurrentY(top);
+        headingFont();
+        runColumn(columnX(1, false), {{7, "Head (", true, false}, {6, "Center Torso (", true, false}}, false);
+        frontBottom = std::max(frontBottom, target.CurrentY());
+        target.SetCurrentY(top);
+        headingFont();
+        runColumn(columnX(2, false),
+                  {{4, "Right Torso (", true, false},
+                   {5, "Right Arm (", true, true},
+                   {3, "Right Leg (", true, false}},
+                  false);
+        frontBottom = std::max(frontBottom, target.CurrentY());
+
+        // Rear armor, below the longest front column.
+        target.SetCurrentY(frontBottom);
+        target.Print();
+        const double rearFrameTop = target.CurrentY();
+        target.Print();
+        target.Print();
+        headingFont();
+        const double rearTop = target.CurrentY();
+        block(columnX(0, true), {8, "Left Torso (", true, false}, false);
+        double rearBottom = target.CurrentY();
+        target.SetCurrentY(rearTop);
+        headingFont();
+        block(columnX(1, false), {10, "Center Torso (", false, false}, false);
+        rearBottom = std::max(rearBottom, target.CurrentY());
+        target.SetCurrentY(rearTop);
+        headingFont();
+        block(columnX(2, false), {9, "Right Torso (", false, false}, false);
+        rearBottom = std::max(rearBottom, target.CurrentY());
+
+        // Internal structure, on the right half from the same top.
+        target.SetCurrentY(top);
+        headingFont();
+        runColumn(columnX(3, true),
+                  {{1, "Left Torso (", true, false},
+                   {0, "Left Arm (", true, true},
+                   {2, "Left Leg (", false, false}},
+                  true);
+        target.SetCurrentY(top);
+        headingFont();
+        runColumn(columnX(4, false), {{7, "Head (", true, false}, {6, "Center Torso (", false, false}}, true);
+        target.SetCurrentY(top);
+        headingFont();
+        runColumn(columnX(5, false),
+                  {{4, "Right Torso (", true, false},
+                   {5, "Right Arm (", true, true},
+                   {3, "Right Leg (", true, false}},
+                  true);
+        const double structureBottom = target.CurrentY();
+        double diagramBottom = std::max(rearBottom, structureBottom);
+        target.Print();
+
+        // Patchwork armor: the locations of every armor type that some location carries.
+        double patchworkTop = 0, patchworkBottom = 0;
+        const bool patchwork = ArmorType() == kPatchworkArmor;
+        if (patchwork) {
+            patchworkTop = target.CurrentY();
+            target.Print();
+            QString listing[kArmorTypeCount];
+            for (qint16 loc = 0; loc <= 10; ++loc) {
+                const qint16 type = GetPatchworkArmorType(loc);
+                if (type < 0 || type >= kArmorTypeCount) continue;  // no name to list it under
+                QString& text = listing[type];
+                if (!text.isEmpty()) text += QLatin1Char(',');
+                text += gGetLocationCode(loc, MechMoveType());
+            }
+            for (int type = 0; type < kArmorTypeCount; ++type) {
+                if (listing[type].isEmpty()) continue;
+                headingFont();
+                target.SetCurrentX(col[3] + 50);
+                target.Print(gGetArmorName(qint16(type)));
+                bodyFont();
+                headingFont();
+                target.SetCurrentX(col[3] + 50);
+                target.Print(kFiveSpaces + listing[type]);
+                bodyFont();
+            }
+            patchworkBottom = target.CurrentY();
+            target.Print();
+            diagramBottom = std::max(diagramBottom, target.CurrentY());
+        }
+        bottomY = RoundEvenInt32(diagramBottom);
+
+        // The frames, after all the text, each with its bold title on its top edge.
+        auto frame = [&](double left, double frameTop, double right, double bottom, const QString& title) {
+            target.Line(left, frameTop, right, frameTop);
+            target.Line(left, frameTop, left, bottom);
+            target.Line(right, frameTop, right, bottom);
+            target.Line(left, bottom, right, bottom);
+            target.SetFontBold(true);
+            target.SetCurrentX(left + (right - left) / 2.0 - target.TextWidth(title) / 2.0);
+            target.SetCurrentY(frameTop - target.TextHeight(title) / 2.0);
+            target.Print(title);
+            target.SetFontBold(false);
+        };
+        frame(col[0], startY, armorRight, frontBottom,
+              ArmorType() == 0 ? QStringLiteral("Armor")
+                               : QStringLiteral("Armor - ") + gGetArmorName(ArmorType()));
+        frame(col[0], rearFrameTop, armorRight, rearBottom, QStringLiteral("Rear Armor"));
+        frame(col[3], startY, structureRight, structureBottom,
+              ISType() == 0 ? QStringLiteral("Structure")
+                            : QStringLiteral("Structure - ") + gGetStructureName(ISType()));
+        if (patchwork)
+            frame(col[3], patchworkTop, structureRight, patchworkBottom, QStringLiteral("Patchwork Armor"));
+    } catch (const std::exception& e) {
+        bottomY = 0;
+        ReportError(QStringLiteral("PrintQuickArmor"), true, true,
+                    ErrorInfo{failureNumber(e), QString::fromUtf8(e.what())});
+    }
+}

@@ -1,0 +1,150 @@
+// The graphic armor diagram of the record sheet: the outline of the design's kind drawn
+// with lines, one circle per armor and internal-structure point on it (damaged points
+// dotted or filled), the location labels with their counts and the two type lines.
+
+#include <exception>
+#include <new>
+
+#include "common/Log.h"
+#include "common/Numbers.h"
+#include "common/Settings.h"
+#include "common/SubscriptError.h"
+#include "design/Mech.h"
+#include "print/ArmorDiagramArt.h"
+#include "print/ArmorDiagramState.h"
+#include "print/DrawingSurface.h"
+#include "rules/ConstructionTables.h"
+#include "rules/PointPlots.h"
+#include "rules/Vocabulary.h"
+
+using namespace ArmorDiagramArt;
+
+namespace {
+constexpr double kOutlineWidthTwips = kFrameWidth * kTwipsPerPixel;    // 6750
+constexpr double kOutlineHeightTwips = kFrameHeight * kTwipsPerPixel;  // 4680
+static_assert(kOutlineWidthTwips == 6750 && kOutlineHeightTwips == 4680);
+
+// The location whose destroyed flag a location follows: a rear torso its torso.
+qint16 ownerOf(qint16 location) {
+    switch (location) {
+        case 8:
+            return 1;
+        case 9:
+            return 4;
+        case 10:
+            return 6;
+        default:
+            return location;
+    }
+}
+
+QStringList captionsOf(const Mech& m, Outline outline) {
+    std::array<int, 11> armor{};
+    std::array<int, 8> structure{};
+    for (qint16 loc = 0; loc < 11; ++loc) armor[std::size_t(loc)] = m.GetArmor(loc);
+    for (qint16 loc = 0; loc < 8; ++loc)
+        structure[std::size_t(loc)] = gGetInternalPoints(loc, m.Tonnage(), m.MechMoveType());
+    QStringList captions;
+    for (const LabelPlace& label : Labels(outline)) captions << LabelCaption(label, armor, structure);
+    return captions;
+}
+
+qint32 failureNumber(const std::exception& e) {
+    if (dynamic_cast<const SubscriptError*>(&e)) return SubscriptError::kNumber;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;  // out of memory
+    return 5;                                               // invalid procedure call
+}
+}  // namespace
+
+void Mech::SetBipedArmorLabels(QStringList& captions) const { captions = captionsOf(*this, Outline::Biped); }
+
+void Mech::SetQuadArmorLabels(QStringList& captions) const { captions = captionsOf(*this, Outline::Quad); }
+
+void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
+    const ArmorDiagramState state(target);
+    try {
+        const qint32 startY = RoundEvenInt32(target.CurrentY());
+        target.SetCurrentX(0);
+
+        // The outline, drawn line by line in place of a picture: sharp at any resolution.
+        const Outline outline = OutlineFor(Armless(), MechMoveType());
+        for (const PixelSegment& s : OutlineSegments(outline))
+            target.Line(s.x1 * kTwipsPerPixel, startY + s.y1 * kTwipsPerPixel, s.x2 * kTwipsPerPixel,
+                        startY + s.y2 * kTwipsPerPixel);
+        target.SetCurrentY(startY + kOutlineHeightTwips);
+        target.Print();
+        bottomY = RoundEvenInt32(target.CurrentY());
+
+        target.SetDrawWidth(gSettings.ThickCircles ? 2 : 1);
+        const bool quad = MechMoveType() == 1;
+        // One location's points: intact rings, then rings with a dot (current damage), then
+        // filled discs (permanent damage), in plot order, so damage takes the last points.
+        auto drawPoints = [&](bool internal, int plot, int total, int current, int permanent) {
+            for (int i = 0; i < total; ++i) {
+                qint16 x = 0, y = 0, size = 0;
+                const bool found = internal ? GetInternalPlotPoint(plot, i, x, y, size)
+                                            : GetArmorPlotPoint(plot, i, x, y, size);
+                if (!found) return;
+                const double cx = kTwipsPerPixel * x, cy = startY + kTwipsPerPixel * y;
+                const double ring = 14.0 * size, dot = 6.0 * size;
+                if (i < total - permanent - current) {
+                    target.Circle(cx, cy, ring);
+                } else if (i < total - permanent) {
+                    target.Circle(cx, cy, ring);
+                    target.SetFillColor(0);
+                    target.SetFillStyle(FillStyles::Solid);
+                    target.Circle(cx, cy, dot);
+                    target.SetFillColor(state.FillColorFound());
+                    target.SetFillStyle(state.FillStyleFound());
+                } else {
+                    target.SetFillColor(0);
+                    target.SetFillStyle(FillStyles::Solid);
+                    target.Circle(cx, cy, ring);
+                    target.SetFillColor(state.FillColorFound());
+                    target.SetFillStyle(state.FillStyleFound());
+                }
+            }
+        };
+        for (qint16 loc = 0; loc <= 10; ++loc) {
+            const int total = GetArmor(loc);
+            const int permanent = IsLocDestroyed(ownerOf(loc)) ? total : GetPermArmorDamage(loc);
+            drawPoints(false, loc + (quad ? 11 : 0), total, GetArmorDamage(loc), permanent);
+        }
+        for (qint16 loc = 0; loc <= 7; ++loc) {
+            if (Armless() && (loc == 0 || loc == 5)) continue;
+            const int total = gGetInternalPoints(loc, Tonnage(), MechMoveType());
+            const int permanent = IsLocDestroyed(loc) ? total : GetPermIntDamage(loc);
+            drawPoints(true, loc + (quad ? 8 : 0), total, GetIntDamage(loc), permanent);
+        }
+
+        // Labels three points smaller than the sheet's font.
+        target.SetDrawWidth(1);
+        const double size = target.FontSize();
+        target.SetFontSize(size - 3);
+        QStringList captions;
+        if (outline == Outline::Quad)
+            SetQuadArmorLabels(captions);
+        else if (outline == Outline::Biped)
+            SetBipedArmorLabels(captions);
+        else
+            captions = captionsOf(*this, Outline::Armless);  // fixed captions, no counts
+        const std::vector<LabelPlace>& places = Labels(outline);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            target.SetCurrentX(places[i].left);
+            target.SetCurrentY(startY + places[i].top);
+            target.Print(captions.at(qsizetype(i)));
+        }
+        const TypeLinePlaces& lines = TypeLines(outline);
+        const QString typeLines[2] = {QStringLiteral("Structure: ") + gGetStructureName(ISType()),
+                                      QStringLiteral("Armor: ") + gGetArmorName(ArmorType())};
+        for (int i = 0; i < 2; ++i) {
+            target.SetCurrentX(lines.left[std::size_t(i)]);
+            target.SetCurrentY(startY + lines.top[std::size_t(i)]);
+            target.Print(typeLines[i]);
+        }
+        target.SetFontSize(size);
+    } catch (const std::exception& e) {
+        ReportError(QStringLiteral("PrintStandardArmor"), true, true,
+                    ErrorInfo{failureNumber(e), QString::fromUtf8(e.what())});
+    }
+}

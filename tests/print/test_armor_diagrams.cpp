@@ -1,0 +1,386 @@
+// The armor diagrams of the record sheet: the graphic diagram (outline, circles, labels)
+// and the text diagram (headings, mark rows, frames), drawn on a recording surface.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
+
+#include "ArmorDiagramTestAccess.h"
+#include "common/AppPaths.h"
+#include "common/Settings.h"
+#include "print/ArmorDiagramArt.h"
+#include "print/RecordingSurface.h"
+#include "rules/ConstructionTables.h"
+#include "rules/PointPlots.h"
+#include "support/TestSupport.h"
+
+using namespace ArmorDiagramArt;
+
+namespace {
+// Body locations.
+enum { LA, LT, LL, RL, RT, RA, CT, HD, LTR, RTR, CTR };
+
+// The sheet's column grid on the recording surface's page (11520 twips wide).
+const qint32 kCol[10] = {0, 1280, 2560, 3840, 5120, 6400, 7680, 8960, 10240, 0};
+// The surface as the sheet hands it over: Arial 8, below a two-line header.
+void sheetFont(DrawingSurface& s) {
+    s.SetFontName(QStringLiteral("Arial"));
+    s.SetFontSize(8);
+    s.SetCurrentY(600);
+}
+
+// A fully armored 100-ton design (the most each location takes).
+void fullArmor(Mech& m) {
+    m.SetTonnage(100);
+    for (qint16 loc = 0; loc < 11; ++loc)
+        m.SetArmor(loc, qint16(PlotCount(loc, false, m.MechMoveType() == 1)));
+}
+
+// The circle lines drawn at a plot's points, in point order (one or two lines a point).
+struct Mark {
+    QString ring;  // the line of the ring or disc
+    QString dot;   // the dot's line, when there is one
+};
+std::vector<Mark> marksAt(const QStringList& lines, bool internal, int plot, qint32 startY) {
+    std::vector<Mark> marks;
+    qint16 x, y, size;
+    for (int i = 0;
+         internal ? GetInternalPlotPoint(plot, i, x, y, size) : GetArmorPlotPoint(plot, i, x, y, size); ++i) {
+        const QString at = QStringLiteral("circle %1,%2 ").arg(15 * x).arg(startY + 15 * y);
+        Mark m;
+        for (const QString& l : lines) {
+            if (!l.startsWith(at)) continue;
+            if (l.contains(QStringLiteral(" r=28 "))) m.ring = l;
+            if (l.contains(QStringLiteral(" r=12 "))) m.dot = l;
+        }
+        marks.push_back(m);
+    }
+    return marks;
+}
+enum class Kind { None, Ring, Dotted, Disc };
+Kind kindOf(const Mark& m) {
+    if (m.ring.isEmpty()) return Kind::None;
+    if (m.ring.contains(QStringLiteral("fill=0/000000"))) return m.dot.isEmpty() ? Kind::Disc : Kind::None;
+    return m.dot.isEmpty() ? Kind::Ring : Kind::Dotted;
+}
+
+}  // namespace
+
+class ArmorDiagrams : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppPaths::setProgramFolder(BuiltBinFolder());
+        AppPaths::setWritableFolder(scratch.path());
+        savedArmor = gArmorPlots;
+        savedInternal = gInternalPlots;
+        ASSERT_TRUE(LoadArmorPlot());
+        ASSERT_TRUE(LoadInternalPlot());
+        thick = gSettings.ThickCircles;
+        gSettings.ThickCircles = false;
+    }
+    void TearDown() override {
+        gArmorPlots = savedArmor;
+        gInternalPlots = savedInternal;
+        gSettings.ThickCircles = thick;
+        AppPaths::setProgramFolder(QString());
+        AppPaths::setWritableFolder(QString());
+    }
+    QTemporaryDir scratch;
+    ScriptedServicesFixture ui;
+    std::array<PlotRecord, kArmorPlotCount> savedArmor;
+    std::array<PlotRecord, kInternalPlotCount> savedInternal;
+    bool thick = false;
+};
+
+TEST_F(ArmorDiagrams, DamageTakesTheLastPointsAsDotsThenDiscs) {
+    Mech m;
+    m.SetTonnage(100);
+    m.SetArmor(LT, 12);
+    m.SetArmorDamage(LT, 3);
+    m.SetPermArmorDamage(LT, 2);
+    m.SetInternalDamage(CT, 1);
+    RecordingSurface s;
+    sheetFont(s);
+    ArmorDiagramTestAccess::Standard(m, s);
+    const auto lt = marksAt(s.Lines(), false, LT, 600);
+    for (int i = 0; i < 12; ++i) {
+        const Kind want = i < 7 ? Kind::Ring : i < 10 ? Kind::Dotted : Kind::Disc;
+        EXPECT_EQ(kindOf(lt[std::size_t(i)]), want) << "point " << i;
+    }
+    EXPECT_EQ(kindOf(lt[12]), Kind::None);  // no point past the armor
+    // The dot is solid black and the fill found on entry comes back after it.
+    EXPECT_TRUE(lt[7].dot.contains(QStringLiteral("fill=0/000000")));
+    EXPECT_FALSE(lt[7].ring.contains(QStringLiteral("fill=")));
+    const auto ct = marksAt(s.Lines(), true, CT, 600);
+    EXPECT_EQ(kindOf(ct[29]), Kind::Ring);
+    EXPECT_EQ(kindOf(ct[30]), Kind::Dotted);  // the last of 31 structure points
+}
+
+TEST_F(ArmorDiagrams, TextRowsHoldTenMarksWithTheDamagedLast) {
+    Mech m;
+    m.SetTonnage(100);
+    m.SetArmor(LT, 24);
+    m.SetArmorDamage(LT, 3);
+    m.SetPermArmorDamage(LT, 2);
+    EXPECT_EQ(ArmorDiagramTestAccess::Bubbles(m, LT, false),
+              QStringList({"oooooooooo", "ooooooooox", "xxxx"}));
+    // Damage past the points marks every point, no more.
+    m.SetArmorDamage(RT, 5);
+    m.SetArmor(RT, 3);
+    EXPECT_EQ(ArmorDiagramTestAccess::Bubbles(m, RT, false), QStringList({"xxx"}));
+    EXPECT_TRUE(ArmorDiagramTestAccess::Bubbles(m, LA, false).isEmpty());
+}
+
+TEST_F(ArmorDiagrams, ADestroyedTorsoIsWhollyDamagedFrontRearAndStructure) {
+    Mech m;
+    fullArmor(m);
+    m.SetDestroyLocStatus(LT, true);
+    RecordingSurface s;
+    sheetFont(s);
+    ArmorDiagramTestAccess::Standard(m, s);
+    for (auto [internal, plot] : {std::pair{false, LT}, std::pair{false, LTR}, std::pair{true, LT}}) {
+        const auto marks = marksAt(s.Lines(), internal, plot, 600);
+        ASSERT_EQ(marks.size(), std::size_t(PlotCount(plot, internal, false)));
+        for (const Mark& mk : marks)
+            EXPECT_EQ(kindOf(mk), Kind::Disc) << plot << (internal ? " internal" : "");
+    }
+    EXPECT_EQ(kindOf(marksAt(s.Lines(), false, RT, 600)[0]), Kind::Ring);
+    for (auto [loc, structure] : {std::pair{LT, false}, std::pair{LTR, false}, std::pair{LT, true}})
+        for (const QString& row : ArmorDiagramTestAccess::Bubbles(m, qint16(loc), structure))
+            EXPECT_FALSE(row.contains(QLatin1Char('o'))) << loc;
+}
+
+TEST_F(ArmorDiagrams, ArmlessDesignUsesBipedPlotsWithoutArmStructure) {
+    Mech m;
+    fullArmor(m);
+    m.SetArmless(true);
+    m.SetArmor(LA, 5);  // armor an armless design still holds in an arm
+    RecordingSurface s;
+    sheetFont(s);
+    ArmorDiagramTestAccess::Standard(m, s);
+    const QStringList& lines = s.Lines();
+    // Arm armor at the biped arm plot; no arm structure circles.
+    const auto la = marksAt(lines, false, LA, 600);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(kindOf(la[std::size_t(i)]), Kind::Ring);
+    for (const Mark& mk : marksAt(lines, true, LA, 600)) EXPECT_EQ(kindOf(mk), Kind::None);
+    for (const Mark& mk : marksAt(lines, true, RA, 600)) EXPECT_EQ(kindOf(mk), Kind::None);
+    EXPECT_EQ(kindOf(marksAt(lines, true, LL, 600)[0]), Kind::Ring);
+    // The armless labels carry no counts; the outline has no arm lines.
+    EXPECT_TRUE(lines.contains(QStringLiteral("text 720,600 5 font=\"Arial\" \"Left Torso\"")));
+    EXPECT_FALSE(lines.join('\n').contains(QStringLiteral("Left Arm")));
+    const int outlineLines = int(OutlineSegments(Outline::Armless).size());
+    EXPECT_LT(outlineLines, int(OutlineSegments(Outline::Biped).size()));
+    EXPECT_TRUE(lines[outlineLines - 1].startsWith(QStringLiteral("line ")));
+    EXPECT_FALSE(lines[outlineLines].startsWith(QStringLiteral("line ")));
+}
+
+TEST_F(ArmorDiagrams, QuadUsesItsOwnOutlinePlotsAndLegNames) {
+    Mech m;
+    m.SetMechMoveType(1);
+    fullArmor(m);
+    RecordingSurface s;
+    sheetFont(s);
+    ArmorDiagramTestAccess::Standard(m, s);
+    const QString text = s.Text();
+    EXPECT_EQ(kindOf(marksAt(s.Lines(), false, 11 + LA, 600)[41]), Kind::Ring);
+    EXPECT_EQ(kindOf(marksAt(s.Lines(), true, 8 + CT, 600)[30]), Kind::Ring);
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Front Left Leg (42)\"")));
+    // "Armor: " above "Structure: ".
+    EXPECT_TRUE(text.contains(QStringLiteral("text 5040,2280 5 font=\"Arial\" \"Armor: Standard\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("text 5040,2400 5 font=\"Arial\" \"Structure: Standard\"")));
+
+    RecordingSurface q;
+    sheetFont(q);
+    ArmorDiagramTestAccess::Quick(m, q, kCol);
+    const QString quick = q.Text();
+    for (const char* name : {"Front Left Leg (42)", "Rear Left Leg (42)", "Rear Right Leg (42)",
+                             "Front Right Leg (42)", "Front Left Leg (21)"})
+        EXPECT_TRUE(quick.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(quick.contains(QStringLiteral("Arm (")));
+}
+
+TEST_F(ArmorDiagrams, ThickCirclesAreTwoUnitsWideAndTheLabelsOne) {
+    gSettings.ThickCircles = true;
+    Mech m;
+    fullArmor(m);
+    RecordingSurface s;
+    sheetFont(s);
+    ArmorDiagramTestAccess::Standard(m, s);
+    int circles = 0;
+    for (const QString& l : s.Lines()) {
+        if (l.startsWith(QStringLiteral("circle"))) {
+            ++circles;
+            EXPECT_TRUE(l.contains(QStringLiteral(" w=2"))) << l.toStdString();
+        } else if (l.startsWith(QStringLiteral("line"))) {
+            EXPECT_TRUE(l.contains(QStringLiteral(" w=1"))) << l.toStdString();
+        }
+    }
+    EXPECT_GT(circles, 0);
+    EXPECT_EQ(s.DrawWidth(), 1);
+    EXPECT_EQ(s.FontSize(), 8);
+}
+
+TEST_F(ArmorDiagrams, BottomIsOneLineBelowTheOutline) {
+    Mech m;
+    RecordingSurface s;
+    sheetFont(s);
+    EXPECT_EQ(ArmorDiagramTestAccess::Standard(m, s), 600 + 4680 + 8 * 24);
+}
+
+TEST_F(ArmorDiagrams, PatchworkListsEveryTypeInTypeOrder) {
+    Mech m;
+    fullArmor(m);
+    m.SetArmorType(7);
+    for (qint16 loc = 0; loc < 11; ++loc) m.SetPatchworkArmorType(loc, 0);
+    m.SetPatchworkArmorType(LT, 9);  // Stealth
+    m.SetPatchworkArmorType(RT, 8);  // (C) Ferro-Fibrous
+    m.SetPatchworkArmorType(CT, 6);  // Hardened
+    m.SetPatchworkArmorType(LTR, 9);
+    RecordingSurface s;
+    sheetFont(s);
+    ArmorDiagramTestAccess::Quick(m, s, kCol);
+    QStringList listing;
+    for (const QString& l : s.Lines()) {
+        static const QRegularExpression at(QStringLiteral("^text 3890,\\d+ 7 bold font=\"Arial\" \"(.*)\"$"));
+        const auto match = at.match(l);
+        if (match.hasMatch()) listing << match.captured(1);
+    }
+    EXPECT_EQ(listing, QStringList({"Standard", "     LA,LL,RL,RA,H,RT(r),CT(r)", "Hardened", "     CT",
+                                    "(C) Ferro-Fibrous", "     RT", "Stealth", "     LT,LT(r)"}));
+    EXPECT_TRUE(s.Text().contains(QStringLiteral("\"Patchwork Armor\"")));
+    EXPECT_TRUE(s.Text().contains(QStringLiteral("\"Armor - Patchwork\"")));
+}
+
+TEST_F(ArmorDiagrams, AFailureReportsAndGivesBackTheSurfaceAsFound) {
+    // A structure plot whose points start past index 0 cannot give point 0.
+    gInternalPlots[CT].X.resize(31, 1);
+    gInternalPlots[CT].Y.resize(31, 1);
+    gSettings.ThickCircles = true;
+    Mech m;
+    fullArmor(m);
+    RecordingSurface s;
+    sheetFont(s);
+    s.SetFillStyle(FillStyles::Cross);
+    s.SetFillColor(0x123456);
+    const qint32 bottom = ArmorDiagramTestAccess::Standard(m, s);
+    EXPECT_EQ(bottom, 600 + 4680 + 8 * 24);  // set before the failure
+    ASSERT_EQ(ui.services.shown.size(), 1);
+    EXPECT_TRUE(ui.services.messageTexts().at(0).contains(QStringLiteral("Function: PrintStandardArmor")));
+    EXPECT_EQ(s.DrawWidth(), 1);
+    EXPECT_EQ(s.FontSize(), 8);
+    EXPECT_EQ(s.FillStyle(), FillStyles::Cross);
+    EXPECT_EQ(s.FillColor(), 0x123456u);
+    EXPECT_FALSE(s.FontBold());
+}
+
+TEST_F(ArmorDiagrams, RearArmorStartsBelowTheLongestFrontColumn) {
+    Mech m;
+    fullArmor(m);
+    m.SetArmor(RA, 0);
+    m.SetArmor(RL, 0);
+    m.SetArmor(RT, 0);
+    RecordingSurface s;
+    sheetFont(s);
+    const qint32 bottom = ArmorDiagramTestAccess::Quick(m, s, kCol);
+    // Lines of the front frame and the rear frame: the rear frame's top lies below the front's bottom.
+    QList<int> horizontalYs;
+    static const QRegularExpression hline(QStringLiteral("^line 0,(\\d+)-\\d+,(\\d+) "));
+    for (const QString& l : s.Lines()) {
+        const auto match = hline.match(l);
+        if (match.hasMatch() && match.captured(1) == match.captured(2))
+            horizontalYs << match.captured(1).toInt();
+    }
+    ASSERT_EQ(horizontalYs.size(), 4);  // front top and bottom, rear top and bottom
+    EXPECT_LT(horizontalYs[1], horizontalYs[2]);
+    EXPECT_GE(bottom, horizontalYs[3]);
+}
+
+// ---- golden display lists ----
+
+struct DiagramCase {
+    const char* file;
+    std::function<void(Mech&)> build;
+    bool thick = false;
+};
+
+class ArmorDiagramGolden : public ArmorDiagrams, public ::testing::WithParamInterface<DiagramCase> {};
+
+TEST_P(ArmorDiagramGolden, BothDiagramsMatchTheCheckedList) {
+    gSettings.ThickCircles = GetParam().thick;
+    Mech m;
+    GetParam().build(m);
+    RecordingSurface graphic, text;
+    sheetFont(graphic);
+    sheetFont(text);
+    const qint32 graphicBottom = ArmorDiagramTestAccess::Standard(m, graphic);
+    const qint32 textBottom = ArmorDiagramTestAccess::Quick(m, text, kCol);
+    const QByteArray dump = ("# graphic, bottom " + QString::number(graphicBottom) + "\n" + graphic.Text() +
+                             "\n# text, bottom " + QString::number(textBottom) + "\n" + text.Text() + "\n")
+                                .toUtf8();
+    // QX_WRITE_GOLDEN=<folder> writes the list as it is now, to check by hand after a change.
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/" + GetParam().file);
+        if (out.open(QIODevice::WriteOnly)) out.write(dump);
+    }
+    QFile golden(QStringLiteral(QX_TESTS_SOURCE_DIR "/print/golden/") + QLatin1String(GetParam().file));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << GetParam().file;
+    const QList<QByteArray> want = golden.readAll().split('\n'), got = dump.split('\n');
+    for (qsizetype i = 0; i < std::min(want.size(), got.size()); ++i)
+        ASSERT_EQ(got[i].toStdString(), want[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(got.size(), want.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, ArmorDiagramGolden,
+                         ::testing::Values(DiagramCase{"armor-biped-damaged.txt",
+                                                       [](Mech& m) {
+                                                           fullArmor(m);
+                                                           m.SetArmor(LT, 12);
+                                                           m.SetArmorDamage(LT, 3);
+                                                           m.SetPermArmorDamage(LT, 2);
+                                                           m.SetArmor(RT, 24);
+                                                           m.SetArmorDamage(RT, 3);
+                                                           m.SetPermArmorDamage(RT, 2);
+                                                           m.SetInternalDamage(LL, 4);
+                                                           m.SetPermInternalDamage(RA, 17);
+                                                       }},
+                                           DiagramCase{"armor-quad.txt",
+                                                       [](Mech& m) {
+                                                           m.SetMechMoveType(1);
+                                                           fullArmor(m);
+                                                           m.SetArmorDamage(LA, 2);
+                                                           m.SetPermInternalDamage(LL, 1);
+                                                       }},
+                                           DiagramCase{"armor-armless.txt",
+                                                       [](Mech& m) {
+                                                           fullArmor(m);
+                                                           m.SetArmless(true);
+                                                           m.SetArmor(LA, 0);
+                                                           m.SetArmor(RA, 4);
+                                                       }},
+                                           DiagramCase{"armor-patchwork.txt",
+                                                       [](Mech& m) {
+                                                           fullArmor(m);
+                                                           m.SetArmorType(7);
+                                                           m.SetPatchworkArmorType(LT, 6);
+                                                           m.SetPatchworkArmorType(RT, 8);
+                                                           m.SetPatchworkArmorType(CT, 9);
+                                                       }},
+                                           DiagramCase{"armor-destroyed-left-torso.txt",
+                                                       [](Mech& m) {
+                                                           fullArmor(m);
+                                                           m.SetDestroyLocStatus(LT, true);
+                                                       }},
+                                           DiagramCase{"armor-thick-circles.txt",
+                                                       [](Mech& m) {
+                                                           m.SetTonnage(50);
+                                                           m.SetArmor(CT, 20);
+                                                           m.SetArmorDamage(CT, 2);
+                                                       },
+                                                       true},
+                                           DiagramCase{"armor-none.txt", [](Mech& m) { m.SetTonnage(20); }}),
+                         [](const auto& info) {
+                             QString name =
+                                 QString::fromLatin1(info.param.file).section('.', 0, 0).remove('-');
+                             return name.toStdString();
+                         });
