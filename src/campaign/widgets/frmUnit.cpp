@@ -82,6 +82,7 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
     model_.setMemberEditorRunner([this](MemberEditorModel& m) { return ShowMemberEditor(m, this); });
     model_.setInputHook([this](bool on) {
         menuBar->setEnabled(on);
+        for (QAction* a : {mnuFileLoad, mnuFileSave, mnuFilePrint}) a->setEnabled(on);
         for (QWidget* w :
              {static_cast<QWidget*>(lvwUnit), static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdDelete),
               static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdDone), static_cast<QWidget*>(Frame1)})

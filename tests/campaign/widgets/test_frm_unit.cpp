@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
@@ -75,6 +76,17 @@ TEST_F(UnitWindowWidgetTest, TheWindowShowsItsMenusColumnsAndTotals) {
     EXPECT_EQ(w.lvwUnit->headerItem()->text(6), QStringLiteral("Adjusted BV"));
     EXPECT_EQ(w.lblInfo->text(),
               QStringLiteral("Number of Mechs: 0     Total base BV: 0     Total adjusted BV: 0"));
+    {
+        // While a command runs the window takes no input, its shortcuts included.
+        UnitWindowModel::InputLock lock(w.model());
+        EXPECT_FALSE(w.cmdAdd->isEnabled());
+        EXPECT_FALSE(w.lvwUnit->isEnabled());
+        EXPECT_FALSE(w.mnuFilePrint->isEnabled());
+        w.model().setStatus(QStringLiteral("Printing x"));
+        EXPECT_EQ(w.sbarInfo->currentMessage(), QStringLiteral("Printing x"));
+    }
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_TRUE(w.mnuFilePrint->isEnabled());
 }
 
 TEST_F(UnitWindowWidgetTest, AddCancelDeleteAndSortThroughTheWindow) {
