@@ -1,5 +1,7 @@
 #include "campaign/UnitFile.h"
 
+#include <QFile>
+
 #include "campaign/CampaignMech.h"
 #include "common/BinaryRecord.h"
 
@@ -122,9 +124,14 @@ UnitReadResult ReadUnitBytes(const QByteArray& bytes, UnitFileContents& out) {
 }
 
 UnitReadResult ReadUnitFile(const QString& path, UnitFileContents& out) {
-    BinaryReader reader;
-    if (!BinaryReader::fromFile(path, reader)) return UnitReadResult::CannotOpen;
-    return ReadUnitBytes(reader.readBytes(reader.remaining()), out);
+    // Read at its own size (a unit file is a few kilobytes; the largest a 16-bit count of
+    // records can name is far below the reader's limit).
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > BinaryReader::kMaxFileSize)
+        return UnitReadResult::CannotOpen;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return UnitReadResult::CannotOpen;
+    return ReadUnitBytes(bytes, out);
 }
 
 QByteArray WriteUnitBytes(const QString& name, const std::vector<UnitRecord>& records) {

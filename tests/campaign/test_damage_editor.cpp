@@ -20,12 +20,14 @@ Mech Design(qint16 armor = 8, bool armless = false, qint16 moveType = 0) {
     return m;
 }
 
+}  // namespace
+
 class DamageEditorTest : public ::testing::Test {
 protected:
     ScriptedServicesFixture ui;
 };
 
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(DamageEditorTest, RowsShowNamesPointsAndTheStoredDamage) {
     clsCampaignMech member;

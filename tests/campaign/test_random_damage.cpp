@@ -12,7 +12,7 @@
 #include "rules/ConstructionTables.h"
 #include "support/TestSupport.h"
 
-namespace {
+namespace {}  // namespace
 
 class RandomDamageTest : public ::testing::Test {
 protected:
@@ -36,7 +36,7 @@ protected:
     RandomDamage random{12345};
 };
 
-}  // namespace
+namespace {}  // namespace
 
 TEST_F(RandomDamageTest, ClustersAreFullWithALastSmallerOne) {
     using V = std::vector<int>;

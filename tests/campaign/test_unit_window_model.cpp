@@ -12,7 +12,7 @@
 #include "campaign/UnitWindowModel.h"
 #include "rules/BVData.h"
 
-namespace {
+namespace {}  // namespace
 
 class UnitWindowTest : public CampaignTest {
 protected:
@@ -45,6 +45,8 @@ protected:
     }
     UnitWindowModel model;
 };
+
+namespace {
 
 QStringList Column(const UnitWindowModel& m, int column) {
     QStringList texts;
