@@ -14,6 +14,7 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "common/widgets/ScopedDisabled.h"
 #include "design/Mech.h"
 #include "files/BVListing.h"
 #include "files/ExportNames.h"
@@ -37,18 +38,6 @@ QMap<MainMenuCommands::OtherWindow, std::function<void(frmMain&)>>& openers() {
     static QMap<MainMenuCommands::OtherWindow, std::function<void(frmMain&)>> map;
     return map;
 }
-
-// Disables a window for the guard's lifetime.
-class ScopedDisabled {
-public:
-    explicit ScopedDisabled(QWidget& w) : w_(w) { w_.setEnabled(false); }
-    ~ScopedDisabled() { w_.setEnabled(true); }
-    ScopedDisabled(const ScopedDisabled&) = delete;
-    ScopedDisabled& operator=(const ScopedDisabled&) = delete;
-
-private:
-    QWidget& w_;
-};
 
 QAction* entry(QObject* owner, const QString& caption, const char* name) {
     auto* action = new QAction(caption, owner);
