@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "campaign/MemberEditorModel.h"
+#include "campaign/UnitPrint.h"
 #include "campaign/widgets/frmUnitEdit.h"
 
 frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
@@ -131,6 +132,7 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
         model_.SaveUnit();
         Refresh();
     });
+    connect(mnuFilePrint, &QAction::triggered, this, [this] { UnitPrint(model_); });
     Refresh();
 }
 

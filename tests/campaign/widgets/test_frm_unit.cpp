@@ -24,6 +24,8 @@
 #include "campaign/widgets/frmUnit.h"
 #include "campaign/widgets/frmUnitArmor.h"
 #include "campaign/widgets/frmUnitEdit.h"
+#include "print/PrinterChoice.h"
+#include "print/RecordingSurface.h"
 #include "rules/ConstructionTables.h"
 
 namespace {
@@ -212,4 +214,20 @@ TEST_F(UnitWindowWidgetTest, RandomDamageFieldsRefuseBadValues) {
     int total = 0;
     for (int i = 0; i < kDamageRows; ++i) total += model.row(i).armorCurrent;
     EXPECT_EQ(total, 0);
+}
+
+TEST_F(UnitWindowWidgetTest, PrintSelectedMechsPrintsTheTickedRowsOnTheSessionPrinter) {
+    const QString file = writeDesign("a.zqm");
+    frmUnit w;
+    addMember(w, file, "Anna", 4, 5);
+    addMember(w, file, "Bert", 4, 5);
+    w.lvwUnit->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    auto printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session(printer);
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(printer->Lines().count(QStringLiteral("enddoc")), 1);
+    EXPECT_TRUE(printer->Text().contains(QStringLiteral("Bert")));
+    EXPECT_FALSE(printer->Text().contains(QStringLiteral("Anna")));
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_TRUE(w.sbarInfo->currentMessage().isEmpty());
 }
