@@ -104,10 +104,6 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
         model_.Edit(SelectedRow());
         Refresh();
     });
-    connect(lvwUnit, &QTreeWidget::itemDoubleClicked, this, [this] {
-        model_.Edit(SelectedRow());
-        Refresh();
-    });
     connect(cmdDelete, &QPushButton::clicked, this, [this] {
         model_.Delete(SelectedRow());
         Refresh();
