@@ -9,6 +9,7 @@
 
 #include "FuzzCriteriaSupport.h"
 #include "FuzzMechSupport.h"
+#include "campaign/UnitFile.h"
 #include "rules/Pilots.h"
 
 namespace {
@@ -32,7 +33,24 @@ int main(int argc, char** argv) {
     std::vector<PilotRecord> pilots{{QStringLiteral("Ana"), 4, 5}, {QStringLiteral("Bo"), 3, 4}};
     BinaryWriter pilotFile;
     WritePilotFile(pilotFile, pilots);
+    // A unit of two members (one with damage, one whose design is missing) and an empty one.
+    UnitRecord first;
+    first.FileName = QStringLiteral("/units/plain.zqm");
+    first.PilotName = QStringLiteral("Ana");
+    first.PilotSkill = 5;
+    first.GunnerySkill = 4;
+    first.OmniConfig = QStringLiteral("N/A");
+    for (int l = 0; l < 11; ++l) first.ArmorDamage[l] = qint16(l);
+    for (int l = 0; l < 8; ++l) first.IntDamage[l] = qint16(l % 3);
+    first.LocDestroyed[2] = true;
+    UnitRecord second;
+    second.FileName = QStringLiteral("C:\\mechs\\omni.zqm");
+    second.PilotName = QStringLiteral("Bo");
+    second.OmniConfig = QStringLiteral("Prime");
     const bool ok =
+        Put(root + "/fuzz_unit_file", "lance.zqu",
+            WriteUnitBytes(QStringLiteral("Lance"), {first, second})) &&
+        Put(root + "/fuzz_unit_file", "empty.zqu", WriteUnitBytes(QStringLiteral("Empty"), {})) &&
         Put(root + "/fuzz_mech_v2", "plain.zqm", fuzzmech::SamplePlain()) &&
         Put(root + "/fuzz_mech_v2", "omni.zqm", fuzzmech::SampleV2()) &&
         Put(root + "/fuzz_mech_v1", "omni-v1.zqm", fuzzmech::SampleV1()) &&

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "campaign/widgets/frmUnit.h"
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
 #include "common/FileDialogs.h"
@@ -286,11 +287,13 @@ void MainMenuCommands::mnuAboutCredits_Click() {
 }
 
 void InstallMainMenuCommands(frmMain& window) {
-    // The breakdown window and the calculator are part of the program: every window that
-    // is installed finds them registered (a registration removed by an earlier window or
-    // test comes back). The unit window registers itself when it is there.
+    // The breakdown window, the unit window and the calculator are part of the program:
+    // every window that is installed finds them registered (a registration removed by an
+    // earlier window or test comes back).
     MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary,
                                       [](frmMain& w) { ShowSummaryWindow(&w, w.Editor().CurrentMech()); });
+    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Unit,
+                                      [](frmMain& w) { ShowUnitWindow(&w); });
     MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::BVCalc,
                                       [](frmMain& w) { ShowBVCalcWindow(&w); });
     if (!MainMenuCommands::Of(window)) new MainMenuCommands(window);

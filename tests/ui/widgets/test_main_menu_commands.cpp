@@ -112,13 +112,13 @@ TEST_F(MenuCommandsTest, SwitchesShowTheGameServerExportAndTheToolsAndCreditsNee
 }
 
 TEST_F(MenuCommandsTest, WindowsOfOtherSubsystemsOpenThroughTheirOpeners) {
-    // The breakdown window and the calculator come with every window, whatever an earlier
-    // window or test registered; the unit window is not there yet.
+    // The breakdown window, the unit window and the calculator come with every window,
+    // whatever an earlier window or test registered.
     MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary, {});
     frmMain& w = makeWindow();
     MainMenuCommands& c = commands(w);
     EXPECT_TRUE(c.mnuOptionsSummary->isEnabled());
-    EXPECT_FALSE(c.mnuOptionsUnit->isEnabled());
+    EXPECT_TRUE(c.mnuOptionsUnit->isEnabled());
     EXPECT_TRUE(c.mnuOptionsBVCalc->isEnabled());
 
     QStringList opened;

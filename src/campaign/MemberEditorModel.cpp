@@ -1,0 +1,106 @@
+#include "campaign/MemberEditorModel.h"
+
+#include "campaign/DamageEditorModel.h"
+#include "common/Settings.h"
+#include "common/TextHelpers.h"
+#include "common/UiServices.h"
+#include "design/Mech.h"
+
+namespace {
+
+int SkillIndex(qint16 value) { return value >= 0 && value <= 9 ? value : -1; }
+
+}  // namespace
+
+MemberEditorModel::MemberEditorModel() = default;
+MemberEditorModel::~MemberEditorModel() = default;
+
+QString& MemberEditorModel::DialogFolder() {
+    static QString folder;
+    return folder;
+}
+
+QStringList MemberEditorModel::SkillItems() {
+    QStringList items;
+    for (int i = 0; i <= 9; ++i) items.append(QString::number(i));
+    return items;
+}
+
+bool MemberEditorModel::ReadDesign(const QString& path) {
+    design_ = std::make_unique<Mech>();
+    QString error;
+    if (path.isEmpty() || !design_->TOpenMech(path, true, error)) {
+        design_.reset();
+        return false;
+    }
+    return true;
+}
+
+void MemberEditorModel::RefillConfigurations() {
+    omniItems.clear();
+    if (design_->IsOmniMech() && design_->OmniBaseLocked()) {
+        omniEnabled = true;
+        for (qint16 i = 0; i < design_->OmniConfigCount(); ++i)
+            omniItems.append(design_->GetOmniConfigName(i));
+    } else {
+        omniEnabled = false;
+    }
+    if (omniItems.isEmpty()) omniItems.append(QStringLiteral("N/A"));
+    omniIndex = 0;
+}
+
+void MemberEditorModel::SetupMech(const QString& fileName, const QString& pilotName, qint16 gunnery,
+                                  qint16 piloting, const QString& omniConfig, const clsCampaignMech& member) {
+    txtMechFile = fileName;
+    txtPilot = pilotName;
+    const int gun = SkillIndex(gunnery);
+    gunneryIndex = gun < 0 ? 0 : gun;
+    const int pilot = SkillIndex(piloting);
+    pilotingIndex = pilot < 0 ? gunneryIndex : pilot;
+    member_ = member;
+    if (!ReadDesign(fileName)) {
+        txtMechFile.clear();
+        return;
+    }
+    RefillConfigurations();
+    const qsizetype found = omniItems.indexOf(omniConfig);
+    omniIndex = found < 0 ? 0 : int(found);
+}
+
+void MemberEditorModel::ChooseMechFile() {
+    QString& folder = DialogFolder();
+    if (folder.isEmpty()) folder = gLastDir;
+    const QString path =
+        zShowOpenDialog(dialog_, QStringLiteral("Select Mech"),
+                        QStringLiteral("Quorvalindrex Mechs (*.zqm)|*.zqm"), 1, QString(), folder);
+    if (path.isEmpty()) return;
+    txtMechFile = path;
+    if (!ReadDesign(path)) {
+        txtMechFile.clear();
+        return;
+    }
+    RefillConfigurations();
+    folder = zGetPathFromFile(path);
+    member_.SetFileName(txtMechFile);
+    member_.ClearDamage();
+}
+
+void MemberEditorModel::EditStatus(const DamageEditorRunner& runner) {
+    if (!design_) {
+        Services().message(QStringLiteral("You need to select a valid mech before editting its status."),
+                           QStringLiteral("No mech selected"), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    DamageEditorModel damage;
+    damage.SetupForm(*design_, member_);
+    if (runner && runner(damage)) damage.ApplyTo(member_);
+}
+
+bool MemberEditorModel::Done() {
+    if (txtMechFile.trimmed().isEmpty() || txtPilot.trimmed().isEmpty()) {
+        Services().message(QStringLiteral("You need to supply a pilot name and mech file."), AppTitle(),
+                           MsgButtons::Ok, MsgIcon::None);
+        return false;
+    }
+    return true;
+}

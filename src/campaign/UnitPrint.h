@@ -1,0 +1,23 @@
+#pragma once
+// File > Print Selected Mechs of the unit window: one record sheet per ticked row, in the
+// list's order, each design opened on a design editor of its own (the main window's
+// design is never touched), switched to the member's configuration, given the member's
+// damage and printed with the member's pilot and skills. A row whose member has no file is
+// passed over, a design that does not open is reported by its open and passed over, and a
+// configuration the design no longer holds is reported and passed over. The window takes
+// no input meanwhile; the busy cursor and the status text are scoped to the command.
+
+class DrawingSurface;
+class UnitWindowModel;
+class clsCampaignMech;
+class Mech;
+
+// Prints on the given printer; returns the number of sheets printed.
+int UnitPrint(UnitWindowModel& model, DrawingSurface& printer);
+// The menu command: prints on the session printer (Print Setup first when there is none;
+// nothing when that is cancelled).
+int UnitPrint(UnitWindowModel& model);
+
+// Copies a member's campaign damage into a design (armor 0-10, structure and destroyed
+// flags 0-7).
+void CopyCampaignDamage(const clsCampaignMech& member, Mech& design);

@@ -1,0 +1,126 @@
+// Printing a unit's ticked members on a recording printer: which rows, in which order,
+// with which pilot and damage, and what is left as it was afterwards.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "CampaignFixture.h"
+#include "campaign/UnitPrint.h"
+#include "campaign/UnitWindowModel.h"
+#include "print/RecordingSurface.h"
+
+namespace {
+
+QByteArray Golden(const QString& name) {
+    QFile file(QStringLiteral(QX_TESTS_SOURCE_DIR "/campaign/golden/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing golden file " << name.toStdString();
+        return {};
+    }
+    return file.readAll();
+}
+
+int Count(const QStringList& lines, const QString& line) { return int(lines.count(line)); }
+
+}  // namespace
+
+class UnitPrintTest : public CampaignTest {
+protected:
+    // A unit of the given records, loaded into the model, with the given rows ticked.
+    void load(const std::vector<UnitRecord>& records, std::initializer_list<int> ticked) {
+        ASSERT_TRUE(WriteUnitFile(folder.file("unit.zqu"), QStringLiteral("U"), records));
+        ASSERT_EQ(model.LoadUnitFile(folder.file("unit.zqu")), UnitReadResult::Ok);
+        for (int row : ticked) model.SetChecked(row, true);
+        ui.services.clear();
+    }
+    UnitRecord member(const QString& file, const QString& pilot) {
+        UnitRecord r;
+        r.FileName = file;
+        r.PilotName = pilot;
+        r.PilotSkill = 5;
+        r.GunnerySkill = 4;
+        r.OmniConfig = QStringLiteral("N/A");
+        return r;
+    }
+    UnitWindowModel model;
+    RecordingSurface printer;
+};
+
+TEST_F(UnitPrintTest, TickedRowsOnlyInListOrderAndTheMainDesignUntouched) {
+    const QString a = writeDesign("a.zqm", {QStringLiteral("Alpha"), QStringLiteral("AL-1")});
+    const QString b = writeDesign("b.zqm", {QStringLiteral("Bravo"), QStringLiteral("BR-2")});
+    const QString c = writeDesign("c.zqm", {QStringLiteral("Charlie"), QStringLiteral("CH-3")});
+    ASSERT_TRUE(folder.write("junk.zqm", "not a mech"));
+    load({member(a, "Anna"), member(b, "Bert"), member(QString(), "Nobody"),
+          member(folder.file("junk.zqm"), "Jo"), member(c, "Chloe")},
+         {0, 2, 3, 4});
+
+    // The main window's design: opened from a file and saved.
+    DesignEditor main;
+    QString reason;
+    ASSERT_TRUE(main.OpenMech(b, true, reason));
+    main.SetSaved(true);
+
+    EXPECT_EQ(UnitPrint(model, printer), 2);
+    const QStringList lines = printer.Lines();
+    EXPECT_EQ(Count(lines, "enddoc"), 2);
+    const QString text = printer.Text();
+    EXPECT_TRUE(text.contains("Anna"));
+    EXPECT_TRUE(text.contains("Chloe"));
+    EXPECT_FALSE(text.contains("Bert"));
+    EXPECT_LT(text.indexOf("Anna"), text.indexOf("Chloe"));
+    // The file that does not open was reported by its open, and printing went on.
+    EXPECT_FALSE(ui.services.messages().isEmpty());
+
+    EXPECT_EQ(main.CurrentMech().MechName(), QStringLiteral("Bravo"));
+    EXPECT_EQ(main.CurrentMech().SaveFilename(), b);
+    EXPECT_TRUE(main.IsSaved());
+    EXPECT_TRUE(model.takesInput());
+    EXPECT_TRUE(model.statusText().isEmpty());
+    EXPECT_EQ(ui.services.busyDepth, 0);
+}
+
+TEST_F(UnitPrintTest, NoTickedRowsPrintNothing) {
+    load({member(writeDesign("a.zqm"), "Anna")}, {});
+    EXPECT_EQ(UnitPrint(model, printer), 0);
+    EXPECT_TRUE(printer.Lines().isEmpty());
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+    EXPECT_TRUE(model.statusText().isEmpty());
+}
+
+TEST_F(UnitPrintTest, TheMembersDamageReachesTheSheet) {
+    const QString a = writeDesign("a.zqm", {QStringLiteral("Alpha"), QStringLiteral("AL-1")});
+    UnitRecord damaged = member(a, "Anna");
+    damaged.LocDestroyed[1] = true;  // left torso
+    damaged.ArmorDamage[10] = 3;     // center torso rear
+    damaged.IntDamage[6] = 2;
+    load({member(a, "Anna"), damaged}, {0});
+    ASSERT_EQ(UnitPrint(model, printer), 1);
+    const QStringList intact = printer.Lines();
+    printer.Clear();
+    model.SetChecked(0, false);
+    model.SetChecked(1, true);
+    ASSERT_EQ(UnitPrint(model, printer), 1);
+    // The lines of the damaged sheet that the intact one does not have.
+    QStringList differing;
+    for (const QString& line : printer.Lines())
+        if (!intact.contains(line)) differing.append(line);
+    const QByteArray dump = differing.join('\n').toUtf8() + '\n';
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/unit-destroyed-torso.txt");
+        if (out.open(QIODevice::WriteOnly)) out.write(dump);
+    }
+    EXPECT_FALSE(differing.isEmpty());
+    EXPECT_EQ(dump, Golden("unit-destroyed-torso.txt"));
+}
+
+TEST_F(UnitPrintTest, APrinterFailureEndsTheRunWithTheWindowUsable) {
+    const QString a = writeDesign("a.zqm");
+    load({member(a, "Anna"), member(a, "Bert")}, {0, 1});
+    printer.FailAtOperation(3);
+    EXPECT_EQ(UnitPrint(model, printer), 0);
+    EXPECT_FALSE(ui.services.messages().isEmpty());
+    EXPECT_TRUE(model.takesInput());
+    EXPECT_TRUE(model.statusText().isEmpty());
+    EXPECT_EQ(ui.services.busyDepth, 0);
+}

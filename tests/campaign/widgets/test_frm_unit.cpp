@@ -1,0 +1,233 @@
+// The unit window, the member editor, the damage editor and the random damage window on
+// their models: controls bound to the models, menus, the modal hand-overs and closing.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+
+#include "campaign/CampaignFixture.h"
+#include "campaign/DamageEditorModel.h"
+#include "campaign/widgets/frmRandomDamage.h"
+#include "campaign/widgets/frmUnit.h"
+#include "campaign/widgets/frmUnitArmor.h"
+#include "campaign/widgets/frmUnitEdit.h"
+#include "print/PrinterChoice.h"
+#include "print/RecordingSurface.h"
+#include "rules/ConstructionTables.h"
+
+namespace {
+
+// Runs `step` on the modal dialog of type T once it is shown.
+template <typename T>
+void WhenShown(std::function<void(T&)> step) {
+    QTimer::singleShot(0, [step] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        step(*dialog);
+    });
+}
+
+QStringList RowTexts(const QTreeWidget& list, int column) {
+    QStringList texts;
+    for (int i = 0; i < list.topLevelItemCount(); ++i) texts.append(list.topLevelItem(i)->text(column));
+    return texts;
+}
+
+}  // namespace
+
+class UnitWindowWidgetTest : public CampaignTest {
+protected:
+    // Adds a member through the window and its editor.
+    void addMember(frmUnit& w, const QString& file, const QString& pilot, int gunnery, int piloting) {
+        WhenShown<frmUnitEdit>([=, this](frmUnitEdit& e) {
+            ui.services.fileAnswers.push_back(file);
+            e.cmdMech->click();
+            e.txtPilot->setText(pilot);
+            e.cmboGun->setCurrentIndex(gunnery);
+            e.cmboPilot->setCurrentIndex(piloting);
+            e.cmdDone->click();
+        });
+        w.cmdAdd->click();
+    }
+};
+
+TEST_F(UnitWindowWidgetTest, TheWindowShowsItsMenusColumnsAndTotals) {
+    frmUnit w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Unit Management"));
+    EXPECT_EQ(w.mnuFile->title(), QStringLiteral("&File"));
+    EXPECT_EQ(w.mnuFileLoad->shortcut(), QKeySequence("Ctrl+L"));
+    EXPECT_EQ(w.mnuFileSave->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(w.mnuFilePrint->text(), QStringLiteral("&Print Selected Mechs"));
+    EXPECT_EQ(w.mnuFilePrint->shortcut(), QKeySequence("Ctrl+P"));
+    EXPECT_EQ(w.Frame1->title(), QStringLiteral("Stats"));
+    EXPECT_EQ(w.txtUnitName->maxLength(), 100);
+    EXPECT_EQ(w.lvwUnit->columnCount(), 7);
+    EXPECT_EQ(w.lvwUnit->headerItem()->text(6), QStringLiteral("Adjusted BV"));
+    EXPECT_EQ(w.lblInfo->text(),
+              QStringLiteral("Number of Mechs: 0     Total base BV: 0     Total adjusted BV: 0"));
+    {
+        // While a command runs the window takes no input, its shortcuts included.
+        UnitWindowModel::InputLock lock(w.model());
+        EXPECT_FALSE(w.cmdAdd->isEnabled());
+        EXPECT_FALSE(w.lvwUnit->isEnabled());
+        EXPECT_FALSE(w.mnuFilePrint->isEnabled());
+        w.model().setStatus(QStringLiteral("Printing x"));
+        EXPECT_EQ(w.sbarInfo->currentMessage(), QStringLiteral("Printing x"));
+    }
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_TRUE(w.mnuFilePrint->isEnabled());
+}
+
+TEST_F(UnitWindowWidgetTest, AddCancelDeleteAndSortThroughTheWindow) {
+    const QString big = writeDesign("big.zqm", {QStringLiteral("Big"), QStringLiteral("Big"), 1000});
+    const QString small = writeDesign("small.zqm", {QStringLiteral("Small"), QStringLiteral("Small"), 999});
+    frmUnit w;
+    WhenShown<frmUnitEdit>([](frmUnitEdit& e) {
+        EXPECT_EQ(e.cmboGun->currentText(), QStringLiteral("4"));
+        EXPECT_EQ(e.cmboPilot->currentText(), QStringLiteral("5"));
+        EXPECT_FALSE(e.cmboOmni->isEnabled());
+        e.cmdCancel->click();
+    });
+    w.cmdAdd->click();
+    EXPECT_EQ(w.lvwUnit->topLevelItemCount(), 0);
+
+    addMember(w, small, "Sam", 4, 5);
+    addMember(w, big, "Bo", 3, 5);
+    EXPECT_EQ(w.model().list().rows()[0].tag, 0);  // the cancelled Add's index was reused
+    EXPECT_EQ(RowTexts(*w.lvwUnit, kColAdjustedBV), (QStringList{"999", "1100"}));
+    EXPECT_EQ(w.lblInfo->text(),
+              QStringLiteral("Number of Mechs: 2     Total base BV: 1999     Total adjusted BV: 2099"));
+
+    emit w.lvwUnit->header()->sectionClicked(kColBV);
+    EXPECT_EQ(RowTexts(*w.lvwUnit, kColBV), (QStringList{"1000", "999"}));
+    emit w.lvwUnit->header()->sectionClicked(kColBV);
+    EXPECT_EQ(RowTexts(*w.lvwUnit, kColBV), (QStringList{"999", "1000"}));
+
+    // The tick is kept in the model.
+    w.lvwUnit->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_TRUE(w.model().list().rows()[1].checked);
+
+    w.lvwUnit->setCurrentItem(w.lvwUnit->topLevelItem(0));
+    ui.services.messageAnswers.push_back(MsgResult::No);
+    w.cmdDelete->click();
+    EXPECT_EQ(w.lvwUnit->topLevelItemCount(), 2);
+    ui.services.messageAnswers.push_back(MsgResult::Yes);
+    w.cmdDelete->click();
+    EXPECT_EQ(RowTexts(*w.lvwUnit, kColPilot), QStringList{"Bo"});
+    EXPECT_TRUE(w.lvwUnit->topLevelItem(0)->checkState(0) == Qt::Checked);
+}
+
+TEST_F(UnitWindowWidgetTest, DoneAsksAboutAChangedUnit) {
+    frmUnit w;
+    w.show();
+    w.txtUnitName->setText(QStringLiteral("Changed"));
+    ui.services.messageAnswers.push_back(MsgResult::Cancel);
+    w.cmdDone->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(ui.services.messageTexts(), QStringList{"Save changes to this unit?"});
+    ui.services.messageAnswers.push_back(MsgResult::No);
+    w.close();  // the close box asks too
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ui.services.messageTexts().size(), 2);
+}
+
+TEST_F(UnitWindowWidgetTest, EditorsReachTheDamageEditorAndItsRandomDamage) {
+    // 20 armor points everywhere: 13 points of random damage always stay on the sheet.
+    DesignSpec spec{QStringLiteral("A"), QStringLiteral("A"), 500};
+    spec.armor = 20;
+    const QString file = writeDesign("a.zqm", spec);
+    frmUnit w;
+    addMember(w, file, "Anna", 4, 5);
+    w.lvwUnit->setCurrentItem(w.lvwUnit->topLevelItem(0));
+    WhenShown<frmUnitEdit>([this](frmUnitEdit& e) {
+        EXPECT_EQ(e.txtPilot->text(), QStringLiteral("Anna"));
+        WhenShown<frmUnitArmor>([this](frmUnitArmor& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Armor Damage"));
+            EXPECT_EQ(d.lblLoc[10]->text(), QStringLiteral("Center Torso Rear"));
+            EXPECT_EQ(d.cmboArmCurDam[10]->count(), 21);  // "0" to 20
+            // The name of a rear row clears its torso's box.
+            QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(d.lblLoc[9], &release);
+            EXPECT_FALSE(d.cboxLoc[4]->isChecked());
+            EXPECT_FALSE(d.cmboArmCurDam[9]->isEnabled());
+            d.cboxLoc[4]->click();
+            EXPECT_TRUE(d.cmboArmCurDam[9]->isEnabled());
+            // An invalid sum keeps the window open.
+            d.cmboArmCurDam[10]->setCurrentIndex(15);
+            d.cmboArmPermDam[10]->setCurrentIndex(6);
+            d.cmdDone->click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(ui.services.messageTexts().last(),
+                      QStringLiteral("Invalid armor settings for the Center Torso Rear."));
+            d.cmboArmPermDam[10]->setCurrentIndex(5);
+            // Randomize: 13 points in clusters of 5 over cleared lists.
+            WhenShown<frmRandomDamage>([](frmRandomDamage& r) {
+                r.txtDamage->setText(QStringLiteral("13"));
+                r.cmdApply->click();
+                EXPECT_TRUE(r.isVisible());
+                r.cmdCancel->click();
+            });
+            d.cmdRandom->click();
+            int total = 0;
+            for (int i = 0; i < kDamageRows; ++i) {
+                total += d.cmboArmCurDam[i]->currentIndex() + d.cmboArmPermDam[i]->currentIndex();
+                if (i < 8) total += d.cmboIntCurDam[i]->currentIndex() + d.cmboIntPermDam[i]->currentIndex();
+            }
+            EXPECT_EQ(total, 13);
+            d.cmdCancel->click();
+        });
+        e.cmdEditMech->click();
+        e.cmdDone->click();
+    });
+    w.cmdEdit->click();
+    // The damage editor was cancelled: the member has no damage.
+    EXPECT_EQ(w.model().unit().Mech(0).GetArmorDamage(10), 0);
+}
+
+TEST_F(UnitWindowWidgetTest, RandomDamageFieldsRefuseBadValues) {
+    Mech design;
+    design.Fields().Tonnage = 50;
+    design.Fields().Armor.fill(10);
+    DamageEditorModel model;
+    model.SetupForm(design, clsCampaignMech());
+    frmRandomDamage r(model, 7u);
+    EXPECT_EQ(r.txtDamage->text(), QStringLiteral("5"));
+    EXPECT_TRUE(r.cboxOptions[3]->isChecked());
+    EXPECT_FALSE(r.cboxOptions[4]->isChecked());
+    r.txtCluster->setText(QStringLiteral("2.5"));
+    r.Apply();
+    EXPECT_EQ(ui.services.messageTexts(), QStringList{"You must enter a whole number greater than zero."});
+    int total = 0;
+    for (int i = 0; i < kDamageRows; ++i) total += model.row(i).armorCurrent;
+    EXPECT_EQ(total, 0);
+}
+
+TEST_F(UnitWindowWidgetTest, PrintSelectedMechsPrintsTheTickedRowsOnTheSessionPrinter) {
+    const QString file = writeDesign("a.zqm");
+    frmUnit w;
+    addMember(w, file, "Anna", 4, 5);
+    addMember(w, file, "Bert", 4, 5);
+    w.lvwUnit->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    auto printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session(printer);
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(printer->Lines().count(QStringLiteral("enddoc")), 1);
+    EXPECT_TRUE(printer->Text().contains(QStringLiteral("Bert")));
+    EXPECT_FALSE(printer->Text().contains(QStringLiteral("Anna")));
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_TRUE(w.sbarInfo->currentMessage().isEmpty());
+}
