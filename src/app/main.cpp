@@ -14,6 +14,8 @@ int main(int argc, char* argv[]) {
     ScopedServices installed(services);
     // Printouts ask for their printer (or PDF file) through the platform print dialog.
     InstallQtPrinterSurfaceChooser();
+    // Record sheets print on the default printer until Print Setup picks another.
+    InstallQtSessionPrinter();
     const StartupResult started = Main();
     if (started.outcome == StartupResult::Ended) return started.exitCode;
     // A failure during start-up may leave no window open: then there is nothing to run.

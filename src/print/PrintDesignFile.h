@@ -20,7 +20,11 @@ enum class PrintFileOutcome {
     PrintFailed,   // the sheet failed while drawing (reported under "PrintMech")
 };
 
-// configName: empty to print the design as it opened. prepare: called with the opened
+// configName: empty to print the design as it opened. An OmniMech whose current
+// configuration differs from it (exact comparison, case counting) is switched to it; a
+// design that is not an OmniMech prints as it opened. prepare: called with the opened
 // (and switched) design before the sheet is drawn. settings.target is replaced by target.
+// status: told "Changing omni config..." before a switch (a window's status line).
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
-                                 DrawingSurface& target, const std::function<void(Mech&)>& prepare = {});
+                                 DrawingSurface& target, const std::function<void(Mech&)>& prepare = {},
+                                 const std::function<void(const QString&)>& status = {});

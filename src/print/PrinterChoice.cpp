@@ -7,10 +7,16 @@ PrinterSurfaceChooser& chooserSlot() {
     static PrinterSurfaceChooser chooser;
     return chooser;
 }
+
+std::shared_ptr<DrawingSurface>& sessionSlot() {
+    static std::shared_ptr<DrawingSurface> session;
+    return session;
+}
 }  // namespace
 
 std::shared_ptr<DrawingSurface> ChoosePrinterSurface(const QString& title) {
-    const PrinterSurfaceChooser& chooser = chooserSlot();
+    // A copy: the chooser may install another one while its dialog is open.
+    const PrinterSurfaceChooser chooser = chooserSlot();
     return chooser ? chooser(title) : nullptr;
 }
 
@@ -22,3 +28,26 @@ ScopedPrinterSurfaceChooser::ScopedPrinterSurfaceChooser(PrinterSurfaceChooser c
 }
 
 ScopedPrinterSurfaceChooser::~ScopedPrinterSurfaceChooser() { chooserSlot() = std::move(previous_); }
+
+std::shared_ptr<DrawingSurface> SessionPrinterSurface() { return sessionSlot(); }
+
+void SetSessionPrinterSurface(std::shared_ptr<DrawingSurface> surface) { sessionSlot() = std::move(surface); }
+
+bool RunPrintSetup() {
+    std::shared_ptr<DrawingSurface> chosen = ChoosePrinterSurface();
+    if (chosen == nullptr) return false;
+    sessionSlot() = std::move(chosen);
+    return true;
+}
+
+std::shared_ptr<DrawingSurface> SessionPrinterOrSetup() {
+    if (sessionSlot() == nullptr) RunPrintSetup();
+    return sessionSlot();
+}
+
+ScopedSessionPrinterSurface::ScopedSessionPrinterSurface(std::shared_ptr<DrawingSurface> surface)
+    : previous_(sessionSlot()) {
+    sessionSlot() = std::move(surface);
+}
+
+ScopedSessionPrinterSurface::~ScopedSessionPrinterSurface() { sessionSlot() = std::move(previous_); }

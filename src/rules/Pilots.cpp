@@ -1,6 +1,8 @@
 #include "rules/Pilots.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/AppPaths.h"
 #include "common/Log.h"
@@ -89,7 +91,11 @@ bool WritePilotData() {
     CompactPilotList();
     VerboseLog(QStringLiteral("Finished pilot data compact compact..."));
     const QString path = AppPaths::writablePath(QString::fromLatin1(kPilotFileName));
-    if (gPilots.front().Name.isEmpty()) {
+    // A pilot file in the program folder is read when the writable folder holds none: an
+    // empty list must then be written, or the next start would bring its pilots back.
+    const QString shipped = QDir(AppPaths::programFolder()).filePath(QString::fromLatin1(kPilotFileName));
+    const bool shippedCopy = QFileInfo(shipped) != QFileInfo(path) && QFile::exists(shipped);
+    if (gPilots.front().Name.isEmpty() && !shippedCopy) {
         if (QFile::exists(path)) {
             if (!QFile::remove(path)) {
                 ReportError(QStringLiteral("WritePilotData"), true, true,
@@ -107,7 +113,10 @@ bool WritePilotData() {
     }
     VerboseLog(QStringLiteral("Opening pilot file..."));
     BinaryWriter writer;
-    WritePilotFile(writer, gPilots);
+    if (gPilots.front().Name.isEmpty())
+        WritePilotFile(writer, {});  // upper bound -1: no pilots
+    else
+        WritePilotFile(writer, gPilots);
     QString error;
     if (!writer.saveToFile(path, &error)) {
         ReportError(QStringLiteral("WritePilotData"), true, true, ErrorInfo{kErrPathFileAccess, error});

@@ -34,7 +34,9 @@ extern std::vector<PilotRecord> gPilots;
 void LoadPilotData();
 
 // Compacts gPilots and writes the file to the writable folder through a temporary file.
-// With no pilots the file is deleted and none is written. A failure is reported through
+// With no pilots the file is deleted and none is written, unless the program folder holds
+// a pilot file of its own (which the next start would read): then a file with no pilots is
+// written. A failure is reported through
 // ReportError ("WritePilotData") and keeps the old file; returns false then.
 bool WritePilotData();
 

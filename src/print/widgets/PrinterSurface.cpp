@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 
 #include "common/UiServices.h"
@@ -36,14 +37,32 @@ PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer)
 PrinterSurface::~PrinterSurface() {
     // A document still open when the surface goes away was never ended: abandon it rather
     // than print or write half of it.
-    if (isPainting() && pdfFile_ == nullptr)
-        printer_->abort();
+    if (isPainting() && pdfFile_ == nullptr) printer_->abort();
     endPainting();
     dropPdf();
 }
 
-std::shared_ptr<PrinterSurface> PrinterSurface::Choose(const QString& title, QWidget* parent) {
+void PrinterSurface::CopySettings(const QPrinter& from, QPrinter& to) {
+    // The printer or the file first: choosing either resets the page to its default.
+    if (from.outputFormat() == QPrinter::PdfFormat) {
+        to.setOutputFormat(QPrinter::PdfFormat);
+        to.setOutputFileName(from.outputFileName());
+    } else {
+        to.setPrinterName(from.printerName());
+    }
+    to.setPageLayout(from.pageLayout());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+    to.setDocName(from.docName());
+}
+
+std::shared_ptr<PrinterSurface> PrinterSurface::Choose(const QString& title, QWidget* parent,
+                                                       const QPrinter* startFrom) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (startFrom != nullptr) CopySettings(*startFrom, *printer);
     QPrintDialog dialog(printer.get(), parent != nullptr ? parent : QApplication::activeWindow());
     if (!title.isEmpty()) dialog.setWindowTitle(title);
     // Every printout prints its whole document: no page range is offered.
@@ -108,6 +127,19 @@ void PrinterSurface::killDocument() {
 
 void InstallQtPrinterSurfaceChooser() {
     SetPrinterSurfaceChooser([](const QString& title) -> std::shared_ptr<DrawingSurface> {
-        return PrinterSurface::Choose(title);
+        // The dialog shows the session printer's choices; the session printer itself is
+        // changed only by taking the surface this returns.
+        const std::shared_ptr<DrawingSurface> session = SessionPrinterSurface();
+        auto* current = dynamic_cast<PrinterSurface*>(session.get());
+        return PrinterSurface::Choose(title, nullptr, current != nullptr ? &current->Printer() : nullptr);
     });
+}
+
+void InstallQtSessionPrinter() {
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        SetSessionPrinterSurface(nullptr);
+        return;
+    }
+    SetSessionPrinterSurface(
+        std::make_shared<PrinterSurface>(std::make_unique<QPrinter>(QPrinter::HighResolution)));
 }

@@ -25,8 +25,13 @@ public:
     QString PdfFileName() const { return pdfFileName_; }
 
     // Shows the platform print dialog (which offers printing to a PDF file) and returns
-    // the surface of the chosen printer, or nullptr when the user cancels.
-    static std::shared_ptr<PrinterSurface> Choose(const QString& title, QWidget* parent = nullptr);
+    // the surface of the chosen printer, or nullptr when the user cancels. The dialog
+    // starts from the settings of startFrom when one is given (it is not changed).
+    static std::shared_ptr<PrinterSurface> Choose(const QString& title, QWidget* parent = nullptr,
+                                                  const QPrinter* startFrom = nullptr);
+    // Copies the choices of the print dialog (printer or PDF file, page, copies, colour,
+    // duplex) from one printer to another.
+    static void CopySettings(const QPrinter& from, QPrinter& to);
 
 protected:
     QPaintDevice* openDevice() override;
@@ -44,6 +49,9 @@ private:
     QString pdfFileName_;
 };
 
-// Makes ChoosePrinterSurface show the platform print dialog. The program calls this once
-// at start-up.
+// Makes ChoosePrinterSurface show the platform print dialog, starting from the settings
+// of the session printer. The program calls this once at start-up.
 void InstallQtPrinterSurfaceChooser();
+// Makes the system's default printer the session printer (none when the system has no
+// printer). The program calls this once at start-up.
+void InstallQtSessionPrinter();

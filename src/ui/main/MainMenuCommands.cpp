@@ -1,8 +1,5 @@
 #include "ui/main/MainMenuCommands.h"
 
-#include "valuation/widgets/frmBVCalc.h"
-#include "valuation/widgets/frmSummary.h"
-
 #include <QAction>
 #include <QMap>
 #include <QMenu>
@@ -16,6 +13,7 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "common/widgets/ScopedDisabled.h"
 #include "design/Mech.h"
 #include "files/BVListing.h"
 #include "files/ExportNames.h"
@@ -30,6 +28,8 @@
 #include "ui/main/frmCredits.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/frmPref.h"
+#include "valuation/widgets/frmBVCalc.h"
+#include "valuation/widgets/frmSummary.h"
 
 namespace {
 
@@ -37,18 +37,6 @@ QMap<MainMenuCommands::OtherWindow, std::function<void(frmMain&)>>& openers() {
     static QMap<MainMenuCommands::OtherWindow, std::function<void(frmMain&)>> map;
     return map;
 }
-
-// Disables a window for the guard's lifetime.
-class ScopedDisabled {
-public:
-    explicit ScopedDisabled(QWidget& w) : w_(w) { w_.setEnabled(false); }
-    ~ScopedDisabled() { w_.setEnabled(true); }
-    ScopedDisabled(const ScopedDisabled&) = delete;
-    ScopedDisabled& operator=(const ScopedDisabled&) = delete;
-
-private:
-    QWidget& w_;
-};
 
 QAction* entry(QObject* owner, const QString& caption, const char* name) {
     auto* action = new QAction(caption, owner);
@@ -300,9 +288,8 @@ void InstallMainMenuCommands(frmMain& window) {
     // The breakdown window and the calculator are part of the program: every window that
     // is installed finds them registered (a registration removed by an earlier window or
     // test comes back). The unit window registers itself when it is there.
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary, [](frmMain& w) {
-        ShowSummaryWindow(&w, w.Editor().CurrentMech());
-    });
+    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary,
+                                      [](frmMain& w) { ShowSummaryWindow(&w, w.Editor().CurrentMech()); });
     MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::BVCalc,
                                       [](frmMain& w) { ShowBVCalcWindow(&w); });
     if (!MainMenuCommands::Of(window)) new MainMenuCommands(window);

@@ -20,6 +20,7 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "common/widgets/ScopedDisabled.h"
 #include "common/widgets/Twips.h"
 #include "design/Mech.h"
 #include "rules/Credits.h"
@@ -191,7 +192,8 @@ void frmMain::showStatus() {
     FitToContents();
     lblSaved->setText(editor_.SavedText());
     // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
-    lblSaved->setStyleSheet(editor_.IsSaved() ? QStringLiteral("color: #00ff00;") : QStringLiteral("color: #ff0000;"));
+    lblSaved->setStyleSheet(editor_.IsSaved() ? QStringLiteral("color: #00ff00;")
+                                              : QStringLiteral("color: #ff0000;"));
     if (editor_.IsOverweight()) {
         if (!timerWeight->isActive()) {
             timerWeight->start();
@@ -216,13 +218,8 @@ QString frmMain::StatusPanelToolTip(const QString& key) const {
 void frmMain::timerWeight_Timer() { lblOverweight->setVisible(!lblOverweight->isVisible()); }
 
 bool frmMain::OpenMech(const QString& fileName, bool quiet, QString& reason) {
-    bool ok = false;
-    {
-        setEnabled(false);
-        ok = editor_.OpenMech(fileName, quiet, reason);
-        setEnabled(true);
-    }
-    return ok;
+    ScopedDisabled disabled(*this);
+    return editor_.OpenMech(fileName, quiet, reason);
 }
 
 // ---- load and unload -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "common/widgets/ScopedDisabled.h"
 #include "design/Mech.h"
 #include "ui/main/frmMain.h"
 
@@ -19,16 +20,6 @@ std::function<void(frmMain&)>& searchWindowOpener() {
     static std::function<void(frmMain&)> opener;
     return opener;
 }
-
-// Disables a window for the guard's lifetime.
-class ScopedDisabled {
-public:
-    explicit ScopedDisabled(QWidget& w) : w_(w) { w_.setEnabled(false); }
-    ~ScopedDisabled() { w_.setEnabled(true); }
-
-private:
-    QWidget& w_;
-};
 
 // The mech file extension, when the chosen name has none (the save dialog's filter
 // supplies it).
@@ -87,8 +78,8 @@ bool frmMain::SaveMechFile() {
     if (fileName.isEmpty()) {
         dialogShown = true;
         CommonDialog dialog;
-        fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, editor_.DefaultSaveName(),
-                                   gLastDir, kDlgHideReadOnly);
+        fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1,
+                                   editor_.DefaultSaveName(), gLastDir, kDlgHideReadOnly);
         if (fileName.isEmpty()) return false;
         fileName = withMechExtension(fileName);
     }
@@ -103,8 +94,8 @@ bool frmMain::SaveMechFile() {
 void frmMain::mnuFileSaveAs_Click() {
     if (!editor_.CheckSaveable()) return;
     CommonDialog dialog;
-    QString fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1, editor_.DefaultSaveName(),
-                                       gLastDir, kDlgHideReadOnly);
+    QString fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1,
+                                       editor_.DefaultSaveName(), gLastDir, kDlgHideReadOnly);
     if (fileName.isEmpty()) return;
     fileName = withMechExtension(fileName);
     if (TFileExists(fileName) &&

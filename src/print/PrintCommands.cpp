@@ -1,0 +1,30 @@
+#include "print/PrintCommands.h"
+
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+
+namespace {
+
+void refuse(const QString& text) {
+    Services().message(text, QStringLiteral("Unable to print"), MsgButtons::Ok, MsgIcon::Critical);
+}
+
+}  // namespace
+
+bool CheckPrintCommand(const DesignEditor& editor, PrintCommand command) {
+    if (command == PrintCommand::BlankSheet) return true;
+    if (command == PrintCommand::Print && !editor.IsSaved()) {
+        refuse(QStringLiteral("You need to save the mech before printing."));
+        return false;
+    }
+    const Mech& mech = editor.CurrentMech();
+    if (mech.IsOmniMech() && !mech.OmniBaseLocked()) {
+        refuse(QStringLiteral(
+            "You can not print out the base omni chassis. You need to lock the chassis before printing."));
+        return false;
+    }
+    return true;
+}
+
+bool PrintAsksConsolePilot(const DesignEditor& editor) { return editor.CurrentMech().CockpitType() == 1; }

@@ -1,0 +1,25 @@
+#include "print/PrintDesignFile.h"
+
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+
+PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
+                                 DrawingSurface& target, const std::function<void(Mech&)>& prepare,
+                                 const std::function<void(const QString&)>& status) {
+    // An editor of its own: the main window's design stays as it is, and the file's slots
+    // are laid into this editor's grids, from which the sheet's critical table is read.
+    DesignEditor editor;
+    QString reason;
+    if (!editor.OpenMech(path, false, reason)) return PrintFileOutcome::OpenFailed;
+    Mech& mech = editor.CurrentMech();
+    if (!configName.isEmpty() && mech.IsOmniMech() && mech.CurrentConfig() != configName) {
+        if (status) status(QStringLiteral("Changing omni config..."));
+        if (!mech.ChangeOmniConfig(configName, false)) return PrintFileOutcome::NoSuchConfig;
+        editor.RefreshSelectedWeapons();
+        editor.UpdateAllTonnages(false);
+        editor.SetSaved(true);
+    }
+    if (prepare) prepare(mech);
+    settings.target = &target;
+    return mech.PrintMech(settings) ? PrintFileOutcome::Printed : PrintFileOutcome::PrintFailed;
+}
