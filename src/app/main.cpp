@@ -5,6 +5,7 @@
 #include "app/widgets/Startup.h"
 #include "common/widgets/QtUiServices.h"
 #include "print/widgets/PrinterSurface.h"
+#include "search/widgets/frmOpenMech.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     InstallQtPrinterSurfaceChooser();
     // Record sheets print on the default printer until Print Setup picks another.
     InstallQtSessionPrinter();
+    // File > Open > Search shows the search window.
+    InstallSearchWindow();
     const StartupResult started = Main();
     if (started.outcome == StartupResult::Ended) return started.exitCode;
     // A failure during start-up may leave no window open: then there is nothing to run.

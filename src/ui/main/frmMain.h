@@ -44,8 +44,9 @@ public:
     DesignEditor& Editor() { return editor_; }
     const DesignEditor& Editor() const { return editor_; }
 
-    // Opens a file into the editor; a good open records the file's folder and the file as
-    // the most recent one.
+    // Opens a file into the editor with the window disabled while it reads. It records
+    // nothing else: File > Open and the recent-files menu remember the folder and the
+    // recent file themselves; the search window's open remembers neither.
     bool OpenMech(const QString& fileName, bool quiet, QString& reason);
 
     // ---- recent files ----

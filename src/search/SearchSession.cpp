@@ -1,0 +1,123 @@
+#include "search/SearchSession.h"
+
+#include "common/UiServices.h"
+#include "search/CriteriaFile.h"
+
+namespace {
+const QString kSubFolderMark = QStringLiteral("(*)");
+}
+
+SearchSession::SearchSession() { criteria.Weapons = {-1}; }
+
+QList<SearchFolderEntry> SearchSession::DirsFromFolderList(const QStringList& folders) {
+    QList<SearchFolderEntry> dirs;
+    for (const QString& entry : folders) {
+        if (entry.endsWith(kSubFolderMark))
+            dirs.append({entry.left(entry.size() - kSubFolderMark.size()), true});
+        else
+            dirs.append({entry, false});
+    }
+    if (dirs.isEmpty()) dirs.append({QStringLiteral("-1"), false});
+    return dirs;
+}
+
+QStringList SearchSession::FolderListFromDirs(const QList<SearchFolderEntry>& dirs) {
+    QStringList folders;
+    if (dirs.isEmpty() || dirs.front().Path == QLatin1String("-1")) return folders;
+    for (const SearchFolderEntry& e : dirs)
+        folders.append(e.Path + (e.SubFolders ? kSubFolderMark : QString()));
+    return folders;
+}
+
+void SearchSession::AcceptNewCriteria(const SearchCriteria& fromEditor) {
+    const QList<SearchFolderEntry> dirs = criteria.Dirs;
+    criteria = fromEditor;
+    criteria.Dirs = dirs;
+    criteria.Description.clear();
+    criteriaFilePath.clear();
+}
+
+void SearchSession::AcceptEditedCriteria(const SearchCriteria& fromEditor) {
+    const QList<SearchFolderEntry> dirs = criteria.Dirs;
+    const QString description = criteria.Description;
+    criteria = fromEditor;
+    criteria.Dirs = dirs;
+    criteria.Description = description;
+}
+
+bool SearchSession::CheckEditable() const {
+    if (criteria.IsActive()) return true;
+    Services().message(QStringLiteral("There is no active search criteria to edit."),
+                       QStringLiteral("No active criteria"), MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+}
+
+bool SearchSession::PrepareSearch() {
+    if (!criteria.IsActive()) {
+        Services().message(QStringLiteral("There is no active criteria to search with."),
+                           QStringLiteral("No active criteria"), MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    if (folders.isEmpty()) {
+        Services().message(QStringLiteral("There are no directories selected to search in."),
+                           QStringLiteral("No search directories"), MsgButtons::Ok, MsgIcon::Critical);
+        return false;
+    }
+    criteria.Dirs = DirsFromFolderList(folders);
+    gSearchCriteria = criteria;
+    return true;
+}
+
+SearchSession::SaveOutcome SearchSession::Save() {
+    if (!criteria.IsActive()) {
+        Services().message(QStringLiteral("There is no active search criteria to save."),
+                           QStringLiteral("Nothing to save"), MsgButtons::Ok, MsgIcon::Information);
+        criteriaFilePath.clear();
+        return SaveOutcome::NothingToSave;
+    }
+    criteria.Dirs = DirsFromFolderList(folders);
+    SearchCriteria toWrite = criteria;
+    QString path = criteriaFilePath;
+    if (path.isEmpty()) {
+        const auto answer =
+            Services().inputBox(QStringLiteral("Please enter a description for this criteria."),
+                                QStringLiteral("Description"), QString());
+        const QString description = answer ? answer->trimmed() : QString();
+        if (description.isEmpty()) return SaveOutcome::NoDescription;
+        const auto newPath = NewCriteriaFilePath();
+        if (!newPath) {
+            Services().message(
+                QStringLiteral("Unable to save the search criteria: every criteria file number "
+                               "from 0 to 32767 is in use. Delete some saved criteria first."),
+                QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
+            return SaveOutcome::NoFreeNumber;
+        }
+        toWrite.Description = description;
+        path = *newPath;
+    }
+    QString error;
+    if (!WriteCriteriaFile(path, toWrite, &error)) {
+        Services().message(QStringLiteral("Unable to save the search criteria to:\r\n\r\n") + path +
+                               QStringLiteral("\r\n\r\nReason: ") + error,
+                           QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
+        return SaveOutcome::WriteFailed;
+    }
+    criteria = toWrite;
+    criteriaFilePath = path;
+    return SaveOutcome::Saved;
+}
+
+bool SearchSession::LoadFrom(const QString& path) {
+    SearchCriteria loaded;
+    if (!ReadCriteriaFile(path, loaded)) return false;
+    criteria = loaded;
+    folders = FolderListFromDirs(criteria.Dirs);
+    criteriaFilePath = path;
+    return true;
+}
+
+void ShowNoCriteriaFilesMessage() {
+    Services().message(
+        AppTitle() + QStringLiteral(" was unable to locate any saved criteria specification files."),
+        QStringLiteral("No files found"), MsgButtons::Ok, MsgIcon::Critical);
+}

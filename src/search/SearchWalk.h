@@ -1,0 +1,77 @@
+#pragma once
+// The folder walk of a mech search and its result rows.
+//
+// SearchFolders walks the folders of gSearchCriteria, reads every mech file once (header
+// and version from its bytes; a version-2 file quietly into a bare Mech, no slots laid, no
+// window) and hands each design that passes TMechMatchesCriteria to the caller as a
+// SearchResultRow, at once. Version-1 files, unreadable, truncated and damaged files are
+// passed over without a message. The walk steps the search's progress helper
+// (gStopSearch()) after every file, every folder and every sub-folder name it lists: events
+// are pumped only there (throttled), and a raised stop flag ends the walk at that point.
+//
+// Used by the open-by-search window and the batch printing window; both copy their
+// criteria into gSearchCriteria first, raise gStopSearch().requestStop() from their Stop
+// button and call ResetStopSearch() after the walk returned.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class Mech;
+class Progress;
+
+// One found design, as the result lists show it.
+struct SearchResultRow {
+    QString Path;              // "File Name": the folder, "/" and the file name
+    QString MechName;          // "Mech Name"
+    QString MechModel;         // "Mech Ref"
+    QString Tonnage;           // "Tonnage", decimal
+    QString Speed;             // "Speed", see SearchSpeedText
+    QString TechBase;          // "Tech Base", the tech base's name
+    QString TechLevel;         // "Tech Level", decimal
+    QString CurrentConfig;     // "Current Config"
+    QString AvailableConfigs;  // "Available Configs"
+
+    // The texts in column order ("File Name" first).
+    QStringList columns() const;
+    bool operator==(const SearchResultRow&) const = default;
+};
+
+// The column captions of the result lists, in column order.
+QStringList SearchResultColumnTitles();
+
+// The speed text: walking MP W; " [2W]" with exactly one of MASC and supercharger,
+// " [RoundDown(2.5 W)]" with both; then "/" running "/" jumping: 5 [10]/8/0.
+QString SearchSpeedText(const Mech& mech);
+// The current configuration: CurrentConfig for a locked OmniMech, "Base" for an unlocked
+// one, "N/A" for a design that is no OmniMech.
+QString SearchCurrentConfigText(const Mech& mech);
+// All configuration names joined by "," (no blanks) for a locked OmniMech, "N/A" otherwise.
+QString SearchAvailableConfigsText(const Mech& mech);
+// The whole row of a design read from path.
+SearchResultRow MakeSearchResultRow(const Mech& mech, const QString& path);
+
+// Receives each matching file's row as soon as it is found.
+using SearchRowSink = std::function<void(const SearchResultRow& row)>;
+
+// The progress helper of the running walk; its stop flag is the search's stop flag.
+Progress& gStopSearch();
+// Lowers the stop flag (after the walk has returned).
+void ResetStopSearch();
+
+// Walks the Dirs of gSearchCriteria in order: an entry with SubFolders searches the folder,
+// then all its sub-folders (GetSubFolders, listed completely before the first file is
+// opened); an entry without, the folder alone. Entries with an empty path and the "-1" of
+// an empty folder list are skipped. A stop request ends the whole walk at the next step.
+void SearchFolders(const SearchRowSink& sink, Progress& progress = gStopSearch());
+
+// Searches one folder without its sub-folders: one trailing "/" is removed from folder
+// (the root stays "/"). The regular files named "*.zqm" in any letter case (no hidden
+// files, no FIFOs or other special files, which could block a read) are read in name order
+// ignoring case. A folder that is missing or cannot be listed yields nothing. Returns false
+// when the walk was stopped.
+bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress = gStopSearch());
+
+// Reads one file for the walk: true, with the design in mech, when the file is a readable
+// version-2 mech file. mech must be a fresh design.
+bool ReadSearchedMechFile(const QString& path, Mech& mech);

@@ -1,0 +1,180 @@
+// The folder walk over a temporary tree and the texts of its result rows.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "SearchFixture.h"
+#include "common/Progress.h"
+#include "files/MechFileIO.h"
+#include "search/SearchWalk.h"
+
+namespace {
+
+class WalkTest : public SearchTest {
+protected:
+    void SetUp() override {
+        SearchTest::SetUp();
+        root = folder_.path() + "/Mechs";
+        for (const char* sub : {"Mechs", "Mechs/sub", "Mechs/sub/deep", "Mechs/noread", "Mechs/Empty"})
+            ASSERT_TRUE(QDir(folder_.path()).mkpath(sub));
+        const QByteArray match = DesignBytes();
+        put("a.zqm", match);
+        put("B.ZQM", match);
+        put("c.zqm", DesignBytes([](DesignEditor&, Mech& m) { m.Fields().Tonnage = 80; }));
+        QByteArray v1 = match;
+        v1[25] = 1;  // the version after the 25-character header
+        put("v1.zqm", v1);
+        put("trunc.zqm", match.left(match.size() / 2));
+        QByteArray wrong = match;
+        wrong[0] = 'X';
+        put("wrong.zqm", wrong);
+        put("text.zqm", "just a text file\r\n");
+        put("notes.txt", match);
+        put(".hidden.zqm", match);
+        ASSERT_EQ(mkfifo(QFile::encodeName(root + "/fifo.zqm").constData(), 0600), 0);
+        put("sub/d.zqm", match);
+        put("sub/deep/e.zqm", match);
+        put("noread/f.zqm", match);
+        ASSERT_TRUE(QFile::link(root, root + "/sub/loop"));  // sub/loop -> the root: a loop
+        ASSERT_EQ(chmod(QFile::encodeName(root + "/noread").constData(), 0), 0);
+        // Running as root, the permission does not keep the folder from being listed.
+        noreadListed = access(QFile::encodeName(root + "/noread").constData(), R_OK | X_OK) == 0;
+        gSearchCriteria = EditorDefaultCriteria();
+        gSearchCriteria.TonnageMode = kRangeLessThan;
+        gSearchCriteria.Tonnage1 = 10;  // less than 60 tons
+    }
+    void TearDown() override {
+        chmod(QFile::encodeName(root + "/noread").constData(), 0700);
+        SearchTest::TearDown();
+    }
+    void put(const QString& relative, const QByteArray& bytes) {
+        QFile f(root + "/" + relative);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QStringList walk(const QList<SearchFolderEntry>& dirs,
+                     const std::function<void(const QString&)>& onRow = {}) {
+        gSearchCriteria.Dirs = dirs;
+        QStringList paths;
+        SearchFolders([&](const SearchResultRow& row) {
+            paths.append(row.Path);
+            if (onRow) onRow(row.Path);
+        });
+        return paths;
+    }
+
+    QString root;
+    bool noreadListed = false;
+};
+
+TEST_F(WalkTest, ExactRowsInOrder) {
+    QStringList expected{root + "/a.zqm", root + "/B.ZQM"};
+    if (noreadListed) expected.append(root + "/noread/f.zqm");
+    expected += QStringList{root + "/sub/d.zqm", root + "/sub/deep/e.zqm"};
+    EXPECT_EQ(walk({{root, true}}), expected);
+    // Without the mark, the folder alone; a trailing separator is dropped.
+    EXPECT_EQ(walk({{root + "/", false}}), (QStringList{root + "/a.zqm", root + "/B.ZQM"}));
+    EXPECT_EQ(walk({{root + "/sub", false}}), (QStringList{root + "/sub/d.zqm"}));
+}
+
+TEST_F(WalkTest, MissingEmptyAndPlaceholderFoldersYieldNothing) {
+    EXPECT_EQ(walk({{root + "/missing", true}, {"", false}, {"-1", false}, {root + "/Empty", true}}),
+              QStringList());
+    EXPECT_EQ(walk({{root + "/missing", false}, {root + "/sub", false}}), (QStringList{root + "/sub/d.zqm"}));
+}
+
+TEST_F(WalkTest, StopInsideASubFolderOpensNothingFurther) {
+    const QStringList paths = walk({{root + "/sub", true}, {root, false}}, [](const QString& path) {
+        if (path.endsWith("/d.zqm")) gStopSearch().requestStop();
+    });
+    EXPECT_EQ(paths, (QStringList{root + "/sub/d.zqm"}));
+    ResetStopSearch();
+    EXPECT_FALSE(gStopSearch().stopRequested());
+    EXPECT_EQ(walk({{root + "/sub", false}}).size(), 1);
+}
+
+TEST_F(WalkTest, WalkPumpsEventsThroughTheProgressHelperOnly) {
+    const int before = services().eventYields;
+    walk({{root, true}});
+    EXPECT_GT(services().eventYields, before);
+}
+
+TEST_F(WalkTest, ReadsOnlyVersionTwoFiles) {
+    Mech good, old, text;
+    EXPECT_TRUE(ReadSearchedMechFile(root + "/a.zqm", good));
+    EXPECT_EQ(good.MechName(), "Test");
+    EXPECT_FALSE(ReadSearchedMechFile(root + "/v1.zqm", old));
+    EXPECT_FALSE(ReadSearchedMechFile(root + "/text.zqm", text));
+    EXPECT_TRUE(services().shown.isEmpty()) << "the walk reads quietly";
+}
+
+// ---- Row texts ------------------------------------------------------------------------------
+
+struct RowCase {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    const char* speed;
+    const char* current;
+    const char* available;
+};
+
+class RowTest : public SearchTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(RowTest, Columns) {
+    const QString path = file("x.zqm");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(GetParam().bytes());
+    f.close();
+    Mech m;
+    ASSERT_TRUE(ReadSearchedMechFile(path, m));
+    const SearchResultRow row = MakeSearchResultRow(m, path);
+    EXPECT_EQ(row.columns(), (QStringList{path, "Test", "T-1", "50", GetParam().speed, "Inner Sphere", "2",
+                                          GetParam().current, GetParam().available}));
+}
+
+const RowCase kRows[] = {
+    {"Plain", [] { return DesignBytes(); }, "5/8/0", "N/A", "N/A"},
+    {"MASC", [] { return DesignBytes([](DesignEditor&, Mech& m) { m.Fields().MASC = true; }); }, "5 [10]/8/0",
+     "N/A", "N/A"},
+    {"Supercharger",
+     [] {
+         return DesignBytes([](DesignEditor&, Mech& m) {
+             m.Fields().Supercharger = true;
+             m.Fields().Walking = 6;
+             m.Fields().Running = 9;
+             m.Fields().Jumping = 4;
+         });
+     },
+     "6 [12]/9/4", "N/A", "N/A"},
+    {"MASCAndSupercharger",
+     [] {
+         return DesignBytes([](DesignEditor&, Mech& m) {
+             m.Fields().MASC = m.Fields().Supercharger = true;
+             m.Fields().Walking = 6;
+             m.Fields().Running = 9;
+             m.Fields().Jumping = 3;
+         });
+     },
+     "6 [15]/9/3", "N/A", "N/A"},
+    {"UnlockedOmni", [] { return DesignBytes([](DesignEditor&, Mech& m) { m.SetMechMod(2); }); }, "5/8/0",
+     "Base", "N/A"},
+    {"LockedOmni", [] { return LockedOmniBytes(); }, "5/8/0", "A", "Prime,A"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Search, RowTest, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(SearchResultRow, ColumnTitles) {
+    EXPECT_EQ(SearchResultColumnTitles(),
+              (QStringList{"File Name", "Mech Name", "Mech Ref", "Tonnage", "Speed", "Tech Base",
+                           "Tech Level", "Current Config", "Available Configs"}));
+}
+
+}  // namespace
