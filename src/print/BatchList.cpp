@@ -3,24 +3,18 @@
 #include <algorithm>
 
 #include "common/CaseOrder.h"
-#include "common/Numbers.h"
 #include "design/Mech.h"
-#include "rules/Vocabulary.h"
+#include "search/SearchWalk.h"
 
 namespace {
 const QString kNA = QStringLiteral("N/A");
 
-// Walking MP, the boosted MP in brackets with MASC or a supercharger, then running and
-// jumping MP: "4 [8]/6/0".
-QString SpeedText(const Mech& mech) {
-    const qint32 walking = mech.Walking();
-    QString text = QString::number(walking);
-    if (mech.MASC() && mech.Supercharger())
-        text += QStringLiteral(" [") + QString::number(RoundDown(2.5 * walking)) + QLatin1Char(']');
-    else if (mech.MASC() || mech.Supercharger())
-        text += QStringLiteral(" [") + QString::number(2 * walking) + QLatin1Char(']');
-    return text + QLatin1Char('/') + QString::number(mech.Running()) + QLatin1Char('/') +
-           QString::number(mech.Jumping());
+// The stored configurations of a locked OmniMech, in index order.
+QStringList ConfigNames(const Mech& mech) {
+    QStringList names;
+    if (mech.IsOmniMech() && mech.OmniBaseLocked())
+        for (qint16 i = 0; i < mech.OmniConfigCount(); ++i) names.append(mech.GetOmniConfigName(i));
+    return names;
 }
 }  // namespace
 
@@ -38,29 +32,17 @@ const QStringList& BatchListModel::ColumnTitles() {
 BatchListModel::BatchListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 BatchRow BatchListModel::RowFor(const Mech& mech, const QString& path) {
-    BatchRow row;
-    row.path = path;
-    QString current = kNA;
-    QString available = kNA;
-    if (mech.IsOmniMech()) {
-        if (mech.OmniBaseLocked()) {
-            current = mech.CurrentConfig();
-            for (qint16 i = 0; i < mech.OmniConfigCount(); ++i)
-                row.configNames.append(mech.GetOmniConfigName(i));
-            available = row.configNames.join(QLatin1Char(','));
-        } else {
-            current = QStringLiteral("Base");
-        }
+    return BatchRow{MakeSearchResultRow(mech, path).columns(), path, ConfigNames(mech)};
+}
+
+BatchRow BatchListModel::RowFromSearch(const SearchResultRow& found) {
+    BatchRow row{found.columns(), found.Path, QStringList()};
+    // The walk hands over the names joined by ","; a locked OmniMech's file is read again
+    // for the names themselves, which may hold a ",".
+    if (found.CurrentConfig != kNA && found.CurrentConfig != QLatin1String("Base")) {
+        Mech mech;
+        if (ReadSearchedMechFile(found.Path, mech)) row.configNames = ConfigNames(mech);
     }
-    row.texts = QStringList{path,
-                            mech.MechName(),
-                            mech.MechModel(),
-                            QString::number(mech.Tonnage()),
-                            SpeedText(mech),
-                            gGetTechBaseName(mech.TechBase()),
-                            QString::number(mech.TechLevel()),
-                            current,
-                            available};
     return row;
 }
 

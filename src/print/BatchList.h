@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class Mech;
+struct SearchResultRow;
 
 struct BatchRow {
     // "Filename" to "Available Configs", in column order.
@@ -48,8 +49,10 @@ public:
 
     explicit BatchListModel(QObject* parent = nullptr);
 
-    // The row of a design read from path.
+    // The row of a design read from path: the texts of a search result row.
     static BatchRow RowFor(const Mech& mech, const QString& path);
+    // The row of a design that the folder walk found.
+    static BatchRow RowFromSearch(const SearchResultRow& found);
 
     // Reads the file quietly into a new design and appends its row; false (nothing added,
     // nothing shown) when the file does not open.

@@ -22,9 +22,10 @@ void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bo
             {
                 ScopedBusyCursor busy;
                 Status(QStringLiteral("Opening ") + job.path);
-                const PrintFileOutcome outcome =
-                    PrintDesignFile(job.path, BatchSwitchTarget(job), settings, printer,
-                                    [&](Mech&) { Status(QStringLiteral("Printing ") + job.path); });
+                const PrintFileOutcome outcome = PrintDesignFile(
+                    job.path, BatchSwitchTarget(job), settings, printer,
+                    [&](Mech&) { Status(QStringLiteral("Printing ") + job.path); },
+                    [this](const QString& text) { Status(text); });
                 if (outcome == PrintFileOutcome::Printed) ++done_;
                 if (outcome == PrintFileOutcome::NoSuchConfig) ReportMissingConfig(job);
             }

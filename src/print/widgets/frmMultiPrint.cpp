@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/AppPaths.h"
+#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/Progress.h"
 #include "common/Settings.h"
@@ -20,6 +21,12 @@
 #include "editor/PickListModel.h"
 #include "print/BatchRun.h"
 #include "print/PrinterChoice.h"
+#include "search/CriteriaFile.h"
+#include "search/SearchCriteria.h"
+#include "search/SearchSession.h"
+#include "search/SearchWalk.h"
+#include "search/widgets/SearchModal.h"
+#include "search/widgets/frmLoadCriteria.h"
 #include "ui/allocation/frmSelect.h"
 
 namespace {
@@ -36,12 +43,11 @@ const QString kNoMechs = QStringLiteral("There are no mechs to print.");
 class ScopedWindowState {
 public:
     ScopedWindowState(frmMultiPrint& window, frmMultiPrint::State state) : window_(window) {
-        window_.progress_ = std::make_unique<Progress>();
         window_.applyState(state);
     }
     ~ScopedWindowState() {
+        ResetStopSearch();
         window_.applyState(frmMultiPrint::State::Idle);
-        window_.progress_.reset();
     }
     ScopedWindowState(const ScopedWindowState&) = delete;
     ScopedWindowState& operator=(const ScopedWindowState&) = delete;
@@ -134,9 +140,7 @@ void frmMultiPrint::applyState(State state) {
     if (state == State::Running) lblPrintStatus->setText(QStringLiteral("Printing..."));
 }
 
-void frmMultiPrint::requestStop() {
-    if (progress_) progress_->requestStop();
-}
+void frmMultiPrint::requestStop() { gStopSearch().requestStop(); }
 
 int frmMultiPrint::selectedRow() const {
     const QModelIndexList rows = lvwMultiPrint->selectionModel()->selectedRows();
@@ -196,6 +200,37 @@ void frmMultiPrint::mnuOmniPopChange_Click() {
 
 void frmMultiPrint::cmdSearch_Click() {
     if (state_ != State::Idle) return;
+    if (model_.Count() > 0 &&
+        Services().message(
+            QStringLiteral("There are already items listed, would you like to clear them out first?"),
+            QStringLiteral("Clear existing list?"), MsgButtons::YesNo, MsgIcon::Question) == MsgResult::Yes)
+        model_.Clear();
+    SearchCriteria criteria;
+    {
+        frmLoadCriteria browser(this);
+        bool found = false;
+        browser.LoadFiles(found);
+        if (!found) {
+            ShowNoCriteriaFilesMessage();
+            return;
+        }
+        RunSearchModal(browser);
+        // Cancel, the frame's close or no chosen row end the command; so does a file that
+        // no longer reads as criteria.
+        const QString path = browser.chosenPath();
+        if (browser.Cancel || path.isEmpty() || !ReadCriteriaFile(path, criteria)) return;
+    }
+    gSearchCriteria = criteria;
+    {
+        ScopedWindowState searching(*this, State::Searching);
+        ScopedBusyCursor busy;
+        SearchFolders(
+            [this](const SearchResultRow& row) { model_.AppendRow(BatchListModel::RowFromSearch(row)); });
+    }
+    if (closeAfterWalk_) {
+        closeAfterWalk_ = false;
+        QDialog::reject();
+    }
 }
 
 void frmMultiPrint::cmdPrint_Click() {
@@ -204,11 +239,12 @@ void frmMultiPrint::cmdPrint_Click() {
         Services().message(kNoMechs, QStringLiteral("No mechs"), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
-    const std::shared_ptr<DrawingSurface> printer = ChoosePrinterSurface(QStringLiteral("Multi Print"));
+    // The session printer; with none Print Setup comes first, and a cancel prints nothing.
+    const std::shared_ptr<DrawingSurface> printer = SessionPrinterOrSetup();
     if (!printer) return;
     {
         ScopedWindowState running(*this, State::Running);
-        BatchRun run(*progress_);
+        BatchRun run(gStopSearch());
         run.onStatus = [this](const QString& text) { lblPrintStatus->setText(text); };
         run.PrintAll(model_.Snapshot(), *printer, !gSettings.MultiPrintType);
     }
@@ -224,7 +260,7 @@ void frmMultiPrint::cmdMUXExport_Click() {
     bool made = true;
     {
         ScopedWindowState running(*this, State::Running);
-        BatchRun run(*progress_);
+        BatchRun run(gStopSearch());
         run.onStatus = [this](const QString& text) { lblPrintStatus->setText(text); };
         made = run.ExportAll(model_.Snapshot());
     }

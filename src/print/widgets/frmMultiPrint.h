@@ -9,11 +9,9 @@
 
 #include <QDialog>
 #include <QString>
-#include <memory>
 
 #include "print/BatchList.h"
 
-class Progress;
 class QAction;
 class QLabel;
 class QMenu;
@@ -77,7 +75,6 @@ private:
 
     BatchListModel model_;
     State state_ = State::Idle;
-    std::unique_ptr<Progress> progress_;
     int popupRow_ = -1;
     bool closeAfterWalk_ = false;
 };

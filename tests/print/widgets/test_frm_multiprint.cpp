@@ -12,13 +12,20 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <stdexcept>
 
 #include "common/AppPaths.h"
+#include "common/Progress.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
 #include "print/QtGtestPrinters.h"
 #include "print/widgets/frmMultiPrint.h"
+#include "search/CriteriaFile.h"
+#include "search/SearchCriteria.h"
+#include "search/SearchWalk.h"
+#include "search/widgets/SearchModal.h"
+#include "search/widgets/frmLoadCriteria.h"
 #include "ui/allocation/frmSelect.h"
 
 namespace {
@@ -257,6 +264,129 @@ TEST_F(MultiPrintWindowTest, AFailureMidRunRestoresEveryControl) {
     EXPECT_EQ(SummaryLines().size(), 1);
     EXPECT_EQ(w.List().Count(), 0);
     EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Use Search: a criteria file that takes every design of the fixture's folder, and the
+// browser worked by a runner that picks its first row (or cancels).
+class MultiPrintSearchTest : public MultiPrintWindowTest {
+protected:
+    void SetUp() override {
+        MultiPrintWindowTest::SetUp();
+        SearchCriteria all;
+        all.Description = "Everything";
+        all.Dirs = {SearchFolderEntry{folder.path() + "/mechs", false}};
+        all.TonnageMode = kRangeAny;
+        all.TechBase = {true, true, true};
+        all.TechLevel = {true, true, true};
+        all.WalkingMode = all.JumpingMode = all.HSMode = all.CostMode = all.BVMode = kRangeAny;
+        ASSERT_TRUE(WriteCriteriaFile(folder.file(CriteriaFileName(0)), all));
+        SetSearchModalRunner([this](QDialog& dialog) {
+            auto* browser = qobject_cast<frmLoadCriteria*>(&dialog);
+            EXPECT_NE(browser, nullptr);
+            ++browsed;
+            if (!browser || !pickInBrowser) return int(QDialog::Rejected);
+            browser->lvwCriteria->setCurrentItem(browser->lvwCriteria->topLevelItem(0));
+            browser->Open();
+            return dialog.result();
+        });
+    }
+    void TearDown() override {
+        SetSearchModalRunner({});
+        MultiPrintWindowTest::TearDown();
+    }
+    bool pickInBrowser = true;
+    int browsed = 0;
+};
+
+TEST_F(MultiPrintSearchTest, YesClearsNoAppendsAndTheOmniRowKeepsItsNames) {
+    const QString omni = WriteOmni("b-omni.zqm");
+    const QString plain = WritePlain("a-plain.zqm");
+    const QString kept = WritePlain("c-kept.zqm");
+    frmMultiPrint w;
+    for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        w.List().Clear();
+        ui().filesAnswers.push_back({kept});
+        w.cmdAdd_Click();
+        ui().clear();
+        ui().messageAnswers.push_back(answer);
+        w.cmdSearch_Click();
+        ASSERT_EQ(ui().messages().size(), 1);
+        EXPECT_EQ(ui().messages().first().text,
+                  "There are already items listed, would you like to clear them out first?");
+        EXPECT_EQ(ui().messages().first().title, "Clear existing list?");
+        EXPECT_EQ(ui().messages().first().buttons, MsgButtons::YesNo);
+        EXPECT_EQ(ui().messages().first().icon, MsgIcon::Question);
+        const QStringList found{plain, omni, kept};
+        EXPECT_EQ(Paths(w), answer == MsgResult::Yes ? found : QStringList{kept} + found);
+        EXPECT_EQ(State(w), "11111 &Cancel sort");
+    }
+    const int omniRow = static_cast<int>(Paths(w).indexOf(omni));
+    EXPECT_EQ(w.List().Row(omniRow).texts.mid(7), (QStringList{"Beta", "Prime,Beta,Gamma, Two"}));
+    EXPECT_EQ(w.List().ConfigChoices(omniRow), (QStringList{"Prime", "Beta", "Gamma, Two"}));
+}
+
+TEST_F(MultiPrintSearchTest, ACancelledBrowserEndsTheCommand) {
+    const QString plain = WritePlain("a-plain.zqm");
+    frmMultiPrint w;
+    pickInBrowser = false;
+    w.cmdSearch_Click();  // an empty list: no question
+    EXPECT_TRUE(ui().messages().isEmpty());
+    EXPECT_EQ(browsed, 1);
+    EXPECT_EQ(w.List().Count(), 0);
+
+    ui().filesAnswers.push_back({plain});
+    w.cmdAdd_Click();
+    ui().messageAnswers.push_back(MsgResult::Yes);
+    w.cmdSearch_Click();  // Yes to the question, then cancelled: the list stays empty
+    EXPECT_EQ(w.List().Count(), 0);
+    ui().filesAnswers.push_back({plain});
+    w.cmdAdd_Click();
+    ui().messageAnswers.push_back(MsgResult::No);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Paths(w), QStringList{plain});
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+TEST_F(MultiPrintSearchTest, NoCriteriaFilesIsSaid) {
+    ASSERT_TRUE(QFile::remove(folder.file(CriteriaFileName(0))));
+    frmMultiPrint w;
+    w.cmdSearch_Click();
+    ASSERT_EQ(ui().messages().size(), 1);
+    EXPECT_EQ(ui().messages().first().text,
+              "The Quorvalindrex was unable to locate any saved criteria specification files.");
+    EXPECT_EQ(ui().messages().first().title, "No files found");
+    EXPECT_EQ(ui().messages().first().icon, MsgIcon::Critical);
+    EXPECT_EQ(browsed, 0);
+}
+
+TEST_F(MultiPrintSearchTest, StopAndCloseDuringTheWalk) {
+    for (const char* name : {"a.zqm", "b.zqm", "c.zqm"}) WritePlain(name);
+    for (const bool byClose : {false, true}) {
+        frmMultiPrint w;
+        w.show();
+        QStringList seen;
+        ui().onEvents = [&] {
+            seen.append(State(w));
+            if (byClose)
+                w.close();
+            else
+                w.cmdCancel->click();
+            w.cmdMUXExport_Click();  // nothing may start during the walk
+            w.lvwMultiPrint_ColumnClick(0);
+        };
+        w.cmdSearch_Click();
+        ui().onEvents = nullptr;
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.first(), "00000 &Stop");
+        EXPECT_LT(w.List().Count(), 3);  // stopped before the last file
+        EXPECT_EQ(State(w), "11111 &Cancel sort");
+        EXPECT_EQ(w.isVisible(), !byClose);
+        EXPECT_FALSE(gStopSearch().stopRequested());
+    }
 }
 
 }  // namespace
