@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "design/MechCritLocation.h"
 #include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
 
@@ -174,4 +175,10 @@ void DesignEditor::ShowLimbTitles(bool quad) {
     crits.titles[5] = quad ? QStringLiteral("Front Right Leg") : QStringLiteral("Right Arm");
     crits.titles[2] = quad ? QStringLiteral("Rear Left Leg") : QStringLiteral("Left Leg");
     crits.titles[3] = quad ? QStringLiteral("Rear Right Leg") : QStringLiteral("Right Leg");
+    // The grids carry the titles themselves (the record sheet reads them there), with or
+    // without a window showing them.
+    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+        MechCritLocation& grid = CritLocation(loc);
+        if (grid.Title() != crits.titles[loc]) grid.SetTitle(crits.titles[loc]);
+    }
 }

@@ -52,7 +52,7 @@ void DrawingSurface::Print(const QString& text) {
     if (!text.isEmpty()) {
         // A line that no longer fits goes to the top of a new page. The first line of a
         // page is printed even when it is taller than the page, so that nothing loops.
-        if (currentY_ > 0 && currentY_ + height > scaleHeight_) {
+        if (!onePage_ && currentY_ > 0 && currentY_ + height > scaleHeight_) {
             const double x = currentX_;
             NewPage();
             if (HasError()) return;

@@ -12,7 +12,9 @@
 //   no text only moves to the next line.
 // - When a printed line would pass the bottom of the printable area and the current
 //   line is not already the first on its page, a new page is started first and the line
-//   is printed at CurrentY = 0 of that page (CurrentX is kept).
+//   is printed at CurrentY = 0 of that page (CurrentX is kept). With SetOnePage(true)
+//   (one-page layouts such as the record sheet) no page is ever started by Print: every
+//   line stays on the current page wherever it falls.
 // - Line moves the current position to its end point, Circle to its centre; Box and
 //   PaintPicture leave it alone.
 // - DrawWidth is counted in units of 15 twips (one screen pixel at 96 dots per inch).
@@ -96,6 +98,10 @@ public:
 
     // Prints one line (see the head of this file).
     void Print(const QString& text = QString());
+    // Whether Print keeps every line on the current page (off by default: a printout that
+    // runs over several pages needs the automatic page break).
+    bool OnePage() const { return onePage_; }
+    void SetOnePage(bool on) { onePage_ = on; }
 
     void Line(double x1, double y1, double x2, double y2);
     // A rectangle with corners (x1, y1) and (x2, y2): outline in the pen, inside in the
@@ -172,5 +178,6 @@ private:
     SurfaceFill fill_;
     int page_ = 1;
     bool documentOpen_ = false;
+    bool onePage_ = false;
     QString error_;
 };

@@ -10,15 +10,15 @@
 
 #include "common/Numbers.h"
 #include "design/Mech.h"
-#include "ui/armor/ArmorPaneWidget.h"
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/GridDragDrop.h"
 #include "ui/allocation/SlotMenu.h"
 #include "ui/allocation/UnallocatedItemsPane.h"
-#include "ui/history/HistoryPaneView.h"
+#include "ui/armor/ArmorPaneWidget.h"
 #include "ui/chart/ChartTab.h"
 #include "ui/equipment/EquipmentTab.h"
+#include "ui/history/HistoryPaneView.h"
 #include "ui/setup/ModelBinding.h"
 #include "ui/setup/SetupPane.h"
 
@@ -125,20 +125,11 @@ QWidget* frmMainView::buildCritPane() {
     return scroll;
 }
 
-void frmMainView::refreshGrids() {
-    // The grids paint themselves from their models; the titles follow the chassis.
-    for (int loc = 0; loc < 8; ++loc) {
-        MechCritLocation& grid = editor_.CritLocation(loc);
-        if (grid.Title() != editor_.crits.titles[loc]) grid.SetTitle(editor_.crits.titles[loc]);
-    }
-}
-
 void frmMainView::refresh(EditorPane pane) {
     const bool all = pane == EditorPane::All;
     if (all || pane == EditorPane::Setup) refreshSetup();
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
-    if (all || pane == EditorPane::Crits) refreshGrids();
     if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment) unallocatedPane_->refresh();
     if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
     if (all || pane == EditorPane::Chart) refreshChart();

@@ -42,7 +42,6 @@ private:
     void refreshSetup();
     void refreshArmor();
     void refreshEquipment();
-    void refreshGrids();
     void refreshChart();
     void refreshHistory();
 

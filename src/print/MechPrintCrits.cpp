@@ -1,0 +1,274 @@
+// The critical hit table of the record sheet: every slot of the eight grids, location by
+// location, in three columns at the foot of the left two-thirds of the page, with the hit
+// box, the Battle Value, cost and pilot notes below the centre torso, and the brackets
+// that join the slots of one multi-slot item.
+
+#include <stdexcept>
+
+#include "common/Numbers.h"
+#include "common/Settings.h"
+#include "common/TextHelpers.h"
+#include "design/Mech.h"
+#include "design/MechCritLocation.h"
+#include "design/MechWindow.h"
+#include "design/MountedWeapon.h"
+#include "print/DrawingSurface.h"
+#include "print/RecordSheet.h"
+#include "rules/ConstructionTables.h"
+#include "rules/SaveCodes.h"
+#include "rules/WeaponDatabase.h"
+
+using RecordSheet::Twips;
+
+namespace {
+const QString kFiveBlanks = QStringLiteral("     ");
+
+QString NoLine() { return QStringLiteral("-1"); }
+}  // namespace
+
+void Mech::AddCritLineEntry(std::vector<CritLineEntry>& list, bool header, bool italic, bool destroyed,
+                            const QString& text, const QString& itemId) {
+    if (list.empty() || list.front().text != NoLine()) list.emplace_back();
+    CritLineEntry& e = list.back();
+    e.header = header;
+    e.italic = italic;
+    e.destroyed = destroyed;
+    e.text = text;
+    e.itemId = itemId;
+}
+
+void Mech::GetAmmoCASEProtection(qint16 location, qint16& level) const {
+    level = 0;
+    const qint16 count = WeaponCount();
+    for (qint16 n = 1; n <= count; ++n) {
+        if (!TSetWeaponGlobal(n)) continue;
+        const MountedWeapon& w = CurrentMountedWeapon;
+        const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
+        if (!rec.explosiveammo || !w.Allocated || w.FirstLocation() != location) continue;
+        if (TechBase() == 1 || TechBase() == 4)
+            level = GetCASE(location) == 2 ? 2 : 1;
+        else
+            level = GetCASE(location);
+    }
+}
+
+void Mech::PrintCritConnectionLines(const std::vector<CritLineAnchor>& anchors, DrawingSurface& s) const {
+    try {
+        const double w4 = s.TextWidth(QStringLiteral("    "));
+        const qsizetype n = qsizetype(anchors.size());
+        qsizetype i = 0;
+        while (i < n) {
+            const QString& id = anchors[i].itemId;
+            if (id == NoLine()) {
+                ++i;
+                continue;
+            }
+            bool numeric = false;
+            const int instance = id.toInt(&numeric);
+            qint32 slotCount = 1;
+            if (!numeric) {
+                const QString code = RecordSheet::ItemCode(id);
+                if (code == QStringLiteral("cHS"))
+                    slotCount = gGetHeatSinkCrits(HSType(), TechBase());
+                else if (code == QStringLiteral("cMASC"))
+                    slotCount = MASCSize();
+                else if (code == QStringLiteral("cTS"))
+                    slotCount = TCSize();
+                else if (code == QStringLiteral("cJJ"))
+                    slotCount = JumpJetType() == 1 ? 2 : 1;
+            } else {
+                if (instance < -32768 || instance > 32767 || !TSetWeaponIdxGlobal(qint16(instance))) {
+                    ++i;
+                    continue;
+                }
+                slotCount = gGetWeaponRecord(CurrentMountedWeapon.WeaponDbIndex).crits;
+            }
+            if (slotCount < 2) {
+                ++i;
+                continue;
+            }
+            qsizetype last = i;
+            for (qsizetype j = i; j < n; ++j) {
+                if (anchors[j].itemId == QStringLiteral("-2")) break;
+                if (anchors[j].itemId == id) last = j;
+            }
+            const qint32 x = Twips(anchors[i].x - s.TextWidth(QStringLiteral("  ")));
+            const qint32 y1 = Twips(anchors[i].y + s.TextHeight(QStringLiteral("T")) / 3);
+            const qint32 y2 = Twips(anchors[last].y + s.TextHeight(QStringLiteral("T")) / 3 * 2);
+            s.Line(x, y1, x + w4, y1);
+            s.Line(x, y2, x + w4, y2);
+            s.Line(x, y1, x, y2);
+            i = last + 1;
+        }
+    } catch (const std::exception& e) {
+        RecordSheet::ReportSectionFailure(QStringLiteral("PrintCritConnectionLines"), e);
+    }
+}
+
+void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBottom, qint32 battleValue,
+                      qint32 adjustedBV, bool showAdjusted, DrawingSurface& s) {
+    RecordSheet::SurfaceStateGuard guard(s);
+    try {
+        MechWindow* window = ParentWindow();
+        if (!window) throw std::logic_error("The design has no window holding its critical slotCount");
+        std::vector<CritLineEntry> lists[3];
+        for (auto& list : lists) list.push_back(CritLineEntry{false, false, false, NoLine(), NoLine()});
+
+        const auto collect = [&](std::vector<CritLineEntry>& list, qint16 location) {
+            MechCritLocation& grid = window->CritLocation(location);
+            QString mark;
+            if (location != 7) {
+                qint16 level = 0;
+                GetAmmoCASEProtection(location, level);
+                if (level == 1)
+                    mark = QStringLiteral(" [CASE]");
+                else if (level == 2)
+                    mark = QStringLiteral(" [CASE II]");
+            }
+            QString header = grid.Title() + mark;
+            if (gSettings.PrintLocRolls) header += QLatin1Char(' ') + gGetLocationRollText(location);
+            AddCritLineEntry(list, true, false, false, header, QStringLiteral("-2"));
+            const bool destroyed = IsLocDestroyed(location);
+            const int slotCount = grid.MaxSlots();
+            for (int i = 0; i < slotCount; ++i) {
+                const int number = i < 6 ? i + 1 : i - 5;
+                const QString itemId = grid.SlotItemID(i);
+                QString code = itemId;
+                const bool italic = TIsSharedSlotCode(grid.TSlotActive(i), grid.TSlotWeapon(i), code);
+                const QString numberPart =
+                    grid.TSlotArmored(i)
+                        ? QStringLiteral("   (") + QString::number(number) + QStringLiteral("). ")
+                        : QStringLiteral("   ") + QString::number(number) + QStringLiteral(". ");
+                QString item = grid.SlotText(i);
+                if (grid.TSlotWeapon(i)) {
+                    bool numeric = false;
+                    const int instance = itemId.toInt(&numeric);
+                    if (numeric && instance >= -32768 && instance <= 32767 &&
+                        TSetWeaponIdxGlobal(qint16(instance))) {
+                        const MountedWeapon& w = CurrentMountedWeapon;
+                        const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
+                        if (rec.type == 4)
+                            item = gFormatAmmoHeader(rec.ammoshortname, rec.ammotypename, w.AmmoShots);
+                    }
+                }
+                AddCritLineEntry(list, false, italic, destroyed, numberPart + item, itemId);
+                if (i == 5 && slotCount > 6) AddCritLineEntry(list, false, false, false, QString(), NoLine());
+            }
+            AddCritLineEntry(list, false, false, false, QString(), NoLine());
+        };
+        if (!Armless()) collect(lists[0], 0);
+        collect(lists[0], 1);
+        collect(lists[0], 2);
+        if (!Armless()) collect(lists[2], 5);
+        collect(lists[2], 4);
+        collect(lists[2], 3);
+        collect(lists[1], 7);
+        collect(lists[1], 6);
+
+        // Placed from the page bottom up: the left column with five lines more and the
+        // middle column with seventeen more (hit box, values, notes) both fit below top.
+        s.SetFontSize(s.FontSize() - 1);
+        const auto measure = [&](const std::vector<CritLineEntry>& list) {
+            qint32 h = 0;
+            for (const CritLineEntry& e : list) {
+                s.SetFontBold(e.header);
+                s.SetFontItalic(e.italic);
+                h = Twips(h + s.TextHeight(e.text));
+            }
+            return h;
+        };
+        const qint32 hL = measure(lists[0]);
+        s.SetCurrentY(s.ScaleHeight() - (hL + Twips(5 * s.TextHeight(lists[0].front().text))));
+        qint32 top = Twips(s.CurrentY());
+        const qint32 hM = measure(lists[1]);
+        const qint32 hM2 = hM + Twips(17 * s.TextHeight(lists[1].front().text));
+        if (s.ScaleHeight() - hM2 < top) {
+            top = Twips(s.ScaleHeight() - hM2);
+            s.SetCurrentY(top);
+        }
+        s.Print();
+        const qint32 y0 = Twips(s.CurrentY());
+
+        qint32 bottom = 0;
+        qint32 yM = 0;
+        for (int k = 0; k < 3; ++k) {
+            std::vector<CritLineAnchor> anchors;
+            anchors.reserve(lists[k].size());
+            for (const CritLineEntry& e : lists[k]) {
+                s.SetFontBold(e.header);
+                s.SetFontItalic(e.italic);
+                s.SetFontStrikethru(e.destroyed);
+                s.SetCurrentX(subCol[k] + s.TextWidth(kFiveBlanks));
+                anchors.push_back(CritLineAnchor{e.itemId, Twips(s.CurrentY()), Twips(s.CurrentX())});
+                s.Print(e.text);
+            }
+            if (k == 1) yM = Twips(s.CurrentY());
+            s.Print();
+            if (k == 0 || s.CurrentY() > bottom) bottom = Twips(s.CurrentY());
+            PrintCritConnectionLines(anchors, s);
+            s.SetCurrentY(y0);
+        }
+        s.SetFontBold(false);
+        s.SetFontItalic(false);
+        s.SetFontStrikethru(false);
+
+        // The hit box below the centre torso.
+        s.SetCurrentY(yM);
+        s.Print();
+        const qint32 boxTop = Twips(s.CurrentY());
+        s.Print();
+        qint32 w = 0;
+        for (const char* hits :
+             {"Engine hits: OOO", "Gyro hits: OO", "Sensor hits: OO", "Life Support hits: O"}) {
+            const QString line = QStringLiteral("   ") + QString::fromLatin1(hits);
+            w = qMax(w, Twips(s.TextWidth(line)));
+            s.SetCurrentX(subCol[1]);
+            s.Print(line);
+        }
+        s.Print();
+        const qint32 boxBottom = Twips(s.CurrentY());
+        const qint32 boxRight = Twips(subCol[1] + w + s.TextWidth(kFiveBlanks));
+        s.Line(subCol[1], boxTop, boxRight, boxTop);
+        s.Line(subCol[1], boxTop, subCol[1], boxBottom);
+        s.Line(boxRight, boxTop, boxRight, boxBottom);
+        s.Line(subCol[1], boxBottom, boxRight, boxBottom);
+
+        // Values and the notes that change the pilot's rolls.
+        s.SetFontSize(s.FontSize() - 1);
+        s.SetCurrentY(boxBottom);
+        s.Print();
+        const auto value = [&](const QString& text) {
+            s.SetCurrentX(subCol[1]);
+            s.Print(text);
+        };
+        value(QStringLiteral("Battle Value: ") + QString::number(battleValue));
+        if (showAdjusted) value(QStringLiteral("Adjusted BV: ") + QString::number(adjustedBV));
+        value(QStringLiteral("Cost: ") + FormatThousands(QVariant(TotalCost())));
+        s.Print();
+        if (CockpitType() == 2)
+            value(QStringLiteral("Small Cockpit: +1 All pilot rolls"));
+        else if (CockpitType() == 4)
+            value(QStringLiteral("EI Cockpit: -1 All pilot rolls"));
+        if (RecordSheet::HardenedArmor(ArmorType(), PatchworkHardend()))
+            value(QStringLiteral("Hardend Armor: +1 All pilot rolls"));
+        if (s.CurrentY() > bottom) bottom = Twips(s.CurrentY());
+
+        // Frame and title.
+        const qint32 left = subCol[0];
+        const qint32 right = Twips(subCol[2] + (subCol[2] - subCol[1]) - s.TextWidth(kFiveBlanks));
+        s.Line(left, top, right, top);
+        s.Line(left, top, left, bottom);
+        s.Line(right, top, right, bottom);
+        s.Line(left, bottom, right, bottom);
+        const QString title = QStringLiteral("Critical Hit Table");
+        s.SetFontBold(true);
+        s.SetCurrentX((right - left) / 2.0 + left - s.TextWidth(title) / 2);
+        s.SetCurrentY(top - s.TextHeight(title) / 2);
+        s.Print(title);
+        s.SetFontBold(false);
+        critTop = top;
+        critBottom = bottom;
+    } catch (const std::exception& e) {
+        RecordSheet::ReportSectionFailure(QStringLiteral("PrintCrits"), e);
+    }
+}

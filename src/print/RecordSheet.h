@@ -1,0 +1,98 @@
+#pragma once
+// Pieces of the record sheet (Mech::PrintMech and its sections) that are worth reaching
+// without a surface: the lines of the critical hit table and their bracket anchors, the
+// surface-state guard every section runs under, and the small rules of the page (pilot
+// adjustment lookups, movement and heat-sink lines, the heat scale texts and size).
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <exception>
+#include <optional>
+#include <utility>
+
+#include "print/DrawingSurface.h"
+
+// One line of the critical hit table, collected before anything is drawn.
+struct CritLineEntry {
+    bool italic = false;
+    bool header = false;     // printed bold (a location header)
+    bool destroyed = false;  // printed struck through
+    QString text;
+    // The slot's item id as the grid holds it; "-2" a location header, "-1" an empty
+    // slot, a fixed part or a blank separator line.
+    QString itemId;
+};
+
+// Where one line of a table column was printed: its item id and the position of its text.
+struct CritLineAnchor {
+    QString itemId;
+    qint32 y = 0;
+    qint32 x = 0;
+};
+
+namespace RecordSheet {
+
+// A position or size stored as a whole number of twips: halves go to the even neighbour.
+qint32 Twips(double value);
+
+// Restores the font (size, bold, italic, strike-through), the draw width and the fill of
+// the surface when it goes out of scope, on every way out. leaveSize, when set, is the
+// font size left behind instead of the one found (the heat scale's).
+class SurfaceStateGuard {
+public:
+    explicit SurfaceStateGuard(DrawingSurface& surface);
+    ~SurfaceStateGuard();
+    SurfaceStateGuard(const SurfaceStateGuard&) = delete;
+    SurfaceStateGuard& operator=(const SurfaceStateGuard&) = delete;
+
+    double SizeFound() const { return font_.size; }
+    std::optional<double> leaveSize;
+
+private:
+    DrawingSurface& s_;
+    SurfaceFont font_;
+    int drawWidth_;
+    FillStyles fillStyle_;
+    quint32 fillColor_;
+};
+
+// Reports a failure caught in a section of the sheet under the section's name (shown and
+// logged), with the failure number of its kind.
+void ReportSectionFailure(const QString& procedureName, const std::exception& failure);
+
+// The item code of a generic slot id: the id without its trailing digits ("cHS3" -> "cHS").
+QString ItemCode(const QString& itemId);
+
+// True when the armor counts as hardened for the sheet: hardened armor, or patchwork
+// armor with a hardened location.
+bool HardenedArmor(qint16 armorType, bool patchworkHardened);
+
+// A skill text that reads as a number (surrounding blanks allowed).
+bool IsNumericSkill(const QString& text);
+
+// The (gunnery, piloting) pair the sheet looks up in the skill table for the pilot's two
+// skill texts, the cockpit and hardened armor; nothing when the texts are not numbers or
+// lie outside 0 to 7.
+std::optional<std::pair<qint32, qint32>> AdjustedSkillLookup(const QString& gunnery, const QString& piloting,
+                                                             qint16 cockpitType, bool hardened);
+// The multiplier of the first skill-table entry holding the pair, or -1 when there is none
+// (a multiplier of 0 in the table stays a real entry).
+double SheetSkillMultiplier(qint32 gunnery, qint32 piloting);
+
+// The movement lines of the right-hand column, "Movement:" excluded. walkingForRun: the
+// walking MP of the full sheet (running one less with hardened armor); the quick sheet
+// passes its own reduced walking and hardened false.
+QStringList MovementLines(qint32 walking, bool masc, bool supercharger, bool hardened, qint16 techLevel,
+                          qint32 jumping);
+// The heat-sink circle lines for n working heat sinks.
+QStringList HeatSinkCircleLines(qint32 n);
+
+// The heat scale lines of levels 0 to 30 (extended false) or 0 to 50, index = level.
+QStringList HeatScaleLevelLines(bool extended);
+// Whether the "Heat Scale" preference offers the extended levels to a design of that level.
+bool HeatScalePreferenceAllows(qint16 preference, qint16 techLevel);
+// The quick sheet's 33 heat scale lines, index = level (32 the title, 31 empty).
+QStringList QuickHeatScaleLines();
+
+}  // namespace RecordSheet
