@@ -19,7 +19,10 @@
 #include "common/Progress.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
+#include "print/PrintJobSettings.h"
+#include "print/PrinterChoice.h"
 #include "print/QtGtestPrinters.h"
+#include "print/RecordingSurface.h"
 #include "print/widgets/frmMultiPrint.h"
 #include "search/CriteriaFile.h"
 #include "search/SearchCriteria.h"
@@ -387,6 +390,125 @@ TEST_F(MultiPrintSearchTest, StopAndCloseDuringTheWalk) {
         EXPECT_EQ(w.isVisible(), !byClose);
         EXPECT_FALSE(gStopSearch().stopRequested());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Print from the window on a recording session printer.
+class MultiPrintPrintTest : public MultiPrintWindowTest {
+protected:
+    static int Documents(const RecordingSurface& printer) {
+        return static_cast<int>(printer.Lines().count("enddoc"));
+    }
+    // The name line of each sheet: the first bold text of each document.
+    static QStringList NameLines(const RecordingSurface& printer) {
+        QStringList names;
+        bool wanted = true;
+        for (const QString& line : printer.Lines()) {
+            if (line == "enddoc") wanted = true;
+            if (wanted && line.contains(" bold ") && line.contains("-1 ")) {
+                names.append(line.mid(line.indexOf('"')));
+                wanted = false;
+            }
+        }
+        return names;
+    }
+    std::shared_ptr<RecordingSurface> printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session{printer};
+};
+
+TEST_F(MultiPrintPrintTest, PrintsInTheOrderShownThenEmptiesAndCloses) {
+    QStringList paths;
+    for (const char* name : {"Charlie", "Alpha", "Bravo"}) {
+        Plain p;
+        p.name = name;
+        p.model = QString(name).left(1) + "-1";
+        paths.append(WritePlain(QString(name) + ".zqm", p));
+    }
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back(paths);
+    w.cmdAdd_Click();
+    w.lvwMultiPrint_ColumnClick(BatchListModel::ColModel);
+    QStringList seen;
+    ui().onEvents = [&] { seen.append(State(w) + " " + w.lblPrintStatus->text().section(' ', 0, 0)); };
+    w.cmdPrint_Click();
+    ui().onEvents = nullptr;
+    EXPECT_EQ(NameLines(*printer), (QStringList{"\"A-1 Alpha\"", "\"B-1 Bravo\"", "\"C-1 Charlie\""}));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), "00000 &Stop status Printing");
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+TEST_F(MultiPrintPrintTest, StopFinishesTheCurrentSheetThenTheWindowCloses) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back({a, b});
+    w.cmdAdd_Click();
+    ui().onEvents = [&] { w.cmdCancel->click(); };
+    w.cmdPrint_Click();
+    ui().onEvents = nullptr;
+    EXPECT_EQ(Documents(*printer), 1);
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(gStopSearch().stopRequested());
+}
+
+TEST_F(MultiPrintPrintTest, MultiPrintTypeSelectsTheTextDiagram) {
+    const QString a = WriteOmni("omni.zqm");  // with a weapon: the range chart follows the diagram
+    QList<QStringList> recorded;
+    for (const bool textSheet : {false, true}) {
+        gSettings.MultiPrintType = textSheet;
+        printer->Clear();
+        frmMultiPrint w;
+        ui().filesAnswers.push_back({a});
+        w.cmdAdd_Click();
+        w.cmdPrint_Click();
+        recorded.append(printer->Lines());
+    }
+    DesignEditor ed;
+    QString reason;
+    ASSERT_TRUE(ed.OpenMech(a, false, reason));
+    for (const bool standard : {true, false}) {
+        RecordingSurface expected;
+        PrintJobSettings settings;
+        settings.adjustBV = true;
+        settings.standardSheet = standard;
+        settings.target = &expected;
+        ASSERT_TRUE(ed.CurrentMech().PrintMech(settings));
+        EXPECT_EQ(recorded.at(standard ? 0 : 1), expected.Lines()) << standard;
+    }
+    EXPECT_NE(recorded.at(0), recorded.at(1));
+}
+
+TEST_F(MultiPrintPrintTest, AFailureMidRunRestoresEveryControlAndFlag) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back({a, b});
+    w.cmdAdd_Click();
+    ui().clear();
+    ui().onEvents = [&] {
+        w.cmdCancel->click();  // the stop flag is up when the failure comes
+        throw std::runtime_error("broken");
+    };
+    w.cmdPrint_Click();
+    ui().onEvents = nullptr;
+    ASSERT_EQ(ui().messages().size(), 1);
+    EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint"));
+    EXPECT_EQ(Documents(*printer), 1);
+    EXPECT_EQ(ui().busyDepth, 0);
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+    EXPECT_FALSE(gStopSearch().stopRequested());
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace
