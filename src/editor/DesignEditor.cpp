@@ -36,6 +36,8 @@ DesignEditor::DesignEditor(QObject* parent)
         ScopedFlag<bool> busy(isBusy_, true);
         ResetControls();
     }
+    // The grids carry the pane's titles from the start (the record sheet reads them there).
+    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) CritLocation(loc).SetTitle(crits.titles[loc]);
     isSaved_ = true;
 }
 

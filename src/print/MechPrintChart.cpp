@@ -65,11 +65,14 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
             colX[k + 1] = Twips(colX[k] + s.TextWidth(kFourBlanks + headers[k]));
 
         if (kinds.empty()) return;
-        // The rows drawn from the armor bottom: two empty lines, the header row, the weapon
-        // rows, the physical weapon's row and the closing empty line.
+        // The lines drawn from the armor bottom: two empty lines, the header row, the weapon
+        // rows, the physical weapon's row and the closing empty line; the frame's bottom must
+        // stay above the critical hit table's title, which straddles the table's top line
+        // (half a line of this font is more than half of the title's smaller one).
         const bool physicalRow = PhysicalType() != 0 && (LAPhysical() || RAPhysical());
         const qint32 rows = qint32(kinds.size()) + 4 + (physicalRow ? 1 : 0);
-        const qint32 h = Twips(s.TextHeight(gGetWeaponName(kinds.front().index)) * rows);
+        const double lineHeight = s.TextHeight(gGetWeaponName(kinds.front().index));
+        const qint32 h = Twips(lineHeight * rows + lineHeight / 2);
         if (armorBottom + h > critTop) return;
 
         s.SetCurrentY(armorBottom);

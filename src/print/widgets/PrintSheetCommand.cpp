@@ -82,7 +82,10 @@ void RunPrintCommand(DesignEditor& editor, PrintCommand command, QWidget* window
     const std::unique_ptr<ImageSurface> page = NewPreviewSurface();
     settings.target = page.get();
     settings.toPrinter = false;
-    if (!mech.PrintMech(settings) || page->PageCount() == 0) return;
+    if (!mech.PrintMech(settings)) return;
+    // The page is finished: the painter lets go of the picture before it is shown.
+    page->EndDoc();
+    if (page->PageCount() == 0) return;
     // The preview is not a child of the disabled window, which would disable it too; it
     // is modal over the whole program instead.
     frmPrintPrev previewWindow(page->PageImage(0), nullptr);

@@ -17,3 +17,13 @@ inline void PlaceControlTwips(QWidget* w, double left, double top, double width,
     const int high = std::max(designedHeight, hint.height());
     w->setGeometry(x, y - (high - designedHeight) / 2, wide, high);
 }
+
+// Moves a control right when the control before it on its row grew into it, leaving the
+// designed gap; with keepRight the control keeps its right edge and gets narrower.
+inline void KeepClearOf(QWidget* w, const QWidget* before, double gapTwips, bool keepRight = false) {
+    const int clear = before->geometry().right() + 1 + TwipsToPixelsX(gapTwips);
+    if (w->x() >= clear) return;
+    const int right = w->geometry().right() + 1;
+    w->move(clear, w->y());
+    if (keepRight) w->resize(std::max(w->sizeHint().width(), right - clear), w->height());
+}

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <exception>
+#include <tuple>
 
 #include "common/Log.h"
 #include "common/widgets/WindowFrames.h"
@@ -69,6 +71,14 @@ frmPrinter::frmPrinter(QWidget* parent) : QDialog(parent) {
         named(new QRadioButton(QStringLiteral("Non-Graphical sheet"), Frame1), "RButPrintoutType1");
     PlaceControlTwips(RButPrintoutType[1], 240, 480, 3855, 195);
     RButPrintoutType[0]->setChecked(true);
+    // The frame's caption takes more room here than designed: the buttons go below it and
+    // the frame grows by as much (the designed gap below it takes that up).
+    Frame1->ensurePolished();
+    const int below = Frame1->contentsRect().top() - RButPrintoutType[0]->y();
+    if (below > 0) {
+        for (QRadioButton* b : RButPrintoutType) b->move(b->x(), b->y() + below);
+        Frame1->resize(Frame1->width(), Frame1->height() + below);
+    }
 
     lblPilotDesc = label(this, QStringLiteral("Pilot Name:"), "lblPilotDesc", 240, 1200, 810, 195);
     cmboPilot = pilotBox(this, "cmboPilot", 1200, 1140, 3135);
@@ -91,6 +101,16 @@ frmPrinter::frmPrinter(QWidget* parent) : QDialog(parent) {
     lblCommandMid = label(this, QStringLiteral("/"), "lblCommandMid", 3240, 2760, 255, 255);
     cmboCommandPilot = skillBox(this, "cmboCommandPilot", 3600, 2760);
 
+    // Controls that a grown caption or box before them on their row would overlap move on.
+    KeepClearOf(cmboPilot, lblPilotDesc, 150, true);
+    KeepClearOf(cmboCommand, lblCommandPilotDesc, 150, true);
+    for (auto [gun, mid, pilot] : {std::tuple{cmboPilotGun, lblPilotMid, cmboPilotPilot},
+                                   std::tuple{cmboCommandGun, lblCommandMid, cmboCommandPilot}}) {
+        KeepClearOf(gun, gun == cmboPilotGun ? lblPilotSkills : lblCommandSkills, 105);
+        KeepClearOf(mid, gun, 105);
+        KeepClearOf(pilot, mid, 105);
+    }
+
     auto button = [this](const QString& caption, const char* name, double left) {
         auto* b = named(new QPushButton(caption, this), name);
         b->setAutoDefault(false);
@@ -101,7 +121,11 @@ frmPrinter::frmPrinter(QWidget* parent) : QDialog(parent) {
     PButPrint = button(QStringLiteral("&Print"), "PButPrint", 1560);
     PButCancel = button(QStringLiteral("&Cancel"), "PButCancel", 3060);
     PButPrint->setDefault(true);
-    setFixedSize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
+    // Wider than designed only when a control was pushed past the right side.
+    int right = TwipsToPixelsX(kClientWidth - 60);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow()) right = std::max(right, w->geometry().right() + 1);
+    setFixedSize(right + TwipsToPixelsX(60), TwipsToPixelsY(kClientHeight));
 
     fillPilotBoxes();
 

@@ -138,6 +138,7 @@ void MainMenuCommands::updateOpenerEntries() {
     mnuOptionsSummary->setEnabled(openers().contains(OtherWindow::Summary));
     mnuOptionsUnit->setEnabled(openers().contains(OtherWindow::Unit));
     mnuOptionsBVCalc->setEnabled(openers().contains(OtherWindow::BVCalc));
+    window_.mnuFileMultiPrint->setEnabled(openers().contains(OtherWindow::MultiPrint));
 }
 
 bool MainMenuCommands::openOther(OtherWindow which) {

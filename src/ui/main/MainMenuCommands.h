@@ -32,12 +32,15 @@ public:
 
     // Windows of other subsystems that the commands show modally.
     enum class OtherWindow {
-        Summary,  // frmSummary, prepared with GenerateSummary(CurrentMech)
-        Unit,     // frmUnit, loaded anew at every showing
-        BVCalc,   // frmBVCalc, prepared with SetupData
+        Summary,     // frmSummary, prepared with GenerateSummary(CurrentMech)
+        Unit,        // frmUnit, loaded anew at every showing
+        BVCalc,      // frmBVCalc, prepared with SetupData
+        MultiPrint,  // frmMultiPrint, the batch printing window (File > Multi-Print)
     };
     // Registers how the window is prepared and shown for a main window (empty: none).
     static void SetWindowOpener(OtherWindow which, std::function<void(frmMain&)> opener);
+    // Shows the window through its opener; false when none is registered.
+    bool openOther(OtherWindow which);
 
     void mnuFileSaveXML_Click();
     void mnuFileSaveMux_Click();
@@ -77,7 +80,6 @@ public:
 
 private:
     void updateOpenerEntries();
-    bool openOther(OtherWindow which);
     frmMain& window_;
     QPointer<QDialog> convertWindow_;
 };

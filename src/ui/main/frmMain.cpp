@@ -80,6 +80,17 @@ void frmMain::buildMenus() {
     // the export commands.
     mnuFileSaveMux = addEntry(mnuFile, QStringLiteral("Save &MUX File"), "mnuFileSaveMux", nullptr);
     mnuFileSaveMux->setVisible(false);
+    // The print commands stand above the separator over the recent files; the export
+    // commands add "&Convert V1 Mechs" and the hidden "WriteBVs" above them.
+    mnuFilePrint = addEntry(mnuFile, QStringLiteral("Print"), "mnuFilePrint", &frmMain::mnuFilePrint_Click);
+    mnuFilePrintPrev = addEntry(mnuFile, QStringLiteral("Print Preview"), "mnuFilePrintPrev",
+                                &frmMain::mnuFilePrintPrev_Click);
+    mnuFilePrintSetup = addEntry(mnuFile, QStringLiteral("Print Setup"), "mnuFilePrintSetup",
+                                 &frmMain::mnuFilePrintSetup_Click);
+    mnuFilePrintBlankSheet = addEntry(mnuFile, QStringLiteral("Print Blank Sheet"), "mnuFilePrintBlankSheet",
+                                      &frmMain::mnuFilePrintBlankSheet_Click);
+    mnuFileMultiPrint = addEntry(mnuFile, QStringLiteral("Multi-Print"), "mnuFileMultiPrint",
+                                 &frmMain::mnuFileMultiPrint_Click);
     mnuFile->addSeparator();
     mnuFileExit = addEntry(mnuFile, QStringLiteral("Exit"), "mnuFileExit", &frmMain::mnuFileExit_Click);
     // Element 0 of the recent entries exists from the start, hidden, with an empty caption.

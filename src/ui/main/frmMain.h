@@ -11,6 +11,7 @@
 //   frmMain.cpp          building the window, load, close, the editor's notifications
 //   frmMainFile.cpp      New, Open, Search, Save, Save As, Exit and the save question
 //   frmMainRecent.cpp    the recent-files menu
+//   frmMainPrint.cpp     Print, Print Preview, Print Setup, Print Blank Sheet, Multi-Print
 //   frmMainView.cpp      the tab control and the panes' views of the models
 
 #include <QList>
@@ -67,6 +68,14 @@ public:
     static void SetSearchWindowOpener(std::function<void(frmMain&)> opener);
     static bool HasSearchWindow();
 
+    // ---- print commands (record sheets of the window's design) ----
+    void mnuFilePrint_Click();
+    void mnuFilePrintPrev_Click();
+    void mnuFilePrintSetup_Click();
+    void mnuFilePrintBlankSheet_Click();
+    // Shows the batch printing window through its opener (MainMenuCommands).
+    void mnuFileMultiPrint_Click();
+
     // ---- status bar ----
     // The text and tip a status panel shows.
     QString StatusPanelText(const QString& key) const;
@@ -91,6 +100,11 @@ public:
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
     QAction* mnuFileSaveMux = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFilePrintPrev = nullptr;
+    QAction* mnuFilePrintSetup = nullptr;
+    QAction* mnuFilePrintBlankSheet = nullptr;
+    QAction* mnuFileMultiPrint = nullptr;
     // The recent-file entries; element 0 always exists (hidden when the list is empty).
     // Each entry's data() holds its full path (the entry's Tag).
     QList<QAction*> mnuFileRecent;

@@ -71,14 +71,26 @@ TEST_F(PrintDialogTest, OpensInItsDesignedStateWithNoCaptionClipped) {
     EXPECT_EQ(d.PButPrint->text(), "&Print");
     EXPECT_EQ(d.PButCancel->text(), "&Cancel");
     // The designed places, each control at least as large as its text needs.
-    EXPECT_EQ(d.size(), QSize(TwipsToPixelsX(4560), TwipsToPixelsY(3690)));
-    EXPECT_EQ(d.cmboPilot->x(), TwipsToPixelsX(1200));
+    EXPECT_GE(d.width(), TwipsToPixelsX(4560));
+    EXPECT_EQ(d.height(), TwipsToPixelsY(3690));
     EXPECT_EQ(d.PButCancel->pos(), QPoint(TwipsToPixelsX(3060), TwipsToPixelsY(3240)));
     d.show();
+    // No control covers another: one that grew pushes the next on its row along.
+    const QList<QWidget*> controls = d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* a : controls)
+        for (QWidget* b : controls)
+            if (a != b && a->isWindow() == false && b->isWindow() == false && a->isVisible() &&
+                b->isVisible())
+                EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                    << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+    EXPECT_FALSE(d.RButPrintoutType[0]->geometry().intersects(
+        QRect(0, 0, d.Frame1->width(), d.Frame1->contentsRect().top())));
     for (QWidget* w : d.findChildren<QWidget*>()) {
         if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
             EXPECT_GE(w->height(), w->sizeHint().height()) << w->objectName().toStdString();
+        }
+        if (!w->isWindow() && w->isVisible()) {
             EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->objectName().toStdString();
         }
     }

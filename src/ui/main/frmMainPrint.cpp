@@ -1,0 +1,24 @@
+// The File menu's print commands: the record sheet of the window's design printed on the
+// session printer (Print, Print Blank Sheet) or shown in the preview window (Print
+// Preview), Print Setup for the session printer, and the batch printing window.
+
+#include "print/PrinterChoice.h"
+#include "print/widgets/PrintSheetCommand.h"
+#include "ui/main/MainMenuCommands.h"
+#include "ui/main/frmMain.h"
+
+void frmMain::mnuFilePrint_Click() { RunPrintCommand(editor_, PrintCommand::Print, this); }
+
+void frmMain::mnuFilePrintPrev_Click() { RunPrintCommand(editor_, PrintCommand::Preview, this); }
+
+void frmMain::mnuFilePrintBlankSheet_Click() { RunPrintCommand(editor_, PrintCommand::BlankSheet, this); }
+
+void frmMain::mnuFilePrintSetup_Click() {
+    // A cancel changes nothing and shows nothing.
+    RunPrintSetup();
+}
+
+void frmMain::mnuFileMultiPrint_Click() {
+    if (MainMenuCommands* commands = MainMenuCommands::Of(*this))
+        commands->openOther(MainMenuCommands::OtherWindow::MultiPrint);
+}

@@ -1,0 +1,122 @@
+// Printing a design file that is not the main window's design: opened on an editor of its
+// own, switched to a named OmniMech configuration, handed to the caller, printed.
+#include <gtest/gtest.h>
+
+#include "editor/EditorFixture.h"
+#include "print/PrintDesignFile.h"
+#include "print/RecordingSurface.h"
+
+namespace {
+
+struct Written {
+    QString plain;
+    QString omni;  // configurations "Prime" (current in the file) and "Bravo"
+};
+
+}  // namespace
+
+class PrintDesignFileTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        DesignEditor plain;
+        plain.LoadNewDesign();
+        plain.setup.txtName.SetText("Plain");
+        plain.setup.txtRef.SetText("PLN-1");
+        plain.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+        plain.UpdateAllTonnages();
+        files.plain = folder.file("plain.zqm");
+        ASSERT_TRUE(plain.WriteMechFile(files.plain)) << shownTexts();
+
+        DesignEditor omni;
+        omni.LoadNewDesign();
+        omni.setup.txtName.SetText("Omni");
+        omni.setup.txtRef.SetText("OMN-1");
+        Mech& mech = omni.CurrentMech();
+        mech.SetTechLevel(2);
+        mech.SetMechMod(2);
+        omni.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+        ASSERT_TRUE(mech.LockBaseOmni());
+        ASSERT_TRUE(mech.AddNewVariant("Bravo"));
+        ASSERT_TRUE(mech.AddNewVariant("Prime"));
+        mech.SetInitialOmniConfig("Prime");
+        omni.UpdateAllTonnages();
+        files.omni = folder.file("omni.zqm");
+        ASSERT_TRUE(omni.WriteMechFile(files.omni)) << shownTexts();
+        ui.services.clear();
+    }
+
+    static PrintJobSettings settings() {
+        PrintJobSettings s;
+        s.pilotName = "Kai";
+        s.toPrinter = true;
+        return s;
+    }
+
+    Written files;
+};
+
+TEST_F(PrintDesignFileTest, OpensSwitchesHandsOverAndPrints) {
+    struct Case {
+        const char* name;
+        QString file;
+        QString config;
+        QString configSeen;  // CurrentConfig when the caller gets the design
+        bool switched;       // "Changing omni config..." reported
+    } cases[] = {
+        {"a plain design, no configuration", files.plain, "", "", false},
+        {"a plain design ignores the configuration", files.plain, "Bravo", "", false},
+        {"an OmniMech as it opened", files.omni, "", "Prime", false},
+        {"an OmniMech already in that configuration", files.omni, "Prime", "Prime", false},
+        {"an OmniMech switched", files.omni, "Bravo", "Bravo", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface page;
+        RecordingSurface elsewhere;
+        PrintJobSettings s = settings();
+        s.target = &elsewhere;  // replaced by the surface given
+        QStringList status;
+        QString seen;
+        bool hadWindow = false;
+        const PrintFileOutcome outcome = PrintDesignFile(
+            c.file, c.config, s, page,
+            [&](Mech& mech) {
+                seen = mech.CurrentConfig();
+                hadWindow = mech.ParentWindow() != nullptr;
+            },
+            [&](const QString& text) { status.append(text); });
+        EXPECT_EQ(outcome, PrintFileOutcome::Printed);
+        EXPECT_EQ(seen, c.configSeen);
+        EXPECT_TRUE(hadWindow);
+        EXPECT_EQ(status, c.switched ? QStringList{"Changing omni config..."} : QStringList{});
+        EXPECT_TRUE(elsewhere.Lines().isEmpty());
+        ASSERT_FALSE(page.Lines().isEmpty());
+        EXPECT_EQ(page.Lines().last(), "enddoc");
+        EXPECT_TRUE(page.Text().contains("Kai"));
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    }
+}
+
+TEST_F(PrintDesignFileTest, FailuresPrintNothing) {
+    RecordingSurface page;
+    bool prepared = false;
+    auto prepare = [&](Mech&) { prepared = true; };
+
+    // A file that does not open shows the open's own message (not quiet).
+    EXPECT_EQ(PrintDesignFile(folder.file("missing.zqm"), "", settings(), page, prepare),
+              PrintFileOutcome::OpenFailed);
+    EXPECT_FALSE(ui.services.shown.isEmpty());
+    ui.services.clear();
+
+    EXPECT_EQ(PrintDesignFile(files.omni, "Charlie", settings(), page, prepare),
+              PrintFileOutcome::NoSuchConfig);
+    EXPECT_FALSE(prepared);
+    EXPECT_TRUE(page.Lines().isEmpty());
+
+    // A printer that fails in the middle: reported under "PrintMech", the job killed.
+    page.FailAtOperation(3);
+    EXPECT_EQ(PrintDesignFile(files.plain, "", settings(), page, prepare), PrintFileOutcome::PrintFailed);
+    EXPECT_TRUE(prepared);
+    EXPECT_FALSE(page.Lines().contains("enddoc"));
+}

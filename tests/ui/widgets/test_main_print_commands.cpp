@@ -1,0 +1,271 @@
+// The main window's print commands: their entries, refusals, the print dialog as each
+// command shows it, the sheet on the session printer or in the preview window, Print
+// Setup, Multi-Print, and the window disabled while a sheet prints.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+#include "common/widgets/Twips.h"
+#include "print/PrinterChoice.h"
+#include "print/RecordingSurface.h"
+#include "print/widgets/frmPrintPrev.h"
+#include "print/widgets/frmPrinter.h"
+#include "rules/Pilots.h"
+#include "ui/main/MainMenuCommands.h"
+
+namespace {
+
+// What the print dialog looked like when it came up.
+struct DialogSeen {
+    bool shown = false;
+    QString title;
+    QString printCaption;
+    bool consoleRow = false;
+};
+
+QStringList captions(const QList<QAction*>& actions) {
+    QStringList list;
+    for (QAction* a : actions) list.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return list;
+}
+
+}  // namespace
+
+class PrintCommandsTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        savedPilots = gPilots;
+    }
+    void TearDown() override {
+        gPilots = savedPilots;
+        MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::MultiPrint, {});
+        MainWindowTest::TearDown();
+    }
+
+    // Answers the next print dialog: act sets its controls and closes it (nothing: Print).
+    void answerDialog(frmMain& w, std::function<void(frmPrinter&)> act = {}) {
+        QTimer::singleShot(0, [this, &w, act] {
+            auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            seen.shown = true;
+            seen.title = dialog->windowTitle();
+            seen.printCaption = dialog->PButPrint->text();
+            seen.consoleRow = dialog->cmboCommand->isVisibleTo(dialog);
+            windowEnabledInDialog = w.isEnabled();
+            if (act)
+                act(*dialog);
+            else
+                dialog->PButPrint->click();
+        });
+    }
+    // Closes the next preview window after looking at it.
+    void answerPreview(frmMain& w) {
+        QTimer::singleShot(0, [this, &w] {
+            // The preview comes up after the dialog: wait for it.
+            QTimer::singleShot(0, [this, &w] {
+                auto* preview = qobject_cast<frmPrintPrev*>(QApplication::activeModalWidget());
+                previewShown = preview != nullptr;
+                if (!preview) return;
+                windowEnabledInPreview = w.isEnabled();
+                previewPage = preview->Picture2->size();
+                preview->PButDone->click();
+            });
+        });
+    }
+
+    void makeOmni(frmMain& w, bool locked) {
+        MechFields& f = w.Editor().CurrentMech().Fields();
+        f.IsOmniMech = true;
+        f.OmniBaseLocked = locked;
+    }
+
+    std::shared_ptr<RecordingSurface> printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session{printer};
+    DialogSeen seen;
+    bool windowEnabledInDialog = false;
+    bool windowEnabledInPreview = true;
+    bool previewShown = false;
+    QSize previewPage;
+    std::vector<PilotRecord> savedPilots;
+};
+
+TEST_F(PrintCommandsTest, TheEntriesStandAboveTheRecentFilesAndMultiPrintWaitsForItsWindow) {
+    frmMain& w = makeWindow();
+    const QStringList file = captions(w.mnuFile->actions());
+    const int at = file.indexOf("Print");
+    ASSERT_GE(at, 2);
+    EXPECT_EQ(file.mid(at - 2, 8), (QStringList{"&Convert V1 Mechs", "WriteBVs", "Print", "Print Preview",
+                                                "Print Setup", "Print Blank Sheet", "Multi-Print", "-"}));
+    EXPECT_FALSE(w.mnuFileMultiPrint->isEnabled());
+    int opened = 0;
+    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::MultiPrint, [&](frmMain& m) {
+        EXPECT_EQ(&m, &w);
+        ++opened;
+    });
+    emit w.mnuFile->aboutToShow();
+    EXPECT_TRUE(w.mnuFileMultiPrint->isEnabled());
+    w.mnuFileMultiPrint->trigger();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(PrintCommandsTest, RefusalsShowTheirMessageAndNoDialog) {
+    struct Case {
+        const char* name;
+        bool saved;
+        bool omni, locked;
+        QAction* frmMain::*entry;
+        QString text;
+    } cases[] = {
+        {"Print unsaved", false, false, false, &frmMain::mnuFilePrint,
+         "You need to save the mech before printing."},
+        {"Print unlocked omni", true, true, false, &frmMain::mnuFilePrint,
+         "You can not print out the base omni chassis. You need to lock the chassis before printing."},
+        {"Preview unlocked omni", false, true, false, &frmMain::mnuFilePrintPrev,
+         "You can not print out the base omni chassis. You need to lock the chassis before printing."},
+    };
+    frmMain& w = makeWindow();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.services.clear();
+        seen = {};
+        makeOmni(w, c.locked);
+        w.Editor().CurrentMech().Fields().IsOmniMech = c.omni;
+        w.Editor().SetSaved(c.saved);
+        answerDialog(w, [](frmPrinter& d) { d.PButCancel->click(); });
+        (w.*c.entry)->trigger();
+        flush();
+        EXPECT_FALSE(seen.shown);
+        ASSERT_EQ(ui.services.messages().size(), 1);
+        EXPECT_EQ(ui.services.messages().front().text, c.text);
+        EXPECT_EQ(ui.services.messages().front().title, "Unable to print");
+        EXPECT_EQ(ui.services.messages().front().icon, MsgIcon::Critical);
+        EXPECT_TRUE(printer->Lines().isEmpty());
+        EXPECT_EQ(w.Editor().IsSaved(), c.saved);
+    }
+}
+
+TEST_F(PrintCommandsTest, PrintBlankSheetPrintsAnUnsavedUnlockedOmniMech) {
+    frmMain& w = makeWindow();
+    makeOmni(w, false);
+    w.Editor().SetSaved(false);
+    answerDialog(w);
+    w.mnuFilePrintBlankSheet->trigger();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, "Print");
+    EXPECT_TRUE(windowEnabledInDialog);
+    ASSERT_FALSE(printer->Lines().isEmpty());
+    EXPECT_EQ(printer->Lines().last(), "enddoc");
+    EXPECT_TRUE(ui.services.messages().isEmpty());
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_FALSE(w.Editor().IsSaved());  // printing changes no flag
+}
+
+TEST_F(PrintCommandsTest, CancelAndTheFramePrintNothingAndLeaveTheWindowEnabled) {
+    frmMain& w = makeWindow();
+    w.Editor().SetSaved(true);
+    for (const bool byFrame : {false, true}) {
+        SCOPED_TRACE(byFrame ? "frame" : "Cancel");
+        answerDialog(w, [byFrame](frmPrinter& d) { byFrame ? (void)d.close() : d.PButCancel->click(); });
+        w.mnuFilePrint->trigger();
+        EXPECT_TRUE(seen.shown);
+        EXPECT_TRUE(printer->Lines().isEmpty());
+        EXPECT_TRUE(w.isEnabled());
+    }
+}
+
+TEST_F(PrintCommandsTest, TheDialogAsksForTheConsolePilotOnlyWithACommandConsole) {
+    frmMain& w = makeWindow();
+    w.Editor().SetSaved(true);
+    for (qint16 cockpit : {0, 1, 2}) {
+        SCOPED_TRACE(cockpit);
+        w.Editor().CurrentMech().Fields().CockpitType = cockpit;
+        answerDialog(w, [](frmPrinter& d) { d.PButCancel->click(); });
+        w.mnuFilePrint->trigger();
+        EXPECT_EQ(seen.consoleRow, cockpit == 1);
+    }
+}
+
+TEST_F(PrintCommandsTest, PreviewCaptionsThenPrintAgainAndTheWindowDisabledMeanwhile) {
+    frmMain& w = makeWindow();
+    answerDialog(w);
+    answerPreview(w);
+    w.mnuFilePrintPrev->trigger();
+    EXPECT_EQ(seen.title, "Preview");
+    EXPECT_EQ(seen.printCaption, "Preview");
+    EXPECT_TRUE(windowEnabledInDialog);
+    EXPECT_TRUE(previewShown);
+    EXPECT_FALSE(windowEnabledInPreview);
+    // The preview page is the session printer's printable area at the screen's resolution.
+    EXPECT_NEAR(previewPage.width(), TwipsToPixelsX(printer->ScaleWidth()), 1);
+    EXPECT_NEAR(previewPage.height(), TwipsToPixelsY(printer->ScaleHeight()), 1);
+    EXPECT_TRUE(printer->Lines().isEmpty());  // nothing went to the printer
+    EXPECT_TRUE(w.isEnabled());
+
+    w.Editor().SetSaved(true);
+    answerDialog(w);
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(seen.title, "Print");
+    EXPECT_EQ(seen.printCaption, "&Print");
+    EXPECT_FALSE(printer->Lines().isEmpty());
+}
+
+TEST_F(PrintCommandsTest, TheDialogsChoicesReachTheSheet) {
+    gPilots = {{"Kai", 3, 4}};
+    frmMain& w = makeWindow();
+    w.Editor().SetSaved(true);
+    answerDialog(w, [](frmPrinter& d) {
+        d.cmboPilot->lineEdit()->setText("kai");
+        d.PButPrint->click();
+    });
+    w.mnuFilePrint->trigger();
+    EXPECT_TRUE(printer->Text().contains("Pilot Name: kai")) << printer->Text().toStdString();
+    EXPECT_TRUE(printer->Text().contains("Gunnery: 3          Piloting: 4"));
+}
+
+TEST_F(PrintCommandsTest, WithoutAPrinterPrintSetupComesFirst) {
+    frmMain& w = makeWindow();
+    w.Editor().SetSaved(true);
+    SetSessionPrinterSurface(nullptr);
+    auto chosen = std::make_shared<RecordingSurface>();
+    std::vector<std::shared_ptr<DrawingSurface>> answers = {nullptr, chosen};
+    int asked = 0;
+    ScopedPrinterSurfaceChooser chooser([&](const QString&) {
+        auto next = answers.at(size_t(asked));
+        ++asked;
+        return next;
+    });
+    // Its cancel: no dialog, nothing printed, no message.
+    answerDialog(w, [](frmPrinter& d) { d.PButCancel->click(); });
+    w.mnuFilePrint->trigger();
+    flush();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(seen.shown);
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+    // A printer chosen: the dialog, the sheet on it, and it stays the session printer.
+    answerDialog(w);
+    w.mnuFilePrint->trigger();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(SessionPrinterSurface(), chosen);
+    EXPECT_FALSE(chosen->Lines().isEmpty());
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(PrintCommandsTest, PrintSetupKeepsTheChoiceAndItsCancelChangesNothing) {
+    frmMain& w = makeWindow();
+    auto chosen = std::make_shared<RecordingSurface>();
+    std::vector<std::shared_ptr<DrawingSurface>> answers = {nullptr, chosen};
+    int asked = 0;
+    ScopedPrinterSurfaceChooser chooser([&](const QString&) { return answers.at(size_t(asked++)); });
+    w.mnuFilePrintSetup->trigger();
+    EXPECT_EQ(SessionPrinterSurface(), printer);
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+    w.mnuFilePrintSetup->trigger();
+    EXPECT_EQ(SessionPrinterSurface(), chosen);
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+}
