@@ -10,7 +10,6 @@
 #include "print/PrintJobSettings.h"
 #include "print/QtGtestPrinters.h"
 #include "print/RecordingSurface.h"
-#include "support/ReadoutFixture.h"
 
 namespace {
 
@@ -107,7 +106,9 @@ TEST_F(BatchPrintTest, TheThirdConfigurationPrintsItsSlots) {
         QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/batch-omni-third-config.txt");
         if (out.open(QIODevice::WriteOnly)) out.write(dump);
     }
-    ExpectSameText(dump, ReadoutFixture::Golden("batch-omni-third-config.txt", "print"));
+    QFile golden(QStringLiteral(QX_TESTS_SOURCE_DIR "/print/golden/batch-omni-third-config.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(dump), QString::fromUtf8(golden.readAll()));
 }
 
 TEST_F(BatchPrintTest, BaseRowsPrintAsOpenedAndSkippedRowsAreReported) {

@@ -28,6 +28,8 @@
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
 #include "ui/allocation/frmSelect.h"
+#include "ui/main/MainMenuCommands.h"
+#include "ui/main/frmMain.h"
 
 namespace {
 QString& startFolderSlot() {
@@ -312,4 +314,9 @@ bool frmMultiPrint::eventFilter(QObject* watched, QEvent* event) {
 void ShowMultiPrintWindow(QWidget* parent) {
     frmMultiPrint window(parent);
     window.exec();
+}
+
+void InstallMultiPrintWindow() {
+    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::MultiPrint,
+                                      [](frmMain& owner) { ShowMultiPrintWindow(&owner); });
 }

@@ -79,5 +79,7 @@ private:
     bool closeAfterWalk_ = false;
 };
 
-// Shows the window modally over the main window (the File menu's "Multi-Print").
+// Shows the window modally over the main window.
 void ShowMultiPrintWindow(QWidget* parent);
+// Registers the window as the File menu's "Multi-Print" (start-up).
+void InstallMultiPrintWindow();
