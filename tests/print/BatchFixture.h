@@ -112,12 +112,6 @@ protected:
         lines.removeLast();
         return lines;
     }
-    // The slot texts of a grid of a design opened on an editor (for checking a switch).
-    static QStringList SlotTexts(const MechCritLocation& grid) {
-        QStringList out;
-        for (int i = 0; i < grid.MaxSlots(); ++i) out.append(grid.SlotText(i));
-        return out;
-    }
 
     TempAppFolder folder;
     TempSettingsStore settings;
@@ -126,8 +120,6 @@ protected:
 private:
     ScopedServices installed_{services};
 
-protected:
-private:
     static void Name(DesignEditor& ed, const QString& name, const QString& model) {
         ed.setup.txtName.SetText(name);
         ed.setup.txtRef.SetText(model);
