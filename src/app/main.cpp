@@ -5,6 +5,7 @@
 #include "app/widgets/Startup.h"
 #include "common/widgets/QtUiServices.h"
 #include "print/widgets/PrinterSurface.h"
+#include "print/widgets/frmMultiPrint.h"
 #include "search/widgets/frmOpenMech.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     InstallQtSessionPrinter();
     // File > Open > Search shows the search window.
     InstallSearchWindow();
+    // File > Multi-Print shows the batch printing window.
+    InstallMultiPrintWindow();
     const StartupResult started = Main();
     if (started.outcome == StartupResult::Ended) return started.exitCode;
     // A failure during start-up may leave no window open: then there is nothing to run.

@@ -3,12 +3,16 @@
 namespace {
 MsgResult firstButton(MsgButtons buttons) {
     switch (buttons) {
-    case MsgButtons::Ok:
-    case MsgButtons::OkCancel: return MsgResult::Ok;
-    case MsgButtons::AbortRetryIgnore: return MsgResult::Abort;
-    case MsgButtons::YesNoCancel:
-    case MsgButtons::YesNo: return MsgResult::Yes;
-    case MsgButtons::RetryCancel: return MsgResult::Retry;
+        case MsgButtons::Ok:
+        case MsgButtons::OkCancel:
+            return MsgResult::Ok;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgResult::Abort;
+        case MsgButtons::YesNoCancel:
+        case MsgButtons::YesNo:
+            return MsgResult::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgResult::Retry;
     }
     return MsgResult::Ok;
 }
@@ -44,6 +48,13 @@ QString ScriptedUiServices::openFileDialog(const FileDialogRequest& request) {
     shown.append(Shown{Shown::OpenFile, {}, request, {}});
     QString answer;
     popFront(fileAnswers, answer);
+    return answer;
+}
+
+QStringList ScriptedUiServices::openFilesDialog(const FileDialogRequest& request) {
+    shown.append(Shown{Shown::OpenFiles, {}, request, {}});
+    QStringList answer;
+    popFront(filesAnswers, answer);
     return answer;
 }
 
@@ -96,6 +107,7 @@ void ScriptedUiServices::clear() {
     messageAnswers.clear();
     inputAnswers.clear();
     fileAnswers.clear();
+    filesAnswers.clear();
     folderAnswers.clear();
     colorAnswers.clear();
 }

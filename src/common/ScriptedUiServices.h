@@ -3,18 +3,18 @@
 // queue of scripted answers (or a default when the queue is empty) and every message
 // shown is recorded so that tests can assert on titles, texts, buttons and icons.
 
-#include "common/UiServices.h"
-
 #include <QList>
 #include <deque>
+
+#include "common/UiServices.h"
 
 class ScriptedUiServices : public UiServices {
 public:
     struct Shown {
-        enum Kind { Message, Input, OpenFile, SaveFile, Folder, Color } kind;
-        MessageRequest message;        // Message: the request; Input: prompt in text, title
-        FileDialogRequest file;        // OpenFile / SaveFile
-        QString folderTitle;           // Folder
+        enum Kind { Message, Input, OpenFile, OpenFiles, SaveFile, Folder, Color } kind;
+        MessageRequest message;  // Message: the request; Input: prompt in text, title
+        FileDialogRequest file;  // OpenFile / OpenFiles / SaveFile
+        QString folderTitle;     // Folder
     };
 
     using UiServices::message;
@@ -22,6 +22,7 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     QString openFileDialog(const FileDialogRequest& request) override;
+    QStringList openFilesDialog(const FileDialogRequest& request) override;
     QString saveFileDialog(const FileDialogRequest& request) override;
     QString folderDialog(const QString& title, const QString& startFolder) override;
     std::optional<quint32> colorDialog(quint32 initialBgr, const QString& title) override;
@@ -33,7 +34,8 @@ public:
     // its first button (OK, Yes, Abort, Retry), an input box and every dialog cancel.
     std::deque<MsgResult> messageAnswers;
     std::deque<std::optional<QString>> inputAnswers;
-    std::deque<QString> fileAnswers;    // open and save dialogs share one queue
+    std::deque<QString> fileAnswers;       // open and save dialogs share one queue
+    std::deque<QStringList> filesAnswers;  // the dialog for several files
     std::deque<QString> folderAnswers;
     std::deque<std::optional<quint32>> colorAnswers;
 
@@ -43,7 +45,7 @@ public:
     QStringList messageTexts() const;
     void clear();
 
-    int busyDepth = 0;        // current busy-cursor state (calls on minus calls off)
-    int eventYields = 0;      // how often processEvents was called
-    int beeps = 0;            // how often Beep was called
+    int busyDepth = 0;    // current busy-cursor state (calls on minus calls off)
+    int eventYields = 0;  // how often processEvents was called
+    int beeps = 0;        // how often Beep was called
 };

@@ -26,8 +26,8 @@ struct MessageRequest {
 // already converted to Qt form ("Mech Files (*.zqm);;All Files (*)").
 struct FileDialogRequest {
     QString title;
-    QString folder;       // starting folder
-    QString fileName;     // proposed file name (save) or preselected file (open)
+    QString folder;    // starting folder
+    QString fileName;  // proposed file name (save) or preselected file (open)
     QString filter;
     QString selectedFilter;  // one entry of filter to preselect; empty = the first
     QString defaultSuffix;
@@ -44,6 +44,9 @@ public:
                                             const QString& defaultText) = 0;
     // A cancelled file or folder dialog returns an empty text.
     virtual QString openFileDialog(const FileDialogRequest& request) = 0;
+    // An open dialog in which several existing files may be picked: their full paths in
+    // the order the dialog returns them; an empty list when the user cancels.
+    virtual QStringList openFilesDialog(const FileDialogRequest& request) = 0;
     virtual QString saveFileDialog(const FileDialogRequest& request) = 0;
     virtual QString folderDialog(const QString& title, const QString& startFolder) = 0;
     // Colours are 0x00BBGGRR values, as the settings store keeps them. Returns

@@ -1,12 +1,10 @@
 #include "files/ExportNames.h"
 
-namespace {
 QString withoutSeparators(QString name) {
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     name.replace(QLatin1Char('\\'), QLatin1Char('-'));
     return name;
 }
-}  // namespace
 
 QString XmlExportDefaultName(const QString& model, const QString& name, bool isOmniMech,
                              const QString& currentConfig) {

@@ -3,9 +3,11 @@
 
 #include <QString>
 
-// Both names are offered as a file name in the chosen folder: a folder separator ("/" or
-// "\\") inside the design's texts becomes "-".
+// A design's text made into a file name that stays in its folder: every folder separator
+// ("/" or "\\") becomes "-". The export names below and the batch game-server export use it.
+QString withoutSeparators(QString name);
 
+// Both names below are offered as a file name in the chosen folder, without separators.
 // XML export: the model; for an OmniMech the current configuration's name directly behind
 // it; then, when the name differs from the model, a blank and the name.
 QString XmlExportDefaultName(const QString& model, const QString& name, bool isOmniMech,

@@ -38,6 +38,7 @@ std::optional<QString> QuietMessageCollector::inputBox(const QString&, const QSt
 }
 
 QString QuietMessageCollector::openFileDialog(const FileDialogRequest&) { return QString(); }
+QStringList QuietMessageCollector::openFilesDialog(const FileDialogRequest&) { return QStringList(); }
 QString QuietMessageCollector::saveFileDialog(const FileDialogRequest&) { return QString(); }
 QString QuietMessageCollector::folderDialog(const QString&, const QString&) { return QString(); }
 std::optional<quint32> QuietMessageCollector::colorDialog(quint32, const QString&) { return std::nullopt; }

@@ -29,3 +29,14 @@ TEST(ExportNames, MuxDefaultName) {
     EXPECT_EQ(MuxExportDefaultName("X", ""), "X");
     EXPECT_EQ(MuxExportDefaultName("../up", "n"), "..-up");
 }
+
+TEST(ExportNames, SeparatorsBecomeDashes) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"XR-4C", "XR-4C"},  {"../x", "..-x"}, {"/tmp/y", "-tmp-y"},
+        {"a\\b/c", "a-b-c"}, {"..", ".."},     {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(withoutSeparators(c.in), QString(c.out)) << c.in;
+}

@@ -18,31 +18,38 @@ struct ButtonSpec {
 
 QList<ButtonSpec> buttonsFor(MsgButtons buttons) {
     switch (buttons) {
-    case MsgButtons::Ok: return {{QMessageBox::Ok, MsgResult::Ok}};
-    case MsgButtons::OkCancel:
-        return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
-    case MsgButtons::AbortRetryIgnore:
-        return {{QMessageBox::Abort, MsgResult::Abort},
-                {QMessageBox::Retry, MsgResult::Retry},
-                {QMessageBox::Ignore, MsgResult::Ignore}};
-    case MsgButtons::YesNoCancel:
-        return {{QMessageBox::Yes, MsgResult::Yes},
-                {QMessageBox::No, MsgResult::No},
-                {QMessageBox::Cancel, MsgResult::Cancel}};
-    case MsgButtons::YesNo: return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
-    case MsgButtons::RetryCancel:
-        return {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        case MsgButtons::Ok:
+            return {{QMessageBox::Ok, MsgResult::Ok}};
+        case MsgButtons::OkCancel:
+            return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        case MsgButtons::AbortRetryIgnore:
+            return {{QMessageBox::Abort, MsgResult::Abort},
+                    {QMessageBox::Retry, MsgResult::Retry},
+                    {QMessageBox::Ignore, MsgResult::Ignore}};
+        case MsgButtons::YesNoCancel:
+            return {{QMessageBox::Yes, MsgResult::Yes},
+                    {QMessageBox::No, MsgResult::No},
+                    {QMessageBox::Cancel, MsgResult::Cancel}};
+        case MsgButtons::YesNo:
+            return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+        case MsgButtons::RetryCancel:
+            return {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
     }
     return {{QMessageBox::Ok, MsgResult::Ok}};
 }
 
 QMessageBox::Icon iconFor(MsgIcon icon) {
     switch (icon) {
-    case MsgIcon::None: return QMessageBox::NoIcon;
-    case MsgIcon::Critical: return QMessageBox::Critical;
-    case MsgIcon::Question: return QMessageBox::Question;
-    case MsgIcon::Exclamation: return QMessageBox::Warning;
-    case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::None:
+            return QMessageBox::NoIcon;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
 }
@@ -98,6 +105,16 @@ QString QtUiServices::openFileDialog(const FileDialogRequest& request) {
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
+}
+
+QStringList QtUiServices::openFilesDialog(const FileDialogRequest& request) {
+    QFileDialog dialog(parentWidget(), request.title, request.folder, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
+    if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted) return QStringList();
+    return dialog.selectedFiles();
 }
 
 QString QtUiServices::saveFileDialog(const FileDialogRequest& request) {

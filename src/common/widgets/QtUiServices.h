@@ -12,6 +12,7 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     QString openFileDialog(const FileDialogRequest& request) override;
+    QStringList openFilesDialog(const FileDialogRequest& request) override;
     QString saveFileDialog(const FileDialogRequest& request) override;
     QString folderDialog(const QString& title, const QString& startFolder) override;
     std::optional<quint32> colorDialog(quint32 initialBgr, const QString& title) override;

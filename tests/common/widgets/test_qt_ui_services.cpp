@@ -1,4 +1,5 @@
-// The message box of the Qt services: a fixed dialog frame (no minimise, no maximise).
+// The Qt services: the message box's fixed dialog frame (no minimise, no maximise) and the
+// dialog for several files.
 
 #include <gtest/gtest.h>
 
@@ -6,8 +7,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "common/widgets/QtUiServices.h"
@@ -59,4 +63,42 @@ TEST(QtInputBox, WrapsALongPromptInABoxOfSensibleWidth) {
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(services.inputBox(prompt, QStringLiteral("First Variant"), QStringLiteral("A")).has_value());
+}
+
+// The dialog for several files: existing files only, all picked files returned in full, an
+// empty list after Cancel.
+TEST(QtFilesDialog, ReturnsEveryPickedFileOrNothing) {
+    QTemporaryDir dir;
+    for (const char* name : {"a.zqm", "b.zqm"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QtUiServices services;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Add Mechs");
+    request.folder = dir.path();
+    request.filter = QStringLiteral("Quorvalindrex Mechs (*.zqm)");
+    for (const bool accept : {true, false}) {
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            mode = dialog->fileMode();
+            title = dialog->windowTitle();
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(QStringLiteral("\"a.zqm\" \"b.zqm\""));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        });
+        QStringList picked = services.openFilesDialog(request);
+        picked.sort();
+        EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+        EXPECT_EQ(title, "Add Mechs");
+        const QStringList expected =
+            accept ? QStringList{dir.filePath("a.zqm"), dir.filePath("b.zqm")} : QStringList();
+        EXPECT_EQ(picked, expected);
+    }
 }

@@ -1,0 +1,40 @@
+// The print loop of the batch printing window (the export loop is in BatchRun.cpp).
+
+#include <exception>
+
+#include "common/BusyGuards.h"
+#include "common/Progress.h"
+#include "print/BatchRun.h"
+#include "print/PrintDesignFile.h"
+#include "print/PrintJobSettings.h"
+
+void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bool standardSheet) {
+    done_ = 0;
+    stopped_ = false;
+    PrintJobSettings settings;
+    // No pilot: the empty skills leave the Battle Value unadjusted.
+    settings.adjustBV = true;
+    settings.standardSheet = standardSheet;
+    settings.toPrinter = true;
+    try {
+        for (qsizetype i = 0; i < jobs.size(); ++i) {
+            const BatchJob& job = jobs.at(i);
+            {
+                ScopedBusyCursor busy;
+                Status(QStringLiteral("Opening ") + job.path);
+                const PrintFileOutcome outcome = PrintDesignFile(
+                    job.path, BatchSwitchTarget(job), settings, printer,
+                    [&](Mech&) { Status(QStringLiteral("Printing ") + job.path); },
+                    [this](const QString& text) { Status(text); });
+                if (outcome == PrintFileOutcome::Printed) ++done_;
+                if (outcome == PrintFileOutcome::NoSuchConfig) ReportMissingConfig(job);
+            }
+            if (!progress_.step(i + 1, jobs.size())) {
+                stopped_ = true;
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        ReportLoopFailure(QString::fromLocal8Bit(e.what()));
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The two loops of the batch printing window, over a snapshot of its rows in the order
+// shown. Each design goes on a DesignEditor of its own: opened not quiet (its slots laid,
+// the open's messages through the services), switched to the row's OmniMech configuration
+// when it is a locked OmniMech that shows another one, then printed on the printer surface
+// or written as a game-server file with a line in the summary "muxexport.txt", and
+// released. After each design the loop steps the throttled progress helper, so the window
+// repaints and a stop is seen after the design in hand.
+//
+// A row whose design holds no configuration of the row's name is reported and skipped; an
+// OmniMech whose base chassis is not locked (its row says "Base") is handled as it opened.
+// A failure inside a loop is reported under "MultiPrint" and ends the loop; the summary
+// file is closed and the busy cursor restored on every way out.
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "print/BatchList.h"
+
+class DrawingSurface;
+class DesignEditor;
+class Mech;
+class Progress;
+
+// The summary file of a game-server export, in the writable folder.
+QString MuxSummaryPath();
+// One summary line (without its line end): model, name with "_" for every blank, tonnage,
+// Battle Value and cost in plain digits, separated by one blank.
+QString MuxSummaryLine(const Mech& mech);
+// The file name of a design's game-server file inside its folder: the model without folder
+// separators; empty when that leaves no usable name ("", "." or "..").
+QString MuxFileNameForModel(const QString& model);
+
+class BatchRun {
+public:
+    explicit BatchRun(Progress& progress);
+
+    // The status label's text: "Opening <path>", "Changing omni config...", "Printing <path>".
+    std::function<void(const QString&)> onStatus;
+
+    // Prints one record sheet per job on the printer; standardSheet picks the graphic
+    // armor diagram, else the text one.
+    void PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bool standardSheet);
+    // Writes each design's game-server file into its folder and one line per exported
+    // design into the summary file, which is made anew. False, after a message, when the
+    // summary file cannot be made (nothing is exported then) or not be completed.
+    bool ExportAll(const QList<BatchJob>& jobs);
+
+    // Designs handled to the end (printed or exported) in the last run.
+    int Done() const { return done_; }
+    // True when the last run ended at a stop request.
+    bool Stopped() const { return stopped_; }
+
+private:
+    enum class Opened { Yes, No, NoSuchConfig };
+    // Opens the job's file on the editor and switches its configuration when it must.
+    Opened OpenJob(DesignEditor& editor, const BatchJob& job);
+    void Status(const QString& text);
+    void ReportMissingConfig(const BatchJob& job);
+    // A failure inside a loop: reported under "MultiPrint" (shown and logged).
+    static void ReportLoopFailure(const QString& description);
+    bool ExportOne(DesignEditor& editor, const BatchJob& job, QByteArray& summary);
+
+    Progress& progress_;
+    int done_ = 0;
+    bool stopped_ = false;
+};
+
+// The configuration a loop switches a row's design to: the row's "Omni Config", except
+// for the texts that name none ("N/A", and "Base" of an OmniMech whose chassis is not
+// locked), which leave the design as it opened (an empty text).
+QString BatchSwitchTarget(const BatchJob& job);

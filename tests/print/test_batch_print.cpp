@@ -1,0 +1,173 @@
+// The batch print loop with a recording printer: every sheet is the one the record sheet
+// draws for that file on an editor of its own, in the order of the snapshot; a row
+// switched to another OmniMech configuration prints that configuration's slots; the
+// "Base" row prints as opened; unreadable files and configurations gone from the file are
+// skipped; a stop ends the run after the sheet in hand.
+
+#include "common/Progress.h"
+#include "print/BatchFixture.h"
+#include "print/BatchRun.h"
+#include "print/PrintJobSettings.h"
+#include "print/QtGtestPrinters.h"
+#include "print/RecordingSurface.h"
+
+namespace {
+
+class BatchPrintTest : public BatchFixture {
+protected:
+    // The recording cut into its documents (each ends with "enddoc").
+    static QList<QStringList> Sheets(const RecordingSurface& printer) {
+        QList<QStringList> sheets{{}};
+        for (const QString& line : printer.Lines()) {
+            sheets.last().append(line);
+            if (line == "enddoc") sheets.append(QStringList());
+        }
+        EXPECT_TRUE(sheets.last().isEmpty()) << "a document was not ended";
+        sheets.removeLast();
+        return sheets;
+    }
+    // The sheet of a file printed straight on an editor of its own, switched when asked.
+    static QStringList Reference(const QString& path, const QString& config = QString(),
+                                 bool standard = true) {
+        ScriptedUiServices aside;
+        ScopedServices installed(aside);
+        DesignEditor ed;
+        QString reason;
+        EXPECT_TRUE(ed.OpenMech(path, false, reason)) << reason.toStdString();
+        if (!config.isEmpty()) {
+            EXPECT_TRUE(ed.CurrentMech().ChangeOmniConfig(config, false));
+            ed.RefreshSelectedWeapons();
+            ed.UpdateAllTonnages(false);
+            ed.SetSaved(true);
+        }
+        RecordingSurface surface;
+        PrintJobSettings settings;
+        settings.adjustBV = true;
+        settings.standardSheet = standard;
+        settings.target = &surface;
+        EXPECT_TRUE(ed.CurrentMech().PrintMech(settings));
+        return surface.Lines();
+    }
+    QList<QStringList> Print(const QList<BatchJob>& jobs, bool standard = true) {
+        RecordingSurface printer;
+        Progress progress;
+        BatchRun run(progress);
+        run.onStatus = [this](const QString& text) { statuses.append(text); };
+        run.PrintAll(jobs, printer, standard);
+        done = run.Done();
+        stopped = run.Stopped();
+        return Sheets(printer);
+    }
+    QStringList statuses;
+    int done = 0;
+    bool stopped = false;
+};
+
+TEST_F(BatchPrintTest, SheetsComeInTheOrderShownAfterASort) {
+    QStringList paths;
+    for (const char* name : {"Charlie", "alpha", "Bravo"}) {
+        Plain p;
+        p.name = name;
+        p.model = QString(name).toUpper() + "-1";
+        paths.append(WritePlain(QString(name) + ".zqm", p));
+    }
+    BatchListModel list;
+    for (const QString& path : paths) ASSERT_TRUE(list.AddFile(path));
+    list.SortByColumn(BatchListModel::ColName);
+    ui().clear();
+    const QList<QStringList> sheets = Print(list.Snapshot());
+    ASSERT_EQ(sheets.size(), 3);
+    EXPECT_EQ(sheets.at(0), Reference(paths.at(1)));
+    EXPECT_EQ(sheets.at(1), Reference(paths.at(2)));
+    EXPECT_EQ(sheets.at(2), Reference(paths.at(0)));
+    EXPECT_EQ(done, 3);
+    EXPECT_TRUE(ui().shown.isEmpty()) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_EQ(statuses.mid(0, 2), (QStringList{"Opening " + paths.at(1), "Printing " + paths.at(1)}));
+    EXPECT_EQ(ui().busyDepth, 0);
+}
+
+TEST_F(BatchPrintTest, TheThirdConfigurationPrintsItsSlots) {
+    const QString omni = WriteOmni("omni.zqm");
+    ui().clear();
+    const QList<QStringList> sheets = Print({{omni, "Gamma, Two"}, {omni, "Beta"}});
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets.at(0), Reference(omni, "Gamma, Two"));
+    EXPECT_EQ(sheets.at(1), Reference(omni));
+    EXPECT_NE(sheets.at(0), sheets.at(1));
+    EXPECT_EQ(statuses.count("Changing omni config..."), 1);
+    // The critical hit table's arm columns of the switched sheet: the Medium Laser of
+    // "Gamma, Two" in the right arm, no Small Laser of "Beta" in the left.
+    QStringList fragment;
+    for (const QString& line : sheets.at(0))
+        if (line.contains("Laser") || line.contains("Arm\"") || line.contains("Hunter"))
+            fragment.append(line);
+    const QByteArray dump = fragment.join('\n').toUtf8() + '\n';
+    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
+        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/batch-omni-third-config.txt");
+        if (out.open(QIODevice::WriteOnly)) out.write(dump);
+    }
+    QFile golden(QStringLiteral(QX_TESTS_SOURCE_DIR "/print/golden/batch-omni-third-config.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(dump), QString::fromUtf8(golden.readAll()));
+}
+
+TEST_F(BatchPrintTest, BaseRowsPrintAsOpenedAndSkippedRowsAreReported) {
+    const QString base = WriteUnlockedOmni("base.zqm");
+    const QString omni = WriteOmni("omni.zqm");
+    const QString plain = WritePlain("plain.zqm");
+    ASSERT_TRUE(folder.write("mechs/junk.zqm", QByteArray(40, 'x')));
+    ui().clear();
+    const QList<QStringList> sheets =
+        Print({{base, "Base"}, {MechPath("junk.zqm"), "N/A"}, {omni, "Zeta"}, {plain, "N/A"}});
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets.at(0), Reference(base));
+    EXPECT_EQ(sheets.at(1), Reference(plain));
+    EXPECT_EQ(done, 2);
+    // The unreadable file's own message, then the missing configuration's.
+    const QList<MessageRequest> shown = ui().messages();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_NE(shown.first().title, "Multi Print");
+    EXPECT_EQ(shown.last().title, "Multi Print");
+    EXPECT_TRUE(shown.last().text.contains("'Zeta'"));
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const MessageRequest& m) { return m.title == "Multi Print"; }),
+              1);
+}
+
+TEST_F(BatchPrintTest, TheTextArmorDiagramWhenAsked) {
+    // A design with a weapon: its range chart sits below the armor diagram.
+    const QString omni = WriteOmni("omni.zqm");
+    const QList<QStringList> text = Print({{omni, "Beta"}}, false);
+    ASSERT_EQ(text.size(), 1);
+    EXPECT_EQ(text.first(), Reference(omni, QString(), false));
+    EXPECT_NE(text.first(), Reference(omni, QString(), true));
+}
+
+TEST_F(BatchPrintTest, AStopEndsTheRunAfterTheSheetInHand) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    RecordingSurface printer;
+    Progress progress;
+    ui().onEvents = [&] { progress.requestStop(); };
+    BatchRun run(progress);
+    run.PrintAll({{a, "N/A"}, {b, "N/A"}}, printer, true);
+    ui().onEvents = nullptr;
+    EXPECT_TRUE(run.Stopped());
+    EXPECT_EQ(run.Done(), 1);
+    EXPECT_EQ(Sheets(printer), QList<QStringList>{Reference(a)});
+}
+
+TEST_F(BatchPrintTest, AFailureMidRunIsReportedAndEndsTheRun) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    ui().clear();
+    ui().onEvents = [] { throw std::runtime_error("printer gone"); };
+    const QList<QStringList> sheets = Print({{a, "N/A"}, {b, "N/A"}});
+    ui().onEvents = nullptr;
+    EXPECT_EQ(sheets.size(), 1);
+    ASSERT_EQ(ui().messages().size(), 1);
+    EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint"));
+    EXPECT_EQ(ui().busyDepth, 0);
+}
+
+}  // namespace

@@ -1,0 +1,514 @@
+// The batch printing window offscreen: its captions and the enabled state of its controls
+// in each state, Add through the dialog for several files, Remove, the configuration popup,
+// and an export run with Stop, a close and a failure in the middle.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
+#include <QTreeWidget>
+#include <stdexcept>
+
+#include "common/AppPaths.h"
+#include "common/Progress.h"
+#include "print/BatchFixture.h"
+#include "print/BatchRun.h"
+#include "print/PrintJobSettings.h"
+#include "print/PrinterChoice.h"
+#include "print/QtGtestPrinters.h"
+#include "print/RecordingSurface.h"
+#include "print/widgets/frmMultiPrint.h"
+#include "search/CriteriaFile.h"
+#include "search/SearchCriteria.h"
+#include "search/SearchWalk.h"
+#include "search/widgets/SearchModal.h"
+#include "search/widgets/frmLoadCriteria.h"
+#include "ui/allocation/frmSelect.h"
+
+namespace {
+
+class MultiPrintWindowTest : public BatchFixture {
+protected:
+    void SetUp() override {
+        BatchFixture::SetUp();
+        frmMultiPrint::SetAddStartFolder(QString());
+    }
+    // The controls' state: enabled flags of Add, Remove, Use Search, MUX and Print, the
+    // Cancel caption, whether the status label shows and the header takes clicks.
+    static QString State(const frmMultiPrint& w) {
+        QString s;
+        for (const QPushButton* b : {w.cmdAdd, w.cmdDelMech, w.cmdSearch, w.cmdMUXExport, w.cmdPrint})
+            s += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        s += QLatin1Char(' ') + w.cmdCancel->text();
+        s += w.lblPrintStatus->isVisibleTo(&w) ? QStringLiteral(" status") : QString();
+        s += w.lvwMultiPrint->header()->sectionsClickable() ? QStringLiteral(" sort") : QString();
+        return s;
+    }
+    static void Select(frmMultiPrint& w, int row) {
+        w.lvwMultiPrint->selectionModel()->select(
+            w.List().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    QStringList Paths(frmMultiPrint& w) {
+        QStringList out;
+        for (const BatchJob& job : w.List().Snapshot()) out.append(job.path);
+        return out;
+    }
+};
+
+TEST_F(MultiPrintWindowTest, CaptionsAndTheIdleState) {
+    frmMultiPrint w;
+    EXPECT_EQ(w.windowTitle(), "Multi Print");
+    EXPECT_EQ(w.Label1->text(), "Current mechs to print:");
+    EXPECT_EQ(w.lblPrintStatus->text(), "Printing...");
+    const QStringList captions{w.cmdAdd->text(),       w.cmdDelMech->text(), w.cmdSearch->text(),
+                               w.cmdMUXExport->text(), w.cmdPrint->text(),   w.cmdCancel->text()};
+    EXPECT_EQ(captions,
+              (QStringList{"&Add Mech", "&Remove Mech", "&Use Search", "&MUX", "&Print", "&Cancel"}));
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+    EXPECT_FALSE(w.cmdMUXExport->isVisibleTo(&w));
+    QStringList titles;
+    for (int c = 0; c < w.List().columnCount(); ++c)
+        titles.append(w.List().headerData(c, Qt::Horizontal).toString());
+    EXPECT_EQ(titles, (QStringList{"Filename", "Name", "Model", "Tonnage", "Speed", "Tech Base", "Tech Level",
+                                   "Omni Config", "Available Configs"}));
+    EXPECT_EQ(w.mnuOmniPopChange->text(), "Change Current Config");
+
+    ASSERT_TRUE(folder.write("parm.txt", "VerboseLog\r\nmux saving\r\n"));
+    frmMultiPrint withSwitch;
+    EXPECT_TRUE(withSwitch.cmdMUXExport->isVisibleTo(&withSwitch));
+}
+
+TEST_F(MultiPrintWindowTest, AddOneSeveralAndUnreadableFilesThenRemove) {
+    const QString a = WritePlain("a.zqm");
+    const QString omni = WriteOmni("omni.zqm");
+    ASSERT_TRUE(folder.write("mechs/junk.zqm", "junk"));
+    ui().clear();
+    frmMultiPrint w;
+
+    ui().filesAnswers.push_back({a});
+    w.cmdAdd_Click();
+    ASSERT_EQ(ui().shown.size(), 1);
+    EXPECT_EQ(ui().shown.first().kind, ScriptedUiServices::Shown::OpenFiles);
+    EXPECT_EQ(ui().shown.first().file.title, "Add Mechs");
+    EXPECT_EQ(ui().shown.first().file.folder, AppPaths::programFolder());
+    EXPECT_EQ(ui().shown.first().file.filter, "Quorvalindrex Mechs (*.zqm)");
+    EXPECT_EQ(Paths(w), QStringList{a});
+    // The start folder follows the picked files and outlives the window.
+    EXPECT_EQ(frmMultiPrint::AddStartFolder(), QFileInfo(a).absolutePath());
+
+    ui().clear();
+    ui().filesAnswers.push_back({omni, MechPath("junk.zqm"), a});
+    w.cmdAdd_Click();
+    EXPECT_EQ(Paths(w), (QStringList{a, omni, a}));
+    EXPECT_EQ(ui().messages().size(), 0);
+
+    ui().clear();
+    w.cmdAdd_Click();  // cancelled: nothing changes
+    EXPECT_EQ(Paths(w), (QStringList{a, omni, a}));
+    {
+        frmMultiPrint later;
+        ui().clear();
+        later.cmdAdd_Click();
+        EXPECT_EQ(ui().shown.first().file.folder, QFileInfo(a).absolutePath());
+    }
+
+    w.lvwMultiPrint->selectionModel()->clearSelection();
+    w.cmdDelMech_Click();
+    EXPECT_EQ(w.List().Count(), 3);
+    Select(w, 1);
+    w.cmdDelMech_Click();
+    EXPECT_EQ(Paths(w), (QStringList{a, a}));
+}
+
+TEST_F(MultiPrintWindowTest, EmptyListAtPrintAndMux) {
+    frmMultiPrint w;
+    w.cmdPrint_Click();
+    w.cmdMUXExport_Click();
+    ASSERT_EQ(ui().messages().size(), 2);
+    for (const MessageRequest& m : ui().messages()) {
+        EXPECT_EQ(m.text, "There are no mechs to print.");
+        EXPECT_EQ(m.title, "No mechs");
+        EXPECT_EQ(m.icon, MsgIcon::Critical);
+    }
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+TEST_F(MultiPrintWindowTest, ThePopupOffersTheNamesKeptWithTheRow) {
+    const QString omni = WriteOmni("omni.zqm");
+    const QString base = WriteUnlockedOmni("base.zqm");
+    const QString plain = WritePlain("plain.zqm");
+    frmMultiPrint w;
+    ui().filesAnswers.push_back({omni, base, plain});
+    w.cmdAdd_Click();
+    ASSERT_EQ(w.List().Count(), 3);
+
+    EXPECT_FALSE(w.OfferOmniPopup(QPoint()));  // no row selected
+    Select(w, 2);
+    EXPECT_FALSE(w.OfferOmniPopup(QPoint()));  // "N/A"
+    Select(w, 1);
+    EXPECT_TRUE(w.OfferOmniPopup(QPoint()));  // "Base": offered, but the command does nothing
+    w.mnuOmniPop->hide();
+    w.mnuOmniPopChange_Click();
+    EXPECT_EQ(w.List().Row(1).omniConfig(), "Base");
+
+    Select(w, 0);
+    ASSERT_TRUE(w.OfferOmniPopup(QPoint()));
+    w.mnuOmniPop->hide();
+    auto answer = [](const QString& pick, QStringList* offered) {
+        QTimer::singleShot(0, [pick, offered] {
+            auto* dialog = qobject_cast<frmSelect*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (int i = 0; i < dialog->lboxSearch->count(); ++i)
+                offered->append(dialog->lboxSearch->item(i)->text());
+            if (pick.isEmpty()) {
+                dialog->PButCancel->click();
+                return;
+            }
+            dialog->lboxSearch->setCurrentRow(static_cast<int>(offered->indexOf(pick)));
+            dialog->PButSelect->click();
+        });
+    };
+    QStringList offered;
+    answer(QString(), &offered);
+    w.mnuOmniPopChange_Click();
+    EXPECT_EQ(offered, (QStringList{"Beta", "Gamma, Two", "Prime"}));
+    EXPECT_EQ(w.List().Row(0).omniConfig(), "Beta");
+
+    offered.clear();
+    answer("Gamma, Two", &offered);
+    w.mnuOmniPopChange_Click();
+    EXPECT_EQ(w.List().Row(0).omniConfig(), "Gamma, Two");
+    EXPECT_EQ(w.List().Row(0).texts.at(8), "Prime,Beta,Gamma, Two");
+}
+
+TEST_F(MultiPrintWindowTest, AnExportRunsOnTheSortedSnapshotAndClosesTheWindow) {
+    Plain p;
+    p.name = "Alpha";
+    p.model = "AL-1";
+    const QString a = WritePlain("z.zqm", p);
+    const QString b = WritePlain("a.zqm");
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back({a, b});
+    w.cmdAdd_Click();
+    w.lvwMultiPrint_ColumnClick(BatchListModel::ColFilename);
+    ASSERT_EQ(Paths(w), (QStringList{b, a}));
+
+    QStringList seen;
+    ui().onEvents = [&] {
+        seen.append(State(w));
+        // A sort, Remove, Add or a second run now changes nothing.
+        w.lvwMultiPrint_ColumnClick(BatchListModel::ColName);
+        Select(w, 0);
+        w.cmdDelMech_Click();
+        w.cmdAdd_Click();
+        w.cmdMUXExport_Click();
+    };
+    w.cmdMUXExport_Click();
+    ui().onEvents = nullptr;
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), "00000 &Stop status");
+    EXPECT_EQ(seen.count(seen.first()), seen.size());
+    EXPECT_TRUE(SummaryLines().first().startsWith("XR-4C "));
+    EXPECT_TRUE(SummaryLines().last().startsWith("AL-1 "));
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+TEST_F(MultiPrintWindowTest, StopOrCloseDuringARunEndsItAfterTheCurrentDesign) {
+    for (const bool byClose : {false, true}) {
+        const QString a = WritePlain("a.zqm");
+        const QString b = WritePlain("b.zqm");
+        frmMultiPrint w;
+        w.show();
+        ui().filesAnswers.push_back({a, b});
+        w.cmdAdd_Click();
+        int steps = 0;
+        ui().onEvents = [&] {
+            ++steps;
+            if (byClose)
+                w.close();
+            else
+                w.cmdCancel->click();
+            EXPECT_TRUE(w.isVisible());  // the run closes it, not the click
+        };
+        w.cmdMUXExport_Click();
+        ui().onEvents = nullptr;
+        EXPECT_EQ(steps, 1) << byClose;
+        EXPECT_EQ(SummaryLines().size(), 1) << byClose;
+        EXPECT_EQ(w.List().Count(), 0);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(State(w), "11111 &Cancel sort");
+    }
+}
+
+TEST_F(MultiPrintWindowTest, AFailureMidRunRestoresEveryControl) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back({a, b});
+    w.cmdAdd_Click();
+    ui().clear();
+    ui().onEvents = [] { throw std::runtime_error("broken"); };
+    w.cmdMUXExport_Click();
+    ui().onEvents = nullptr;
+    ASSERT_EQ(ui().messages().size(), 1);
+    EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint"));
+    EXPECT_EQ(ui().busyDepth, 0);
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+    EXPECT_EQ(SummaryLines().size(), 1);
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Use Search: a criteria file that takes every design of the fixture's folder, and the
+// browser worked by a runner that picks its first row (or cancels).
+class MultiPrintSearchTest : public MultiPrintWindowTest {
+protected:
+    void SetUp() override {
+        MultiPrintWindowTest::SetUp();
+        SearchCriteria all;
+        all.Description = "Everything";
+        all.Dirs = {SearchFolderEntry{folder.path() + "/mechs", false}};
+        all.TonnageMode = kRangeAny;
+        all.TechBase = {true, true, true};
+        all.TechLevel = {true, true, true};
+        all.WalkingMode = all.JumpingMode = all.HSMode = all.CostMode = all.BVMode = kRangeAny;
+        ASSERT_TRUE(WriteCriteriaFile(folder.file(CriteriaFileName(0)), all));
+        SetSearchModalRunner([this](QDialog& dialog) {
+            auto* browser = qobject_cast<frmLoadCriteria*>(&dialog);
+            EXPECT_NE(browser, nullptr);
+            ++browsed;
+            if (!browser || !pickInBrowser) return int(QDialog::Rejected);
+            browser->lvwCriteria->setCurrentItem(browser->lvwCriteria->topLevelItem(0));
+            browser->Open();
+            return dialog.result();
+        });
+    }
+    void TearDown() override {
+        SetSearchModalRunner({});
+        MultiPrintWindowTest::TearDown();
+    }
+    bool pickInBrowser = true;
+    int browsed = 0;
+};
+
+TEST_F(MultiPrintSearchTest, YesClearsNoAppendsAndTheOmniRowKeepsItsNames) {
+    const QString omni = WriteOmni("b-omni.zqm");
+    const QString plain = WritePlain("a-plain.zqm");
+    const QString kept = WritePlain("c-kept.zqm");
+    frmMultiPrint w;
+    for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+        w.List().Clear();
+        ui().filesAnswers.push_back({kept});
+        w.cmdAdd_Click();
+        ui().clear();
+        ui().messageAnswers.push_back(answer);
+        w.cmdSearch_Click();
+        ASSERT_EQ(ui().messages().size(), 1);
+        EXPECT_EQ(ui().messages().first().text,
+                  "There are already items listed, would you like to clear them out first?");
+        EXPECT_EQ(ui().messages().first().title, "Clear existing list?");
+        EXPECT_EQ(ui().messages().first().buttons, MsgButtons::YesNo);
+        EXPECT_EQ(ui().messages().first().icon, MsgIcon::Question);
+        const QStringList found{plain, omni, kept};
+        EXPECT_EQ(Paths(w), answer == MsgResult::Yes ? found : QStringList{kept} + found);
+        EXPECT_EQ(State(w), "11111 &Cancel sort");
+    }
+    const int omniRow = static_cast<int>(Paths(w).indexOf(omni));
+    EXPECT_EQ(w.List().Row(omniRow).texts.mid(7), (QStringList{"Beta", "Prime,Beta,Gamma, Two"}));
+    EXPECT_EQ(w.List().ConfigChoices(omniRow), (QStringList{"Prime", "Beta", "Gamma, Two"}));
+}
+
+TEST_F(MultiPrintSearchTest, ACancelledBrowserEndsTheCommand) {
+    const QString plain = WritePlain("a-plain.zqm");
+    frmMultiPrint w;
+    pickInBrowser = false;
+    w.cmdSearch_Click();  // an empty list: no question
+    EXPECT_TRUE(ui().messages().isEmpty());
+    EXPECT_EQ(browsed, 1);
+    EXPECT_EQ(w.List().Count(), 0);
+
+    ui().filesAnswers.push_back({plain});
+    w.cmdAdd_Click();
+    ui().messageAnswers.push_back(MsgResult::Yes);
+    w.cmdSearch_Click();  // Yes to the question, then cancelled: the list stays empty
+    EXPECT_EQ(w.List().Count(), 0);
+    ui().filesAnswers.push_back({plain});
+    w.cmdAdd_Click();
+    ui().messageAnswers.push_back(MsgResult::No);
+    w.cmdSearch_Click();
+    EXPECT_EQ(Paths(w), QStringList{plain});
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+TEST_F(MultiPrintSearchTest, NoCriteriaFilesIsSaid) {
+    ASSERT_TRUE(QFile::remove(folder.file(CriteriaFileName(0))));
+    frmMultiPrint w;
+    w.cmdSearch_Click();
+    ASSERT_EQ(ui().messages().size(), 1);
+    EXPECT_EQ(ui().messages().first().text,
+              "The Quorvalindrex was unable to locate any saved criteria specification files.");
+    EXPECT_EQ(ui().messages().first().title, "No files found");
+    EXPECT_EQ(ui().messages().first().icon, MsgIcon::Critical);
+    EXPECT_EQ(browsed, 0);
+}
+
+TEST_F(MultiPrintSearchTest, StopAndCloseDuringTheWalk) {
+    for (const char* name : {"a.zqm", "b.zqm", "c.zqm"}) WritePlain(name);
+    for (const bool byClose : {false, true}) {
+        frmMultiPrint w;
+        w.show();
+        QStringList seen;
+        ui().onEvents = [&] {
+            seen.append(State(w));
+            if (byClose)
+                w.close();
+            else
+                w.cmdCancel->click();
+            w.cmdMUXExport_Click();  // nothing may start during the walk
+            w.lvwMultiPrint_ColumnClick(0);
+        };
+        w.cmdSearch_Click();
+        ui().onEvents = nullptr;
+        ASSERT_FALSE(seen.isEmpty());
+        EXPECT_EQ(seen.first(), "00000 &Stop");
+        EXPECT_LT(w.List().Count(), 3);  // stopped before the last file
+        EXPECT_EQ(State(w), "11111 &Cancel sort");
+        EXPECT_EQ(w.isVisible(), !byClose);
+        EXPECT_FALSE(gStopSearch().stopRequested());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Print from the window on a recording session printer.
+class MultiPrintPrintTest : public MultiPrintWindowTest {
+protected:
+    static int Documents(const RecordingSurface& printer) {
+        return static_cast<int>(printer.Lines().count("enddoc"));
+    }
+    // The name line of each sheet: the first bold text of each document.
+    static QStringList NameLines(const RecordingSurface& printer) {
+        QStringList names;
+        bool wanted = true;
+        for (const QString& line : printer.Lines()) {
+            if (line == "enddoc") wanted = true;
+            if (wanted && line.contains(" bold ") && line.contains("-1 ")) {
+                names.append(line.mid(line.indexOf('"')));
+                wanted = false;
+            }
+        }
+        return names;
+    }
+    std::shared_ptr<RecordingSurface> printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session{printer};
+};
+
+TEST_F(MultiPrintPrintTest, PrintsInTheOrderShownThenEmptiesAndCloses) {
+    QStringList paths;
+    for (const char* name : {"Charlie", "Alpha", "Bravo"}) {
+        Plain p;
+        p.name = name;
+        p.model = QString(name).left(1) + "-1";
+        paths.append(WritePlain(QString(name) + ".zqm", p));
+    }
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back(paths);
+    w.cmdAdd_Click();
+    w.lvwMultiPrint_ColumnClick(BatchListModel::ColModel);
+    QStringList seen;
+    ui().onEvents = [&] { seen.append(State(w) + " " + w.lblPrintStatus->text().section(' ', 0, 0)); };
+    w.cmdPrint_Click();
+    ui().onEvents = nullptr;
+    EXPECT_EQ(NameLines(*printer), (QStringList{"\"A-1 Alpha\"", "\"B-1 Bravo\"", "\"C-1 Charlie\""}));
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.first(), "00000 &Stop status Printing");
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+TEST_F(MultiPrintPrintTest, StopFinishesTheCurrentSheetThenTheWindowCloses) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back({a, b});
+    w.cmdAdd_Click();
+    ui().onEvents = [&] { w.cmdCancel->click(); };
+    w.cmdPrint_Click();
+    ui().onEvents = nullptr;
+    EXPECT_EQ(Documents(*printer), 1);
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(gStopSearch().stopRequested());
+}
+
+TEST_F(MultiPrintPrintTest, MultiPrintTypeSelectsTheTextDiagram) {
+    const QString a = WriteOmni("omni.zqm");  // with a weapon: the range chart follows the diagram
+    QList<QStringList> recorded;
+    for (const bool textSheet : {false, true}) {
+        gSettings.MultiPrintType = textSheet;
+        printer->Clear();
+        frmMultiPrint w;
+        ui().filesAnswers.push_back({a});
+        w.cmdAdd_Click();
+        w.cmdPrint_Click();
+        recorded.append(printer->Lines());
+    }
+    DesignEditor ed;
+    QString reason;
+    ASSERT_TRUE(ed.OpenMech(a, false, reason));
+    for (const bool standard : {true, false}) {
+        RecordingSurface expected;
+        PrintJobSettings settings;
+        settings.adjustBV = true;
+        settings.standardSheet = standard;
+        settings.target = &expected;
+        ASSERT_TRUE(ed.CurrentMech().PrintMech(settings));
+        EXPECT_EQ(recorded.at(standard ? 0 : 1), expected.Lines()) << standard;
+    }
+    EXPECT_NE(recorded.at(0), recorded.at(1));
+}
+
+TEST_F(MultiPrintPrintTest, AFailureMidRunRestoresEveryControlAndFlag) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back({a, b});
+    w.cmdAdd_Click();
+    ui().clear();
+    ui().onEvents = [&] {
+        w.cmdCancel->click();  // the stop flag is up when the failure comes
+        throw std::runtime_error("broken");
+    };
+    w.cmdPrint_Click();
+    ui().onEvents = nullptr;
+    ASSERT_EQ(ui().messages().size(), 1);
+    EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint"));
+    EXPECT_EQ(Documents(*printer), 1);
+    EXPECT_EQ(ui().busyDepth, 0);
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+    EXPECT_FALSE(gStopSearch().stopRequested());
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
