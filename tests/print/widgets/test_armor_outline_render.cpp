@@ -17,7 +17,7 @@
 
 using namespace ArmorDiagramArt;
 
-static constexpr double kDpi = 288.0;  // three image pixels to an outline pixel
+static constexpr double kOutlineDpi = 288.0;  // three image pixels to an outline pixel
 
 struct RenderCase {
     const char* name;
@@ -71,7 +71,7 @@ TEST_P(ArmorOutlineRender, EveryPointShowsAsARingOnThePage) {
     m.SetArmorDamage(1, 4);
     m.SetPermArmorDamage(1, 3);
     m.SetPermInternalDamage(6, 5);
-    ImageSurface s(7200, 5400, kDpi);
+    ImageSurface s(7200, 5400, kOutlineDpi);
     s.SetFontName(QStringLiteral("Arial"));
     s.SetFontSize(8);
     ArmorDiagramTestAccess::Standard(m, s);
@@ -81,7 +81,7 @@ TEST_P(ArmorOutlineRender, EveryPointShowsAsARingOnThePage) {
     if (qEnvironmentVariableIsSet("QX_SHOT_DIR"))
         img.save(QDir(qEnvironmentVariable("QX_SHOT_DIR"))
                      .filePath(QStringLiteral("armor-outline-%1.png").arg(c.name)));
-    const double scale = kDpi / 1440.0 * kTwipsPerPixel;  // image pixels per outline pixel
+    const double scale = kOutlineDpi / 1440.0 * kTwipsPerPixel;  // image pixels per outline pixel
     int rings = 0;
     for (int loc = 0; loc < 11; ++loc) {
         qint16 x, y, size;
