@@ -31,7 +31,7 @@ WeaponRecord Weapon(const char* name, qint16 type, qint16 crits, qint16 heat, qi
     return r;
 }
 
-void Place(DesignEditor& ws, qint16 dbIndex, int loc, int first, int count, qint16 shots = 0) {
+void PlaceWeapon(DesignEditor& ws, qint16 dbIndex, int loc, int first, int count, qint16 shots = 0) {
     Mech& m = ws.CurrentMech();
     qint16 id = 0;
     m.AddWeapon(dbIndex, false, id);
@@ -77,10 +77,10 @@ TEST(RecordSheetImage, OnePageWithEverySectionInItsPlace) {
         f.CockpitType = 1;
         f.BattleValue = 1250;
         f.CASE[4] = 1;
-        Place(ws, 1, 5, 4, 1);
-        Place(ws, 1, 5, 5, 1);
-        Place(ws, 2, 4, 0, 7);
-        Place(ws, 3, 4, 7, 1, 10);
+        PlaceWeapon(ws, 1, 5, 4, 1);
+        PlaceWeapon(ws, 1, 5, 5, 1);
+        PlaceWeapon(ws, 2, 4, 0, 7);
+        PlaceWeapon(ws, 3, 4, 7, 1, 10);
         for (int loc = 0; loc < 8; ++loc) ws.CritLocation(loc).RefreshCrits(true);
 
         ImageSurface s(11520, 14400, 96);
