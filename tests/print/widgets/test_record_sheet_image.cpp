@@ -99,7 +99,7 @@ TEST(RecordSheetImage, OnePageWithEverySectionInItsPlace) {
         EXPECT_GT(Ink(page, 0.0, 0.55, 0.66, 0.95), 0.02);  // critical hit table
         EXPECT_GT(Ink(page, 0.7, 0.0, 0.98, 0.3), 0.02);    // design data and weapons
         EXPECT_GT(Ink(page, 0.7, 0.7, 0.98, 0.95), 0.02);   // heat scale
-        EXPECT_EQ(Ink(page, 0.0, 0.06, 0.66, 0.3), 0);      // the armor diagram's room
+        EXPECT_GT(Ink(page, 0.0, 0.06, 0.66, 0.3), 0.01);   // the armor diagram
 
         // The quick sheet: nothing left of the rule below the header, the heat scale at the
         // foot of the right-hand column.
