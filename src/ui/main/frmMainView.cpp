@@ -139,7 +139,8 @@ void frmMainView::refresh(EditorPane pane) {
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
     if (all || pane == EditorPane::Crits) refreshGrids();
-    if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment) unallocatedPane_->refresh();
+    if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment || pane == EditorPane::WaitingItems)
+        unallocatedPane_->refresh();
     if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
     if (all || pane == EditorPane::Chart) refreshChart();
     if (all || pane == EditorPane::History) refreshHistory();
