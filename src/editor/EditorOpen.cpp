@@ -250,11 +250,8 @@ void DesignEditor::RefreshAllData() {
         const bool clanChassis = mech.TechBase() == 1 || mech.TechBase() == 4;
         for (qint16 loc = 0; loc < 7; ++loc) {
             SelectComboText(gGetCASEName(mech.GetCASE(loc), false), armor.cmboCASE[loc]);
-            // Below level 3 an Inner Sphere design has CASE in its torsos only: the arm and
-            // leg selectors (holding "No CASE" alone) stay disabled, as while designing.
-            const bool torso = loc == 1 || loc == 4 || loc == 6;
             if (!clanChassis)
-                armor.cmboCASE[loc].enabled = mech.TechLevel() >= 3 || torso;
+                armor.cmboCASE[loc].enabled = true;
             else if (mech.TechLevel() < 3)
                 armor.cmboCASE[loc].enabled = false;
         }
