@@ -101,8 +101,6 @@ QByteArray BinaryReader::readBytes(qsizetype count) {
     return take(count, &p) ? QByteArray(p, count) : QByteArray();
 }
 
-void BinaryReader::noteOddFlag(qint16 value) { oddFlags_.emplace_back(flagCount_, value); }
-
 void BinaryReader::readFlags(bool* out, int count) {
     const char* p;
     if (count <= 0) return;
@@ -110,20 +108,7 @@ void BinaryReader::readFlags(bool* out, int count) {
         std::fill(out, out + count, false);
         return;
     }
-    // -1 and 0 are the values nearly every file holds: one test for all of them.
-    unsigned odd = 0;
-    for (int i = 0; i < count; ++i) {
-        const quint16 v = quint16(quint8(p[2 * i])) | quint16(quint8(p[2 * i + 1])) << 8;
-        out[i] = v != 0;
-        odd |= quint16(v + 1) & 0xFFFEu;  // 0 for 0xFFFF (-1) and for 0
-    }
-    if (odd) {
-        for (int i = 0; i < count; ++i) {
-            const qint16 v = qint16(quint16(quint8(p[2 * i])) | quint16(quint8(p[2 * i + 1])) << 8);
-            if (v != 0 && v != -1) oddFlags_.emplace_back(flagCount_ + i, v);
-        }
-    }
-    flagCount_ += count;
+    for (int i = 0; i < count; ++i) out[i] = p[2 * i] != 0 || p[2 * i + 1] != 0;
 }
 
 bool BinaryReader::readBytesInto(char* out, qsizetype count) {
@@ -167,26 +152,12 @@ void BinaryWriter::fail(const QString& why) {
     error_ = why;
 }
 
-bool BinaryWriter::restoreStoredFlags(const StoredFlagValues& stored) {
-    if (stored.values.empty() || qsizetype(flagOffsets_.size()) != stored.flagCount) return false;
-    for (const auto& [position, value] : stored.values) {
-        if (position < 0 || position >= stored.flagCount) return false;
-        char* at = data_.data() + flagOffsets_[size_t(position)];
-        if (quint8(at[0]) != 0xFF || quint8(at[1]) != 0xFF) continue;  // no longer set: stays 0
-        at[0] = char(quint16(value) & 0xFF);
-        at[1] = char(quint16(value) >> 8);
-    }
-    return true;
-}
-
 BinaryWriter::BinaryWriter(const BinaryWriter& other)
     : data_(other.data()),
       handedOut_(true),
       end_(data_.size()),
       failed_(other.failed_),
-      error_(other.error_),
-      logFlags_(other.logFlags_),
-      flagOffsets_(other.flagOffsets_) {}
+      error_(other.error_) {}
 
 BinaryWriter::BinaryWriter(BinaryWriter&& other) noexcept : BinaryWriter() { *this = std::move(other); }
 
@@ -204,8 +175,6 @@ BinaryWriter& BinaryWriter::operator=(BinaryWriter&& other) noexcept {
     base_ = nullptr;
     failed_ = other.failed_;
     error_ = std::move(other.error_);
-    logFlags_ = other.logFlags_;
-    flagOffsets_ = std::move(other.flagOffsets_);
     other.data_.clear();
     other.end_ = 0;
     other.base_ = nullptr;

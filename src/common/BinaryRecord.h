@@ -39,17 +39,6 @@
 // An 8-byte block that is stored and written back unchanged.
 using Reserved8 = std::array<quint8, 8>;
 
-// The flags of one read that held a value other than -1 and 0 (written by other tools), by
-// their position among all the flags of that read. A writer that writes the same sequence
-// of flags puts these values back where the flag is still set, so that a file read and
-// saved unchanged keeps its bytes.
-struct StoredFlagValues {
-    qint32 flagCount = 0;                           // flags read in all
-    std::vector<std::pair<qint32, qint16>> values;  // (position from 0, stored value)
-    bool isEmpty() const { return values.empty(); }
-    bool operator==(const StoredFlagValues&) const = default;
-};
-
 // A dynamic array as stored: never sized, or one dimension with a lower bound.
 template <typename T>
 struct DynArray {
@@ -134,14 +123,8 @@ public:
     qint16 readFlagRaw();  // the stored 16-bit value, for readers that test against -1
     // `count` flags in a row (non-zero is true); all false when they are not all there.
     void readFlags(bool* out, int count);
-    // Passes over `count` flags that the caller has seen to hold 0, counting them as
-    // readFlags does.
-    void skipClearFlags(int count) {
-        skip(2 * qsizetype(count));
-        if (!failed_) flagCount_ += count;
-    }
-    // The flags read so far that held a value other than -1 and 0.
-    StoredFlagValues storedFlags() const { return {flagCount_, oddFlags_}; }
+    // Passes over `count` flags that the caller has seen to hold 0.
+    void skipClearFlags(int count) { skip(2 * qsizetype(count)); }
     QByteArray readBytes(qsizetype count);
     // Reads `count` bytes into `out`; false (and the failed state) when they are not there.
     bool readBytesInto(char* out, qsizetype count);
@@ -179,15 +162,12 @@ public:
 
 private:
     bool take(qsizetype count, const char** where);
-    void noteOddFlag(qint16 value);
 
     QByteArray data_;
     qsizetype pos_ = 0;
     qsizetype valueStart_ = 0;
     bool failed_ = false;
     QString error_;
-    qint32 flagCount_ = 0;
-    std::vector<std::pair<qint32, qint16>> oddFlags_;
 };
 
 class BinaryWriter {
@@ -218,16 +198,8 @@ public:
     void writeInt32(qint32 v);
     void writeDouble(double v);
     void writeSingle(float v);
-    void writeFlag(bool v) {
-        if (logFlags_) flagOffsets_.push_back(size());
-        writeInt16(v ? -1 : 0);
-    }
-    // Notes where each flag is written from now on, for restoreStoredFlags.
-    void recordFlagPositions() { logFlags_ = true; }
-    // Puts the stored values of a read back into the flags written, when this writer wrote
-    // exactly as many flags as were read and the flag at that position is still set. Returns
-    // whether the values were put back (false also when there were none).
-    bool restoreStoredFlags(const StoredFlagValues& stored);
+    // Every flag is written as -1 (set) or 0, whatever value it was read from.
+    void writeFlag(bool v) { writeInt16(v ? -1 : 0); }
     void writeBytes(const QByteArray& bytes);
     void writeBytes(const char* bytes, qsizetype count);
     void writeReserved8(const Reserved8& block);
@@ -270,8 +242,6 @@ private:
     char* base_ = nullptr;
     bool failed_ = false;
     QString error_;
-    bool logFlags_ = false;
-    std::vector<qsizetype> flagOffsets_;
 };
 
 // Reads `width` bytes, removes leading and trailing blanks (0x20 only) and compares the
@@ -293,14 +263,7 @@ inline qint16 BinaryReader::readInt16() {
     return 0;
 }
 
-inline qint16 BinaryReader::readFlagRaw() {
-    const qint16 v = readInt16();
-    if (!failed_) {
-        if (v != 0 && v != -1) noteOddFlag(v);
-        ++flagCount_;
-    }
-    return v;
-}
+inline qint16 BinaryReader::readFlagRaw() { return readInt16(); }
 
 // ---- template definitions ----
 

@@ -1,6 +1,7 @@
 #include "common/FileDialogs.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "common/UiServices.h"
 
@@ -70,6 +71,28 @@ QString ConvertDialogFilter(const QString& filter, int filterIndex, QString* sel
     return entries.join(QStringLiteral(";;"));
 }
 
+QString FilterEntrySuffix(const QString& entry) {
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+    const QString patterns =
+        open >= 0 ? entry.mid(open + 1).chopped(entry.endsWith(QLatin1Char(')')) ? 1 : 0) : entry;
+    for (const QString& p : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!p.startsWith(QLatin1String("*."))) continue;
+        const QString suffix = p.mid(2);
+        if (suffix.isEmpty() || suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')))
+            continue;
+        return suffix;
+    }
+    return QString();
+}
+
+QString WithDefaultSuffix(const QString& path, const QString& suffix) {
+    if (path.isEmpty() || suffix.isEmpty()) return path;
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString name = path.mid(slash + 1);
+    if (name.isEmpty() || name.contains(QLatin1Char('.'))) return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
 QString zShowOpenDialog(CommonDialog& dialog, const QString& title, const std::optional<QString>& filter,
                         std::optional<int> filterIndex, const std::optional<QString>& fileName,
                         const std::optional<QString>& initialFolder) {
@@ -90,7 +113,10 @@ QString zShowSaveDialog(CommonDialog& dialog, const QString& title, const std::o
     if (initialFolder) dialog.initDir = *initialFolder;
     FileDialogRequest request = makeRequest(dialog, title);
     request.confirmOverwrite = (flags & kDlgOverwritePrompt) != 0;
-    const QString chosen = Services().saveFileDialog(request);
+    request.defaultSuffix = FilterEntrySuffix(request.selectedFilter.isEmpty()
+                                                  ? request.filter.section(QStringLiteral(";;"), 0, 0)
+                                                  : request.selectedFilter);
+    const QString chosen = WithDefaultSuffix(Services().saveFileDialog(request), request.defaultSuffix);
     Services().processEvents();
     if (!chosen.isEmpty()) dialog.fileName = chosen;
     return chosen;

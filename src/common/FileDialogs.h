@@ -32,9 +32,21 @@ QString zShowOpenDialog(CommonDialog& dialog, const QString& title,
                         const std::optional<QString>& fileName = std::nullopt,
                         const std::optional<QString>& initialFolder = std::nullopt);
 
+// The suffix that a save dialog adds to a name typed without one: the extension of the first
+// "*.ext" pattern of a Qt filter entry ("XML Files (*.xml *.XML)" gives "xml"); empty for
+// "All Files (*)" and for an entry without such a pattern.
+QString FilterEntrySuffix(const QString& entry);
+
+// The path with "." and the suffix added when its file name has no "." at all (the rule of
+// the Qt file dialog's default suffix); otherwise, or without a suffix, the path as given.
+QString WithDefaultSuffix(const QString& path, const QString& suffix);
+
 // The save dialog: filter and index as above, the name field set to fileName when given
 // (otherwise last time's name stays), the folder when given, the option flags. Yields once
 // afterwards. Returns the chosen path, or the empty text when the user cancels.
+// Every save dialog adds its filter's suffix to a name typed without one: the request carries
+// the preselected entry's suffix as its default suffix (the Qt dialog follows the entry the
+// user picks), and a name that comes back without one gets it here. Callers need do nothing.
 QString zShowSaveDialog(CommonDialog& dialog, const QString& title, const std::optional<QString>& filter,
                         std::optional<int> filterIndex, const std::optional<QString>& fileName,
                         const std::optional<QString>& initialFolder, int flags);

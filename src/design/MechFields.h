@@ -27,9 +27,6 @@ struct MechFields {
     qint16 SavedVersion = 0;
     QString HistoryFile;
     bool MergedHistory = false;
-    // Flags of the file last read that held a value other than -1 and 0; the next save puts
-    // them back where they are still set, so a design saved unchanged keeps its bytes.
-    StoredFlagValues StoredFlags;
 
     // Chassis.
     qint16 Tonnage = 0;

@@ -30,6 +30,9 @@ DesignEditor::DesignEditor(QObject* parent)
     armorPane.updateAllTonnages = [this] { UpdateAllTonnages(false); };
     armorPane.isQuietLoad = [this] { return isQuietLoad_; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };
+    // Every change of what waits for slots reaches the list that shows it, whichever rule
+    // made it (a raised jump MP, a heat-sink count, a drop).
+    UnallocatedItems().SetChangeHandler([this] { changed(EditorPane::WaitingItems); });
     // Every control holds its lists from the start, so that a design read into a bare
     // editor can be shown on them.
     {
@@ -136,6 +139,7 @@ void DesignEditor::LoadNewDesign() {
         UpdateAvailableTech();
     }
     SelectPreferredValues(false);
+    ShowMovementMaxima();
     RefreshWeapons();
     UpdateAllTonnages(false);
     SetSaved(true);

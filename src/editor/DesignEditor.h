@@ -61,6 +61,7 @@
 #include "design/MechWindow.h"
 #include "editor/AllocationMenuModel.h"
 #include "editor/DragState.h"
+#include "editor/OpenChanges.h"
 #include "editor/PaneModels.h"
 #include "editor/PickListModel.h"
 #include "editor/SelAllocModel.h"
@@ -71,8 +72,9 @@
 class SpreadModel;
 
 // The part of the editor's state that a notification names, so that a view redraws only
-// that part.
-enum class EditorPane { Setup, Armor, Equipment, Crits, Chart, History, Status, All };
+// that part. WaitingItems: a row of the items waiting for slots (its count, name or size)
+// changed, or a row came or went.
+enum class EditorPane { Setup, Armor, Equipment, Crits, Chart, History, Status, WaitingItems, All };
 
 class DesignEditor : public QObject, public MechWindow, public DesignWorkspace {
     Q_OBJECT
@@ -301,6 +303,10 @@ public:
     static QString SlotLimitMessage(int tonnage, int arms, int torsos, int legs);
     // The largest engine rating of an engine type (500 for the large engines, else 400).
     static int LargestEngineRating(qint16 engineType);
+    // The walking and jumping spinners' maxima for the design as it stands (tonnage and
+    // engine type; jump-jet type, walking and running); the values are not touched. Every
+    // way to a design (the first one, File > New, an open) ends with it.
+    void ShowMovementMaxima();
     // The walking caption: the walking points, with MASC and/or a supercharger the
     // sprinting points in brackets.
     QString WalkingCaption(bool masc, bool supercharger) const;
@@ -637,6 +643,9 @@ private:
     int refreshRuns_ = 0;
     // Raised while a failed open gives the previous file back.
     bool restoring_ = false;
+    // The equipment choices of the design as its file holds them, taken by the first
+    // refresh of an open before the availability refresh lets any of them fall back.
+    std::optional<DesignChoices> fileChoices_;
     bool overweight_ = false;
     QString caption_;
     QMap<QString, QString> statusTexts_;
@@ -689,6 +698,8 @@ private:
     // ---- drop steps (EditorDragDrop.cpp, EditorPlacement.cpp) ----
     // The Artemis mark of the drop under way.
     bool artemisMark_ = false;
+    // Puts a grid-dragged item back and sets the whole drag state anew (every drag start).
+    void beginDrag();
     void dropSpread(int loc);
     void dropWeapons(int loc);
     // The slot text of a weapon record in this design (tech mark in mixed designs).

@@ -4,8 +4,8 @@
 // the item of a grid slot picked up with Ctrl and the left button. A drag start fills it
 // (DesignEditor::StartListWeaponDrag, StartListItemDrag, StartGridDrag); the grids' drag
 // handlers, the placement, the put-back of a grid-dragged item and the spread dialog read
-// it. Fields that a kind of drag does not write keep the values of an earlier drag and are
-// not read for it.
+// it. Every drag start sets the whole state anew: a field that a kind of drag does not
+// write holds its default, never a value of an earlier drag.
 
 #include <QList>
 #include <QString>

@@ -26,13 +26,18 @@ bool isArm(int loc) { return loc == 0 || loc == 5; }
 
 // ---- drag starts ----------------------------------------------------------------------
 
+// Every drag start begins here: a grid-dragged item still out of its slots goes back, and
+// the whole drag state is set anew, so nothing of an earlier drag (a spread mark of a weapon
+// pressed but never dropped, a grid drag's marks) reaches this one.
+void DesignEditor::beginDrag() {
+    if (drag.GridItemOut) RestoreDraggedItem();
+    drag = DragState{};
+}
+
 void DesignEditor::StartListWeaponDrag(const QList<int>& instanceIds) {
     DebugTrace(QStringLiteral("Processing: StartListWeaponDrag"));
-    if (drag.GridItemOut) RestoreDraggedItem();
+    beginDrag();
     drag.source = DragSource::UnallocatedWeapons;
-    drag.DragWeaponIDs.clear();
-    drag.DragWeaponIndexes.clear();
-    drag.DragWeaponSlots.clear();
     const Mech& mech = CurrentMech();
     for (int id : instanceIds) {
         if (!mech.TSetWeaponIdxGlobal(qint16(id))) continue;
@@ -42,28 +47,20 @@ void DesignEditor::StartListWeaponDrag(const QList<int>& instanceIds) {
         drag.DragWeaponIndexes.append(CurrentMountedWeapon.WeaponDbIndex);
         drag.DragWeaponSlots.append(rec->crits);
     }
-    drag.DragSpreadable = false;
     if (drag.DragWeaponIDs.size() == 1) {
         const WeaponRecord& rec = gGetWeaponRecord(drag.DragWeaponIndexes.front());
         drag.DragSpreadable = rec.spreadablecrits;
         drag.DragSpreadType = rec.spreadtype;
     }
-    drag.DragFromGrid = false;
-    drag.GridItemOut = false;
 }
 
 void DesignEditor::StartListItemDrag(int row) {
     DebugTrace(QStringLiteral("Processing: StartListItemDrag"));
-    if (drag.GridItemOut) RestoreDraggedItem();
+    beginDrag();
     const UnallocatedItemsList& rows = UnallocatedItems();
-    if (row < 1 || row > rows.RowCount()) {
-        drag.source = DragSource::None;
-        return;
-    }
+    if (row < 1 || row > rows.RowCount()) return;
     const UnallocatedItemRow& r = rows.Row(row);
     drag.source = DragSource::UnallocatedItems;
-    drag.DragFromGrid = false;
-    drag.GridItemOut = false;
     drag.DragItemBaseID = r.code;
     drag.DragItemText = r.name;
     drag.DragItemSlots = r.unitSlots;
@@ -77,9 +74,7 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     MechCritLocation& grid = CritLocation(loc);
     const LocCriticalSlot* s = grid.SlotAt(slot);
     if (!s) return false;
-    drag.DragSpreadable = false;
-    drag.DragSameGridOnly = false;
-    drag.DragIsSpread = false;
+    beginDrag();
     const int moveState = grid.GetMoveState(slot);
     if (moveState == 0) return false;
     drag.DragSameGridOnly = moveState == 1;
@@ -98,11 +93,6 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     drag.DragSlotLocked = s->IsLocked;
     drag.DragSlotArmored = s->IsArmored;
     drag.DragSlotBaseArmored = s->IsBaseArmored;
-    drag.DragWeaponRear = false;
-    drag.DragWeaponTurret = false;
-    drag.DragItemID.clear();
-    drag.DragItemTexts.clear();
-    drag.DragItemSlotIndexes.clear();
 
     if (s->IsWeapon) {
         drag.DragIsWeapon = true;
@@ -146,7 +136,6 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
         drag.DragListIndex = -1;
         // The exact id and each slot's own text come back with a put-back.
         drag.DragItemID = itemID;
-        drag.DragItemSlotIndexes.clear();
         for (int j = 0; j < grid.MaxSlots(); ++j) {
             const LocCriticalSlot* part = grid.SlotAt(j);
             if (!part || part->ItemID != itemID) continue;
@@ -185,8 +174,8 @@ bool DesignEditor::GridDragOver(int loc, int hitSlot, int state) {
     const bool generic = !drag.IsWeaponKind();
 
     // A weapon that may be split: the slots down to the end of the grid or the first locked
-    // slot are shown; the rest goes to a neighbour.
-    if (drag.DragSpreadable && !isLegOrHead(loc) &&
+    // slot are shown; the rest goes to a neighbour. Only a weapon is ever spread.
+    if (!generic && drag.DragSpreadable && !isLegOrHead(loc) &&
         (isArm(loc) ? drag.DragSpreadType == 0 : (drag.DragSpreadType == 0 || drag.DragSpreadType == 1))) {
         drag.DropAllowed = true;
         for (int s = current; s < current + size && s < grid.MaxSlots() && !grid.TSlotLocked(s); ++s)

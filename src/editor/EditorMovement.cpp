@@ -72,6 +72,12 @@ void DesignEditor::SetSpinMax(SpinModel& spin, int max) {
     if (spin.value > max) spin.SetValue(std::max(max, spin.min));
 }
 
+void DesignEditor::ShowMovementMaxima() {
+    const Mech& mech = CurrentMech();
+    setup.spinWalking.max = mech.Tonnage() > 0 ? LargestEngineRating(mech.EngineType()) / mech.Tonnage() : 0;
+    setup.spinJumping.max = mech.JumpJetType() != 0 ? mech.Running() : mech.Walking();
+}
+
 QString DesignEditor::SlotLimitMessage(int tonnage, int arms, int torsos, int legs) {
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("Unable to limit the critical slots for this mech.") + crlf + crlf +

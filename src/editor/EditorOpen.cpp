@@ -29,6 +29,7 @@ bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason
     RefreshAllCritStatus(false);
 
     bool ok = false;
+    fileChoices_.reset();
     {
         ScopedFlag<bool> loading(isLoadingFile_, true);
         isQuietLoad_ = quiet;
@@ -115,13 +116,22 @@ bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason
     }
     SetSaved(true);
     SetCaption(AppTitle() + QStringLiteral(" - ") + mech.SaveFilename());
+    // What the availability refresh let fall back: the design differs from its file.
+    QStringList fallBacks;
+    if (fileChoices_)
+        fallBacks = DescribeOpenChanges(*fileChoices_, DesignChoices::Of(mech), mech.MechMoveType());
+    fileChoices_.reset();
     if (!isQuietLoad_) {
         GenerateChart();
         RedrawChart();
         history.RefreshHistoryData();
-        if (mech.SavedVersion() != 2) SetSaved(false);
+        if (mech.SavedVersion() != 2 || !fallBacks.isEmpty()) SetSaved(false);
     }
     changed(EditorPane::All);
+    // Told once, over the design as it is now shown; the file stays as it is until a save.
+    if (!isQuietLoad_ && !fallBacks.isEmpty())
+        Services().message(OpenChangesMessage(fallBacks), kOpenChangesTitle, MsgButtons::Ok,
+                           MsgIcon::Exclamation);
     return true;
 }
 
@@ -129,6 +139,7 @@ void DesignEditor::RefreshAllData() {
     DebugTrace(QStringLiteral("Processing: RefreshAllData"));
     refreshFailed_ = false;
     ++refreshRuns_;
+    if (isLoadingFile_ && !fileChoices_) fileChoices_ = DesignChoices::Of(CurrentMech());
     try {
         UpdateAvailableTech();
         ScopedFlag<bool> busy(isBusy_, true);
@@ -185,13 +196,10 @@ void DesignEditor::RefreshAllData() {
             LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
                                gGetLimitedCrits(mech.Tonnage(), 3));
 
-        const qint16 engine = mech.EngineType();
-        const int maxRating = (engine == 3 || engine == 4 || engine == 5 || engine == 12) ? 500 : 400;
-        setup.spinWalking.max = mech.Tonnage() > 0 ? maxRating / mech.Tonnage() : 0;
+        ShowMovementMaxima();
         setup.spinWalking.value = mech.Walking();
         setup.lblRunning.caption = QString::number(mech.Running());
         setup.lblSprinting.caption = QString::number(mech.Sprinting());
-        setup.spinJumping.max = mech.JumpJetType() != 0 ? mech.Running() : mech.Walking();
         setup.spinJumping.value = mech.Jumping();
         setup.lblJumping.caption = QString::number(mech.Jumping());
 

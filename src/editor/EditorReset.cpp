@@ -55,6 +55,8 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     }
     ShowLimbTitles(false);
     if (withPreferences) SelectPreferredValues(true);
+    // The spinners' maxima of the new design, not of the design before it.
+    ShowMovementMaxima();
     Mech& mech = CurrentMech();
     const bool leg = mech.MechMoveType() == 1;
     for (qint16 i = 0; i < 4; ++i) {

@@ -362,6 +362,8 @@ void DesignEditor::UpdateAvailableTech() {
     RefreshSelectedWeapons();
     RefreshWeapons();
     RefreshWalkingCaption();
+    // Taking improved jump jets off changes the jumping maximum.
+    ShowMovementMaxima();
     UpdateAllSlots();
     UpdateAllTonnages(false);
 }

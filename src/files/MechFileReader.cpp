@@ -145,7 +145,7 @@ private:
     void fail(const QString& why) { r_.fail(why); }
 
     // Every flag of a mech file is tested against 0: non-zero is true, whatever other tool
-    // wrote it (-1 or 1). The reader notes values other than -1 and 0 for the next save.
+    // wrote it (-1 or 1). The writer writes every flag as -1 or 0.
     bool flag() { return r_.readFlag(); }
     void rd(bool& v) { v = flag(); }
     template <typename T>

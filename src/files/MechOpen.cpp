@@ -25,7 +25,6 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
         ReportReadFailure(quiet, refusal, NoWindowFailure());
         return false;
     }
-    content.fields.StoredFlags = reader.storedFlags();
     mech.Fields() = std::move(content.fields);
     if (!quiet) LaySavedSlots(*window, content.designSlots);
     return true;

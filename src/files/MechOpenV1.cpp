@@ -138,6 +138,12 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
     BinaryReader reader(data);
     reader.readBytes(kMechFileHeadSize);
     MechFileContent content{mech.Fields(), {}};
+    // A version-1 file holds no history: its texts and weapon manufacturers start empty
+    // (the history import may set them below), never from what the design held before the
+    // read (a reset history pane writes "Unknown" into its fields).
+    content.fields.History = HistoryRecord{};
+    content.fields.OmniBaseHistory = HistoryRecord{};
+    content.fields.ConfigHistory.clear();
     ParseMechBodyV1(reader, content);
     if (!reader.failed() && content.fields.IsOmniMech && content.fields.OmniBaseLocked &&
         !CurrentConfigStored(content.fields))
@@ -148,8 +154,6 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
         return false;
     }
 
-    // The design is saved in the version-2 layout: nothing of the old flags' positions holds.
-    content.fields.StoredFlags = StoredFlagValues{};
     mech.Fields() = std::move(content.fields);
     // The slots go into an attached window even on a quiet read: the bulk conversion reads
     // quietly into a window of its own and saves from its grids.

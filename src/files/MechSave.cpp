@@ -80,11 +80,9 @@ QString Mech::SaveFilePath() const {
 
 bool BuildMechData(Mech& mech, QByteArray& out, ErrorInfo& failure) {
     try {
+        // Every flag goes out as -1 or 0, whatever value the file it was read from held.
         BinaryWriter writer;
-        const StoredFlagValues& stored = mech.Fields().StoredFlags;
-        if (!stored.isEmpty()) writer.recordFlagPositions();
         WriteMechFile(mech, writer);
-        writer.restoreStoredFlags(stored);
         out = std::move(writer.data());
         return true;
     } catch (const std::exception& e) {

@@ -76,17 +76,27 @@ void OmniComparisonModel::SetupData(const Mech& mech) {
 
     for (qint16 i = 0; i < configs; ++i) {
         weaponRows_.append({mech.GetOmniConfigName(i), QString()});
-        std::shared_ptr<OmniWeaponStorage> storage;
-        try {
-            storage = mech.GetOmniWeaponStorage(i);
-        } catch (const std::out_of_range&) {
-            storage.reset();  // nothing stored for it: the name row alone
+        // The configuration being edited is read as it stands (its store is written only
+        // when the configurations are switched or saved); every other one from its store.
+        std::vector<qint16> refs;
+        if (mech.GetOmniConfigName(i).compare(mech.CurrentConfig(), Qt::CaseInsensitive) == 0) {
+            for (const MountedWeapon& w : mech.Weapons())
+                if (!w.IsFree()) refs.push_back(w.WeaponDbIndex);
+        } else {
+            std::shared_ptr<OmniWeaponStorage> storage;
+            try {
+                storage = mech.GetOmniWeaponStorage(i);
+            } catch (const std::out_of_range&) {
+                storage.reset();  // nothing stored for it: the name row alone
+            }
+            if (storage)
+                for (int p = 1; p <= storage->WeaponCount(); ++p)
+                    refs.push_back(storage->GetWeapon(p)->RefID);
         }
-        if (!storage || storage->WeaponCount() == 0) continue;
+        if (refs.empty()) continue;
         std::vector<qint16> indexes;
         std::vector<int> counts;
-        for (int p = 1; p <= storage->WeaponCount(); ++p) {
-            const qint16 ref = storage->GetWeapon(p)->RefID;
+        for (const qint16 ref : refs) {
             const auto found = std::find(indexes.begin(), indexes.end(), ref);
             if (found != indexes.end()) {
                 ++counts[size_t(found - indexes.begin())];

@@ -60,46 +60,30 @@ TEST(BinaryRecord, FlagOfOneIsTrueButRawValueIsKept) {
     EXPECT_EQ(r.readFlagRaw(), 1);
 }
 
-// Flags written by other tools as 1 (or any other non-zero value) read as set, are noted by
-// their position among the flags of the read, and go back into a writer that writes the same
-// flags, where the flag is still set.
-TEST(BinaryRecord, OddFlagValuesAreNotedAndPutBack) {
-    const QByteArray stored = hex("0100"   // flag 0: 1
-                                  "0700"   // a 16-bit value, not a flag
-                                  "ffff"   // flag 1: -1
-                                  "0200"   // flag 2: 2
-                                  "0000"   // flag 3: 0
-                                  "0100");  // flag 4: 1
-    BinaryReader r(stored);
-    std::vector<bool> values;
-    values.push_back(r.readFlag());
-    const qint16 number = r.readInt16();
-    for (int i = 0; i < 4; ++i) values.push_back(r.readFlag());
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(values, (std::vector<bool>{true, true, true, false, true}));
-    const StoredFlagValues odd = r.storedFlags();
-    EXPECT_EQ(odd.flagCount, 5);
-    EXPECT_EQ(odd.values, (std::vector<std::pair<qint32, qint16>>{{0, 1}, {2, 2}, {4, 1}}));
-
-    auto write = [&](const std::vector<bool>& flags) {
-        BinaryWriter w;
-        w.recordFlagPositions();
-        w.writeFlag(flags[0]);
-        w.writeInt16(number);
-        for (size_t i = 1; i < flags.size(); ++i) w.writeFlag(flags[i]);
-        const bool restored = w.restoreStoredFlags(odd);
-        return std::make_pair(restored, w.data());
+// Flags written by other tools as 1 (or any other non-zero value) read as set, one by one
+// and in a row; the writer writes every flag as -1 or 0, never the value it was read from.
+TEST(BinaryRecord, AnyNonZeroFlagReadsSetAndIsWrittenAsMinusOneOrZero) {
+    struct Case {
+        const char* stored;
+        bool set;
+        const char* written;
     };
-    // Unchanged: the same bytes.
-    EXPECT_EQ(write(values), std::make_pair(true, stored));
-    // A flag cleared since is written as 0; the others keep their values.
-    auto cleared = write({true, true, false, false, true});
-    EXPECT_TRUE(cleared.first);
-    EXPECT_EQ(cleared.second, hex("0100" "0700" "ffff" "0000" "0000" "0100"));
-    // A different number of flags: nothing is put back, every flag is -1 or 0.
-    auto longer = write({true, true, true, false, true, true});
-    EXPECT_FALSE(longer.first);
-    EXPECT_EQ(longer.second, hex("ffff" "0700" "ffff" "ffff" "0000" "ffff" "ffff"));
+    const Case cases[] = {{"ffff", true, "ffff"}, {"0000", false, "0000"}, {"0100", true, "ffff"},
+                          {"0700", true, "ffff"}, {"0001", true, "ffff"},  {"0080", true, "ffff"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        BinaryReader one(hex(c.stored));
+        EXPECT_EQ(one.readFlag(), c.set);
+        bool inRow[2] = {!c.set, !c.set};
+        BinaryReader two(hex((QByteArray(c.stored) + "0000").constData()));
+        two.readFlags(inRow, 2);
+        ASSERT_TRUE(one.ok() && two.ok());
+        EXPECT_EQ(inRow[0], c.set);
+        EXPECT_FALSE(inRow[1]);
+        BinaryWriter w;
+        w.writeFlag(c.set);
+        EXPECT_EQ(w.data(), hex(c.written));
+    }
 }
 
 // A reader's error names the first byte of the value that failed, whether the reader finds

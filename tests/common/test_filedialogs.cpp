@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/FileDialogs.h"
 #include "support/TestSupport.h"
 
@@ -53,4 +55,50 @@ TEST(FileDialogs, OpenDialogClearsTheNameWhenNoneIsGiven) {
     EXPECT_TRUE(req.fileName.isEmpty());
     EXPECT_EQ(req.selectedFilter, QStringLiteral("All Files (*)"));
     EXPECT_EQ(fx.services.eventYields, 1);
+}
+
+TEST(FileDialogs, TheSuffixOfAFilterEntry) {
+    struct Case {
+        const char* entry;
+        const char* suffix;
+    };
+    for (const Case& c :
+         {Case{"XML Files (*.xml *.XML)", "xml"}, Case{"Quorvalindrex Mechs (*.zqm *.ZQM)", "zqm"},
+          Case{"Text files (*.txt *.TXT *.log *.LOG)", "txt"}, Case{"All Files (*)", ""},
+          Case{"*.bin *.BIN", "bin"}, Case{"Any (*.* *.x)", "x"}, Case{"Backups (*.b?k)", ""}, Case{"", ""}})
+        EXPECT_EQ(FilterEntrySuffix(c.entry), QString(c.suffix)) << c.entry;
+}
+
+// Every save dialog adds its filter's suffix to a name typed without one, and only then.
+TEST(FileDialogs, ASaveDialogAddsItsFiltersSuffixToANameWithoutOne) {
+    struct Case {
+        const char* filter;
+        std::optional<int> index;
+        const char* typed;
+        const char* suffix;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"XML Files (*.xml)|*.xml", std::nullopt, "/tmp/x/Hunter HNT-1", "xml", "/tmp/x/Hunter HNT-1.xml"},
+        {"XML Files (*.xml)|*.xml", std::nullopt, "/tmp/x/Hunter.xml", "xml", "/tmp/x/Hunter.xml"},
+        {"XML Files (*.xml)|*.xml", std::nullopt, "/tmp/x/Hunter.txt", "xml", "/tmp/x/Hunter.txt"},
+        {"XML Files (*.xml)|*.xml", std::nullopt, "/tmp/x.d/Hunter", "xml", "/tmp/x.d/Hunter.xml"},
+        {"Quorvalindrex Mechs (*.zqm)|*.zqm", 1, "/tmp/x/Hunter", "zqm", "/tmp/x/Hunter.zqm"},
+        {"Text files (*.txt)|*.txt", std::nullopt, "C:\\x\\Readout", "txt", "C:\\x\\Readout.txt"},
+        {"Mech Files|*.zqm|Text|*.txt;*.log", 2, "/tmp/x/notes", "txt", "/tmp/x/notes.txt"},
+        {"All Files (*.*)|*.*", std::nullopt, "/tmp/x/Hunter", "", "/tmp/x/Hunter"},
+        {"XML Files (*.xml)|*.xml", std::nullopt, "", "xml", ""},  // cancelled
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " / " + c.typed);
+        ScriptedServicesFixture fx;
+        CommonDialog dlg;
+        fx.services.fileAnswers = {c.typed};
+        EXPECT_EQ(
+            zShowSaveDialog(dlg, "Save", QString(c.filter), c.index, QString("Hunter"), QString("/tmp/x"), 0),
+            QString(c.path));
+        ASSERT_EQ(fx.services.shown.size(), 1);
+        EXPECT_EQ(fx.services.shown.at(0).file.defaultSuffix, QString(c.suffix));
+        if (*c.path) EXPECT_EQ(dlg.fileName, QString(c.path)) << "the name remembered for the next use";
+    }
 }

@@ -603,6 +603,52 @@ TEST_F(DragDropTest, ADropIsMadeOnce) {
     EXPECT_EQ(ed.CritLocation(RT).GetComponentCritSize(QString::number(ml)), 1);
 }
 
+// A spreadable weapon pressed on the list and never dropped leaves no spread mark behind:
+// the next item drag gets the item's own verdicts (mounting rules, the grid's end, locked
+// slots) and its drop places nothing where the hover refused it.
+TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
+    struct Case {
+        const char* what;
+        UnallocatedItemRow row;
+        int loc, slot;
+        int lockedSlot;  // a slot of `loc` locked beforehand, or -1
+        const char* lockedId;
+    };
+    const Case cases[] = {
+        {"jump jet over a biped's arm", {2, "Jump Jet", 1, "cJJ"}, LA, 5, -1, ""},
+        {"three-slot item past the torso's end", {2, "Double Heat Sink", 3, "cHS"}, LT, 10, -1, ""},
+        {"three-slot item over a locked slot", {2, "Double Heat Sink", 3, "cHS"}, RT, 4, 5, "-1"},
+        {"three-slot item over a CASE slot", {2, "Double Heat Sink", 3, "cHS"}, LT, 6, 7, "cCASE0"},
+    };
+    for (const Case& c : cases) {
+        DesignEditor ed;
+        ed.LoadNewDesign();
+        const int ac = Mount(ed, Index("Autocannon/10"));
+        ed.RefreshSelectedWeapons();
+        WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
+        list.SetCurrent(list.FindData(ac));
+        ASSERT_TRUE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0)) << c.what;
+        ASSERT_TRUE(ed.drag.DragSpreadable) << c.what;  // pressed, and no drop follows
+
+        MechCritLocation& grid = ed.CritLocation(c.loc);
+        if (c.lockedSlot >= 0)
+            grid.ChangeCrit("Locked", c.lockedSlot, false, false, true, true, false, c.lockedId);
+        const QStringList before = Slots(grid);
+        ed.UnallocatedItems().Clear();
+        const int row = ed.UnallocatedItems().AddRow(c.row);
+        ASSERT_TRUE(ed.lvUnallocatedItems_MouseDown(row, MouseBits::Left)) << c.what;
+        EXPECT_FALSE(ed.drag.DragSpreadable) << c.what;
+        EXPECT_TRUE(ed.drag.DragWeaponIDs.isEmpty()) << c.what;
+
+        EXPECT_FALSE(ed.GridDragOver(c.loc, c.slot, 0)) << c.what;
+        EXPECT_EQ(Lit(grid), QList<int>({c.slot})) << c.what << ": the hit slot alone, no run";
+        ed.GridDragDrop(c.loc);
+        EXPECT_EQ(Slots(grid), before) << c.what;
+        EXPECT_EQ(ed.UnallocatedItems().Row(row).count, c.row.count) << c.what;
+        if (c.lockedSlot >= 0) EXPECT_TRUE(grid.TSlotLocked(c.lockedSlot)) << c.what;
+    }
+}
+
 TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     DesignEditor ed;
     ed.LoadNewDesign();

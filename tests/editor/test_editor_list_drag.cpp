@@ -134,7 +134,7 @@ TEST_F(ListDragTest, ItemRowDragFillsTheItemFieldsAndAPressAwayFromTheRowsDoesNo
     EXPECT_EQ(ed.drag.DragItemText, "Ferro-Fibrous");
     EXPECT_EQ(ed.drag.DragItemSlots, 1);
     EXPECT_EQ(ed.drag.DragListIndex, 2);
-    EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>({5})) << "an item drag leaves the weapon arrays";
+    EXPECT_TRUE(ed.drag.DragWeaponIDs.isEmpty()) << "an item drag sets the whole drag state";
 
     for (int row : {0, 3}) {
         EXPECT_FALSE(ed.lvUnallocatedItems_MouseDown(row, MouseBits::Left)) << row;

@@ -301,3 +301,134 @@ TEST_F(EditorOpenTest, TheArmorOutlineFollowsTheOpenedChassis) {
     ASSERT_TRUE(ed->OpenMech(biped, false, reason));
     EXPECT_EQ(ed->armorPane.Outline(), ArmorOutline::BipedWithArms);
 }
+
+namespace {
+
+// A file whose rules level does not offer some of its equipment: the open keeps the
+// fall-backs of the availability refresh, tells the user once what it removed or changed,
+// and leaves the design unsaved; the file itself is untouched.
+struct FallBackCase {
+    const char* what;
+    qint16 level;
+    std::function<void(Mech&)> build;  // on a 50-ton Inner Sphere design at that level
+    QStringList lines;                 // the lines of the message, in order
+};
+
+}  // namespace
+
+TEST_F(EditorOpenTest, AnOpenThatDropsEquipmentSaysWhatAndLeavesTheDesignUnsaved) {
+    const FallBackCase cases[] = {
+        {"improved jump jets at level 2",
+         2,
+         [](Mech& m) {
+             m.SetJumpJetType(1);
+             m.SetJumping(5);
+         },
+         {"Jump jets: Improved changed to Standard", "Jumping MP: 5 changed to 0"}},
+        {"CASE II at level 2",
+         2,
+         [](Mech& m) { m.SetCase(1, 2); },
+         {"CASE (LT): CASE II changed to No CASE"}},
+        {"a supercharger, a null signature system and a turret at level 2",
+         2,
+         [](Mech& m) {
+             m.SetSupercharger(true);
+             m.SetSuperchargerLoc(6);
+             m.SetNullSigSys(true);
+             m.SetLTTurret(true);
+         },
+         {"Supercharger removed", "Null signature system removed", "Left torso turret removed"}},
+        {"improved jump jets, MASC and triple strength myomer at level 1",
+         1,
+         [](Mech& m) {
+             m.SetJumpJetType(1);
+             m.SetJumping(4);
+             m.SetMASC(true);
+             m.SetTSM(true);
+         },
+         {"Jump jets: Improved changed to Standard", "Jumping MP: 4 changed to 0", "MASC removed",
+          "Triple strength myomer removed"}},
+    };
+    for (const FallBackCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto source = freshEditor("Biped");
+        Mech& mech = source->CurrentMech();
+        mech.SetTechLevel(c.level);
+        mech.SetTonnage(50);
+        mech.SetWalking(5);
+        Named(*source, "Leaper");
+        c.build(mech);
+        const QString path = folder.file("Leaper.zqm");
+        ASSERT_TRUE(source->WriteMechFile(path)) << shownTexts();
+        const QByteArray written = ReadFile(path);
+
+        auto ed = freshEditor("Biped");
+        ui.services.clear();
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
+        const QList<MessageRequest> shown = ui.services.messages();
+        ASSERT_EQ(shown.size(), 1) << shownTexts();
+        EXPECT_EQ(shown[0].title, kOpenChangesTitle);
+        EXPECT_EQ(shown[0].icon, MsgIcon::Exclamation);
+        QString expected =
+            "This design holds equipment that its tech base and rules level do not allow. Opening it "
+            "made these changes:\r\n\r\n";
+        for (const QString& line : c.lines) expected += "\t" + line + "\r\n";
+        expected += "\r\nThe file is unchanged until the design is saved.";
+        EXPECT_EQ(shown[0].text, expected) << shownTexts();
+        EXPECT_FALSE(ed->IsSaved());
+        EXPECT_EQ(ed->SavedText(), "Not Saved");
+        EXPECT_EQ(ReadFile(path), written) << "the open writes nothing";
+    }
+}
+
+// A file that its rules level allows whole opens without a message, saved; so does one the
+// open only shows.
+TEST_F(EditorOpenTest, AnOpenThatChangesNothingSaysNothing) {
+    for (qint16 level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        auto source = freshEditor("Biped");
+        Mech& mech = source->CurrentMech();
+        mech.SetTechLevel(level);
+        mech.SetTonnage(50);
+        mech.SetWalking(5);
+        mech.SetJumping(3);
+        if (level >= 2) mech.SetCase(4, 1);
+        if (level == 3) mech.SetJumpJetType(1);
+        Named(*source, "Stayer");
+        const QString path = folder.file("Stayer.zqm");
+        ASSERT_TRUE(source->WriteMechFile(path));
+        auto ed = freshEditor("Biped");
+        ui.services.clear();
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(path, false, reason));
+        EXPECT_TRUE(ui.services.messages().isEmpty()) << shownTexts();
+        EXPECT_TRUE(ed->IsSaved());
+        EXPECT_EQ(ed->CurrentMech().Jumping(), 3);
+    }
+}
+
+// The CASE selectors after an open are those of the same design while designing: below
+// level 3 an Inner Sphere design's arm and leg selectors are disabled.
+TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {
+    for (qint16 level : {2, 3}) {
+        SCOPED_TRACE(level);
+        auto source = freshEditor("Biped");
+        ASSERT_TRUE(source->setup.cmboTechLevel.items.contains(QString::number(level)));
+        source->setup.cmboTechLevel.Choose(source->setup.cmboTechLevel.items.indexOf(QString::number(level)));
+        ASSERT_EQ(source->CurrentMech().TechLevel(), level);
+        std::array<bool, 7> designing{};
+        for (int loc = 0; loc < 7; ++loc) designing[loc] = source->armor.cmboCASE[loc].enabled;
+        Named(*source, "Caser");
+        const QString path = folder.file("Caser.zqm");
+        ASSERT_TRUE(source->WriteMechFile(path));
+        auto ed = freshEditor("Biped");
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(path, false, reason));
+        for (int loc = 0; loc < 7; ++loc) {
+            const bool torso = loc == 1 || loc == 4 || loc == 6;
+            EXPECT_EQ(ed->armor.cmboCASE[loc].enabled, level == 3 || torso) << loc;
+            EXPECT_EQ(designing[loc], level == 3 || torso) << loc;
+        }
+    }
+}

@@ -102,6 +102,41 @@ TEST_F(MechV1ReadTest, MissingOrRefusedHistoryFileIsNoFailure) {
     }
 }
 
+// A version-1 file has no history: without a history file its texts come out empty, also
+// when the design held texts before the read (as a reset history pane leaves "Unknown" in
+// its fields), and also in an OmniMech's base chassis and its live configuration. A save
+// writes them empty.
+TEST_F(MechV1ReadTest, HistoryTextsStartEmptyWhateverTheDesignHeldBefore) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    for (const Case& c :
+         {Case{"biped", BuildV1Plain(0).data()}, Case{"land-air mech", BuildV1Plain(2).data()},
+          Case{"OmniMech", BuildV1Omni("").data()}}) {
+        SCOPED_TRACE(c.what);
+        TestDesign d;
+        for (int i = 0; i < kHistoryTextCount; ++i)
+            d.mech.SetHistoryData(qint16(i), QStringLiteral("Unknown"));
+        d.mech.Fields().OmniBaseHistory.Texts.fill(QStringLiteral("Unknown"));
+        ASSERT_TRUE(Open(d, file("old.zqm"), c.bytes)) << error_.toStdString();
+        ASSERT_FALSE(d.mech.MergedHistory());
+        const MechFields& f = d.mech.Fields();
+        for (int i = 0; i < kHistoryTextCount; ++i) {
+            EXPECT_EQ(d.mech.GetHistoryData(qint16(i)), QString()) << i;
+            EXPECT_EQ(f.OmniBaseHistory.Texts[size_t(i)], QString()) << i;
+            for (const HistoryRecord& config : f.ConfigHistory)
+                EXPECT_EQ(config.Texts[size_t(i)], QString()) << i;
+        }
+
+        ASSERT_TRUE(d.mech.SaveMech(file("new.zqm"), false));
+        TestDesign again;
+        ASSERT_TRUE(again.mech.TOpenMech(file("new.zqm"), false, error_)) << error_.toStdString();
+        for (int i = 0; i < kHistoryTextCount; ++i)
+            EXPECT_EQ(again.mech.GetHistoryData(qint16(i)), QString()) << i;
+    }
+}
+
 TEST_F(MechV1ReadTest, HistoryPathClimbsFoldersFromTheDesign) {
     ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("Mechs/Old")));
     ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("Mechs/Hist")));

@@ -138,8 +138,9 @@ TEST_F(MechV2ReadTest, ReadThenSavedGivesTheSameBytes) {
 }
 
 // Other tools store a set flag as 1: such a file opens, every flag reads as set, and the
-// design saved unchanged gives the same bytes; a flag cleared since is written as 0.
-TEST_F(MechV2ReadTest, FlagsStoredAsOneReadAsSetAndSaveBackByteForByte) {
+// design saved unchanged writes every flag as -1 (the program's own form: the bytes of the
+// file with -1 flags); a flag cleared since is written as 0.
+TEST_F(MechV2ReadTest, FlagsStoredAsOneReadAsSetAndAreWrittenAsMinusOne) {
     const Bytes b = BuildV2Plain();
     QByteArray ones = b.data();
     int changed = 0;
@@ -169,18 +170,19 @@ TEST_F(MechV2ReadTest, FlagsStoredAsOneReadAsSetAndSaveBackByteForByte) {
     EXPECT_TRUE(Slot(d, 6, 3).IsTurretMounted);
 
     ASSERT_TRUE(d.mech.SaveMech(file("again.zqm"), false));
-    EXPECT_EQ(ReadFile(file("again.zqm")), ones);
+    EXPECT_EQ(ReadFile(file("again.zqm")), b.data());
 
-    // The limit-crits flag cleared: it is written as 0, every other flag keeps its 1.
+    // The limit-crits flag cleared: it is written as 0, every other set flag as -1.
     d.mech.Fields().LimitCrits = false;
     ASSERT_TRUE(d.mech.SaveMech(file("edited.zqm"), false));
     const QByteArray edited = ReadFile(file("edited.zqm"));
     ASSERT_EQ(edited.size(), ones.size());
     int differences = 0;
     for (int at : b.flags()) {
-        if (Int16At(edited, at) == Int16At(ones, at)) continue;
+        EXPECT_TRUE(Int16At(edited, at) == -1 || Int16At(edited, at) == 0) << at;
+        if (Int16At(edited, at) == Int16At(b.data(), at)) continue;
         ++differences;
-        EXPECT_EQ(Int16At(ones, at), 1);
+        EXPECT_EQ(Int16At(b.data(), at), -1);
         EXPECT_EQ(Int16At(edited, at), 0);
     }
     EXPECT_EQ(differences, 1);
@@ -340,8 +342,8 @@ TEST_F(MechV2ReadTest, AConfigurationSlotUnlikeItsBaseChassisSlotIsSavedAsRead) 
 
 // Configuration records that repeat the base chassis record byte for byte share the base
 // slot; a later record of a slot that an earlier record of the same configuration changed
-// is read, not taken for the base slot; a repeated record with a flag stored as 1 keeps that
-// value for the save.
+// is read, not taken for the base slot; a repeated record with a flag stored as 1 reads set
+// and is saved with the flag as -1.
 TEST_F(MechV2ReadTest, ConfigurationRecordsThatRepeatTheBaseChassis) {
     const Bytes b = BuildV2Omni();
     const QByteArray original = b.data();
@@ -390,10 +392,9 @@ TEST_F(MechV2ReadTest, ConfigurationRecordsThatRepeatTheBaseChassis) {
         EXPECT_EQ(baseSlot->IsSpecial, odd);
         EXPECT_EQ(primeSlot->IsSpecial, odd);
         if (!odd) EXPECT_EQ(primeSlot, baseSlot);
-        // Both flags stored as 1 are known to the save.
-        int ones = 0;
-        for (const auto& [position, value] : f.StoredFlags.values) ones += value == 1 ? 1 : 0;
-        EXPECT_EQ(ones, odd ? 2 : 0);
+        // A save writes the flags as -1: the record with its flag stored as 1 is gone.
+        ASSERT_TRUE(d.mech.SaveMech(file("saved.zqm"), false));
+        if (odd) EXPECT_FALSE(ReadFile(file("saved.zqm")).contains(record));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "rules/Vocabulary.h"
 #include "support/TestSupport.h"
 #include "valuation/ValuationFixture.h"
+#include "variants/OmniComparisonModel.h"
 
 namespace {
 
@@ -299,6 +300,37 @@ TEST_F(VariantCommandsTest, CompareNeedsTwoConfigurations) {
     EXPECT_TRUE(ui().messages().isEmpty());
     ASSERT_EQ(compared.size(), 1u);
     EXPECT_EQ(compared[0], &mech());
+}
+
+// The comparison reads the configuration being edited as it stands: a weapon added to it
+// is listed at once, before any switch stores it; the other configurations come from their
+// stores.
+TEST_F(VariantCommandsTest, CompareListsTheLiveConfigurationsWeapons) {
+    Lock("Prime");
+    AddVariant("A");
+    ws.setup.cmboOmniVariant.Choose(1);
+    ASSERT_EQ(mech().CurrentConfig(), QString("A"));
+    Mount(mech(), kSRM6, LocRightTorso);
+    const auto listed = [this] {
+        compared.clear();
+        ws.cmdOmniVariantCompare_Click();
+        EXPECT_EQ(compared.size(), 1u);
+        OmniComparisonModel model;
+        if (!compared.empty()) model.SetupData(*compared[0]);
+        QStringList texts;
+        for (const OmniWeaponRow& row : model.WeaponRows())
+            texts << (row.variant.isEmpty() ? "  " + row.weapons : row.variant);
+        return texts;
+    };
+    EXPECT_EQ(listed(), QStringList({"Prime", "  Medium Laser", "A", "  Medium Laser", "  SRM 6"}));
+
+    // Back on Prime (A is stored by the switch), a second SRM 6 on Prime is listed there only.
+    ws.setup.cmboOmniVariant.Choose(0);
+    ASSERT_EQ(mech().CurrentConfig(), QString("Prime"));
+    Mount(mech(), kSRM6, LocLeftTorso);
+    Mount(mech(), kSRM6, LocLeftTorso);
+    EXPECT_EQ(listed(),
+              QStringList({"Prime", "  Medium Laser", "  [2] SRM 6", "A", "  Medium Laser", "  SRM 6"}));
 }
 
 }  // namespace

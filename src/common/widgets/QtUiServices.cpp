@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "common/FileDialogs.h"
 #include "common/widgets/WindowFrames.h"
 
 namespace {
@@ -122,8 +123,12 @@ QString QtUiServices::saveFileDialog(const FileDialogRequest& request) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
+    // A name typed without a suffix gets the suffix of the filter entry in force: the one the
+    // request gives for the preselected entry, then that of each entry the user picks.
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& entry) { dialog.setDefaultSuffix(FilterEntrySuffix(entry)); });
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();

@@ -88,13 +88,13 @@ frmSelAlloc::frmSelAlloc(SelAllocModel& model, QWidget* parent) : QDialog(parent
         const size_t i = static_cast<size_t>(loc);
         auto* bar = new QScrollBar(Qt::Vertical, outline);
         bar->setObjectName(QStringLiteral("scrlAlloc%1").arg(loc));
-        // An up-down pair: the upper arrow counts up.
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(true);
-        bar->setRange(0, std::max(model_.Max(loc), 0));
+        // An up-down pair whose upper arrow counts up. A scroll bar's upper arrow (like the
+        // Up key and the wheel turned up) steps towards its minimum, so the bar holds the
+        // count negated: from -maximum at the top to 0 at the bottom.
+        bar->setRange(-std::max(model_.Max(loc), 0), 0);
         bar->setSingleStep(1);
         bar->setPageStep(1);
-        bar->setValue(model_.Value(loc));
+        bar->setValue(-model_.Value(loc));
         bar->setFixedSize(17, 34);
         auto* value = new QLabel(model_.AllocCaption(loc), outline);
         value->setObjectName(QStringLiteral("lblAlloc%1").arg(loc));
@@ -156,10 +156,10 @@ frmSelAlloc::frmSelAlloc(SelAllocModel& model, QWidget* parent) : QDialog(parent
 
 void frmSelAlloc::scrlAlloc_Change(int location, int value) {
     const size_t i = static_cast<size_t>(location);
-    model_.SetValue(location, value);
-    if (scrlAlloc[i]->value() != model_.Value(location)) {
+    model_.SetValue(location, -value);
+    if (scrlAlloc[i]->value() != -model_.Value(location)) {
         const QSignalBlocker block(scrlAlloc[i]);
-        scrlAlloc[i]->setValue(model_.Value(location));
+        scrlAlloc[i]->setValue(-model_.Value(location));
     }
     lblAlloc[i]->setText(model_.AllocCaption(location));
     lblTotalAlloc->setText(model_.TotalCaption());

@@ -181,7 +181,8 @@ void frmMainView::refresh(EditorPane pane) {
     if (all || pane == EditorPane::Setup) refreshSetup();
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
-    if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment) unallocatedPane_->refresh();
+    if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment || pane == EditorPane::WaitingItems)
+        unallocatedPane_->refresh();
     if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
     if (all || pane == EditorPane::Chart) refreshChart();
     if (all || pane == EditorPane::History) refreshHistory();

@@ -9,9 +9,12 @@
 
 namespace {
 
-// Enabled and visible states; a caption label follows its control.
+// Enabled and visible states; a caption label follows its control. The widget's own enabled
+// state is compared, not isEnabled(): while the window is disabled (an open runs with it
+// disabled) every child reads as disabled, and a control the model disables then would
+// come back enabled with the window.
 void drawState(QWidget* widget, const ControlModel& model, QLabel* caption = nullptr) {
-    if (widget->isEnabled() != model.enabled) widget->setEnabled(model.enabled);
+    if (widget->testAttribute(Qt::WA_ForceDisabled) == model.enabled) widget->setEnabled(model.enabled);
     if (widget->isHidden() == model.visible) widget->setVisible(model.visible);
     if (caption && caption->isHidden() == model.visible) caption->setVisible(model.visible);
 }

@@ -122,7 +122,10 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     QString reason;
     ASSERT_TRUE(w.OpenMech(folder.file("Omni.zqm"), false, reason))
         << ui.services.messageTexts().join("\n").toStdString();
-    EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+    // The Clan chassis keeps CASE only where ammunition is: the standard CASE stored in the
+    // left torso, which holds none, goes, and the open says so once.
+    ASSERT_EQ(ui.services.messages().size(), 1) << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(ui.services.messages()[0].text.contains("\tCASE (LT): Standard CASE changed to No CASE\r\n"));
     EXPECT_EQ(w.Editor().setup.cmboTechBase.Text(), "Clan");
     EXPECT_EQ(w.Editor().setup.cmboMechMod.Text(), "Omni-Mech");
     for (const ControlModel* c : chassisControls(w)) EXPECT_FALSE(c->enabled);
@@ -140,7 +143,7 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     EXPECT_EQ(w.Editor().setup.cmboOmniVariant.Text(), "Prime");
     // The slots arrive with their own lock flags.
     EXPECT_TRUE(w.Editor().CritLocation(1).TSlotLocked(5));
-    EXPECT_TRUE(w.Editor().IsSaved());
+    EXPECT_FALSE(w.Editor().IsSaved()) << "the design differs from its file";
 }
 
 TEST_F(OmniLockTest, ASwitchOfConfigurationShowsItsValuesWithTheHandlersSilent) {

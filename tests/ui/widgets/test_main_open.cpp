@@ -45,3 +45,31 @@ TEST_F(OpenDesignTest, TheFileNamedOnTheCommandLineIsOpenedAtStartUp) {
     EXPECT_EQ(gRecentFiles.first(), path);
     EXPECT_EQ(gLastDir, folder.path() + "/");
 }
+
+// What the editor disables stays disabled in the window after an open, which runs with the
+// window disabled: the CASE selectors of a level-2 Inner Sphere design's arms and legs (only
+// "No CASE") and its shoulder and upper-arm boxes, as while designing; the torsos' CASE
+// selectors are enabled.
+TEST_F(OpenDesignTest, ControlsTheEditorDisablesStayDisabledAfterAnOpen) {
+    frmMain& w = makeWindow();
+    w.show();
+    ASSERT_TRUE(pick(w, "cmboTechLevel", "2"));
+    const QString path = saveAndReset(w, "Leveltwo");
+    QString reason;
+    ASSERT_TRUE(w.OpenMech(path, false, reason)) << reason.toStdString();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.Editor().CurrentMech().TechLevel(), 2);
+    struct Control {
+        QString name;
+        bool enabled;
+    };
+    const Control controls[] = {{"cmboCASE0", false}, {"cmboCASE1", true},   {"cmboCASE2", false},
+                                {"cmboCASE3", false}, {"cmboCASE4", true},   {"cmboCASE5", false},
+                                {"cmboCASE6", true},  {"CBoxLAActs0", false}, {"CBoxRAActs1", false},
+                                {"CBoxLAActs2", true}};
+    for (const Control& c : controls) {
+        auto* widget = w.findChild<QWidget*>(c.name);
+        ASSERT_TRUE(widget) << c.name.toStdString();
+        EXPECT_EQ(widget->isEnabled(), c.enabled) << c.name.toStdString();
+    }
+}

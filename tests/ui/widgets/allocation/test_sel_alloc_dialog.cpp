@@ -7,7 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
+#include <QWheelEvent>
+#include <functional>
 
 #include "../MainWindowFixture.h"
 #include "ui/allocation/frmSelAlloc.h"
@@ -47,13 +51,14 @@ TEST_F(SelAllocDialog, CountersAreHeldToTheirMaximaAndDonePlaces) {
         EXPECT_EQ(d.lblMax[7]->text(), "(1)");
         EXPECT_EQ(d.lblTotalAlloc->text(), "0 of 3");
         EXPECT_EQ(d.lblTotalAllocDesc->text(), "Total allocated so far:");
-        d.scrlAlloc[7]->setValue(4);  // held at the head's maximum
-        EXPECT_EQ(d.scrlAlloc[7]->value(), 1);
+        // The bars hold the counts negated (their upper arrow counts up).
+        d.scrlAlloc[7]->setValue(-4);  // held at the head's maximum
+        EXPECT_EQ(d.scrlAlloc[7]->value(), -1);
         EXPECT_EQ(d.lblAlloc[7]->text(), "1");
-        d.scrlAlloc[1]->setValue(3);
+        d.scrlAlloc[1]->setValue(-3);
         EXPECT_EQ(d.lblTotalAlloc->text(), "4 of 3");
         EXPECT_FALSE(d.PButDone->isEnabled());
-        d.scrlAlloc[1]->setValue(2);
+        d.scrlAlloc[1]->setValue(-2);
         EXPECT_EQ(d.lblAlloc[1]->text(), "2");
         EXPECT_EQ(d.lblTotalAlloc->text(), "3 of 3");
         EXPECT_TRUE(d.PButDone->isEnabled());
@@ -65,6 +70,73 @@ TEST_F(SelAllocDialog, CountersAreHeldToTheirMaximaAndDonePlaces) {
     EXPECT_EQ(Placed(ed, 7), 1);
     EXPECT_EQ(ed.UnallocatedItems().RowCount(), 0);
     EXPECT_FALSE(ed.IsSaved());
+}
+
+// The counters work as up-down pairs: a click on the upper arrow, the Up key and the wheel
+// turned up count up; the lower arrow, the Down key and the wheel turned down count down.
+TEST_F(SelAllocDialog, TheUpperArrowCountsUp) {
+    DesignEditor& ed = makeWindow().Editor();
+    const int row = HeatSinkRow(ed);
+    WhenShown([&](frmSelAlloc& d) {
+        QScrollBar* bar = d.scrlAlloc[1];
+        auto click = [bar](QStyle::SubControl arrow) {
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            option.singleStep = bar->singleStep();
+            option.pageStep = bar->pageStep();
+            option.upsideDown = bar->invertedAppearance();
+            const QPoint at =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &release);
+        };
+        auto key = [bar](Qt::Key k) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(bar, &press);
+        };
+        auto wheel = [bar](int delta) {
+            const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+            QWheelEvent turn(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &turn);
+        };
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            int count;
+        };
+        const Step steps[] = {
+            {"upper arrow", [&] { click(QStyle::SC_ScrollBarSubLine); }, 1},
+            {"upper arrow again", [&] { click(QStyle::SC_ScrollBarSubLine); }, 2},
+            {"lower arrow", [&] { click(QStyle::SC_ScrollBarAddLine); }, 1},
+            {"Up key", [&] { key(Qt::Key_Up); }, 2},
+            {"Down key", [&] { key(Qt::Key_Down); }, 1},
+            {"wheel up", [&] { wheel(120); }, 2},
+            {"wheel down", [&] { wheel(-120); }, 1},
+            {"lower arrow at zero",
+             [&] {
+                 click(QStyle::SC_ScrollBarAddLine);
+                 click(QStyle::SC_ScrollBarAddLine);
+             },
+             0},
+        };
+        for (const Step& s : steps) {
+            s.act();
+            EXPECT_EQ(d.lblAlloc[1]->text(), QString::number(s.count)) << s.what;
+            EXPECT_EQ(d.lblTotalAlloc->text(), QString::number(s.count) + " of 3") << s.what;
+        }
+        d.PButCancel->click();
+    });
+    EXPECT_TRUE(ed.ShowSelAlloc(row));
 }
 
 TEST_F(SelAllocDialog, CancelEscapeAndTheFramePlaceNothing) {
@@ -82,7 +154,7 @@ TEST_F(SelAllocDialog, CancelEscapeAndTheFramePlaceNothing) {
         const int row = HeatSinkRow(ed);
         ed.SetSaved(true);
         WhenShown([&](frmSelAlloc& d) {
-            d.scrlAlloc[1]->setValue(2);
+            d.scrlAlloc[1]->setValue(-2);
             leave(d);
         });
         EXPECT_TRUE(ed.ShowSelAlloc(row));

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -170,4 +171,50 @@ TEST_F(UnallocatedPaneTest, ARowPressedAndDroppedOnAGridPlacesOneUnit) {
     EXPECT_EQ(ed.CritLocation(1).SlotBaseItemID(2), "cHS");
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 9);
     EXPECT_EQ(pane->itemList()->topLevelItem(0)->text(0), "9") << "the row shows the rest";
+}
+
+// Raising "Jumping MP" lists the jets at once and they are dragged from the list onto a
+// torso: the list follows every change of what waits.
+TEST_F(UnallocatedPaneTest, JumpJetsReachTheListAsSoonAsTheJumpMPIsRaised) {
+    frmMain& w = openTab();
+    DesignEditor& ed = w.Editor();
+    ed.setup.spinWalking.SetValue(4);
+    QApplication::processEvents();
+    auto* jumping = w.findChild<QSpinBox*>("spinJumping");
+    ASSERT_TRUE(jumping);
+    QTreeWidget* list = pane->itemList();
+    const auto jetRow = [list]() -> QTreeWidgetItem* {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->data(0, Qt::UserRole).toString() == "cJJ")
+                return list->topLevelItem(i);
+        return nullptr;
+    };
+    for (int mp : {2, 3, 1}) {
+        jumping->setValue(mp);
+        QApplication::processEvents();
+        QTreeWidgetItem* row = jetRow();
+        ASSERT_TRUE(row) << mp;
+        EXPECT_EQ(row->text(0), QString::number(mp));
+        EXPECT_EQ(row->text(1), "Jump Jet");
+    }
+    jumping->setValue(2);
+    QApplication::processEvents();
+    const int row = list->indexOfTopLevelItem(jetRow()) + 1;
+    pressRow(row, Qt::LeftButton);
+    EXPECT_EQ(ed.drag.DragItemBaseID, "cJJ");
+    auto* grid = w.findChild<MechCritLocationWidget*>("CritLocation1");
+    ASSERT_TRUE(grid);
+    std::unique_ptr<QMimeData> data(UnallocatedItemsPane::DragData("lvUnallocatedItems"));
+    const QPoint at = grid->SlotPixelRect(0).center();
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &enter);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(ed.CritLocation(1).SlotBaseItemID(0), "cJJ");
+    ASSERT_TRUE(jetRow());
+    EXPECT_EQ(jetRow()->text(0), "1");
+    jumping->setValue(1);
+    QApplication::processEvents();
+    EXPECT_EQ(jetRow(), nullptr) << "the one jet is placed: nothing waits";
 }

@@ -1,0 +1,112 @@
+#include "editor/OpenChanges.h"
+
+#include "design/Mech.h"
+#include "rules/Vocabulary.h"
+
+DesignChoices DesignChoices::Of(const Mech& mech) {
+    DesignChoices c;
+    c.engine = mech.EngineType();
+    c.gyro = mech.GyroType();
+    c.cockpit = mech.CockpitType();
+    c.armor = mech.ArmorType();
+    c.structure = mech.ISType();
+    c.hsType = mech.HSType();
+    c.hsCount = mech.HSCount();
+    c.targSys = mech.TargSysType();
+    c.physical = mech.PhysicalType();
+    c.laPhysical = mech.LAPhysical();
+    c.raPhysical = mech.RAPhysical();
+    c.artemisLRM = mech.ArtemisLRM();
+    c.artemisSRM = mech.ArtemisSRM();
+    c.mechMod = mech.MechMod();
+    c.jumpJetType = mech.JumpJetType();
+    c.jumping = mech.Jumping();
+    for (qint16 loc = 0; loc < qint16(c.caseTypes.size()); ++loc)
+        c.caseTypes[size_t(loc)] = mech.GetCASE(loc);
+    c.masc = mech.MASC();
+    c.tsm = mech.TSM();
+    c.supercharger = mech.Supercharger();
+    c.nullSig = mech.NullSigSys();
+    c.limitCrits = mech.LimitCrits();
+    c.fractional = mech.FractionalAccounting();
+    c.ltTurret = mech.LTTurret();
+    c.rtTurret = mech.RTTurret();
+    c.hTurret = mech.HTurret();
+    c.armless = mech.Armless();
+    return c;
+}
+
+namespace {
+
+class Lines {
+public:
+    // A choice of a list: "<what>: <old> changed to <new>".
+    void choice(const QString& what, qint16 before, qint16 after, QString (*name)(qint16)) {
+        if (before != after)
+            out << what + QStringLiteral(": ") + name(before) + QStringLiteral(" changed to ") + name(after);
+    }
+    // An option that the design had and has no longer.
+    void removed(const QString& what, bool before, bool after) {
+        if (before && !after) out << what + QStringLiteral(" removed");
+    }
+    void number(const QString& what, int before, int after) {
+        if (before != after)
+            out << what + QStringLiteral(": ") + QString::number(before) + QStringLiteral(" changed to ") +
+                       QString::number(after);
+    }
+    QStringList out;
+};
+
+}  // namespace
+
+QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& now, qint16 moveType) {
+    Lines l;
+    l.choice(QStringLiteral("Mech type"), file.mechMod, now.mechMod, gGetMechModName);
+    l.choice(QStringLiteral("Engine"), file.engine, now.engine, gGetEngineName);
+    l.choice(QStringLiteral("Gyro"), file.gyro, now.gyro, gGetGyroName);
+    l.choice(QStringLiteral("Cockpit"), file.cockpit, now.cockpit, gGetCockpitName);
+    l.choice(QStringLiteral("Targeting system"), file.targSys, now.targSys, gGetTargSysName);
+    l.choice(QStringLiteral("Heat sinks"), file.hsType, now.hsType, gGetHeatSinkName);
+    l.number(QStringLiteral("Number of heat sinks"), file.hsCount, now.hsCount);
+    l.choice(QStringLiteral("Jump jets"), file.jumpJetType, now.jumpJetType, gGetJumpJetTypeName);
+    l.number(QStringLiteral("Jumping MP"), file.jumping, now.jumping);
+    l.choice(QStringLiteral("Physical weapon"), file.physical, now.physical, gGetPhysicalName);
+    if (file.physical == now.physical) {
+        l.removed(QStringLiteral("Left arm physical weapon"), file.laPhysical, now.laPhysical);
+        l.removed(QStringLiteral("Right arm physical weapon"), file.raPhysical, now.raPhysical);
+    }
+    l.choice(QStringLiteral("Artemis for LRMs"), file.artemisLRM, now.artemisLRM, gGetArtemisName);
+    l.choice(QStringLiteral("Artemis for SRMs"), file.artemisSRM, now.artemisSRM, gGetArtemisName);
+    l.removed(QStringLiteral("MASC"), file.masc, now.masc);
+    l.removed(QStringLiteral("Triple strength myomer"), file.tsm, now.tsm);
+    l.removed(QStringLiteral("Supercharger"), file.supercharger, now.supercharger);
+    l.removed(QStringLiteral("Null signature system"), file.nullSig, now.nullSig);
+    l.removed(QStringLiteral("Limit Slots By Weight"), file.limitCrits, now.limitCrits);
+    l.removed(QStringLiteral("Fractional accounting"), file.fractional, now.fractional);
+    if (file.armless && !now.armless) l.out << QStringLiteral("Arms given back to the armless design");
+    l.choice(QStringLiteral("Armor"), file.armor, now.armor, gGetArmorName);
+    l.choice(QStringLiteral("Internal structure"), file.structure, now.structure, gGetStructureName);
+    for (qint16 loc = 0; loc < qint16(file.caseTypes.size()); ++loc) {
+        const qint16 before = file.caseTypes[size_t(loc)], after = now.caseTypes[size_t(loc)];
+        if (before == after) continue;
+        l.out << QStringLiteral("CASE (") + gGetLocationCode(loc, moveType) + QStringLiteral("): ") +
+                     gGetCASEName(before, false) + QStringLiteral(" changed to ") +
+                     gGetCASEName(after, false);
+    }
+    l.removed(QStringLiteral("Left torso turret"), file.ltTurret, now.ltTurret);
+    l.removed(QStringLiteral("Right torso turret"), file.rtTurret, now.rtTurret);
+    l.removed(QStringLiteral("Head turret"), file.hTurret, now.hTurret);
+    return l.out;
+}
+
+QString OpenChangesMessage(const QStringList& changes) {
+    if (changes.isEmpty()) return QString();
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral(
+                       "This design holds equipment that its tech base and rules level do not allow. "
+                       "Opening it made these changes:") +
+                   crlf + crlf;
+    for (const QString& line : changes) text += QStringLiteral("\t") + line + crlf;
+    text += crlf + QStringLiteral("The file is unchanged until the design is saved.");
+    return text;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What an open changed in a design: the equipment choices of the design as the file holds
+// it, compared with the design after the tech availability refresh has let the choices that
+// its tech base and rules level do not offer fall back (improved jump jets, CASE II, a gyro
+// or cockpit type, an armor type, a physical weapon ...). The open tells the user once, in
+// one message, and leaves the design unsaved; the file stays as it is until a save.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class Mech;
+
+struct DesignChoices {
+    qint16 engine = 0, gyro = 0, cockpit = 0, armor = 0, structure = 0, hsType = 0, hsCount = 0;
+    qint16 targSys = 0, physical = 0, artemisLRM = 0, artemisSRM = 0, mechMod = 0;
+    qint16 jumpJetType = 0, jumping = 0;
+    std::array<qint16, 7> caseTypes{};
+    bool laPhysical = false, raPhysical = false;
+    bool masc = false, tsm = false, supercharger = false, nullSig = false, limitCrits = false;
+    bool fractional = false, ltTurret = false, rtTurret = false, hTurret = false, armless = false;
+
+    static DesignChoices Of(const Mech& mech);
+};
+
+// One line for each choice that differs, in the order of the setup and armor panes, as
+// "<what>: <as the file holds it> changed to <now>" or "<what> removed".
+QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& now, qint16 moveType);
+
+// The message of an open that changed the design (empty when nothing changed).
+QString OpenChangesMessage(const QStringList& changes);
+inline const QString kOpenChangesTitle = QStringLiteral("Design changed while opening");
