@@ -101,6 +101,7 @@ TEST(QtFilesDialog, ReturnsEveryPickedFileOrNothing) {
         const QStringList expected =
             accept ? QStringList{dir.filePath("a.zqm"), dir.filePath("b.zqm")} : QStringList();
         EXPECT_EQ(picked, expected);
+    }
 }
 
 // The Qt save dialog adds the suffix of the filter entry in force to a name typed without
