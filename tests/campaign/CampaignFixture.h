@@ -17,7 +17,7 @@
 #include "support/TestSupport.h"
 
 // What a fixture design differs in.
-struct DesignSpec {
+struct DesignParams {
     QString name = QStringLiteral("Warden");
     QString model = QStringLiteral("WDN-1");
     qint16 battleValue = 1000;
@@ -43,18 +43,18 @@ protected:
     }
 
     // A mech file written by the program's writer.
-    QString writeDesign(const QString& fileName, const DesignSpec& spec = DesignSpec()) {
+    QString writeDesign(const QString& fileName, const DesignParams& params = DesignParams()) {
         DesignEditor editor;
         Mech& m = editor.CurrentMech();
         MechFields& f = m.Fields();
-        f.MechName = spec.name;
-        f.MechModel = spec.model;
-        f.Tonnage = spec.tonnage;
-        f.MechMoveType = spec.moveType;
-        f.Armless = spec.armless;
-        f.CockpitType = spec.cockpit;
-        f.Armor.fill(spec.armor);
-        f.BattleValue = spec.battleValue;
+        f.MechName = params.name;
+        f.MechModel = params.model;
+        f.Tonnage = params.tonnage;
+        f.MechMoveType = params.moveType;
+        f.Armless = params.armless;
+        f.CockpitType = params.cockpit;
+        f.Armor.fill(params.armor);
+        f.BattleValue = params.battleValue;
         const QString path = folder.file(fileName);
         EXPECT_TRUE(m.SaveMech(path, true)) << path.toStdString();
         return path;

@@ -146,9 +146,9 @@ TEST_F(UnitWindowWidgetTest, DoneAsksAboutAChangedUnit) {
 
 TEST_F(UnitWindowWidgetTest, EditorsReachTheDamageEditorAndItsRandomDamage) {
     // 20 armor points everywhere: 13 points of random damage always stay on the sheet.
-    DesignSpec spec{QStringLiteral("A"), QStringLiteral("A"), 500};
-    spec.armor = 20;
-    const QString file = writeDesign("a.zqm", spec);
+    DesignParams params{QStringLiteral("A"), QStringLiteral("A"), 500};
+    params.armor = 20;
+    const QString file = writeDesign("a.zqm", params);
     frmUnit w;
     addMember(w, file, "Anna", 4, 5);
     w.lvwUnit->setCurrentItem(w.lvwUnit->topLevelItem(0));
