@@ -17,18 +17,7 @@ int ShownValue(int stored, int max) {
 
 }  // namespace
 
-int DamageEditorModel::BoxRow(int location) {
-    switch (location) {
-        case 8:
-            return 1;
-        case 9:
-            return 4;
-        case 10:
-            return 6;
-        default:
-            return location;
-    }
-}
+int DamageEditorModel::BoxRow(int location) { return gGetFrontLocation(qint16(location)); }
 
 int DamageEditorModel::RearRow(int location) {
     switch (location) {

@@ -4,6 +4,7 @@
 
 #include "campaign/CampaignMech.h"
 #include "common/BinaryRecord.h"
+#include "files/MechFileReader.h"
 
 namespace {
 
@@ -14,14 +15,6 @@ constexpr int kRecordMinSizeV1 = 3 * 2 + 2 * 2 + 22 + 22 + 16 + 16 + 16;
 constexpr int kReservedSize = 8 * (4 + 2);
 // A reserved entry: 4 bytes, an empty text, 8 bytes.
 constexpr int kReservedEntryMinSize = 4 + 2 + 8;
-
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
 
 // The reserved part of a version-2 record: read, checked and discarded.
 void SkipReserved(BinaryReader& in) {

@@ -8,19 +8,12 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "files/MechFileReader.h"
 
 namespace {
 
 const QString kUnitFilter = QStringLiteral("Quorvalindrex Units (*.zqu)|*.zqu");
 const QString kWindowTitle = QStringLiteral("Unit Management");
-
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
 
 }  // namespace
 

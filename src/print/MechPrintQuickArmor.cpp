@@ -23,19 +23,6 @@ constexpr qint16 kPatchworkArmor = 7;
 // Armor types a patchwork location may carry: every type of gGetArmorName.
 constexpr int kArmorTypeCount = 10;
 
-qint16 ownerOf(qint16 location) {
-    switch (location) {
-        case 8:
-            return 1;
-        case 9:
-            return 4;
-        case 10:
-            return 6;
-        default:
-            return location;
-    }
-}
-
 qint32 failureNumber(const std::exception& e) {
     if (dynamic_cast<const SubscriptError*>(&e)) return SubscriptError::kNumber;
     if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;
@@ -63,7 +50,7 @@ void Mech::GetArmorBubbleString(QStringList& rows, qint16 location, bool isStruc
         current = GetArmorDamage(location);
         permanent = GetPermArmorDamage(location);
     }
-    if (IsLocDestroyed(ownerOf(location))) permanent = total;
+    if (IsLocDestroyed(gGetFrontLocation(location))) permanent = total;
     const int damaged = std::clamp(current + permanent, 0, std::max(total, 0));
     QString marks;
     for (int i = 0; i < total; ++i) marks += i < total - damaged ? QLatin1Char('o') : QLatin1Char('x');

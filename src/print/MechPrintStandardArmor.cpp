@@ -24,20 +24,6 @@ constexpr double kOutlineWidthTwips = kFrameWidth * kTwipsPerPixel;    // 6750
 constexpr double kOutlineHeightTwips = kFrameHeight * kTwipsPerPixel;  // 4680
 static_assert(kOutlineWidthTwips == 6750 && kOutlineHeightTwips == 4680);
 
-// The location whose destroyed flag a location follows: a rear torso its torso.
-qint16 ownerOf(qint16 location) {
-    switch (location) {
-        case 8:
-            return 1;
-        case 9:
-            return 4;
-        case 10:
-            return 6;
-        default:
-            return location;
-    }
-}
-
 QStringList captionsOf(const Mech& m, Outline outline) {
     std::array<int, 11> armor{};
     std::array<int, 8> structure{};
@@ -107,7 +93,7 @@ void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
         };
         for (qint16 loc = 0; loc <= 10; ++loc) {
             const int total = GetArmor(loc);
-            const int permanent = IsLocDestroyed(ownerOf(loc)) ? total : GetPermArmorDamage(loc);
+            const int permanent = IsLocDestroyed(gGetFrontLocation(loc)) ? total : GetPermArmorDamage(loc);
             drawPoints(false, loc + (quad ? 11 : 0), total, GetArmorDamage(loc), permanent);
         }
         for (qint16 loc = 0; loc <= 7; ++loc) {

@@ -182,6 +182,19 @@ QString gGetLocationName(qint16 location, qint16 moveType) {
     return LocationText(kLocationNames, kQuadLocationNames, location, moveType);
 }
 
+qint16 gGetFrontLocation(qint16 location) {
+    switch (location) {
+        case 8:
+            return 1;
+        case 9:
+            return 4;
+        case 10:
+            return 6;
+        default:
+            return location;
+    }
+}
+
 QString gGetLocationCode(qint16 location, qint16 moveType) {
     return LocationText(kLocationCodes, kQuadLocationCodes, location, moveType);
 }

@@ -219,6 +219,9 @@ QString gGetActuatorItemName(qint16 actuator, bool leg);
 // The quad forms when the move type is 1, else the plain forms; empty outside 0-10.
 QString gGetLocationName(qint16 location, qint16 moveType);
 QString gGetLocationCode(qint16 location, qint16 moveType);
+// The body location whose destroyed flag and structure a location shares: the rear torso
+// locations 8, 9 and 10 give their torsos 1, 4 and 6; every other location itself.
+qint16 gGetFrontLocation(qint16 location);
 
 // "Energy" ... "Artillery". Any other value shows "Bad index (n) passed to
 // gGetWeaponTypeName." (title "Bad index passed", critical icon) through Services() and
