@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <exception>
-#include <new>
 
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/SubscriptError.h"
 #include "design/Mech.h"
-#include "print/ArmorDiagramState.h"
 #include "print/DrawingSurface.h"
+#include "print/RecordSheet.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
@@ -23,11 +22,6 @@ constexpr qint16 kPatchworkArmor = 7;
 // Armor types a patchwork location may carry: every type of gGetArmorName.
 constexpr int kArmorTypeCount = 10;
 
-qint32 failureNumber(const std::exception& e) {
-    if (dynamic_cast<const SubscriptError*>(&e)) return SubscriptError::kNumber;
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;
-    return 5;
-}
 
 enum class Column { Left, Middle, Right };
 struct Block {
@@ -58,7 +52,7 @@ void Mech::GetArmorBubbleString(QStringList& rows, qint16 location, bool isStruc
 }
 
 void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint32& bottomY) {
-    const ArmorDiagramState state(target);
+    const RecordSheet::SurfaceStateGuard state(target);
     try {
         const double entrySize = target.FontSize();
         const bool quad = MechMoveType() == 1;
@@ -222,7 +216,6 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
             frame(col[3], patchworkTop, structureRight, patchworkBottom, QStringLiteral("Patchwork Armor"));
     } catch (const std::exception& e) {
         bottomY = 0;
-        ReportError(QStringLiteral("PrintQuickArmor"), true, true,
-                    ErrorInfo{failureNumber(e), QString::fromUtf8(e.what())});
+        RecordSheet::ReportSectionFailure(QStringLiteral("PrintQuickArmor"), e);
     }
 }

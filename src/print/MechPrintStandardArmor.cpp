@@ -3,7 +3,6 @@
 // dotted or filled), the location labels with their counts and the two type lines.
 
 #include <exception>
-#include <new>
 
 #include "common/Log.h"
 #include "common/Numbers.h"
@@ -11,8 +10,8 @@
 #include "common/SubscriptError.h"
 #include "design/Mech.h"
 #include "print/ArmorDiagramArt.h"
-#include "print/ArmorDiagramState.h"
 #include "print/DrawingSurface.h"
+#include "print/RecordSheet.h"
 #include "rules/ConstructionTables.h"
 #include "rules/PointPlots.h"
 #include "rules/Vocabulary.h"
@@ -35,11 +34,6 @@ QStringList captionsOf(const Mech& m, Outline outline) {
     return captions;
 }
 
-qint32 failureNumber(const std::exception& e) {
-    if (dynamic_cast<const SubscriptError*>(&e)) return SubscriptError::kNumber;
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return 7;  // out of memory
-    return 5;                                               // invalid procedure call
-}
 }  // namespace
 
 void Mech::SetBipedArmorLabels(QStringList& captions) const { captions = captionsOf(*this, Outline::Biped); }
@@ -47,7 +41,7 @@ void Mech::SetBipedArmorLabels(QStringList& captions) const { captions = caption
 void Mech::SetQuadArmorLabels(QStringList& captions) const { captions = captionsOf(*this, Outline::Quad); }
 
 void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
-    const ArmorDiagramState state(target);
+    const RecordSheet::SurfaceStateGuard state(target);
     try {
         const qint32 startY = RoundEvenInt32(target.CurrentY());
         target.SetCurrentX(0);
@@ -130,7 +124,6 @@ void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
         }
         target.SetFontSize(size);
     } catch (const std::exception& e) {
-        ReportError(QStringLiteral("PrintStandardArmor"), true, true,
-                    ErrorInfo{failureNumber(e), QString::fromUtf8(e.what())});
+        RecordSheet::ReportSectionFailure(QStringLiteral("PrintStandardArmor"), e);
     }
 }

@@ -1,6 +1,7 @@
 #include "print/RecordSheet.h"
 
 #include <cmath>
+#include <new>
 #include <stdexcept>
 
 #include "common/Log.h"
@@ -37,6 +38,8 @@ void ReportSectionFailure(const QString& procedureName, const std::exception& fa
         number = kErrSubscriptOutOfRange;
     else if (dynamic_cast<const std::overflow_error*>(&failure))
         number = kErrOverflow;
+    else if (dynamic_cast<const std::bad_alloc*>(&failure))
+        number = 7;  // out of memory
     ReportError(procedureName, true, true, ErrorInfo{number, QString::fromLocal8Bit(failure.what())});
 }
 

@@ -47,6 +47,8 @@ public:
     SurfaceStateGuard& operator=(const SurfaceStateGuard&) = delete;
 
     double SizeFound() const { return font_.size; }
+    FillStyles FillStyleFound() const { return fillStyle_; }
+    quint32 FillColorFound() const { return fillColor_; }
     std::optional<double> leaveSize;
 
 private:
