@@ -39,8 +39,8 @@ inline void PlaceFortyBenchWeapons(DesignEditor& ed) {
     Mech& m = ed.CurrentMech();
     int placed = 0;
     for (int loc = 0; loc < 8 && placed < 40; ++loc) {
-        MechCritLocation& grid = ed.CritLocation(loc);
-        for (int slot = 0; slot < grid.MaxSlots() && placed < 40; ++slot) {
+        LocationSlots& grid = ed.Slots(loc);
+        for (int slot = 0; slot < grid.SlotCount() && placed < 40; ++slot) {
             if (grid.TSlotActive(slot)) continue;
             qint16 id = 0;
             const qint16 index = qint16(1 + placed % 39);

@@ -1,5 +1,5 @@
 #pragma once
-// A 100-ton design laid into eight critical-slot grids for the grid benchmarks: the fixed
+// A 100-ton design, shown by eight critical-slot grids, for the grid benchmarks: the fixed
 // parts of every location and 30 placed items (weapons of one to seven slots, ammunition
 // bins, some part-filled under fractional accounting, heat sinks), with jump jets in the
 // legs. The weapons table is a small one of our own.
@@ -44,10 +44,13 @@ inline void Build(Mech& m, const std::array<MechCritLocation*, 8>& grids) {
     m.SetTonnage(100);
     m.SetWalking(3);
     m.SetFractionalAccounting(true);
-    for (MechCritLocation* g : grids) g->SetMyMech(&m);
+    for (int loc = 0; loc < 8; ++loc) {
+        grids[loc]->SetMyMech(&m);
+        grids[loc]->Bind(&m.Slots(loc));
+    }
     auto fixed = [&](int loc, int slot, const char* text, const char* id) {
-        grids[loc]->ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false,
-                               QString::fromLatin1(id));
+        m.Slots(loc).ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false,
+                                QString::fromLatin1(id));
     };
     for (int arm : {0, 5}) {
         fixed(arm, 0, "Shoulder", "-1");
@@ -79,8 +82,8 @@ inline void Build(Mech& m, const std::array<MechCritLocation*, 8>& grids) {
         if (shots >= 0) m.AdjustAmmoLoad(id, shots);
         m.AlterWeapon(id, static_cast<qint16>(loc), static_cast<qint16>(next[loc]), true);
         for (int s = 0; s < slotCount; ++s)
-            grids[loc]->ChangeCrit(gWeapons[index].name, next[loc]++, true, false, false, true, false,
-                                   QString::number(id));
+            m.Slots(loc).ChangeCrit(gWeapons[index].name, next[loc]++, true, false, false, true, false,
+                                    QString::number(id));
         ++placed;
     };
     place(1, 2, 7);
@@ -106,14 +109,14 @@ inline void Build(Mech& m, const std::array<MechCritLocation*, 8>& grids) {
     for (int i = 0; placed < 30; ++i) {
         const int loc = (i % 2) ? 1 : 4;
         if (next[loc] > 11) break;
-        grids[loc]->ChangeCrit("Heat Sink", next[loc]++, false, true, false, true, false,
-                               QStringLiteral("cHS%1").arg(i));
+        m.Slots(loc).ChangeCrit("Heat Sink", next[loc]++, false, true, false, true, false,
+                                QStringLiteral("cHS%1").arg(i));
         ++placed;
     }
     for (int loc : {2, 3})
         while (next[loc] < 6) {
-            grids[loc]->ChangeCrit("Jump Jet", next[loc], false, true, false, true, false,
-                                   QStringLiteral("cJJ%1").arg(loc * 2 + next[loc]));
+            m.Slots(loc).ChangeCrit("Jump Jet", next[loc], false, true, false, true, false,
+                                    QStringLiteral("cJJ%1").arg(loc * 2 + next[loc]));
             ++next[loc];
         }
     for (MechCritLocation* g : grids) g->RefreshCrits(true);

@@ -13,8 +13,8 @@ inline void MountAt(DesignEditor& ws, qint16 index, int loc, int slot) {
     qint16 id = 0;
     m.AddWeapon(index, false, id);
     m.AlterWeapon(id, qint16(loc), qint16(slot), true);
-    ws.CritLocation(loc).AddCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
-                                 QString::number(id));
+    ws.Slots(loc).AddCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
+                          QString::number(id));
 }
 
 inline void Build(DesignEditor& ws) {

@@ -54,8 +54,8 @@ void BM_AutoAllocateTwentyUnits(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (int loc = 0; loc < 8; ++loc) {
-            MechCritLocation& grid = ed.CritLocation(loc);
-            for (int s = 0; s < grid.MaxSlots(); ++s)
+            LocationSlots& grid = ed.Slots(loc);
+            for (int s = 0; s < grid.SlotCount(); ++s)
                 if (grid.TSlotActive(s) && !grid.TSlotLocked(s))
                     grid.ChangeCrit(QStringLiteral("Roll Again"), s, false, false, false, false, false,
                                     QStringLiteral("-1"));
@@ -93,9 +93,9 @@ void BM_ClearAllCritsFullDesign(benchmark::State& state) {
         for (const MountedWeapon& m : ed.CurrentMech().Weapons()) {
             if (m.IsFree()) continue;
             for (int loc = 0; loc < 8; ++loc) {
-                MechCritLocation& grid = ed.CritLocation(loc);
+                LocationSlots& grid = ed.Slots(loc);
                 bool done = false;
-                for (int s = 0; s < grid.MaxSlots() && !done; ++s) {
+                for (int s = 0; s < grid.SlotCount() && !done; ++s) {
                     if (grid.TSlotActive(s)) continue;
                     grid.ChangeCrit(QStringLiteral("Medium Laser"), s, true, false, false, true, false,
                                     QString::number(m.InstanceID));
@@ -110,8 +110,8 @@ void BM_ClearAllCritsFullDesign(benchmark::State& state) {
         ed.AutoAllocateRow(1);
         ed.RefreshSelectedWeapons();
         for (int loc = 0; loc < 8; ++loc)
-            for (int s = 0; s < ed.CritLocation(loc).MaxSlots(); ++s)
-                if (ed.CritLocation(loc).TSlotActive(s) && !ed.CritLocation(loc).TSlotLocked(s)) ++placedSlots;
+            for (int s = 0; s < ed.Slots(loc).SlotCount(); ++s)
+                if (ed.Slots(loc).TSlotActive(s) && !ed.Slots(loc).TSlotLocked(s)) ++placedSlots;
         state.ResumeTiming();
         benchmark::DoNotOptimize(ed.ClearAllCrits());
     }

@@ -33,8 +33,10 @@ void BM_RefreshEightGrids(benchmark::State& state) {
 BENCHMARK(BM_RefreshEightGrids);
 
 void BM_HitTestTwelveSlots(benchmark::State& state) {
+    LocationSlots laid(1, 12);
     MechCritLocation grid(1, 12);
-    for (int i = 0; i < 12; i += 2) grid.ChangeCrit("Heat Sink", i, false, true, false, true, false, "cHS0");
+    grid.Bind(&laid);
+    for (int i = 0; i < 12; i += 2) laid.ChangeCrit("Heat Sink", i, false, true, false, true, false, "cHS0");
     grid.RefreshCrits(true);
     const float ys[4] = {float(grid.SlotRect(2).top + 20), float(grid.SlotRect(7).top + 20),
                          float(grid.SlotRect(11).top + 20), 10.0f};

@@ -61,7 +61,7 @@ void BM_DropThreeSlotWeapon(benchmark::State& state) {
         state.ResumeTiming();
         ed.GridDragDrop(4);
         state.PauseTiming();
-        if (!ed.CritLocation(4).TSlotActive(0)) state.SkipWithError("nothing placed");
+        if (!ed.Slots(4).TSlotActive(0)) state.SkipWithError("nothing placed");
         ed.UnallocateSlot(4, 0, true);
         ed.RefreshSelectedWeapons();
         state.ResumeTiming();

@@ -48,11 +48,11 @@ WeaponRecord Weapon(const char* name, double tonnage, qint16 heat) {
 
 // Places `count` one-slot units with item ids code0, code1, ... into the first empty slots.
 void placeInEmptySlots(DesignEditor& ed, int count,
-                       const std::function<void(MechCritLocation&, int, int)>& put) {
+                       const std::function<void(LocationSlots&, int, int)>& put) {
     int n = 0;
     for (int loc = 0; loc < 8 && n < count; ++loc) {
-        MechCritLocation& grid = ed.CritLocation(loc);
-        for (int i = 0; i < grid.MaxSlots() && n < count; ++i)
+        LocationSlots& grid = ed.Slots(loc);
+        for (int i = 0; i < grid.SlotCount() && n < count; ++i)
             if (!grid.TSlotActive(i)) put(grid, i, n++);
     }
 }
@@ -77,8 +77,8 @@ void BM_UpdateAllTonnages(benchmark::State& state) {
     // Room for everything, then the extra slots of the argument.
     for (int loc : {1, 4})
         for (int k = 0; k < 10 + int(state.range(0)) / 2; ++k)
-            ed.CritLocation(loc).AddCrit(kRollAgain, ed.CritLocation(loc).MaxSlots(), false, false, false,
-                                         false, false, kNoItemID);
+            ed.Slots(loc).AddCrit(kRollAgain, ed.Slots(loc).SlotCount(), false, false, false, false, false,
+                                  kNoItemID);
 
     std::vector<qint16> ids;
     for (int i = 0; i < 40; ++i) {
@@ -90,14 +90,14 @@ void BM_UpdateAllTonnages(benchmark::State& state) {
     const int tcSize = m.TCSize();
     // The computer first, in one run at the top of the left torso.
     for (int i = 0; i < tcSize; ++i)
-        ed.CritLocation(1).ChangeCrit(QStringLiteral("Targeting Computer"), i, false, false, false, true,
-                                      false, QStringLiteral("cTS0"));
-    placeInEmptySlots(ed, 40, [&](MechCritLocation& grid, int slot, int n) {
+        ed.Slots(1).ChangeCrit(QStringLiteral("Targeting Computer"), i, false, false, false, true, false,
+                               QStringLiteral("cTS0"));
+    placeInEmptySlots(ed, 40, [&](LocationSlots& grid, int slot, int n) {
         const QString id = QString::number(ids[size_t(n)]);
         grid.ChangeCrit(QStringLiteral("Laser"), slot, true, false, false, true, false, id);
-        m.AlterWeapon(ids[size_t(n)], qint16(grid.MyLoc()), qint16(slot), true);
+        m.AlterWeapon(ids[size_t(n)], qint16(grid.Location()), qint16(slot), true);
     });
-    placeInEmptySlots(ed, 20, [&](MechCritLocation& grid, int slot, int n) {
+    placeInEmptySlots(ed, 20, [&](LocationSlots& grid, int slot, int n) {
         grid.ChangeCrit(QStringLiteral("Heat Sink"), slot, false, false, false, true, false,
                         QStringLiteral("cHS") + QString::number(n));
     });
@@ -117,7 +117,7 @@ void BM_UpdateAllTonnages(benchmark::State& state) {
     state.counters["allocs_per_refresh"] =
         benchmark::Counter(static_cast<double>(mallocs), benchmark::Counter::kAvgIterations);
     int slotTotal = 0;
-    for (int loc = 0; loc < 8; ++loc) slotTotal += ed.CritLocation(loc).MaxSlots();
+    for (int loc = 0; loc < 8; ++loc) slotTotal += ed.Slots(loc).SlotCount();
     state.counters["slots"] = slotTotal;
     gWeapons = saved;
 }

@@ -25,8 +25,8 @@ struct EngineSample {
         // torsos below the light engine's two slots, so every change is accepted with the
         // same slots.
         for (int loc : {2, 3, 0, 5, 6, 7, 1, 4}) {
-            MechCritLocation& grid = ed.CritLocation(loc);
-            for (int slot = (loc == 1 || loc == 4) ? 2 : 0; slot < grid.MaxSlots() && placed < 40; ++slot) {
+            LocationSlots& grid = ed.Slots(loc);
+            for (int slot = (loc == 1 || loc == 4) ? 2 : 0; slot < grid.SlotCount() && placed < 40; ++slot) {
                 if (grid.TSlotActive(slot)) continue;
                 qint16 id = 0;
                 const qint16 index = qint16(1 + placed % 39);

@@ -40,8 +40,8 @@ void Mount(DesignEditor& ws, qint16 index, int loc, int slot) {
     qint16 id = 0;
     m.AddWeapon(index, false, id);
     m.AlterWeapon(id, qint16(loc), qint16(slot), true);
-    ws.CritLocation(loc).AddCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
-                                 QString::number(id));
+    ws.Slots(loc).AddCrit(gWeapons[size_t(index)].name, slot, true, false, false, true, false,
+                          QString::number(id));
 }
 
 struct Sample {
@@ -58,10 +58,10 @@ struct Sample {
         m.SetMechModel(QStringLiteral("BNC-3"));
         m.SetMechMod(2);
         for (qint16 i = 0; i < 13; ++i) m.SetHistoryData(i, QStringLiteral("History text %1").arg(i));
-        ws.CritLocation(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false,
-                                   QStringLiteral("-1"));
+        ws.Slots(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false,
+                            QStringLiteral("-1"));
         for (int s = 0; s < 3; ++s)
-            ws.CritLocation(6).AddCrit(QString(), s, false, true, true, true, false, QStringLiteral("cEng0"));
+            ws.Slots(6).AddCrit(QString(), s, false, true, true, true, false, QStringLiteral("cEng0"));
         // Ten base chassis weapons, then ten more spread over the configurations.
         const int locs[] = {0, 1, 4, 5, 6};
         for (int i = 0; i < 10; ++i) Mount(ws, qint16(1 + i), locs[i % 5], 4 + i / 5);

@@ -22,8 +22,8 @@ void MountWeapons(DesignEditor& ed, int count, qint16 firstIndex) {
     Mech& m = ed.CurrentMech();
     int placed = 0;
     for (int loc = 0; loc < 7 && placed < count; ++loc) {
-        MechCritLocation& grid = ed.CritLocation(loc);
-        for (int slot = 0; slot < grid.MaxSlots() && placed < count; ++slot) {
+        LocationSlots& grid = ed.Slots(loc);
+        for (int slot = 0; slot < grid.SlotCount() && placed < count; ++slot) {
             if (grid.TSlotActive(slot)) continue;
             qint16 id = 0;
             const qint16 index = qint16(firstIndex + placed);

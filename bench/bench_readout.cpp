@@ -49,8 +49,8 @@ struct ReadoutBenchDesign {
             w.StartCrit = qint16(i / 8);
             w.Allocated = true;
             f.Weapons.push_back(w);
-            ws.CritLocation(i % 8).ChangeCrit(gWeapons[w.WeaponDbIndex].name, i / 8, true, false, false, true,
-                                              false, QString::number(w.InstanceID));
+            ws.Slots(i % 8).ChangeCrit(gWeapons[w.WeaponDbIndex].name, i / 8, true, false, false, true, false,
+                                       QString::number(w.InstanceID));
         }
         QString text;
         while (text.size() < 2000) text += QStringLiteral("The design holds its line in every weather. ");

@@ -44,8 +44,8 @@ QByteArray Design(qint16 tonnage, int weapons, bool omni) {
         m.SetHistoryData(i, QStringLiteral("History text %1").arg(i).repeated(weapons + 1));
     int placed = 0;
     for (int loc = 0; loc < 8 && placed < weapons; ++loc) {
-        MechCritLocation& grid = ed.CritLocation(loc);
-        for (int slot = 0; slot < grid.MaxSlots() && placed < weapons; ++slot) {
+        LocationSlots& grid = ed.Slots(loc);
+        for (int slot = 0; slot < grid.SlotCount() && placed < weapons; ++slot) {
             if (grid.TSlotActive(slot)) continue;
             qint16 id = 0;
             const qint16 index = qint16(1 + placed % 39);

@@ -118,7 +118,7 @@ void BuildOmni(DesignEditor& ws) {
     qint16 id = -1;
     m.AddWeapon(1, true, id);
     m.AlterWeapon(id, 6, 0, true);
-    ws.CritLocation(6).ChangeCrit("Medium Laser", 0, true, false, false, true, false, QString::number(id));
+    ws.Slots(6).ChangeCrit("Medium Laser", 0, true, false, false, true, false, QString::number(id));
     ws.UpdateAllTonnages();
     m.LockBaseOmni();
     const QString names[] = {"Prime", "A", "B", "C", "D", "E", "F", "G"};
@@ -132,8 +132,8 @@ void BuildOmni(DesignEditor& ws) {
             const int slot = k / 2;
             m.AddWeapon(pods[(c + k) % 8], true, id);
             m.AlterWeapon(id, loc, static_cast<qint16>(slot), true);
-            ws.CritLocation(loc).ChangeCrit(gWeapons[pods[(c + k) % 8]].name, slot, true, false, false, true,
-                                            false, QString::number(id));
+            ws.Slots(loc).ChangeCrit(gWeapons[pods[(c + k) % 8]].name, slot, true, false, false, true, false,
+                                     QString::number(id));
         }
         m.SetHSCount(static_cast<qint16>(10 + c));
         ws.UpdateAllTonnages();

@@ -84,7 +84,7 @@ inline qint16 Mount(DesignWorkspace& ws, qint16 index, int loc, int slot, bool r
     qint16 id = 0;
     m.AddWeapon(index, false, id);
     m.AlterWeapon(id, qint16(loc), qint16(slot), true);
-    MechCritLocation& grid = ws.CritLocation(loc);
+    LocationSlots& grid = ws.Slots(loc);
     grid.AddCrit(NameOf(index), slot, true, false, false, true, false, QString::number(id));
     grid.SlotRearMounted(slot, rear);
     grid.SlotSpread(slot, spread);
@@ -110,10 +110,10 @@ inline QByteArray SamplePlain() {
     m.SetMechName(QStringLiteral("Plain"));
     m.SetMechModel(QStringLiteral("PLN-1"));
     for (qint16 loc = 0; loc < 11; ++loc) m.SetArmor(loc, qint16(8 + loc));
-    ws.CritLocation(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false,
-                               QStringLiteral("-1"));
-    ws.CritLocation(6).AddCrit(QString(), 0, false, true, true, true, true, QStringLiteral("cEng0"));
-    ws.CritLocation(6).SlotBaseArmored(0, true);
+    ws.Slots(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false,
+                        QStringLiteral("-1"));
+    ws.Slots(6).AddCrit(QString(), 0, false, true, true, true, true, QStringLiteral("cEng0"));
+    ws.Slots(6).SlotBaseArmored(0, true);
     Mount(ws, 1, 0, 4);
     Mount(ws, 2, 5, 3, true);
     Mount(ws, 3, 4, 2, false, true);
@@ -135,9 +135,9 @@ inline QByteArray SampleV2() {
     m.SetWalking(4);
     m.SetMechName(QStringLiteral("Sample"));
     m.SetMechMod(2);
-    ws.CritLocation(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false,
-                               QStringLiteral("-1"));
-    ws.CritLocation(6).AddCrit(QString(), 0, false, true, true, true, false, QStringLiteral("cEng0"));
+    ws.Slots(7).AddCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false,
+                        QStringLiteral("-1"));
+    ws.Slots(6).AddCrit(QString(), 0, false, true, true, true, false, QStringLiteral("cEng0"));
     Mount(ws, 1, 5, 2, true);
     m.SetHistoryData(0, QStringLiteral("Maker"));
     m.LockBaseOmni();

@@ -64,10 +64,10 @@ void ExpectSameDesign(DesignEditor& a, DesignEditor& b) {
     if (x.IsOmniMech && x.OmniBaseLocked && x.ConfigNames != y.ConfigNames)
         fuzzmech::Fail("the converted design has other configurations");
     for (int loc = 0; loc < 8; ++loc) {
-        const MechCritLocation& g = a.CritLocation(loc);
-        const MechCritLocation& h = b.CritLocation(loc);
-        if (g.MaxSlots() != h.MaxSlots()) fuzzmech::Fail("the converted design has other slot counts");
-        for (int i = 0; i < g.MaxSlots(); ++i) {
+        const LocationSlots& g = a.Slots(loc);
+        const LocationSlots& h = b.Slots(loc);
+        if (g.SlotCount() != h.SlotCount()) fuzzmech::Fail("the converted design has other slot counts");
+        for (int i = 0; i < g.SlotCount(); ++i) {
             const LocCriticalSlot* s = g.SlotAt(i);
             const LocCriticalSlot* t = h.SlotAt(i);
             if (!s || !t) fuzzmech::Fail("a slot holds nothing");

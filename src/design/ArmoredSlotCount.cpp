@@ -1,22 +1,20 @@
 #include "design/ArmoredSlotCount.h"
 
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
-#include "design/MechWindow.h"
 #include "rules/Vocabulary.h"
 
-void CountArmoredSlots(MechWindow& window, Mech& mech) {
+void CountArmoredSlots(Mech& mech) {
     int plain = 0;
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc)
-        plain += window.CritLocation(loc).CountArmoredSlots();
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+        plain += mech.Slots(loc).CountArmoredSlots();
     int forTonnage = plain;
 
     // The cockpit sits in head slot 2, or in the centre torso when it is torso-mounted.
     if (mech.CockpitType() != CockpitTorsoMounted) {
-        if (window.CritLocation(LocHead).TSlotArmored(2)) ++forTonnage;
+        if (mech.Slots(LocHead).TSlotArmored(2)) ++forTonnage;
     } else {
-        const MechCritLocation& ct = window.CritLocation(LocCenterTorso);
-        for (int i = 0; i < ct.MaxSlots(); ++i) {
+        const LocationSlots& ct = mech.Slots(LocCenterTorso);
+        for (int i = 0; i < ct.SlotCount(); ++i) {
             const LocCriticalSlot* slot = ct.SlotAt(i);
             if (slot && slot->IsArmored && slot->Text == QLatin1String("Torso-Mounted Cockpit")) ++forTonnage;
         }

@@ -3,21 +3,21 @@
 #include <stdexcept>
 
 DesignWorkspace::DesignWorkspace(MechWindow& window) : window_(window) {
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc)
-        grids_[loc] = std::make_unique<MechCritLocation>(loc, MechWindow::SlotCountOf(loc));
+    for (int loc = 0; loc < kLocationCount; ++loc)
+        grids_[loc] = std::make_unique<MechCritLocation>(loc, LocationSlots::SlotCountOf(loc));
     PlaceNewDesign();
 }
 
 DesignWorkspace::~DesignWorkspace() = default;
 
 MechCritLocation& DesignWorkspace::CritLocation(int location) {
-    if (location < 0 || location >= MechWindow::kLocationCount)
+    if (location < 0 || location >= kLocationCount)
         throw std::out_of_range("CritLocation: body location outside 0-7");
     return *grids_[location];
 }
 
 const MechCritLocation& DesignWorkspace::CritLocation(int location) const {
-    if (location < 0 || location >= MechWindow::kLocationCount)
+    if (location < 0 || location >= kLocationCount)
         throw std::out_of_range("CritLocation: body location outside 0-7");
     return *grids_[location];
 }
@@ -25,20 +25,20 @@ const MechCritLocation& DesignWorkspace::CritLocation(int location) const {
 Mech& DesignWorkspace::PlaceNewDesign() {
     auto fresh = std::make_unique<Mech>();
     fresh->SetParentWindow(&window_);
-    // The grids' captions read the new design from now on, before the old one goes.
-    for (auto& grid : grids_) grid->SetMyMech(fresh.get());
+    // The grids show the new design from now on, before the old one goes.
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        grids_[loc]->SetMyMech(fresh.get());
+        grids_[loc]->Bind(&fresh->Slots(loc));
+    }
     mech_ = std::move(fresh);
     return *mech_;
 }
 
 void DesignWorkspace::ResetGrids() {
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kLocationCount; ++loc) {
+        const int slotCount = LocationSlots::SlotCountOf(loc);
+        mech_->Slots(loc).ResetTo(slotCount);
         MechCritLocation& grid = *grids_[loc];
-        const int slotCount = MechWindow::SlotCountOf(loc);
-        while (grid.UpperBound() >= slotCount) grid.RemoveLastSlot();
-        grid.ResetAllCrits();
-        for (int slot = grid.UpperBound() + 1; slot < slotCount; ++slot)
-            grid.AddCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
         grid.SetMaxSlots(slotCount);
         grid.RefreshCrits(true);
     }

@@ -3,12 +3,37 @@
 
 #include "design/Mech.h"
 
+#include <stdexcept>
+
 #include "design/MechMath.h"
 
 MountedWeapon CurrentMountedWeapon;
 
-Mech::Mech() = default;
+Mech::Mech() {
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+        slots_[size_t(loc)] = LocationSlots(loc, LocationSlots::SlotCountOf(loc));
+}
+
 Mech::~Mech() = default;
+
+// ---- Critical slots ----
+
+LocationSlots& Mech::Slots(int location) {
+    if (location < 0 || location >= LocationSlots::kLocationCount)
+        throw std::out_of_range("Slots: body location outside 0-7");
+    return slots_[size_t(location)];
+}
+
+const LocationSlots& Mech::Slots(int location) const {
+    if (location < 0 || location >= LocationSlots::kLocationCount)
+        throw std::out_of_range("Slots: body location outside 0-7");
+    return slots_[size_t(location)];
+}
+
+void Mech::ResetSlots() {
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+        slots_[size_t(loc)].ResetTo(LocationSlots::SlotCountOf(loc));
+}
 
 // ---- Chassis ----
 

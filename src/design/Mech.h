@@ -6,8 +6,9 @@
 // totals, free tonnage and heat figures are recomputed by the owner's central refresh
 // (ReCalcAllTonnages, CalcTotalTonnage).
 //
-// The critical-slot layout is not part of the record: it lives in the eight grid models
-// of the owning window, which the design reaches only through ParentWindow().
+// The design owns its critical slots: the slot records of the eight body locations with
+// their searches, counts and bulk edits (Slots). A window that shows the design draws its
+// grids from them; the design needs no window to be read, switched, written or printed.
 //
 // Failures that the calculations do not handle themselves (an index outside a fixed
 // array, a weapon index outside the database, a 16-bit overflow, a division by zero)
@@ -18,10 +19,12 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "design/LocationSlots.h"
 #include "design/MechFields.h"
 
 class MechWindow;
@@ -58,6 +61,14 @@ public:
     void SetParentWindow(MechWindow* window) { parentWindow_ = window; }
     const std::shared_ptr<BVDataStore>& BVData() const { return bvData_; }
     void SetBVData(std::shared_ptr<BVDataStore> store) { bvData_ = std::move(store); }
+
+    // ---- Critical slots ----
+    // The slots of a body location 0-7 (std::out_of_range outside). A new design has every
+    // location at its full slot count, every slot empty.
+    LocationSlots& Slots(int location);
+    const LocationSlots& Slots(int location) const;
+    // Every location back to its full slot count, every slot empty.
+    void ResetSlots();
 
     // Raw stored values, for the mech file reader and writer and the configuration store.
     // Writing through them runs no recalculation.
@@ -282,7 +293,7 @@ public:
     qint16 MaxHeat();
     qint16 WeaponHeat() const { return f_.WeaponHeat; }
     qint16 GetOmniWeaponHeat(qint16 configId) const;
-    // Heat sinks placed in destroyed locations (asks the owning window's grids).
+    // Heat sinks placed in destroyed locations.
     qint16 HSDestroyed() const;
 
     // ---- OmniMech state (read accessors; the configuration operations come later) ----
@@ -326,8 +337,8 @@ public:
     void CalcTotalCost();
 
     // ---- OmniMech configurations (design/MechOmni*.cpp) ----
-    // Locks the base chassis from the design and the owning window's grids; false (and
-    // nothing changed) without a ParentWindow.
+    // Locks the base chassis from the design and its slots (locking every active slot but
+    // structure and armor in the stored base layout); true.
     bool LockBaseOmni();
     void SetInitialOmniConfig(const QString& name);
     // Appends a configuration built from the locked base chassis; false (nothing changed)
@@ -336,8 +347,9 @@ public:
     // Removes the configuration of exactly that name; false when there is none.
     bool DeleteOmniConfig(const QString& name);
     // Makes the named configuration live, after storing the live one when store is set.
-    // False, with nothing changed, for a name the design does not have (or without a
-    // ParentWindow) and when the store of the live configuration fails.
+    // False, with nothing changed, for a name the design does not have and when the store of
+    // the live configuration fails. A window that shows the design is shown the switched
+    // values (MechWindow::ShowOmniControlValues); a design without one switches on its own.
     bool ChangeOmniConfig(const QString& name, bool store);
     // Stores the live configuration under CurrentConfig; a failure is reported (shown and
     // logged) and answered false, so that a save can stop.
@@ -359,32 +371,33 @@ public:
     // final separator) for a design never read or written.
     QString SaveFilePath() const;
     // Writes the design as a version-2 mech file through a temporary file renamed over
-    // path; slots come from the owning window's grids. SaveFilename becomes path only after
+    // path, with the design's slots. SaveFilename becomes path only after
     // success; a failure leaves any old file as it was and shows "Save Error" (a target that
     // is read-only or whose folder is missing) or the error report, unless quiet.
     bool SaveMech(const QString& path, bool quiet);
     // Reads a mech file (version 2, or 1 through TOpenMechV1) into this newly created
     // design. A damaged file is refused and leaves the design unused. Quiet: nothing is
-    // shown, no slot is laid, and every message goes into errorText.
+    // shown, the slots of a version-2 file are not laid, and every message goes into
+    // errorText.
     bool TOpenMech(const QString& path, bool quiet, QString& errorText);
     // The header test and the version number of a mech file.
     bool TOpenMechForVersion(const QString& path, qint16& version);
-    // The version-1 reader; lays its slots into the owning window whenever there is one.
+    // The version-1 reader; lays its slots into the design, quiet or not.
     bool TOpenMechV1(const QString& path, bool quiet, QString& errorText);
     // Takes a history file's texts and weapon manufacturers over into the design.
     bool ImportHistory(const QString& path, bool quiet);
 
     // ---- Game-server text export (files/MechMux*.cpp) ----
-    // Writes the game-server template text of the design, reading the slot layout from the
-    // owning window's grids. Written through a temporary file: a failure is reported
+    // Writes the game-server template text of the design with its slot layout. Written
+    // through a temporary file: a failure is reported
     // (shown and logged), leaves an existing file as it was and gives false.
     bool SaveMUXFile(const QString& path);
     // The text SaveMUXFile writes (Windows-1252, CR LF lines). Throws on a failure.
     QByteArray MUXFileText() const;
 
     // ---- Record sheets (print/MechPrint*.cpp) ----
-    // Draws the one-page record sheet on settings.target, reading the slots from the owning
-    // window's grids. With toPrinter the document is ended. False when the page was not
+    // Draws the one-page record sheet on settings.target, with the design's slots. With
+    // toPrinter the document is ended. False when the page was not
     // drawn (a failure, reported under "PrintMech", and the document killed).
     bool PrintMech(PrintJobSettings settings);
     // Draws the reduced quick record sheet on the target (a preview page).
@@ -392,8 +405,8 @@ public:
     // The same with the pilot and console texts of the settings, printed unchanged (the
     // adjustment flag, the sheet style and the target of the settings play no part).
     bool PrintPreviewMech(const PrintJobSettings& pilots, DrawingSurface& target);
-    // The first body location (0-7) whose grid holds the targeting computer, or -1 when no
-    // grid holds it.
+    // The first body location (0-7) whose slots hold the targeting computer, or -1 when none
+    // does.
     qint16 FindTC() const;
 
 private:
@@ -466,7 +479,8 @@ private:
     // The critical hit table: placed at the foot of the page; hands back its frame's top
     // and bottom (left as they were after a failure).
     void PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBottom, qint32 battleValue,
-                    qint32 adjustedBV, bool showAdjusted, DrawingSurface& target);
+                    qint32 adjustedBV, bool showAdjusted, const std::array<QString, 8>& titles,
+                    DrawingSurface& target);
     static void AddCritLineEntry(std::vector<CritLineEntry>& list, bool header, bool italic, bool destroyed,
                                  const QString& text, const QString& itemId);
     // The CASE mark of a location: 0 none, 1 CASE, 2 CASE II.
@@ -487,6 +501,7 @@ private:
     friend struct MechPrintTestAccess;
 
     MechFields f_;
+    std::array<LocationSlots, LocationSlots::kLocationCount> slots_;
     MechWindow* parentWindow_ = nullptr;
     std::shared_ptr<BVDataStore> bvData_;
 };

@@ -1,22 +1,16 @@
 #pragma once
-// The critical-slot grid of one body location, without any widget: the slot array, the
-// slot count, every single-slot access, the item searches and counts, the bulk edits, and
-// a change notification that a grid widget connects to in order to repaint.
+// The critical-slot grid of one body location: the look of one location's slots, without
+// any widget. The slots themselves belong to the design (LocationSlots, owned by Mech); the
+// grid is bound to them, draws from them and follows their changes (its labels, brackets
+// and label count), and keeps everything a widget needs to draw it, so that the whole look
+// and behaviour is testable without one: one painted label per slot (colours, italics,
+// caption, tooltip, highlight), the twelve slot colours, the item brackets, the column
+// layout in twips, the hit test, and the grid's stored properties. A widget draws these
+// and forwards the user's actions; it measures fonts through the label-height hook.
 //
 // Failures (an index outside the slot array, an array entry that holds no slot yet) are
 // shown through Services() as the grid's error message and the operation returns its
-// neutral result, leaving the grid as it was at the failing step. The few operations that
-// have no handler of their own (GetComponentStartCrit, GetComponentCritSize,
-// GetItemTypeCritCount, LockAllActiveSlots) throw CritGridError to their caller instead.
-//
-// "Nothing found": every search that can find nothing returns std::optional<int>; an empty
-// optional means nothing was found and can never be taken for slot 0.
-//
-// Beside the slots the grid keeps everything a widget needs to draw it, so that the whole
-// look and behaviour is testable without one: one painted label per slot (colours,
-// italics, caption, tooltip, highlight), the twelve slot colours, the item brackets, the
-// column layout in twips, the hit test, and the grid's stored properties. A widget draws
-// these and forwards the user's actions; it measures fonts through the label-height hook.
+// neutral result.
 
 #include <QString>
 #include <QStringList>
@@ -27,25 +21,9 @@
 #include <vector>
 
 #include "design/CritLocationProperties.h"
-#include "design/LocCriticalSlot.h"
+#include "design/LocationSlots.h"
 
 class Mech;
-
-// A failure inside a grid operation: the error number and description shown in the
-// grid's error message.
-class CritGridError : public std::runtime_error {
-public:
-    CritGridError(int number, const QString& description);
-    int number() const { return number_; }
-    QString description() const { return description_; }
-
-    static CritGridError SubscriptOutOfRange();  // 9: index outside the slot array
-    static CritGridError NoSlot();               // 91: array entry that holds no slot
-
-private:
-    int number_;
-    QString description_;
-};
 
 // What a change notification reports.
 enum class CritGridEvent {
@@ -91,7 +69,7 @@ struct TwipRect {
     bool operator==(const TwipRect&) const = default;
 };
 
-class MechCritLocation {
+class MechCritLocation : private SlotObserver {
 public:
     using ChangeHandler = std::function<void(CritGridEvent event, int index)>;
     // Height in twips of a label showing one line in the font (title: the whole label;
@@ -109,102 +87,33 @@ public:
     static constexpr int kBracketLeft = 30;
     static constexpr int kSlotBorder = 30;  // the slot label's border, above and below the text
 
-    // A new grid: one array entry that holds no slot yet, MaxSlots 1, location 0.
+    // A new grid: bound to no slots, one label, MaxSlots 1, location 0.
     MechCritLocation();
-    // A grid of `slotCount` empty slots ("Roll Again", "-1", no flags) for `location`.
-    MechCritLocation(int location, int slotCount);
-    // A grid is not copied: its change handler belongs to the widget that shows it.
+    // A grid of `labelCount` labels for `location`, bound to no slots yet.
+    MechCritLocation(int location, int labelCount);
+    // A grid is not copied or moved: its slots tell it of their changes by its address,
+    // and its change handler belongs to the widget that shows it.
     MechCritLocation(const MechCritLocation&) = delete;
     MechCritLocation& operator=(const MechCritLocation&) = delete;
-    MechCritLocation(MechCritLocation&&) = default;
-    MechCritLocation& operator=(MechCritLocation&&) = default;
+    ~MechCritLocation() override;
 
-    // ---- binding and slot count ----
+    // ---- the slots shown ----
+    // The design's slots of the location the grid shows (nullptr: none). The grid is told
+    // of their every change from now on; when their count differs from MaxSlots, MaxSlots
+    // follows it.
+    void Bind(const LocationSlots* shown);
+    const LocationSlots* Slots() const { return slots_; }
+
+    // ---- slot count ----
     int MaxSlots() const { return maxSlots_; }
     // Stores the slot count (values below 1 are stored as 1) and removes or builds labels to
-    // match; the slot array is untouched.
+    // match; the slots are untouched.
     void SetMaxSlots(int n);
     int MyLoc() const { return myLoc_; }
     void SetMyLoc(int location) { myLoc_ = location; }
-    // Upper bound of the slot array (entries 0..UpperBound).
-    int UpperBound() const { return static_cast<int>(slots_.size()) - 1; }
-    // The slot at index, or nullptr when the index is outside the array or holds no slot.
-    const LocCriticalSlot* SlotAt(int index) const;
-
-    // ---- slot records and slot access ----
-    bool AddCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked, bool isActive,
-                 bool isArmored, const QString& itemID);
-    bool ChangeCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
-                    bool isActive, bool isArmored, const QString& itemID);
-    // Every field of the slot through the references, in this order; on failure the
-    // references keep their values and false is returned.
-    bool GetCritData(int index, QString& text, bool& isWeapon, bool& isSpecial, bool& isLocked,
-                     bool& isActive, bool& isArmored, bool& isRearMounted, bool& isSpread,
-                     bool& isTurretMounted, bool& isBaseArmored, QString& itemID) const;
-    void SetSlotText(int index, const QString& text);
     // The caption last shown for the slot (made current by RefreshCrits / RefreshCrit),
     // without its leading and trailing blanks.
     QString SlotText(int index) const;
-    QString SlotItemID(int index) const;
-    QString SlotBaseItemID(int index) const;
-    void RemoveLastSlot();
-    void ResetAllCrits();
-
-    bool TSlotLocked(int index) const;
-    bool TSlotArmored(int index) const;
-    bool TSlotBaseArmored(int index) const;
-    bool TSlotSpread(int index) const;
-    bool TSlotTurretMounted(int index) const;
-    bool TSlotActive(int index) const;
-    bool TSlotSpecial(int index) const;
-    bool TSlotWeapon(int index) const;
-
-    void SlotLocked(int index, bool value);
-    void SlotArmored(int index, bool value);
-    void SlotBaseArmored(int index, bool value);
-    void SlotSpread(int index, bool value);
-    void SlotTurretMounted(int index, bool value);
-    void SlotActive(int index, bool value);
-    void SlotRearMounted(int index, bool value);
-
-    // ---- item searches and counts ----
-    // First slot whose ItemID is id (exact).
-    std::optional<int> GetComponentStartCrit(const QString& id) const;
-    int GetComponentCritSize(const QString& id) const;
-    // Slots whose base id equals id with its trailing digits removed.
-    int GetItemTypeCritCount(const QString& id) const;
-    // 0 = cannot move (empty, fixed part, centre-torso engine/gyro), 1 = locked item,
-    // 2 = movable; 0 after a reported failure.
-    int GetMoveState(int index) const;
-    int CountArmoredSlots() const;
-    int CountUnlockedSlots() const;
-    std::optional<int> FindFirstUnlocked() const;
-    std::optional<int> FindLastUnlocked() const;
-    // The instance number a new item of that base id gets.
-    int GetLowestPossibleIndex(const QString& baseId) const;
-    bool ItemExists(const QString& baseId) const;
-    bool UnlockedItemExists(const QString& baseId) const;
-    // First slot whose base id is baseId; itemID receives its full id (untouched when
-    // nothing is found).
-    std::optional<int> FindFirstItem(const QString& baseId, QString& itemID) const;
-    std::optional<int> FindFirstUnlockedItem(const QString& baseId, QString& itemID) const;
-    // The last slot whose base id is baseId, minus size - 1: the first slot of the last
-    // instance of an item of `size` slots. The found value can be negative when the
-    // last match lies closer to slot 0 than size - 1.
-    std::optional<int> FindLastItem(const QString& baseId, int size, QString& itemID) const;
-    std::optional<int> FindLastUnlockedItem(const QString& baseId, int size, QString& itemID) const;
-    // Instances of an item of `size` slots (size 1 or more; smaller sizes count as 1).
-    int SearchInstances(const QString& baseId, int size) const;
-
-    // ---- bulk edits ----
-    void Compact();
-    void LockAllActiveSlots();
-    void RemoveSpecial(const QString& baseId);
-    void RemoveWeapon(const QString& id);
-    void RearMountWeapon(const QString& id, bool value);
-    void TurretMountWeapon(const QString& id, bool value);
-    void ArmorComponent(const QString& id, bool value);
-    void UnArmorAllSlots();
 
     // ---- painting ----
     // When refreshing is on: paints every slot's label, clears the changed mark and
@@ -218,8 +127,6 @@ public:
     bool RefreshEnabled() const { return refreshOn_; }
     // When refreshing is on and the entry holds a slot: sets only its caption and tooltip.
     void UpdateCaption(int index);
-    // Every slot of that base id gets the text and is painted at once.
-    void RefreshText(const QString& baseId, const QString& text);
     // The label gets the highlight colours (an index beyond the labels does nothing).
     void HiliteSlot(int index);
     // HiliteSlot for every slot whose ItemID is id.
@@ -246,9 +153,8 @@ public:
     // removes the listener again.
     int AddChangeListener(ChangeHandler listener);
     void RemoveChangeListener(int id);
-    // The caption a slot shows: a blank, its Text, " (R)", " (T)" and, for a partly filled
-    // ammunition bin of the bound design under fractional accounting, its shots.
-    QString BuildCaption(const LocCriticalSlot& slot) const;
+    // The caption a slot shows (SlotCaption with the design the grid reads its captions from).
+    QString BuildCaption(const LocCriticalSlot& slot) const { return SlotCaption(slot, myMech_); }
     // The painted labels (one per slot label of the column).
     int LabelCount() const { return static_cast<int>(labels_.size()); }
     const CritSlotLabel* Label(int index) const;
@@ -346,16 +252,23 @@ public:
     void ReadProperties(const PropertyBag& bag, const CritFont& ambientFont);
 
     // The grid's error message text for a failure in the named operation.
-    static QString ErrorText(int number, const QString& description, const QString& function);
+    static QString ErrorText(int number, const QString& description, const QString& function) {
+        return CritGridErrorText(number, description, function);
+    }
 
 private:
-    LocCriticalSlot& slotOrThrow(int index);
+    // The slot observer: what a change of the bound slots does to the look.
+    void SlotsChanged(SlotChange change, int index) override;
+    void SlotsGone() override { slots_ = nullptr; }
+    // The bound slot at index (nullptr outside the slots or for an entry without a slot).
+    const LocCriticalSlot* slotAt(int index) const { return slots_ ? slots_->SlotAt(index) : nullptr; }
+    int upperBound() const { return slots_ ? slots_->UpperBound() : -1; }
     const LocCriticalSlot& slotOrThrow(int index) const;
-    LocCriticalSlot& slotOrNew(int index);  // creates the slot in an entry that holds none
-    LocCriticalSlot peek(int index) const;  // a new slot for an entry that holds none
+    // Whether the slot at index is locked (an entry without a slot is not); throws for an
+    // index outside the slots.
+    bool slotLockedOrThrow(int index) const;
     void checkIndex(int index) const;
     void report(const CritGridError& error, const QString& function) const;
-    void markChanged() { changed_ = true; }
     void notify(CritGridEvent event, int index) const;
     void propertyChanged(const char* name) const;
     enum ColorRole { kNormal, kLocked, kLocLocked, kArmored, kHilited, kInactive, kRoleCount };
@@ -366,19 +279,9 @@ private:
     void paintLabel(const LocCriticalSlot& slot);
     void setCaption(int label, const QString& caption);
     void showNormalColors(int label);
-    QString shotsSuffix(const LocCriticalSlot& slot) const;
     void relayoutTitle();
-    void writeSlot(int index, LocCriticalSlot slot);
-    void setFlag(int index, bool LocCriticalSlot::*flag, bool value, const char* function, bool marksChanged);
-    bool readFlag(int index, bool LocCriticalSlot::*flag, const char* function) const;
-    std::optional<int> findFirst(const QString& baseId, bool unlockedOnly, QString& itemID,
-                                 const char* function) const;
-    std::optional<int> findLast(const QString& baseId, bool unlockedOnly, int size, QString& itemID,
-                                const char* function) const;
-    void setFlagWhereId(const QString& id, bool LocCriticalSlot::*flag, bool value, const char* function);
-    void emptySlotsWhere(const std::function<bool(const LocCriticalSlot&)>& match, const char* function);
 
-    std::vector<std::optional<LocCriticalSlot>> slots_;
+    const LocationSlots* slots_ = nullptr;
     std::vector<CritSlotLabel> labels_;  // the painted labels, one per slot label
     std::vector<CritBracket> brackets_;
     int maxSlots_ = 1;

@@ -86,7 +86,7 @@ bool MechCritLocation::HitSlot(int hit) {
         for (int i = 0; i < LabelCount(); ++i) {
             if (i != hit) {
                 showNormalColors(i);
-            } else if (!peek(i).IsLocked) {
+            } else if (!slotLockedOrThrow(i)) {
                 CritSlotLabel& l = labels_[static_cast<size_t>(i)];
                 l.backColor = colors_[kHilited];
                 l.foreColor = fcolors_[kHilited];

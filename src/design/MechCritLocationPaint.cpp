@@ -3,13 +3,9 @@
 
 #include <cmath>
 
-#include "design/Mech.h"
 #include "design/MechCritLocation.h"
-#include "rules/WeaponDatabase.h"
 
 namespace {
-
-constexpr qint16 kAmmunitionType = 4;
 
 // The base id of an item id compared with a code without building it: trailing digits
 // are cut off unless the whole id is a number.
@@ -64,35 +60,6 @@ qint32 MechCritLocation::GetCorrectFColor(int index) const {
 
 // ---- captions --------------------------------------------------------------------------
 
-QString MechCritLocation::shotsSuffix(const LocCriticalSlot& slot) const {
-    // The weapon is read from the bound design's list by its instance number and its
-    // database record by reference: neither hand-over record is touched, so a repaint in
-    // the middle of a command cannot change what the command has read.
-    if (!myMech_ || !myMech_->FractionalAccounting()) return QString();
-    bool ok = false;
-    const int id = slot.ItemID.toInt(&ok);
-    if (!ok) return QString();
-    for (const MountedWeapon& w : myMech_->Weapons()) {
-        if (w.IsFree() || w.InstanceID != id) continue;
-        const WeaponRecord* record = gFindWeaponRecord(w.WeaponDbIndex);
-        if (!record || record->type != kAmmunitionType || w.AmmoShots == record->shotsperton)
-            return QString();
-        return QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
-    }
-    return QString();
-}
-
-QString MechCritLocation::BuildCaption(const LocCriticalSlot& slot) const {
-    QString caption;
-    caption.reserve(slot.Text.size() + 16);  // room for the suffixes: one allocation
-    caption += QLatin1Char(' ');
-    caption += slot.Text;
-    if (slot.IsRearMounted) caption += QLatin1String(" (R)");
-    if (slot.IsTurretMounted) caption += QLatin1String(" (T)");
-    if (slot.IsWeapon) caption += shotsSuffix(slot);
-    return caption;
-}
-
 void MechCritLocation::setCaption(int label, const QString& caption) {
     CritSlotLabel& l = labels_[static_cast<size_t>(label)];
     l.toolTip = caption;
@@ -128,8 +95,8 @@ void MechCritLocation::RefreshCrits(bool redrawBrackets) {
     changed_ = false;
     if (!refreshOn_) return;
     try {
-        for (int i = 0; i <= UpperBound(); ++i)
-            if (slots_[i]) paintLabel(*slots_[i]);
+        for (int i = 0; i <= upperBound(); ++i)
+            if (const LocCriticalSlot* slot = slotAt(i)) paintLabel(*slot);
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("RefreshCrits"));
         notify(CritGridEvent::SlotsRefreshed, -1);
@@ -146,8 +113,9 @@ void MechCritLocation::RefreshCrit(int index) {
     if (!refreshOn_) return;
     try {
         checkIndex(index);
-        if (!slots_[index]) return;
-        paintLabel(*slots_[index]);
+        const LocCriticalSlot* slot = slotAt(index);
+        if (!slot) return;
+        paintLabel(*slot);
     } catch (const CritGridError& e) {
         report(e, QStringLiteral("RefreshCrit"));
         return;
@@ -159,8 +127,9 @@ void MechCritLocation::UpdateCaption(int index) {
     if (!refreshOn_) return;
     try {
         checkIndex(index);
-        if (!slots_[index]) return;
-        const LocCriticalSlot& slot = *slots_[index];
+        const LocCriticalSlot* found = slotAt(index);
+        if (!found) return;
+        const LocCriticalSlot& slot = *found;
         if (slot.Index < 0 || slot.Index >= LabelCount()) throw CritGridError::SubscriptOutOfRange();
         setCaption(slot.Index, BuildCaption(slot));
     } catch (const CritGridError& e) {
@@ -168,20 +137,6 @@ void MechCritLocation::UpdateCaption(int index) {
         return;
     }
     notify(CritGridEvent::LabelChanged, index);
-}
-
-void MechCritLocation::RefreshText(const QString& baseId, const QString& text) {
-    try {
-        for (int i = 0; i <= UpperBound(); ++i) {
-            LocCriticalSlot& slot = slotOrThrow(i);
-            if (slot.BaseItemID() != baseId) continue;
-            slot.Text = text;
-            markChanged();
-            RefreshCrit(i);
-        }
-    } catch (const CritGridError& e) {
-        report(e, QStringLiteral("RefreshText"));
-    }
 }
 
 void MechCritLocation::HiliteSlot(int index) {
@@ -199,7 +154,7 @@ void MechCritLocation::HiliteSlot(int index) {
 
 void MechCritLocation::HiliteWeapon(const QString& id) {
     try {
-        for (int i = 0; i <= UpperBound(); ++i) {
+        for (int i = 0; i <= upperBound(); ++i) {
             const LocCriticalSlot& slot = slotOrThrow(i);
             if (slot.ItemID == id) HiliteSlot(slot.Index);
         }
@@ -242,18 +197,17 @@ void MechCritLocation::DrawItemBrackets() {
             std::nearbyint(static_cast<float>(r.top) + static_cast<float>(r.height) / 2.0f));
     };
     int i = 0;
-    while (i <= UpperBound() && slots_[i]) {
-        const LocCriticalSlot& first = *slots_[i];
+    while (i <= upperBound() && slotAt(i)) {
+        const LocCriticalSlot& first = *slotAt(i);
         if (!first.IsActive || first.ItemID == kNoItemID || !TBracketItem(first.ItemID)) {
             ++i;
             continue;
         }
         int last = i;
-        while (last + 1 <= UpperBound() && slots_[last + 1] && slots_[last + 1]->IsActive &&
-               slots_[last + 1]->ItemID == first.ItemID)
-            ++last;
+        const LocCriticalSlot* next = nullptr;
+        while ((next = slotAt(last + 1)) && next->IsActive && next->ItemID == first.ItemID) ++last;
         if (last > i) brackets_.push_back(CritBracket{i, last, middle(i), middle(last)});
-        if (last == UpperBound()) break;
+        if (last == upperBound()) break;
         i = last + 1;
     }
 }

@@ -4,9 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Settings.h"
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
 #include "design/MechMath.h"
-#include "design/MechWindow.h"
 #include "rules/ConstructionTables.h"
 #include "rules/WeaponDatabase.h"
 
@@ -106,9 +104,8 @@ qint16 Mech::HSDestroyed() const {
     long long n = 0;
     for (int loc = 0; loc < kBodyLocationCount; ++loc) {
         if (!f_.Destroyed[loc]) continue;
-        if (!parentWindow_) throw std::logic_error("The design has no window holding its critical slots");
         const qint16 size = gGetHeatSinkCrits(f_.HSType, f_.TechBase);
-        n += parentWindow_->CritLocation(loc).SearchInstances(QStringLiteral("cHS"), size);
+        n += Slots(loc).SearchInstances(QStringLiteral("cHS"), size);
     }
     return ToInt16(n);
 }

@@ -2,12 +2,9 @@
 // deleting configurations, and the lookups of the live configuration.
 
 #include "common/TextHelpers.h"
-#include "design/Mech.h"
-
 #include "common/Win1252.h"
+#include "design/Mech.h"
 #include "design/OmniConfigName.h"
-#include "design/MechCritLocation.h"
-#include "design/MechWindow.h"
 
 namespace {
 
@@ -48,19 +45,16 @@ std::optional<qint16> Mech::LiveOmniConfigID() const {
 }
 
 bool Mech::LockBaseOmni() {
-    MechWindow* window = ParentWindow();
-    if (!window) return false;
-
     f_.OmniBaseLocked = true;
     if (!f_.OmniBaseSlots) f_.OmniBaseSlots = std::make_shared<OmniCritLocationStorage>();
     f_.OmniBaseSlots->ConfigName = kBaseConfigName;
 
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-        MechCritLocation& grid = window->CritLocation(loc);
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        LocationSlots& grid = Slots(loc);
         auto location = std::make_shared<CriticalLocation>();
         location->ConfigName = kBaseConfigName;
-        location->SetSlots(grid.MaxSlots() - 1);
-        for (int j = 0; j < grid.MaxSlots(); ++j) {
+        location->SetSlots(grid.SlotCount() - 1);
+        for (int j = 0; j < grid.SlotCount(); ++j) {
             grid.SlotBaseArmored(j, grid.TSlotArmored(j));
             auto slot = std::make_shared<CriticalSlot>();
             slot->Index = static_cast<qint16>(j);

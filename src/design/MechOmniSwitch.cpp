@@ -1,6 +1,6 @@
 // Storing the live OmniMech configuration and switching to another one: the design's
-// values, weapon list, history, CASE and actuators and the eight grids of the owning
-// window move between the live design and the configuration's storage objects.
+// values, weapon list, history, CASE, actuators and slots move between the live design and
+// the configuration's storage objects.
 
 #include <exception>
 
@@ -8,7 +8,6 @@
 #include "common/Log.h"
 #include "design/ArmoredSlotCount.h"
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
 #include "design/MechErrors.h"
 #include "design/MechWindow.h"
 
@@ -26,9 +25,8 @@ bool Mech::HasStoredConfig(const QString& name) const {
 }
 
 bool Mech::SaveCurrentConfig() {
-    MechWindow* window = ParentWindow();
     const std::optional<qint16> found = FindOmniConfig(f_.CurrentConfig);
-    if (!window || !found || !HasStoredConfig(f_.CurrentConfig)) {
+    if (!found || !HasStoredConfig(f_.CurrentConfig)) {
         ReportStoreFailure(
             QStringLiteral("The configuration \"%1\" is not stored in this design.").arg(f_.CurrentConfig));
         return false;
@@ -71,12 +69,12 @@ bool Mech::SaveCurrentConfig() {
             if (!entry.IsFree()) weapons->Add(StoredWeaponOf(entry));
 
         auto layout = std::make_shared<OmniCritLocationStorage>();
-        for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-            MechCritLocation& grid = window->CritLocation(loc);
+        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+            const LocationSlots& grid = Slots(loc);
             auto location = std::make_shared<CriticalLocation>();
             location->ConfigName = name;
-            location->SetSlots(grid.MaxSlots() - 1);
-            for (int j = 0; j < grid.MaxSlots(); ++j) {
+            location->SetSlots(grid.SlotCount() - 1);
+            for (int j = 0; j < grid.SlotCount(); ++j) {
                 auto slot = std::make_shared<CriticalSlot>();
                 slot->Index = static_cast<qint16>(j);
                 grid.GetCritData(j, slot->Text, slot->IsWeapon, slot->IsSpecial, slot->IsLocked,
@@ -102,9 +100,8 @@ bool Mech::SaveCurrentConfig() {
 }
 
 bool Mech::ChangeOmniConfig(const QString& name, bool store) {
-    MechWindow* window = ParentWindow();
     const std::optional<qint16> found = FindOmniConfig(name);
-    if (!window || !found) return false;
+    if (!found) return false;
     // The live configuration takes the stored spelling of its name, so that every lookup
     // (exact or not) finds it.
     const QString storedName = f_.ConfigNames[static_cast<size_t>(*found)];
@@ -161,7 +158,7 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
     controls.artemisSRM = f_.ArtemisSRM;
     controls.laActuators = f_.LAActuators;
     controls.raActuators = f_.RAActuators;
-    window->ShowOmniControlValues(controls);
+    if (MechWindow* window = ParentWindow()) window->ShowOmniControlValues(controls);
 
     // The weapon list comes back in stored order, without free entries.
     const std::shared_ptr<OmniWeaponStorage> weapons = f_.ConfigWeapons.Get(storedName);
@@ -192,12 +189,12 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
         f_.Weapons.push_back(std::move(entry));
     }
 
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) window->CritLocation(loc).ResetAllCrits();
+    for (LocationSlots& grid : slots_) grid.ResetAllCrits();
     const std::shared_ptr<OmniCritLocationStorage> layout = f_.ConfigSlots.Get(storedName);
     for (int i = 0; i < OmniCritLocationStorage::kLocations; ++i) {
         const std::shared_ptr<CriticalLocation> location = layout->GetLoc(i);
         if (!location || !location->IsSized()) continue;
-        MechCritLocation& grid = window->CritLocation(location->LocationIndex);
+        LocationSlots& grid = Slots(location->LocationIndex);
         for (int j = 0; j <= location->Slots(); ++j) {
             const std::shared_ptr<CriticalSlot> slot = location->GetSlot(j);
             if (!slot) continue;
@@ -209,7 +206,7 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
             grid.SlotRearMounted(j, slot->IsRearMounted);
             grid.SlotTurretMounted(j, slot->IsTurretMounted);
         }
-        grid.RefreshCrits();
+        grid.LayingDone();
     }
 
     CalcWeaponTonnage();
@@ -219,19 +216,17 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
 }
 
 bool Mech::RecalcAllOmniConfigs() {
-    MechWindow* window = ParentWindow();
-    if (!window) return false;
     const QString remembered = f_.CurrentConfig;
     const qint16 count = OmniConfigCount();
     // A switch recalculates only the weapons; Battle Value and cost read every tonnage, and
     // those of a file as read are its stored figures (or whatever the control refresh that
     // preceded happened to recalculate). Each configuration is therefore valued from
     // tonnages calculated afresh, as the central refresh after a switch would give them.
-    const auto valueShown = [this, window] {
+    const auto valueShown = [this] {
         ReCalcAllTonnages();
         CalcTotalTonnage();
         // Battle Value and cost read the armored layout of the configuration now shown.
-        CountArmoredSlots(*window, *this);
+        CountArmoredSlots(*this);
     };
     for (qint16 i = 0; i < count; ++i) {
         if (!ChangeOmniConfig(GetOmniConfigName(i), true)) return false;

@@ -1,16 +1,14 @@
 #pragma once
-// The services a design (Mech) calls back on the window that owns it: the eight
-// critical-slot grids that hold its slot layout, the busy flag that holds the window's
-// control handlers back, the controls that an OmniMech configuration switch sets, and the
-// central tonnage refresh. The design editor is the one implementation: the main window
-// shows it, batch work and tests use it without any widget.
+// The services a design (Mech) may call back on the window that shows it: the busy flag
+// that holds the window's control handlers back, the controls that an OmniMech
+// configuration switch sets, and the central tonnage refresh. They are optional: a design
+// without a window reads, switches, writes and prints on its own. The design editor is the
+// one implementation.
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <stdexcept>
-
-class MechCritLocation;
 
 // The values of the controls that switching an OmniMech configuration shows.
 struct OmniControlValues {
@@ -31,17 +29,7 @@ struct OmniControlValues {
 
 class MechWindow {
 public:
-    static constexpr int kLocationCount = 8;
-    // The slot count of each body location's grid: 6 for the head and the legs, 12 for the
-    // arms and torsos.
-    static int SlotCountOf(int location) { return location == 2 || location == 3 || location == 7 ? 6 : 12; }
-
     virtual ~MechWindow() = default;
-
-    // The grid of a body location (0 left arm, 1 left torso, 2 left leg, 3 right leg,
-    // 4 right torso, 5 right arm, 6 centre torso, 7 head). An index outside 0-7 throws
-    // std::out_of_range, which passes to the caller's error handling.
-    virtual MechCritLocation& CritLocation(int index) = 0;
 
     // While true, the window's design-control handlers return without touching the design.
     virtual bool IsBusy() const = 0;

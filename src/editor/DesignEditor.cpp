@@ -40,7 +40,8 @@ DesignEditor::DesignEditor(QObject* parent)
         ResetControls();
     }
     // The grids carry the pane's titles from the start (the record sheet reads them there).
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) CritLocation(loc).SetTitle(crits.titles[loc]);
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+        CritLocation(loc).SetTitle(crits.titles[loc]);
     isSaved_ = true;
 }
 
@@ -129,8 +130,9 @@ void DesignEditor::LoadNewDesign() {
         ResetControls();
         ResetLocationMechs();
         UpdateCritColors(false);
-        SetupCritDiagram();
+        // The new design takes the default layout: the slots are the design's own.
         PlaceNewMech();
+        SetupCritDiagram();
         SetNewDesignDefaults();
         ResetLocationMechs();
         // The new design's weight class and the choices and option boxes of its tech base

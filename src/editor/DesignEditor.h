@@ -96,8 +96,6 @@ public:
     quint32 SavedColor() const;
 
     // ---- window services of the design ----
-    MechCritLocation& CritLocation(int index) override { return DesignWorkspace::CritLocation(index); }
-    using DesignWorkspace::CritLocation;
     void ShowOmniControlValues(const OmniControlValues& values) override;
     // The central refresh of an accepted design change (with the component tonnages
     // recomputed).

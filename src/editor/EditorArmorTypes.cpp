@@ -43,9 +43,9 @@ void DesignEditor::cmboArmorType_Click() {
         // Two slots in each arm, side torso and leg: each slot counts once, whether it is
         // unlocked or holds armor that the change takes away.
         for (int loc = 0; loc <= 5; ++loc) {
-            const MechCritLocation& grid = CritLocation(loc);
+            const LocationSlots& grid = Slots(loc);
             int room = 0;
-            for (int i = 0; i < grid.MaxSlots(); ++i)
+            for (int i = 0; i < grid.SlotCount(); ++i)
                 if (!grid.TSlotLocked(i) || LocCriticalSlot::BaseItemIDOf(grid.SlotItemID(i)) == kArm) ++room;
             if (room < 2) {
                 refuse(QStringLiteral(
@@ -99,7 +99,7 @@ void DesignEditor::cmboISType_Click() {
 }
 
 void DesignEditor::writeFixedArmorSlots(int location, int count, const QString& text) {
-    MechCritLocation& grid = CritLocation(location);
+    LocationSlots& grid = Slots(location);
     for (int n = 0; n < count; ++n) {
         const std::optional<int> slot = grid.FindLastUnlocked();
         if (!slot) return;  // nothing is written over a locked slot
@@ -113,7 +113,7 @@ void DesignEditor::writeFixedArmorSlots(int location, int count, const QString& 
 
 void DesignEditor::resetSlotItem(const QString& code, int needed, const QString& name) {
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        CritLocation(loc).RemoveSpecial(code);
+        Slots(loc).RemoveSpecial(code);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
     if (auto row = UnallocatedItems().FindRowByCode(code)) {
@@ -143,8 +143,8 @@ void DesignEditor::ResetIS() {
 void DesignEditor::adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName) {
     int placed = 0;
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        CritLocation(loc).RefreshText(code, slotName);
-        placed += CritLocation(loc).SearchInstances(code, 1);
+        Slots(loc).SetItemText(code, slotName);
+        placed += Slots(loc).SearchInstances(code, 1);
     }
     const std::optional<int> row = UnallocatedItems().FindRowByCode(code);
     if (row) UnallocatedItems().SetName(*row, slotName);
@@ -166,13 +166,13 @@ void DesignEditor::adjustSlotItem(const QString& code, int needed, const QString
     // locations from the left arm on, locked ones (stealth, patchwork) included.
     int surplus = placed - needed;
     for (int loc = 0; loc < kLocationCount && surplus > 0; ++loc) {
-        MechCritLocation& grid = CritLocation(loc);
+        LocationSlots& grid = Slots(loc);
         while (surplus > 0 && grid.ItemExists(code)) {
             QString id;
             const std::optional<int> slot = grid.FindLastItem(code, 1, id);
             if (!slot) break;
             grid.RemoveWeapon(id);
-            grid.RefreshCrit(*slot);
+            CritLocation(loc).RefreshCrit(*slot);
             --surplus;
         }
     }
@@ -200,7 +200,7 @@ void DesignEditor::RefreshISRow() {
     const Mech& mech = CurrentMech();
     const int needed = gGetStructureCrits(mech.ISType(), mech.TechBase());
     const QString name = gGetStructureItemName(mech.ISType());
-    for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshText(kIS, name);
+    for (int loc = 0; loc < kLocationCount; ++loc) Slots(loc).SetItemText(kIS, name);
     const std::optional<int> row = UnallocatedItems().FindRowByCode(kIS);
     int waiting = 0;
     if (row) {
@@ -219,15 +219,16 @@ void DesignEditor::ClearArmoredComponents() {
     // The grids are asked rather than the design's count, which the next central refresh
     // brings up to date and may be behind the grids.
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        MechCritLocation& grid = CritLocation(loc);
+        LocationSlots& grid = Slots(loc);
         bool any = false;
-        for (int i = 0; i < grid.MaxSlots() && !any; ++i) any = grid.TSlotArmored(i) || grid.TSlotBaseArmored(i);
+        for (int i = 0; i < grid.SlotCount() && !any; ++i)
+            any = grid.TSlotArmored(i) || grid.TSlotBaseArmored(i);
         if (!any) continue;
-        for (int i = 0; i < grid.MaxSlots(); ++i) {
+        for (int i = 0; i < grid.SlotCount(); ++i) {
             grid.SlotArmored(i, false);
             grid.SlotBaseArmored(i, false);
         }
-        if (!isBusy_) grid.RefreshCrits();
+        if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
 }
 
@@ -253,7 +254,7 @@ void DesignEditor::cmboPatchwork_Click(int index) {
     }
     const bool torso = index == 1 || index == 4 || index == 6 || index >= 8;
     if (!torso) {
-        MechCritLocation& grid = CritLocation(index);
+        LocationSlots& grid = Slots(index);
         if (grid.CountUnlockedSlots() < need) {
             refuse(kNoRoom + QString::number(need) + QStringLiteral(" unlocked slots to mount the armor here."));
             putBackBusy();
@@ -261,11 +262,11 @@ void DesignEditor::cmboPatchwork_Click(int index) {
         }
         grid.RemoveSpecial(kArm);
         writeFixedArmorSlots(index, need, text);
-        grid.RefreshCrits();
+        CritLocation(index).RefreshCrits();
     } else {
         const int partner = gGetOppositeTorsoLocation(qint16(index));
         const int front = index <= 7 ? index : partner;
-        MechCritLocation& grid = CritLocation(front);
+        LocationSlots& grid = Slots(front);
         const qint16 partnerType = mech.GetPatchworkArmorType(qint16(partner));
         const int partnerNeed = gGetPatchworkArmorCrits(partnerType, mech.TechBase());
         int count = partnerNeed;
@@ -282,7 +283,7 @@ void DesignEditor::cmboPatchwork_Click(int index) {
         }
         grid.RemoveSpecial(kArm);
         writeFixedArmorSlots(front, count, name);
-        grid.RefreshCrits();
+        CritLocation(front).RefreshCrits();
     }
     mech.SetPatchworkArmorType(qint16(index), type);
     RefreshSelectedWeapons();

@@ -33,7 +33,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
     std::array<CheckModel, 4>& boxes = arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
     const bool ticked = boxes[k].value;
     Mech& mech = CurrentMech();
-    MechCritLocation& grid = CritLocation(arm);
+    LocationSlots& grid = Slots(arm);
     const bool leg = mech.MechMoveType() == 1;
     auto present = [&](int a) { return arm == 0 ? mech.GetLAActuator(qint16(a)) : mech.GetRAActuator(qint16(a)); };
     auto setPresent = [&](int a, bool p) {
@@ -42,7 +42,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
         else
             mech.SetRAActuator(qint16(a), p);
     };
-    auto empty = [](MechCritLocation& g, int slot) {
+    auto empty = [](LocationSlots& g, int slot) {
         g.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
     };
     auto fixedPart = [&](int slot) {
@@ -80,7 +80,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
         if (k <= 1 && !ticked) {
             mech.SetArmless(true);
             for (int a : {arm, arm == 0 ? 5 : 0}) {
-                MechCritLocation& g = CritLocation(a);
+                LocationSlots& g = Slots(a);
                 const bool lower = a == 0 ? mech.GetLAActuator(2) : mech.GetRAActuator(2);
                 const bool hand = a == 0 ? mech.GetLAActuator(3) : mech.GetRAActuator(3);
                 if (lower) empty(g, 2);
@@ -163,7 +163,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
         }
     }
     RefreshSelectedWeapons();
-    grid.RefreshCrits();
+    CritLocation(arm).RefreshCrits();
     GenTotalCostAndBV();
     UpdateAllTonnages(false);
 }
@@ -172,14 +172,14 @@ void DesignEditor::MakeArmless() {
     DebugTrace(QStringLiteral("Processing: MakeArmless"));
     Mech& mech = CurrentMech();
     for (int arm : {0, 5}) {
-        MechCritLocation& grid = CritLocation(arm);
-        for (int i = 0; i < grid.MaxSlots(); ++i)
+        LocationSlots& grid = Slots(arm);
+        for (int i = 0; i < grid.SlotCount(); ++i)
             if (!grid.TSlotLocked(i) && grid.TSlotActive(i) && grid.SlotItemID(i) != kNoItemID)
                 UnallocateSlot(arm, i, true);
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
         grid.RemoveSpecial(QStringLiteral("cCASE"));
-        if (!isBusy_) grid.RefreshCrits();
+        if (!isBusy_) CritLocation(arm).RefreshCrits();
         armor.lblArmorLoc[arm].visible = false;
         armor.lblArmorLoc[arm].caption = QStringLiteral("0");
         mech.SetArmor(qint16(arm), 0);
@@ -229,9 +229,9 @@ void DesignEditor::RestoreArmActuators() {
 }
 
 bool DesignEditor::TArmWeaponsAllowActuators(int location) const {
-    const MechCritLocation& grid = CritLocation(location);
+    const LocationSlots& grid = Slots(location);
     const Mech& mech = CurrentMech();
-    for (int i = 0; i < grid.MaxSlots(); ++i) {
+    for (int i = 0; i < grid.SlotCount(); ++i) {
         if (!grid.TSlotWeapon(i)) continue;
         bool ok = false;
         const int id = grid.SlotItemID(i).toInt(&ok);

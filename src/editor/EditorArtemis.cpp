@@ -65,13 +65,13 @@ void DesignEditor::CheckArtemis(bool countSlots) {
 namespace {
 
 // The Artemis items each kind needs for the launchers placed in one grid.
-KindCounts launcherNeeds(const Mech& mech, const MechCritLocation& grid) {
+KindCounts launcherNeeds(const Mech& mech, const LocationSlots& grid) {
     KindCounts needs{};
     const qint16 lrm = mech.ArtemisLRM();
     const qint16 srm = mech.ArtemisSRM();
     if (lrm == 0 && srm == 0) return needs;
     std::vector<qint16> counted;
-    for (int i = 0; i < grid.MaxSlots(); ++i) {
+    for (int i = 0; i < grid.SlotCount(); ++i) {
         if (!grid.TSlotWeapon(i)) continue;
         bool ok = false;
         const qint16 id = qint16(grid.SlotItemID(i).toInt(&ok));
@@ -96,7 +96,7 @@ KindCounts launcherNeeds(const Mech& mech, const MechCritLocation& grid) {
     return needs;
 }
 
-KindCounts itemsPresent(const MechCritLocation& grid) {
+KindCounts itemsPresent(const LocationSlots& grid) {
     KindCounts present{};
     for (int k = 0; k < 4; ++k)
         present[k] = grid.SearchInstances(QLatin1String(kKinds[k].code), kKinds[k].isV ? 2 : 1);
@@ -117,17 +117,16 @@ struct ArtemisBalance {
 
 ArtemisBalance artemisBalance(DesignEditor& ed, int location) {
     const Mech& mech = ed.CurrentMech();
-    const KindCounts needed = launcherNeeds(mech, ed.CritLocation(location));
-    const KindCounts present = itemsPresent(ed.CritLocation(location));
+    const KindCounts needed = launcherNeeds(mech, ed.Slots(location));
+    const KindCounts present = itemsPresent(ed.Slots(location));
     ArtemisBalance b;
     for (int k = 0; k < 4; ++k) b.count[k] = needed[k] - present[k];
     if (location != kCenterTorso && location != kHead) return b;
     const KindCounts ctNeeds =
-        location == kCenterTorso ? needed : launcherNeeds(mech, ed.CritLocation(kCenterTorso));
-    const KindCounts ctHave =
-        location == kCenterTorso ? present : itemsPresent(ed.CritLocation(kCenterTorso));
-    const KindCounts headNeeds = location == kHead ? needed : launcherNeeds(mech, ed.CritLocation(kHead));
-    const KindCounts headHave = location == kHead ? present : itemsPresent(ed.CritLocation(kHead));
+        location == kCenterTorso ? needed : launcherNeeds(mech, ed.Slots(kCenterTorso));
+    const KindCounts ctHave = location == kCenterTorso ? present : itemsPresent(ed.Slots(kCenterTorso));
+    const KindCounts headNeeds = location == kHead ? needed : launcherNeeds(mech, ed.Slots(kHead));
+    const KindCounts headHave = location == kHead ? present : itemsPresent(ed.Slots(kHead));
     for (int k = 0; k < 4; ++k) {
         b.headSurplus[k] = std::max(0, headHave[k] - headNeeds[k]);
         if (location == kCenterTorso)
@@ -181,7 +180,7 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
     const QString code = QLatin1String(kind.code);
     const QString text = QLatin1String(kind.text);
     const int size = isV ? 2 : 1;
-    MechCritLocation& grid = CritLocation(location);
+    LocationSlots& grid = Slots(location);
     if (count == 0) return true;
     if (count < 0) {
         for (int n = 0; n < -count; ++n) {
@@ -189,12 +188,12 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
             if (!grid.ItemExists(code) || !grid.FindLastItem(code, size, itemID)) break;
             grid.RemoveWeapon(itemID);
         }
-        grid.RefreshCrits();
+        CritLocation(location).RefreshCrits();
         return true;
     }
     for (int n = 0; n < count; ++n) {
         int slot = -1;
-        for (int s = grid.MaxSlots() - 1; s >= (isV ? 1 : 0); --s) {
+        for (int s = grid.SlotCount() - 1; s >= (isV ? 1 : 0); --s) {
             if (!grid.TSlotActive(s) && (!isV || !grid.TSlotActive(s - 1))) {
                 slot = s;
                 break;
@@ -226,7 +225,7 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
         grid.ChangeCrit(text, slot, false, false, true, true, false, id);
         if (isV) grid.ChangeCrit(text, slot - 1, false, false, true, true, false, id);
     }
-    grid.RefreshCrits();
+    CritLocation(location).RefreshCrits();
     return true;
 }
 
@@ -247,8 +246,8 @@ void DesignEditor::RemoveSurplusArtemis(int location) {
 void DesignEditor::ResetArtemisSRM() {
     DebugTrace(QStringLiteral("Processing: ResetArtemisSRM"));
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        CritLocation(loc).RemoveSpecial(QStringLiteral("cA-IVS"));
-        CritLocation(loc).RemoveSpecial(QStringLiteral("cA-VS"));
+        Slots(loc).RemoveSpecial(QStringLiteral("cA-IVS"));
+        Slots(loc).RemoveSpecial(QStringLiteral("cA-VS"));
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
 }
@@ -256,13 +255,13 @@ void DesignEditor::ResetArtemisSRM() {
 void DesignEditor::ResetArtemisLRM() {
     DebugTrace(QStringLiteral("Processing: ResetArtemisLRM"));
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        CritLocation(loc).RemoveSpecial(QStringLiteral("cA-IVL"));
-        CritLocation(loc).RemoveSpecial(QStringLiteral("cA-VL"));
+        Slots(loc).RemoveSpecial(QStringLiteral("cA-IVL"));
+        Slots(loc).RemoveSpecial(QStringLiteral("cA-VL"));
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
 }
 
 void DesignEditor::ClearArtemisCrits() {
     for (int loc = 0; loc < kLocationCount; ++loc)
-        for (const ArtemisKind& kind : kKinds) CritLocation(loc).RemoveSpecial(QLatin1String(kind.code));
+        for (const ArtemisKind& kind : kKinds) Slots(loc).RemoveSpecial(QLatin1String(kind.code));
 }

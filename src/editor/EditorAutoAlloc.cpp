@@ -48,8 +48,8 @@ int DesignEditor::AutoAllocateRow(int row) {
     try {
         for (int loc = 0; loc < kLocationCount && count > 0; ++loc) {
             if (mech.Armless() && (loc == 0 || loc == 5)) continue;
-            MechCritLocation& grid = CritLocation(loc);
-            const int max = grid.MaxSlots();
+            LocationSlots& grid = Slots(loc);
+            const int max = grid.SlotCount();
             // The mounting rules every placement asks (jump jets: torsos and legs only).
             const bool closed = !ItemMountAllowed(mech, item.code, loc);
             for (int s = 0; !closed && count > 0 && n > 0 && s + n <= max; ++s) {
@@ -61,7 +61,7 @@ int DesignEditor::AutoAllocateRow(int row) {
                 --count;
                 ++placed;
             }
-            grid.RefreshCrits(true);
+            CritLocation(loc).RefreshCrits(true);
         }
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("AutoAllocate"), true, true,

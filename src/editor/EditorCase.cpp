@@ -65,7 +65,7 @@ void DesignEditor::cmboCASE_Click(int location) {
     if (isBusy_ || location < 0 || location >= kCaseLocations) return;
     Mech& mech = CurrentMech();
     ComboModel& combo = armor.cmboCASE[location];
-    MechCritLocation& grid = CritLocation(location);
+    LocationSlots& grid = Slots(location);
     const qint16 oldType = mech.GetCASE(qint16(location));
     const qint16 newType = gGetCASEIdx(combo.Text());
     if (oldType == newType) return;
@@ -120,7 +120,7 @@ void DesignEditor::cmboCASE_Click(int location) {
     }
     mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
     CheckCASELoc(location);
-    grid.RefreshCrits();
+    CritLocation(location).RefreshCrits();
     RefreshSelectedWeapons();
     UpdateAllTonnages(false);
 }
@@ -151,7 +151,7 @@ void DesignEditor::CheckCASELoc(int location) {
         return;
     }
     if (level < 3) {
-        CritLocation(location).RemoveSpecial(kCaseCode);
+        Slots(location).RemoveSpecial(kCaseCode);
         mech.SetCase(qint16(location), 0);
         combo.visible = true;
         combo.enabled = false;
@@ -179,7 +179,7 @@ void DesignEditor::CheckCASE() {
         for (int loc = 0; loc < kCaseLocations; ++loc) {
             ComboModel& combo = armor.cmboCASE[loc];
             if (level < 3) {
-                CritLocation(loc).RemoveSpecial(kCaseCode);
+                Slots(loc).RemoveSpecial(kCaseCode);
                 mech.SetCase(qint16(loc), 0);
                 combo.visible = true;
                 combo.enabled = false;
@@ -234,7 +234,7 @@ void DesignEditor::ClearCASE(bool all, bool caseII) {
     Mech& mech = CurrentMech();
     for (int loc = 0; loc < kCaseLocations; ++loc) {
         if (all || (caseII && mech.GetCASE(qint16(loc)) == 2)) {
-            CritLocation(loc).RemoveSpecial(kCaseCode);
+            Slots(loc).RemoveSpecial(kCaseCode);
             mech.SetCase(qint16(loc), 0);
         }
     }
@@ -246,7 +246,7 @@ void DesignEditor::ResetCASE() {
     const qint16 level = mech.TechLevel();
     const bool clan = clanChassis(mech);
     for (int loc = 0; loc < kCaseLocations; ++loc) {
-        CritLocation(loc).RemoveSpecial(kCaseCode);
+        Slots(loc).RemoveSpecial(kCaseCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
         ScopedFlag<bool> busy(isBusy_, true);
         ComboModel& combo = armor.cmboCASE[loc];

@@ -107,8 +107,8 @@ void DesignEditor::cmboMechType_Click() {
 void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
     DebugTrace(QStringLiteral("Processing: ChangeLimbLayout"));
     Mech& mech = CurrentMech();
-    MechCritLocation& left = CritLocation(0);
-    MechCritLocation& right = CritLocation(5);
+    LocationSlots& left = Slots(0);
+    LocationSlots& right = Slots(5);
 
     if (oldMoveType != 1) {
         // Arms to front legs: the four actuators become leg actuators. The six slots go
@@ -124,7 +124,7 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
 
     // Front legs to arms: six empty slots at the same indexes in both grids, counted from
     // the right arm's size.
-    const int s = right.MaxSlots() - 1;
+    const int s = right.SlotCount() - 1;
     for (int k = 1; k <= kFrontLegSlotsLess; ++k) {
         right.AddCrit(kRollAgain, s + k, false, false, false, false, false, kNoItemID);
         left.AddCrit(kRollAgain, s + k, false, false, false, false, false, kNoItemID);
@@ -154,8 +154,8 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
         setup.CBoxRAActs[i].caption = gGetActuatorName(i, false);
     }
     if (!isBusy_) {
-        right.RefreshCrits();
-        left.RefreshCrits();
+        CritLocation(5).RefreshCrits();
+        CritLocation(0).RefreshCrits();
     }
     // Shoulders and upper arms may be taken off only at level 3.
     const bool shoulders = mech.TechLevel() == 3;
@@ -177,7 +177,7 @@ void DesignEditor::ShowLimbTitles(bool quad) {
     crits.titles[3] = quad ? QStringLiteral("Rear Right Leg") : QStringLiteral("Right Leg");
     // The grids carry the titles themselves (the record sheet reads them there), with or
     // without a window showing them.
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
         MechCritLocation& grid = CritLocation(loc);
         if (grid.Title() != crits.titles[loc]) grid.SetTitle(crits.titles[loc]);
     }

@@ -20,7 +20,7 @@ struct SlotState {
     bool operator==(const SlotState&) const = default;
 };
 
-std::vector<SlotState> slotStates(const MechCritLocation& grid) {
+std::vector<SlotState> slotStates(const LocationSlots& grid) {
     std::vector<SlotState> out;
     out.reserve(static_cast<size_t>(grid.UpperBound() + 1));
     for (int i = 0; i <= grid.UpperBound(); ++i) {
@@ -52,11 +52,11 @@ bool DesignEditor::ClearAllCrits() {
     DebugTrace(QStringLiteral("Processing: ClearAllCrits"));
     bool cleared = false;
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        MechCritLocation& grid = CritLocation(loc);
+        LocationSlots& grid = Slots(loc);
         {
             // Each grid is painted once after its slots, not once for every unit taken off.
             ScopedFlag<bool> busy(isBusy_, true);
-            for (int slot = 0; slot < grid.MaxSlots(); ++slot) {
+            for (int slot = 0; slot < grid.SlotCount(); ++slot) {
                 // Slots emptied by an earlier slot of the same item are inactive by now.
                 if (!grid.TSlotActive(slot) || grid.TSlotLocked(slot)) continue;
                 const QString id = grid.SlotItemID(slot);
@@ -65,7 +65,7 @@ bool DesignEditor::ClearAllCrits() {
                 cleared = true;
             }
         }
-        grid.RefreshCrits(true);
+        CritLocation(loc).RefreshCrits(true);
     }
     CountFreeSlots();
     RefreshSelectedWeapons();
@@ -89,7 +89,7 @@ bool DesignEditor::CompactCrits() {
     DebugTrace(QStringLiteral("Processing: CompactCrits"));
     bool moved = false;
     for (int loc : kCompactedLocations) {
-        MechCritLocation& grid = CritLocation(loc);
+        LocationSlots& grid = Slots(loc);
         const std::vector<SlotState> before = slotStates(grid);
         grid.Compact();
         if (slotStates(grid) != before) moved = true;

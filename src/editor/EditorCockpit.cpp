@@ -122,7 +122,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
     DebugTrace(QStringLiteral("Processing: ChangeCockpit"));
     if (oldType == newType) return;
     Mech& mech = CurrentMech();
-    MechCritLocation& head = CritLocation(kHead);
+    LocationSlots& head = Slots(kHead);
 
     // A refusal: the message, then the combo back on the old type; the design is untouched.
     auto refuse = [&](const Refusal& r) {
@@ -165,7 +165,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
         head.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
     };
     auto place = [&](const QString& text, int loc) {
-        MechCritLocation& grid = CritLocation(loc);
+        LocationSlots& grid = Slots(loc);
         const std::optional<int> slot = grid.FindFirstUnlocked();
         if (!slot) return;
         if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
@@ -268,15 +268,15 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
             break;
 
         case kTorso: {
-            if (CritLocation(kCenterTorso).CountUnlockedSlots() < 2) {
+            if (Slots(kCenterTorso).CountUnlockedSlots() < 2) {
                 refused(M1);
                 return;
             }
-            if (CritLocation(kRightTorso).CountUnlockedSlots() < 1) {
+            if (Slots(kRightTorso).CountUnlockedSlots() < 1) {
                 refused(M2);
                 return;
             }
-            if (CritLocation(kLeftTorso).CountUnlockedSlots() < 1) {
+            if (Slots(kLeftTorso).CountUnlockedSlots() < 1) {
                 refused(M3);
                 return;
             }
@@ -321,7 +321,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
             return;
     }
 
-    head.RefreshCrits();
+    CritLocation(kHead).RefreshCrits();
     RefreshSelectedWeapons();
     mech.SetCockpitType(qint16(newType));
     changed(EditorPane::All);
@@ -331,7 +331,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
 void DesignEditor::ClearCockpitCrits() {
     const qint16 type = CurrentMech().CockpitType();
     auto clear = [this](int loc) {
-        CritLocation(loc).RemoveSpecial(kCockpitItem);
+        Slots(loc).RemoveSpecial(kCockpitItem);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     };
     if (type == kConsole) {
@@ -364,7 +364,7 @@ void DesignEditor::ResetCockpit() {
     }
     if (mech.HTurret()) ClearHTurret();
     armor.CBoxHTurret.visible = false;
-    MechCritLocation& head = CritLocation(kHead);
+    LocationSlots& head = Slots(kHead);
     // An item placed where the standard cockpit has its parts goes back to its list.
     for (int slot : {0, 5, 2})
         if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) UnallocateSlot(kHead, slot, true);
@@ -372,7 +372,7 @@ void DesignEditor::ResetCockpit() {
     head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
     for (int loc : {kHead, kCenterTorso, kRightTorso, kLeftTorso}) {
-        CritLocation(loc).RemoveSpecial(kCockpitItem);
+        Slots(loc).RemoveSpecial(kCockpitItem);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
     mech.SetCockpitType(0);

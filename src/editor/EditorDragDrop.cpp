@@ -71,7 +71,7 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     DebugTrace(QStringLiteral("Processing: StartGridDrag"));
     if (loc < 0 || loc >= kLocationCount) return false;
     if (drag.GridItemOut) RestoreDraggedItem();
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     const LocCriticalSlot* s = grid.SlotAt(slot);
     if (!s) return false;
     beginDrag();
@@ -118,9 +118,8 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
                     const int l = w.Locations.items[p];
                     drag.DragSpreadLocs[size_t(p)] = l;
                     if (l >= 0 && l < kLocationCount) {
-                        drag.DragSpreadSizes[size_t(p)] = CritLocation(l).GetComponentCritSize(itemID);
-                        drag.DragSpreadStarts[size_t(p)] =
-                            CritLocation(l).GetComponentStartCrit(itemID).value_or(0);
+                        drag.DragSpreadSizes[size_t(p)] = Slots(l).GetComponentCritSize(itemID);
+                        drag.DragSpreadStarts[size_t(p)] = Slots(l).GetComponentStartCrit(itemID).value_or(0);
                     } else {
                         drag.DragSpreadSizes[size_t(p)] = 0;
                         drag.DragSpreadStarts[size_t(p)] = 0;
@@ -131,12 +130,12 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     } else {
         drag.DragIsWeapon = false;
         drag.DragItemBaseID = grid.SlotBaseItemID(slot);
-        drag.DragItemText = grid.SlotText(slot);
+        drag.DragItemText = CritLocation(loc).SlotText(slot);
         drag.DragItemSlots = grid.GetComponentCritSize(itemID);
         drag.DragListIndex = -1;
         // The exact id and each slot's own text come back with a put-back.
         drag.DragItemID = itemID;
-        for (int j = 0; j < grid.MaxSlots(); ++j) {
+        for (int j = 0; j < grid.SlotCount(); ++j) {
             const LocCriticalSlot* part = grid.SlotAt(j);
             if (!part || part->ItemID != itemID) continue;
             drag.DragItemSlotIndexes.append(j);
@@ -145,7 +144,7 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     }
     UnallocateSlot(loc, slot, false);
     drag.GridItemOut = true;
-    grid.RefreshCrits();
+    CritLocation(loc).RefreshCrits();
     changed(EditorPane::Crits);
     return true;
 }
@@ -178,7 +177,8 @@ bool DesignEditor::GridDragOver(int loc, int hitSlot, int state) {
     if (!generic && drag.DragSpreadable && !isLegOrHead(loc) &&
         (isArm(loc) ? drag.DragSpreadType == 0 : (drag.DragSpreadType == 0 || drag.DragSpreadType == 1))) {
         drag.DropAllowed = true;
-        for (int s = current; s < current + size && s < grid.MaxSlots() && !grid.TSlotLocked(s); ++s)
+        for (int s = current; s < current + size && s < Slots(loc).SlotCount() && !Slots(loc).TSlotLocked(s);
+             ++s)
             grid.HiliteSlot(s);
         return true;
     }
@@ -187,14 +187,14 @@ bool DesignEditor::GridDragOver(int loc, int hitSlot, int state) {
         return false;
     }
     if (size >= 2) {
-        if (current + size > grid.MaxSlots()) {
+        if (current + size > Slots(loc).SlotCount()) {
             grid.SetCurrentSlot(-1);
             drag.DropAllowed = false;
             return false;
         }
         drag.DropAllowed = true;
         for (int s = current + 1; s < current + size; ++s) {
-            if (grid.TSlotLocked(s)) {
+            if (Slots(loc).TSlotLocked(s)) {
                 grid.SetCurrentSlot(-1);
                 drag.DropAllowed = false;
                 break;
@@ -221,13 +221,13 @@ void DesignEditor::GridDragDrop(int loc) {
         DragState& d;
         ~EndOfDrag() { d.source = DragSource::None; }
     } endOfDrag{drag};
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     if (!drag.DropAllowed) {
-        grid.HitSlot(-1);
+        CritLocation(loc).HitSlot(-1);
         if (drag.DragFromGrid) RestoreDraggedItem();
         return;
     }
-    const int current = grid.CurrentSlot();
+    const int current = CritLocation(loc).CurrentSlot();
     if (current < 0) {
         // Nothing is placed; a grid-dragged item is not left out of the design.
         if (drag.DragFromGrid) RestoreDraggedItem();
@@ -239,7 +239,7 @@ void DesignEditor::GridDragDrop(int loc) {
     if (drag.DragSpreadable) {
         drag.DragSpreadable = false;
         for (int s = current; s < current + size; ++s) {
-            if (s >= grid.MaxSlots() || grid.TSlotLocked(s)) {
+            if (s >= grid.SlotCount() || grid.TSlotLocked(s)) {
                 drag.DragSpreadable = true;
                 break;
             }
@@ -304,7 +304,7 @@ void DesignEditor::dropSpread(int loc) {
     for (int l = 0; l < kSpreadLocations; ++l)
         if (neighbours[size_t(l)] && l != loc && !WeaponMountVerdict(mech, index, l).Allowed())
             neighbours[size_t(l)] = false;
-    if (CritLocation(6).CountUnlockedSlots() == 0) neighbours[6] = false;
+    if (Slots(6).CountUnlockedSlots() == 0) neighbours[6] = false;
     bool other = false;
     for (int l = 0; l < kSpreadLocations; ++l)
         if (neighbours[size_t(l)] && l != loc) other = true;
@@ -351,14 +351,14 @@ void DesignEditor::EndGridDrag() {
 
 bool DesignEditor::TSlotEditable(int loc, int slot) const {
     if (loc < 0 || loc >= kLocationCount) return false;
-    const MechCritLocation& grid = CritLocation(loc);
+    const LocationSlots& grid = Slots(loc);
     return grid.TSlotActive(slot) && !grid.TSlotLocked(slot);
 }
 
 void DesignEditor::SlotDoubleClick(int loc, int slot) {
     DebugTrace(QStringLiteral("Processing: CritLocation_SlotDoubleClick"));
     if (!TSlotEditable(loc, slot)) return;
-    const bool weapon = CritLocation(loc).TSlotWeapon(slot);
+    const bool weapon = Slots(loc).TSlotWeapon(slot);
     UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
     if (weapon) CheckArtemis(true);

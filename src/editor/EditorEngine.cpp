@@ -21,12 +21,12 @@ const QString kEngineItem = QStringLiteral("cEng");
 
 // The stored text of a slot (not its painted caption, which lags while the grid is not
 // refreshed).
-QString storedText(const MechCritLocation& grid, int slot) {
+QString storedText(const LocationSlots& grid, int slot) {
     const LocCriticalSlot* s = grid.SlotAt(slot);
     return s ? s->Text : QString();
 }
 
-void emptySlot(MechCritLocation& grid, int slot) {
+void emptySlot(LocationSlots& grid, int slot) {
     grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
 }
 
@@ -45,8 +45,8 @@ int DesignEditor::MaxEngineRating(int engineType) { return LargestEngineRating(q
 
 bool DesignEditor::TSlotMovable(int loc, int slot) {
     if (loc < 0 || loc >= kLocationCount) return false;
-    const MechCritLocation& grid = CritLocation(loc);
-    if (slot < 0 || slot >= grid.MaxSlots()) return false;
+    const LocationSlots& grid = Slots(loc);
+    if (slot < 0 || slot >= grid.SlotCount()) return false;
     bool movable = true;
     const Mech& mech = CurrentMech();
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) movable = false;
@@ -66,18 +66,18 @@ bool DesignEditor::layEngine(qint16 type) {
     qint16 left = 0, center = 0, right = 0;
     gGetEngineCrits(left, center, right, type, CurrentMech());
 
-    MechCritLocation& lt = CritLocation(kLeftTorso);
-    MechCritLocation& rt = CritLocation(kRightTorso);
-    MechCritLocation& ct = CritLocation(kCenterTorso);
+    LocationSlots& lt = Slots(kLeftTorso);
+    LocationSlots& rt = Slots(kRightTorso);
+    LocationSlots& ct = Slots(kCenterTorso);
 
     // The old engine goes, whatever its flags: every slot naming an engine. Each side torso
     // is bounded by its own slot count (the two may differ after a slot limit).
-    const int sideSlots = std::max(lt.MaxSlots(), rt.MaxSlots());
+    const int sideSlots = std::max(lt.SlotCount(), rt.SlotCount());
     for (int i = 0; i < sideSlots; ++i)
-        for (MechCritLocation* grid : {&lt, &rt})
-            if (i < grid->MaxSlots() && storedText(*grid, i).contains(QLatin1String("Engine")))
+        for (LocationSlots* grid : {&lt, &rt})
+            if (i < grid->SlotCount() && storedText(*grid, i).contains(QLatin1String("Engine")))
                 emptySlot(*grid, i);
-    for (int i = 0; i < ct.MaxSlots(); ++i)
+    for (int i = 0; i < ct.SlotCount(); ++i)
         if (storedText(ct, i).contains(QLatin1String("Engine"))) emptySlot(ct, i);
 
     if (rt.CountUnlockedSlots() < right || lt.CountUnlockedSlots() < left || ct.CountUnlockedSlots() < center)
@@ -90,11 +90,11 @@ bool DesignEditor::layEngine(qint16 type) {
         int count;
     } order[] = {{kRightTorso, right}, {kLeftTorso, left}, {kCenterTorso, center}};
     for (const auto& o : order) {
-        MechCritLocation& grid = CritLocation(o.loc);
+        LocationSlots& grid = Slots(o.loc);
         int pos = 0;
         for (int n = 0; n < o.count; ++n) {
             int taken = -1;
-            for (int i = pos; i < grid.MaxSlots() && taken < 0; ++i) {
+            for (int i = pos; i < grid.SlotCount() && taken < 0; ++i) {
                 if (!grid.TSlotActive(i)) {
                     taken = i;
                 } else if (!grid.TSlotLocked(i)) {
@@ -108,9 +108,9 @@ bool DesignEditor::layEngine(qint16 type) {
         }
     }
     if (!isBusy_) {
-        rt.RefreshCrits();
-        lt.RefreshCrits();
-        ct.RefreshCrits();
+        CritLocation(kRightTorso).RefreshCrits();
+        CritLocation(kLeftTorso).RefreshCrits();
+        CritLocation(kCenterTorso).RefreshCrits();
     }
     changed(EditorPane::Crits);
     return true;

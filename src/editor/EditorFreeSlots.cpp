@@ -21,8 +21,8 @@ void DesignEditor::CountFreeSlots() {
         int free = 0;
         for (int loc = 0; loc < kLocationCount; ++loc) {
             if (mech.Armless() && (loc == 0 || loc == 5)) continue;
-            const MechCritLocation& grid = CritLocation(loc);
-            for (int i = 0; i < grid.MaxSlots(); ++i) {
+            const LocationSlots& grid = Slots(loc);
+            for (int i = 0; i < grid.SlotCount(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);
                 if (!slot || !slot->IsActive) ++free;
             }
@@ -58,7 +58,7 @@ void DesignEditor::CountFreeSlots() {
 }
 
 void DesignEditor::UnallocateSlot(int loc, int slot, bool returnToList) {
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     const QString itemID = grid.SlotItemID(slot);
     // An empty slot or a fixed component has no occupant to take off: emptying every slot
     // with its id would wipe the grid's fixed components.
@@ -71,12 +71,12 @@ void DesignEditor::UnallocateSlot(int loc, int slot, bool returnToList) {
 
 void DesignEditor::UnallocateWeaponSlot(int loc, int slot) {
     DebugTrace(QStringLiteral("Processing: UnallocateWeaponSlot"));
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     const QString id = grid.SlotItemID(slot);
     if (grid.TSlotSpread(slot)) {
         // A weapon spread over two locations leaves both.
         for (int g = 0; g < kLocationCount; ++g) {
-            CritLocation(g).RemoveWeapon(id);
+            Slots(g).RemoveWeapon(id);
             if (!isBusy_) CritLocation(g).RefreshCrits();
         }
     }
@@ -97,10 +97,10 @@ void DesignEditor::UnallocateWeaponSlot(int loc, int slot) {
 void DesignEditor::UnallocateItemSlot(int loc, const QString& itemID, bool returnToList) {
     DebugTrace(QStringLiteral("Processing: UnallocateItemSlot"));
     const QString base = LocCriticalSlot::StripTrailingDigits(itemID);
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     // Exactly this unit's slots; other units of the same kind stay.
     grid.RemoveWeapon(itemID);
-    if (!isBusy_) grid.RefreshCrits();
+    if (!isBusy_) CritLocation(loc).RefreshCrits();
     if (returnToList) {
         UnallocatedItemsList& rows = UnallocatedItems();
         if (const std::optional<int> row = rows.FindRowByCode(base))
@@ -119,11 +119,11 @@ void DesignEditor::UnallocateHeatSinks(int count) {
     for (int n = 0; n < count; ++n) {
         int g = -1;
         for (int loc = 0; loc < kLocationCount && g < 0; ++loc)
-            if (CritLocation(loc).ItemExists(code)) g = loc;
+            if (Slots(loc).ItemExists(code)) g = loc;
         if (g < 0) break;
         QString id;
-        if (!CritLocation(g).FindLastItem(code, size, id)) break;
-        CritLocation(g).RemoveWeapon(id);
+        if (!Slots(g).FindLastItem(code, size, id)) break;
+        Slots(g).RemoveWeapon(id);
     }
 }
 

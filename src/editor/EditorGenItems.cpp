@@ -42,10 +42,10 @@ void DesignEditor::SyncGenItems(const QString& id, int size, bool locked) {
     // The first grid, in body-location order, that holds the item.
     int g = -1;
     for (int loc = 0; loc < kLocationCount && g < 0; ++loc)
-        if (CritLocation(loc).ItemExists(id)) g = loc;
+        if (Slots(loc).ItemExists(id)) g = loc;
 
     if (g >= 0) {
-        MechCritLocation& grid = CritLocation(g);
+        LocationSlots& grid = Slots(g);
         const int n = grid.SearchInstances(id, 1);
         QString fullID;
         const std::optional<int> first = grid.FindFirstItem(id, fullID);
@@ -57,13 +57,13 @@ void DesignEditor::SyncGenItems(const QString& id, int size, bool locked) {
             // Shrink: the run keeps its first slots and gives up its last ones.
             for (int i = start + n + diff; i <= start + n - 1; ++i)
                 grid.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
-            grid.RefreshCrits();
+            CritLocation(g).RefreshCrits();
             changed(EditorPane::Crits);
             return;
         }
         // Grow downwards from the first slot when the grid has room and nothing locked is
         // in the way; occupants of the slots taken go back to their lists first.
-        bool room = start + size <= grid.MaxSlots();
+        bool room = start + size <= grid.SlotCount();
         for (int i = start + n; room && i <= start + size - 1; ++i)
             if (grid.TSlotLocked(i)) room = false;
         if (room) {
@@ -84,7 +84,7 @@ void DesignEditor::SyncGenItems(const QString& id, int size, bool locked) {
                 rows.AddRow(UnallocatedItemRow{1, GetGenItemText(id), size, id});
             }
         }
-        grid.RefreshCrits();
+        CritLocation(g).RefreshCrits();
         changed(EditorPane::Crits);
         return;
     }

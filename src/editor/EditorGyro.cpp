@@ -34,7 +34,7 @@ GyroSlots gyroSlots(qint16 type) {
     }
 }
 
-QString storedText(const MechCritLocation& grid, int slot) {
+QString storedText(const LocationSlots& grid, int slot) {
     const LocCriticalSlot* s = grid.SlotAt(slot);
     return s ? s->Text : QString();
 }
@@ -49,10 +49,10 @@ void DesignEditor::cmboGyroType_Click() {
     if (!idx || *idx == old) return;
     const qint16 value = *idx;
     const GyroSlots need = gyroSlots(value);
-    MechCritLocation& ct = CritLocation(kCenterTorso);
+    LocationSlots& ct = Slots(kCenterTorso);
 
     // The old gyro goes first, whatever its flags.
-    for (int i = 0; i < ct.MaxSlots(); ++i)
+    for (int i = 0; i < ct.SlotCount(); ++i)
         if (storedText(ct, i).contains(QLatin1String("Gyro")))
             ct.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
 
@@ -70,14 +70,14 @@ void DesignEditor::cmboGyroType_Click() {
         } else {
             // No entry to go back to: the previous gyro is laid again here.
             layGyro(old);
-            ct.RefreshCrits();
+            CritLocation(kCenterTorso).RefreshCrits();
         }
         return;
     }
 
     layGyro(value);
     RefreshSelectedWeapons();
-    ct.RefreshCrits();
+    CritLocation(kCenterTorso).RefreshCrits();
     mech.SetGyroType(value);
     changed(EditorPane::Crits);
     UpdateAllTonnages(false);
@@ -87,12 +87,12 @@ void DesignEditor::layGyro(qint16 type) {
     // From the top of the centre torso: an unlocked occupant goes back to its list, a
     // locked slot (engine, cockpit, locked base item) is passed, an empty slot is taken.
     const GyroSlots need = gyroSlots(type);
-    MechCritLocation& ct = CritLocation(kCenterTorso);
+    LocationSlots& ct = Slots(kCenterTorso);
     const QString text = QString::fromLatin1(need.text);
     int pos = 0;
     for (int n = 0; n < need.count; ++n) {
         int taken = -1;
-        for (int i = pos; i < ct.MaxSlots() && taken < 0; ++i) {
+        for (int i = pos; i < ct.SlotCount() && taken < 0; ++i) {
             if (ct.TSlotActive(i)) {
                 if (ct.TSlotLocked(i)) continue;
                 UnallocateSlot(kCenterTorso, i, true);
@@ -115,7 +115,7 @@ void DesignEditor::ResetGyro() {
             index = 0;
         if (index >= 0) setup.cmboGyroType.Choose(index);
     }
-    MechCritLocation& ct = CritLocation(kCenterTorso);
+    LocationSlots& ct = Slots(kCenterTorso);
     ct.RemoveWeapon(kGyroItem);
     // Four standard gyro slots in the first unlocked centre-torso slots. With no unlocked
     // slot left the placement stops: a locked part is never written over.
@@ -125,7 +125,7 @@ void DesignEditor::ResetGyro() {
         if (ct.TSlotActive(*slot)) UnallocateSlot(kCenterTorso, *slot, true);
         ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kGyroItem);
     }
-    if (!isBusy_) ct.RefreshCrits();
+    if (!isBusy_) CritLocation(kCenterTorso).RefreshCrits();
     CurrentMech().SetGyroType(0);
     changed(EditorPane::Crits);
 }

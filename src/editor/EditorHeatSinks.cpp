@@ -41,7 +41,7 @@ void DesignEditor::ResetHS() {
     if (isLoadingFile_) return;
     DebugTrace(QStringLiteral("Processing: ResetHS"));
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        CritLocation(loc).RemoveSpecial(kHS);
+        Slots(loc).RemoveSpecial(kHS);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
     if (auto row = UnallocatedItems().FindRowByCode(kHS)) UnallocatedItems().RemoveRow(*row);
@@ -57,7 +57,7 @@ void DesignEditor::CheckCorrectHSCount() {
     const Mech& mech = CurrentMech();
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
     int placed = 0;
-    for (int loc = 0; loc < kLocationCount; ++loc) placed += CritLocation(loc).SearchInstances(kHS, size);
+    for (int loc = 0; loc < kLocationCount; ++loc) placed += Slots(loc).SearchInstances(kHS, size);
     const std::optional<int> row = UnallocatedItems().FindRowByCode(kHS);
     const int waiting = row ? UnallocatedItems().Row(*row).count : 0;
     // A locked OmniMech base keeps only its own heat sinks inside the engine.
@@ -84,7 +84,7 @@ void DesignEditor::CheckCorrectHSCount() {
         // From the grids: the last unlocked heat sink of the first location (left arm to
         // head) that still has one. Locked heat sinks (a locked OmniMech base) stay.
         for (int loc = 0; loc < kLocationCount && surplus > 0; ++loc) {
-            MechCritLocation& grid = CritLocation(loc);
+            LocationSlots& grid = Slots(loc);
             while (surplus > 0 && grid.UnlockedItemExists(kHS)) {
                 QString id;
                 if (!grid.FindLastUnlockedItem(kHS, size, id)) break;

@@ -41,7 +41,7 @@ void DesignEditor::CheckJJs() {
         return;
     }
     int placed = 0;
-    for (int loc = 0; loc < kLocationCount; ++loc) placed += CritLocation(loc).SearchInstances(kJJ, size);
+    for (int loc = 0; loc < kLocationCount; ++loc) placed += Slots(loc).SearchInstances(kJJ, size);
     const std::optional<int> row = UnallocatedItems().FindRowByCode(kJJ);
     const int waiting = row ? UnallocatedItems().Row(*row).count : 0;
     auto setWaiting = [&](int count) {
@@ -66,14 +66,14 @@ void DesignEditor::CheckJJs() {
         // on with the next location, so the loop always ends.
         int surplus = placed - n;
         for (int loc = 0; loc < kLocationCount && surplus > 0; ++loc) {
-            MechCritLocation& grid = CritLocation(loc);
+            LocationSlots& grid = Slots(loc);
             while (surplus > 0 && grid.ItemExists(kJJ)) {
                 QString id;
                 const std::optional<int> start = grid.FindLastItem(kJJ, size, id);
                 if (!start || *start < 0 || grid.TSlotLocked(*start)) break;
                 grid.RemoveWeapon(id);
                 --surplus;
-                if (!isBusy_) grid.RefreshCrits();
+                if (!isBusy_) CritLocation(loc).RefreshCrits();
             }
         }
     }
@@ -84,7 +84,7 @@ void DesignEditor::CheckJJs() {
 void DesignEditor::ResetJJs() {
     DebugTrace(QStringLiteral("Processing: ResetJJs"));
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        CritLocation(loc).RemoveSpecial(kJJ);
+        Slots(loc).RemoveSpecial(kJJ);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
     if (auto row = UnallocatedItems().FindRowByCode(kJJ)) UnallocatedItems().RemoveRow(*row);
@@ -97,7 +97,7 @@ void DesignEditor::ResetJJs() {
 void DesignEditor::ClearJJs() {
     DebugTrace(QStringLiteral("Processing: ClearJJs"));
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        CritLocation(loc).RemoveSpecial(kJJ);
+        Slots(loc).RemoveSpecial(kJJ);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
     if (auto row = UnallocatedItems().FindRowByCode(kJJ)) UnallocatedItems().RemoveRow(*row);

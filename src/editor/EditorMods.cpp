@@ -98,11 +98,11 @@ void DesignEditor::CheckOmniArmWeapons() {
     const Mech& mech = CurrentMech();
     bool changedAny = false;
     for (int arm : {0, 5}) {
-        MechCritLocation& grid = CritLocation(arm);
+        LocationSlots& grid = Slots(arm);
         const bool actuators = arm == 0 ? (mech.GetLAActuator(2) || mech.GetLAActuator(3))
                                         : (mech.GetRAActuator(2) || mech.GetRAActuator(3));
         if (!actuators) continue;
-        for (int i = 0; i < grid.MaxSlots(); ++i) {
+        for (int i = 0; i < grid.SlotCount(); ++i) {
             if (!grid.TSlotWeapon(i)) continue;
             bool ok = false;
             const int id = grid.SlotItemID(i).toInt(&ok);

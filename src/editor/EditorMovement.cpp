@@ -96,8 +96,8 @@ bool DesignEditor::TCanLimitCrits(int arms, int torsos, int legs) const {
         const int n = counts[g];
         if (n <= 0) continue;
         for (int loc : {kLimitGroups[g].right, kLimitGroups[g].left}) {
-            const MechCritLocation& grid = CritLocation(loc);
-            for (int i = grid.MaxSlots() - 1; i >= grid.MaxSlots() - n && i >= 0; --i)
+            const LocationSlots& grid = Slots(loc);
+            for (int i = grid.SlotCount() - 1; i >= grid.SlotCount() - n && i >= 0; --i)
                 if (grid.TSlotLocked(i)) return false;
         }
     }
@@ -111,18 +111,18 @@ void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legC
         const int n = counts[g];
         for (int step = 0; step < std::abs(n); ++step) {
             for (int loc : {kLimitGroups[g].right, kLimitGroups[g].left}) {
-                MechCritLocation& grid = CritLocation(loc);
+                LocationSlots& grid = Slots(loc);
                 if (n > 0) {
-                    if (grid.MaxSlots() <= 1) continue;
-                    const int last = grid.MaxSlots() - 1;
+                    if (grid.SlotCount() <= 1) continue;
+                    const int last = grid.SlotCount() - 1;
                     // What the slot holds goes back to its list; a fixed part (no item)
                     // simply goes with the slot.
                     if (grid.TSlotActive(last) && grid.SlotItemID(last) != kNoItemID) UnallocateSlot(loc, last, true);
                     grid.RemoveLastSlot();
                 } else {
-                    grid.AddCrit(kRollAgain, grid.MaxSlots(), false, false, false, false, false, kNoItemID);
+                    grid.AddCrit(kRollAgain, grid.SlotCount(), false, false, false, false, false, kNoItemID);
                 }
-                grid.RefreshCrits();
+                CritLocation(loc).RefreshCrits();
             }
         }
     }

@@ -19,10 +19,10 @@ const QString kInstallTitle = QStringLiteral("Unable to install system");
 // location outside the grids, as a damaged file may hold, has none).
 static void removeSupercharger(DesignEditor& ed, bool repaint) {
     const int loc = ed.CurrentMech().SuperchargerLoc();
-    if (loc < 0 || loc >= MechWindow::kLocationCount) return;
-    MechCritLocation& grid = ed.CritLocation(loc);
+    if (loc < 0 || loc >= LocationSlots::kLocationCount) return;
+    LocationSlots& grid = ed.Slots(loc);
     grid.RemoveWeapon(kSC);
-    if (repaint) grid.RefreshCrits();
+    if (repaint) ed.CritLocation(loc).RefreshCrits();
 }
 
 void DesignEditor::CBoxMASC_Click() {
@@ -67,7 +67,7 @@ void DesignEditor::CBoxTSM_Click() {
 void DesignEditor::ClearTSM() {
     DebugTrace(QStringLiteral("Processing: ClearTSM"));
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        CritLocation(loc).RemoveSpecial(kTSM);
+        Slots(loc).RemoveSpecial(kTSM);
         if (!isBusy_) CritLocation(loc).RefreshCrits(false);
     }
     if (auto row = UnallocatedItems().FindRowByCode(kTSM)) UnallocatedItems().RemoveRow(*row);
@@ -87,7 +87,7 @@ void DesignEditor::CBoxSupercharger_Click() {
     const QList<int> allowed = GetSuperchargerLocations();
     int first = -1;
     for (int i = 0; i < allowed.size() && first < 0; ++i)
-        if (CritLocation(allowed.at(i)).CountUnlockedSlots() > 0) first = i;
+        if (Slots(allowed.at(i)).CountUnlockedSlots() > 0) first = i;
     if (first < 0) {
         Services().message(QStringLiteral("There are no valid locations to put a supercharger. Superchargers need "
                                           "to be put in the same location as an engine."),
@@ -113,7 +113,7 @@ void DesignEditor::cmboSuperchargerLoc_Click() {
     const std::optional<qint16> target = gGetLocationIdx(setup.cmboSuperchargerLoc.Text());
     if (!target || *target < 0 || *target >= kLocationCount) return;
     removeSupercharger(*this, true);
-    MechCritLocation& grid = CritLocation(*target);
+    LocationSlots& grid = Slots(*target);
     const std::optional<int> slot = grid.CountUnlockedSlots() > 0 ? grid.FindFirstUnlocked() : std::nullopt;
     if (slot) {
         if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID) {
@@ -121,7 +121,7 @@ void DesignEditor::cmboSuperchargerLoc_Click() {
             RefreshSelectedWeapons();
         }
         grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, false, kSC);
-        grid.RefreshCrits();
+        CritLocation(*target).RefreshCrits();
         mech.SetSuperchargerLoc(*target);
     } else {
         Services().message(QStringLiteral("There is not an unlocked slot in this location to add the supercharger "

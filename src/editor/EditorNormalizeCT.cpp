@@ -22,7 +22,7 @@ constexpr int kCT = 6;
 bool clanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
 
 // Writes a whole slot record, the flags ChangeCrit does not take included.
-void writeSlot(MechCritLocation& grid, int index, const LocCriticalSlot& s) {
+void writeSlot(LocationSlots& grid, int index, const LocCriticalSlot& s) {
     grid.ChangeCrit(s.Text, index, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored, s.ItemID);
     grid.SlotRearMounted(index, s.IsRearMounted);
     grid.SlotSpread(index, s.IsSpread);
@@ -30,21 +30,21 @@ void writeSlot(MechCritLocation& grid, int index, const LocCriticalSlot& s) {
     grid.SlotBaseArmored(index, s.IsBaseArmored);
 }
 
-std::optional<int> emptyNearestBottom(const MechCritLocation& grid, int from) {
+std::optional<int> emptyNearestBottom(const LocationSlots& grid, int from) {
     for (int i = from; i >= 0; --i)
         if (!grid.TSlotActive(i)) return i;
     return std::nullopt;
 }
 
-std::optional<int> emptyNearestTop(const MechCritLocation& grid) {
-    for (int i = 0; i < grid.MaxSlots(); ++i)
+std::optional<int> emptyNearestTop(const LocationSlots& grid) {
+    for (int i = 0; i < grid.SlotCount(); ++i)
         if (!grid.TSlotActive(i)) return i;
     return std::nullopt;
 }
 
 // The lowest run of `size` empty slots.
-std::optional<int> emptyRunNearestBottom(const MechCritLocation& grid, int size) {
-    for (int s = grid.MaxSlots() - size; s >= 0; --s) {
+std::optional<int> emptyRunNearestBottom(const LocationSlots& grid, int size) {
+    for (int s = grid.SlotCount() - size; s >= 0; --s) {
         bool free = true;
         for (int k = s; free && k < s + size; ++k) free = !grid.TSlotActive(k);
         if (free) return s;
@@ -72,8 +72,8 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
     // What the command may have to give back.
     std::array<std::vector<LocCriticalSlot>, kLocationCount> grids;
     for (int g = 0; g < kLocationCount; ++g) {
-        const MechCritLocation& grid = CritLocation(g);
-        for (int i = 0; i < grid.MaxSlots(); ++i)
+        const LocationSlots& grid = Slots(g);
+        for (int i = 0; i < grid.SlotCount(); ++i)
             grids[g].push_back(grid.SlotAt(i) ? *grid.SlotAt(i) : LocCriticalSlot{});
     }
     const std::vector<MountedWeapon> weapons = mech.Weapons();
@@ -87,10 +87,10 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
 
     if (!laid) {
         for (int g = 0; g < kLocationCount; ++g) {
-            MechCritLocation& grid = CritLocation(g);
-            for (int i = 0; i < grid.MaxSlots() && i < static_cast<int>(grids[g].size()); ++i)
-                writeSlot(grid, i, grids[g][static_cast<size_t>(i)]);
-            grid.RefreshCrits(true);
+            LocationSlots& target = Slots(g);
+            for (int i = 0; i < target.SlotCount() && i < static_cast<int>(grids[g].size()); ++i)
+                writeSlot(target, i, grids[g][static_cast<size_t>(i)]);
+            CritLocation(g).RefreshCrits(true);
         }
         for (const MountedWeapon& w : weapons) {
             if (w.IsFree()) continue;
@@ -113,8 +113,8 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
 bool DesignEditor::layCenterTorso() {
     DebugTrace(QStringLiteral("Processing: NormalizeCenterTorso"));
     Mech& mech = CurrentMech();
-    MechCritLocation& grid = CritLocation(kCT);
-    const int last = grid.MaxSlots() - 1;
+    LocationSlots& grid = Slots(kCT);
+    const int last = grid.SlotCount() - 1;
     const bool clan = clanChassis(mech);
 
     // 1. Unlocked items back to their lists; every other slot emptied, noting which laid

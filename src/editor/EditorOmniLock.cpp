@@ -69,7 +69,7 @@ void DesignEditor::LockOmniControls() {
         const qint16 caseType = mech.GetCASE(loc);
         if (clanChassis ? caseType == 2 : caseType != 0) armor.cmboCASE[loc].enabled = false;
     }
-    for (int g = 0; g < kLocationCount; ++g) CritLocation(g).LockAllActiveSlots();
+    for (int g = 0; g < kLocationCount; ++g) Slots(g).LockAllActiveSlots();
     changed(EditorPane::All);
 }
 

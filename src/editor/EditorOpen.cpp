@@ -99,10 +99,8 @@ bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason
     Mech& mech = CurrentMech();
     if (mech.MechMoveType() == 1) {
         for (qint16 i = 0; i < 4; ++i) {
-            CritLocation(0).ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
-                                       kNoItemID);
-            CritLocation(5).ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false,
-                                       kNoItemID);
+            Slots(0).ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
+            Slots(5).ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
         }
     }
     CaptionActuatorBoxes();

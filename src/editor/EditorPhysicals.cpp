@@ -43,9 +43,9 @@ void DesignEditor::CBoxPhysicals_Click(int k) {
         CheckPhysicals(true);
         return;
     }
-    MechCritLocation& grid = CritLocation(k == 0 ? 0 : 5);
+    LocationSlots& grid = Slots(k == 0 ? 0 : 5);
     grid.RemoveSpecial(kPhy);
-    grid.RefreshCrits();
+    CritLocation(k == 0 ? 0 : 5).RefreshCrits();
     if (k == 0)
         mech.SetLAPhysical(false);
     else
@@ -62,8 +62,8 @@ void DesignEditor::CheckPhysicals(bool refresh) {
         setup.CBoxPhysicals[1].SetValue(false);
         refresh = false;
     } else {
-        CritLocation(0).RemoveSpecial(kPhy);
-        CritLocation(5).RemoveSpecial(kPhy);
+        Slots(0).RemoveSpecial(kPhy);
+        Slots(5).RemoveSpecial(kPhy);
         const int size = mech.PhysicalSize();
         // A refusal for the left arm does not keep the right arm without its run: both
         // arms were emptied above, so each carrying arm is laid again.
@@ -82,7 +82,7 @@ void DesignEditor::CheckPhysicals(bool refresh) {
 
 bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
     Mech& mech = CurrentMech();
-    MechCritLocation& grid = CritLocation(arm);
+    LocationSlots& grid = Slots(arm);
     CheckModel& hand = (arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs)[3];
     CheckModel& box = setup.CBoxPhysicals[arm == 0 ? 0 : 1];
     const QString side = arm == 0 ? QStringLiteral("left") : QStringLiteral("right");
@@ -108,7 +108,7 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
         return drop(QStringLiteral("You must have a hand actuator in the ") + side +
                     QStringLiteral(" arm to mount a physical weapon."));
     int start = -1;
-    for (int s = 0; s + size <= grid.MaxSlots() && start < 0; ++s) {
+    for (int s = 0; s + size <= grid.SlotCount() && start < 0; ++s) {
         bool free = true;
         for (int j = s; j < s + size && free; ++j) free = !grid.TSlotLocked(j);
         if (free) start = s;

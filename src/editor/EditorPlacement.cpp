@@ -35,7 +35,7 @@ void DesignEditor::markArtemis(int weaponDbIndex) {
 
 void DesignEditor::PlaceDraggedItem(int loc, int start) {
     DebugTrace(QStringLiteral("Processing: PlaceDraggedItem"));
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     const bool fromGrid = drag.DragFromGrid;
     // A system item keeps its own id; a generic unit takes the lowest free instance number
     // of the grid it goes to.
@@ -45,14 +45,14 @@ void DesignEditor::PlaceDraggedItem(int loc, int start) {
             : drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID));
     for (int i = 0; i < drag.DragItemSlots; ++i) {
         const int slot = start + i;
-        if (slot >= grid.MaxSlots()) break;
+        if (slot >= grid.SlotCount()) break;
         if (grid.TSlotActive(slot)) UnallocateSlot(loc, slot, true);
         const QString text =
             fromGrid && i < drag.DragItemTexts.size() ? drag.DragItemTexts.at(i) : drag.DragItemText;
         grid.ChangeCrit(text, slot, false, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked,
                         true, fromGrid && drag.DragSlotArmored, id);
     }
-    grid.RefreshCrits();
+    CritLocation(loc).RefreshCrits();
     if (drag.source == DragSource::UnallocatedItems) {
         UnallocatedItemsList& rows = UnallocatedItems();
         const int row = drag.DragListIndex;
@@ -72,10 +72,10 @@ int DesignEditor::PlaceDraggedWeapon(int n, int loc, int start) {
     const int index = drag.DragWeaponIndexes.value(n, -1);
     const WeaponRecord* rec = gFindWeaponRecord(index);
     if (!rec) return 0;
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     const int slotCount = rec->crits;
     // The hover verdict keeps a drop within the grid; a start past its end places nothing.
-    if (start < 0 || start + slotCount > grid.MaxSlots()) return 0;
+    if (start < 0 || start + slotCount > grid.SlotCount()) return 0;
     markArtemis(index);
     const QString text = weaponSlotText(index);
     const int id = drag.DragWeaponIDs.value(n, -1);
@@ -113,7 +113,7 @@ void DesignEditor::RestoreDraggedItem() {
         drag.GridItemOut = false;
         return;
     }
-    MechCritLocation& grid = CritLocation(src);
+    LocationSlots& grid = Slots(src);
     Mech& mech = CurrentMech();
     if (drag.DragIsWeapon) {
         const int index = drag.DragWeaponIndexes.value(0, -1);
@@ -121,8 +121,8 @@ void DesignEditor::RestoreDraggedItem() {
         const QString itemID = QString::number(id);
         const QString text = weaponSlotText(index);
         markArtemis(index);
-        const auto write = [&](MechCritLocation& g, int slot) {
-            if (slot < 0 || slot >= g.MaxSlots()) return;
+        const auto write = [&](LocationSlots& g, int slot) {
+            if (slot < 0 || slot >= g.SlotCount()) return;
             g.ChangeCrit(text, slot, true, drag.DragSlotSpecial, drag.DragSlotLocked, true,
                          drag.DragSlotArmored, itemID);
             if (drag.DragSlotBaseArmored) g.SlotBaseArmored(slot, true);
@@ -135,15 +135,15 @@ void DesignEditor::RestoreDraggedItem() {
                     const int l = drag.DragSpreadLocs[size_t(p)];
                     weapon.Locations.items[p] = qint16(l);
                     if (l < 0 || l >= kLocationCount) continue;
-                    MechCritLocation& part = CritLocation(l);
+                    LocationSlots& part = Slots(l);
                     for (int j = 0; j < drag.DragSpreadSizes[size_t(p)]; ++j) {
                         const int slot = drag.DragSpreadStarts[size_t(p)] + j;
                         write(part, slot);
-                        if (slot >= 0 && slot < part.MaxSlots()) part.SlotSpread(slot, true);
+                        if (slot >= 0 && slot < part.SlotCount()) part.SlotSpread(slot, true);
                     }
                     part.RearMountWeapon(itemID, drag.DragWeaponRear);
                     part.TurretMountWeapon(itemID, drag.DragWeaponTurret);
-                    part.RefreshCrits();
+                    CritLocation(l).RefreshCrits();
                 }
                 weapon.Allocated = true;
                 weapon.Spread = true;
@@ -179,14 +179,14 @@ void DesignEditor::RestoreDraggedItem() {
             // Each slot back to the place it was taken from.
             const int slot = j < drag.DragItemSlotIndexes.size() ? drag.DragItemSlotIndexes.at(j)
                                                                  : drag.DragSourceStart + j;
-            if (slot < 0 || slot >= grid.MaxSlots()) continue;
+            if (slot < 0 || slot >= grid.SlotCount()) continue;
             const QString text = j < drag.DragItemTexts.size() ? drag.DragItemTexts.at(j) : drag.DragItemText;
             grid.ChangeCrit(text, slot, false, drag.DragSlotSpecial, drag.DragSlotLocked, true,
                             drag.DragSlotArmored, id);
             if (drag.DragSlotBaseArmored) grid.SlotBaseArmored(slot, true);
         }
     }
-    grid.RefreshCrits();
+    CritLocation(src).RefreshCrits();
     drag.GridItemOut = false;
     changed(EditorPane::Crits);
 }

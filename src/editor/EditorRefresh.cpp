@@ -109,7 +109,7 @@ void DesignEditor::DisplayWeightClass() {
 
 void DesignEditor::CountArmoredSlots() {
     DebugTrace(QStringLiteral("Processing: CountArmoredSlots"));
-    ::CountArmoredSlots(*this, CurrentMech());
+    ::CountArmoredSlots(CurrentMech());
 }
 
 void DesignEditor::PutBack(ComboModel& combo, const QString& oldText, PutBackForm form) {

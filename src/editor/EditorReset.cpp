@@ -61,11 +61,9 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     const bool leg = mech.MechMoveType() == 1;
     for (qint16 i = 0; i < 4; ++i) {
         if (mech.GetLAActuator(i))
-            CritLocation(0).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false,
-                                  kNoItemID);
+            Slots(0).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
         if (mech.GetRAActuator(i))
-            CritLocation(5).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false,
-                                  kNoItemID);
+            Slots(5).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
     }
     CaptionActuatorBoxes();
     setup.cmboOmniVariant.Clear();

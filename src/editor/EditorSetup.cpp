@@ -26,7 +26,7 @@ void DesignEditor::ConnectSetupHandlers() {
 }
 
 void DesignEditor::removeGenericItemRows(const QString& code) {
-    for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RemoveSpecial(code);
+    for (int g = 0; g < kLocationCount; ++g) Slots(g).RemoveSpecial(code);
     if (auto row = UnallocatedItems().FindRowByCode(code)) UnallocatedItems().RemoveRow(*row);
 }
 

@@ -18,7 +18,7 @@ namespace {
 bool clanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
 
 // The weapon instance number of a weapon slot's item id.
-std::optional<qint16> instanceOf(const MechCritLocation& grid, int slot) {
+std::optional<qint16> instanceOf(const LocationSlots& grid, int slot) {
     if (!grid.TSlotWeapon(slot)) return std::nullopt;
     bool ok = false;
     const int id = grid.SlotItemID(slot).toInt(&ok);
@@ -53,21 +53,21 @@ bool targetingGuard(const Mech& mech) {
 }  // namespace
 
 bool DesignEditor::slotInGrids(int loc, int slot) const {
-    return loc >= 0 && loc < kLocationCount && slot >= 0 && slot < CritLocation(loc).MaxSlots() &&
-           CritLocation(loc).SlotAt(slot) != nullptr;
+    return loc >= 0 && loc < kLocationCount && slot >= 0 && slot < Slots(loc).SlotCount() &&
+           Slots(loc).SlotAt(slot) != nullptr;
 }
 
 // ---- Delete and Remove ------------------------------------------------------------------
 
 void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
     if (!slotInGrids(loc, slot)) return;
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     // Only a weapon is deleted, and never one of the locked base chassis.
     if (grid.TSlotLocked(slot)) return;
     const std::optional<qint16> instance = instanceOf(grid, slot);
     if (!instance) return;
     UnallocateSlot(loc, slot, true);
-    grid.RefreshCrits();
+    CritLocation(loc).RefreshCrits();
     Mech& mech = CurrentMech();
     mech.RemoveWeapon(*instance);
     if (clanChassis(mech)) CheckCASELoc(loc);
@@ -78,7 +78,7 @@ void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
 
 void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
     if (!slotInGrids(loc, slot)) return;
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     if (grid.TSlotLocked(slot)) return;
     const bool weapon = grid.TSlotWeapon(slot);
     const bool wasActive = grid.TSlotActive(slot);
@@ -87,7 +87,7 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
     if (clanChassis(mech)) CheckCASELoc(loc);
     if (weapon) CheckArtemisLoc(loc, true, true);
     CountFreeSlots();
-    grid.RefreshCrits();
+    CritLocation(loc).RefreshCrits();
     RefreshSelectedWeapons();
     // The tonnages stay; what the file stores changed when the slot was emptied.
     if (wasActive && !grid.TSlotActive(slot)) SetSaved(false);
@@ -97,7 +97,7 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
 
 std::optional<SlotInfoMessage> DesignEditor::SlotItemInfo(int loc, int slot) const {
     if (!slotInGrids(loc, slot)) return std::nullopt;
-    const std::optional<qint16> instance = instanceOf(CritLocation(loc), slot);
+    const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
     if (!instance || !CurrentMech().TSetWeaponIdxGlobal(*instance)) return std::nullopt;
     const WeaponRecord* found = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
     if (!found) return std::nullopt;
@@ -148,7 +148,7 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
     if (!slotInGrids(loc, slot)) return;
     MechCritLocation& grid = CritLocation(loc);
     Mech& mech = CurrentMech();
-    const std::optional<qint16> instance = instanceOf(grid, slot);
+    const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
     if (!instance || !mech.TSetWeaponIdxGlobal(*instance)) return;
     const WeaponRecord* weapon = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
     if (!weapon) return;
@@ -203,7 +203,7 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
 void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
-    const std::optional<qint16> instance = instanceOf(CritLocation(loc), slot);
+    const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
     if (!instance || !mech.TSetWeaponIdxGlobal(*instance)) return;
     const qint16 index = CurrentMountedWeapon.WeaponDbIndex;
     qint16 id = -1;
@@ -225,7 +225,7 @@ void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
 
 void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
     if (!slotInGrids(loc, slot) || target < 0 || target >= kLocationCount || target == loc) return;
-    MechCritLocation& source = CritLocation(loc);
+    LocationSlots& source = Slots(loc);
     const LocCriticalSlot clicked = *source.SlotAt(slot);
     // The menu moves neither locked nor spread items, nor a slot without an item.
     if (!clicked.IsActive || clicked.IsLocked || clicked.IsSpread || clicked.ItemID == kNoItemID) return;
@@ -256,12 +256,12 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
         if (size <= 0) return;  // an item of unknown kind stays where it is
         source.RemoveWeapon(itemID);
     }
-    source.RefreshCrits();
+    CritLocation(loc).RefreshCrits();
 
     // The first run of `size` empty slots in the target.
-    MechCritLocation& grid = CritLocation(target);
+    LocationSlots& grid = Slots(target);
     std::optional<int> start;
-    for (int s = 0; !start && s + size <= grid.MaxSlots(); ++s) {
+    for (int s = 0; !start && s + size <= grid.SlotCount(); ++s) {
         bool free = true;
         for (int k = s; free && k < s + size; ++k) free = !grid.TSlotActive(k);
         if (free) start = s;
@@ -286,7 +286,7 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
             grid.ChangeCrit(text, k, false, false, false, true, clicked.IsArmored, newID);
     }
     if (clicked.IsWeapon) RefreshSelectedWeapons();
-    grid.RefreshCrits(true);
+    CritLocation(target).RefreshCrits(true);
     changed(EditorPane::Crits);
     if (artemisDue) CheckArtemis(true);
     if (turretDue) mech.CalcTurretTonnage();
@@ -297,11 +297,11 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
 
 void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
     if (loc < 0 || loc >= kLocationCount) return;
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     // A later slot of an item emptied from an earlier one is inactive by then.
-    for (int slot = 0; slot < grid.MaxSlots(); ++slot)
+    for (int slot = 0; slot < grid.SlotCount(); ++slot)
         if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) UnallocateSlot(loc, slot, true);
-    grid.RefreshCrits();
+    CritLocation(loc).RefreshCrits();
     CheckArtemisLoc(loc, true, true);
     RefreshSelectedWeapons();
     UpdateAllTonnages(false);

@@ -19,9 +19,9 @@ constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kCtrlMask = 2;
 
-bool validLocation(int location) { return location >= 0 && location < MechWindow::kLocationCount; }
+bool validLocation(int location) { return location >= 0 && location < LocationSlots::kLocationCount; }
 
-bool validSlot(const MechCritLocation& grid, int slot) { return slot >= 0 && slot < grid.MaxSlots(); }
+bool validSlot(const LocationSlots& grid, int slot) { return slot >= 0 && slot < grid.SlotCount(); }
 
 // The design's weapon whose instance number a weapon slot carries, copied out of the
 // hand-over record; nullopt when the id is no instance number the design has.
@@ -35,8 +35,8 @@ std::optional<MountedWeapon> slotWeapon(const Mech& mech, const QString& itemID)
 
 // The first slot of a run of `size` empty slots that lies wholly inside the grid; -1 when
 // the grid has none.
-int firstEmptyRun(const MechCritLocation& grid, int size) {
-    const int n = grid.MaxSlots();
+int firstEmptyRun(const LocationSlots& grid, int size) {
+    const int n = grid.SlotCount();
     for (int s = 0; s + size <= n; ++s) {
         bool empty = true;
         for (int k = s; k < s + size && empty; ++k) empty = !grid.TSlotActive(k);
@@ -51,7 +51,7 @@ SlotPress DesignEditor::CritLocation_SlotMouseDown(int location, int button, int
     DebugTrace(QStringLiteral("Processing: CritLocation_SlotMouseDown"));
     if (!validLocation(location)) return SlotPress::None;
     HighlightSlotItem(location, slot);
-    const MechCritLocation& grid = CritLocation(location);
+    const LocationSlots& grid = Slots(location);
     if (!validSlot(grid, slot)) return SlotPress::None;
     // The pick-up itself belongs to the drag that the window starts with it, so that a
     // press is never picked up twice.
@@ -68,7 +68,7 @@ SlotPress DesignEditor::CritLocation_SlotMouseDown(int location, int button, int
 void DesignEditor::HighlightSlotItem(int location, int slot) {
     for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RefreshCrits(false);
     if (!validLocation(location)) return;
-    MechCritLocation& grid = CritLocation(location);
+    LocationSlots& grid = Slots(location);
     if (!validSlot(grid, slot)) return;
     const QString id = grid.SlotItemID(slot);
     if (grid.TSlotWeapon(slot)) {
@@ -84,16 +84,16 @@ void DesignEditor::HighlightSlotItem(int location, int slot) {
                 }
             }
         }
-        grid.HiliteWeapon(id);
+        CritLocation(location).HiliteWeapon(id);
     } else if (id != kNoItemID) {
-        grid.HiliteWeapon(id);
+        CritLocation(location).HiliteWeapon(id);
     }
 }
 
 void DesignEditor::SetupSlotMenu(int location, int slot) {
     DebugTrace(QStringLiteral("Processing: SetupSlotMenu"));
     if (!validLocation(location)) return;
-    MechCritLocation& grid = CritLocation(location);
+    LocationSlots& grid = Slots(location);
     if (!validSlot(grid, slot)) return;
     const Mech& mech = CurrentMech();
     SlotMenuModel& m = slotMenu;
@@ -102,7 +102,7 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
     const bool locked = grid.TSlotLocked(slot);
     const bool spread = grid.TSlotSpread(slot);
     const QString itemID = grid.SlotItemID(slot);
-    const QString text = grid.SlotText(slot);
+    const QString text = CritLocation(location).SlotText(slot);
 
     std::optional<MountedWeapon> weapon;
     const WeaponRecord* record = nullptr;
@@ -216,8 +216,8 @@ void DesignEditor::BuildMoveToMenu(int location, int slot) {
     if (m.mnuCritPopMoveToLoc.isEmpty()) m.mnuCritPopMoveToLoc.append(SlotMenuItem{});
     m.mnuCritPopMoveToLoc.first().caption.clear();
 
-    if (validLocation(location) && validSlot(CritLocation(location), slot)) {
-        const MechCritLocation& grid = CritLocation(location);
+    if (validLocation(location) && validSlot(Slots(location), slot)) {
+        const LocationSlots& grid = Slots(location);
         const Mech& mech = CurrentMech();
         const bool isWeapon = grid.TSlotWeapon(slot);
         int size = 0;
@@ -244,7 +244,7 @@ void DesignEditor::BuildMoveToMenu(int location, int slot) {
             if (isWeapon ? !WeaponMountVerdict(mech, weaponIndex, target).Allowed()
                          : !ItemMountAllowed(mech, code, target))
                 continue;
-            if (firstEmptyRun(CritLocation(target), size) < 0) continue;
+            if (firstEmptyRun(Slots(target), size) < 0) continue;
             SlotMenuItem entry;
             entry.caption = gGetLocationName(qint16(target), mech.MechMoveType());
             entry.tag = QString::number(target);
@@ -267,9 +267,9 @@ void DesignEditor::mnuCritPopAlterAmmoLoad_Click() {
     const int slot = slotMenu.Slot();
     if (!validLocation(location)) return;
     MechCritLocation& grid = CritLocation(location);
-    if (!validSlot(grid, slot)) return;
+    if (!validSlot(Slots(location), slot)) return;
     Mech& mech = CurrentMech();
-    const QString itemID = grid.SlotItemID(slot);
+    const QString itemID = Slots(location).SlotItemID(slot);
     const std::optional<MountedWeapon> bin = slotWeapon(mech, itemID);
     if (!bin) return;
     const WeaponRecord* record = gFindWeaponRecord(bin->WeaponDbIndex);

@@ -11,7 +11,7 @@
 namespace {
 
 // The weapon of a weapon slot, fetched into CurrentMountedWeapon.
-std::optional<qint16> fetchWeapon(const Mech& mech, const MechCritLocation& grid, int slot) {
+std::optional<qint16> fetchWeapon(const Mech& mech, const LocationSlots& grid, int slot) {
     if (!grid.TSlotWeapon(slot)) return std::nullopt;
     bool ok = false;
     const int id = grid.SlotItemID(slot).toInt(&ok);
@@ -27,8 +27,8 @@ bool armoredEverywhere(const QString& base) {
 }
 
 // The first active, unlocked slot of an item kind.
-std::optional<int> firstUnlockedUnit(const MechCritLocation& grid, const QString& base) {
-    for (int i = 0; i < grid.MaxSlots(); ++i) {
+std::optional<int> firstUnlockedUnit(const LocationSlots& grid, const QString& base) {
+    for (int i = 0; i < grid.SlotCount(); ++i) {
         const LocCriticalSlot* s = grid.SlotAt(i);
         if (s && s->IsActive && !s->IsLocked && LocCriticalSlot::BaseItemIDIs(s->ItemID, base)) return i;
     }
@@ -40,7 +40,7 @@ std::optional<int> firstUnlockedUnit(const MechCritLocation& grid, const QString
 void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
-    const std::optional<qint16> id = fetchWeapon(mech, CritLocation(loc), slot);
+    const std::optional<qint16> id = fetchWeapon(mech, Slots(loc), slot);
     if (!id) return;
     const bool before = CurrentMountedWeapon.RearMounted;
     CurrentMountedWeapon.RearMounted = rear;
@@ -48,7 +48,7 @@ void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
     const QList<qint16> locations = CurrentMountedWeapon.Locations.items;
     for (qint16 l : locations) {
         if (l < 0 || l >= kLocationCount) continue;
-        CritLocation(l).RearMountWeapon(QString::number(*id), rear);
+        Slots(l).RearMountWeapon(QString::number(*id), rear);
         CritLocation(l).RefreshCrits(false);
     }
     changed(EditorPane::Crits);
@@ -60,14 +60,14 @@ void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
 void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
-    const std::optional<qint16> id = fetchWeapon(mech, CritLocation(loc), slot);
+    const std::optional<qint16> id = fetchWeapon(mech, Slots(loc), slot);
     if (!id) return;
     CurrentMountedWeapon.TurretMounted = mount;
     mech.UpdateGlobalWeaponIdx();
     const QList<qint16> locations = CurrentMountedWeapon.Locations.items;
     for (qint16 l : locations) {
         if (l < 0 || l >= kLocationCount) continue;
-        CritLocation(l).TurretMountWeapon(QString::number(*id), mount);
+        Slots(l).TurretMountWeapon(QString::number(*id), mount);
         CritLocation(l).RefreshCrits(false);
     }
     changed(EditorPane::Crits);
@@ -77,18 +77,18 @@ void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
 
 void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
     if (!slotInGrids(loc, slot)) return;
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     const QString id = grid.SlotItemID(slot);
     if (id == kNoItemID) {
         // A fixed part without an item: only this slot.
         grid.SlotArmored(slot, armored);
-        grid.RefreshCrits();
+        CritLocation(loc).RefreshCrits();
     } else if (grid.TSlotWeapon(slot) || !armoredEverywhere(grid.SlotBaseItemID(slot))) {
         grid.ArmorComponent(id, armored);
-        grid.RefreshCrits();
+        CritLocation(loc).RefreshCrits();
     } else {
         for (int g = 0; g < kLocationCount; ++g) {
-            CritLocation(g).ArmorComponent(id, armored);
+            Slots(g).ArmorComponent(id, armored);
             CritLocation(g).RefreshCrits();
         }
     }
@@ -99,10 +99,10 @@ void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
 
 void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
     if (!slotInGrids(loc, slot)) return;
-    const QString base = CritLocation(loc).SlotBaseItemID(slot);
+    const QString base = Slots(loc).SlotBaseItemID(slot);
     bool removed = false;
     for (int g = 0; g < kLocationCount; ++g) {
-        MechCritLocation& grid = CritLocation(g);
+        LocationSlots& grid = Slots(g);
         // Only occupied slots count, and a unit that cannot be taken off (a slot without an
         // item) ends the search in this location.
         while (const std::optional<int> unit = firstUnlockedUnit(grid, base)) {
@@ -124,7 +124,7 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
                            QStringLiteral("Unable to adjust item"), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     const LocCriticalSlot clicked = *grid.SlotAt(slot);
     // A slot without an item has nothing to move: every empty slot would count as its own.
     if (!clicked.IsActive || clicked.ItemID == kNoItemID) return;
@@ -140,7 +140,7 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
     if (!first || size < 1) return;
 
     QList<int> candidates;
-    for (int s = 0; s + size <= grid.MaxSlots(); ++s) {
+    for (int s = 0; s + size <= grid.SlotCount(); ++s) {
         bool fits = true;
         for (int k = s; fits && k < s + size; ++k) {
             const LocCriticalSlot* o = grid.SlotAt(k);
@@ -158,7 +158,8 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
 
     adjust.Reset();
     for (int s : candidates) {
-        adjust.positions.append(QString::number(s + 1) + QStringLiteral(" - ") + grid.SlotText(s));
+        adjust.positions.append(QString::number(s + 1) + QStringLiteral(" - ") +
+                                CritLocation(loc).SlotText(s));
         if (s == *first) adjust.current = static_cast<int>(adjust.positions.size()) - 1;
     }
     adjust.info = QStringLiteral("Pick the critical slot, from the list below, that you want the ") +
@@ -170,7 +171,7 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
 
     const QString chosen = adjust.positions.at(adjust.current);
     const int p = chosen.left(chosen.indexOf(QLatin1Char('-')) - 1).toInt() - 1;
-    if (p < 0 || p + size > grid.MaxSlots()) return;
+    if (p < 0 || p + size > grid.SlotCount()) return;
 
     grid.RemoveWeapon(id);
     bool returned = false;
@@ -198,7 +199,7 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
             }
         }
     }
-    grid.RefreshCrits(true);
+    CritLocation(loc).RefreshCrits(true);
     changed(EditorPane::Crits);
     if (returned) RefreshSelectedWeapons();
     if (p != *first) SetSaved(false);

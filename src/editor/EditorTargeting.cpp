@@ -45,7 +45,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
         ClearNSS(true);
     } else {
         for (int loc = 0; loc < kHead; ++loc) {
-            MechCritLocation& grid = CritLocation(loc);
+            LocationSlots& grid = Slots(loc);
             const std::optional<int> slot = grid.FindFirstUnlocked();
             if (!slot) {
                 Services().message(
@@ -59,7 +59,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
             if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
             grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, false,
                             kNSSCode);
-            grid.RefreshCrits();
+            CritLocation(loc).RefreshCrits();
         }
     }
     RefreshSelectedWeapons();
@@ -73,7 +73,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
 void DesignEditor::ClearNSS(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: ClearNSS"));
     for (int loc = 0; loc < kHead; ++loc) {
-        CritLocation(loc).RemoveSpecial(kNSSCode);
+        Slots(loc).RemoveSpecial(kNSSCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
     if (countSlots) CountFreeSlots();
@@ -103,8 +103,8 @@ void DesignEditor::cmboTargSystemType_Click() {
         return;
     }
     if (oldType == newType) return;
-    MechCritLocation& head = CritLocation(kHead);
-    const int headSlots = std::min(kHeadSystemSlots, head.MaxSlots());
+    LocationSlots& head = Slots(kHead);
+    const int headSlots = std::min(kHeadSystemSlots, head.SlotCount());
     if (headSystem(newType)) {
         bool found = false;
         for (int s = 0; s < headSlots && !found; ++s)
@@ -133,7 +133,7 @@ void DesignEditor::cmboTargSystemType_Click() {
         }
     }
     RefreshSelectedWeapons();
-    head.RefreshCrits();
+    CritLocation(kHead).RefreshCrits();
     mech.SetTargSysType(newType);
     UpdateAllTonnages(false);
 }
@@ -141,15 +141,15 @@ void DesignEditor::cmboTargSystemType_Click() {
 void DesignEditor::ResetTargSys() {
     const qint16 type = CurrentMech().TargSysType();
     if (headSystem(type)) {
-        MechCritLocation& head = CritLocation(kHead);
-        for (int s = 0; s < std::min(kHeadSystemSlots, head.MaxSlots()); ++s) {
+        LocationSlots& head = Slots(kHead);
+        for (int s = 0; s < std::min(kHeadSystemSlots, head.SlotCount()); ++s) {
             if (head.SlotItemID(s) != kTargCode) continue;
             head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
-            head.RefreshCrit(s);
+            CritLocation(kHead).RefreshCrit(s);
         }
     } else if (targetingComputer(type)) {
         for (int loc = 0; loc < kLocationCount; ++loc) {
-            CritLocation(loc).RemoveSpecial(kTargCode);
+            Slots(loc).RemoveSpecial(kTargCode);
             if (!isBusy_) CritLocation(loc).RefreshCrits();
         }
         // The waiting row goes too: left behind it would count as needed slots, could be
@@ -163,7 +163,7 @@ std::optional<int> DesignEditor::FindTargetingComputer(qint16& size) {
     size = CurrentMech().TCSize();
     std::optional<int> room;
     for (int loc = 0; loc < kLocationCount; ++loc) {
-        const MechCritLocation& grid = CritLocation(loc);
+        const LocationSlots& grid = Slots(loc);
         if (!grid.ItemExists(kTargCode)) continue;
         QString itemID;
         const std::optional<int> first = grid.FindFirstItem(kTargCode, itemID);
@@ -171,7 +171,7 @@ std::optional<int> DesignEditor::FindTargetingComputer(qint16& size) {
         // The item can grow downwards from its run up to the first locked slot or the end
         // of the location, as the resize of a generic item does.
         int end = *first + grid.SearchInstances(kTargCode, 1);
-        while (end < grid.MaxSlots() && !grid.TSlotLocked(end)) ++end;
+        while (end < grid.SlotCount() && !grid.TSlotLocked(end)) ++end;
         room = end - *first;
     }
     return room;

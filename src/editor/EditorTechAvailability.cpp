@@ -228,8 +228,8 @@ void DesignEditor::UpdateAvailableTech() {
             for (CheckModel& box : setup.CBoxPhysicals) box.enabled = false;
             // The unticked boxes' handlers do not run while busy: the runs of the dropped
             // weapon leave the arms here, not to stay as locked slots of nothing.
-            CritLocation(0).RemoveSpecial(QStringLiteral("cPhy"));
-            CritLocation(5).RemoveSpecial(QStringLiteral("cPhy"));
+            Slots(0).RemoveSpecial(QStringLiteral("cPhy"));
+            Slots(5).RemoveSpecial(QStringLiteral("cPhy"));
             CheckPhysicals(false);
         });
         reselect(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, [&] {
@@ -369,12 +369,13 @@ void DesignEditor::UpdateAvailableTech() {
 }
 
 void DesignEditor::giveBackLimitedSlots() {
-    // Only the slots the grids lack come back: a design read from a file has its grids at
-    // full size until the file's slot limit is applied, and must not grow beyond it.
+    // Only the slots the design lacks come back: a design read from a file has its
+    // locations at full size until the file's slot limit is applied, and must not grow
+    // beyond it.
     const bool quad = CurrentMech().MechMoveType() == 1;
     auto missing = [&](int loc) {
-        const int full = MechWindow::SlotCountOf(loc) - ((quad && (loc == 0 || loc == 5)) ? 6 : 0);
-        return std::max(0, full - CritLocation(loc).MaxSlots());
+        const int full = LocationSlots::SlotCountOf(loc) - ((quad && (loc == 0 || loc == 5)) ? 6 : 0);
+        return std::max(0, full - Slots(loc).SlotCount());
     };
     LimitCriticalSlots(-missing(5), -missing(4), -missing(3));
 }

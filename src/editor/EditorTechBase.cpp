@@ -83,7 +83,7 @@ void DesignEditor::cmboTechLevel_Click() {
     if (old == 3) {
         // Armored components exist only at level 3.
         for (int loc = 0; loc < kLocationCount; ++loc) {
-            CritLocation(loc).UnArmorAllSlots();
+            Slots(loc).UnArmorAllSlots();
             CritLocation(loc).RefreshCrits();
         }
     }
@@ -109,7 +109,7 @@ void DesignEditor::RemoveInvalidTechEquipment() {
             const QString itemID = QString::number(id);
             for (qint16 loc : weapon.Locations.items) {
                 if (loc < 0 || loc >= kLocationCount) continue;
-                CritLocation(loc).RemoveWeapon(itemID);
+                Slots(loc).RemoveWeapon(itemID);
                 if (!isBusy_) CritLocation(loc).RefreshCrits();
             }
         }

@@ -42,7 +42,7 @@ void DesignEditor::turretBox_Click(int turret) {
 
     const bool quad = mech.MechMoveType() == 1;
     const int loc = kPlaces[turret].mechanism;
-    MechCritLocation& grid = CritLocation(loc);
+    LocationSlots& grid = Slots(loc);
     QString refusal;
     if (turret == kHeadTurret) {
         if (mech.LTTurret() || mech.RTTurret())
@@ -71,7 +71,7 @@ void DesignEditor::turretBox_Click(int turret) {
     // The mechanism takes the bottom-most unlocked slot; what was there goes back to its list.
     if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
     grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false, kTurretItem);
-    grid.RefreshCrits();
+    CritLocation(loc).RefreshCrits();
     RefreshSelectedWeapons();
     if (turret == kHeadTurret)
         mech.SetHTurret(true);
@@ -88,8 +88,8 @@ void DesignEditor::clearTurret(int turret) {
     const TurretPlace place = kPlaces[turret];
     // The weapons stay where they are; only their turret marks go, in the design and on
     // every slot of each weapon.
-    MechCritLocation& weapons = CritLocation(place.weapons);
-    for (int i = 0; i < weapons.MaxSlots(); ++i) {
+    LocationSlots& weapons = Slots(place.weapons);
+    for (int i = 0; i < weapons.SlotCount(); ++i) {
         if (!weapons.TSlotTurretMounted(i) || !weapons.TSlotWeapon(i)) continue;
         const QString id = weapons.SlotItemID(i);
         bool ok = false;
@@ -100,10 +100,10 @@ void DesignEditor::clearTurret(int turret) {
         }
         weapons.TurretMountWeapon(id, false);
     }
-    if (turret == kHeadTurret && !isBusy_) weapons.RefreshCrits(false);
-    MechCritLocation& grid = CritLocation(place.mechanism);
+    if (turret == kHeadTurret && !isBusy_) CritLocation(place.weapons).RefreshCrits(false);
+    LocationSlots& grid = Slots(place.mechanism);
     grid.RemoveWeapon(kTurretItem);
-    if (!isBusy_) grid.RefreshCrits(false);
+    if (!isBusy_) CritLocation(place.mechanism).RefreshCrits(false);
     if (turret == kHeadTurret)
         mech.SetHTurret(false);
     else if (turret == kLeftTurret)

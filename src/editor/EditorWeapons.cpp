@@ -239,7 +239,7 @@ void DesignEditor::RemoveWeapon() {
                 if (w.Allocated) {
                     for (qint16 loc : w.Locations.items) {
                         if (loc < 0 || loc >= kLocationCount) continue;
-                        CritLocation(loc).RemoveWeapon(QString::number(id));
+                        Slots(loc).RemoveWeapon(QString::number(id));
                         CritLocation(loc).RefreshCrits();
                     }
                 }
@@ -276,7 +276,7 @@ void DesignEditor::ClearWeapons(bool refresh) {
         if (w.Allocated) {
             for (qint16 loc : w.Locations.items) {
                 if (loc < 0 || loc >= kLocationCount) continue;
-                CritLocation(loc).RemoveWeapon(id);
+                Slots(loc).RemoveWeapon(id);
                 if (!isBusy_) CritLocation(loc).RefreshCrits();
             }
         } else {

@@ -10,8 +10,8 @@ namespace {
 
 // The first empty slot of a grid from which `size` slots lie inside the grid and are all
 // empty; -1 when there is none.
-int firstFreeRun(const MechCritLocation& grid, int size) {
-    const int n = grid.MaxSlots();
+int firstFreeRun(const LocationSlots& grid, int size) {
+    const int n = grid.SlotCount();
     for (int s = 0; s + size <= n; ++s) {
         bool free = true;
         for (int k = s; k < s + size && free; ++k) free = !grid.TSlotActive(k);
@@ -52,8 +52,8 @@ int SelAllocModel::countFit(int loc, const Mech& mech) const {
     // A unit of no slots would fit without end: such a row offers nothing.
     if (itemSize_ < 1) return 0;
     if (!ItemMountAllowed(mech, itemBaseID_, loc)) return 0;
-    const MechCritLocation& grid = mainForm_.CritLocation(loc);
-    const int n = grid.MaxSlots();
+    const LocationSlots& grid = mainForm_.Slots(loc);
+    const int n = grid.SlotCount();
     int count = 0;
     int s = 0;
     while (s < n) {
@@ -97,7 +97,7 @@ int SelAllocModel::Done() {
     if (!DoneEnabled() || itemSize_ < 1) return 0;
     int placed = 0;
     for (int loc = 0; loc < kLocations; ++loc) {
-        MechCritLocation& grid = mainForm_.CritLocation(loc);
+        LocationSlots& grid = mainForm_.Slots(loc);
         for (int unit = 0; unit < Value(loc); ++unit) {
             const int s = firstFreeRun(grid, itemSize_);
             if (s < 0) continue;
@@ -106,7 +106,7 @@ int SelAllocModel::Done() {
                 grid.ChangeCrit(itemText_, k, false, false, false, true, false, id);
             ++placed;
         }
-        grid.RefreshCrits();
+        mainForm_.CritLocation(loc).RefreshCrits();
     }
     UnallocatedItemsList& rows = mainForm_.UnallocatedItems();
     if (itemListIndex_ >= 1 && itemListIndex_ <= rows.RowCount()) {

@@ -70,10 +70,10 @@ void SpreadModel::SetupSpread(const Mech& mech) {
 
     // The dropped-on location: the dropped-on slot and every unlocked slot after it up to
     // the first locked one (occupied slots count: Done empties them).
-    const MechCritLocation& primary = MainForm.CritLocation(PrimaryLoc);
-    primaryStart_ = primary.CurrentSlot();
+    const LocationSlots& primary = MainForm.Slots(PrimaryLoc);
+    primaryStart_ = MainForm.CritLocation(PrimaryLoc).CurrentSlot();
     int count = 1;
-    for (int s = primaryStart_ + 1; s < primary.MaxSlots(); ++s) {
+    for (int s = primaryStart_ + 1; s < primary.SlotCount(); ++s) {
         if (primary.TSlotLocked(s)) break;
         ++count;
     }
@@ -86,14 +86,14 @@ void SpreadModel::SetupSpread(const Mech& mech) {
     // (the topmost of equal runs).
     for (int loc = 0; loc < kLocations; ++loc) {
         if (!validLocs_[size_t(loc)] || loc == PrimaryLoc) continue;
-        const MechCritLocation& grid = MainForm.CritLocation(loc);
+        const LocationSlots& grid = MainForm.Slots(loc);
         int best = 0;
         int bestStart = -1;
         const auto freeSlot = [&grid](int k) { return !grid.TSlotActive(k) && !grid.TSlotLocked(k); };
-        for (int k = 0; k < grid.MaxSlots(); ++k) {
+        for (int k = 0; k < grid.SlotCount(); ++k) {
             if (!freeSlot(k)) continue;
             int len = 1;
-            while (k + len < grid.MaxSlots() && freeSlot(k + len)) ++len;
+            while (k + len < grid.SlotCount() && freeSlot(k + len)) ++len;
             if (len > best) {
                 best = len;
                 bestStart = k;
@@ -159,21 +159,21 @@ bool SpreadModel::PButDone_Click() {
     }
     const QString id = QString::number(WeaponID);
     const auto write = [&](int loc, int slot) {
-        MechCritLocation& grid = MainForm.CritLocation(loc);
+        LocationSlots& grid = MainForm.Slots(loc);
         if (grid.TSlotActive(slot)) MainForm.UnallocateSlot(loc, slot, true);
         grid.ChangeCrit(name, slot, true, SlotSpecial, SlotLocked, true, SlotArmored, id);
         grid.SlotSpread(slot, true);
     };
-    MechCritLocation& primary = MainForm.CritLocation(PrimaryLoc);
-    for (int s = primaryStart_; s < primaryStart_ + scrlCount.value && s < primary.MaxSlots(); ++s)
+    LocationSlots& primary = MainForm.Slots(PrimaryLoc);
+    for (int s = primaryStart_; s < primaryStart_ + scrlCount.value && s < primary.SlotCount(); ++s)
         write(PrimaryLoc, s);
-    primary.RefreshCrits();
+    MainForm.CritLocation(PrimaryLoc).RefreshCrits();
 
     if (n >= 1) {
-        MechCritLocation& grid = MainForm.CritLocation(secondary);
+        const LocationSlots& grid = MainForm.Slots(secondary);
         int start = secStart_[size_t(secondary)];
-        for (int k = std::max(start, 0); k < grid.MaxSlots(); ++k) {
-            bool empty = k + n <= grid.MaxSlots();
+        for (int k = std::max(start, 0); k < grid.SlotCount(); ++k) {
+            bool empty = k + n <= grid.SlotCount();
             for (int j = k; empty && j < k + n; ++j) empty = !grid.TSlotActive(j);
             if (empty) {
                 start = k;
@@ -181,12 +181,12 @@ bool SpreadModel::PButDone_Click() {
             }
         }
         secStart_[size_t(secondary)] = start;
-        for (int s = start; s >= 0 && s < start + n && s < grid.MaxSlots(); ++s) {
+        for (int s = start; s >= 0 && s < start + n && s < grid.SlotCount(); ++s) {
             // Never over a locked slot: the count is held within the free run.
             if (grid.TSlotLocked(s)) continue;
             write(secondary, s);
         }
-        grid.RefreshCrits();
+        MainForm.CritLocation(secondary).RefreshCrits();
     }
     validLocs_.fill(false);
     MainForm.SetSaved(false);

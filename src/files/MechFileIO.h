@@ -8,7 +8,6 @@
 #include "common/Log.h"
 
 class Mech;
-class MechWindow;
 struct CritSlotRecord;
 template <typename T>
 class QList;
@@ -24,9 +23,9 @@ bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, boo
 // already). False, with the failure, when the design cannot be written.
 bool BuildMechData(Mech& mech, QByteArray& out, ErrorInfo& failure);
 
-// Lays saved slots into the grids of a window: each replaces the slot at its index (the
-// grid grows when the index lies beyond its last slot) with every flag.
-void LaySavedSlots(MechWindow& window, const QList<CritSlotRecord>& saved);
+// Lays saved slots into the design: each replaces the slot at its index (the location grows
+// when the index lies beyond its last slot) with every flag.
+void LaySavedSlots(Mech& mech, const QList<CritSlotRecord>& saved);
 
 // Error numbers of the mech file readers and writer.
 constexpr qint32 kErrObjectNotSet = 91;

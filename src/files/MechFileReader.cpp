@@ -225,7 +225,7 @@ private:
         inRange(f_.PhysicalType, 0, 4, "physical weapon");
         inRange(f_.ArtemisSRM, 0, 2, "Artemis type");
         inRange(f_.ArtemisLRM, 0, 2, "Artemis type");
-        inRange(f_.SuperchargerLoc, -1, MechWindow::kLocationCount - 1, "supercharger location");
+        inRange(f_.SuperchargerLoc, -1, LocationSlots::kLocationCount - 1, "supercharger location");
         inRange(f_.PatchworkTypes, 0, 9, "patchwork armor type");
         inRange(f_.CASE, 0, 2, "CASE type");
     }
@@ -342,7 +342,7 @@ private:
         }
         for (qsizetype i = 0; i < w.Locations.items.size(); ++i) {
             const qint16 loc = w.Locations.items.at(i);
-            if (loc < -1 || loc >= MechWindow::kLocationCount) {
+            if (loc < -1 || loc >= LocationSlots::kLocationCount) {
                 // The elements follow the dimension count, element count and lower bound.
                 r_.failAt(locationsAt + 10 + 2 * i, QStringLiteral("%1 holds a weapon in body location %2")
                                                         .arg(QLatin1String(what))
@@ -365,9 +365,10 @@ private:
     // A weapon's location list. Nearly every list holds one location: those share one
     // list per location instead of a new one each (a change to one copies it first).
     void readLocations(DynArray<qint16>& list) {
-        static const std::array<QList<qint16>, MechWindow::kLocationCount + 1> single = [] {
-            std::array<QList<qint16>, MechWindow::kLocationCount + 1> lists;
-            for (int loc = -1; loc < MechWindow::kLocationCount; ++loc) lists[size_t(loc + 1)] = {qint16(loc)};
+        static const std::array<QList<qint16>, LocationSlots::kLocationCount + 1> single = [] {
+            std::array<QList<qint16>, LocationSlots::kLocationCount + 1> lists;
+            for (int loc = -1; loc < LocationSlots::kLocationCount; ++loc)
+                lists[size_t(loc + 1)] = {qint16(loc)};
             return lists;
         }();
         if (const unsigned char* p = r_.peekRaw(12)) {
@@ -375,7 +376,7 @@ private:
             const qint32 count = qint32(quint32(p[2]) | quint32(p[3]) << 8 | quint32(p[4]) << 16 | quint32(p[5]) << 24);
             const qint32 lower = qint32(quint32(p[6]) | quint32(p[7]) << 8 | quint32(p[8]) << 16 | quint32(p[9]) << 24);
             const qint16 loc = qint16(p[10] | p[11] << 8);
-            if (dims == 1 && count == 1 && loc >= -1 && loc < MechWindow::kLocationCount &&
+            if (dims == 1 && count == 1 && loc >= -1 && loc < LocationSlots::kLocationCount &&
                 qint64(lower) + count - 1 <= std::numeric_limits<qint32>::max()) {
                 r_.skip(12);
                 list.sized = true;
@@ -432,7 +433,7 @@ private:
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return;
-            if (rec.Location < 0 || rec.Location >= MechWindow::kLocationCount)
+            if (rec.Location < 0 || rec.Location >= LocationSlots::kLocationCount)
                 return r_.failAt(slotLocationAt_,
                                  QStringLiteral("design slot in body location %1").arg(rec.Location));
             if (rec.Index < 0 || rec.Index >= MechFileSlotCount(rec.Location))
@@ -735,7 +736,7 @@ private:
         auto store = std::make_shared<OmniCritLocationStorage>();
         store->ConfigName = QStringLiteral("Base");
         SlotBlock block;
-        for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const qint16 last = r_.readInt16();
             if (failed()) return;
             if (last < -1 || last >= MechFileSlotCount(loc))
@@ -789,7 +790,7 @@ private:
             auto store = std::make_shared<OmniCritLocationStorage>();
             store->ConfigName = names[size_t(k)];
             SlotBlock block;
-            for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+            for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
                 const CriticalLocation& base = *baseSlots.GetLoc(loc);
                 const int upper = base.Slots();
                 std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
@@ -944,7 +945,7 @@ private:
     static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
     // Where each base chassis slot's record lies in the data (which outlives the parser).
-    std::array<std::vector<RawRecord>, MechWindow::kLocationCount> baseRaw_;
+    std::array<std::vector<RawRecord>, LocationSlots::kLocationCount> baseRaw_;
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
     qsizetype slotLocationAt_ = 0;  // and its body location
 };

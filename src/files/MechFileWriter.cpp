@@ -1,8 +1,7 @@
 #include "files/MechFileWriter.h"
 
+#include "design/LocationSlots.h"
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
-#include "design/MechWindow.h"
 #include "files/MechFileFormat.h"
 #include "rules/SaveCodes.h"
 #include "rules/WeaponRecord.h"
@@ -34,8 +33,6 @@ public:
     FileWriter(Mech& mech, BinaryWriter& w) : m_(mech), f_(mech.Fields()), w_(w) {}
 
     void Write() {
-        MechWindow* window = m_.ParentWindow();
-        if (!window) throw MechWriteError("The design has no window holding its critical slots");
         const bool omniLocked = f_.IsOmniMech && f_.OmniBaseLocked;
 
         std::vector<qint16> extraIndexes;
@@ -72,7 +69,7 @@ public:
         m_.CompactWeaponList();
         writeWeaponList(f_.Weapons);
         w_.writeFixedArray(f_.Armor);
-        writeDesignSlots(*window);
+        writeDesignSlots();
         w_.writeFixedArray(f_.CASE);
         if (omniLocked) writeOmniBlock();
         if (!w_.ok()) throw MechWriteError(w_.errorText().toStdString());
@@ -199,12 +196,12 @@ private:
         return rec;
     }
 
-    void writeDesignSlots(MechWindow& window) {
+    void writeDesignSlots() {
         std::vector<CritSlotRecord> records;
         records.reserve(size_t(MechFileTotalSlotCount()));
-        for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-            const MechCritLocation& grid = window.CritLocation(loc);
-            for (int i = 0; i < grid.MaxSlots(); ++i) {
+        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+            const LocationSlots& grid = m_.Slots(loc);
+            for (int i = 0; i < grid.SlotCount(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);
                 if (!slot)
                     throw MechWriteError(QStringLiteral("Slot %1 of body location %2 holds nothing")
@@ -266,7 +263,7 @@ private:
 
         if (!f_.OmniBaseSlots) throw MechWriteError("The OmniMech base chassis has no stored slots");
         const OmniCritLocationStorage& base = *f_.OmniBaseSlots;
-        for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const std::shared_ptr<CriticalLocation> location = locationOf(base, loc);
             const int last = location->Slots();
             w_.writeInt16(qint16(last));
@@ -286,7 +283,7 @@ private:
         for (const QString& name : names) {
             const std::shared_ptr<OmniCritLocationStorage> store = f_.ConfigSlots.Get(name);
             const std::shared_ptr<OmniWeaponStorage> weapons = f_.ConfigWeapons.Get(name);
-            for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+            for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
                 const std::shared_ptr<CriticalLocation> location = locationOf(*store, loc);
                 std::vector<CritSlotRecord> selected;
                 for (int i = 0; i <= location->Slots(); ++i) {

@@ -1,14 +1,13 @@
 #pragma once
 // Writing a design as a version-2 mech file into memory.
 //
-// The design's slot layout comes from the eight grid models of its window
-// (Mech::ParentWindow); the OmniMech base chassis and the configurations come from the
-// design's own stores. The writer compacts the design's weapon list (free entries removed)
+// The design's slot layout, the OmniMech base chassis and the configurations come from the
+// design itself. The writer compacts the design's weapon list (free entries removed)
 // and changes nothing else. It stores no configuration itself: the caller stores the live
 // configuration first (Mech::SaveMech does).
 //
-// A design without a window, a store that is missing, or a value the encoding cannot hold
-// throws MechWriteError; nothing is written to disk here.
+// A store that is missing, a slot array entry that holds no slot, or a value the encoding
+// cannot hold throws MechWriteError; nothing is written to disk here.
 
 #include <stdexcept>
 

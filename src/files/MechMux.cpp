@@ -8,8 +8,6 @@
 #include "common/Log.h"
 #include "common/TextHelpers.h"
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
-#include "design/MechWindow.h"
 #include "design/WeaponChart.h"
 #include "files/MechMuxRuns.h"
 #include "rules/ConstructionTables.h"
@@ -135,12 +133,6 @@ const char* const kFixedLines[4] = {
     "    CRIT_4       { HandOrFootActuator - - }",
 };
 
-MechCritLocation& GridOf(const Mech& mech, qint16 location) {
-    MechWindow* window = mech.ParentWindow();
-    if (window == nullptr) throw std::logic_error("The design has no window holding its critical slots");
-    return window->CritLocation(location);
-}
-
 void WriteSectionHead(QByteArray& file, const Mech& mech, qint16 location) {
     WriteMUXLine(file, SectionName(location, mech.MechMoveType()));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Armor"), QString::number(mech.GetArmor(location))));
@@ -164,7 +156,7 @@ void Mech::WriteMUXArmLocation(QByteArray& file, bool isLeft) const {
         if (hasActuator(3)) fixed = 4;
     }
     for (int i = 0; i < fixed; ++i) WriteMUXLine(file, QString::fromLatin1(kFixedLines[i]));
-    WriteMUXItemRuns(file, *this, GridOf(*this, location), fixed, false);
+    WriteMUXItemRuns(file, *this, Slots(location), fixed, false);
 }
 
 void Mech::WriteMUXLocation(QByteArray& file, qint16 location) const {
@@ -177,7 +169,7 @@ void Mech::WriteMUXLocation(QByteArray& file, qint16 location) const {
         for (const char* line : kFixedLines) WriteMUXLine(file, QString::fromLatin1(line));
         firstItemSlot = 4;
     }
-    WriteMUXItemRuns(file, *this, GridOf(*this, location), firstItemSlot, true);
+    WriteMUXItemRuns(file, *this, Slots(location), firstItemSlot, true);
 }
 
 QByteArray Mech::MUXFileText() const {

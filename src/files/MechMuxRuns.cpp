@@ -4,8 +4,8 @@
 
 #include "common/Win1252.h"
 #include "design/LocCriticalSlot.h"
+#include "design/LocationSlots.h"
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
 #include "rules/MuxNames.h"
 #include "rules/WeaponDatabase.h"
 
@@ -22,11 +22,11 @@ QString TrimmedText(const LocCriticalSlot& slot) {
     return slot.Text.mid(begin, end - begin);
 }
 
-const LocCriticalSlot& SlotOf(const MechCritLocation& grid, int index) {
+const LocCriticalSlot& SlotOf(const LocationSlots& grid, int index) {
     const LocCriticalSlot* slot = grid.SlotAt(index);
     if (slot == nullptr)
         throw std::out_of_range("Slot " + std::to_string(index) + " of location " +
-                                std::to_string(grid.MyLoc()) + " is missing");
+                                std::to_string(grid.Location()) + " is missing");
     return *slot;
 }
 
@@ -112,11 +112,11 @@ QString MUXKeyedLine(const QString& key, const QString& value) {
     return line + QStringLiteral("{ ") + value + QStringLiteral(" }");
 }
 
-void WriteMUXItemRuns(QByteArray& file, const Mech& mech, const MechCritLocation& grid, int firstSlot,
+void WriteMUXItemRuns(QByteArray& file, const Mech& mech, const LocationSlots& grid, int firstSlot,
                       bool textTest) {
     static const QString kOtherItem = QStringLiteral("666999666");
     Run run;
-    const int last = grid.MaxSlots() - 1;
+    const int last = grid.SlotCount() - 1;
     for (int s = firstSlot; s <= last; ++s) {
         const LocCriticalSlot& slot = SlotOf(grid, s);
         if (run.id.isEmpty()) {

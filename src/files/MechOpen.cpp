@@ -3,8 +3,6 @@
 #include "common/BusyGuards.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
-#include "design/MechWindow.h"
 #include "files/MechFileIO.h"
 #include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
@@ -20,21 +18,16 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
         ReportReadFailure(quiet, refusal, DamagedFailure(reader.errorText()));
         return false;
     }
-    MechWindow* window = mech.ParentWindow();
-    if (!quiet && !window) {
-        ReportReadFailure(quiet, refusal, NoWindowFailure());
-        return false;
-    }
     mech.Fields() = std::move(content.fields);
-    if (!quiet) LaySavedSlots(*window, content.designSlots);
+    if (!quiet) LaySavedSlots(mech, content.designSlots);
     return true;
 }
 
 }  // namespace
 
-void LaySavedSlots(MechWindow& window, const QList<CritSlotRecord>& saved) {
+void LaySavedSlots(Mech& mech, const QList<CritSlotRecord>& saved) {
     for (const CritSlotRecord& rec : saved) {
-        MechCritLocation& grid = window.CritLocation(rec.Location);
+        LocationSlots& grid = mech.Slots(rec.Location);
         grid.AddCrit(rec.Text, rec.Index, rec.IsWeapon, rec.IsSpecial, rec.IsLocked, rec.IsActive,
                      rec.IsArmored, rec.ItemID);
         grid.SlotRearMounted(rec.Index, rec.IsRearMounted);

@@ -41,11 +41,6 @@ ErrorInfo DamagedFailure(const QString& detail) {
     return ErrorInfo{kErrInvalidFileFormat, MechDamagedText(detail)};
 }
 
-ErrorInfo NoWindowFailure() {
-    return ErrorInfo{kErrObjectNotSet,
-                     QStringLiteral("The design has no window to receive its critical slots.")};
-}
-
 void FinishQuietText(const QuietMessageCollector& collector, const QString& refusal, QString& errorText) {
     QString text;
     collector.AppendTo(text);

@@ -32,8 +32,6 @@ void ReportReadFailure(bool quiet, QString& refusal, const ErrorInfo& failure);
 
 // The failure of a damaged or truncated file, with the reader's finding.
 ErrorInfo DamagedFailure(const QString& detail);
-// The failure of a non-quiet read into a design that has no window for its slots.
-ErrorInfo NoWindowFailure();
 
 // The error text of a quiet read: the messages collected during the read, then the refusal
 // or failure text; errorText is left alone when both are empty.

@@ -3,16 +3,14 @@
 // separate history file, recalculated OmniMech configurations).
 
 #include <QFileInfo>
+#include <memory>
 
 #include "common/BusyGuards.h"
 #include "common/TextHelpers.h"
-#include "editor/DesignEditor.h"
-
-#include <memory>
 #include "design/ConfigStorage.h"
 #include "design/LocCriticalSlot.h"
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
+#include "design/MechWindow.h"
 #include "files/MechFileIO.h"
 #include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
@@ -20,40 +18,25 @@
 
 namespace {
 
-// Attaches a window to a design for a scope and detaches it again on every way out.
-class ScopedParentWindow {
-public:
-    ScopedParentWindow(Mech& mech, MechWindow* window) : mech_(mech), previous_(mech.ParentWindow()) {
-        mech_.SetParentWindow(window);
-    }
-    ~ScopedParentWindow() { mech_.SetParentWindow(previous_); }
-    ScopedParentWindow(const ScopedParentWindow&) = delete;
-    ScopedParentWindow& operator=(const ScopedParentWindow&) = delete;
-
-private:
-    Mech& mech_;
-    MechWindow* previous_;
-};
-
 // Whether a stored slot holds an item (a placed weapon or piece of equipment); an empty slot
 // or a fixed part without an item number does not.
 bool HoldsItem(const CriticalSlot& slot) { return slot.IsActive && slot.ItemID != kNoItemID; }
 
-// The base chassis and every configuration are laid into the design's grids and stored
-// from them again, so their locations must hold as many slots as the grids after the
-// refresh, which takes limited slots off the ends. Slots stored past a grid's end go with
-// it as the refresh's own cut takes them, when they hold no item; a location stored with
-// fewer slots than its grid, or an item in a slot past the end, makes the file damaged (a
-// configuration made current would lose slots or items).
-bool FitStoredLayoutsToGrids(Mech& mech, MechWindow& window, ErrorInfo& failure) {
+// The base chassis and every configuration are laid into the design's slots and stored
+// from them again, so their locations must hold as many slots as the design after the
+// refresh, which takes limited slots off the ends. Slots stored past a location's end go
+// with it as the refresh's own cut takes them, when they hold no item; a location stored
+// with fewer slots than the design's, or an item in a slot past the end, makes the file
+// damaged (a configuration made current would lose slots or items).
+bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure) {
     MechFields& f = mech.Fields();
     if (!f.OmniBaseSlots) return true;
     std::vector<std::shared_ptr<OmniCritLocationStorage>> layouts{f.OmniBaseSlots};
     for (const QString& name : f.ConfigNames) {
         if (std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name)) layouts.push_back(layout);
     }
-    for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-        const int gridSlots = window.CritLocation(loc).MaxSlots();
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        const int gridSlots = mech.Slots(loc).SlotCount();
         for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
             const std::shared_ptr<CriticalLocation> location = layout->GetLoc(loc);
             if (!location || !location->IsSized()) continue;
@@ -75,9 +58,9 @@ bool FitStoredLayoutsToGrids(Mech& mech, MechWindow& window, ErrorInfo& failure)
         }
     }
     for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
-        for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
+        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const std::shared_ptr<CriticalLocation> location = layout->GetLoc(loc);
-            const int gridSlots = window.CritLocation(loc).MaxSlots();
+            const int gridSlots = mech.Slots(loc).SlotCount();
             if (!location || !location->IsSized() || location->Slots() + 1 == gridSlots) continue;
             std::vector<std::shared_ptr<CriticalSlot>> kept;
             kept.reserve(size_t(gridSlots));
@@ -91,23 +74,12 @@ bool FitStoredLayoutsToGrids(Mech& mech, MechWindow& window, ErrorInfo& failure)
 }
 
 // The stored configurations get their Battle Value and cost, which version 1 did not keep.
-// The switches work through the design's window; a design without one (a quiet read for
-// the values only) works through a window of its own for the time of the recalculation.
-bool RecalculateConfigurations(Mech& mech, const QList<CritSlotRecord>& saved, ErrorInfo& failure) {
-    MechWindow* window = mech.ParentWindow();
-    std::unique_ptr<DesignEditor> ownEditor;
-    if (!window) {
-        ownEditor = std::make_unique<DesignEditor>();
-        LaySavedSlots(*ownEditor, saved);
-        window = ownEditor.get();
-    }
-    ScopedParentWindow attached(mech, window);
+bool RecalculateConfigurations(Mech& mech, ErrorInfo& failure) {
     try {
-        // The design's own window shows it (cutting limited slots); a borrowed one only
-        // lends its grids.
-        if (!ownEditor) {
+        // The design's window shows it (cutting limited slots).
+        if (MechWindow* window = mech.ParentWindow()) {
             window->RefreshAllData();
-            if (!FitStoredLayoutsToGrids(mech, *window, failure)) return false;
+            if (!FitStoredLayoutsToSlots(mech, failure)) return false;
         }
         if (mech.RecalcAllOmniConfigs()) return true;
         failure = ErrorInfo{
@@ -155,9 +127,9 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
     }
 
     mech.Fields() = std::move(content.fields);
-    // The slots go into an attached window even on a quiet read: the bulk conversion reads
-    // quietly into a window of its own and saves from its grids.
-    if (MechWindow* window = mech.ParentWindow()) LaySavedSlots(*window, content.designSlots);
+    // The slots are laid even on a quiet read: the configurations are recalculated from
+    // them, and the bulk conversion saves them.
+    LaySavedSlots(mech, content.designSlots);
 
     const QString historyFile = mech.HistoryFile();
     if (!historyFile.isEmpty()) {
@@ -167,7 +139,7 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
 
     if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0) {
         ErrorInfo failure;
-        if (!RecalculateConfigurations(mech, content.designSlots, failure)) {
+        if (!RecalculateConfigurations(mech, failure)) {
             ReportReadFailure(quiet, refusal, failure);
             return false;
         }

@@ -4,8 +4,6 @@
 #include <stdexcept>
 
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
-#include "design/MechWindow.h"
 #include "files/MechXmlItems.h"
 #include "files/XmlFunctions.h"
 #include "rules/ConstructionTables.h"
@@ -130,11 +128,11 @@ void WriteBasics(QByteArray& file, const Mech& mech) {
     xmlCloseElement(file, QStringLiteral("basics"));
 }
 
-void WriteCriticalSlot(QByteArray& file, const MechCritLocation& grid, int s) {
+void WriteCriticalSlot(QByteArray& file, const LocationSlots& grid, int s) {
     const LocCriticalSlot* slot = grid.SlotAt(s);
     if (slot == nullptr)
-        throw std::out_of_range("Slot " + std::to_string(s) + " of location " + std::to_string(grid.MyLoc()) +
-                                " is missing");
+        throw std::out_of_range("Slot " + std::to_string(s) + " of location " +
+                                std::to_string(grid.Location()) + " is missing");
     const QString name = QStringLiteral("criticalslot");
     if (slot->Text == kRollAgain) {
         xmlWriteElementAttr(file, name, QStringLiteral("Empty"), {xmlAttr("slotindex", s)});
@@ -149,20 +147,20 @@ void WriteCriticalSlot(QByteArray& file, const MechCritLocation& grid, int s) {
     }
 }
 
-void WriteCritDefs(QByteArray& file, const Mech& mech, MechWindow& window) {
+void WriteCritDefs(QByteArray& file, const Mech& mech) {
     xmlOpenElement(file, QStringLiteral("critdefs"));
     xmlIndentIn();
     const qint16 moveType = mech.MechMoveType();
-    for (qint16 n = 0; n < MechWindow::kLocationCount; ++n) {
+    for (qint16 n = 0; n < LocationSlots::kLocationCount; ++n) {
         if (mech.Armless() && (n == 0 || n == 5)) continue;
-        const MechCritLocation& grid = window.CritLocation(n);
+        const LocationSlots& grid = mech.Slots(n);
         xmlOpenElementAttr(
             file, QStringLiteral("location"),
-            {xmlAttr("name", gGetLocationCode(n, moveType)), xmlAttr("maxcrits", grid.MaxSlots()),
+            {xmlAttr("name", gGetLocationCode(n, moveType)), xmlAttr("maxcrits", grid.SlotCount()),
              xmlAttr("armor", mech.GetArmor(n)), xmlAttr("reararmor", mech.GetRearArmorForFront(n)),
              xmlAttr("internal", gGetInternalPoints(n, mech.Tonnage(), moveType))});
         xmlIndentIn();
-        for (int s = 0; s < grid.MaxSlots(); ++s) WriteCriticalSlot(file, grid, s);
+        for (int s = 0; s < grid.SlotCount(); ++s) WriteCriticalSlot(file, grid, s);
         xmlIndentOut();
         xmlCloseElement(file, QStringLiteral("location"));
     }
@@ -172,7 +170,7 @@ void WriteCritDefs(QByteArray& file, const Mech& mech, MechWindow& window) {
 
 }  // namespace
 
-QByteArray MechXMLText(const Mech& mech, MechWindow& window) {
+QByteArray MechXMLText(const Mech& mech) {
     gXmlIndentStep = 2;
     gXmlIndent = 0;
     QByteArray file;
@@ -182,20 +180,20 @@ QByteArray MechXMLText(const Mech& mech, MechWindow& window) {
     WriteBasics(file, mech);
     const std::vector<qint16> refs = WriteItemDefs(file, mech);
     WriteMountedItems(file, mech, refs);
-    WriteCritDefs(file, mech, window);
+    WriteCritDefs(file, mech);
     xmlIndentOut();
     xmlCloseElement(file, QStringLiteral("mech"));
     return file;
 }
 
-bool SaveMechXML(const Mech& mech, const QString& path, MechWindow& window, QString* errorText) {
+bool SaveMechXML(const Mech& mech, const QString& path, QString* errorText) {
     auto fail = [&](const QString& reason) {
         if (errorText) *errorText = reason;
         return false;
     };
     QByteArray text;
     try {
-        text = MechXMLText(mech, window);
+        text = MechXMLText(mech);
     } catch (const std::exception& e) {
         gXmlIndent = 0;
         return fail(QString::fromStdString(e.what()));

@@ -243,7 +243,7 @@ bool Mech::PrintMech(PrintJobSettings p) {
         VerboseLog(QStringLiteral("Printing crits"));
         qint32 critTop = 0;
         qint32 critBottom = 0;
-        PrintCrits(g.subCol, critTop, critBottom, battleValue, adjustedBV, adjusted, s);
+        PrintCrits(g.subCol, critTop, critBottom, battleValue, adjustedBV, adjusted, p.critTitles, s);
         CheckSurface(s);
         VerboseLog(QStringLiteral("Out of printing crits"));
 

@@ -9,13 +9,12 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
-#include "design/MechWindow.h"
 #include "design/MountedWeapon.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
 #include "rules/ConstructionTables.h"
 #include "rules/SaveCodes.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 using RecordSheet::Twips;
@@ -106,16 +105,15 @@ void Mech::PrintCritConnectionLines(const std::vector<CritLineAnchor>& anchors, 
 }
 
 void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBottom, qint32 battleValue,
-                      qint32 adjustedBV, bool showAdjusted, DrawingSurface& s) {
+                      qint32 adjustedBV, bool showAdjusted, const std::array<QString, 8>& titles,
+                      DrawingSurface& s) {
     RecordSheet::SurfaceStateGuard guard(s);
     try {
-        MechWindow* window = ParentWindow();
-        if (!window) throw std::logic_error("The design has no window holding its critical slotCount");
         std::vector<CritLineEntry> lists[3];
         for (auto& list : lists) list.push_back(CritLineEntry{false, false, false, NoLine(), NoLine()});
 
         const auto collect = [&](std::vector<CritLineEntry>& list, qint16 location) {
-            MechCritLocation& grid = window->CritLocation(location);
+            const LocationSlots& grid = Slots(location);
             QString mark;
             if (location != 7) {
                 qint16 level = 0;
@@ -125,11 +123,12 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
                 else if (level == 2)
                     mark = QStringLiteral(" [CASE II]");
             }
-            QString header = grid.Title() + mark;
+            const QString& title = titles[size_t(location)];
+            QString header = (title.isEmpty() ? gGetLocationName(location, MechMoveType()) : title) + mark;
             if (gSettings.PrintLocRolls) header += QLatin1Char(' ') + gGetLocationRollText(location);
             AddCritLineEntry(list, true, false, false, header, QStringLiteral("-2"));
             const bool destroyed = IsLocDestroyed(location);
-            const int slotCount = grid.MaxSlots();
+            const int slotCount = grid.SlotCount();
             for (int i = 0; i < slotCount; ++i) {
                 const int number = i < 6 ? i + 1 : i - 5;
                 const QString itemId = grid.SlotItemID(i);
@@ -139,7 +138,8 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
                     grid.TSlotArmored(i)
                         ? QStringLiteral("   (") + QString::number(number) + QStringLiteral("). ")
                         : QStringLiteral("   ") + QString::number(number) + QStringLiteral(". ");
-                QString item = grid.SlotText(i);
+                const LocCriticalSlot* slot = grid.SlotAt(i);
+                QString item = slot ? CaptionWithoutBlanks(SlotCaption(*slot, this)) : QString();
                 if (grid.TSlotWeapon(i)) {
                     bool numeric = false;
                     const int instance = itemId.toInt(&numeric);

@@ -7,8 +7,6 @@
 #include <stdexcept>
 
 #include "design/Mech.h"
-#include "design/MechCritLocation.h"
-#include "design/MechWindow.h"
 #include "design/MountedWeapon.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
@@ -35,10 +33,8 @@ QString PrintNumber(qint32 n) { return n < 0 ? QString::number(n) : QLatin1Char(
 }  // namespace
 
 qint16 Mech::FindTC() const {
-    MechWindow* window = ParentWindow();
-    if (!window) throw std::logic_error("The design has no window holding its critical slots");
-    for (qint16 location = 0; location < MechWindow::kLocationCount; ++location)
-        if (window->CritLocation(location).ItemExists(QStringLiteral("cTS"))) return location;
+    for (qint16 location = 0; location < LocationSlots::kLocationCount; ++location)
+        if (Slots(location).ItemExists(QStringLiteral("cTS"))) return location;
     return -1;
 }
 

@@ -4,6 +4,7 @@
 // print dialog, the batch printing window and the unit window; read by Mech::PrintMech.
 
 #include <QString>
+#include <array>
 
 class DrawingSurface;
 
@@ -25,4 +26,8 @@ struct PrintJobSettings {
     // True: the document is ended (sent) after the page; false: a preview, which the
     // caller shows.
     bool toPrinter = true;
+    // The heading of each body location (0-7) in the critical hit table: a window passes
+    // the titles its grids show; an empty entry takes the location's name for the design's
+    // move type.
+    std::array<QString, 8> critTitles;
 };

@@ -65,9 +65,8 @@ void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
             const QString id = QString::number(w.InstanceID);
             item.WeaponDbIndex = -1;
             item.LocationText = Code(m, first) + QLatin1Char('/') + Code(m, second);
-            item.CritText = QString::number(ws.CritLocation(first).GetComponentCritSize(id)) +
-                            QLatin1Char('/') +
-                            QString::number(ws.CritLocation(second).GetComponentCritSize(id));
+            item.CritText = QString::number(ws.Slots(first).GetComponentCritSize(id)) + QLatin1Char('/') +
+                            QString::number(ws.Slots(second).GetComponentCritSize(id));
             item.Crits = 0;
         } else {
             item.WeaponDbIndex = idx;
@@ -102,7 +101,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
 
     if (m.ArtemisLRM() != 0 || m.ArtemisSRM() != 0) {
         for (int L = 0; L < 8; ++L) {
-            const MechCritLocation& grid = ws.CritLocation(L);
+            const LocationSlots& grid = ws.Slots(L);
             const int a = grid.SearchInstances(QString::fromLatin1(kCodeArtemisIVLRM), 1) +
                           grid.SearchInstances(QString::fromLatin1(kCodeArtemisIVSRM), 1);
             if (a > 0) AddReadoutItem(QStringLiteral("Artemis IV"), qint16(a), a, L, table);
@@ -124,7 +123,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         const int slotsPerJet = m.JumpJetType() == 0 ? 1 : 2;
         const double jetWeight = gGetJumpJetWeight(m.Tonnage(), m.JumpJetType());
         for (int L = 0; L < 8; ++L) {
-            const int j = ws.CritLocation(L).GetItemTypeCritCount(QString::fromLatin1(kCodeJumpJet));
+            const int j = ws.Slots(L).GetItemTypeCritCount(QString::fromLatin1(kCodeJumpJet));
             if (j > 0)
                 AddReadoutItem(QStringLiteral("Jump Jet"), qint16(j), double(j) / slotsPerJet * jetWeight, L,
                                table);
@@ -134,7 +133,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     // MASC and the targeting computer go where their slots are; without a slot, no row.
     if (m.MASC()) {
         for (int L = 0; L < 8; ++L) {
-            if (ws.CritLocation(L).ItemExists(QString::fromLatin1(kCodeMASC))) {
+            if (ws.Slots(L).ItemExists(QString::fromLatin1(kCodeMASC))) {
                 AddReadoutItem(QStringLiteral("MASC"), m.MASCSize(), m.MASCTonnage(), L, table);
                 break;
             }
@@ -145,7 +144,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
                        table);
     if (m.TargSysType() == 7 || m.TargSysType() == 8) {
         for (int L = 0; L < 8; ++L) {
-            if (ws.CritLocation(L).ItemExists(QString::fromLatin1(kCodeTargetingComputer))) {
+            if (ws.Slots(L).ItemExists(QString::fromLatin1(kCodeTargetingComputer))) {
                 AddReadoutItem(QStringLiteral("Targeting Computer"), m.TCSize(), m.TCSize(), L, table);
                 break;
             }
@@ -153,7 +152,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     }
     if (m.TSM()) {
         for (int L = 0; L < 8; ++L) {
-            const int t = ws.CritLocation(L).GetItemTypeCritCount(QString::fromLatin1(kCodeTSM));
+            const int t = ws.Slots(L).GetItemTypeCritCount(QString::fromLatin1(kCodeTSM));
             if (t > 0) AddReadoutItem(QStringLiteral("TSM"), qint16(t), 0, L, table);
         }
     }

@@ -1,5 +1,5 @@
 #pragma once
-// Small grids described by their item ids, for the grid tests.
+// Small slot layouts described by their item ids, for the slot and grid tests.
 //   "-"       an empty slot
 //   "L:id"    a locked, active slot holding id
 //   "id"      an active, unlocked slot holding id (a wholly numeric id is a weapon slot)
@@ -12,8 +12,8 @@
 
 #include "design/MechCritLocation.h"
 
-inline MechCritLocation MakeGrid(const std::vector<const char*>& specs, int location = 0) {
-    MechCritLocation grid(location, static_cast<int>(specs.size()));
+inline LocationSlots MakeGrid(const std::vector<const char*>& specs, int location = 0) {
+    LocationSlots grid(location, static_cast<int>(specs.size()));
     int i = 0;
     for (const char* raw : specs) {
         QString cell = QString::fromLatin1(raw);
@@ -40,8 +40,19 @@ inline MechCritLocation MakeGrid(const std::vector<const char*>& specs, int loca
     return grid;
 }
 
+// A location's slots with a grid that shows them (bound, with one label per slot).
+struct ShownSlots {
+    explicit ShownSlots(LocationSlots layout)
+        : laid(std::move(layout)), grid(laid.Location(), laid.SlotCount()) {
+        grid.Bind(&laid);
+    }
+    ShownSlots(int location, int slotCount) : ShownSlots(LocationSlots(location, slotCount)) {}
+    LocationSlots laid;
+    MechCritLocation grid;
+};
+
 // The item ids of every slot, "-" for an empty one.
-inline QStringList Ids(const MechCritLocation& grid) {
+inline QStringList Ids(const LocationSlots& grid) {
     QStringList out;
     for (int i = 0; i <= grid.UpperBound(); ++i) {
         const LocCriticalSlot* slot = grid.SlotAt(i);

@@ -158,11 +158,11 @@ TEST(OmniArmoredComponents, SizedListsPerLocation) {
 namespace {
 
 // Reads every slot of a grid into a stored location, the way a configuration is stored.
-std::shared_ptr<CriticalLocation> StoreGrid(const MechCritLocation& grid, int location) {
+std::shared_ptr<CriticalLocation> StoreGrid(const LocationSlots& grid, int location) {
     auto stored = std::make_shared<CriticalLocation>();
     stored->ConfigName = "Prime";
-    stored->SetSlots(grid.MaxSlots() - 1);
-    for (int j = 0; j < grid.MaxSlots(); ++j) {
+    stored->SetSlots(grid.SlotCount() - 1);
+    for (int j = 0; j < grid.SlotCount(); ++j) {
         auto s = std::make_shared<CriticalSlot>();
         s->Index = static_cast<qint16>(j);
         EXPECT_TRUE(grid.GetCritData(j, s->Text, s->IsWeapon, s->IsSpecial, s->IsLocked, s->IsActive,
@@ -174,8 +174,8 @@ std::shared_ptr<CriticalLocation> StoreGrid(const MechCritLocation& grid, int lo
     return stored;
 }
 
-// Lays a stored location back into a grid, the way a configuration switch does.
-void LayStored(MechCritLocation& grid, const CriticalLocation& stored) {
+// Lays a stored location back into a design's slots, the way a configuration switch does.
+void LayStored(LocationSlots& grid, const CriticalLocation& stored) {
     for (int j = 0; j <= stored.Slots(); ++j) {
         const CriticalSlot& s = *stored.GetSlot(j);
         grid.ChangeCrit(s.Text, j, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored, s.ItemID);
@@ -185,7 +185,6 @@ void LayStored(MechCritLocation& grid, const CriticalLocation& stored) {
         grid.SlotRearMounted(j, s.IsRearMounted);
         grid.SlotTurretMounted(j, s.IsTurretMounted);
     }
-    grid.RefreshCrits();
 }
 
 bool SameSlot(const LocCriticalSlot& a, const LocCriticalSlot& b) {
@@ -200,7 +199,7 @@ bool SameSlot(const LocCriticalSlot& a, const LocCriticalSlot& b) {
 
 TEST(ConfigStorageRoundTrip, GridSlotsSurviveStoreAndRelay) {
     DesignEditor window;
-    MechCritLocation& rt = window.CritLocation(4);
+    LocationSlots& rt = window.Slots(4);
     rt.ChangeCrit("Fusion Engine", 0, false, false, true, true, false, "cEng");
     rt.ChangeCrit("LRM 10", 1, true, false, false, true, false, "7");
     rt.ChangeCrit("LRM 10", 2, true, false, false, true, true, "7");
@@ -214,23 +213,24 @@ TEST(ConfigStorageRoundTrip, GridSlotsSurviveStoreAndRelay) {
 
     OmniCritLocationStorage storage;
     storage.ConfigName = "Prime";
-    for (int loc = 0; loc < 8; ++loc) storage.Add(StoreGrid(window.CritLocation(loc), loc));
+    for (int loc = 0; loc < 8; ++loc) storage.Add(StoreGrid(window.Slots(loc), loc));
     EXPECT_TRUE(storage.TIsBaseItem(4, 3));
     EXPECT_TRUE(storage.tIsBaseArmored(4, 3));
     EXPECT_FALSE(storage.TIsBaseItem(4, 1));
 
     DesignEditor other;
     for (int loc = 0; loc < 8; ++loc) {
-        other.CritLocation(loc).ResetAllCrits();
-        LayStored(other.CritLocation(loc), *storage.GetLoc(loc));
+        other.Slots(loc).ResetAllCrits();
+        LayStored(other.Slots(loc), *storage.GetLoc(loc));
+        other.CritLocation(loc).RefreshCrits();
     }
     for (int loc = 0; loc < 8; ++loc) {
-        const MechCritLocation& a = window.CritLocation(loc);
-        const MechCritLocation& b = other.CritLocation(loc);
+        const LocationSlots& a = window.Slots(loc);
+        const LocationSlots& b = other.Slots(loc);
         ASSERT_EQ(a.UpperBound(), b.UpperBound());
         for (int j = 0; j <= a.UpperBound(); ++j)
             EXPECT_TRUE(SameSlot(*a.SlotAt(j), *b.SlotAt(j))) << loc << "/" << j;
     }
     EXPECT_EQ(other.CritLocation(4).SlotText(2), "LRM 10 (R) (T)");
-    EXPECT_EQ(other.CritLocation(4).SearchInstances("7", 2), 1);
+    EXPECT_EQ(other.Slots(4).SearchInstances("7", 2), 1);
 }

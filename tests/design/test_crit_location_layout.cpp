@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "GridFixtures.h"
 #include "support/TestSupport.h"
 
@@ -11,15 +13,17 @@ namespace {
 // starts at 380 + 165 i.
 int FixedHeights(const CritFont& font) { return font.pointSize > 8 ? 200 : 150; }
 
-MechCritLocation Laid(const std::vector<const char*>& specs) {
-    MechCritLocation g = MakeGrid(specs);
+// A grid showing the slots, with fixed label heights, its colours set and painted.
+std::unique_ptr<ShownSlots> Laid(const std::vector<const char*>& specs) {
+    auto shown = std::make_unique<ShownSlots>(MakeGrid(specs));
+    MechCritLocation& g = shown->grid;
     g.SetLabelHeightFn(FixedHeights);
     g.SlotColorNormal(0x10);
     g.SlotColorLocked(0x20);
     g.SlotColorHilited(0x50);
     g.SlotColorInactive(0x60);
     g.RefreshCrits(true);
-    return g;
+    return shown;
 }
 
 const CritFont kAmbient{QStringLiteral("Liberation Sans"), 9.0, false, false};
@@ -27,7 +31,8 @@ const CritFont kAmbient{QStringLiteral("Liberation Sans"), 9.0, false, false};
 }  // namespace
 
 TEST(GridLayout, ColumnStacksLabelsWithTheirOverlapAndFitsTheHeight) {
-    MechCritLocation g = Laid({"-", "-", "-", "-", "-", "-"});
+    const auto shown = Laid({"-", "-", "-", "-", "-", "-"});
+    MechCritLocation& g = shown->grid;
     EXPECT_EQ(g.LabelCount(), 6);
     EXPECT_EQ(g.TitleRect(), (TwipRect{60, 120, 1800 - 120, 200}));
     EXPECT_EQ(g.SlotRect(0), (TwipRect{90, 380, 1800 - 150, 180}));
@@ -42,7 +47,8 @@ TEST(GridLayout, ColumnStacksLabelsWithTheirOverlapAndFitsTheHeight) {
 }
 
 TEST(GridLayout, WritingMaxSlotsRemovesAndRebuildsLabels) {
-    MechCritLocation g = Laid(std::vector<const char*>(12, "-"));
+    const auto shown = Laid(std::vector<const char*>(12, "-"));
+    MechCritLocation& g = shown->grid;
     std::vector<CritGridEvent> events;
     QStringList changed;
     g.SetChangeHandler([&](CritGridEvent e, int) { events.push_back(e); });
@@ -52,7 +58,7 @@ TEST(GridLayout, WritingMaxSlotsRemovesAndRebuildsLabels) {
     g.SetMaxSlots(6);
     EXPECT_EQ(g.LabelCount(), 6);
     EXPECT_LT(g.ControlHeight(), tall);
-    EXPECT_EQ(g.UpperBound(), 11);  // the slots stay
+    EXPECT_EQ(shown->laid.UpperBound(), 11);  // the slots stay
     EXPECT_EQ(changed, QStringList{"MaxSlots"});
     EXPECT_NE(std::find(events.begin(), events.end(), CritGridEvent::Resized), events.end());
 
@@ -67,9 +73,10 @@ TEST(GridLayout, WritingMaxSlotsRemovesAndRebuildsLabels) {
 }
 
 TEST(GridLayout, RemoveLastSlotTakesItsLabel) {
-    MechCritLocation g = Laid(std::vector<const char*>(12, "-"));
-    g.RemoveLastSlot();
-    EXPECT_EQ(g.UpperBound(), 10);
+    const auto shown = Laid(std::vector<const char*>(12, "-"));
+    const MechCritLocation& g = shown->grid;
+    shown->laid.RemoveLastSlot();
+    EXPECT_EQ(shown->laid.UpperBound(), 10);
     EXPECT_EQ(g.MaxSlots(), 11);
     EXPECT_EQ(g.LabelCount(), 11);
 }
@@ -88,7 +95,8 @@ TEST(GridLayout, StoredSlotCountBuildsTheColumnAtTheFirstPaint) {
 }
 
 TEST(GridLayout, TitleStyleRelaysTheColumnOut) {
-    MechCritLocation g = Laid({"-", "-"});
+    const auto shown = Laid({"-", "-"});
+    MechCritLocation& g = shown->grid;
     g.SetLabelHeightFn([](const CritFont& f) { return f.pointSize > 8 ? (f.italic ? 260 : 200) : 150; });
     QStringList changed;
     g.SetPropertyChangedHandler([&](const QString& name) { changed << name; });
@@ -102,7 +110,8 @@ TEST(GridLayout, TitleStyleRelaysTheColumnOut) {
 }
 
 TEST(GridLayout, LabelUnderTheMouseIsTheTopmost) {
-    const MechCritLocation g = Laid({"-", "-", "-"});
+    const auto shown = Laid({"-", "-", "-"});
+    const MechCritLocation& g = shown->grid;
     const TwipRect r1 = g.SlotRect(1);
     EXPECT_EQ(g.LabelAt(100, r1.top + 1), 1);
     EXPECT_EQ(g.LabelAt(100, r1.bottom() - 5), 2);  // the overlap belongs to the label below
@@ -111,7 +120,8 @@ TEST(GridLayout, LabelUnderTheMouseIsTheTopmost) {
 }
 
 TEST(GridHitTest, PointsOfTheColumn) {
-    const MechCritLocation probe = Laid({"-", "-", "-", "-", "-"});
+    const auto shown = Laid({"-", "-", "-", "-", "-"});
+    const MechCritLocation& probe = shown->grid;
     const TwipRect r2 = probe.SlotRect(2);
     const TwipRect r3 = probe.SlotRect(3);
     struct Case {
@@ -130,7 +140,8 @@ TEST(GridHitTest, PointsOfTheColumn) {
         {"off the grid", -1, -1, -1},
     };
     for (const Case& c : cases) {
-        MechCritLocation g = Laid({"-", "-", "-", "-", "-"});
+        const auto fresh = Laid({"-", "-", "-", "-", "-"});
+        MechCritLocation& g = fresh->grid;
         EXPECT_EQ(g.HitTest(c.x, c.y), c.slot != -1) << c.name;
         EXPECT_EQ(g.CurrentSlot(), c.slot) << c.name;
         for (int i = 0; i < 5; ++i) EXPECT_EQ(g.Label(i)->highlighted, i == c.slot) << c.name << " " << i;
@@ -138,7 +149,8 @@ TEST(GridHitTest, PointsOfTheColumn) {
 }
 
 TEST(GridHitTest, LockedSlotIsNoTargetAndOthersLoseTheirHighlight) {
-    MechCritLocation g = Laid({"-", "L:-1", "cHS0", "-"});
+    const auto shown = Laid({"-", "L:-1", "cHS0", "-"});
+    MechCritLocation& g = shown->grid;
     g.HiliteSlot(0);
     g.SlotBackColor(1, 0x999);
     EXPECT_FALSE(g.HitTest(200, float(g.SlotRect(1).top + 40)));
@@ -212,7 +224,8 @@ TEST(GridProperties, ValuesOfTheWrongKindReadAsDefaults) {
 }
 
 TEST(GridProperties, GridRoundTripsItsStoredSet) {
-    MechCritLocation g = Laid({"-", "-", "-", "-", "-", "-"});
+    const auto shown = Laid({"-", "-", "-", "-", "-", "-"});
+    MechCritLocation& g = shown->grid;
     g.SetTitle("Head");
     g.SetBackColor(0x123456);
     PropertyBag bag;
@@ -225,7 +238,8 @@ TEST(GridProperties, GridRoundTripsItsStoredSet) {
 }
 
 TEST(GridProperties, RunTimeWritesAndTheirNotifications) {
-    MechCritLocation g = Laid({"-", "-"});
+    const auto shown = Laid({"-", "-"});
+    MechCritLocation& g = shown->grid;
     QStringList changed;
     g.SetPropertyChangedHandler([&](const QString& name) { changed << name; });
 

@@ -1,10 +1,12 @@
-// Painting of the grid model: colour choice, captions, highlight and brackets.
+// Painting of the grid model: colour choice, captions, highlight and brackets, drawn from
+// the slots it shows.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "DesignFixture.h"
 #include "GridFixtures.h"
-#include "design/MechWindow.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -35,11 +37,12 @@ void SetColors(MechCritLocation& g) {
     g.SlotFColorInactive(kInactive + 1);
 }
 
-MechCritLocation Painted(const std::vector<const char*>& specs, int location = 0) {
-    MechCritLocation g = MakeGrid(specs, location);
-    SetColors(g);
-    g.RefreshCrits(true);
-    return g;
+// A grid showing the slots, its colours set and painted with its brackets.
+std::unique_ptr<ShownSlots> Painted(const std::vector<const char*>& specs, int location = 0) {
+    auto shown = std::make_unique<ShownSlots>(MakeGrid(specs, location));
+    SetColors(shown->grid);
+    shown->grid.RefreshCrits(true);
+    return shown;
 }
 
 qint32 Back(const MechCritLocation& g, int i) { return g.Label(i)->backColor; }
@@ -65,9 +68,10 @@ TEST(GridPaint, ColourRoleFollowsActiveArmoredLockedAndMoveState) {
         {"locked base-chassis weapon: move state 1", 6, true, false, true, "4", kLocLocked},
     };
     for (const Case& c : cases) {
-        MechCritLocation g(c.location, 2);
+        ShownSlots shown(c.location, 2);
+        MechCritLocation& g = shown.grid;
         SetColors(g);
-        g.ChangeCrit("X", 1, false, false, c.locked, c.active, c.armored, c.id);
+        shown.laid.ChangeCrit("X", 1, false, false, c.locked, c.active, c.armored, c.id);
         g.RefreshCrit(1);
         EXPECT_EQ(Back(g, 1), c.role) << c.name;
         EXPECT_EQ(g.Label(1)->foreColor, c.role + 1) << c.name;
@@ -77,10 +81,11 @@ TEST(GridPaint, ColourRoleFollowsActiveArmoredLockedAndMoveState) {
 }
 
 TEST(GridPaint, CaptionsAndTooltipsOfEmptyRearAndTurretSlots) {
-    MechCritLocation g = Painted({"-", "7", "7"});
-    g.SlotRearMounted(1, true);
-    g.SlotTurretMounted(1, true);
-    g.SlotTurretMounted(2, true);
+    const auto shown = Painted({"-", "7", "7"});
+    MechCritLocation& g = shown->grid;
+    shown->laid.SlotRearMounted(1, true);
+    shown->laid.SlotTurretMounted(1, true);
+    shown->laid.SlotTurretMounted(2, true);
     g.RefreshCrits();
     EXPECT_EQ(g.Label(0)->caption, " Roll Again");
     EXPECT_EQ(g.SlotText(0), "Roll Again");
@@ -90,9 +95,10 @@ TEST(GridPaint, CaptionsAndTooltipsOfEmptyRearAndTurretSlots) {
 }
 
 TEST(GridPaint, RepaintSwitchHoldsLabelsButNotHighlight) {
-    MechCritLocation g = Painted({"cHS0", "-"});
+    const auto shown = Painted({"cHS0", "-"});
+    MechCritLocation& g = shown->grid;
     g.RefreshStatus(false);
-    g.ChangeCrit("Jump Jet", 1, false, true, false, true, false, "cJJ0");
+    shown->laid.ChangeCrit("Jump Jet", 1, false, true, false, true, false, "cJJ0");
     g.RefreshCrits(true);
     g.RefreshCrit(1);
     g.UpdateCaption(1);
@@ -112,18 +118,20 @@ TEST(GridPaint, RepaintSwitchHoldsLabelsButNotHighlight) {
     EXPECT_FALSE(g.Label(0)->highlighted);
 }
 
-TEST(GridPaint, RefreshTextRenamesEveryInstanceOfTheBaseId) {
-    MechCritLocation g = Painted({"cHS0", "cHS1", "cJJ0", "-"});
-    g.RefreshText("cHS", "Double Heat Sink");
+TEST(GridPaint, ItemTextRenamesEveryInstanceOfTheBaseIdAndShowsItAtOnce) {
+    const auto shown = Painted({"cHS0", "cHS1", "cJJ0", "-"});
+    const MechCritLocation& g = shown->grid;
+    shown->laid.SetItemText("cHS", "Double Heat Sink");
     EXPECT_EQ(g.Label(0)->caption, " Double Heat Sink");
     EXPECT_EQ(g.Label(1)->caption, " Double Heat Sink");
     EXPECT_EQ(g.Label(2)->caption, " cJJ0");
-    EXPECT_EQ(g.SlotAt(1)->Text, "Double Heat Sink");
+    EXPECT_EQ(shown->laid.SlotAt(1)->Text, "Double Heat Sink");
 }
 
 TEST(GridPaint, HighlightOfSlotsAndWeapons) {
     ScriptedServicesFixture ui;
-    MechCritLocation g = Painted({"5", "5", "5", "6", "-"});
+    const auto shown = Painted({"5", "5", "5", "6", "-"});
+    MechCritLocation& g = shown->grid;
     g.HiliteWeapon("5");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(g.Label(i)->highlighted, i < 3) << i;
     EXPECT_EQ(Back(g, 0), kHilited);
@@ -148,7 +156,8 @@ TEST(GridPaint, HighlightOfSlotsAndWeapons) {
 }
 
 TEST(GridPaint, MouseDownHighlightsTheWholeItemOrClearsAll) {
-    MechCritLocation g = Painted({"-", "cHS0", "4", "4", "4", "cHS0"});
+    const auto shown = Painted({"-", "cHS0", "4", "4", "4", "cHS0"});
+    MechCritLocation& g = shown->grid;
     g.HiliteSlot(0);
     g.OnSlotMouseDown(3);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(g.Label(i)->highlighted, i >= 2 && i <= 4) << i;
@@ -177,15 +186,16 @@ TEST(GridPaint, BracketsJoinRunsOfTwoOrMoreSlotsOfOneItem) {
         {"locked fixed parts without item", {"L:-1", "L:-1"}, {}},
     };
     for (const Case& c : cases) {
-        const MechCritLocation g = Painted(c.cells, 6);
+        const auto shown = Painted(c.cells, 6);
         std::vector<std::pair<int, int>> runs;
-        for (const CritBracket& b : g.Brackets()) runs.emplace_back(b.firstSlot, b.lastSlot);
+        for (const CritBracket& b : shown->grid.Brackets()) runs.emplace_back(b.firstSlot, b.lastSlot);
         EXPECT_EQ(runs, c.runs) << c.name;
     }
 }
 
 TEST(GridPaint, BracketEndsAreTheMiddlesOfTheLabels) {
-    MechCritLocation g = MakeGrid({"-", "-", "-", "9", "9", "9", "-"});
+    ShownSlots shown(MakeGrid({"-", "-", "-", "9", "9", "9", "-"}));
+    MechCritLocation& g = shown.grid;
     // Title 200 twips, slot labels 150 + 30: labels start at 120 + 200 + 60 = 380 and
     // follow each other every 165 twips.
     g.SetLabelHeightFn([](const CritFont& f) { return f.pointSize > 8 ? 200 : 150; });
@@ -204,16 +214,18 @@ TEST(GridPaint, BracketEndsAreTheMiddlesOfTheLabels) {
 }
 
 TEST(GridPaint, SwitchOffKeepsTheOldBrackets) {
-    MechCritLocation g = Painted({"3", "3", "-", "-"});
+    const auto shown = Painted({"3", "3", "-", "-"});
+    MechCritLocation& g = shown->grid;
+    LocationSlots& laid = shown->laid;
     g.RefreshStatus(false);
-    g.ChangeCrit("Roll Again", 0, false, false, false, false, false, "-1");
-    g.ChangeCrit("LRM", 2, true, false, false, true, false, "4");
-    g.ChangeCrit("LRM", 3, true, false, false, true, false, "4");
+    laid.ChangeCrit("Roll Again", 0, false, false, false, false, false, "-1");
+    laid.ChangeCrit("LRM", 2, true, false, false, true, false, "4");
+    laid.ChangeCrit("LRM", 3, true, false, false, true, false, "4");
     g.RefreshCrits(true);
     ASSERT_EQ(g.Brackets().size(), 1u);
     EXPECT_EQ(g.Brackets().front().firstSlot, 0);
     g.RefreshStatus(true);
-    g.ChangeCrit("LRM", 2, true, false, false, true, false, "4");  // draws them again
+    laid.ChangeCrit("LRM", 2, true, false, false, true, false, "4");  // draws them again
     ASSERT_EQ(g.Brackets().size(), 1u);
     EXPECT_EQ(g.Brackets().front().firstSlot, 2);
 }
@@ -229,10 +241,11 @@ TEST_F(GridShotsCaption, ShotsOfAPartBinUnderFractionalAccountingOnly) {
     const qint16 ammo = Add(m, kLRMAmmo);
     const qint16 laser = Add(m, kMediumLaser);
     const QString ammoId = QString::number(ammo);
-    MechCritLocation g(1, 3);
-    g.ChangeCrit("LRM Ammo", 0, true, false, false, true, false, ammoId);
-    g.ChangeCrit("Medium Laser", 1, true, false, false, true, false, QString::number(laser));
-    g.SlotRearMounted(0, true);
+    ShownSlots shown(1, 3);
+    MechCritLocation& g = shown.grid;
+    shown.laid.ChangeCrit("LRM Ammo", 0, true, false, false, true, false, ammoId);
+    shown.laid.ChangeCrit("Medium Laser", 1, true, false, false, true, false, QString::number(laser));
+    shown.laid.SlotRearMounted(0, true);
     g.SetMyMech(&m);
 
     struct Case {
@@ -268,9 +281,10 @@ TEST_F(GridShotsCaption, RepaintLeavesBothHandOverRecordsAlone) {
     const qint16 ammo = Add(m, kLRMAmmo);
     m.AdjustAmmoLoad(ammo, 50);
     const qint16 laser = Add(m, kMediumLaser);
-    MechCritLocation g(1, 2);
+    ShownSlots shown(1, 2);
+    MechCritLocation& g = shown.grid;
     g.SetMyMech(&m);
-    g.ChangeCrit("LRM Ammo", 0, true, false, false, true, false, QString::number(ammo));
+    shown.laid.ChangeCrit("LRM Ammo", 0, true, false, false, true, false, QString::number(ammo));
 
     // A command has read the laser and its record and repaints before using them.
     ASSERT_TRUE(m.TSetWeaponIdxGlobal(laser));

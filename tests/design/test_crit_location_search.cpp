@@ -1,4 +1,4 @@
-// Item searches, counts and bulk edits of the grid model.
+// Item searches, counts and bulk edits of a location's slots.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "support/TestSupport.h"
 
 TEST(GridSearch, ComponentStartAndSizeMatchTheWholeId) {
-    const MechCritLocation grid = MakeGrid({"3", "3", "cHS1", "cHS1", "cHS12", "-", "3"});
+    const LocationSlots grid = MakeGrid({"3", "3", "cHS1", "cHS1", "cHS12", "-", "3"});
     const struct {
         const char* id;
         std::optional<int> start;
@@ -22,7 +22,7 @@ TEST(GridSearch, ComponentStartAndSizeMatchTheWholeId) {
 }
 
 TEST(GridSearch, NotFoundIsNeverSlotZero) {
-    const MechCritLocation grid = MakeGrid({"cHS0", "-"});
+    const LocationSlots grid = MakeGrid({"cHS0", "-"});
     QString id = "untouched";
     EXPECT_EQ(grid.GetComponentStartCrit("cHS0"), std::optional<int>(0));
     EXPECT_FALSE(grid.GetComponentStartCrit("cXX0").has_value());
@@ -37,7 +37,7 @@ TEST(GridSearch, NotFoundIsNeverSlotZero) {
 }
 
 TEST(GridSearch, ItemTypeCountStripsDigitsFromBothSides) {
-    const MechCritLocation grid = MakeGrid({"cTSM0", "cTSM1", "cTSM2", "cHS0", "12", "-"});
+    const LocationSlots grid = MakeGrid({"cTSM0", "cTSM1", "cTSM2", "cHS0", "12", "-"});
     const struct {
         const char* id;
         int count;
@@ -46,7 +46,7 @@ TEST(GridSearch, ItemTypeCountStripsDigitsFromBothSides) {
 }
 
 TEST(GridSearch, ItemExistsComparesBaseIds) {
-    const MechCritLocation grid = MakeGrid({"L:cHS3", "7", "cJJ0", "-"});
+    const LocationSlots grid = MakeGrid({"L:cHS3", "7", "cJJ0", "-"});
     const struct {
         const char* id;
         bool exists;
@@ -60,7 +60,7 @@ TEST(GridSearch, ItemExistsComparesBaseIds) {
 }
 
 TEST(GridSearch, FindFirstAndLastItem) {
-    const MechCritLocation grid =
+    const LocationSlots grid =
         MakeGrid({"L:cHS0", "L:cHS0", "cHS1", "cHS1", "cJJ0", "cHS2", "cHS2", "cHS2", "-"});
     const struct {
         const char* base;
@@ -84,12 +84,12 @@ TEST(GridSearch, FindFirstAndLastItem) {
 
     // The last "cHS" slot at 7 with size 2 gives 6; a last match at slot 1 with size 3
     // gives -1, which is a found value and not "nothing found".
-    const MechCritLocation early = MakeGrid({"-", "cHS0", "-", "-"});
+    const LocationSlots early = MakeGrid({"-", "cHS0", "-", "-"});
     QString id;
     EXPECT_EQ(early.FindLastItem("cHS", 3, id), std::optional<int>(-1));
 
     // Only locked matches: the unlocked searches find nothing.
-    const MechCritLocation locked = MakeGrid({"L:cHS0", "L:cHS1"});
+    const LocationSlots locked = MakeGrid({"L:cHS0", "L:cHS1"});
     id = "keep";
     EXPECT_FALSE(locked.FindFirstUnlockedItem("cHS", id).has_value());
     EXPECT_FALSE(locked.FindLastUnlockedItem("cHS", 1, id).has_value());
@@ -111,7 +111,7 @@ TEST(GridSearch, LowestPossibleIndex) {
         {{"12", "-1", "cHS0"}, 1},
     };
     for (const auto& c : cases) {
-        const MechCritLocation grid = MakeGrid(c.layout);
+        const LocationSlots grid = MakeGrid(c.layout);
         EXPECT_EQ(grid.GetLowestPossibleIndex("cHS"), c.expected) << Ids(grid).join(',').toStdString();
     }
 }
@@ -137,7 +137,7 @@ TEST(GridSearch, SearchInstancesOfMultiSlotItems) {
         {{"cHS0", "cHS1"}, "cHS", 0, 2},  // a size below 1 counts single slots
     };
     for (const auto& c : cases) {
-        const MechCritLocation grid = MakeGrid(c.layout);
+        const LocationSlots grid = MakeGrid(c.layout);
         EXPECT_EQ(grid.SearchInstances(c.base, c.size), c.count)
             << Ids(grid).join(',').toStdString() << " size " << c.size;
     }
@@ -153,13 +153,13 @@ TEST(GridSearch, MoveStates) {
         {4, "L:cEng", 1}, {6, "L:cHS0", 1}, {6, "L:7", 1},  {6, "cEng", 2},   {6, "L:cCP", 1},
     };
     for (const auto& c : cases) {
-        MechCritLocation grid = MakeGrid({c.slotText}, c.location);
+        LocationSlots grid = MakeGrid({c.slotText}, c.location);
         EXPECT_EQ(grid.GetMoveState(0), c.state) << c.location << " " << c.slotText;
     }
 }
 
 TEST(GridSearch, CountsAndUnlockedScans) {
-    MechCritLocation grid = MakeGrid({"L:cEng", "5", "-", "L:cG", "-"});
+    LocationSlots grid = MakeGrid({"L:cEng", "5", "-", "L:cG", "-"});
     grid.SlotArmored(0, true);
     grid.SlotArmored(2, true);
     EXPECT_EQ(grid.CountArmoredSlots(), 2);
@@ -167,12 +167,12 @@ TEST(GridSearch, CountsAndUnlockedScans) {
     EXPECT_EQ(grid.FindFirstUnlocked(), std::optional<int>(1));
     EXPECT_EQ(grid.FindLastUnlocked(), std::optional<int>(4));
 
-    const MechCritLocation allLocked = MakeGrid({"L:cEng", "L:cEng"});
+    const LocationSlots allLocked = MakeGrid({"L:cEng", "L:cEng"});
     EXPECT_FALSE(allLocked.FindFirstUnlocked().has_value());
     EXPECT_FALSE(allLocked.FindLastUnlocked().has_value());
     EXPECT_EQ(allLocked.CountUnlockedSlots(), 0);
 
-    const MechCritLocation firstFree = MakeGrid({"-", "L:cEng"});
+    const LocationSlots firstFree = MakeGrid({"-", "L:cEng"});
     EXPECT_EQ(firstFree.FindFirstUnlocked(), std::optional<int>(0));
     EXPECT_EQ(firstFree.FindLastUnlocked(), std::optional<int>(0));
 }
@@ -190,7 +190,7 @@ TEST(GridEdit, CompactClosesUpEmptySlots) {
         {{"4", "-"}, {"4", "-"}},
     };
     for (const auto& c : cases) {
-        MechCritLocation grid = MakeGrid(c.before);
+        LocationSlots grid = MakeGrid(c.before);
         grid.Compact();
         EXPECT_EQ(Ids(grid), c.after) << Ids(MakeGrid(c.before)).join(',').toStdString();
         for (int i = 0; i <= grid.UpperBound(); ++i) EXPECT_EQ(grid.SlotAt(i)->Index, i);
@@ -198,14 +198,15 @@ TEST(GridEdit, CompactClosesUpEmptySlots) {
 }
 
 TEST(GridEdit, CompactCarriesFlagsExceptBaseArmored) {
-    MechCritLocation grid = MakeGrid({"-", "L:5"});
+    ShownSlots shown(MakeGrid({"-", "L:5"}));
+    LocationSlots& grid = shown.laid;
     grid.SlotRearMounted(1, true);
     grid.SlotSpread(1, true);
     grid.SlotTurretMounted(1, true);
     grid.SlotBaseArmored(1, true);
     grid.SlotArmored(1, true);
     std::vector<CritGridEvent> events;
-    grid.SetChangeHandler([&](CritGridEvent e, int) { events.push_back(e); });
+    shown.grid.SetChangeHandler([&](CritGridEvent e, int) { events.push_back(e); });
     grid.Compact();
 
     const LocCriticalSlot& moved = *grid.SlotAt(0);
@@ -220,19 +221,20 @@ TEST(GridEdit, CompactCarriesFlagsExceptBaseArmored) {
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], CritGridEvent::SlotsRefreshed);
     EXPECT_EQ(events.back(), CritGridEvent::BracketsChanged);
-    EXPECT_EQ(grid.SlotText(0), "5 (R) (T)");
+    EXPECT_EQ(shown.grid.SlotText(0), "5 (R) (T)");
 }
 
 TEST(GridEdit, LockAllActiveSlotsSparesStructureArmorAndEmptySlots) {
-    MechCritLocation grid = MakeGrid({"cEng", "cIS0", "cArm1", "-", "4", "cHS0"});
+    ShownSlots shown(MakeGrid({"cEng", "cIS0", "cArm1", "-", "4", "cHS0"}));
+    LocationSlots& grid = shown.laid;
     grid.LockAllActiveSlots();
     const bool expected[] = {true, false, false, false, true, true};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(grid.TSlotLocked(i), expected[i]) << i;
-    EXPECT_FALSE(grid.IsChanged());  // it ends with a full refresh
+    EXPECT_FALSE(shown.grid.IsChanged());  // it ends with a full refresh
 }
 
 TEST(GridEdit, RemoveByBaseIdOrExactId) {
-    MechCritLocation grid = MakeGrid({"cHS0", "cHS1", "L:cHS2", "12", "12", "1"});
+    LocationSlots grid = MakeGrid({"cHS0", "cHS1", "L:cHS2", "12", "12", "1"});
     grid.SlotRearMounted(3, true);
     grid.RemoveWeapon("12");
     EXPECT_EQ(Ids(grid), QStringList({"cHS0", "cHS1", "cHS2", "-", "-", "1"}));
@@ -246,18 +248,18 @@ TEST(GridEdit, RemoveByBaseIdOrExactId) {
 }
 
 TEST(GridEdit, FlagEditsByExactId) {
-    using Edit = void (MechCritLocation::*)(const QString&, bool);
+    using Edit = void (LocationSlots::*)(const QString&, bool);
     const struct {
         const char* name;
         Edit edit;
         bool LocCriticalSlot::*flag;
     } cases[] = {
-        {"rear", &MechCritLocation::RearMountWeapon, &LocCriticalSlot::IsRearMounted},
-        {"turret", &MechCritLocation::TurretMountWeapon, &LocCriticalSlot::IsTurretMounted},
-        {"armor", &MechCritLocation::ArmorComponent, &LocCriticalSlot::IsArmored},
+        {"rear", &LocationSlots::RearMountWeapon, &LocCriticalSlot::IsRearMounted},
+        {"turret", &LocationSlots::TurretMountWeapon, &LocCriticalSlot::IsTurretMounted},
+        {"armor", &LocationSlots::ArmorComponent, &LocCriticalSlot::IsArmored},
     };
     for (const auto& c : cases) {
-        MechCritLocation grid = MakeGrid({"3", "3", "33", "cHS3", "-"});
+        LocationSlots grid = MakeGrid({"3", "3", "33", "cHS3", "-"});
         (grid.*c.edit)("3", true);
         const bool expected[] = {true, true, false, false, false};
         for (int i = 0; i < 5; ++i) EXPECT_EQ(grid.SlotAt(i)->*c.flag, expected[i]) << c.name << " " << i;
@@ -265,7 +267,7 @@ TEST(GridEdit, FlagEditsByExactId) {
         EXPECT_FALSE(grid.SlotAt(0)->*c.flag) << c.name;
     }
 
-    MechCritLocation grid = MakeGrid({"3", "cHS0", "-"});
+    LocationSlots grid = MakeGrid({"3", "cHS0", "-"});
     grid.SlotArmored(0, true);
     grid.SlotArmored(2, true);
     grid.UnArmorAllSlots();
@@ -274,7 +276,7 @@ TEST(GridEdit, FlagEditsByExactId) {
 
 TEST(GridEdit, ScansOverAnEntryWithoutSlotFail) {
     ScriptedServicesFixture fx;
-    MechCritLocation grid(0, 2);
+    LocationSlots grid(0, 2);
     grid.AddCrit("X", 3, false, true, false, true, false, "cX0");  // entry 2 holds no slot
 
     // Operations with their own handler report error 91 and answer neutrally.

@@ -15,7 +15,7 @@ namespace {
 class MechOmniTest : public ValuationFixture {
 protected:
     Mech& mech() { return ws.CurrentMech(); }
-    MechCritLocation& grid(int loc) { return ws.CritLocation(loc); }
+    LocationSlots& grid(int loc) { return ws.Slots(loc); }
 
     // Adds a weapon-list item and places it into `size` slots of a location.
     qint16 Place(qint16 index, qint16 loc, int slot, int size = 1, bool rear = false) {
@@ -36,7 +36,7 @@ protected:
     // The main window's refresh: tonnages, armored slots, cost, Battle Value.
     void Recalc() {
         ws.UpdateAllTonnages();
-        CountArmoredSlots(ws, mech());
+        CountArmoredSlots(mech());
         mech().CalcTotalCost();
         mech().CalcBV();
     }
@@ -219,7 +219,7 @@ TEST_F(MechOmniTest, ThreeConfigurationsKeepTheirOwnState) {
     EXPECT_EQ(mech().GetCASE(LocRightTorso), CASEStandard);
     EXPECT_EQ(mech().ArtemisLRM(), ArtemisIV);
     EXPECT_FALSE(mech().GetLAActuator(ActuatorHand));
-    EXPECT_EQ(grid(LocRightTorso).SlotText(1), "LRM 10");
+    EXPECT_EQ(ws.CritLocation(LocRightTorso).SlotText(1), "LRM 10");
     EXPECT_EQ(grid(LocRightTorso).SlotItemID(5), ammoID);
     EXPECT_TRUE(grid(LocLeftTorso).TSlotArmored(1));
     EXPECT_FALSE(grid(LocRightArm).TSlotArmored(4));
@@ -244,7 +244,7 @@ TEST_F(MechOmniTest, ThreeConfigurationsKeepTheirOwnState) {
     // A again: its rear laser and armored slot are back.
     ASSERT_TRUE(mech().ChangeOmniConfig("A", true));
     EXPECT_TRUE(grid(LocRightArm).TSlotArmored(4));
-    EXPECT_TRUE(grid(LocCenterTorso).SlotText(3).startsWith("Medium Laser"));
+    EXPECT_TRUE(ws.CritLocation(LocCenterTorso).SlotText(3).startsWith("Medium Laser"));
     mech().TSetWeaponGlobal(3);
     EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
     Recalc();

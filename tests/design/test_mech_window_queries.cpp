@@ -1,15 +1,17 @@
-// Design members that ask the owning window's grids, and the disk forms of the weapon-list
-// entry and the history record.
+// Design members that ask the design's slots, and the disk forms of the weapon-list entry
+// and the history record.
+
+#include <utility>
 
 #include "DesignFixture.h"
-#include "editor/DesignEditor.h"
+#include "design/Mech.h"
 
 namespace {
 
 class MechWindowQueries : public DesignFixture {};
 
 // Places n heat sinks of `size` slots each into a grid, from slot `from` on.
-void PlaceHeatSinks(MechCritLocation& grid, int n, int size, int from) {
+void PlaceHeatSinks(LocationSlots& grid, int n, int size, int from) {
     for (int i = 0; i < n; ++i) {
         for (int s = 0; s < size; ++s) {
             grid.ChangeCrit("Double Heat Sink", from + i * size + s, false, true, false, true, false,
@@ -19,13 +21,11 @@ void PlaceHeatSinks(MechCritLocation& grid, int n, int size, int from) {
 }
 
 TEST_F(MechWindowQueries, HeatSinksInDestroyedLocations) {
-    DesignEditor window;
     Mech m;
-    m.SetParentWindow(&window);
     m.SetHSType(1);
     m.SetHSCount(14);
-    PlaceHeatSinks(window.CritLocation(4), 2, 3, 0);  // right torso: two double sinks
-    PlaceHeatSinks(window.CritLocation(1), 1, 3, 0);  // left torso: one
+    PlaceHeatSinks(m.Slots(4), 2, 3, 0);  // right torso: two double sinks
+    PlaceHeatSinks(m.Slots(1), 1, 3, 0);  // left torso: one
     EXPECT_EQ(m.HSDestroyed(), 0);
     m.SetDestroyLocStatus(4, true);
     EXPECT_EQ(m.HSDestroyed(), 2);
@@ -38,11 +38,43 @@ TEST_F(MechWindowQueries, HeatSinksInDestroyedLocations) {
     EXPECT_EQ(m.HSDestroyed(), 3);
 }
 
-TEST_F(MechWindowQueries, GridQueriesWithoutAWindowFailOnlyWhenTheyReachTheGrids) {
+TEST_F(MechWindowQueries, SlotQueriesNeedNoWindow) {
+    // The design answers from the slots it owns, shown by a window or not.
     Mech m;
     EXPECT_EQ(m.HSDestroyed(), 0);
     m.SetDestroyLocStatus(2, true);
-    EXPECT_THROW(m.HSDestroyed(), std::logic_error);
+    EXPECT_EQ(m.HSDestroyed(), 0);
+    PlaceHeatSinks(m.Slots(2), 1, 1, 4);
+    EXPECT_EQ(m.HSDestroyed(), 1);
+    EXPECT_EQ(m.FindTC(), -1);
+    m.Slots(2).ChangeCrit("Targeting Computer", 5, false, true, false, true, false, "cTS0");
+    EXPECT_EQ(m.FindTC(), 2);
+}
+
+TEST_F(MechWindowQueries, ANewDesignOwnsEveryLocationEmptyAtItsFullCount) {
+    Mech m;
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        const LocationSlots& laid = m.Slots(loc);
+        EXPECT_EQ(laid.Location(), loc);
+        ASSERT_EQ(laid.SlotCount(), LocationSlots::SlotCountOf(loc)) << loc;
+        for (int i = 0; i < laid.SlotCount(); ++i) {
+            EXPECT_EQ(laid.SlotAt(i)->Text, "Roll Again") << loc << "/" << i;
+            EXPECT_FALSE(laid.TSlotActive(i)) << loc << "/" << i;
+        }
+    }
+    EXPECT_THROW(m.Slots(8), std::out_of_range);
+    EXPECT_THROW(std::as_const(m).Slots(-1), std::out_of_range);
+
+    // Slots cut off and an item placed: a reset gives every location back whole and empty.
+    for (int i = 0; i < 6; ++i) m.Slots(0).RemoveLastSlot();
+    m.Slots(7).AddCrit("Sensors", 7, false, false, true, true, false, "-1");
+    m.Slots(4).ChangeCrit("Medium Laser", 2, true, false, false, true, false, "1");
+    m.ResetSlots();
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        EXPECT_EQ(m.Slots(loc).SlotCount(), LocationSlots::SlotCountOf(loc)) << loc;
+        EXPECT_EQ(m.Slots(loc).CountUnlockedSlots(), LocationSlots::SlotCountOf(loc)) << loc;
+        EXPECT_FALSE(m.Slots(loc).ItemExists("1")) << loc;
+    }
 }
 
 TEST(MechRecords, WeaponEntryRoundTrip) {

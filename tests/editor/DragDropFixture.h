@@ -47,10 +47,8 @@ protected:
         return out;
     }
 
-    static QString Text(DesignEditor& ed, int loc, int slot) {
-        return ed.CritLocation(loc).SlotAt(slot)->Text;
-    }
-    static QString Id(DesignEditor& ed, int loc, int slot) { return ed.CritLocation(loc).SlotItemID(slot); }
+    static QString Text(DesignEditor& ed, int loc, int slot) { return ed.Slots(loc).SlotAt(slot)->Text; }
+    static QString Id(DesignEditor& ed, int loc, int slot) { return ed.Slots(loc).SlotItemID(slot); }
 
     // The row number of an item code in the unplaced items (0: none).
     static int Row(DesignEditor& ed, const QString& code) {

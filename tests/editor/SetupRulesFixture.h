@@ -20,7 +20,7 @@ protected:
     }
 
     Mech& mech() { return ed.CurrentMech(); }
-    MechCritLocation& grid(int loc) { return ed.CritLocation(loc); }
+    LocationSlots& grid(int loc) { return ed.Slots(loc); }
 
     // Chooses an entry of a combo by its text, as the user does; false when it is not offered.
     static bool choose(ComboModel& combo, const QString& text) {

@@ -10,7 +10,7 @@ protected:
     static void PlaceUnit(DesignEditor& ed, int loc, int first, int count, const QString& text,
                           const QString& id, bool locked = false) {
         for (int i = first; i < first + count; ++i)
-            ed.CritLocation(loc).ChangeCrit(text, i, false, false, locked, true, false, id);
+            ed.Slots(loc).ChangeCrit(text, i, false, false, locked, true, false, id);
     }
 
     // Mounts a weapon and writes n1 of its slots from start1 on in loc1, the rest from
@@ -21,7 +21,7 @@ protected:
         const WeaponRecord& rec = gGetWeaponRecord(index);
         const QString sid = QString::number(id);
         for (int k = 0; k < rec.crits; ++k) {
-            MechCritLocation& grid = ed.CritLocation(k < n1 ? loc1 : loc2);
+            LocationSlots& grid = ed.Slots(k < n1 ? loc1 : loc2);
             const int slot = k < n1 ? start1 + k : start2 + k - n1;
             grid.ChangeCrit(rec.name, slot, true, false, false, true, false, sid);
             grid.SlotSpread(slot, true);
@@ -36,16 +36,16 @@ protected:
     }
 
     // The item ids of a grid's slots.
-    static QStringList Ids(const MechCritLocation& grid) {
+    static QStringList Ids(const LocationSlots& grid) {
         QStringList ids;
-        for (int i = 0; i < grid.MaxSlots(); ++i) ids.append(grid.SlotItemID(i));
+        for (int i = 0; i < grid.SlotCount(); ++i) ids.append(grid.SlotItemID(i));
         return ids;
     }
 
     // The slots of a grid whose flag is set.
-    static QList<int> Flagged(const MechCritLocation& grid, bool LocCriticalSlot::*flag) {
+    static QList<int> Flagged(const LocationSlots& grid, bool LocCriticalSlot::*flag) {
         QList<int> out;
-        for (int i = 0; i < grid.MaxSlots(); ++i)
+        for (int i = 0; i < grid.SlotCount(); ++i)
             if (grid.SlotAt(i) && grid.SlotAt(i)->*flag) out.append(i);
         return out;
     }

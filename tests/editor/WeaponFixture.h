@@ -39,8 +39,8 @@ protected:
         const qint16 id = Mount(ed, index);
         const WeaponRecord& rec = gGetWeaponRecord(index);
         for (int i = 0; i < std::max<int>(1, rec.crits); ++i)
-            ed.CritLocation(location).ChangeCrit(rec.name, start + i, true, false, false, true, false,
-                                                 QString::number(id));
+            ed.Slots(location).ChangeCrit(rec.name, start + i, true, false, false, true, false,
+                                          QString::number(id));
         ed.CurrentMech().AlterWeapon(id, qint16(location), qint16(start), true);
         return id;
     }
@@ -57,7 +57,7 @@ protected:
         mech.Fields().OmniBaseLocked = true;
         mech.Fields().OmniBaseTargSysType = 7;
         for (MountedWeapon& w : mech.Fields().Weapons) w.BaseOmni = true;
-        MechCritLocation& lt = ed.CritLocation(1);
+        LocationSlots& lt = ed.Slots(1);
         lt.ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS0");
         lt.ChangeCrit("CASE", 2, false, false, true, true, false, "cCASE");
         ed.UnallocatedItems().Clear();
@@ -73,9 +73,9 @@ protected:
     }
 
     // Slot texts and ids of a grid, "text|id" per slot.
-    static QStringList Slots(const MechCritLocation& grid) {
+    static QStringList Slots(const LocationSlots& grid) {
         QStringList out;
-        for (int i = 0; i < grid.MaxSlots(); ++i)
+        for (int i = 0; i < grid.SlotCount(); ++i)
             out.append(grid.SlotAt(i) ? grid.SlotAt(i)->Text + "|" + grid.SlotItemID(i) : QString("?"));
         return out;
     }
@@ -83,7 +83,7 @@ protected:
     // Number of slots on every grid whose base code is code.
     static int CountCode(DesignEditor& ed, const QString& code) {
         int n = 0;
-        for (int g = 0; g < 8; ++g) n += ed.CritLocation(g).SearchInstances(code, 1);
+        for (int g = 0; g < 8; ++g) n += ed.Slots(g).SearchInstances(code, 1);
         return n;
     }
 };

@@ -11,14 +11,12 @@ TEST_F(DesignWorkspaceTest, TheDesignReachesTheWorkspaceGrids) {
     DesignEditor ws;
     Mech& m = ws.CurrentMech();
     EXPECT_EQ(m.ParentWindow(), &ws);
-    for (int loc = 0; loc < 8; ++loc)
-        EXPECT_EQ(ws.CritLocation(loc).MaxSlots(), MechWindow::SlotCountOf(loc));
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ws.Slots(loc).SlotCount(), LocationSlots::SlotCountOf(loc));
     EXPECT_THROW(ws.CritLocation(8), std::out_of_range);
 
     m.SetHSType(0);
     for (int s = 0; s < 3; ++s)
-        ws.CritLocation(6).ChangeCrit("Heat Sink", s, false, true, false, true, false,
-                                      QString("cHS%1").arg(s));
+        ws.Slots(6).ChangeCrit("Heat Sink", s, false, true, false, true, false, QString("cHS%1").arg(s));
     m.SetDestroyLocStatus(6, true);
     EXPECT_EQ(m.HSDestroyed(), 3);
 }
@@ -43,7 +41,7 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignStartsClean) {
     DesignEditor ws;
     Mech& old = ws.CurrentMech();
     old.SetMechName("Old");
-    ws.CritLocation(0).ChangeCrit("Medium Laser", 0, true, false, false, true, false, "0");
+    ws.Slots(0).ChangeCrit("Medium Laser", 0, true, false, false, true, false, "0");
     ws.UnallocatedItems().AddRow({3, "Heat Sink", 1, "cHS"});
     ws.SetSaved(false);
 
@@ -51,7 +49,7 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignStartsClean) {
     EXPECT_EQ(&fresh, &ws.CurrentMech());
     EXPECT_TRUE(fresh.MechName().isEmpty());
     EXPECT_EQ(fresh.ParentWindow(), &ws);
-    EXPECT_EQ(ws.CritLocation(0).SlotItemID(0), QString("-1"));
+    EXPECT_EQ(ws.Slots(0).SlotItemID(0), QString("-1"));
     EXPECT_EQ(ws.UnallocatedItems().RowCount(), 0);
     EXPECT_TRUE(ws.IsSaved());
 }
@@ -60,26 +58,26 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignGivesBackRemovedSlots) {
     // A quad's arms and the limited-slots rule take slots off the ends of grids; a new
     // design starts again with every location's full, empty slot count.
     DesignEditor ws;
-    MechCritLocation& arm = ws.CritLocation(5);
+    LocationSlots& arm = ws.Slots(5);
     for (int i = 0; i < 6; ++i) arm.RemoveLastSlot();
     ASSERT_EQ(arm.UpperBound(), 5);
-    ws.CritLocation(2).AddCrit("Hip", 6, false, false, true, true, false, "-1");
-    ws.CritLocation(1).ChangeCrit("Medium Laser", 3, true, false, false, true, false, "0");
-    ws.CritLocation(1).SlotRearMounted(3, true);
+    ws.Slots(2).AddCrit("Hip", 6, false, false, true, true, false, "-1");
+    ws.Slots(1).ChangeCrit("Medium Laser", 3, true, false, false, true, false, "0");
+    ws.Slots(1).SlotRearMounted(3, true);
     ws.CritLocation(1).RefreshCrits();
 
     ws.ReplaceDesign();
     for (int loc = 0; loc < 8; ++loc) {
-        const MechCritLocation& grid = ws.CritLocation(loc);
-        const int count = MechWindow::SlotCountOf(loc);
+        const LocationSlots& grid = ws.Slots(loc);
+        const int count = LocationSlots::SlotCountOf(loc);
         SCOPED_TRACE(testing::Message() << "location " << loc);
         EXPECT_EQ(grid.UpperBound(), count - 1);
-        EXPECT_EQ(grid.MaxSlots(), count);
+        EXPECT_EQ(grid.SlotCount(), count);
         for (int s = 0; s < count; ++s) {
             ASSERT_NE(grid.SlotAt(s), nullptr);
             EXPECT_FALSE(grid.TSlotActive(s));
             EXPECT_EQ(grid.SlotItemID(s), QString("-1"));
-            EXPECT_EQ(grid.SlotText(s), QString("Roll Again"));
+            EXPECT_EQ(ws.CritLocation(loc).SlotText(s), QString("Roll Again"));
         }
     }
 }
@@ -87,7 +85,7 @@ TEST_F(DesignWorkspaceTest, ReplacingTheDesignGivesBackRemovedSlots) {
 TEST_F(DesignWorkspaceTest, WorkspacesAreIndependent) {
     DesignEditor a;
     DesignEditor b;
-    a.CritLocation(4).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS0");
+    a.Slots(4).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS0");
     a.CurrentMech().SetDestroyLocStatus(4, true);
     b.CurrentMech().SetDestroyLocStatus(4, true);
     EXPECT_EQ(a.CurrentMech().HSDestroyed(), 1);

@@ -65,8 +65,8 @@ TEST_F(AddRemoveTest, RemovingSelectsTheEntryAtTheSamePlaceOrTheNewLast) {
     ASSERT_EQ(sel.Texts(), QStringList({"(LA) Medium Laser", "(U) Flamer", "(U) Small Laser"}));
     sel.SetCurrent(0);
     ed.RemoveWeapon();
-    EXPECT_EQ(ed.CritLocation(0).GetComponentCritSize(QString::number(placed)), 0) << "its slots are emptied";
-    EXPECT_EQ(Slots(ed.CritLocation(0)).at(4), "Roll Again|-1");
+    EXPECT_EQ(ed.Slots(0).GetComponentCritSize(QString::number(placed)), 0) << "its slots are emptied";
+    EXPECT_EQ(Slots(ed.Slots(0)).at(4), "Roll Again|-1");
     EXPECT_EQ(sel.Texts(), QStringList({"(U) Flamer", "(U) Small Laser"}));
     EXPECT_EQ(sel.Current(), 0);
     sel.SetCurrent(1);
@@ -114,10 +114,10 @@ TEST_F(AddRemoveTest, ClearingKeepsTheLockedBaseWithItsArtemisItems) {
     EXPECT_EQ(ui.services.shown.at(0).message.title, "Clear equipment?");
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 1);
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LA) [Base] LRM-5"}));
-    EXPECT_EQ(ed.CritLocation(0).GetComponentCritSize(QString::number(base)), 1);
-    EXPECT_EQ(ed.CritLocation(4).GetComponentCritSize(QString::number(other)), 0);
-    EXPECT_EQ(ed.CritLocation(0).SearchInstances("cA-IVL", 1), 1);
-    EXPECT_EQ(ed.CritLocation(4).SearchInstances("cA-IVL", 1), 0);
+    EXPECT_EQ(ed.Slots(0).GetComponentCritSize(QString::number(base)), 1);
+    EXPECT_EQ(ed.Slots(4).GetComponentCritSize(QString::number(other)), 0);
+    EXPECT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 1);
+    EXPECT_EQ(ed.Slots(4).SearchInstances("cA-IVL", 1), 0);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
 }
 

@@ -20,12 +20,12 @@ protected:
     QStringList texts(const QString& code) {
         QStringList out;
         for (int loc = 0; loc < 8; ++loc)
-            for (int i = 0; i < grid(loc).MaxSlots(); ++i)
+            for (int i = 0; i < grid(loc).SlotCount(); ++i)
                 if (LocCriticalSlot::BaseItemIDOf(grid(loc).SlotItemID(i)) == code) out.append(grid(loc).SlotAt(i)->Text);
         return out;
     }
     bool hasUnlockedSlotOnly(int loc, int keep) {
-        for (int i = 0; i < grid(loc).MaxSlots(); ++i)
+        for (int i = 0; i < grid(loc).SlotCount(); ++i)
             if (i != keep && !grid(loc).TSlotLocked(i)) lockSlot(loc, i);
         return true;
     }
@@ -120,7 +120,7 @@ TEST_F(EditorArmorTypesTest, StealthArmorTakesTwoLockedSlotsOfEachArmTorsoAndLeg
     EXPECT_EQ(mech().ArmorType(), 9);
     for (int loc = 0; loc <= 5; ++loc) {
         EXPECT_EQ(grid(loc).GetItemTypeCritCount("cArm"), 2) << loc;
-        const int last = grid(loc).MaxSlots() - 1;
+        const int last = grid(loc).SlotCount() - 1;
         EXPECT_EQ(grid(loc).SlotAt(last)->Text, "Stealth Armor") << loc;
         EXPECT_TRUE(grid(loc).TSlotLocked(last));
     }
@@ -238,21 +238,22 @@ TEST_F(EditorPatchworkTest, RefusalsPutTheComboBack) {
     const std::vector<Case> cases = {
         {"two unlocked slots", 0,
          [](DesignEditor& e) {
-             for (int i = 4; i < 10; ++i) e.CritLocation(0).ChangeCrit("X", i, false, false, true, true, false, "-1");
+             for (int i = 4; i < 10; ++i)
+                 e.Slots(0).ChangeCrit("X", i, false, false, true, true, false, "-1");
          },
          "Ferro-Fibrous", lack + "3 unlocked slots to mount the armor here."},
         {"own locked slots do not count", 5,
          [](DesignEditor& e) {
              ASSERT_TRUE(choose(e.armor.cmboPatchwork[5], "Ferro-Fibrous"));
-             for (int i = 4; i < 9; ++i) e.CritLocation(5).ChangeCrit("X", i, false, false, true, true, false, "-1");
+             for (int i = 4; i < 9; ++i) e.Slots(5).ChangeCrit("X", i, false, false, true, true, false, "-1");
          },
          "Heavy Ferro-Fibrous", lack + "4 unlocked slots to mount the armor here."},
         {"torso rear needs additional slots", 9,
          [](DesignEditor& e) {
              ASSERT_TRUE(choose(e.armor.cmboPatchwork[4], "Light Ferro-Fibrous"));
              for (int i = 0; i < 11; ++i)
-                 if (!e.CritLocation(4).TSlotLocked(i))
-                     e.CritLocation(4).ChangeCrit("X", i, false, false, true, true, false, "-1");
+                 if (!e.Slots(4).TSlotLocked(i))
+                     e.Slots(4).ChangeCrit("X", i, false, false, true, true, false, "-1");
          },
          "Ferro-Fibrous", lack + "2 additional unlocked slots to mount the armor here."},
         {"hardened on an OmniMech", 7, [](DesignEditor& e) { e.CurrentMech().Fields().IsOmniMech = true; },

@@ -107,17 +107,19 @@ TEST_F(EditorArmsTest, RestoringActuatorsIsRefusedByLockedItemsAndTheOmniArmRule
     };
     const Case cases[] = {
         {"lower arm over a locked item",
-         [](DesignEditor& e) { e.CritLocation(5).ChangeCrit("Base", 2, false, false, true, true, false, "cHS1"); },
+         [](DesignEditor& e) { e.Slots(5).ChangeCrit("Base", 2, false, false, true, true, false, "cHS1"); },
          2, "Unable to restore the lower arm actuator due to a locked item being in the way.", false},
         {"hand over a locked lower-arm slot",
-         [](DesignEditor& e) { e.CritLocation(5).ChangeCrit("Base", 2, false, false, true, true, false, "cHS1"); },
+         [](DesignEditor& e) { e.Slots(5).ChangeCrit("Base", 2, false, false, true, true, false, "cHS1"); },
          3, "Unable to restore the lower arm actuator due to a locked item being in the way.", false},
         {"hand over a locked hand slot",
-         [](DesignEditor& e) { e.CritLocation(5).ChangeCrit("Base", 3, false, false, true, true, false, "cHS1"); },
+         [](DesignEditor& e) { e.Slots(5).ChangeCrit("Base", 3, false, false, true, true, false, "cHS1"); },
          3, "Unable to restore the hand actuator due to a locked item being in the way.", false},
-        {"lower arm beside a PPC on an OmniMech", [](DesignEditor& e) { e.CurrentMech().Fields().IsOmniMech = true; }, 2,
+        {"lower arm beside a PPC on an OmniMech",
+         [](DesignEditor& e) { e.CurrentMech().Fields().IsOmniMech = true; }, 2,
          "Unable to restore the lower arm actuator due to " + omniRule, false},
-        {"hand beside a PPC on an OmniMech", [](DesignEditor& e) { e.CurrentMech().Fields().IsOmniMech = true; }, 3,
+        {"hand beside a PPC on an OmniMech",
+         [](DesignEditor& e) { e.CurrentMech().Fields().IsOmniMech = true; }, 3,
          "Unable to restore the actuators due to " + omniRule, false},
     };
     for (const Case& c : cases) {

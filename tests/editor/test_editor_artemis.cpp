@@ -22,7 +22,7 @@ TEST_F(ArtemisTest, ItemsFollowTheTypeAndTheLaunchers) {
     TwoLaunchers(ed, first, second);
     Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
     EXPECT_EQ(ed.CurrentMech().ArtemisLRM(), 1);
-    const MechCritLocation& arm = ed.CritLocation(0);
+    const LocationSlots& arm = ed.Slots(0);
     EXPECT_EQ(Slots(arm).mid(8),
               QStringList({"Roll Again|-1", "Roll Again|-1", "Artemis IV FCS [LRM]|cA-IVL1",
                            "Artemis IV FCS [LRM]|cA-IVL0"}));
@@ -56,10 +56,10 @@ TEST_F(ArtemisTest, OnlyCapableLaunchersOfAChosenKindCountAndEachOnce) {
     Place(ed, Index("Medium Laser"), 1, 3);
     Place(ed, Index("SRM-4"), 1, 4);
     Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
-    EXPECT_EQ(ed.CritLocation(1).SearchInstances("cA-IVL", 1), 1);
+    EXPECT_EQ(ed.Slots(1).SearchInstances("cA-IVL", 1), 1);
     EXPECT_EQ(CountCode(ed, "cA-IVS"), 0) << "the SRM kind has no Artemis chosen";
     Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
-    EXPECT_EQ(ed.CritLocation(1).SearchInstances("cA-IVS", 1), 1);
+    EXPECT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1);
     EXPECT_EQ(CountCode(ed, "cA-IVL") + CountCode(ed, "cA-IVS"), 2);
 }
 
@@ -68,9 +68,9 @@ TEST_F(ArtemisTest, NoRoomRemovesEveryArtemisItemAndBothCombosShowNoArtemis) {
     Design(ed, 1, 3);
     Place(ed, Index("SRM-2", 1), 1, 0);
     Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
-    ASSERT_EQ(ed.CritLocation(1).SearchInstances("cA-IVS", 1), 1);
+    ASSERT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1);
     // A left arm whose empty slots are all isolated.
-    MechCritLocation& arm = ed.CritLocation(0);
+    LocationSlots& arm = ed.Slots(0);
     Place(ed, Index("LRM-5", 1), 0, 4);
     for (int s : {6, 8, 10})
         arm.ChangeCrit("Heat Sink", s, false, false, false, true, false, "cHS" + QString::number(s));
@@ -94,8 +94,8 @@ TEST_F(ArtemisTest, NoRoomRemovesEveryArtemisItemAndBothCombosShowNoArtemis) {
 TEST_F(ArtemisTest, CentreTorsoOverflowGoesToTheHeadAndNeverGrows) {
     DesignEditor ed;
     Design(ed, 0, 3);
-    MechCritLocation& ct = ed.CritLocation(6);
-    MechCritLocation& head = ed.CritLocation(7);
+    LocationSlots& ct = ed.Slots(6);
+    LocationSlots& head = ed.Slots(7);
     Place(ed, Index("SRM-2"), 6, 10);
     ct.ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
     Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
@@ -130,14 +130,14 @@ TEST_F(ArtemisTest, ALauncherTakenOffItsLocationTakesItsArtemisItemAlong) {
     const qint16 id = Place(ed, Index("LRM-5"), 0, 4);
     Place(ed, Index("LRM-5"), 0, 6);
     Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
-    ASSERT_EQ(ed.CritLocation(0).SearchInstances("cA-IVL", 1), 2);
+    ASSERT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 2);
     // The null signature system takes the arm's first unlocked slot: the launcher there
     // becomes unplaced.
     ed.setup.CBoxNullSigSys.SetValue(true);
-    ASSERT_EQ(ed.CritLocation(0).SlotItemID(4), "cNSS");
+    ASSERT_EQ(ed.Slots(0).SlotItemID(4), "cNSS");
     ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
     EXPECT_FALSE(CurrentMountedWeapon.Allocated);
-    EXPECT_EQ(ed.CritLocation(0).SearchInstances("cA-IVL", 1), 1);
+    EXPECT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 1);
 }
 
 TEST_F(ArtemisTest, AnUnplacedCentreTorsoLauncherTakesItsItemOutOfTheHead) {
@@ -145,13 +145,13 @@ TEST_F(ArtemisTest, AnUnplacedCentreTorsoLauncherTakesItsItemOutOfTheHead) {
     Design(ed, 0, 3);
     Place(ed, Index("SRM-2"), 6, 10);
     Place(ed, Index("SRM-4"), 1, 0);
-    ed.CritLocation(6).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
+    ed.Slots(6).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
     Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
-    ASSERT_EQ(ed.CritLocation(7).SearchInstances("cA-IVS", 1), 1);
-    ASSERT_EQ(ed.CritLocation(1).SearchInstances("cA-IVS", 1), 1);
+    ASSERT_EQ(ed.Slots(7).SearchInstances("cA-IVS", 1), 1);
+    ASSERT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1);
     ed.UnallocateSlot(6, 10, true);
-    EXPECT_EQ(ed.CritLocation(7).SearchInstances("cA-IVS", 1), 0);
-    EXPECT_EQ(ed.CritLocation(1).SearchInstances("cA-IVS", 1), 1) << "other locations keep theirs";
+    EXPECT_EQ(ed.Slots(7).SearchInstances("cA-IVS", 1), 0);
+    EXPECT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1) << "other locations keep theirs";
 }
 
 TEST_F(ArtemisTest, ResetsRemoveTheirKindOnly) {

@@ -23,11 +23,11 @@ protected:
     // Units of a code per location (slots with that base code / slots of one unit).
     static std::array<int, 8> UnitsPerLocation(DesignEditor& ed, const QString& code, int unitSlots) {
         std::array<int, 8> out{};
-        for (int loc = 0; loc < 8; ++loc) out[loc] = ed.CritLocation(loc).GetItemTypeCritCount(code) / unitSlots;
+        for (int loc = 0; loc < 8; ++loc) out[loc] = ed.Slots(loc).GetItemTypeCritCount(code) / unitSlots;
         return out;
     }
 
-    static void Fill(MechCritLocation& grid, const QList<int>& cells) {
+    static void Fill(LocationSlots& grid, const QList<int>& cells) {
         for (int s : cells) grid.ChangeCrit("Filler", s, false, false, false, true, false, "cFill1");
     }
 };
@@ -84,23 +84,23 @@ TEST_F(AutoAllocTest, UnitsTakeTheRowTextAndNewInstanceNumbersAndNeverOccupiedOr
     NewWithRow(ed, UnallocatedItemRow{3, "Double Heat Sink", 2, "cHS"});
     // Every grid full but the left leg, whose free slots are 0, 2, 3 and 5.
     for (int loc = 0; loc < 8; ++loc) {
-        MechCritLocation& grid = ed.CritLocation(loc);
-        for (int s = 0; s < grid.MaxSlots(); ++s) {
+        LocationSlots& grid = ed.Slots(loc);
+        for (int s = 0; s < grid.SlotCount(); ++s) {
             if (loc == 2) grid.ChangeCrit("Roll Again", s, false, false, false, false, false, "-1");
             else if (!grid.TSlotActive(s)) Fill(grid, {s});
         }
     }
-    ed.CritLocation(2).ChangeCrit("Locked", 1, false, false, true, true, false, "-1");
-    Fill(ed.CritLocation(2), {4});
-    ed.CritLocation(2).ChangeCrit("Double Heat Sink", 0, false, false, false, false, false, "-1");
+    ed.Slots(2).ChangeCrit("Locked", 1, false, false, true, true, false, "-1");
+    Fill(ed.Slots(2), {4});
+    ed.Slots(2).ChangeCrit("Double Heat Sink", 0, false, false, false, false, false, "-1");
 
     EXPECT_EQ(ed.AutoAllocateRow(1), 1);
     QStringList ids;
-    for (int s = 0; s < 6; ++s) ids.append(ed.CritLocation(2).TSlotActive(s) ? ed.CritLocation(2).SlotItemID(s) : ".");
+    for (int s = 0; s < 6; ++s) ids.append(ed.Slots(2).TSlotActive(s) ? ed.Slots(2).SlotItemID(s) : ".");
     EXPECT_EQ(ids, QStringList({".", "-1", "cHS0", "cHS0", "cFill1", "."})) << "one unit in slots 2-3 only";
-    EXPECT_EQ(ed.CritLocation(2).SlotAt(2)->Text, "Double Heat Sink");
-    EXPECT_FALSE(ed.CritLocation(2).TSlotLocked(2));
-    EXPECT_FALSE(ed.CritLocation(2).TSlotWeapon(2));
+    EXPECT_EQ(ed.Slots(2).SlotAt(2)->Text, "Double Heat Sink");
+    EXPECT_FALSE(ed.Slots(2).TSlotLocked(2));
+    EXPECT_FALSE(ed.Slots(2).TSlotWeapon(2));
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 2);
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 2 (-2) ") << "the free slots are counted again";
@@ -110,7 +110,7 @@ TEST_F(AutoAllocTest, UnitsTakeTheRowTextAndNewInstanceNumbersAndNeverOccupiedOr
     NewWithRow(ed2, UnallocatedItemRow{3, "Heat Sink", 1, "cHS"});
     ed2.AutoAllocateRow(1);
     QStringList laIds;
-    for (int s = 4; s < 7; ++s) laIds.append(ed2.CritLocation(0).SlotItemID(s));
+    for (int s = 4; s < 7; ++s) laIds.append(ed2.Slots(0).SlotItemID(s));
     EXPECT_EQ(laIds, QStringList({"cHS0", "cHS1", "cHS2"}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(AutoAllocTest, RowMenuNamesTheItemAndCountAndOffersSelectionOnlyForSevera
     ed.mnuPopAutoSelect_Click();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 2);
-    EXPECT_EQ(ed.CritLocation(1).SlotItemID(0), "cJJ0");
+    EXPECT_EQ(ed.Slots(1).SlotItemID(0), "cJJ0");
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 45 (43) ");
 }
 
@@ -156,7 +156,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     const qint16 laser = Place(ed, Index("Medium Laser"), 1, 0);
     const qint16 ppc = Place(ed, Index("PPC"), 5, 4);
     ed.AutoAllocateRow(1);  // the ten heat sinks
-    ed.CritLocation(4).ChangeCrit("Base Item", 0, false, false, true, true, false, "cJJ7");
+    ed.Slots(4).ChangeCrit("Base Item", 0, false, false, true, true, false, "cJJ7");
     ed.RefreshSelectedWeapons();
     ed.SetSaved(true);
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 0);
@@ -168,17 +168,17 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     EXPECT_EQ(ui.services.messages()[0].title, "Clear all crits?");
     EXPECT_EQ(ui.services.messages()[0].text, "Are you sure you want to unallocate everything?");
     EXPECT_EQ(ui.services.messages()[0].icon, MsgIcon::Question);
-    EXPECT_EQ(ed.CritLocation(0).SlotItemID(4), "cHS0") << "No changes nothing";
+    EXPECT_EQ(ed.Slots(0).SlotItemID(4), "cHS0") << "No changes nothing";
     EXPECT_TRUE(ed.IsSaved());
 
     ui.services.messageAnswers = {MsgResult::Yes};
     ed.PButClearCrits_Click();
     for (int loc = 0; loc < 8; ++loc)
-        for (int s = 0; s < ed.CritLocation(loc).MaxSlots(); ++s)
-            if (ed.CritLocation(loc).TSlotActive(s))
-                EXPECT_TRUE(ed.CritLocation(loc).TSlotLocked(s)) << loc << "/" << s << " only locked slots stay";
-    EXPECT_EQ(ed.CritLocation(4).SlotItemID(0), "cJJ7");
-    EXPECT_EQ(ed.CritLocation(6).SlotItemID(0), "cEng");
+        for (int s = 0; s < ed.Slots(loc).SlotCount(); ++s)
+            if (ed.Slots(loc).TSlotActive(s))
+                EXPECT_TRUE(ed.Slots(loc).TSlotLocked(s)) << loc << "/" << s << " only locked slots stay";
+    EXPECT_EQ(ed.Slots(4).SlotItemID(0), "cJJ7");
+    EXPECT_EQ(ed.Slots(6).SlotItemID(0), "cEng");
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).code, "cHS");
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 10);
@@ -200,24 +200,24 @@ TEST_F(AutoAllocTest, CompactMovesTheLimbsAndSideTorsosOnlyAndIsRefusedOnALocked
     ed.LoadNewDesign();
     ed.UnallocatedItems().Clear();
     for (auto [loc, slot] : std::vector<std::pair<int, int>>{{0, 9}, {1, 5}, {3, 5}, {6, 11}, {7, 3}})
-        ed.CritLocation(loc).ChangeCrit("Heat Sink", slot, false, false, false, true, false, "cHS1");
+        ed.Slots(loc).ChangeCrit("Heat Sink", slot, false, false, false, true, false, "cHS1");
     ed.SetSaved(true);
 
     ed.PButCompactCrits_Click();
-    EXPECT_EQ(ed.CritLocation(0).SlotItemID(4), "cHS1");
-    EXPECT_FALSE(ed.CritLocation(0).TSlotActive(9));
-    EXPECT_EQ(ed.CritLocation(1).SlotItemID(0), "cHS1");
-    EXPECT_EQ(ed.CritLocation(3).SlotItemID(4), "cHS1");
-    EXPECT_TRUE(ed.CritLocation(6).TSlotActive(11)) << "the centre torso is not compacted";
-    EXPECT_FALSE(ed.CritLocation(6).TSlotActive(10));
-    EXPECT_EQ(ed.CritLocation(7).SlotItemID(3), "cHS1");
+    EXPECT_EQ(ed.Slots(0).SlotItemID(4), "cHS1");
+    EXPECT_FALSE(ed.Slots(0).TSlotActive(9));
+    EXPECT_EQ(ed.Slots(1).SlotItemID(0), "cHS1");
+    EXPECT_EQ(ed.Slots(3).SlotItemID(4), "cHS1");
+    EXPECT_TRUE(ed.Slots(6).TSlotActive(11)) << "the centre torso is not compacted";
+    EXPECT_FALSE(ed.Slots(6).TSlotActive(10));
+    EXPECT_EQ(ed.Slots(7).SlotItemID(3), "cHS1");
     EXPECT_FALSE(ed.IsSaved()) << "moved slots are a change of the design";
 
     ed.SetSaved(true);
     EXPECT_FALSE(ed.CompactCrits()) << "nothing left to move";
     EXPECT_TRUE(ed.IsSaved());
 
-    ed.CritLocation(0).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS2");
+    ed.Slots(0).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS2");
     ed.CurrentMech().SetMechMod(2);
     ASSERT_TRUE(ed.CurrentMech().LockBaseOmni());
     ed.SetSaved(true);
@@ -226,6 +226,6 @@ TEST_F(AutoAllocTest, CompactMovesTheLimbsAndSideTorsosOnlyAndIsRefusedOnALocked
     EXPECT_EQ(ui.services.messages()[0].title, "Can not compact");
     EXPECT_EQ(ui.services.messages()[0].text, "You can not compact crits on a locked OmniMech.");
     EXPECT_EQ(ui.services.messages()[0].icon, MsgIcon::Information);
-    EXPECT_TRUE(ed.CritLocation(0).TSlotActive(11)) << "refused: nothing moves";
+    EXPECT_TRUE(ed.Slots(0).TSlotActive(11)) << "refused: nothing moves";
     EXPECT_TRUE(ed.IsSaved());
 }

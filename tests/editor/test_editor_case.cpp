@@ -16,7 +16,7 @@ TEST_F(CaseTest, InnerSphereStandardCaseTakesTheBottomSlotAndCaseIIRenamesIt) {
     EXPECT_TRUE(lt.visible && lt.enabled);
     EXPECT_EQ(lt.items, QStringList({"No CASE", "Standard CASE", "CASE II"}));
     Pick(lt, "Standard CASE");
-    const MechCritLocation& grid = ed.CritLocation(1);
+    const LocationSlots& grid = ed.Slots(1);
     EXPECT_EQ(Slots(grid).at(11), "CASE|cCASE");
     EXPECT_TRUE(grid.TSlotLocked(11) && grid.TSlotActive(11));
     EXPECT_EQ(ed.CurrentMech().GetCASE(1), 1);
@@ -39,7 +39,7 @@ TEST_F(CaseTest, AnItemInTheWayGoesBackToItsList) {
     Design(ed, 0, 3);
     const qint16 id = Place(ed, Index("Medium Laser"), 4, 11);
     Pick(ed.armor.cmboCASE[4], "Standard CASE");
-    EXPECT_EQ(Slots(ed.CritLocation(4)).at(11), "CASE|cCASE");
+    EXPECT_EQ(Slots(ed.Slots(4)).at(11), "CASE|cCASE");
     ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
     EXPECT_FALSE(CurrentMountedWeapon.Allocated);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.FindData(id), 0);
@@ -87,7 +87,7 @@ TEST_F(CaseTest, ClanStandardCaseFollowsPlacedExplosiveAmmunition) {
     ed.RefreshSelectedWeapons();
     EXPECT_EQ(rt.Text(), "Standard CASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 1);
-    EXPECT_EQ(ed.CritLocation(4).SearchInstances("cCASE", 1), 0) << "Clan standard CASE takes no slot";
+    EXPECT_EQ(ed.Slots(4).SearchInstances("cCASE", 1), 0) << "Clan standard CASE takes no slot";
     EXPECT_EQ(ed.armor.cmboCASE[1].Text(), "No CASE");
 
     ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
@@ -103,7 +103,7 @@ TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
     ed.RefreshSelectedWeapons();
     ASSERT_EQ(ed.armor.cmboCASE[0].Text(), "Standard CASE");
     Pick(ed.armor.cmboCASE[0], "CASE II");
-    EXPECT_EQ(Slots(ed.CritLocation(0)).at(11), "CASE II|cCASE");
+    EXPECT_EQ(Slots(ed.Slots(0)).at(11), "CASE II|cCASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
     ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
     ed.RemoveWeapon();
@@ -113,7 +113,7 @@ TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
     // Below level 3 the CASE II goes with its slot.
     Pick(ed.setup.cmboTechLevel, "2");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 0);
-    EXPECT_EQ(ed.CritLocation(0).SearchInstances("cCASE", 1), 0);
+    EXPECT_EQ(ed.Slots(0).SearchInstances("cCASE", 1), 0);
 }
 
 TEST_F(CaseTest, ALocationWithoutAnUnlockedSlotRefusesTheFirstCase) {
@@ -121,8 +121,8 @@ TEST_F(CaseTest, ALocationWithoutAnUnlockedSlotRefusesTheFirstCase) {
         DesignEditor ed;
         Design(ed, techBase, 3);
         ui.services.clear();
-        MechCritLocation& grid = ed.CritLocation(2);
-        for (int s = 4; s < grid.MaxSlots(); ++s) grid.SlotLocked(s, true);
+        LocationSlots& grid = ed.Slots(2);
+        for (int s = 4; s < ed.Slots(2).SlotCount(); ++s) grid.SlotLocked(s, true);
         Pick(ed.armor.cmboCASE[2], "CASE II");
         ASSERT_EQ(ui.services.shown.size(), 1) << techBase;
         EXPECT_EQ(ui.services.shown.at(0).message.text,

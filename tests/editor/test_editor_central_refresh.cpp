@@ -160,12 +160,12 @@ TEST_F(CentralRefreshTest, AnArmoredCockpitWeighsAWholeTon) {
         ed.LoadNewDesign();
         Mech& mech = ed.CurrentMech();
         mech.SetCockpitType(c.cockpit);
-        MechCritLocation& ct = ed.CritLocation(6);
+        LocationSlots& ct = ed.Slots(6);
         ct.ChangeCrit("Torso-Mounted Cockpit", 10, false, false, true, true, false, "cCP");
         ed.UpdateAllTonnages(true);
         const double before = mech.TotalTonnage();
-        ed.CritLocation(7).SlotArmored(2, true);
-        ed.CritLocation(2).SlotArmored(0, true);
+        ed.Slots(7).SlotArmored(2, true);
+        ed.Slots(2).SlotArmored(0, true);
         ct.SlotArmored(10, true);
         ed.UpdateAllTonnages(true);
         EXPECT_EQ(mech.ArmoredSlots(), c.plain) << c.name;
@@ -177,7 +177,7 @@ TEST_F(CentralRefreshTest, AnArmoredCockpitWeighsAWholeTon) {
     ed.CurrentMech().SetCockpitType(3);
     ed.UpdateAllTonnages(true);
     const double before = ed.CurrentMech().TotalTonnage();
-    ed.CritLocation(7).SlotArmored(2, true);
+    ed.Slots(7).SlotArmored(2, true);
     ed.UpdateAllTonnages(true);
     EXPECT_EQ(ed.CurrentMech().TotalTonnage() - before, 0.5);
 }
@@ -224,7 +224,7 @@ TEST_F(CentralRefreshTest, SlotsAComputerOfALockedBaseChassisGainsAreLocked) {
         mech.ReCalcAllTonnages();
         const int size = mech.TCSize();
         ASSERT_GT(size, 0);
-        MechCritLocation& lt = ed.CritLocation(1);
+        LocationSlots& lt = ed.Slots(1);
         for (int i = 0; i < size; ++i)
             lt.ChangeCrit("Targeting Computer", i, false, false, omniBase, true, false, "cTS0");
         ed.UnallocatedItems().Clear();

@@ -84,8 +84,8 @@ TEST_F(EditorChassisTest, RefusedQuadSwitchesChangeNothing) {
         EXPECT_EQ(ui.services.shown.last().message.icon, c.icon);
         EXPECT_EQ(mech().MechMoveType(), 0);
         EXPECT_EQ(ed.setup.cmboMechType.Text(), "Biped");
-        EXPECT_EQ(grid(0).MaxSlots(), 12);
-        EXPECT_EQ(grid(5).MaxSlots(), 12);
+        EXPECT_EQ(grid(0).SlotCount(), 12);
+        EXPECT_EQ(grid(5).SlotCount(), 12);
         EXPECT_EQ(ed.crits.titles[0], "Left Arm");
         EXPECT_EQ(mech().PhysicalType(), physicalType);
         EXPECT_EQ(ed.setup.cmboPhysicals.Text(), physicalText);
@@ -108,7 +108,7 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
     EXPECT_EQ(ed.setup.cmboPhysicals.Text(), "None");
     const QStringList legParts = {"Hip", "Upper Leg Actuator", "Lower Leg Actuator", "Foot Actuator"};
     for (int arm : {0, 5}) {
-        EXPECT_EQ(grid(arm).MaxSlots(), 6) << arm;
+        EXPECT_EQ(grid(arm).SlotCount(), 6) << arm;
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(slotText(arm, i), legParts[i]) << arm << " " << i;
             EXPECT_TRUE(grid(arm).TSlotLocked(i));
@@ -134,7 +134,7 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
     ASSERT_TRUE(toBiped());
     EXPECT_EQ(mech().MechMoveType(), 0);
     for (int arm : {0, 5}) {
-        EXPECT_EQ(grid(arm).MaxSlots(), 12);
+        EXPECT_EQ(grid(arm).SlotCount(), 12);
         EXPECT_EQ(slotText(arm, 0), "Shoulder");
         EXPECT_EQ(slotText(arm, 3), "Hand Actuator");
         for (int i = 6; i < 12; ++i) EXPECT_EQ(grid(arm).SlotItemID(i), kNoItemID);

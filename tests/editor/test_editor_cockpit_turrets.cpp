@@ -94,7 +94,7 @@ protected:
     QStringList allSlots() {
         QStringList out;
         for (int loc = 0; loc < 8; ++loc)
-            for (int i = 0; i < grid(loc).MaxSlots(); ++i) {
+            for (int i = 0; i < grid(loc).SlotCount(); ++i) {
                 const LocCriticalSlot* s = grid(loc).SlotAt(i);
                 out << QString("%1:%2 %3 %4 %5%6")
                            .arg(loc)
@@ -108,7 +108,7 @@ protected:
     // Slots of a grid holding cockpit slot `text`.
     QList<int> cockpitSlots(int loc, const QString& text) {
         QList<int> out;
-        for (int i = 0; i < grid(loc).MaxSlots(); ++i) {
+        for (int i = 0; i < grid(loc).SlotCount(); ++i) {
             const LocCriticalSlot* s = grid(loc).SlotAt(i);
             if (s->ItemID == "cCP" && s->Text == text && s->IsLocked && s->IsActive) out.append(i);
         }
@@ -198,7 +198,7 @@ TEST_F(CockpitTurretTest, EveryRefusalLeavesTheDesignAsItWas) {
         if (c.tons != 60) ASSERT_TRUE(choose(ed.setup.cmboTonnage, QString::number(c.tons)));
         for (int slot : c.headLocks) lockSlot(7, slot);
         for (int loc : c.fullLocs)
-            for (int i = 0; i < grid(loc).MaxSlots(); ++i) lockSlot(loc, i);
+            for (int i = 0; i < grid(loc).SlotCount(); ++i) lockSlot(loc, i);
         for (int slot : c.ctLocks) lockSlot(6, slot);
         const std::string pair = std::string(kNames[c.from]) + " -> " + kNames[c.to];
         const QStringList before = allSlots();
@@ -370,7 +370,7 @@ TEST_F(CockpitTurretTest, TurretRefusals) {
     }
     // No unlocked slot for the mechanism.
     startDesign(60);
-    for (int i = 0; i < grid(1).MaxSlots(); ++i) lockSlot(1, i);
+    for (int i = 0; i < grid(1).SlotCount(); ++i) lockSlot(1, i);
     ed.armor.CBoxLTTurret.SetValue(true);
     EXPECT_EQ(lastText(), "There are no free critical slots for the turret mechanism.");
     EXPECT_FALSE(ed.armor.CBoxLTTurret.value);

@@ -28,7 +28,7 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
     EXPECT_EQ(Lit(ed.CritLocation(RT)), QList<int>({0, 1, 2, 3}));
     ed.GridDragDrop(RT);
     EXPECT_FALSE(ed.drag.DropAllowed);
-    const QStringList rt = Slots(ed.CritLocation(RT));
+    const QStringList rt = Slots(ed.Slots(RT));
     EXPECT_EQ(rt.mid(0, 5),
               QStringList({"Large Laser|" + QString::number(ids[0]), "Large Laser|" + QString::number(ids[0]),
                            "Medium Laser|" + QString::number(ids[1]),
@@ -86,13 +86,13 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     EXPECT_EQ(shown, 1);
     for (int s = 8; s <= 11; ++s) {
         EXPECT_EQ(Text(ed, LT, s), "Autocannon/10");
-        EXPECT_TRUE(ed.CritLocation(LT).TSlotSpread(s));
+        EXPECT_TRUE(ed.Slots(LT).TSlotSpread(s));
     }
     for (int s = 4; s <= 6; ++s) {
         EXPECT_EQ(Text(ed, LA, s), "Autocannon/10");
-        EXPECT_TRUE(ed.CritLocation(LA).TSlotSpread(s));
+        EXPECT_TRUE(ed.Slots(LA).TSlotSpread(s));
     }
-    EXPECT_FALSE(ed.CritLocation(LA).TSlotActive(7));
+    EXPECT_FALSE(ed.Slots(LA).TSlotActive(7));
     const MountedWeapon w = Weapon(ed, ac);
     EXPECT_TRUE(w.Allocated);
     EXPECT_TRUE(w.Spread);
@@ -103,8 +103,8 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     // A double-click on one of its slots takes all seven out; the change is not saved.
     ed.SetSaved(true);
     ed.SlotDoubleClick(LA, 5);
-    for (int s = 8; s <= 11; ++s) EXPECT_FALSE(ed.CritLocation(LT).TSlotActive(s));
-    for (int s = 4; s <= 6; ++s) EXPECT_FALSE(ed.CritLocation(LA).TSlotActive(s));
+    for (int s = 8; s <= 11; ++s) EXPECT_FALSE(ed.Slots(LT).TSlotActive(s));
+    for (int s = 4; s <= 6; ++s) EXPECT_FALSE(ed.Slots(LA).TSlotActive(s));
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
     EXPECT_FALSE(ed.IsSaved());
@@ -220,7 +220,7 @@ TEST_F(DragDropTest, ACombineAmongLasersIsRefusedOnceAndTheLasersLieBackToBack) 
     EXPECT_EQ(Id(ed, RT, 2), QString::number(ll));
     EXPECT_EQ(Id(ed, RT, 3), QString::number(ll));
     EXPECT_EQ(Id(ed, RT, 4), QString::number(ml));
-    EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(5));
+    EXPECT_FALSE(ed.Slots(RT).TSlotActive(5));
     EXPECT_FALSE(Weapon(ed, combine).Allocated);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(),
               QStringList({QString("Combine [%1 crits]").arg(gGetWeaponRecord(435).crits)}));
@@ -259,7 +259,7 @@ TEST_F(DragDropTest, ACombineOnAUtilityQuadGetsOnlyTheQuadMessage) {
 TEST_F(DragDropTest, HoverVerdicts) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    MechCritLocation& lt = ed.CritLocation(LT);
+    LocationSlots& lt = ed.Slots(LT);
     // A locked slot at 5 of the left torso.
     lt.ChangeCrit("Fixed", 5, false, false, true, true, false, "cFix");
     const int ac = Mount(ed, Index("Autocannon/10"));
@@ -310,7 +310,7 @@ TEST_F(DragDropTest, HoverVerdicts) {
 TEST_F(DragDropTest, ASpreadableWeaponOnceOverALegIsNoLongerSpread) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.CritLocation(LT).ChangeCrit("Fixed", 9, false, false, true, true, false, "cFix");
+    ed.Slots(LT).ChangeCrit("Fixed", 9, false, false, true, true, false, "cFix");
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
@@ -359,7 +359,7 @@ TEST_F(DragDropTest, JumpJetsOverABipedsArmAreRefusedAndPlacedInAQuadsFrontLeg) 
 TEST_F(DragDropTest, AGenericItemTakesTheLowestFreeInstanceAndItsRowShrinks) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    MechCritLocation& rt = ed.CritLocation(RT);
+    LocationSlots& rt = ed.Slots(RT);
     rt.ChangeCrit("Double Heat Sink", 0, false, false, false, true, false, "cHS0");
     rt.ChangeCrit("Double Heat Sink", 2, false, false, false, true, false, "cHS2");
     ed.UnallocatedItems().Clear();
@@ -386,8 +386,8 @@ TEST_F(DragDropTest, AWeaponDroppedOverAnotherSendsItBackToTheList) {
     ed.StartListWeaponDrag({ml});
     EXPECT_TRUE(Drop(ed, RT, 3));
     EXPECT_EQ(Id(ed, RT, 3), QString::number(ml));
-    EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(2));
-    EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(4));
+    EXPECT_FALSE(ed.Slots(RT).TSlotActive(2));
+    EXPECT_FALSE(ed.Slots(RT).TSlotActive(4));
     EXPECT_FALSE(Weapon(ed, ppc).Allocated);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"PPC [3 crits]"}));
 }
@@ -424,9 +424,9 @@ TEST_F(DragDropTest, SpreadNeighboursFollowTheCentreTorsoAndTheActuators) {
             ed.CurrentMech().SetLAActuator(3, true);
         }
         if (c.fullCentre)
-            for (int s = 0; s < ed.CritLocation(CT).MaxSlots(); ++s)
-                if (!ed.CritLocation(CT).TSlotLocked(s))
-                    ed.CritLocation(CT).ChangeCrit("Fixed", s, false, false, true, true, false, "cFix");
+            for (int s = 0; s < ed.Slots(CT).SlotCount(); ++s)
+                if (!ed.Slots(CT).TSlotLocked(s))
+                    ed.Slots(CT).ChangeCrit("Fixed", s, false, false, true, true, false, "cFix");
         const int ac = Mount(ed, Index("Autocannon/10"));
         ed.RefreshSelectedWeapons();
         QStringList offered;
@@ -482,16 +482,16 @@ TEST_F(DragDropTest, SpreadDoneNeedsTheCountsToAddUpAndClampsToTheOtherLocation)
     EXPECT_TRUE(Drop(ed, LT, 8));
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
     // The leg's fixed parts were never touched.
-    for (int s = 0; s < 4; ++s) EXPECT_TRUE(ed.CritLocation(LL).TSlotLocked(s));
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(ed.Slots(LL).TSlotLocked(s));
 }
 
 TEST_F(DragDropTest, TheSpreadModelFindsTheLongestTopmostRun) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    MechCritLocation& la = ed.CritLocation(LA);
+    LocationSlots& la = ed.Slots(LA);
     // Left arm: actuators 0-3, then 4 free, 5 taken, 6-7 free, 8 taken, 9-10 free, 11 taken.
     for (int s : {5, 8, 11}) la.ChangeCrit("Flamer", s, true, false, false, true, false, "99");
-    la.SetCurrentSlot(8);
+    ed.CritLocation(LA).SetCurrentSlot(8);
     ed.CritLocation(LT).SetCurrentSlot(8);
     SpreadModel m(ed);
     for (int l : {LA, LT, 9, -1}) m.SetLocValid(l);
@@ -511,13 +511,13 @@ TEST_F(DragDropTest, AGridDragThatEndsOffTheGridsPutsTheItemBack) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ml = Place(ed, Index("Medium Laser"), RT, 2);
-    ed.CritLocation(RT).ChangeCrit("Heat Sink", 6, false, false, false, true, false, "cHS0");
+    ed.Slots(RT).ChangeCrit("Heat Sink", 6, false, false, false, true, false, "cHS0");
     ed.RefreshSelectedWeapons();
     const int rowsBefore = ed.UnallocatedItems().RowCount();
     const int hsBefore = ed.UnallocatedItems().Row(Row(ed, "cHS")).count;
 
     ASSERT_TRUE(ed.StartGridDrag(RT, 2));
-    EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(2));
+    EXPECT_FALSE(ed.Slots(RT).TSlotActive(2));
     EXPECT_FALSE(Weapon(ed, ml).Allocated);
     ed.EndGridDrag();
     EXPECT_EQ(Id(ed, RT, 2), QString::number(ml));
@@ -538,9 +538,9 @@ TEST_F(DragDropTest, AGridDragThatEndsOffTheGridsPutsTheItemBack) {
 TEST_F(DragDropTest, SystemItemsKeepTheirIdsAndEachSlotItsText) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    MechCritLocation& lt = ed.CritLocation(LT);
+    LocationSlots& lt = ed.Slots(LT);
     lt.ChangeCrit("Supercharger", 3, false, false, true, true, false, "cSC");
-    MechCritLocation& rt = ed.CritLocation(RT);
+    LocationSlots& rt = ed.Slots(RT);
     rt.ChangeCrit("Cockpit", 0, false, false, true, true, false, "cCP");
     rt.ChangeCrit("Sensors", 1, false, false, true, true, false, "cCP");
 
@@ -556,7 +556,7 @@ TEST_F(DragDropTest, SystemItemsKeepTheirIdsAndEachSlotItsText) {
     ASSERT_TRUE(ed.StartGridDrag(LT, 7));
     EXPECT_FALSE(Drop(ed, RT, 6));
     EXPECT_EQ(Id(ed, LT, 7), "cSC");
-    EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(6));
+    EXPECT_FALSE(ed.Slots(RT).TSlotActive(6));
 
     ASSERT_TRUE(ed.StartGridDrag(RT, 1));
     EXPECT_EQ(ed.drag.DragSourceStart, 0);
@@ -570,7 +570,7 @@ TEST_F(DragDropTest, SystemItemsKeepTheirIdsAndEachSlotItsText) {
 TEST_F(DragDropTest, TheSlotsOfASystemItemApartFromEachOtherComeBackToTheirPlaces) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    MechCritLocation& rt = ed.CritLocation(RT);
+    LocationSlots& rt = ed.Slots(RT);
     rt.ChangeCrit("Cockpit", 0, false, false, true, true, false, "cCP");
     rt.ChangeCrit("Sensors", 2, false, false, true, true, false, "cCP");
     ASSERT_TRUE(ed.StartGridDrag(RT, 2));
@@ -585,7 +585,7 @@ TEST_F(DragDropTest, FixedPartsAndUnknownWeaponsAreNotPickedUp) {
     EXPECT_FALSE(ed.StartGridDrag(CT, 0)) << "engine";
     EXPECT_FALSE(ed.StartGridDrag(LA, 0)) << "shoulder";
     EXPECT_FALSE(ed.StartGridDrag(RT, 0)) << "empty";
-    ed.CritLocation(RT).ChangeCrit("Ghost", 2, true, false, false, true, false, "77");
+    ed.Slots(RT).ChangeCrit("Ghost", 2, true, false, false, true, false, "77");
     EXPECT_FALSE(ed.StartGridDrag(RT, 2));
     EXPECT_EQ(Id(ed, RT, 2), "77") << "left where it is";
     EXPECT_FALSE(ed.drag.GridItemOut);
@@ -599,8 +599,8 @@ TEST_F(DragDropTest, ADropIsMadeOnce) {
     ed.StartListWeaponDrag({ml});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_FALSE(Drop(ed, RT, 5)) << "no new start, nothing to drop";
-    EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(5));
-    EXPECT_EQ(ed.CritLocation(RT).GetComponentCritSize(QString::number(ml)), 1);
+    EXPECT_FALSE(ed.Slots(RT).TSlotActive(5));
+    EXPECT_EQ(ed.Slots(RT).GetComponentCritSize(QString::number(ml)), 1);
 }
 
 // A spreadable weapon pressed on the list and never dropped leaves no spread mark behind:
@@ -630,7 +630,7 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
         ASSERT_TRUE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0)) << c.what;
         ASSERT_TRUE(ed.drag.DragSpreadable) << c.what;  // pressed, and no drop follows
 
-        MechCritLocation& grid = ed.CritLocation(c.loc);
+        LocationSlots& grid = ed.Slots(c.loc);
         if (c.lockedSlot >= 0)
             grid.ChangeCrit("Locked", c.lockedSlot, false, false, true, true, false, c.lockedId);
         const QStringList before = Slots(grid);
@@ -641,7 +641,8 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
         EXPECT_TRUE(ed.drag.DragWeaponIDs.isEmpty()) << c.what;
 
         EXPECT_FALSE(ed.GridDragOver(c.loc, c.slot, 0)) << c.what;
-        EXPECT_EQ(Lit(grid), QList<int>({c.slot})) << c.what << ": the hit slot alone, no run";
+        EXPECT_EQ(Lit(ed.CritLocation(c.loc)), QList<int>({c.slot}))
+            << c.what << ": the hit slot alone, no run";
         ed.GridDragDrop(c.loc);
         EXPECT_EQ(Slots(grid), before) << c.what;
         EXPECT_EQ(ed.UnallocatedItems().Row(row).count, c.row.count) << c.what;
@@ -653,7 +654,7 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ml = Place(ed, Index("Medium Laser"), RT, 0);
-    MechCritLocation& rt = ed.CritLocation(RT);
+    LocationSlots& rt = ed.Slots(RT);
     rt.RearMountWeapon(QString::number(ml), true);
     rt.TurretMountWeapon(QString::number(ml), true);
     rt.SlotBaseArmored(0, true);
@@ -680,9 +681,9 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     // A completed move front-mounts it; the armor goes with it.
     ASSERT_TRUE(ed.StartGridDrag(RT, 0));
     EXPECT_TRUE(Drop(ed, LT, 4));
-    EXPECT_FALSE(ed.CritLocation(LT).SlotAt(4)->IsRearMounted);
-    EXPECT_FALSE(ed.CritLocation(LT).TSlotBaseArmored(4));
-    EXPECT_TRUE(ed.CritLocation(LT).TSlotArmored(4));
+    EXPECT_FALSE(ed.Slots(LT).SlotAt(4)->IsRearMounted);
+    EXPECT_FALSE(ed.Slots(LT).TSlotBaseArmored(4));
+    EXPECT_TRUE(ed.Slots(LT).TSlotArmored(4));
     w = Weapon(ed, ml);
     EXPECT_FALSE(w.RearMounted);
     EXPECT_EQ(w.Locations.items, QList<qint16>({LT}));
@@ -707,11 +708,11 @@ TEST_F(DragDropTest, ASpreadWeaponPickedUpAndRefusedComesBackInBothGrids) {
     EXPECT_EQ(ed.drag.DragSpreadLocs, (std::array<int, 2>{LT, LA}));
     EXPECT_EQ(ed.drag.DragSpreadStarts, (std::array<int, 2>{8, 4}));
     EXPECT_EQ(ed.drag.DragSpreadSizes, (std::array<int, 2>{4, 3}));
-    EXPECT_FALSE(ed.CritLocation(LT).TSlotActive(8));
+    EXPECT_FALSE(ed.Slots(LT).TSlotActive(8));
     ed.GridDragOver(HD, 5, 0);  // the head takes no spread and it does not fit there
     ed.GridDragDrop(HD);
-    for (int s = 8; s <= 11; ++s) EXPECT_TRUE(ed.CritLocation(LT).TSlotSpread(s));
-    for (int s = 4; s <= 6; ++s) EXPECT_TRUE(ed.CritLocation(LA).TSlotSpread(s));
+    for (int s = 8; s <= 11; ++s) EXPECT_TRUE(ed.Slots(LT).TSlotSpread(s));
+    for (int s = 4; s <= 6; ++s) EXPECT_TRUE(ed.Slots(LA).TSlotSpread(s));
     const MountedWeapon w = Weapon(ed, ac);
     EXPECT_TRUE(w.Allocated);
     EXPECT_TRUE(w.Spread);
@@ -723,7 +724,7 @@ TEST_F(DragDropTest, SpreadDoneKeepsAGridDraggedWeaponsArmor) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Place(ed, Index("Autocannon/10"), RT, 0);
-    for (int s = 0; s < 7; ++s) ed.CritLocation(RT).SlotArmored(s, true);
+    for (int s = 0; s < 7; ++s) ed.Slots(RT).SlotArmored(s, true);
     ed.RefreshSelectedWeapons();
     ASSERT_TRUE(ed.StartGridDrag(RT, 0));
     EXPECT_TRUE(ed.drag.DragSlotArmored);
@@ -733,8 +734,8 @@ TEST_F(DragDropTest, SpreadDoneKeepsAGridDraggedWeaponsArmor) {
         EXPECT_TRUE(m.PButDone_Click());
     };
     EXPECT_TRUE(Drop(ed, RT, 8));
-    for (int s = 8; s <= 11; ++s) EXPECT_TRUE(ed.CritLocation(RT).TSlotArmored(s)) << s;
-    for (int s = 4; s <= 6; ++s) EXPECT_TRUE(ed.CritLocation(RA).TSlotArmored(s)) << s;
+    for (int s = 8; s <= 11; ++s) EXPECT_TRUE(ed.Slots(RT).TSlotArmored(s)) << s;
+    for (int s = 4; s <= 6; ++s) EXPECT_TRUE(ed.Slots(RA).TSlotArmored(s)) << s;
     EXPECT_FALSE(ed.drag.GridItemOut);
     EXPECT_EQ(Weapon(ed, ac).StartCrit, 8);
 }
@@ -760,11 +761,11 @@ TEST_F(DragDropTest, AnArtemisLauncherMovedToTheOtherTorsoTakesItsItemAlong) {
     ed.RefreshSelectedWeapons();
     ed.StartListWeaponDrag({lrm});
     EXPECT_TRUE(Drop(ed, LT, 0));
-    EXPECT_EQ(ed.CritLocation(LT).SearchInstances("cA-IVL", 1), 1) << "the item follows its launcher in";
+    EXPECT_EQ(ed.Slots(LT).SearchInstances("cA-IVL", 1), 1) << "the item follows its launcher in";
     ASSERT_TRUE(ed.StartGridDrag(LT, 0));
     EXPECT_TRUE(Drop(ed, RT, 0));
-    EXPECT_EQ(ed.CritLocation(LT).SearchInstances("cA-IVL", 1), 0) << "and out";
-    EXPECT_EQ(ed.CritLocation(RT).SearchInstances("cA-IVL", 1), 1);
+    EXPECT_EQ(ed.Slots(LT).SearchInstances("cA-IVL", 1), 0) << "and out";
+    EXPECT_EQ(ed.Slots(RT).SearchInstances("cA-IVL", 1), 1);
     EXPECT_EQ(Id(ed, RT, 0), QString::number(lrm));
 }
 
@@ -797,7 +798,7 @@ TEST_F(DragDropTest, DoubleClickTakesOnlyEditableSlotsOut) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ppc = Place(ed, Index("PPC"), RT, 0);
-    ed.CritLocation(RT).ChangeCrit("Heat Sink", 5, false, false, false, true, false, "cHS0");
+    ed.Slots(RT).ChangeCrit("Heat Sink", 5, false, false, false, true, false, "cHS0");
     ed.RefreshSelectedWeapons();
     ed.SetSaved(true);
     EXPECT_FALSE(ed.TSlotEditable(CT, 0)) << "engine";
@@ -807,7 +808,7 @@ TEST_F(DragDropTest, DoubleClickTakesOnlyEditableSlotsOut) {
     EXPECT_TRUE(ed.IsSaved()) << "nothing changed";
     EXPECT_TRUE(ed.TSlotEditable(RT, 1));
     ed.SlotDoubleClick(RT, 1);
-    for (int s = 0; s < 3; ++s) EXPECT_FALSE(ed.CritLocation(RT).TSlotActive(s));
+    for (int s = 0; s < 3; ++s) EXPECT_FALSE(ed.Slots(RT).TSlotActive(s));
     EXPECT_FALSE(Weapon(ed, ppc).Allocated);
     const int hs = ed.UnallocatedItems().Row(Row(ed, "cHS")).count;
     ed.SlotDoubleClick(RT, 5);

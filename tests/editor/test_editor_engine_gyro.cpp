@@ -11,7 +11,7 @@ protected:
     // The slots of a grid whose stored text is `text` and whose item id is `id`.
     QList<int> slotsOf(int loc, const QString& text, const QString& id) {
         QList<int> out;
-        for (int i = 0; i < grid(loc).MaxSlots(); ++i) {
+        for (int i = 0; i < grid(loc).SlotCount(); ++i) {
             const LocCriticalSlot* s = grid(loc).SlotAt(i);
             if (s && s->IsActive && s->IsLocked && s->Text == text && s->ItemID == id) out.append(i);
         }
@@ -26,7 +26,7 @@ protected:
     }
     // Locks all but `keep` slots of a grid with fixed parts.
     void lockAllBut(int loc, int keep) {
-        for (int i = keep; i < grid(loc).MaxSlots(); ++i) lockSlot(loc, i);
+        for (int i = keep; i < grid(loc).SlotCount(); ++i) lockSlot(loc, i);
     }
 };
 
@@ -124,7 +124,7 @@ TEST_F(EngineGyroTest, AnEngineWithoutRoomIsRefusedAndThePreviousEngineIsLaidAga
         if (c.lockCenter) lockSlot(6, 11);
         const auto snapshot = [&](int loc) {
             QStringList t;
-            for (int i = 0; i < grid(loc).MaxSlots(); ++i)
+            for (int i = 0; i < grid(loc).SlotCount(); ++i)
                 t << grid(loc).SlotAt(i)->Text + "/" + grid(loc).SlotItemID(i);
             return t;
         };

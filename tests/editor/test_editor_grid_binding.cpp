@@ -19,7 +19,7 @@ TEST_F(EditorGridBinding, GridsFollowTheCurrentDesign) {
         gWeapons[kLRMAmmo].shotsperton = 100;
         const qint16 id = Add(m, kLRMAmmo);
         m.AdjustAmmoLoad(id, 40);
-        ws.CritLocation(1).ChangeCrit("LRM Ammo", 0, true, false, false, true, false, QString::number(id));
+        ws.Slots(1).ChangeCrit("LRM Ammo", 0, true, false, false, true, false, QString::number(id));
         ws.CritLocation(1).RefreshCrit(0);
     };
     layPartBin(ws.CurrentMech());
@@ -34,6 +34,34 @@ TEST_F(EditorGridBinding, GridsFollowTheCurrentDesign) {
     EXPECT_EQ(ws.CritLocation(1).SlotText(0), "LRM Ammo (40 shots)");
     ws.ResetLocationMechs();
     EXPECT_EQ(ws.GridMech(1), &fresh);
+}
+
+TEST_F(EditorGridBinding, GridsDrawTheSlotsOfTheDesignInPlace) {
+    DesignEditor ws;
+    ws.LoadNewDesign();
+    Mech* before = &ws.CurrentMech();
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ws.CritLocation(loc).Slots(), &before->Slots(loc)) << loc;
+
+    // The quad's front legs lose six slots each in the design; the grids follow.
+    ws.CurrentMech().Slots(5).ChangeCrit("AC/20", 4, true, false, false, true, false, "9");
+    ws.CurrentMech().Slots(5).ChangeCrit("AC/20", 5, true, false, false, true, false, "9");
+    for (int i = 0; i < 6; ++i) ws.Slots(0).RemoveLastSlot();
+    EXPECT_EQ(ws.CritLocation(0).MaxSlots(), 6);
+    ASSERT_EQ(ws.CritLocation(5).Brackets().size(), 1u);
+    EXPECT_EQ(ws.CritLocation(5).Brackets().front().firstSlot, 4);
+
+    // A new design: every grid shows its slots, back at the full count, the old design's
+    // bracket gone.
+    ws.NewDesign();
+    for (int loc = 0; loc < 8; ++loc) {
+        EXPECT_EQ(ws.CritLocation(loc).Slots(), &ws.Slots(loc)) << loc;
+        EXPECT_EQ(ws.CritLocation(loc).MaxSlots(), ws.Slots(loc).SlotCount()) << loc;
+    }
+    EXPECT_EQ(ws.CritLocation(0).MaxSlots(), 12);
+    EXPECT_TRUE(ws.CritLocation(5).Brackets().empty());
+    EXPECT_EQ(ws.CritLocation(0).SlotText(0), "Shoulder");
+    ws.Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS0");
+    EXPECT_TRUE(ws.CritLocation(1).IsChanged());
 }
 
 TEST_F(EditorGridBinding, PreferenceColoursAndOmniLockReachTheGrids) {

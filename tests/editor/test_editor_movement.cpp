@@ -9,7 +9,7 @@ class EditorMovementTest : public SetupRulesTest {
 protected:
     std::array<int, 8> lengths() {
         std::array<int, 8> out{};
-        for (int loc = 0; loc < 8; ++loc) out[loc] = grid(loc).MaxSlots();
+        for (int loc = 0; loc < 8; ++loc) out[loc] = grid(loc).SlotCount();
         return out;
     }
 };
@@ -46,7 +46,7 @@ TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
 
     ed.setup.CBoxLimitCrits.SetValue(true);
     EXPECT_TRUE(mech().LimitCrits());
-    for (int loc : {0, 1, 4, 5}) EXPECT_EQ(grid(loc).MaxSlots(), 11) << loc;
+    for (int loc : {0, 1, 4, 5}) EXPECT_EQ(grid(loc).SlotCount(), 11) << loc;
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (36) ");
     EXPECT_FALSE(ed.IsSaved());
 
@@ -137,7 +137,7 @@ TEST_F(EditorMovementTest, AnItemInAGoingSlotReturnsToItsRow) {
     const int before = waiting("cHS");
     place(5, 11, "cHS1", "Heat Sink");
     ed.setup.CBoxLimitCrits.SetValue(true);
-    EXPECT_EQ(grid(5).MaxSlots(), 10);
+    EXPECT_EQ(grid(5).SlotCount(), 10);
     EXPECT_EQ(placedSlots("cHS"), 0);
     EXPECT_EQ(waiting("cHS"), before + 1);
 }
@@ -177,7 +177,7 @@ TEST_F(EditorMovementTest, RefusalsPutTheControlBackAndKeepTheDesign) {
         {"locked last arm slot",
          [](DesignEditor& e) {
              e.setup.CBoxLimitCrits.SetValue(true);
-             e.CritLocation(0).ChangeCrit("Base Item", 9, false, false, true, true, false, "cHS1");
+             e.Slots(0).ChangeCrit("Base Item", 9, false, false, true, true, false, "cHS1");
          },
          "15", limit20to15, "Unable to change tonnage"},
     };
@@ -220,23 +220,23 @@ TEST_F(EditorMovementTest, TickingTheSlotRuleOverALockedSlotIsRefused) {
     EXPECT_EQ(lastTitle(), "Unable to limit crits");
     EXPECT_FALSE(ed.setup.CBoxLimitCrits.value);
     EXPECT_FALSE(mech().LimitCrits());
-    EXPECT_EQ(grid(4).MaxSlots(), 12);
+    EXPECT_EQ(grid(4).SlotCount(), 12);
     EXPECT_TRUE(ed.IsSaved());
     // At 80 tons nothing is taken: ticking only sets the rule.
     ASSERT_TRUE(choose(ed.setup.cmboTonnage, "80"));
     ed.setup.CBoxLimitCrits.SetValue(true);
     EXPECT_TRUE(mech().LimitCrits());
-    EXPECT_EQ(grid(4).MaxSlots(), 12);
+    EXPECT_EQ(grid(4).SlotCount(), 12);
 }
 
 TEST_F(EditorMovementTest, RestoreLimitedSlotsGivesBackTheCurrentTonnagesSlots) {
     ASSERT_TRUE(choose(ed.setup.cmboTonnage, "15"));
     ed.setup.CBoxLimitCrits.SetValue(true);
-    EXPECT_EQ(grid(0).MaxSlots(), 9);
-    EXPECT_EQ(grid(2).MaxSlots(), 5);
+    EXPECT_EQ(grid(0).SlotCount(), 9);
+    EXPECT_EQ(grid(2).SlotCount(), 5);
     ed.RestoreLimitedSlots();
-    EXPECT_EQ(grid(0).MaxSlots(), 12);
-    EXPECT_EQ(grid(2).MaxSlots(), 6);
+    EXPECT_EQ(grid(0).SlotCount(), 12);
+    EXPECT_EQ(grid(2).SlotCount(), 6);
     EXPECT_EQ(grid(2).SlotAt(5)->Text, "Roll Again");
 }
 

@@ -34,15 +34,15 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_EQ(ed.Caption(), "The Quorvalindrex");
 
     // The default slot layout.
-    const MechCritLocation& head = ed.CritLocation(7);
+    const LocationSlots& head = ed.Slots(7);
     const QStringList headSlots = {"Life Support", "Sensors", "Cockpit",
                                    "Roll Again",   "Sensors", "Life Support"};
-    ASSERT_EQ(head.MaxSlots(), 6);
+    ASSERT_EQ(head.SlotCount(), 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(head.SlotAt(i)->Text, headSlots.at(i));
-    EXPECT_EQ(ed.CritLocation(6).SlotItemID(0), "cEng");
-    EXPECT_EQ(ed.CritLocation(6).SlotItemID(3), "cG");
-    EXPECT_EQ(ed.CritLocation(0).SlotAt(3)->Text, "Hand Actuator");
-    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 12);
+    EXPECT_EQ(ed.Slots(6).SlotItemID(0), "cEng");
+    EXPECT_EQ(ed.Slots(6).SlotItemID(3), "cG");
+    EXPECT_EQ(ed.Slots(0).SlotAt(3)->Text, "Hand Actuator");
+    EXPECT_EQ(ed.Slots(0).SlotCount(), 12);
 
     // The totals of the design are shown; its heat sinks wait for slots.
     EXPECT_TRUE(ed.StatusPanelText("colTotalTonnage").startsWith("Tons: "));
@@ -71,16 +71,16 @@ TEST_F(EditorNewDesignTest, PreferredTechBaseLevelAndChassisAreApplied) {
     // A quad's front legs.
     EXPECT_EQ(ed.crits.titles[0], "Front Left Leg");
     EXPECT_EQ(ed.crits.titles[5], "Front Right Leg");
-    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 6);
-    EXPECT_EQ(ed.CritLocation(5).SlotAt(0)->Text, "Hip");
+    EXPECT_EQ(ed.Slots(0).SlotCount(), 6);
+    EXPECT_EQ(ed.Slots(5).SlotAt(0)->Text, "Hip");
 
     // New keeps to the preferences: a quad again, its boxes captioned as legs.
     ed.NewDesign();
     EXPECT_EQ(ed.CurrentMech().MechMoveType(), 1);
-    EXPECT_EQ(ed.CritLocation(0).SlotAt(3)->Text, "Foot Actuator");
+    EXPECT_EQ(ed.Slots(0).SlotAt(3)->Text, "Foot Actuator");
     EXPECT_EQ(ed.setup.CBoxLAActs[0].caption, "Hip");
     EXPECT_EQ(ed.setup.CBoxRAActs[3].caption, "Foot");
-    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 6);
+    EXPECT_EQ(ed.Slots(0).SlotCount(), 6);
 }
 
 
@@ -166,7 +166,7 @@ TEST_F(EditorNewDesignTest, RepaintOfAllGridsCanBeHeldBack) {
     DesignEditor ed;
     ed.LoadNewDesign();
     ed.RefreshAllCritStatus(false);
-    ed.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+    ed.Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
     ed.RefreshAllCrits();
     EXPECT_EQ(ed.CritLocation(1).SlotText(0), "Roll Again");
     ed.RefreshAllCritStatus(true);

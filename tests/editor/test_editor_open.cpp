@@ -30,7 +30,7 @@ const Sample kSamples[] = {
     {"biped",
      [](DesignEditor& ed) {
          Named(ed, "Biped");
-         ed.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+         ed.Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
      }},
     {"quad",
      [](DesignEditor& ed) {
@@ -65,7 +65,7 @@ const Sample kSamples[] = {
          Mech& mech = ed.CurrentMech();
          mech.SetTechLevel(2);
          mech.SetMechMod(2);
-         ed.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+         ed.Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
          ASSERT_TRUE(mech.LockBaseOmni());
          ASSERT_TRUE(mech.AddNewVariant("Prime"));
          mech.SetInitialOmniConfig("Prime");
@@ -88,7 +88,7 @@ protected:
         sample.build(*ed);
         // The file holds the totals of what was built.
         ed->UpdateAllTonnages();
-        for (int loc = 0; loc < 8; ++loc) slotCounts[loc] = ed->CritLocation(loc).MaxSlots();
+        for (int loc = 0; loc < 8; ++loc) slotCounts[loc] = ed->Slots(loc).SlotCount();
         const QString path = folder.file(QString::fromLatin1(sample.name) + ".zqm");
         EXPECT_TRUE(ed->WriteMechFile(path)) << shownTexts();
         return path;
@@ -112,7 +112,7 @@ TEST_F(EditorOpenTest, EverySampleOpensAsItsFileUnderEveryChassisPreference) {
             EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
             EXPECT_TRUE(ed->IsSaved());
             EXPECT_EQ(ed->SavedText(), "Saved");
-            for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed->CritLocation(loc).MaxSlots(), counts[loc]) << loc;
+            for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed->Slots(loc).SlotCount(), counts[loc]) << loc;
             const QString again = folder.file(QString("again-%1-%2.zqm").arg(sample.name, preferred));
             ASSERT_TRUE(ed->WriteMechFile(again));
             EXPECT_EQ(ReadFile(again), original);
@@ -132,10 +132,10 @@ TEST_F(EditorOpenTest, AQuadKeepsItsFrontLegsAndTheirActuators) {
         EXPECT_EQ(ed->crits.titles[3], "Rear Right Leg");
         const QStringList legs = {"Hip", "Upper Leg Actuator", "Lower Leg Actuator", "Foot Actuator"};
         for (int loc : {0, 5}) {
-            ASSERT_EQ(ed->CritLocation(loc).MaxSlots(), 6);
+            ASSERT_EQ(ed->Slots(loc).SlotCount(), 6);
             for (int i = 0; i < 4; ++i) {
-                EXPECT_EQ(ed->CritLocation(loc).SlotAt(i)->Text, legs.at(i));
-                EXPECT_TRUE(ed->CritLocation(loc).TSlotLocked(i));
+                EXPECT_EQ(ed->Slots(loc).SlotAt(i)->Text, legs.at(i));
+                EXPECT_TRUE(ed->Slots(loc).TSlotLocked(i));
             }
         }
         const QStringList boxes = {"Hip", "Upper Leg", "Lower Leg", "Foot"};
@@ -166,7 +166,7 @@ TEST_F(EditorOpenTest, AVersionOneOmniMechWithLimitedSlotsIsCutOnce) {
         ASSERT_TRUE(ed->OpenMech(folder.file("old.zqm"), false, reason)) << reason.toStdString();
         EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
         ASSERT_TRUE(ed->CurrentMech().LimitCrits());
-        for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed->CritLocation(loc).MaxSlots(), base[loc]) << loc;
+        for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed->Slots(loc).SlotCount(), base[loc]) << loc;
         // A version-1 file is upgraded on its next save.
         EXPECT_FALSE(ed->IsSaved());
         const QString out = folder.file(QString("new-%1.zqm").arg(preferred));

@@ -19,8 +19,8 @@ protected:
     // Lays a grid by a pattern: '.' empty, 'x' an occupied slot; the grid gets as many
     // slots as the pattern has.
     void Lay(int loc, const QString& pattern) {
-        MechCritLocation& grid = ed.CritLocation(loc);
-        while (grid.MaxSlots() > pattern.size()) grid.RemoveLastSlot();
+        LocationSlots& grid = ed.Slots(loc);
+        while (grid.SlotCount() > pattern.size()) grid.RemoveLastSlot();
         for (int i = 0; i < pattern.size(); ++i) {
             if (pattern[i] == 'x')
                 grid.AddCrit("Filler", i, false, false, true, true, false, "cFill" + QString::number(i));
@@ -38,8 +38,9 @@ protected:
     // Slot ids of a grid, one per slot ("-" for an empty slot).
     QStringList Ids(int loc) {
         QStringList out;
-        const MechCritLocation& grid = ed.CritLocation(loc);
-        for (int i = 0; i < grid.MaxSlots(); ++i) out.append(grid.TSlotActive(i) ? grid.SlotItemID(i) : "-");
+        const LocationSlots& grid = ed.Slots(loc);
+        for (int i = 0; i < ed.Slots(loc).SlotCount(); ++i)
+            out.append(grid.TSlotActive(i) ? grid.SlotItemID(i) : "-");
         return out;
     }
 
@@ -178,7 +179,7 @@ TEST_F(SelAllocTest, CountersAreHeldToTheirMaximumAndDoneToTheWaitingUnits) {
 // from the top, each with the lowest instance number the grid has free.
 TEST_F(SelAllocTest, DonePlacesUnitsFromTheTopWithTheirOwnInstanceNumbers) {
     OnlyRoomIn(4, "x....xxxxxxx");
-    MechCritLocation& rt = ed.CritLocation(4);
+    LocationSlots& rt = ed.Slots(4);
     rt.ChangeCrit("Heat Sink", 0, false, false, false, true, false, "cHS0");  // 0 is taken
     const int row = AddRow(2, 2);
     ed.SetSaved(true);
@@ -224,7 +225,7 @@ TEST_F(SelAllocTest, AUnitWithoutRoomAtDoneStaysInTheRow) {
     SelAllocModel m(ed);
     ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
     m.SetValue(1, 2);
-    ed.CritLocation(1).ChangeCrit("Filler", 1, false, false, true, true, false, "cFillX");
+    ed.Slots(1).ChangeCrit("Filler", 1, false, false, true, true, false, "cFillX");
     EXPECT_EQ(m.Done(), 1);
     const auto r = ed.UnallocatedItems().FindRowByCode("cHS");
     ASSERT_TRUE(r);

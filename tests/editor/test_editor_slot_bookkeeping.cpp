@@ -18,15 +18,15 @@ protected:
     }
 
     // Places a generic unit of `count` slots at `first` in a grid.
-    static void placeUnit(MechCritLocation& grid, int first, int count, const QString& text,
-                          const QString& id, bool locked = false) {
+    static void placeUnit(LocationSlots& grid, int first, int count, const QString& text, const QString& id,
+                          bool locked = false) {
         for (int i = first; i < first + count; ++i)
             grid.ChangeCrit(text, i, false, false, locked, true, false, id);
     }
 
-    static QStringList slotIds(const MechCritLocation& grid) {
+    static QStringList slotIds(const LocationSlots& grid) {
         QStringList ids;
-        for (int i = 0; i < grid.MaxSlots(); ++i) ids.append(grid.SlotItemID(i));
+        for (int i = 0; i < grid.SlotCount(); ++i) ids.append(grid.SlotItemID(i));
         return ids;
     }
 
@@ -52,7 +52,7 @@ TEST_F(SlotBookkeepingTest, NewDesignHasTheDefaultLayoutOneHeatSinkRowAndFortySe
     DesignEditor ed;
     ed.LoadNewDesign();
     const int slotCounts[8] = {12, 12, 6, 6, 12, 12, 12, 6};
-    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed.CritLocation(loc).MaxSlots(), slotCounts[loc]) << loc;
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed.Slots(loc).SlotCount(), slotCounts[loc]) << loc;
 
     std::vector<LayoutSlot> expected = {
         {7, 0, "Life Support", "-1", true},
@@ -100,7 +100,7 @@ TEST_F(SlotBookkeepingTest, NewDesignHasTheDefaultLayoutOneHeatSinkRowAndFortySe
         for (int i : {4, 5}) expected.push_back({loc, i, "Roll Again", "-1", false});
     ASSERT_EQ(expected.size(), size_t(12 * 5 + 6 * 3));
     for (const LayoutSlot& s : expected) {
-        const MechCritLocation& grid = ed.CritLocation(s.loc);
+        const LocationSlots& grid = ed.Slots(s.loc);
         const LocCriticalSlot* slot = grid.SlotAt(s.slot);
         ASSERT_NE(slot, nullptr) << s.loc << "/" << s.slot;
         EXPECT_EQ(slot->Text, s.text) << s.loc << "/" << s.slot;
@@ -125,12 +125,12 @@ TEST_F(SlotBookkeepingTest, NewDesignHasTheDefaultLayoutOneHeatSinkRowAndFortySe
 TEST_F(SlotBookkeepingTest, DefaultLayoutGivesBackSlotsThatAGridLost) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.CritLocation(0).RemoveLastSlot();
-    ed.CritLocation(0).RemoveLastSlot();
-    ed.CritLocation(2).RemoveLastSlot();
+    ed.Slots(0).RemoveLastSlot();
+    ed.Slots(0).RemoveLastSlot();
+    ed.Slots(2).RemoveLastSlot();
     ed.NewDesign();
-    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 12);
-    EXPECT_EQ(ed.CritLocation(2).MaxSlots(), 6);
+    EXPECT_EQ(ed.Slots(0).SlotCount(), 12);
+    EXPECT_EQ(ed.Slots(2).SlotCount(), 6);
     EXPECT_EQ(ed.UnallocatedItems().RowCount(), 1);
 }
 
@@ -183,7 +183,7 @@ TEST_F(SlotBookkeepingTest, SyncGenItemsGrowsAPlacedItemOrListsItWhenItHasNoRoom
     for (const Case& c : cases) {
         DesignEditor ed;
         ed.LoadNewDesign();
-        MechCritLocation& lt = ed.CritLocation(1);
+        LocationSlots& lt = ed.Slots(1);
         placeUnit(lt, c.start, 2, "Targeting Computer", "cTS0");
         if (c.blocker == 1) placeUnit(lt, c.start + 2, 1, "Heat Sink", "cHS0");
         if (c.blocker == 2) placeUnit(lt, c.start + 2, 1, "Something", "cX0", true);
@@ -192,7 +192,7 @@ TEST_F(SlotBookkeepingTest, SyncGenItemsGrowsAPlacedItemOrListsItWhenItHasNoRoom
         const auto tsRow = rows.FindRowByCode("cTS");
         if (c.stays) {
             EXPECT_EQ(lt.GetComponentCritSize("cTS0"), 3) << c.name;
-            EXPECT_EQ(lt.SlotText(c.start + 2), "Targeting Computer") << c.name;
+            EXPECT_EQ(ed.CritLocation(1).SlotText(c.start + 2), "Targeting Computer") << c.name;
             EXPECT_TRUE(lt.TSlotActive(c.start + 2)) << c.name;
             EXPECT_FALSE(tsRow.has_value()) << c.name;
         } else {
@@ -212,10 +212,10 @@ TEST_F(SlotBookkeepingTest, SyncGenItemsGrowsAPlacedItemOrListsItWhenItHasNoRoom
 TEST_F(SlotBookkeepingTest, SyncGenItemsShrinksFromTheEndAndLeavesTheSameSizeAlone) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    MechCritLocation& rt = ed.CritLocation(4);
+    LocationSlots& rt = ed.Slots(4);
     placeUnit(rt, 2, 3, "Targeting Computer", "cTS0");
     int repaints = 0;
-    countRepaints(rt, repaints);
+    countRepaints(ed.CritLocation(4), repaints);
 
     ed.SyncGenItems("cTS", 3, false);
     EXPECT_EQ(repaints, 0);
@@ -278,11 +278,11 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotTakesOneUnitOffAndRaisesOrAddsItsRow) 
         DesignEditor ed;
         ed.LoadNewDesign();
         if (!c.rowWaiting) ed.UnallocatedItems().Clear();
-        MechCritLocation& lt = ed.CritLocation(1);
+        LocationSlots& lt = ed.Slots(1);
         for (int i = 0; i < 3; ++i) placeUnit(lt, i, 1, "Heat Sink", QString("cHS%1").arg(i));
         ed.UnallocateSlot(1, 1, c.returnToList);
         EXPECT_EQ(slotIds(lt).mid(0, 3), QStringList({"cHS0", "-1", "cHS2"})) << c.name;
-        EXPECT_EQ(lt.SlotText(1), "Roll Again") << c.name;
+        EXPECT_EQ(ed.CritLocation(1).SlotText(1), "Roll Again") << c.name;
         const auto row = ed.UnallocatedItems().FindRowByCode("cHS");
         if (c.expectCount == 0) {
             EXPECT_FALSE(row.has_value()) << c.name;
@@ -305,8 +305,8 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotOfAWeaponFreesItsEntryAndEverySlotOfAS
         qint16 id = 0;
         mech.AddWeapon(qint16(weapon), true, id);
         const QString itemID = QString::number(id);
-        MechCritLocation& rt = ed.CritLocation(4);
-        MechCritLocation& ct = ed.CritLocation(6);
+        LocationSlots& rt = ed.Slots(4);
+        LocationSlots& ct = ed.Slots(6);
         for (int i = 8; i < 12; ++i) rt.ChangeCrit("AC", i, true, false, false, true, false, itemID);
         if (spread) {
             for (int i = 8; i < 12; ++i) rt.SlotSpread(i, true);
@@ -317,13 +317,13 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotOfAWeaponFreesItsEntryAndEverySlotOfAS
         }
         mech.AlterWeapon(id, 4, 8, true);
         int rtRepaints = 0, ctRepaints = 0;
-        countRepaints(rt, rtRepaints);
-        countRepaints(ct, ctRepaints);
+        countRepaints(ed.CritLocation(4), rtRepaints);
+        countRepaints(ed.CritLocation(6), ctRepaints);
 
         ed.UnallocateSlot(4, 9, true);
         EXPECT_FALSE(rt.ItemExists(itemID)) << spread;
         EXPECT_FALSE(ct.ItemExists(itemID)) << spread;
-        EXPECT_EQ(ct.SlotText(10), "Roll Again") << spread;
+        EXPECT_EQ(ed.CritLocation(6).SlotText(10), "Roll Again") << spread;
         ASSERT_TRUE(mech.TSetWeaponIdxGlobal(id));
         EXPECT_FALSE(CurrentMountedWeapon.Allocated) << spread;
         EXPECT_EQ(CurrentMountedWeapon.StartCrit, -1) << spread;
@@ -350,14 +350,14 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotLeavesEmptySlotsAndFixedComponentsAlon
 TEST_F(SlotBookkeepingTest, UnallocateHeatSinksRemovesTheLastPlacedUnitsWithoutListingThem) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    placeUnit(ed.CritLocation(1), 0, 1, "Heat Sink", "cHS0");
-    placeUnit(ed.CritLocation(1), 1, 1, "Heat Sink", "cHS1");
-    placeUnit(ed.CritLocation(4), 0, 1, "Heat Sink", "cHS0");
+    placeUnit(ed.Slots(1), 0, 1, "Heat Sink", "cHS0");
+    placeUnit(ed.Slots(1), 1, 1, "Heat Sink", "cHS1");
+    placeUnit(ed.Slots(4), 0, 1, "Heat Sink", "cHS0");
     ed.UnallocateHeatSinks(2);
-    EXPECT_FALSE(ed.CritLocation(1).ItemExists("cHS"));
-    EXPECT_TRUE(ed.CritLocation(4).ItemExists("cHS"));
+    EXPECT_FALSE(ed.Slots(1).ItemExists("cHS"));
+    EXPECT_TRUE(ed.Slots(4).ItemExists("cHS"));
     ed.UnallocateHeatSinks(5);  // more than are placed: stops when none is left
-    EXPECT_FALSE(ed.CritLocation(4).ItemExists("cHS"));
+    EXPECT_FALSE(ed.Slots(4).ItemExists("cHS"));
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 10);
 }
 
@@ -376,8 +376,8 @@ TEST_F(SlotBookkeepingTest, FreeSlotCountSkipsArmlessArmsAndCountsWhatWaits) {
     // Fill all but 3 slots, then 5 waiting: the bracket goes negative.
     int left = 47 - 3;
     for (int loc = 0; loc < 8 && left > 0; ++loc) {
-        MechCritLocation& grid = ed.CritLocation(loc);
-        for (int i = 0; i < grid.MaxSlots() && left > 0; ++i)
+        LocationSlots& grid = ed.Slots(loc);
+        for (int i = 0; i < grid.SlotCount() && left > 0; ++i)
             if (!grid.TSlotActive(i)) {
                 placeUnit(grid, i, 1, "Heat Sink", QString("cHS%1").arg(i));
                 --left;

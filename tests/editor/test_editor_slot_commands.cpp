@@ -22,8 +22,8 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     ed.mnuCritPopDelete_Click(6, 11);
     EXPECT_FALSE(ed.CurrentMech().TSetWeaponIdxGlobal(ac));
     EXPECT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(laser));
-    EXPECT_EQ(Ids(ed.CritLocation(1)).mid(7), QStringList(5, "-1"));
-    EXPECT_EQ(Ids(ed.CritLocation(6)).mid(10), QStringList(2, "-1"));
+    EXPECT_EQ(Ids(ed.Slots(1)).mid(7), QStringList(5, "-1"));
+    EXPECT_EQ(Ids(ed.Slots(6)).mid(10), QStringList(2, "-1"));
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
     EXPECT_FALSE(ed.IsSaved());
@@ -34,7 +34,7 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     for (auto [loc, slot] : std::vector<std::pair<int, int>>{{6, 0}, {7, 3}, {4, 0}, {9, 0}, {1, 40}})
         ed.mnuCritPopDelete_Click(loc, slot);
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 1);
-    EXPECT_EQ(ed.CritLocation(4).SlotItemID(0), "cHS0");
+    EXPECT_EQ(ed.Slots(4).SlotItemID(0), "cHS0");
     EXPECT_TRUE(ed.IsSaved());
 }
 
@@ -45,7 +45,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
     rows.SetCount(*rows.FindRowByCode("cHS"), 9);
     PlaceUnit(ed, 1, 0, 1, "Heat Sink", "cHS0");
     const qint16 laser = Place(ed, Index("Medium Laser"), 4, 2);
-    ed.CritLocation(4).ChangeCrit("Odd Part", 5, false, false, false, true, false, "-1");
+    ed.Slots(4).ChangeCrit("Odd Part", 5, false, false, false, true, false, "-1");
     ed.RefreshSelectedWeapons();
     ed.UpdateAllTonnages(false);
     const QString tons = ed.StatusPanelText("colTotalTonnage");
@@ -61,7 +61,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
         EXPECT_EQ(ed.IsSaved(), c.savedAfter) << c.loc << "/" << c.slot;
     }
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
-    EXPECT_EQ(ed.CritLocation(1).SlotItemID(0), "-1");
+    EXPECT_EQ(ed.Slots(1).SlotItemID(0), "-1");
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Medium Laser [1 crits]"}));
     EXPECT_EQ(ed.StatusPanelText("colTotalTonnage"), tons) << "the tonnages are not recomputed";
@@ -70,7 +70,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
     // A locked slot is never removed.
     ed.SetSaved(true);
     ed.mnuCritPopRemove_Click(6, 0);
-    EXPECT_EQ(ed.CritLocation(6).SlotItemID(0), "cEng");
+    EXPECT_EQ(ed.Slots(6).SlotItemID(0), "cEng");
     EXPECT_TRUE(ed.IsSaved());
 }
 
@@ -117,7 +117,7 @@ TEST_F(SlotCommandTest, InfoSummarisesTheWeaponRecordLineByLine) {
 
     // Nothing for a generic item, an empty slot, or an instance the design does not have.
     PlaceUnit(ed, 0, 5, 1, "Heat Sink", "cHS0");
-    ed.CritLocation(0).ChangeCrit("Ghost", 6, true, false, false, true, false, "77");
+    ed.Slots(0).ChangeCrit("Ghost", 6, true, false, false, true, false, "77");
     for (int slot : {5, 6, 7}) EXPECT_FALSE(ed.SlotItemInfo(0, slot)) << slot;
     ed.mnuCritPopInfo_Click(0, 6);
     EXPECT_EQ(ui.services.messages().size(), 1);
@@ -299,7 +299,7 @@ TEST_F(SlotCommandTest, DuplicateAddsOneUnplacedCopy) {
     EXPECT_FALSE(ed.IsSaved());
 
     // A weapon slot whose instance the design lacks, or a generic slot: nothing.
-    ed.CritLocation(4).ChangeCrit("Ghost", 5, true, false, false, true, false, "77");
+    ed.Slots(4).ChangeCrit("Ghost", 5, true, false, false, true, false, "77");
     PlaceUnit(ed, 4, 6, 1, "Heat Sink", "cHS0");
     ed.mnuCritPopDuplicate_Click(4, 5);
     ed.mnuCritPopDuplicate_Click(4, 6);
@@ -312,7 +312,7 @@ TEST_F(SlotCommandTest, DuplicateOnALockedBaseKeepsTheTargetingComputerInItsRoom
     DesignEditor ed;
     LockedBaseWithComputer(ed);
     Mech& mech = ed.CurrentMech();
-    MechCritLocation& lt = ed.CritLocation(1);
+    LocationSlots& lt = ed.Slots(1);
 
     // 4 to 8 tons of weapons need at most 2 slots; the sixth copy (9 tons) would need 3.
     for (int n = 1; n <= 6; ++n) ed.mnuCritPopDuplicate_Click(4, 0);
@@ -337,12 +337,12 @@ TEST_F(SlotCommandTest, MoveToPlacesAWeaponInTheFirstFreeRunWithItsOwnTextAndArm
     DesignEditor ed;
     ed.LoadNewDesign();
     const qint16 laser = Place(ed, Index("Large Laser"), 0, 4);
-    MechCritLocation& la = ed.CritLocation(0);
+    LocationSlots& la = ed.Slots(0);
     // Rear-mounted and armored: the caption reads "Large Laser (R)".
     la.RearMountWeapon(QString::number(laser), true);
     la.ArmorComponent(QString::number(laser), true);
-    la.RefreshCrits();
-    ASSERT_EQ(la.SlotText(4), "Large Laser (R)");
+    ed.CritLocation(0).RefreshCrits();
+    ASSERT_EQ(ed.CritLocation(0).SlotText(4), "Large Laser (R)");
     // The target's slots 0 and 1 are taken, 2 and 3 are free.
     PlaceUnit(ed, 1, 0, 2, "Heat Sink", "cHS0");
     ed.RefreshSelectedWeapons();
@@ -350,7 +350,7 @@ TEST_F(SlotCommandTest, MoveToPlacesAWeaponInTheFirstFreeRunWithItsOwnTextAndArm
     ed.SetSaved(true);
 
     ed.mnuCritPopMoveToLoc_Click(0, 5, 1);
-    const MechCritLocation& lt = ed.CritLocation(1);
+    const LocationSlots& lt = ed.Slots(1);
     EXPECT_EQ(Ids(lt).mid(0, 5),
               QStringList({"cHS0", "cHS0", QString::number(laser), QString::number(laser), "-1"}));
     EXPECT_EQ(lt.SlotAt(2)->Text, "Large Laser") << "the slot's text, not its caption";
@@ -368,15 +368,15 @@ TEST_F(SlotCommandTest, MoveToGivesAGenericUnitTheTargetsLowestFreeInstance) {
     DesignEditor ed;
     ed.LoadNewDesign();
     PlaceUnit(ed, 0, 5, 1, "Heat Sink", "cHS3");
-    ed.CritLocation(0).SlotArmored(5, true);
+    ed.Slots(0).SlotArmored(5, true);
     PlaceUnit(ed, 4, 0, 1, "Heat Sink", "cHS0");
     PlaceUnit(ed, 4, 1, 1, "Heat Sink", "cHS2");
     ed.SetSaved(true);
     ed.mnuCritPopMoveToLoc_Click(0, 5, 4);
-    EXPECT_EQ(ed.CritLocation(0).SlotItemID(5), "-1");
-    EXPECT_EQ(Ids(ed.CritLocation(4)).mid(0, 4), QStringList({"cHS0", "cHS2", "cHS1", "-1"}));
-    EXPECT_EQ(ed.CritLocation(4).SlotAt(2)->Text, "Heat Sink");
-    EXPECT_TRUE(ed.CritLocation(4).TSlotArmored(2));
+    EXPECT_EQ(ed.Slots(0).SlotItemID(5), "-1");
+    EXPECT_EQ(Ids(ed.Slots(4)).mid(0, 4), QStringList({"cHS0", "cHS2", "cHS1", "-1"}));
+    EXPECT_EQ(ed.Slots(4).SlotAt(2)->Text, "Heat Sink");
+    EXPECT_TRUE(ed.Slots(4).TSlotArmored(2));
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
     EXPECT_FALSE(ed.IsSaved());
 }
@@ -390,7 +390,7 @@ TEST_F(SlotCommandTest, MoveToWithoutRoomLeavesTheItemWaitingInItsList) {
     ed.mnuCritPopMoveToLoc_Click(1, 0, 7);
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
-    EXPECT_EQ(ed.CritLocation(1).SlotItemID(0), "-1");
+    EXPECT_EQ(ed.Slots(1).SlotItemID(0), "-1");
 
     // A heat sink into the full head: back to its row.
     ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cHS"), 9);
@@ -398,8 +398,8 @@ TEST_F(SlotCommandTest, MoveToWithoutRoomLeavesTheItemWaitingInItsList) {
     PlaceUnit(ed, 7, 3, 1, "Heat Sink", "cHS0");
     ed.mnuCritPopMoveToLoc_Click(1, 8, 7);
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
-    EXPECT_EQ(ed.CritLocation(1).SlotItemID(8), "-1");
-    EXPECT_EQ(ed.CritLocation(7).SlotItemID(3), "cHS0");
+    EXPECT_EQ(ed.Slots(1).SlotItemID(8), "-1");
+    EXPECT_EQ(ed.Slots(7).SlotItemID(3), "cHS0");
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 44 (32) ");
 
     // Locked, spread and empty slots and the clicked location itself are no targets.
@@ -408,8 +408,8 @@ TEST_F(SlotCommandTest, MoveToWithoutRoomLeavesTheItemWaitingInItsList) {
          std::vector<std::tuple<int, int, int>>{{6, 0, 1}, {4, 8, 1}, {1, 1, 2}, {1, 4, 1}, {1, 4, 8}})
         ed.mnuCritPopMoveToLoc_Click(loc, slot, target);
     EXPECT_EQ(Locations(ed, ac), QList<qint16>({4, 6}));
-    EXPECT_EQ(ed.CritLocation(6).SlotItemID(0), "cEng");
-    EXPECT_EQ(ed.CritLocation(1).SlotItemID(4), "cJJ0");
+    EXPECT_EQ(ed.Slots(6).SlotItemID(0), "cEng");
+    EXPECT_EQ(ed.Slots(1).SlotItemID(4), "cJJ0");
 }
 
 TEST_F(SlotCommandTest, MoveToRecomputesTheTurretAndReplacesTheArtemisItems) {
@@ -429,12 +429,11 @@ TEST_F(SlotCommandTest, MoveToRecomputesTheTurretAndReplacesTheArtemisItems) {
     ASSERT_EQ(mech.ArtemisLRM(), 1);
     const qint16 lrm = Place(ed, Index("LRM-5"), 0, 4);
     ed.CheckArtemis(true);
-    ASSERT_EQ(ed.CritLocation(0).SearchInstances("cA-IVL", 1), 1)
-        << Slots(ed.CritLocation(0)).join(", ").toStdString();
+    ASSERT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 1) << Slots(ed.Slots(0)).join(", ").toStdString();
     ed.mnuCritPopMoveToLoc_Click(0, 4, 5);
     EXPECT_EQ(Locations(ed, lrm), QList<qint16>{5});
-    EXPECT_EQ(ed.CritLocation(0).SearchInstances("cA-IVL", 1), 0);
-    EXPECT_EQ(ed.CritLocation(5).SearchInstances("cA-IVL", 1), 1);
+    EXPECT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 0);
+    EXPECT_EQ(ed.Slots(5).SearchInstances("cA-IVL", 1), 1);
 }
 
 // ---- Clear Location -----------------------------------------------------------------------------
@@ -449,9 +448,9 @@ TEST_F(SlotCommandTest, ClearLocationKeepsFixedAndLockedSlotsAndSendsTheRestBack
     PlaceUnit(ed, 0, 8, 1, "Ferro-Fibrous", "cArm0", true);
     const qint16 other = Place(ed, Index("Medium Laser"), 5, 4);
     ed.mnuCritPopClearLoc_Click(0);
-    EXPECT_EQ(Ids(ed.CritLocation(0)),
+    EXPECT_EQ(Ids(ed.Slots(0)),
               QStringList({"-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "cArm0", "-1", "-1", "-1"}));
-    EXPECT_EQ(Flagged(ed.CritLocation(0), &LocCriticalSlot::IsActive), QList<int>({0, 1, 2, 3, 8}));
+    EXPECT_EQ(Flagged(ed.Slots(0), &LocCriticalSlot::IsActive), QList<int>({0, 1, 2, 3, 8}));
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
     EXPECT_EQ(Locations(ed, other), QList<qint16>{5});

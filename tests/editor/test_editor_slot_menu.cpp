@@ -43,7 +43,7 @@ protected:
     static void PlaceItem(DesignEditor& e, int loc, int start, int size, const QString& id,
                           const QString& text, bool locked = false) {
         for (int i = start; i < start + size; ++i)
-            e.CritLocation(loc).ChangeCrit(text, i, false, false, locked, true, false, id);
+            e.Slots(loc).ChangeCrit(text, i, false, false, locked, true, false, id);
     }
     void SetWeapon(qint16 id, const std::function<void(MountedWeapon&)>& change) {
         ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
@@ -152,9 +152,9 @@ TEST_F(SlotMenuTest, ArmoringIsOfferedOnlyAtLevelThreeAndOnlyWhereAllowed) {
         {"level 1", 1, [](DesignEditor&) {}, nullptr},
         {"level 2", 2, [](DesignEditor&) {}, nullptr},
         {"level 3", 3, [](DesignEditor&) {}, "Armor Medium Laser"},
-        {"armored slot", 3, [](DesignEditor& e) { e.CritLocation(4).SlotArmored(0, true); },
+        {"armored slot", 3, [](DesignEditor& e) { e.Slots(4).SlotArmored(0, true); },
          "Un-Armor Medium Laser"},
-        {"base-armored slot", 3, [](DesignEditor& e) { e.CritLocation(4).SlotBaseArmored(0, true); },
+        {"base-armored slot", 3, [](DesignEditor& e) { e.Slots(4).SlotBaseArmored(0, true); },
          "Armor Medium Laser [off]"},
         {"other armor type", 3, [](DesignEditor& e) { e.CurrentMech().Fields().ArmorType = 1; },
          "Armor Medium Laser [off]"},
@@ -198,8 +198,7 @@ TEST_F(SlotMenuTest, RearAndTurretMounting) {
     for (const Case& c : cases) {
         DesignEditor e;
         Design(e, 0, c.level);
-        if (c.loc == 7)
-            e.CritLocation(7).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
+        if (c.loc == 7) e.Slots(7).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
         const qint16 id = Place(e, Index("Medium Laser"), c.loc, 3);
         Mech& mech = e.CurrentMech();
         mech.Fields().LTTurret = c.turretHere && c.loc == 1;
@@ -225,14 +224,14 @@ TEST_F(SlotMenuTest, LockedAndSpreadWeaponsStayWhereTheyAre) {
     ASSERT_FALSE(ed.slotMenu.mnuCritPopMoveToLoc.first().caption.isEmpty());
     // A weapon of a locked base chassis: not deleted, not removed, not remounted, not moved.
     const qint16 locked = Place(ed, Index("Medium Laser"), 4, 0);
-    ed.CritLocation(4).SlotLocked(0, true);
+    ed.Slots(4).SlotLocked(0, true);
     EXPECT_EQ(Open(4, 0),
               (QStringList{"Remove Medium Laser [off]", "Info on Medium Laser", "-", "Duplicate Medium Laser",
                            "Mount Rear [off]", "-", "Armor Medium Laser", "-", "Clear Location"}));
     (void)locked;
     // A spread weapon in a torso with a turret: no Move To, no turret item.
     const qint16 ac = Place(ed, Index("Autocannon/10"), 1, 8);
-    for (int s = 8; s < 12; ++s) ed.CritLocation(1).SlotSpread(s, true);
+    for (int s = 8; s < 12; ++s) ed.Slots(1).SlotSpread(s, true);
     SetWeapon(ac, [](MountedWeapon& w) { w.Spread = true; });
     const QStringList shown = Open(1, 8);
     EXPECT_FALSE(shown.contains("Move To...")) << shown.join(", ").toStdString();
@@ -272,10 +271,9 @@ TEST_F(SlotMenuTest, ThePressHighlightsThePressedItem) {
     };
     const qint16 ac = Place(ed, Index("Autocannon/10"), 1, 8);  // LT 8-11 and, by hand, LA 4-6
     for (int s = 4; s < 7; ++s)
-        ed.CritLocation(0).ChangeCrit("Autocannon/10", s, true, false, false, true, false,
-                                      QString::number(ac));
-    for (int s = 8; s < 12; ++s) ed.CritLocation(1).SlotSpread(s, true);
-    for (int s = 4; s < 7; ++s) ed.CritLocation(0).SlotSpread(s, true);
+        ed.Slots(0).ChangeCrit("Autocannon/10", s, true, false, false, true, false, QString::number(ac));
+    for (int s = 8; s < 12; ++s) ed.Slots(1).SlotSpread(s, true);
+    for (int s = 4; s < 7; ++s) ed.Slots(0).SlotSpread(s, true);
     SetWeapon(ac, [](MountedWeapon& w) {
         w.Spread = true;
         w.Locations.items = {1, 0};
@@ -296,7 +294,7 @@ TEST_F(SlotMenuTest, ThePressHighlightsThePressedItem) {
 TEST_F(SlotMenuTest, CtrlWithTheLeftButtonPicksAnItemUpButNotAFixedPart) {
     Design(ed, 0, 1);
     EXPECT_EQ(ed.CritLocation_SlotMouseDown(0, kLeft, kCtrl, 0), SlotPress::None);  // shoulder
-    EXPECT_TRUE(ed.CritLocation(0).TSlotActive(0));
+    EXPECT_TRUE(ed.Slots(0).TSlotActive(0));
     EXPECT_EQ(ed.CritLocation_SlotMouseDown(6, kLeft, kCtrl, 0), SlotPress::None);  // engine
     EXPECT_EQ(ed.CritLocation_SlotMouseDown(1, kLeft, kCtrl, 0), SlotPress::None);  // empty
     // A locked item that may move within its grid (move state 1) is picked up.
@@ -304,15 +302,15 @@ TEST_F(SlotMenuTest, CtrlWithTheLeftButtonPicksAnItemUpButNotAFixedPart) {
     EXPECT_EQ(ed.CritLocation_SlotMouseDown(1, kLeft, kCtrl, 0), SlotPress::PickUp);
     const qint16 id = Place(ed, Index("Large Laser"), 4, 2);
     EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, kLeft, kCtrl, 3), SlotPress::PickUp);
-    EXPECT_TRUE(ed.CritLocation(4).TSlotActive(3)) << "the press alone leaves the item in place";
+    EXPECT_TRUE(ed.Slots(4).TSlotActive(3)) << "the press alone leaves the item in place";
     // The window's drag glue then picks it up.
     ASSERT_TRUE(ed.StartGridDrag(4, 3));
     EXPECT_TRUE(ed.drag.DragFromGrid);
     EXPECT_EQ(ed.drag.DragSourceLoc, 4);
     EXPECT_EQ(ed.drag.DragSourceStart, 2);
     EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>{id});
-    EXPECT_FALSE(ed.CritLocation(4).TSlotActive(2));
-    EXPECT_FALSE(ed.CritLocation(4).TSlotActive(3));
+    EXPECT_FALSE(ed.Slots(4).TSlotActive(2));
+    EXPECT_FALSE(ed.Slots(4).TSlotActive(3));
     // The right button with Ctrl still opens the menu.
     Place(ed, Index("Medium Laser"), 4, 5);
     EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, kRight, kCtrl, 5), SlotPress::ShowMenu);
@@ -416,8 +414,8 @@ TEST_F(SlotMenuTest, MoveToKeepsOmniMechArmsWithLowerActuatorsClosedToRestricted
     // The left arm keeps its hand; the right arm has neither lower arm nor hand.
     mech.SetRAActuator(2, false);
     mech.SetRAActuator(3, false);
-    ed.CritLocation(5).ChangeCrit(kRollAgain, 2, false, false, false, false, false, kNoItemID);
-    ed.CritLocation(5).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
+    ed.Slots(5).ChangeCrit(kRollAgain, 2, false, false, false, false, false, kNoItemID);
+    ed.Slots(5).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
     Place(ed, Index("PPC"), 1, 0);
     Open(1, 0);
     EXPECT_EQ(Targets(ed.slotMenu), (QStringList{"Right Torso", "Right Arm"}));
@@ -432,8 +430,8 @@ TEST_F(SlotMenuTest, NoRoomElsewhereHidesMoveTo) {
     Design(ed, 0, 1);
     // Two free slots in a row exist only in the left torso.
     for (int g = 0; g < 8; ++g) {
-        MechCritLocation& grid = ed.CritLocation(g);
-        for (int s = 0; s < grid.MaxSlots(); ++s)
+        LocationSlots& grid = ed.Slots(g);
+        for (int s = 0; s < grid.SlotCount(); ++s)
             if (!grid.TSlotActive(s) && (g != 1 || s > 4) && s % 2 == 0)
                 grid.ChangeCrit("Filler", s, false, false, true, true, false, "cFill" + QString::number(s));
     }

@@ -9,8 +9,8 @@ namespace {
 // The centre torso as "id" per slot.
 QStringList CT(DesignEditor& ed) {
     QStringList ids;
-    const MechCritLocation& ct = ed.CritLocation(6);
-    for (int i = 0; i < ct.MaxSlots(); ++i) ids.append(ct.SlotItemID(i));
+    const LocationSlots& ct = ed.Slots(6);
+    for (int i = 0; i < ct.SlotCount(); ++i) ids.append(ct.SlotItemID(i));
     return ids;
 }
 
@@ -40,8 +40,8 @@ TEST_F(SlotCommandTest, MountRearFlagsEverySlotInEveryLocationAndClearsTheSavedF
     const qint16 ac = PlaceSpread(ed, Index("Autocannon/10"), 1, 7, 5, 6, 10);
     ed.SetSaved(true);
     ed.mnuCritPopMount_Click(6, 10, true);
-    EXPECT_EQ(Flagged(ed.CritLocation(1), &LocCriticalSlot::IsRearMounted), QList<int>({7, 8, 9, 10, 11}));
-    EXPECT_EQ(Flagged(ed.CritLocation(6), &LocCriticalSlot::IsRearMounted), QList<int>({10, 11}));
+    EXPECT_EQ(Flagged(ed.Slots(1), &LocCriticalSlot::IsRearMounted), QList<int>({7, 8, 9, 10, 11}));
+    EXPECT_EQ(Flagged(ed.Slots(6), &LocCriticalSlot::IsRearMounted), QList<int>({10, 11}));
     ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(ac));
     EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
     EXPECT_EQ(ed.CritLocation(1).SlotText(7), "Autocannon/10 (R)");
@@ -52,8 +52,8 @@ TEST_F(SlotCommandTest, MountRearFlagsEverySlotInEveryLocationAndClearsTheSavedF
     ed.mnuCritPopMount_Click(1, 9, true);
     EXPECT_TRUE(ed.IsSaved());
     ed.mnuCritPopMount_Click(1, 9, false);
-    EXPECT_TRUE(Flagged(ed.CritLocation(1), &LocCriticalSlot::IsRearMounted).isEmpty());
-    EXPECT_TRUE(Flagged(ed.CritLocation(6), &LocCriticalSlot::IsRearMounted).isEmpty());
+    EXPECT_TRUE(Flagged(ed.Slots(1), &LocCriticalSlot::IsRearMounted).isEmpty());
+    EXPECT_TRUE(Flagged(ed.Slots(6), &LocCriticalSlot::IsRearMounted).isEmpty());
     ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(ac));
     EXPECT_FALSE(CurrentMountedWeapon.RearMounted);
     EXPECT_FALSE(ed.IsSaved());
@@ -66,14 +66,14 @@ TEST_F(SlotCommandTest, TurretMountingRaisesAndLowersTheTurretTonnage) {
     mech.SetHTurret(true);
     const qint16 laser = Place(ed, Index("Medium Laser"), 7, 3);
     ed.mnuCritPopTurretMount_Click(7, 3, TurretCaptionMounts("Mount In Turret"));
-    EXPECT_TRUE(ed.CritLocation(7).TSlotTurretMounted(3));
+    EXPECT_TRUE(ed.Slots(7).TSlotTurretMounted(3));
     ASSERT_TRUE(mech.TSetWeaponIdxGlobal(laser));
     EXPECT_TRUE(CurrentMountedWeapon.TurretMounted);
     EXPECT_EQ(mech.HTurretTonnage(), 0.5);
     EXPECT_EQ(ed.armor.CBoxHTurret.caption, "Turret: 0.5 tons");
     ed.SetSaved(true);
     ed.mnuCritPopTurretMount_Click(7, 3, TurretCaptionMounts("Remove From Turret"));
-    EXPECT_FALSE(ed.CritLocation(7).TSlotTurretMounted(3));
+    EXPECT_FALSE(ed.Slots(7).TSlotTurretMounted(3));
     EXPECT_EQ(mech.HTurretTonnage(), 0.0);
     EXPECT_FALSE(ed.IsSaved());
 }
@@ -106,14 +106,12 @@ TEST_F(SlotCommandTest, ArmoringTakesTheExtentOfTheComponent) {
             for (const auto& [loc, armoredSlots] : c.armored)
                 if (loc == g) want = armoredSlots;
             total += static_cast<int>(want.size());
-            EXPECT_EQ(Flagged(ed.CritLocation(g), &LocCriticalSlot::IsArmored), want)
-                << c.name << " location " << g;
+            EXPECT_EQ(Flagged(ed.Slots(g), &LocCriticalSlot::IsArmored), want) << c.name << " location " << g;
         }
         EXPECT_EQ(ed.CurrentMech().ArmoredSlots(), total) << c.name;
         ed.mnuCritPopArmor_Click(c.loc, c.slot, ArmorCaptionArmors("Un-Armor x"));
         for (int g = 0; g < 8; ++g)
-            EXPECT_TRUE(Flagged(ed.CritLocation(g), &LocCriticalSlot::IsArmored).isEmpty())
-                << c.name << " " << g;
+            EXPECT_TRUE(Flagged(ed.Slots(g), &LocCriticalSlot::IsArmored).isEmpty()) << c.name << " " << g;
     }
 }
 
@@ -131,11 +129,11 @@ TEST_F(SlotCommandTest, RemoveComponentEmptiesEveryUnlockedUnitOfTheKind) {
     ed.SetSaved(true);
     ed.mnuCritPopRemoveCom_Click(1, 3);
     EXPECT_EQ(RowCount(ed, "cHS"), 9);
-    EXPECT_EQ(ed.CritLocation(0).SlotItemID(5), "-1");
-    EXPECT_EQ(ed.CritLocation(1).SlotItemID(0), "-1");
-    EXPECT_EQ(ed.CritLocation(1).SlotItemID(3), "-1");
-    EXPECT_EQ(ed.CritLocation(4).SlotItemID(0), "cHS0") << "a locked unit stays";
-    EXPECT_EQ(ed.CritLocation(4).SlotItemID(1), "cJJ0");
+    EXPECT_EQ(ed.Slots(0).SlotItemID(5), "-1");
+    EXPECT_EQ(ed.Slots(1).SlotItemID(0), "-1");
+    EXPECT_EQ(ed.Slots(1).SlotItemID(3), "-1");
+    EXPECT_EQ(ed.Slots(4).SlotItemID(0), "cHS0") << "a locked unit stays";
+    EXPECT_EQ(ed.Slots(4).SlotItemID(1), "cJJ0");
     EXPECT_FALSE(ed.IsSaved());
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 45 (36) ");
 }
@@ -145,12 +143,12 @@ TEST_F(SlotCommandTest, RemoveComponentOnAnUnlockedSlotWithoutAnItemEnds) {
     ed.LoadNewDesign();
     // A file may hold an active, unlocked slot without an item: every empty slot shares its
     // id, and no step can take it off.
-    ed.CritLocation(1).ChangeCrit("Odd Part", 2, false, false, false, true, false, "-1");
-    ed.CritLocation(4).ChangeCrit("Odd Part", 5, false, false, false, true, false, "-1");
+    ed.Slots(1).ChangeCrit("Odd Part", 2, false, false, false, true, false, "-1");
+    ed.Slots(4).ChangeCrit("Odd Part", 5, false, false, false, true, false, "-1");
     ed.SetSaved(true);
     ed.mnuCritPopRemoveCom_Click(1, 2);
-    EXPECT_TRUE(ed.CritLocation(1).TSlotActive(2));
-    EXPECT_TRUE(ed.CritLocation(4).TSlotActive(5));
+    EXPECT_TRUE(ed.Slots(1).TSlotActive(2));
+    EXPECT_TRUE(ed.Slots(4).TSlotActive(5));
     EXPECT_TRUE(ed.IsSaved());
 }
 
@@ -159,7 +157,7 @@ TEST_F(SlotCommandTest, RemoveComponentOnAnUnlockedSlotWithoutAnItemEnds) {
 TEST_F(SlotCommandTest, NormalizeLaysTheCentreTorsoAgainAndSendsItsItemsBack) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    MechCritLocation& ct = ed.CritLocation(6);
+    LocationSlots& ct = ed.Slots(6);
     PlaceUnit(ed, 6, 0, 6, "Engine", "cEng", true);
     PlaceUnit(ed, 6, 6, 4, "Gyro", "cG", true);
     const qint16 laser = Place(ed, Index("Medium Laser"), 6, 10);
@@ -234,7 +232,7 @@ TEST_F(SlotCommandTest, NormalizePlacesTheOptionalPartsFromTheBottomWhileThereIs
         ed.mnuCritPopNormalizeCT_Click();
         EXPECT_EQ(CT(ed), c.ids) << c.name;
         QStringList texts;
-        const MechCritLocation& ct = ed.CritLocation(6);
+        const LocationSlots& ct = ed.Slots(6);
         for (int i = 3; i < 12; ++i)
             if (ct.TSlotActive(i) && c.ids[i] != E && c.ids[i] != G) texts.append(ct.SlotAt(i)->Text);
         EXPECT_EQ(texts, c.texts) << c.name;
@@ -247,7 +245,7 @@ TEST_F(SlotCommandTest, NormalizeKeepsAnArmoredEngineArmoredAndDropsTheArmorOfCA
     Design(ed, 0, 3);
     Mech& mech = ed.CurrentMech();
     mech.SetCase(6, 1);
-    MechCritLocation& ct = ed.CritLocation(6);
+    LocationSlots& ct = ed.Slots(6);
     PlaceUnit(ed, 6, 11, 1, "CASE", "cCASE", true);
     ct.SlotArmored(11, true);
     ct.SlotArmored(8, true);  // one engine slot armors the engine
@@ -259,7 +257,7 @@ TEST_F(SlotCommandTest, NormalizeKeepsAnArmoredEngineArmoredAndDropsTheArmorOfCA
 TEST_F(SlotCommandTest, NormalizeWritesOtherLockedUnitsBackAtTheBottom) {
     DesignEditor ed;
     Design(ed, 0, 3);
-    MechCritLocation& ct = ed.CritLocation(6);
+    LocationSlots& ct = ed.Slots(6);
     // Two locked patchwork armor slots, one armored, among a scrambled layout.
     PlaceUnit(ed, 6, 0, 6, "Engine", "cEng", true);
     PlaceUnit(ed, 6, 6, 1, "Reactive Armor", "cArm0", true);
@@ -277,7 +275,7 @@ TEST_F(SlotCommandTest, NormalizeWritesOtherLockedUnitsBackAtTheBottom) {
 TEST_F(SlotCommandTest, NormalizeGivesEverythingBackWhenALockedUnitNoLongerFits) {
     DesignEditor ed;
     Design(ed, 0, 3);
-    MechCritLocation& ct = ed.CritLocation(6);
+    LocationSlots& ct = ed.Slots(6);
     PlaceUnit(ed, 6, 10, 1, "Reactive Armor", "cArm0", true);
     const qint16 laser = Place(ed, Index("Medium Laser"), 6, 11);
     ct.SlotRearMounted(11, true);
@@ -325,7 +323,7 @@ TEST_F(SlotCommandTest, AdjustPositionRefusesOnALockedOmniMechAndWithoutASecondP
 TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    MechCritLocation& leg = ed.CritLocation(2);
+    LocationSlots& leg = ed.Slots(2);
     // The foot actuator is gone: slots 3 to 5 are unlocked.
     leg.ChangeCrit("Roll Again", 3, false, false, false, false, false, "-1");
     ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cHS"), 9);
@@ -336,7 +334,7 @@ TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags)
     ed.CurrentMech().TSetWeaponIdxGlobal(laser);
     CurrentMountedWeapon.RearMounted = true;
     ed.CurrentMech().UpdateGlobalWeaponIdx();
-    leg.RefreshCrits();
+    ed.CritLocation(2).RefreshCrits();
 
     // Cancelled: nothing changes.
     AdjustPositionModel seen;
@@ -389,6 +387,6 @@ TEST_F(SlotCommandTest, AdjustPositionOfATwoSlotItemOffersEveryRunItFits) {
                                            "8 - Large Laser", "11 - Roll Again"}));
     EXPECT_EQ(seen.current, 2);
     EXPECT_TRUE(seen.info.endsWith("The Large Laser needs 2 critical slots."));
-    EXPECT_EQ(Ids(ed.CritLocation(0)).mid(4, 4),
+    EXPECT_EQ(Ids(ed.Slots(0)).mid(4, 4),
               QStringList({QString::number(laser), QString::number(laser), "-1", "-1"}));
 }

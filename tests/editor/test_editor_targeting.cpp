@@ -23,7 +23,7 @@ TEST_F(TargetingTest, NullSignatureSystemTakesTheFirstUnlockedSlotOfSevenLocatio
     EXPECT_TRUE(ed.CurrentMech().NullSigSys());
     const int expected[8] = {4, 0, 4, 4, 0, 4, 10, -1};
     for (int loc = 0; loc < 8; ++loc) {
-        const MechCritLocation& grid = ed.CritLocation(loc);
+        const LocationSlots& grid = ed.Slots(loc);
         EXPECT_EQ(grid.SearchInstances("cNSS", 1), loc == 7 ? 0 : 1) << loc;
         if (expected[loc] >= 0) {
             EXPECT_EQ(Slots(grid).at(expected[loc]), "Null Signature System|cNSS") << loc;
@@ -56,8 +56,8 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         DesignEditor ed;
         Design(ed, 0, 3);
         const qint16 id = Place(ed, Index("Medium Laser"), 0, 4);
-        MechCritLocation& leg = ed.CritLocation(3);
-        for (int s = 0; s < leg.MaxSlots(); ++s) leg.SlotLocked(s, true);
+        LocationSlots& leg = ed.Slots(3);
+        for (int s = 0; s < leg.SlotCount(); ++s) leg.SlotLocked(s, true);
         ed.setup.CBoxNullSigSys.SetValue(true);
         ASSERT_EQ(ui.services.shown.size(), 1);
         EXPECT_EQ(
@@ -87,7 +87,7 @@ TEST_F(TargetingTest, HeadSystemsTakeAHeadSlotAndSwitchInPlace) {
     DesignEditor ed;
     Design(ed, 0, 3);
     Pick(ed.setup.cmboTargSystemType, "Multi-Trac II");
-    const MechCritLocation& head = ed.CritLocation(7);
+    const LocationSlots& head = ed.Slots(7);
     EXPECT_EQ(Slots(head).at(3), "Multi-Trac II|cTS");
     EXPECT_TRUE(head.TSlotLocked(3));
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 6);
@@ -107,10 +107,10 @@ TEST_F(TargetingTest, AFullHeadRefusesAndLeavesTheComputerWhereItWas) {
     Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
     ASSERT_EQ(row(ed, "cTS"), "1/Targeting Computer/2");
     // The user places the computer; the head is full.
-    ed.CritLocation(1).ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
-    ed.CritLocation(1).ChangeCrit("Targeting Computer", 1, false, false, false, true, false, "cTS0");
+    ed.Slots(1).ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
+    ed.Slots(1).ChangeCrit("Targeting Computer", 1, false, false, false, true, false, "cTS0");
     ed.UnallocatedItems().RemoveRow(*ed.UnallocatedItems().FindRowByCode("cTS"));
-    ed.CritLocation(7).ChangeCrit("Heat Sink", 3, false, false, true, true, false, "cHS0");
+    ed.Slots(7).ChangeCrit("Heat Sink", 3, false, false, true, true, false, "cHS0");
     Pick(ed.setup.cmboTargSystemType, "Variable-Range Targeting");
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(
@@ -119,7 +119,7 @@ TEST_F(TargetingTest, AFullHeadRefusesAndLeavesTheComputerWhereItWas) {
     EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to change system");
     EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Targeting Computer");
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 7);
-    EXPECT_EQ(ed.CritLocation(1).SearchInstances("cTS", 1), 2);
+    EXPECT_EQ(ed.Slots(1).SearchInstances("cTS", 1), 2);
 }
 
 TEST_F(TargetingTest, TargetingComputerRowFollowsTheWeapons) {
@@ -145,8 +145,8 @@ TEST_F(TargetingTest, ResetOfAComputerRemovesItsSlotsAndItsRow) {
     Mount(ed, Index("Large Laser"));
     Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
     ASSERT_FALSE(row(ed, "cTS").isEmpty());
-    ed.CritLocation(1).ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS3");
-    ed.CritLocation(4).ChangeCrit("Targeting Computer", 5, false, false, true, true, false, "cTS0");
+    ed.Slots(1).ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS3");
+    ed.Slots(4).ChangeCrit("Targeting Computer", 5, false, false, true, true, false, "cTS0");
     ed.ResetTargSys();
     EXPECT_EQ(CountCode(ed, "cTS"), 0);
     EXPECT_EQ(row(ed, "cTS"), "");
@@ -164,7 +164,7 @@ TEST_F(TargetingTest, RoomOfTheComputerEndsAtTheFirstLockedSlotAfterIt) {
     Design(ed, 0, 3);
     qint16 size = -1;
     EXPECT_FALSE(ed.FindTargetingComputer(size).has_value()) << "no computer, no room";
-    MechCritLocation& lt = ed.CritLocation(1);
+    LocationSlots& lt = ed.Slots(1);
     lt.ChangeCrit("Targeting Computer", 2, false, false, true, true, false, "cTS0");
     lt.ChangeCrit("Targeting Computer", 3, false, false, true, true, false, "cTS0");
     EXPECT_EQ(ed.FindTargetingComputer(size).value_or(-1), 10) << "to the end of the location";
@@ -180,7 +180,7 @@ TEST_F(TargetingTest, LockedBaseComputerRefusesWeaponsThatOutgrowItsRoom) {
     DesignEditor ed;
     LockedBaseWithComputer(ed);
     Mech& mech = ed.CurrentMech();
-    MechCritLocation& lt = ed.CritLocation(1);
+    LocationSlots& lt = ed.Slots(1);
     ASSERT_EQ(lt.SearchInstances("cTS", 1), 1);
 
     ed.equipment.RButShowType.Choose(0);

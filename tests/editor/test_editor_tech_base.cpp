@@ -72,8 +72,7 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
         return out;
     };
     for (int loc : {1, 4})
-        for (int s = 0; s < 3; ++s)
-            EXPECT_EQ(fresh.CritLocation(loc).SlotAt(s)->Text, "XL Engine") << loc << s;
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(fresh.Slots(loc).SlotAt(s)->Text, "XL Engine") << loc << s;
     EXPECT_EQ(rowsOf(), (std::vector<Row>{{"2", "Double Heat Sink", "3"},
                                           {"14", "EndoSteel", "1"},
                                           {"14", "Ferro-Fibrous Armor", "1"},
@@ -89,8 +88,8 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
     EXPECT_EQ(m.EngineType(), 0);
     EXPECT_EQ(fresh.setup.cmboEngType.Text(), "Fusion");
     for (int loc : {1, 4})
-        for (int s = 0; s < fresh.CritLocation(loc).MaxSlots(); ++s)
-            EXPECT_EQ(fresh.CritLocation(loc).SlotItemID(s), kNoItemID) << loc << " " << s;
+        for (int s = 0; s < fresh.Slots(loc).SlotCount(); ++s)
+            EXPECT_EQ(fresh.Slots(loc).SlotItemID(s), kNoItemID) << loc << " " << s;
     EXPECT_EQ(rowsOf(), (std::vector<Row>{{"7", "EndoSteel", "1"},
                                           {"7", "Ferro-Fibrous Armor", "1"},
                                           {"5", "Jump Jet", "1"},
@@ -410,19 +409,19 @@ TEST_F(EditorTechTest, TheFallBackEngineIsLaidAfterTheOtherRemovals) {
 // (a design whose file values are shown before its limit is applied) keep their size.
 TEST_F(EditorTechTest, LevelOneGivesBackOnlyTheSlotsTheLimitTook) {
     std::array<int, 8> full{};
-    for (int loc = 0; loc < 8; ++loc) full[loc] = grid(loc).MaxSlots();
+    for (int loc = 0; loc < 8; ++loc) full[loc] = grid(loc).SlotCount();
     ed.setup.CBoxLimitCrits.SetValue(true);
     ASSERT_TRUE(mech().LimitCrits()) << shownTexts();
-    ASSERT_LT(grid(4).MaxSlots(), full[4]);
+    ASSERT_LT(grid(4).SlotCount(), full[4]);
     pick(ed.setup.cmboTechLevel, "1");
     EXPECT_FALSE(mech().LimitCrits());
-    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).MaxSlots(), full[loc]) << loc;
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).SlotCount(), full[loc]) << loc;
 
     pick(ed.setup.cmboTechLevel, "3");
     mech().SetLimitCrits(true);
     pick(ed.setup.cmboTechLevel, "2");
     EXPECT_FALSE(mech().LimitCrits());
-    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).MaxSlots(), full[loc]) << loc;
+    for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).SlotCount(), full[loc]) << loc;
 }
 
 // A physical weapon the new tech base does not offer falls back to "None" and its locked
@@ -466,7 +465,7 @@ TEST_F(EditorTechTest, ALevelOneFileOpensTheSameWhateverTheEditorShowedBefore) {
         ASSERT_TRUE(other.OpenMech(path, false, reason)) << reason.toStdString();
         EXPECT_EQ(other.CurrentMech().TechLevel(), 1);
         EXPECT_EQ(other.CurrentMech().GyroType(), 3);
-        EXPECT_EQ(other.CritLocation(6).GetItemTypeCritCount("cG"), 6);
+        EXPECT_EQ(other.Slots(6).GetItemTypeCritCount("cG"), 6);
         const QString out = folder.file(QString("reopened-%1.zqm").arg(showedExtraLight));
         ASSERT_TRUE(other.WriteMechFile(out));
         QFile again(out);

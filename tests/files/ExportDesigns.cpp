@@ -42,7 +42,7 @@ void ExportFixture::BuildBiped(DesignEditor& ws) {
     SetArmor(f, {12, 16, 16, 16, 16, 12, 20, 9, 5, 5, 9});
 
     LayDefaultLayout(ws);
-    ws.CritLocation(7).SlotArmored(2, true);
+    ws.Slots(7).SlotArmored(2, true);
     Mount(ws, kMediumLaser, 1, {{5, 4, 1}});
     Mount(ws, kMediumLaser, 2, {{5, 5, 1}});
     Mount(ws, kAC10, 3, {{4, 0, 7}});

@@ -136,17 +136,17 @@ void ExportFixture::TearDown() {
 }
 
 void ExportFixture::Fixed(DesignEditor& ws, int location, int slot, const QString& text) {
-    ws.CritLocation(location).ChangeCrit(text, slot, false, false, true, true, false, kNoItemID);
+    ws.Slots(location).ChangeCrit(text, slot, false, false, true, true, false, kNoItemID);
 }
 
 void ExportFixture::Item(DesignEditor& ws, int location, int slot, const QString& text, const QString& id,
                          bool armored) {
-    ws.CritLocation(location).ChangeCrit(text, slot, false, false, false, true, armored, id);
+    ws.Slots(location).ChangeCrit(text, slot, false, false, false, true, armored, id);
 }
 
 void ExportFixture::Shorten(DesignEditor& ws, int location, int count) {
-    MechCritLocation& grid = ws.CritLocation(location);
-    while (grid.MaxSlots() > count) grid.RemoveLastSlot();
+    LocationSlots& grid = ws.Slots(location);
+    while (grid.SlotCount() > count) grid.RemoveLastSlot();
 }
 
 void ExportFixture::LayDefaultLayout(DesignEditor& ws, const QString& engineText, int sideEngineSlots) {
@@ -200,7 +200,7 @@ void ExportFixture::Mount(DesignEditor& ws, qint16 dbIndex, qint16 id, std::init
         list.push_back(w);
     const QString text = options.text.isEmpty() ? gWeapons[dbIndex].name : options.text;
     for (const Place& p : places) {
-        MechCritLocation& grid = ws.CritLocation(p.location);
+        LocationSlots& grid = ws.Slots(p.location);
         for (int s = p.first; s < p.first + p.count; ++s) {
             grid.ChangeCrit(text, s, true, false, false, true, false, QString::number(id));
             grid.SlotRearMounted(s, options.rear);

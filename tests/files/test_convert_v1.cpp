@@ -188,8 +188,8 @@ TEST_F(ConvertV1Test, ConvertsTheTreeWithBackups) {
     ASSERT_EQ(mech.WeaponCount(), 2);
     EXPECT_EQ(mech.Weapons()[1].WeaponDbIndex, kNewAmmo);
     EXPECT_EQ(mech.Weapons()[1].AmmoShots, 24);
-    EXPECT_EQ(ws.CritLocation(5).SlotAt(4)->Text, gWeapons[kLaser].name);
-    EXPECT_EQ(ws.CritLocation(7).SlotAt(2)->Text, QStringLiteral("Cockpit"));
+    EXPECT_EQ(ws.Slots(5).SlotAt(4)->Text, gWeapons[kLaser].name);
+    EXPECT_EQ(ws.Slots(7).SlotAt(2)->Text, QStringLiteral("Cockpit"));
 
     // Folder tree: the chosen folder with its path, its direct sub-folders by name, the
     // deeper one with its full path; no node for the earlier backup folder.

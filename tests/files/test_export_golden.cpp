@@ -45,7 +45,7 @@ TEST_P(ExportGoldenTest, XmlFileMatchesTheHandWrittenFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.xml"));
     QString error;
-    ASSERT_TRUE(SaveMechXML(ws.CurrentMech(), path, ws, &error)) << error.toStdString();
+    ASSERT_TRUE(SaveMechXML(ws.CurrentMech(), path, &error)) << error.toStdString();
     WriteGoldenIfAsked(ReadAll(path), QString::fromLatin1(GetParam().name) + QStringLiteral(".xml"));
     ExpectSameText(ReadAll(path), Golden(QString::fromLatin1(GetParam().name) + QStringLiteral(".xml")));
     EXPECT_TRUE(ui_.services.shown.isEmpty());

@@ -51,9 +51,10 @@ protected:
         EXPECT_EQ(f.ConfigSlots.Count(), 0);
         EXPECT_EQ(f.Armor, fresh.Fields().Armor);
         for (int loc = 0; loc < 8; ++loc) {
-            const MechCritLocation& grid = d.window.CritLocation(loc);
-            EXPECT_EQ(grid.MaxSlots(), MechWindow::SlotCountOf(loc));
-            for (int i = 0; i < grid.MaxSlots(); ++i) EXPECT_EQ(grid.SlotAt(i)->ItemID, QStringLiteral("-1"));
+            const LocationSlots& grid = d.window.Slots(loc);
+            EXPECT_EQ(grid.SlotCount(), LocationSlots::SlotCountOf(loc));
+            for (int i = 0; i < grid.SlotCount(); ++i)
+                EXPECT_EQ(grid.SlotAt(i)->ItemID, QStringLiteral("-1"));
         }
     }
 
@@ -280,7 +281,7 @@ TEST_F(MechDamagedTest, UnknownItemNumberIsReportedAndTheReadGoesOn) {
     ASSERT_EQ(services().messages().size(), 1);
     EXPECT_EQ(services().messages().front().text,
               QStringLiteral("Invalid index passed to gConvertSaveIdxToName (500)"));
-    EXPECT_EQ(shown.window.CritLocation(0).SlotAt(0)->Text, QString());
+    EXPECT_EQ(shown.window.Slots(0).SlotAt(0)->Text, QString());
 }
 
 }  // namespace

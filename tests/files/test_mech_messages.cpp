@@ -164,9 +164,9 @@ protected:
         QString error;
         ASSERT_TRUE(shown.mech.TOpenMech(file("source.zqm"), false, error));
         for (int loc = 0; loc < 8; ++loc)
-            for (int i = 0; i < shown.window.CritLocation(loc).MaxSlots(); ++i) {
-                const LocCriticalSlot& s = *shown.window.CritLocation(loc).SlotAt(i);
-                MechCritLocation& grid = design_.window.CritLocation(loc);
+            for (int i = 0; i < shown.window.Slots(loc).SlotCount(); ++i) {
+                const LocCriticalSlot& s = *shown.window.Slots(loc).SlotAt(i);
+                LocationSlots& grid = design_.window.Slots(loc);
                 grid.AddCrit(s.Text, i, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored,
                              s.ItemID);
                 grid.SlotRearMounted(i, s.IsRearMounted);
@@ -228,8 +228,10 @@ TEST_F(MechSaveTest, QuietFailureShowsNothing) {
 }
 
 TEST_F(MechSaveTest, OtherFailuresGoToTheErrorReport) {
-    // A design whose slots are not held by any window cannot be written.
-    design_.mech.SetParentWindow(nullptr);
+    // A slot array entry that holds no slot (a location grown past its end) cannot be
+    // written.
+    design_.mech.Slots(2).AddCrit(QStringLiteral("Hip"), 8, false, false, true, true, false,
+                                  QStringLiteral("-1"));
     const QString target = file("target.zqm");
     ASSERT_TRUE(WriteFile(target, QByteArray("old")));
     EXPECT_FALSE(design_.mech.SaveMech(target, false));

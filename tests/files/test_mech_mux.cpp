@@ -196,9 +196,9 @@ TEST_F(MuxExportTest, ArmsWithoutLowerActuatorsStartTheirItemsEarlier) {
     f.RAActuators = {true, true, true, false};   // no hand
     // The slots the missing actuators left behind hold items.
     Item(ws, 0, 2, QStringLiteral("Jump Jet"), QStringLiteral("cJJ1"));
-    ws.CritLocation(0).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
+    ws.Slots(0).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
     Mount(ws, kMediumLaser, 1, {{0, 4, 1}});
-    ws.CritLocation(5).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
+    ws.Slots(5).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
     Mount(ws, kMediumLaser, 2, {{5, 3, 1}});
     const QStringList lines = Lines(ws.CurrentMech());
     EXPECT_EQ(Section(lines, QStringLiteral("Left_Arm")),
@@ -300,8 +300,8 @@ TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {
     DesignEditor ws;
     Plain(ws);
     // A slot that names a weapon the design does not carry.
-    ws.CritLocation(1).ChangeCrit(QStringLiteral("Medium Laser"), 0, true, false, false, true, false,
-                                  QStringLiteral("77"));
+    ws.Slots(1).ChangeCrit(QStringLiteral("Medium Laser"), 0, true, false, false, true, false,
+                           QStringLiteral("77"));
     EXPECT_FALSE(ws.CurrentMech().SaveMUXFile(path));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
@@ -317,8 +317,9 @@ TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(ui_.services.messages().size(), 2);
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
 
-    // A design without a window has no slot layout to write.
+    // A design without a window writes the slots it owns.
     Mech loose;
-    EXPECT_FALSE(loose.SaveMUXFile(dir.filePath(QStringLiteral("loose.mux"))));
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("loose.mux"))));
+    EXPECT_TRUE(loose.SaveMUXFile(dir.filePath(QStringLiteral("loose.mux"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("loose.mux"))));
+    EXPECT_EQ(ui_.services.messages().size(), 2);
 }

@@ -25,7 +25,7 @@ void NewDesign(Mech& m, qint16 tonnage, qint16 walking, qint16 techBase = 0) {
 
 void Put(DesignEditor& ws, int loc, int idx, const QString& text, const QString& itemID, bool locked,
          bool weapon = false, bool armored = false) {
-    ws.CritLocation(loc).AddCrit(text, idx, weapon, false, locked, true, armored, itemID);
+    ws.Slots(loc).AddCrit(text, idx, weapon, false, locked, true, armored, itemID);
 }
 
 // A special item: its caption as the reader rebuilds it from the item number.
@@ -55,7 +55,7 @@ qint16 AddWeapon(DesignEditor& ws, qint16 item, int loc, int start, int count = 
     for (int i = 0; i < count; ++i) {
         Put(ws, loc, start + i, gConvertSaveIdxToName(m, item, true, qint16(loc)), QString::number(id), false,
             true);
-        ws.CritLocation(loc).SlotRearMounted(start + i, rear);
+        ws.Slots(loc).SlotRearMounted(start + i, rear);
     }
     return id;
 }
@@ -83,10 +83,10 @@ void Biped(DesignEditor& ws) {
     AddWeapon(ws, kCannonAmmo, 1, 2);
     AddWeapon(ws, kLauncher, -1, 0);
     PutSpecial(ws, 1, 0, QStringLiteral("cHS0"));
-    ws.CritLocation(1).SlotArmored(0, true);
+    ws.Slots(1).SlotArmored(0, true);
     PutSpecial(ws, 1, 1, QStringLiteral("cA-IVL0"));
     Put(ws, 6, 4, QStringLiteral("CASE"), QStringLiteral("cCASE0"), false);
-    ws.CritLocation(6).SlotTurretMounted(4, true);
+    ws.Slots(6).SlotTurretMounted(4, true);
     Armor(m);
     qint16 heat = 0;
     m.CalcWeaponHeat(true, true, heat);
@@ -177,7 +177,7 @@ void OmniUnlocked(DesignEditor& ws) {
 void OmniLockedWithoutConfigurations(DesignEditor& ws) {
     OmniUnlocked(ws);
     ASSERT_TRUE(ws.CurrentMech().LockBaseOmni());
-    ws.CritLocation(7).LockAllActiveSlots();
+    ws.Slots(7).LockAllActiveSlots();
 }
 
 void OmniThreeConfigurations(DesignEditor& ws) {
@@ -207,7 +207,7 @@ void OmniThreeConfigurations(DesignEditor& ws) {
     m.SetCase(1, 1);
     m.SetArtemisSRM(2);
     m.SetHistoryData(0, QStringLiteral("Bravo maker"));
-    ws.CritLocation(5).SlotArmored(3, true);  // armors the base chassis laser
+    ws.Slots(5).SlotArmored(3, true);  // armors the base chassis laser
 
     ASSERT_TRUE(m.ChangeOmniConfig(QStringLiteral("Prime"), true));
     m.CalcTotalCost();
@@ -383,10 +383,10 @@ void ExpectSameDesign(DesignEditor& wa, DesignEditor& wb) {
 
     // Slots of the eight grids.
     for (int loc = 0; loc < 8; ++loc) {
-        const MechCritLocation& ga = wa.CritLocation(loc);
-        const MechCritLocation& gb = wb.CritLocation(loc);
-        ASSERT_EQ(ga.MaxSlots(), gb.MaxSlots());
-        for (int i = 0; i < ga.MaxSlots(); ++i) {
+        const LocationSlots& ga = wa.Slots(loc);
+        const LocationSlots& gb = wb.Slots(loc);
+        ASSERT_EQ(ga.SlotCount(), gb.SlotCount());
+        for (int i = 0; i < ga.SlotCount(); ++i) {
             SCOPED_TRACE(QStringLiteral("grid %1 slot %2").arg(loc).arg(i).toStdString());
             const LocCriticalSlot& x = *ga.SlotAt(i);
             const LocCriticalSlot& y = *gb.SlotAt(i);

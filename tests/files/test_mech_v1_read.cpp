@@ -65,10 +65,10 @@ TEST_F(MechV1ReadTest, LockedOmniMechIsUpgraded) {
     EXPECT_EQ(m.HSCount(), 12);
 
     // Captions: Artemis from its code whatever the text said, an inactive slot emptied.
-    MechCritLocation& rightTorso = d.window.CritLocation(4);
+    const LocationSlots& rightTorso = d.window.Slots(4);
     EXPECT_EQ(rightTorso.SlotAt(1)->Text, QStringLiteral("Artemis IV FCS [SRM]"));
     EXPECT_EQ(rightTorso.SlotAt(2)->Text, QStringLiteral("Roll Again"));
-    EXPECT_EQ(d.window.CritLocation(1).SlotAt(5)->ItemID, QStringLiteral("0"));
+    EXPECT_EQ(d.window.Slots(1).SlotAt(5)->ItemID, QStringLiteral("0"));
 }
 
 TEST_F(MechV1ReadTest, QuietReadWithoutWindowStillRecalculatesConfigurations) {
@@ -85,7 +85,7 @@ TEST_F(MechV1ReadTest, QuietReadWithoutWindowStillRecalculatesConfigurations) {
 TEST_F(MechV1ReadTest, QuietReadLaysSlotsIntoAnAttachedWindow) {
     TestDesign d;
     ASSERT_TRUE(Open(d, file("old.zqm"), BuildV1Omni("").data(), true));
-    EXPECT_EQ(d.window.CritLocation(4).SlotAt(1)->Text, QStringLiteral("Artemis IV FCS [SRM]"));
+    EXPECT_EQ(d.window.Slots(4).SlotAt(1)->Text, QStringLiteral("Artemis IV FCS [SRM]"));
     EXPECT_FALSE(d.mech.MergedHistory());
 }
 
@@ -183,7 +183,7 @@ TEST_F(MechV1ReadTest, ConvertedDesignSavesAndReadsBackAsVersion2) {
     EXPECT_EQ(again.mech.OmniConfigCount(), 2);
     EXPECT_EQ(again.mech.GetOmniCost(1), d.mech.GetOmniCost(1));
     EXPECT_EQ(again.mech.Weapons()[0].WeaponDbIndex, kNewAmmo);
-    EXPECT_EQ(again.window.CritLocation(4).SlotAt(1)->Text, QStringLiteral("Artemis IV FCS [SRM]"));
+    EXPECT_EQ(again.window.Slots(4).SlotAt(1)->Text, QStringLiteral("Artemis IV FCS [SRM]"));
 }
 
 // The sample at rules level 3, where "Limit Slots By Weight" is offered: at level 1 the
@@ -214,7 +214,7 @@ TEST_F(MechV1ReadTest, StoredLayoutsLongerThanTheLimitedGridsLoseTheSameEmptySlo
     const MechFields& f = m.Fields();
     ASSERT_EQ(f.ConfigNames.size(), 2u);
     for (int loc = 0; loc < 8; ++loc) {
-        const int gridSlots = old.CritLocation(loc).MaxSlots();
+        const int gridSlots = old.Slots(loc).SlotCount();
         const int full = loc == 2 || loc == 3 || loc == 7 ? 6 : 12;
         const int cut = loc == 0 || loc == 5   ? gGetLimitedCrits(50, 5)
                         : loc == 1 || loc == 4 ? gGetLimitedCrits(50, 4)
@@ -239,7 +239,7 @@ TEST_F(MechV1ReadTest, StoredLayoutsLongerThanTheLimitedGridsLoseTheSameEmptySlo
     converted.RefreshAllData();  // as the editor shows an opened OmniMech
     converted.SetIsLoadingFile(false);
     for (int loc = 0; loc < 8; ++loc)
-        EXPECT_EQ(converted.CritLocation(loc).MaxSlots(), old.CritLocation(loc).MaxSlots()) << loc;
+        EXPECT_EQ(converted.Slots(loc).SlotCount(), old.Slots(loc).SlotCount()) << loc;
     QByteArray twice;
     ASSERT_TRUE(BuildMechData(again, twice, failure));
     EXPECT_EQ(twice, once);

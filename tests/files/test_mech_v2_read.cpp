@@ -7,9 +7,7 @@
 
 namespace {
 
-const LocCriticalSlot& Slot(TestDesign& d, int loc, int idx) {
-    return *d.window.CritLocation(loc).SlotAt(idx);
-}
+const LocCriticalSlot& Slot(TestDesign& d, int loc, int idx) { return *d.window.Slots(loc).SlotAt(idx); }
 
 class MechV2ReadTest : public FilesTest {
 protected:
@@ -193,8 +191,8 @@ TEST_F(MechV2ReadTest, FlagsStoredAsOneReadAsSetAndAreWrittenAsMinusOne) {
 TEST_F(MechV2ReadTest, AnEmptySlotIsWrittenWithoutItsCaption) {
     TestDesign d;
     ASSERT_TRUE(Open(d, BuildV2Plain().data()));
-    ASSERT_TRUE(d.window.CritLocation(0).ChangeCrit(QStringLiteral("Large Laser"), 11, true, true, false, false,
-                                                    false, QString()));
+    ASSERT_TRUE(d.window.Slots(0).ChangeCrit(QStringLiteral("Large Laser"), 11, true, true, false, false,
+                                             false, QString()));
     ASSERT_TRUE(d.mech.SaveMech(file("once.zqm"), false));
     const QByteArray once = ReadFile(file("once.zqm"));
     EXPECT_FALSE(once.contains("Large Laser"));
@@ -246,10 +244,11 @@ TEST_F(MechV2ReadTest, QuietReadLaysNoSlotsAndShowsNothing) {
 
 TEST_F(MechV2ReadTest, FileSlotsOverwriteTheLaidLayoutAndKeepTheRest) {
     TestDesign d;
-    MechCritLocation& head = d.window.CritLocation(7);
+    LocationSlots& head = d.window.Slots(7);
     head.AddCrit(QStringLiteral("Sensors"), 7, false, false, true, true, false, QStringLiteral("-1"));
     ASSERT_TRUE(Open(d, BuildV2Plain().data()));
-    EXPECT_EQ(head.MaxSlots(), 8);
+    EXPECT_EQ(head.SlotCount(), 8);
+    EXPECT_EQ(d.window.CritLocation(7).MaxSlots(), 8);
     EXPECT_EQ(head.SlotAt(7)->Text, QStringLiteral("Sensors"));
     EXPECT_EQ(head.SlotAt(0)->Text, QStringLiteral("Life Support"));
 }

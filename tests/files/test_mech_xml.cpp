@@ -67,7 +67,7 @@ TEST(XmlFunctions, LocationList) {
 class XmlExportTest : public ExportFixture {
 protected:
     QStringList Export(DesignEditor& ws) {
-        const QStringList lines = Lines(MechXMLText(ws.CurrentMech(), ws));
+        const QStringList lines = Lines(MechXMLText(ws.CurrentMech()));
         EXPECT_EQ(gXmlIndent, 0);
         return lines;
     }
@@ -172,7 +172,7 @@ TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
     Mount(ws, kMediumLaser, 1, {{1, 0, 1}});
     ws.CurrentMech().Fields().Weapons.front().WeaponDbIndex = 3999;  // outside the table
     QString error;
-    EXPECT_FALSE(SaveMechXML(ws.CurrentMech(), path, ws, &error));
+    EXPECT_FALSE(SaveMechXML(ws.CurrentMech(), path, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(gXmlIndent, 0);
     QFile old(path);
@@ -182,7 +182,7 @@ TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
     DesignEditor good;
     Plain(good);
     const QString missing = dir.filePath(QStringLiteral("no/such/folder.xml"));
-    EXPECT_FALSE(SaveMechXML(good.CurrentMech(), missing, good, &error));
+    EXPECT_FALSE(SaveMechXML(good.CurrentMech(), missing, &error));
     EXPECT_FALSE(QFile::exists(missing));
 }
 

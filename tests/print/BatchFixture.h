@@ -159,8 +159,7 @@ private:
         ASSERT_EQ(rec.crits, 1);
         qint16 id = -1;
         ed.CurrentMech().AddWeapon(qint16(index), true, id);
-        ed.CritLocation(location).ChangeCrit(rec.name, slot, true, false, false, true, false,
-                                             QString::number(id));
+        ed.Slots(location).ChangeCrit(rec.name, slot, true, false, false, true, false, QString::number(id));
         ed.CurrentMech().AlterWeapon(id, qint16(location), qint16(slot), true);
         ed.RefreshSelectedWeapons();
         ed.UpdateAllTonnages(true);

@@ -77,7 +77,7 @@ void RecordSheetFixture::BuildLevel3Biped(DesignEditor& ws) {
     for (int s = 3; s < 6; ++s) Item(ws, 3, s, QStringLiteral("Double Heat Sink"), QStringLiteral("cHS1"));
     Item(ws, 2, 4, QStringLiteral("MASC"), QStringLiteral("cMASC1"));
     Item(ws, 2, 5, QStringLiteral("MASC"), QStringLiteral("cMASC1"));
-    ws.CritLocation(1).SlotArmored(2, true);
+    ws.Slots(1).SlotArmored(2, true);
 }
 
 bool RecordSheetFixture::ChooseMechType(DesignEditor& ws, const QString& type) {

@@ -24,7 +24,7 @@ enum SheetItem : qint16 {
 struct MechPrintTestAccess {
     static void Crits(Mech& m, const qint32 (&subCol)[3], qint32& top, qint32& bottom, qint32 bv,
                       qint32 adjusted, bool show, DrawingSurface& s) {
-        m.PrintCrits(subCol, top, bottom, bv, adjusted, show, s);
+        m.PrintCrits(subCol, top, bottom, bv, adjusted, show, {}, s);
     }
     static qint16 CaseLevel(const Mech& m, qint16 location) {
         qint16 level = -1;

@@ -81,6 +81,9 @@ TEST_P(ArmorSheetGolden, SheetWithItsArmorDiagramMatchesTheCheckedList) {
     job.standardSheet = GetParam().standard;
     job.target = &s;
     job.toPrinter = false;
+    // The headings the workspace's grids show (the fixture sets the move type in the design
+    // alone, so the grids keep the titles of a biped).
+    for (int loc = 0; loc < 8; ++loc) job.critTitles[size_t(loc)] = ws.CritLocation(loc).Title();
     ASSERT_TRUE(ws.CurrentMech().PrintMech(job));
     EXPECT_TRUE(ui.services.shown.isEmpty());
     const QByteArray dump = (s.Text() + "\n").toUtf8();

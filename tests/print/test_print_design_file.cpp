@@ -23,7 +23,7 @@ protected:
         plain.LoadNewDesign();
         plain.setup.txtName.SetText("Plain");
         plain.setup.txtRef.SetText("PLN-1");
-        plain.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+        plain.Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
         plain.UpdateAllTonnages();
         files.plain = folder.file("plain.zqm");
         ASSERT_TRUE(plain.WriteMechFile(files.plain)) << shownTexts();
@@ -35,7 +35,7 @@ protected:
         Mech& mech = omni.CurrentMech();
         mech.SetTechLevel(2);
         mech.SetMechMod(2);
-        omni.CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+        omni.Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
         ASSERT_TRUE(mech.LockBaseOmni());
         ASSERT_TRUE(mech.AddNewVariant("Bravo"));
         ASSERT_TRUE(mech.AddNewVariant("Prime"));

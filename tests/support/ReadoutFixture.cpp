@@ -70,7 +70,7 @@ void ReadoutFixture::Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id,
     else
         list.push_back(w);
     for (const SlotRun& p : places) {
-        MechCritLocation& grid = ws.CritLocation(p.location);
+        LocationSlots& grid = ws.Slots(p.location);
         for (int s = p.first; s < p.first + p.count; ++s) {
             grid.ChangeCrit(gWeapons[dbIndex].name, s, true, false, false, true, false, QString::number(id));
             grid.SlotSpread(s, w.Spread);
@@ -81,7 +81,7 @@ void ReadoutFixture::Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id,
 void ReadoutFixture::Item(DesignWorkspace& ws, int location, int first, int count, const QString& text,
                           const QString& id) {
     for (int s = first; s < first + count; ++s)
-        ws.CritLocation(location).ChangeCrit(text, s, false, false, false, true, false, id);
+        ws.Slots(location).ChangeCrit(text, s, false, false, false, true, false, id);
 }
 
 // A 50-ton Inner Sphere biped: standard structure (5 tons), a 250 XL engine (6.5 tons), ten

@@ -48,7 +48,7 @@ public:
             m.SetRAActuator(a, false);
         }
         Mount(m, kMediumLaser, LocLeftArm);
-        ws.CritLocation(LocLeftArm).ChangeCrit("Medium Laser", 4, true, false, false, true, false, "1");
+        ws.Slots(LocLeftArm).ChangeCrit("Medium Laser", 4, true, false, false, true, false, "1");
         Refresh(m);
         ws.RefreshSelectedWeapons();
         ASSERT_GE(m.FreeTonnage(), 0);
@@ -176,7 +176,7 @@ TEST_F(VariantCommandsTest, LockMakesTheFirstConfiguration) {
     EXPECT_TRUE(combo().enabled && combo().visible && ws.setup.PButAddVariant.enabled &&
                 ws.setup.PButDelVariant.enabled && ws.setup.cmdOmniVariantCompare.enabled);
     for (bool locked : ws.crits.omniLocked) EXPECT_TRUE(locked);
-    EXPECT_TRUE(ws.CritLocation(LocLeftArm).TSlotLocked(4));
+    EXPECT_TRUE(ws.Slots(LocLeftArm).TSlotLocked(4));
     EXPECT_FALSE(ws.setup.cmboTonnage.enabled);  // the chassis controls are locked
     EXPECT_FALSE(ws.IsSaved());
     EXPECT_FALSE(ws.IsBusy());

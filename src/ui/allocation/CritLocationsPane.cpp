@@ -69,7 +69,8 @@ CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent
         // The slot count stored with the window is that of a new design; the grid may
         // hold another already (a design laid before the window was built), and its slot
         // array is what the labels must follow.
-        if (grid.MaxSlots() != grid.UpperBound() + 1) grid.SetMaxSlots(grid.UpperBound() + 1);
+        const int slotCount = workspace.Slots(loc).SlotCount();
+        if (grid.MaxSlots() != slotCount) grid.SetMaxSlots(slotCount);
         grid.SetMyLoc(loc);
         grid.RefreshCrits(true);
         const Place& p = kPlaces[loc];

@@ -172,7 +172,7 @@ void MainMenuCommands::mnuFileSaveXML_Click() {
                            MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     QString error;
-    if (!SaveMechXML(mech, path, window_.Editor(), &error)) {
+    if (!SaveMechXML(mech, path, &error)) {
         Services().message(
             QStringLiteral("The mech could not be exported to ") + path + QStringLiteral(".\r\n\r\n") + error,
             QStringLiteral("Unable to export"), MsgButtons::Ok, MsgIcon::Critical);

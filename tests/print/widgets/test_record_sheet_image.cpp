@@ -38,8 +38,8 @@ void PlaceWeapon(DesignEditor& ws, qint16 dbIndex, int loc, int first, int count
     m.AlterWeapon(id, qint16(loc), qint16(first), true);
     if (shots) m.AdjustAmmoLoad(id, shots);
     for (int s = first; s < first + count; ++s)
-        ws.CritLocation(loc).ChangeCrit(gWeapons[size_t(dbIndex)].name, s, true, false, false, true, false,
-                                        QString::number(id));
+        ws.Slots(loc).ChangeCrit(gWeapons[size_t(dbIndex)].name, s, true, false, false, true, false,
+                                 QString::number(id));
 }
 
 // Share of non-white pixels in a rectangle of the page (fractions of its size).

@@ -26,8 +26,8 @@ TEST_F(MainComponentsTest, ARefusedEngineIsShownAndTheComboReturnsToFusion) {
     toLevel3(w);
     DesignEditor& ed = w.Editor();
     // Two unlocked slots left in the right torso: no room for an XL engine's three.
-    for (int i = 2; i < ed.CritLocation(4).MaxSlots(); ++i)
-        ed.CritLocation(4).ChangeCrit("Fixed", i, false, false, true, true, false, kNoItemID);
+    for (int i = 2; i < ed.Slots(4).SlotCount(); ++i)
+        ed.Slots(4).ChangeCrit("Fixed", i, false, false, true, true, false, kNoItemID);
     ed.SetSaved(true);
     QCoreApplication::processEvents();
     ui.services.shown.clear();
@@ -39,13 +39,13 @@ TEST_F(MainComponentsTest, ARefusedEngineIsShownAndTheComboReturnsToFusion) {
               "There was not enough room to allocate a Fusion XL engine, reverting back to a Fusion engine.");
     EXPECT_EQ(current(w, "cmboEngType"), "Fusion");
     EXPECT_EQ(ed.CurrentMech().EngineType(), 0);
-    EXPECT_EQ(ed.CritLocation(6).GetItemTypeCritCount("cEng"), 6);
+    EXPECT_EQ(ed.Slots(6).GetItemTypeCritCount("cEng"), 6);
     EXPECT_EQ(w.lblSaved->text(), "Not Saved");
 
     // An engine that fits is taken.
     ASSERT_TRUE(pick(w, "cmboEngType", "Large Fusion"));
     EXPECT_EQ(current(w, "cmboEngType"), "Large Fusion");
-    EXPECT_EQ(ed.CritLocation(6).GetItemTypeCritCount("cEng"), 8);
+    EXPECT_EQ(ed.Slots(6).GetItemTypeCritCount("cEng"), 8);
     EXPECT_EQ(ui.services.shown.size(), 1);
 }
 

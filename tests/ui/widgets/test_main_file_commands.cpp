@@ -25,7 +25,7 @@ qint16 mountWeapon(frmMain& w, int index, bool place) {
     if (place) {
         const WeaponRecord& rec = gGetWeaponRecord(index);
         for (int s = 0; s < std::max<int>(1, rec.crits); ++s)
-            w.Editor().CritLocation(1).ChangeCrit(rec.name, s, true, false, false, true, false, QString::number(id));
+            w.Editor().Slots(1).ChangeCrit(rec.name, s, true, false, false, true, false, QString::number(id));
         mech.AlterWeapon(id, 1, 0, true);
     }
     w.Editor().RefreshSelectedWeapons();
@@ -40,7 +40,7 @@ protected:
     QString saveDesign(frmMain& w, const QString& fileName, const QString& name, const QString& model) {
         w.Editor().setup.txtRef.SetText(model);
         makeSaveable(w, name);
-        w.Editor().CritLocation(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
+        w.Editor().Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
         const QString path = folder.file(fileName);
         ui.services.fileAnswers.push_back(path);
         w.mnuFileSaveAs->trigger();
@@ -295,7 +295,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesACleanDefaultDesign) {
     ASSERT_TRUE(folder.write("broken.zqm", "this is no mech file at all, not even close to one"));
     // An unsaved design with a slot laid: the user drops it (No), the file fails.
     w.Editor().setup.txtName.SetText("Dropped");
-    w.Editor().CritLocation(4).ChangeCrit("Heat Sink", 2, false, true, false, true, false, "cHS1");
+    w.Editor().Slots(4).ChangeCrit("Heat Sink", 2, false, true, false, true, false, "cHS1");
     w.Editor().UpdateAllTonnages(true);
     const QString freshTons = [&] {
         frmMain& fresh = *new frmMain();

@@ -20,8 +20,8 @@ protected:
         mech.SetCase(1, caseLT);
         mech.SetCase(4, caseRT);
         mech.SetTargSysType(targSys);
-        w.Editor().CritLocation(1).ChangeCrit("Heat Sink", 5, false, true, false, true, false, "cHS1");
-        w.Editor().CritLocation(4).ChangeCrit("Ferro-Fibrous", 5, false, true, false, true, false, "cArm1");
+        w.Editor().Slots(1).ChangeCrit("Heat Sink", 5, false, true, false, true, false, "cHS1");
+        w.Editor().Slots(4).ChangeCrit("Ferro-Fibrous", 5, false, true, false, true, false, "cArm1");
         ASSERT_TRUE(mech.LockBaseOmni());
         ASSERT_TRUE(mech.AddNewVariant("Prime"));
         mech.SetInitialOmniConfig("Prime");
@@ -84,9 +84,9 @@ TEST_F(OmniLockTest, LockingDisablesTheChassisAndLimitsTheUpDowns) {
     EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
     EXPECT_TRUE(w.Editor().armor.cmboCASE[0].enabled);
     // The base chassis' items are locked in the grids; armor and structure stay free.
-    EXPECT_TRUE(w.Editor().CritLocation(1).TSlotLocked(5));
-    EXPECT_FALSE(w.Editor().CritLocation(4).TSlotLocked(5));
-    EXPECT_FALSE(w.Editor().CritLocation(1).TSlotLocked(6));
+    EXPECT_TRUE(w.Editor().Slots(1).TSlotLocked(5));
+    EXPECT_FALSE(w.Editor().Slots(4).TSlotLocked(5));
+    EXPECT_FALSE(w.Editor().Slots(1).TSlotLocked(6));
     for (int loc = 0; loc < 8; ++loc) EXPECT_TRUE(w.Editor().crits.omniLocked[loc]);
 }
 
@@ -116,7 +116,7 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     EXPECT_EQ(w.Editor().setup.spinJumping.min, 0);
     EXPECT_EQ(w.Editor().setup.spinHS.min, 10);
     EXPECT_TRUE(w.Editor().setup.cmboOmniVariant.items.isEmpty());
-    EXPECT_FALSE(w.Editor().CritLocation(1).TSlotLocked(5));
+    EXPECT_FALSE(w.Editor().Slots(1).TSlotLocked(5));
 
     ui.services.clear();
     QString reason;
@@ -142,7 +142,7 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     EXPECT_EQ(w.Editor().setup.cmboOmniVariant.items, QStringList{"Prime"});
     EXPECT_EQ(w.Editor().setup.cmboOmniVariant.Text(), "Prime");
     // The slots arrive with their own lock flags.
-    EXPECT_TRUE(w.Editor().CritLocation(1).TSlotLocked(5));
+    EXPECT_TRUE(w.Editor().Slots(1).TSlotLocked(5));
     EXPECT_FALSE(w.Editor().IsSaved()) << "the design differs from its file";
 }
 

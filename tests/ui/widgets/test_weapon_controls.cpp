@@ -33,7 +33,7 @@ TEST_F(WeaponControlsTest, ChoosingStandardCaseShowsTheSlotAndNotSaved) {
     emit combo->activated(standard);
     QApplication::processEvents();
     EXPECT_TRUE(grid->isVisible());
-    ASSERT_EQ(w.Editor().CritLocation(1).MaxSlots(), 12);
+    ASSERT_EQ(w.Editor().Slots(1).SlotCount(), 12);
     EXPECT_EQ(w.Editor().CritLocation(1).SlotText(11), "CASE");
     EXPECT_EQ(saved->text(), "Not Saved");
     EXPECT_EQ(w.Editor().CurrentMech().GetCASE(1), 1);

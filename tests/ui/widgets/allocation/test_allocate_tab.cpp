@@ -31,15 +31,15 @@ protected:
         if (shots >= 0) m.AdjustAmmoLoad(id, shots);
         m.AlterWeapon(id, static_cast<qint16>(loc), static_cast<qint16>(start), true);
         for (int s = 0; s < gWeapons[index].crits; ++s)
-            ed.CritLocation(loc).ChangeCrit(gWeapons[index].name, start + s, true, false, false, true, false,
-                                            QString::number(id));
+            ed.Slots(loc).ChangeCrit(gWeapons[index].name, start + s, true, false, false, true, false,
+                                     QString::number(id));
         return id;
     }
     void Generic(DesignEditor& ed, const char* text, const QString& code, int loc, int start, int count) {
-        const QString id = code + QString::number(ed.CritLocation(loc).GetLowestPossibleIndex(code));
+        const QString id = code + QString::number(ed.Slots(loc).GetLowestPossibleIndex(code));
         for (int s = 0; s < count; ++s)
-            ed.CritLocation(loc).ChangeCrit(QString::fromLatin1(text), start + s, false, true, false, true,
-                                            false, id);
+            ed.Slots(loc).ChangeCrit(QString::fromLatin1(text), start + s, false, true, false, true, false,
+                                     id);
     }
 };
 
@@ -69,8 +69,8 @@ TEST_F(AllocateTab, GridsOfAHundredTonDesign) {
     Generic(ed, "Heat Sink", "cHS", 1, 8, 1);
     Generic(ed, "Jump Jet", "cJJ", 2, 4, 1);
     Generic(ed, "Jump Jet", "cJJ", 3, 4, 1);
-    ed.CritLocation(6).SlotArmored(3, true);  // an armored gyro slot
-    ed.CritLocation(5).RearMountWeapon(ed.CritLocation(5).SlotItemID(5), true);
+    ed.Slots(6).SlotArmored(3, true);  // an armored gyro slot
+    ed.Slots(5).RearMountWeapon(ed.Slots(5).SlotItemID(5), true);
     ed.UpdateCritColors(true);
     for (int loc = 0; loc < 8; ++loc) ed.CritLocation(loc).RefreshCrits(true);
     w.SSTab1->setCurrentIndex(3);
@@ -110,10 +110,11 @@ TEST_F(AllocateTab, QuadTitlesAndFrontLegSlots) {
     // The window's load gives the grids the preference colours after the pane read the
     // stored ones.
     for (int loc = 0; loc < 8; ++loc) {
-        const MechCritLocation& g = ed.CritLocation(loc);
-        EXPECT_EQ(g.BackColor(), gSettings.LocationBackground) << loc;
+        const LocationSlots& g = ed.Slots(loc);
+        EXPECT_EQ(ed.CritLocation(loc).BackColor(), gSettings.LocationBackground) << loc;
         for (int i = 0; i <= g.UpperBound(); ++i)
-            if (!g.TSlotActive(i)) EXPECT_EQ(g.Label(i)->backColor, gSettings.Inactive) << loc << " " << i;
+            if (!g.TSlotActive(i))
+                EXPECT_EQ(ed.CritLocation(loc).Label(i)->backColor, gSettings.Inactive) << loc << " " << i;
     }
     const int quad = ed.setup.cmboMechType.items.indexOf(QStringLiteral("Quad"));
     ASSERT_GE(quad, 0) << ed.setup.cmboMechType.items.join(",").toStdString();

@@ -32,10 +32,11 @@ struct Event {
 class GridWidget : public ::testing::Test, public ScriptedServicesFixture {
 protected:
     void SetUp() override {
-        grid.ChangeCrit("Roll Again", 0, false, false, false, false, false, "-1");
-        for (int i = 1; i <= 3; ++i) grid.ChangeCrit("AC/20", i, true, false, false, true, false, "5");
-        grid.ChangeCrit("Heat Sink", 4, false, true, false, true, false, "cHS0");
-        grid.ChangeCrit("Shoulder", 5, false, false, true, true, false, "-1");
+        grid.Bind(&laid);
+        laid.ChangeCrit("Roll Again", 0, false, false, false, false, false, "-1");
+        for (int i = 1; i <= 3; ++i) laid.ChangeCrit("AC/20", i, true, false, false, true, false, "5");
+        laid.ChangeCrit("Heat Sink", 4, false, true, false, true, false, "cHS0");
+        laid.ChangeCrit("Shoulder", 5, false, false, true, true, false, "-1");
         grid.SlotColorNormal(kNormal);
         grid.SlotColorLocked(kLocked);
         grid.SlotColorHilited(kHilited);
@@ -95,6 +96,7 @@ protected:
         return out;
     }
 
+    LocationSlots laid{0, 6};
     MechCritLocation grid{0, 6};
     std::unique_ptr<MechCritLocationWidget> widget;
     std::vector<Event> events;
@@ -228,7 +230,7 @@ TEST_F(GridWidget, DragOfSomethingElseIsRefused) {
 }
 
 TEST_F(GridWidget, CaptionChangesAreRaised) {
-    grid.SetSlotText(4, "Double Heat Sink");
+    laid.SetSlotText(4, "Double Heat Sink");
     grid.RefreshCrit(4);
     grid.RefreshCrit(4);  // unchanged the second time
     ASSERT_EQ(Names(), QStringList{"SlotTextChange"});

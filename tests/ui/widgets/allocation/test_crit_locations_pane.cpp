@@ -14,7 +14,7 @@
 
 namespace {
 
-void Lay(MechCritLocation& g, int first, int count, const char* text, const QString& id, bool locked = false,
+void Lay(LocationSlots& g, int first, int count, const char* text, const QString& id, bool locked = false,
          bool weapon = false) {
     for (int i = first; i < first + count; ++i)
         g.ChangeCrit(QString::fromLatin1(text), i, weapon, !weapon, locked, true, false, id);
@@ -50,7 +50,7 @@ TEST(CritLocationsPane, BodyArrangementOfTheEightGrids) {
     for (int loc = 0; loc < 8; ++loc) {
         EXPECT_EQ(&pane.GridWidget(loc)->Grid(), &ws.CritLocation(loc));
         EXPECT_EQ(ws.CritLocation(loc).MyLoc(), loc);
-        EXPECT_EQ(ws.CritLocation(loc).LabelCount(), ws.CritLocation(loc).UpperBound() + 1);
+        EXPECT_EQ(ws.CritLocation(loc).LabelCount(), ws.Slots(loc).UpperBound() + 1);
     }
     EXPECT_TRUE(ws.CritLocation(7).TitleBold());  // the stored title style is read
     EXPECT_EQ(ws.CritLocation(6).Title(), "Center Torso");
@@ -92,22 +92,22 @@ TEST(CritLocationsPane, GridSignalsArePassedOnWithTheLocation) {
 TEST(CritLocationsPane, LooksLikeADesign) {
     ScriptedServicesFixture ui;
     DesignEditor ws;
-    MechCritLocation& la = ws.CritLocation(0);
+    LocationSlots& la = ws.Slots(0);
     Lay(la, 0, 1, "Shoulder", "-1", true);
     Lay(la, 1, 1, "Upper Arm Actuator", "-1", true);
     Lay(la, 2, 3, "PPC", "3", false, true);
-    Lay(ws.CritLocation(1), 0, 3, "Engine", "cEng0", true);
-    Lay(ws.CritLocation(1), 3, 2, "Ammo (AC/20)", "4", false, true);
-    Lay(ws.CritLocation(4), 0, 3, "Engine", "cEng0", true);
-    Lay(ws.CritLocation(4), 3, 10, "AC/20", "5", false, true);
-    Lay(ws.CritLocation(6), 0, 3, "Engine", "cEng0", true);
-    Lay(ws.CritLocation(6), 3, 4, "Gyro", "cG0", true);
-    Lay(ws.CritLocation(6), 7, 3, "Engine", "cEng0", true);
-    Lay(ws.CritLocation(6), 10, 1, "Heat Sink", "cHS0");
-    Lay(ws.CritLocation(6), 11, 1, "Heat Sink", "cHS1");
-    Lay(ws.CritLocation(7), 0, 1, "Life Support", "-1", true);
-    Lay(ws.CritLocation(7), 2, 1, "Cockpit", "cCP0", true);
-    ws.CritLocation(0).SlotArmored(2, true);
+    Lay(ws.Slots(1), 0, 3, "Engine", "cEng0", true);
+    Lay(ws.Slots(1), 3, 2, "Ammo (AC/20)", "4", false, true);
+    Lay(ws.Slots(4), 0, 3, "Engine", "cEng0", true);
+    Lay(ws.Slots(4), 3, 10, "AC/20", "5", false, true);
+    Lay(ws.Slots(6), 0, 3, "Engine", "cEng0", true);
+    Lay(ws.Slots(6), 3, 4, "Gyro", "cG0", true);
+    Lay(ws.Slots(6), 7, 3, "Engine", "cEng0", true);
+    Lay(ws.Slots(6), 10, 1, "Heat Sink", "cHS0");
+    Lay(ws.Slots(6), 11, 1, "Heat Sink", "cHS1");
+    Lay(ws.Slots(7), 0, 1, "Life Support", "-1", true);
+    Lay(ws.Slots(7), 2, 1, "Cockpit", "cCP0", true);
+    ws.Slots(0).SlotArmored(2, true);
     CritLocationsPane pane(ws);
     for (int loc = 0; loc < 8; ++loc) {
         MechCritLocation& g = ws.CritLocation(loc);

@@ -108,8 +108,8 @@ TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
 
     Over(RT, 2, *data);
     DropAt(RT, 2, *data);
-    EXPECT_EQ(ed->CritLocation(RT).SlotItemID(2), QString::number(ll));
-    EXPECT_EQ(ed->CritLocation(RT).SlotItemID(4), QString::number(ml));
+    EXPECT_EQ(ed->Slots(RT).SlotItemID(2), QString::number(ll));
+    EXPECT_EQ(ed->Slots(RT).SlotItemID(4), QString::number(ml));
     EXPECT_EQ(ed->equipment.LBoxSelEQ.Texts(), QStringList({"(RT) Large Laser", "(RT) Medium Laser"}));
     EXPECT_FALSE(ed->IsSaved());
 }
@@ -120,7 +120,7 @@ TEST_F(GridDragDropWidgets, ADropFromAnUnknownSourceDoesNothing) {
     const auto data = Data("SomeOtherList");
     Over(RT, 0, *data);
     DropAt(RT, 0, *data);
-    EXPECT_FALSE(ed->CritLocation(RT).TSlotActive(0));
+    EXPECT_FALSE(ed->Slots(RT).TSlotActive(0));
 }
 
 TEST_F(GridDragDropWidgets, TheSpreadDialogIsShownModallyAndAnswered) {
@@ -151,7 +151,7 @@ TEST_F(GridDragDropWidgets, TheSpreadDialogIsShownModallyAndAnswered) {
     });
     DropAt(LT, 8, *data);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(ed->CritLocation(LA).SlotItemID(4), QString::number(ac));
+    EXPECT_EQ(ed->Slots(LA).SlotItemID(4), QString::number(ac));
     EXPECT_EQ(ed->equipment.LBoxSelEQ.Texts(), QStringList({"(LT/LA) Autocannon/10"}));
 }
 
@@ -166,7 +166,7 @@ TEST_F(GridDragDropWidgets, ClosingTheSpreadDialogByItsFrameCancels) {
         dialog->close();
     });
     DropAt(LT, 8, *data);
-    EXPECT_FALSE(ed->CritLocation(LT).TSlotActive(8));
+    EXPECT_FALSE(ed->Slots(LT).TSlotActive(8));
     EXPECT_EQ(ed->crits.lboxUnallocatedEQ.Count(), 1);
 }
 
@@ -176,13 +176,13 @@ TEST_F(GridDragDropWidgets, ADoubleClickOnTheWidgetTakesTheItemOut) {
     const auto data = Data(kDragSourceWeapons);
     Over(RT, 0, *data);
     DropAt(RT, 0, *data);
-    ASSERT_TRUE(ed->CritLocation(RT).TSlotActive(0));
+    ASSERT_TRUE(ed->Slots(RT).TSlotActive(0));
     ed->SetSaved(true);
     MechCritLocationWidget* w = pane->GridWidget(RT);
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(Centre(RT, 0)),
                     w->mapToGlobal(QPointF(Centre(RT, 0))), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &dbl);
-    EXPECT_FALSE(ed->CritLocation(RT).TSlotActive(0));
+    EXPECT_FALSE(ed->Slots(RT).TSlotActive(0));
     EXPECT_FALSE(ed->IsSaved());
 }
 
@@ -192,7 +192,7 @@ TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsIt
     const auto data = Data(kDragSourceWeapons);
     Over(RT, 3, *data);
     DropAt(RT, 3, *data);
-    ASSERT_EQ(ed->CritLocation(RT).SlotItemID(3), QString::number(ml));
+    ASSERT_EQ(ed->Slots(RT).SlotItemID(3), QString::number(ml));
     // Should the platform run the drag loop, the drag is given up at once.
     QTimer::singleShot(0, [] { QDrag::cancel(); });
     MechCritLocationWidget* w = pane->GridWidget(RT);
@@ -205,7 +205,7 @@ TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsIt
     EXPECT_EQ(ed->drag.DragSourceLoc, RT);
     EXPECT_EQ(ed->drag.DragWeaponIDs, QList<int>({ml}));
     // ... and the drag that ended without a drop put it back.
-    EXPECT_EQ(ed->CritLocation(RT).SlotItemID(3), QString::number(ml));
+    EXPECT_EQ(ed->Slots(RT).SlotItemID(3), QString::number(ml));
     EXPECT_FALSE(ed->drag.GridItemOut);
     ASSERT_TRUE(ed->CurrentMech().TSetWeaponIdxGlobal(qint16(ml)));
     EXPECT_TRUE(CurrentMountedWeapon.Allocated);

@@ -35,7 +35,7 @@ protected:
         ed.UnallocatedItems().Clear();
         return ed.UnallocatedItems().AddRow({3, "Heat Sink", 1, "cHS"});
     }
-    static int Placed(DesignEditor& ed, int loc) { return ed.CritLocation(loc).SearchInstances("cHS", 1); }
+    static int Placed(DesignEditor& ed, int loc) { return ed.Slots(loc).SearchInstances("cHS", 1); }
 };
 
 TEST_F(SelAllocDialog, CountersAreHeldToTheirMaximaAndDonePlaces) {

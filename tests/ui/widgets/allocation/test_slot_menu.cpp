@@ -25,8 +25,8 @@ protected:
         ed.CurrentMech().AddWeapon(index, true, id);
         ed.CurrentMech().AlterWeapon(id, qint16(loc), qint16(start), true);
         for (int s = 0; s < gWeapons[size_t(index)].crits; ++s)
-            ed.CritLocation(loc).ChangeCrit(gWeapons[size_t(index)].name, start + s, true, false, false, true,
-                                            false, QString::number(id));
+            ed.Slots(loc).ChangeCrit(gWeapons[size_t(index)].name, start + s, true, false, false, true, false,
+                                     QString::number(id));
         ed.CritLocation(loc).RefreshCrits(true);
         ed.RefreshSelectedWeapons();
         return id;
@@ -97,21 +97,21 @@ TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
     ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(laser));
     EXPECT_EQ(CurrentMountedWeapon.FirstLocation(), 4);
     EXPECT_EQ(CurrentMountedWeapon.StartCrit, 0);
-    EXPECT_EQ(ed.CritLocation(0).SlotItemID(4), "-1");
-    EXPECT_EQ(ed.CritLocation(4).SlotItemID(1), QString::number(laser));
+    EXPECT_EQ(ed.Slots(0).SlotItemID(4), "-1");
+    EXPECT_EQ(ed.Slots(4).SlotItemID(1), QString::number(laser));
 
     // Mount Rear on its new slot, then Delete.
     RightPress(pane->GridWidget(4), 1);
     ASSERT_TRUE(menu->isVisible());
     slotMenu->Action("mnuCritPopMount")->trigger();
     menu->hide();
-    EXPECT_TRUE(ed.CritLocation(4).TSlotArmored(0) == false && ed.CritLocation(4).SlotAt(0)->IsRearMounted);
+    EXPECT_TRUE(ed.Slots(4).TSlotArmored(0) == false && ed.Slots(4).SlotAt(0)->IsRearMounted);
     RightPress(pane->GridWidget(4), 0);
     EXPECT_EQ(slotMenu->Action("mnuCritPopMount")->text(), "Mount Front");
     slotMenu->Action("mnuCritPopDelete")->trigger();
     menu->hide();
     EXPECT_FALSE(ed.CurrentMech().TSetWeaponIdxGlobal(laser));
-    EXPECT_EQ(ed.CritLocation(4).SlotItemID(0), "-1");
+    EXPECT_EQ(ed.Slots(4).SlotItemID(0), "-1");
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(SlotMenuWindow, AFixedPartOffersOnlyWhatItAllows) {
     // Clear Location on the centre torso keeps its fixed parts.
     slotMenu->Action("mnuCritPopClearLoc")->trigger();
     menu->hide();
-    EXPECT_EQ(ed.CritLocation(6).SlotItemID(0), "cEng");
+    EXPECT_EQ(ed.Slots(6).SlotItemID(0), "cEng");
     EXPECT_FALSE(ed.IsSaved());
 }
 

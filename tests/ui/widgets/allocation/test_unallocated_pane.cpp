@@ -91,7 +91,7 @@ TEST_F(UnallocatedPaneTest, RowMenuNamesTheItemAndCountAndLacksSelectionForOneUn
     pressRow(1, Qt::RightButton);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(1), "Jump Jet");
-    EXPECT_EQ(ed.CritLocation(0).SlotItemID(4), "cHS0");
+    EXPECT_EQ(ed.Slots(0).SlotItemID(4), "cHS0");
     EXPECT_FALSE(ed.IsSaved());
 
     // Selective allocation reaches the window's dialog for the menu's row.
@@ -145,11 +145,11 @@ TEST_F(UnallocatedPaneTest, LeftPressesFillTheDragStateAndTheButtonsRunTheirComm
     ASSERT_EQ(pane->itemList()->topLevelItemCount(), 1);
     EXPECT_EQ(pane->itemList()->topLevelItem(0)->text(0), "10");
 
-    ed.CritLocation(0).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
+    ed.Slots(0).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
     ed.SetSaved(true);
     w.findChild<QPushButton*>("PButCompactCrits")->click();
     QApplication::processEvents();
-    EXPECT_EQ(ed.CritLocation(0).SlotItemID(4), "cHS0");
+    EXPECT_EQ(ed.Slots(0).SlotItemID(4), "cHS0");
     EXPECT_FALSE(ed.IsSaved());
 }
 
@@ -168,7 +168,7 @@ TEST_F(UnallocatedPaneTest, ARowPressedAndDroppedOnAGridPlacesOneUnit) {
     QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &drop);
     QApplication::processEvents();
-    EXPECT_EQ(ed.CritLocation(1).SlotBaseItemID(2), "cHS");
+    EXPECT_EQ(ed.Slots(1).SlotBaseItemID(2), "cHS");
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 9);
     EXPECT_EQ(pane->itemList()->topLevelItem(0)->text(0), "9") << "the row shows the rest";
 }
@@ -211,7 +211,7 @@ TEST_F(UnallocatedPaneTest, JumpJetsReachTheListAsSoonAsTheJumpMPIsRaised) {
     QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &drop);
     QApplication::processEvents();
-    EXPECT_EQ(ed.CritLocation(1).SlotBaseItemID(0), "cJJ");
+    EXPECT_EQ(ed.Slots(1).SlotBaseItemID(0), "cJJ");
     ASSERT_TRUE(jetRow());
     EXPECT_EQ(jetRow()->text(0), "1");
     jumping->setValue(1);
