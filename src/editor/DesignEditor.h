@@ -525,8 +525,9 @@ private:
     void dropSuperchargerNssAndImprovedJets();
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
-    // The turrets removed and their boxes hidden; an armless design's arms restored.
-    void dropTurretsAndArmlessness();
+    // The turrets removed and their boxes hidden; the arms of a design that was armless
+    // restored.
+    void dropTurretsAndArmlessness(bool armless);
     // Takes a just-added weapon out again, with the message, when it makes the targeting
     // computer of a locked OmniMech base too large for its place.
     void refuseTargetingComputerGrowth(qint16 id);

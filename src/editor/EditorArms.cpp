@@ -5,10 +5,11 @@
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/LevelRules.h"
 #include "design/Mech.h"
+#include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
-#include "editor/DesignEditor.h"
 
 namespace {
 
@@ -217,13 +218,11 @@ void DesignEditor::RestoreArmActuators() {
         // Restores the caller's busy state: the tech availability refresh calls this with
         // IsBusy raised and must keep it raised afterwards.
         ScopedFlag<bool> busy(isBusy_, true);
-        Mech& mech = CurrentMech();
         for (int i = 0; i <= 1; ++i) {
             setup.CBoxLAActs[i].SetValue(true);
             setup.CBoxRAActs[i].SetValue(true);
-            mech.SetLAActuator(qint16(i), true);
-            mech.SetRAActuator(qint16(i), true);
         }
+        RestoreArms(CurrentMech());
     }
     ResetArmActuators();
 }

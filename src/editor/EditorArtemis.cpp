@@ -11,6 +11,7 @@
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
@@ -19,24 +20,6 @@ namespace {
 
 constexpr int kCenterTorso = 6;
 constexpr int kHead = 7;
-
-// The four item kinds, in the order the check handles them.
-struct ArtemisKind {
-    const char* code;
-    const char* text;
-    bool isV;
-    bool isSRM;
-};
-constexpr std::array<ArtemisKind, 4> kKinds = {{
-    {"cA-IVL", "Artemis IV FCS [LRM]", false, false},
-    {"cA-IVS", "Artemis IV FCS [SRM]", false, true},
-    {"cA-VL", "Artemis V FCS [LRM]", true, false},
-    {"cA-VS", "Artemis V FCS [SRM]", true, true},
-}};
-
-int kindIndex(bool isV, bool isSRM) { return (isV ? 2 : 0) + (isSRM ? 1 : 0); }
-
-using KindCounts = std::array<int, 4>;
 
 }  // namespace
 
@@ -62,109 +45,21 @@ void DesignEditor::CheckArtemis(bool countSlots) {
     if (countSlots) CountFreeSlots();
 }
 
-namespace {
-
-// The Artemis items each kind needs for the launchers placed in one grid.
-KindCounts launcherNeeds(const Mech& mech, const LocationSlots& grid) {
-    KindCounts needs{};
-    const qint16 lrm = mech.ArtemisLRM();
-    const qint16 srm = mech.ArtemisSRM();
-    if (lrm == 0 && srm == 0) return needs;
-    std::vector<qint16> counted;
-    for (int i = 0; i < grid.SlotCount(); ++i) {
-        if (!grid.TSlotWeapon(i)) continue;
-        bool ok = false;
-        const qint16 id = qint16(grid.SlotItemID(i).toInt(&ok));
-        if (!ok) continue;
-        const MountedWeapon* weapon = nullptr;
-        for (const MountedWeapon& w : mech.Weapons())
-            if (!w.IsFree() && w.InstanceID == id) {
-                weapon = &w;
-                break;
-            }
-        if (!weapon) continue;
-        const WeaponRecord* rec = gFindWeaponRecord(weapon->WeaponDbIndex);
-        if (!rec || !rec->artemiscapable) continue;
-        const bool isSRM = rec->artemislaunchertype == 0;
-        if (rec->artemislaunchertype != 0 && rec->artemislaunchertype != 1) continue;
-        const qint16 artemis = isSRM ? srm : lrm;
-        if (artemis == 0) continue;
-        if (std::find(counted.begin(), counted.end(), id) != counted.end()) continue;
-        counted.push_back(id);
-        ++needs[kindIndex(artemis == 2, isSRM)];
-    }
-    return needs;
-}
-
-KindCounts itemsPresent(const LocationSlots& grid) {
-    KindCounts present{};
-    for (int k = 0; k < 4; ++k)
-        present[k] = grid.SearchInstances(QLatin1String(kKinds[k].code), kKinds[k].isV ? 2 : 1);
-    return present;
-}
-
-}  // namespace
-
-namespace {
-
-// Per kind, the items a location lacks (above 0) or holds beyond need (below 0). The
-// centre torso counts the head's items beyond the head's own launchers as its own; the
-// head holds, besides its own, what the centre torso lacks.
-struct ArtemisBalance {
-    KindCounts count{};
-    KindCounts headSurplus{};
-};
-
-ArtemisBalance artemisBalance(DesignEditor& ed, int location) {
-    const Mech& mech = ed.CurrentMech();
-    const KindCounts needed = launcherNeeds(mech, ed.Slots(location));
-    const KindCounts present = itemsPresent(ed.Slots(location));
-    ArtemisBalance b;
-    for (int k = 0; k < 4; ++k) b.count[k] = needed[k] - present[k];
-    if (location != kCenterTorso && location != kHead) return b;
-    const KindCounts ctNeeds =
-        location == kCenterTorso ? needed : launcherNeeds(mech, ed.Slots(kCenterTorso));
-    const KindCounts ctHave = location == kCenterTorso ? present : itemsPresent(ed.Slots(kCenterTorso));
-    const KindCounts headNeeds = location == kHead ? needed : launcherNeeds(mech, ed.Slots(kHead));
-    const KindCounts headHave = location == kHead ? present : itemsPresent(ed.Slots(kHead));
-    for (int k = 0; k < 4; ++k) {
-        b.headSurplus[k] = std::max(0, headHave[k] - headNeeds[k]);
-        if (location == kCenterTorso)
-            b.count[k] -= b.headSurplus[k];
-        else
-            b.count[k] += std::max(0, ctNeeds[k] - ctHave[k]);
-    }
-    return b;
-}
-
-// Removes surplus items of one kind: for the centre torso those it put into the head
-// first, then its own.
-void removeArtemisSurplus(DesignEditor& ed, int location, int kind, int surplus, int headSurplus) {
-    const ArtemisKind& k = kKinds[kind];
-    if (location == kCenterTorso && headSurplus > 0) {
-        const int fromHead = std::min(surplus, headSurplus);
-        ed.AllocateArtemis(kHead, -fromHead, k.isV, k.isSRM, true);
-        surplus -= fromHead;
-    }
-    if (surplus > 0) ed.AllocateArtemis(location, -surplus, k.isV, k.isSRM, true);
-}
-
-}  // namespace
-
 void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
     DebugTrace(QStringLiteral("Processing: CheckArtemisLoc"));
     if (location < 0 || location >= kLocationCount) return;
     const bool headPass = location == kCenterTorso && !firstPass;
     const int target = headPass ? kHead : location;
-    const ArtemisBalance balance = artemisBalance(*this, location);
+    const ArtemisBalance balance = ArtemisBalanceOf(CurrentMech(), location);
     const bool quiet = location == kCenterTorso && firstPass;
     for (int k = 0; k < 4; ++k) {
         const int count = balance.count[k];
         if (count < 0) {
-            removeArtemisSurplus(*this, location, k, -count, balance.headSurplus[k]);
+            RemoveArtemisSurplus(CurrentMech(), location, k, -count, balance.headSurplus[k],
+                                 [this](int loc) { CritLocation(loc).RefreshCrits(); });
             continue;
         }
-        if (AllocateArtemis(target, count, kKinds[k].isV, kKinds[k].isSRM, quiet)) continue;
+        if (AllocateArtemis(target, count, kArtemisKinds[k].isV, kArtemisKinds[k].isSRM, quiet)) continue;
         if (quiet) {
             CheckArtemisLoc(location, countSlots, false);
             return;
@@ -176,18 +71,13 @@ void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass
 
 bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet) {
     if (location < 0 || location >= kLocationCount) return false;
-    const ArtemisKind& kind = kKinds[kindIndex(isV, isSRM)];
+    const ArtemisKind& kind = kArtemisKinds[ArtemisKindIndex(isV, isSRM)];
     const QString code = QLatin1String(kind.code);
     const QString text = QLatin1String(kind.text);
-    const int size = isV ? 2 : 1;
     LocationSlots& grid = Slots(location);
     if (count == 0) return true;
     if (count < 0) {
-        for (int n = 0; n < -count; ++n) {
-            QString itemID;
-            if (!grid.ItemExists(code) || !grid.FindLastItem(code, size, itemID)) break;
-            grid.RemoveWeapon(itemID);
-        }
+        RemoveArtemisItems(CurrentMech(), location, isV, isSRM, -count);
         CritLocation(location).RefreshCrits();
         return true;
     }
@@ -230,17 +120,7 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
 }
 
 void DesignEditor::RemoveSurplusArtemis(int location) {
-    if (location < 0 || location >= kLocationCount) return;
-    // The centre torso and the head share their items: both are looked at.
-    const std::vector<int> locations = (location == kCenterTorso || location == kHead)
-                                           ? std::vector<int>{kCenterTorso, kHead}
-                                           : std::vector<int>{location};
-    for (int loc : locations) {
-        const ArtemisBalance balance = artemisBalance(*this, loc);
-        for (int k = 0; k < 4; ++k)
-            if (balance.count[k] < 0)
-                removeArtemisSurplus(*this, loc, k, -balance.count[k], balance.headSurplus[k]);
-    }
+    ::RemoveSurplusArtemis(CurrentMech(), location, [this](int loc) { CritLocation(loc).RefreshCrits(); });
 }
 
 void DesignEditor::ResetArtemisSRM() {
@@ -263,5 +143,5 @@ void DesignEditor::ResetArtemisLRM() {
 
 void DesignEditor::ClearArtemisCrits() {
     for (int loc = 0; loc < kLocationCount; ++loc)
-        for (const ArtemisKind& kind : kKinds) Slots(loc).RemoveSpecial(QLatin1String(kind.code));
+        for (const ArtemisKind& kind : kArtemisKinds) Slots(loc).RemoveSpecial(QLatin1String(kind.code));
 }

@@ -6,9 +6,9 @@
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
-#include "rules/WeaponDatabase.h"
 
 namespace {
 
@@ -44,17 +44,7 @@ QStringList caseNames(bool standard, bool caseII) {
 }  // namespace
 
 void DesignEditor::applyClanAmmoRule(int location) {
-    Mech& mech = CurrentMech();
-    if (mech.GetCASE(qint16(location)) == 2) return;
-    qint16 value = 0;
-    for (const MountedWeapon& w : mech.Weapons()) {
-        if (w.IsFree() || !w.Allocated || w.Locations.items.isEmpty()) continue;
-        if (w.Locations.items.first() == location && gIsExplosiveAmmo(w.WeaponDbIndex)) {
-            value = 1;
-            break;
-        }
-    }
-    mech.SetCase(qint16(location), value);
+    const qint16 value = ApplyClanAmmoRule(CurrentMech(), location);
     ScopedFlag<bool> busy(isBusy_, true);
     ComboModel& combo = armor.cmboCASE[location];
     int index = -1;
@@ -175,36 +165,23 @@ void DesignEditor::CheckCASE() {
     DebugTrace(QStringLiteral("Processing: CheckCASE"));
     Mech& mech = CurrentMech();
     const qint16 level = mech.TechLevel();
+    // The design takes the CASE rules of its tech base and level; the selectors follow it.
+    ApplyCaseRules(mech);
     if (clanChassis(mech)) {
         for (int loc = 0; loc < kCaseLocations; ++loc) {
             ComboModel& combo = armor.cmboCASE[loc];
-            if (level < 3) {
-                Slots(loc).RemoveSpecial(kCaseCode);
-                mech.SetCase(qint16(loc), 0);
-                combo.visible = true;
-                combo.enabled = false;
-                ScopedFlag<bool> busy(isBusy_, true);
-                setCaseList(combo, caseNames(true, false), QString());
-            } else {
-                {
-                    ScopedFlag<bool> busy(isBusy_, true);
-                    setCaseList(combo, caseNames(true, true), gGetCASEName(mech.GetCASE(qint16(loc)), false));
-                }
-                mech.SetCase(qint16(loc), gGetCASEIdx(combo.Text()));
-                combo.enabled = true;
-                combo.visible = true;
-            }
+            ScopedFlag<bool> busy(isBusy_, true);
+            setCaseList(combo, caseNames(true, level >= 3), gGetCASEName(mech.GetCASE(qint16(loc)), false));
+            combo.visible = true;
+            combo.enabled = level >= 3;
         }
-        for (int loc = 0; loc < kCaseLocations; ++loc) applyClanAmmoRule(loc);
     } else if (level <= 1) {
-        ClearCASE(true, true);
         for (ComboModel& combo : armor.cmboCASE) {
             combo.visible = false;
             if (!combo.items.isEmpty()) combo.Choose(0);
         }
         ResetCASE();
     } else {
-        if (level == 2) ClearCASE(false, true);
         ScopedFlag<bool> busy(isBusy_, true);
         for (int loc = 0; loc < kCaseLocations; ++loc) {
             ComboModel& combo = armor.cmboCASE[loc];
@@ -230,15 +207,7 @@ void DesignEditor::CheckCASE() {
     changed(EditorPane::Armor);
 }
 
-void DesignEditor::ClearCASE(bool all, bool caseII) {
-    Mech& mech = CurrentMech();
-    for (int loc = 0; loc < kCaseLocations; ++loc) {
-        if (all || (caseII && mech.GetCASE(qint16(loc)) == 2)) {
-            Slots(loc).RemoveSpecial(kCaseCode);
-            mech.SetCase(qint16(loc), 0);
-        }
-    }
-}
+void DesignEditor::ClearCASE(bool all, bool caseII) { ClearCaseItems(CurrentMech(), all, caseII); }
 
 void DesignEditor::ResetCASE() {
     DebugTrace(QStringLiteral("Processing: ResetCASE"));

@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/Settings.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "editor/DesignEditor.h"
 #include "rules/ConstructionTables.h"
 #include "rules/WeaponDatabase.h"
@@ -71,23 +72,12 @@ void DesignEditor::UnallocateSlot(int loc, int slot, bool returnToList) {
 
 void DesignEditor::UnallocateWeaponSlot(int loc, int slot) {
     DebugTrace(QStringLiteral("Processing: UnallocateWeaponSlot"));
-    LocationSlots& grid = Slots(loc);
-    const QString id = grid.SlotItemID(slot);
-    if (grid.TSlotSpread(slot)) {
-        // A weapon spread over two locations leaves both.
-        for (int g = 0; g < kLocationCount; ++g) {
-            Slots(g).RemoveWeapon(id);
-            if (!isBusy_) CritLocation(g).RefreshCrits();
-        }
-    }
-    bool ok = false;
-    const int instance = id.toInt(&ok);
-    // The locations the weapon leaves (before it becomes unplaced).
-    QList<qint16> left;
-    if (ok && CurrentMech().TSetWeaponIdxGlobal(qint16(instance))) left = CurrentMountedWeapon.Locations.items;
-    if (ok) CurrentMech().AlterWeapon(qint16(instance), -1, -1, false);
-    // The caller repaints this grid and rebuilds the weapon lists.
-    grid.RemoveWeapon(id);
+    const bool spread = Slots(loc).TSlotSpread(slot);
+    // The caller repaints this grid and rebuilds the weapon lists; the other grids of a
+    // spread weapon are repainted here.
+    const QList<qint16> left = TakeOffWeapon(CurrentMech(), loc, slot);
+    if (spread && !isBusy_)
+        for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RefreshCrits();
     // A launcher that leaves a location does not leave its Artemis items behind.
     for (qint16 l : left)
         if (l >= 0 && l < kLocationCount) RemoveSurplusArtemis(l);

@@ -5,9 +5,10 @@
 
 #include "common/Log.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
+#include "editor/DesignEditor.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
-#include "editor/DesignEditor.h"
 
 namespace {
 const QString kHS = QStringLiteral("cHS");
@@ -56,14 +57,9 @@ void DesignEditor::CheckCorrectHSCount() {
     DebugTrace(QStringLiteral("Processing: CheckCorrectHSCount"));
     const Mech& mech = CurrentMech();
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
-    int placed = 0;
-    for (int loc = 0; loc < kLocationCount; ++loc) placed += Slots(loc).SearchInstances(kHS, size);
     const std::optional<int> row = UnallocatedItems().FindRowByCode(kHS);
     const int waiting = row ? UnallocatedItems().Row(*row).count : 0;
-    // A locked OmniMech base keeps only its own heat sinks inside the engine.
-    int inEngine = mech.HSInEngine();
-    if (mech.IsOmniMech() && mech.OmniBaseLocked()) inEngine = std::min<int>(inEngine, mech.BaseOmniHeatSinks());
-    const int diff = mech.HSCount() - (placed + waiting) - inEngine;
+    const int diff = HeatSinksToPlace(mech) - waiting;
     if (diff == 0) return;
     if (diff > 0) {
         if (row)
@@ -81,17 +77,8 @@ void DesignEditor::CheckCorrectHSCount() {
                 surplus -= waiting;
             }
         }
-        // From the grids: the last unlocked heat sink of the first location (left arm to
-        // head) that still has one. Locked heat sinks (a locked OmniMech base) stay.
-        for (int loc = 0; loc < kLocationCount && surplus > 0; ++loc) {
-            LocationSlots& grid = Slots(loc);
-            while (surplus > 0 && grid.UnlockedItemExists(kHS)) {
-                QString id;
-                if (!grid.FindLastUnlockedItem(kHS, size, id)) break;
-                grid.RemoveWeapon(id);
-                --surplus;
-            }
-        }
+        // The rest from the slots (locked heat sinks of a locked OmniMech base stay).
+        RemoveSurplusHeatSinks(CurrentMech(), surplus);
     }
     if (!isBusy_)
         for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();

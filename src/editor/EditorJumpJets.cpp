@@ -2,9 +2,10 @@
 // the jets on the grids and in their waiting row equal to the jump points.
 
 #include "common/Log.h"
+#include "design/LevelRules.h"
 #include "design/Mech.h"
-#include "rules/Vocabulary.h"
 #include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 const QString kJJ = QStringLiteral("cJJ");
@@ -96,10 +97,8 @@ void DesignEditor::ResetJJs() {
 
 void DesignEditor::ClearJJs() {
     DebugTrace(QStringLiteral("Processing: ClearJJs"));
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        Slots(loc).RemoveSpecial(kJJ);
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
-    }
+    RemoveJumpJets(CurrentMech());
+    if (!isBusy_)
+        for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
     if (auto row = UnallocatedItems().FindRowByCode(kJJ)) UnallocatedItems().RemoveRow(*row);
-    CurrentMech().SetJumping(0);
 }

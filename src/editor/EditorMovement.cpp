@@ -8,21 +8,14 @@
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
+#include "editor/DesignEditor.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
-#include "editor/DesignEditor.h"
 
 namespace {
 
 const QString kTonnageTitle = QStringLiteral("Unable to change tonnage");
-
-// The slot-rule groups: the grid whose table value counts for the group (the right-hand
-// member) and its partner, in the order the rule works on them.
-struct LimitGroup {
-    int right;
-    int left;
-};
-constexpr std::array<LimitGroup, 3> kLimitGroups = {{{5, 0}, {4, 1}, {3, 2}}};
 
 }  // namespace
 
@@ -91,41 +84,16 @@ QString DesignEditor::SlotLimitMessage(int tonnage, int arms, int torsos, int le
 // ---- the slot rule ----------------------------------------------------------------------
 
 bool DesignEditor::TCanLimitCrits(int arms, int torsos, int legs) const {
-    const std::array<int, 3> counts = {arms, torsos, legs};
-    for (size_t g = 0; g < kLimitGroups.size(); ++g) {
-        const int n = counts[g];
-        if (n <= 0) continue;
-        for (int loc : {kLimitGroups[g].right, kLimitGroups[g].left}) {
-            const LocationSlots& grid = Slots(loc);
-            for (int i = grid.SlotCount() - 1; i >= grid.SlotCount() - n && i >= 0; --i)
-                if (grid.TSlotLocked(i)) return false;
-        }
-    }
-    return true;
+    return CanLimitSlots(CurrentMech(), arms, torsos, legs);
 }
 
 void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
     DebugTrace(QStringLiteral("Processing: LimitCriticalSlots"));
-    const std::array<int, 3> counts = {armCount, sideTorsoCount, legCount};
-    for (size_t g = 0; g < kLimitGroups.size(); ++g) {
-        const int n = counts[g];
-        for (int step = 0; step < std::abs(n); ++step) {
-            for (int loc : {kLimitGroups[g].right, kLimitGroups[g].left}) {
-                LocationSlots& grid = Slots(loc);
-                if (n > 0) {
-                    if (grid.SlotCount() <= 1) continue;
-                    const int last = grid.SlotCount() - 1;
-                    // What the slot holds goes back to its list; a fixed part (no item)
-                    // simply goes with the slot.
-                    if (grid.TSlotActive(last) && grid.SlotItemID(last) != kNoItemID) UnallocateSlot(loc, last, true);
-                    grid.RemoveLastSlot();
-                } else {
-                    grid.AddCrit(kRollAgain, grid.SlotCount(), false, false, false, false, false, kNoItemID);
-                }
-                CritLocation(loc).RefreshCrits();
-            }
-        }
-    }
+    // What a slot taken off holds goes back to its list.
+    LimitSlots(
+        CurrentMech(), armCount, sideTorsoCount, legCount,
+        [this](int loc, int slot) { UnallocateSlot(loc, slot, true); },
+        [this](int loc) { CritLocation(loc).RefreshCrits(); });
     RefreshSelectedWeapons();
 }
 

@@ -4,9 +4,10 @@
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/LevelRules.h"
 #include "design/Mech.h"
-#include "rules/Vocabulary.h"
 #include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 const QString kSC = QStringLiteral("cSC");
@@ -19,10 +20,8 @@ const QString kInstallTitle = QStringLiteral("Unable to install system");
 // location outside the grids, as a damaged file may hold, has none).
 static void removeSupercharger(DesignEditor& ed, bool repaint) {
     const int loc = ed.CurrentMech().SuperchargerLoc();
-    if (loc < 0 || loc >= LocationSlots::kLocationCount) return;
-    LocationSlots& grid = ed.Slots(loc);
-    grid.RemoveWeapon(kSC);
-    if (repaint) ed.CritLocation(loc).RefreshCrits();
+    RemoveSupercharger(ed.CurrentMech());
+    if (repaint && loc >= 0 && loc < LocationSlots::kLocationCount) ed.CritLocation(loc).RefreshCrits();
 }
 
 void DesignEditor::CBoxMASC_Click() {
@@ -66,10 +65,9 @@ void DesignEditor::CBoxTSM_Click() {
 
 void DesignEditor::ClearTSM() {
     DebugTrace(QStringLiteral("Processing: ClearTSM"));
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        Slots(loc).RemoveSpecial(kTSM);
-        if (!isBusy_) CritLocation(loc).RefreshCrits(false);
-    }
+    RemoveTripleStrengthMyomer(CurrentMech());
+    if (!isBusy_)
+        for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits(false);
     if (auto row = UnallocatedItems().FindRowByCode(kTSM)) UnallocatedItems().RemoveRow(*row);
 }
 

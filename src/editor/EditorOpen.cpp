@@ -9,10 +9,11 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
+#include "editor/DesignEditor.h"
+#include "editor/MechFileAccess.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
-#include "editor/MechFileAccess.h"
-#include "editor/DesignEditor.h"
 
 bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason) {
     // A saved design that came from a file can be given back when the new file fails.
@@ -97,12 +98,7 @@ bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason
     }
 
     Mech& mech = CurrentMech();
-    if (mech.MechMoveType() == 1) {
-        for (qint16 i = 0; i < 4; ++i) {
-            Slots(0).ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
-            Slots(5).ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
-        }
-    }
+    if (mech.MechMoveType() == 1) NameFrontLegActuators(mech);
     CaptionActuatorBoxes();
     RefreshAllCritStatus(true);
     RefreshAllCrits();

@@ -8,6 +8,7 @@
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
@@ -72,10 +73,9 @@ void DesignEditor::CBoxNullSigSys_Click() {
 
 void DesignEditor::ClearNSS(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: ClearNSS"));
-    for (int loc = 0; loc < kHead; ++loc) {
-        Slots(loc).RemoveSpecial(kNSSCode);
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
-    }
+    RemoveNullSigSystem(CurrentMech());
+    if (!isBusy_)
+        for (int loc = 0; loc < kHead; ++loc) CritLocation(loc).RefreshCrits();
     if (countSlots) CountFreeSlots();
 }
 

@@ -3,11 +3,13 @@
 // entry (with the component re-laid), the option controls shown or hidden by level.
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
 #include "rules/Vocabulary.h"
@@ -119,7 +121,7 @@ void DesignEditor::dropSuperchargerNssAndImprovedJets() {
 
 // Below level 3: no turrets, and an armless design gets its arms back with the shoulder and
 // upper-arm boxes locked.
-void DesignEditor::dropTurretsAndArmlessness() {
+void DesignEditor::dropTurretsAndArmlessness(bool armless) {
     armor.CBoxLTTurret.visible = false;
     armor.CBoxRTTurret.visible = false;
     armor.CBoxHTurret.visible = false;
@@ -127,7 +129,7 @@ void DesignEditor::dropTurretsAndArmlessness() {
     armor.CBoxRTTurret.SetValue(false);
     armor.CBoxHTurret.SetValue(false);
     ClearTurrets();
-    if (CurrentMech().Armless()) RestoreArmActuators();
+    if (armless) RestoreArmActuators();
     for (int i = 0; i <= 1; ++i) {
         setup.CBoxLAActs[i].enabled = false;
         setup.CBoxRAActs[i].enabled = false;
@@ -143,6 +145,11 @@ void DesignEditor::UpdateAvailableTech() {
         Mech& mech = CurrentMech();
         const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
         const Offer offer = offerFor(mech.TechBase(), level);
+        // While a file is applied the design takes what its level lets fall back as any
+        // opened design does; the drops below then find nothing more to take and only set
+        // the controls.
+        const bool wasArmless = mech.Armless();
+        if (isLoadingFile_) ApplyRulesLevelOnOpen(mech);
         // While a file is applied the combos of levels 2 and 3 stay without a selection:
         // the caller selects the file's values.
         const bool keepUnselected = level > 1 && isLoadingFile_;
@@ -176,7 +183,7 @@ void DesignEditor::UpdateAvailableTech() {
             }
         } else {
             // Level 1: the option controls first, then the lists.
-            dropTurretsAndArmlessness();
+            dropTurretsAndArmlessness(wasArmless);
             setup.CBoxLimitCrits.visible = false;
             setup.CBoxLimitCrits.SetValue(false);
             setup.CBoxUseFA.visible = false;
@@ -351,7 +358,7 @@ void DesignEditor::UpdateAvailableTech() {
                 mech.SetJumpJetType(0);
                 ClearJJs();
             }
-            dropTurretsAndArmlessness();
+            dropTurretsAndArmlessness(wasArmless);
         }
 
         // The engine that found no room in its fall-back is laid again now that every
@@ -369,15 +376,8 @@ void DesignEditor::UpdateAvailableTech() {
 }
 
 void DesignEditor::giveBackLimitedSlots() {
-    // Only the slots the design lacks come back: a design read from a file has its
-    // locations at full size until the file's slot limit is applied, and must not grow
-    // beyond it.
-    const bool quad = CurrentMech().MechMoveType() == 1;
-    auto missing = [&](int loc) {
-        const int full = LocationSlots::SlotCountOf(loc) - ((quad && (loc == 0 || loc == 5)) ? 6 : 0);
-        return std::max(0, full - Slots(loc).SlotCount());
-    };
-    LimitCriticalSlots(-missing(5), -missing(4), -missing(3));
+    const std::array<int, 3> back = LimitedSlotsToGiveBack(CurrentMech());
+    LimitCriticalSlots(back[0], back[1], back[2]);
 }
 
 void DesignEditor::applyLowtechJumping() {

@@ -4,6 +4,7 @@
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "design/MountedWeapon.h"
 #include "editor/DesignEditor.h"
@@ -12,14 +13,11 @@ namespace {
 
 enum Turret : int { kHeadTurret = 0, kLeftTurret = 1, kRightTurret = 2 };
 
-// Where a turret's mechanism and its weapons sit.
-struct TurretPlace {
-    int mechanism;
-    int weapons;
-};
-constexpr TurretPlace kPlaces[] = {{6, 7}, {1, 1}, {4, 4}};
-
-const QString kTurretItem = QStringLiteral("cTur");
+TurretPlace PlaceOf(int turret) {
+    return turret == kHeadTurret   ? TurretPlace::Head
+           : turret == kLeftTurret ? TurretPlace::LeftTorso
+                                   : TurretPlace::RightTorso;
+}
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void DesignEditor::turretBox_Click(int turret) {
     }
 
     const bool quad = mech.MechMoveType() == 1;
-    const int loc = kPlaces[turret].mechanism;
+    const int loc = TurretMechanismLocation(PlaceOf(turret));
     LocationSlots& grid = Slots(loc);
     QString refusal;
     if (turret == kHeadTurret) {
@@ -70,7 +68,8 @@ void DesignEditor::turretBox_Click(int turret) {
 
     // The mechanism takes the bottom-most unlocked slot; what was there goes back to its list.
     if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
-    grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false, kTurretItem);
+    grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false,
+                    kTurretMechanismItem);
     CritLocation(loc).RefreshCrits();
     RefreshSelectedWeapons();
     if (turret == kHeadTurret)
@@ -84,33 +83,10 @@ void DesignEditor::turretBox_Click(int turret) {
 }
 
 void DesignEditor::clearTurret(int turret) {
-    Mech& mech = CurrentMech();
-    const TurretPlace place = kPlaces[turret];
-    // The weapons stay where they are; only their turret marks go, in the design and on
-    // every slot of each weapon.
-    LocationSlots& weapons = Slots(place.weapons);
-    for (int i = 0; i < weapons.SlotCount(); ++i) {
-        if (!weapons.TSlotTurretMounted(i) || !weapons.TSlotWeapon(i)) continue;
-        const QString id = weapons.SlotItemID(i);
-        bool ok = false;
-        const int instance = id.toInt(&ok);
-        if (ok && mech.TSetWeaponIdxGlobal(qint16(instance))) {
-            CurrentMountedWeapon.TurretMounted = false;
-            mech.UpdateGlobalWeaponIdx();
-        }
-        weapons.TurretMountWeapon(id, false);
-    }
-    if (turret == kHeadTurret && !isBusy_) CritLocation(place.weapons).RefreshCrits(false);
-    LocationSlots& grid = Slots(place.mechanism);
-    grid.RemoveWeapon(kTurretItem);
-    if (!isBusy_) CritLocation(place.mechanism).RefreshCrits(false);
-    if (turret == kHeadTurret)
-        mech.SetHTurret(false);
-    else if (turret == kLeftTurret)
-        mech.SetLTTurret(false);
-    else
-        mech.SetRTTurret(false);
-    mech.CalcTurretTonnage();
+    const TurretPlace place = PlaceOf(turret);
+    RemoveTurret(CurrentMech(), place);
+    if (turret == kHeadTurret && !isBusy_) CritLocation(TurretWeaponsLocation(place)).RefreshCrits(false);
+    if (!isBusy_) CritLocation(TurretMechanismLocation(place)).RefreshCrits(false);
     // The box follows the design without running its handler again.
     {
         ScopedFlag<bool> busy(isBusy_, true);

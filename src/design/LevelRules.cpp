@@ -1,0 +1,147 @@
+#include "design/LevelRules.h"
+
+#include <algorithm>
+
+#include "design/Mech.h"
+#include "design/SlotRules.h"
+
+namespace {
+
+void RemoveEverywhere(Mech& mech, const QString& code, int locations) {
+    for (int loc = 0; loc < locations; ++loc) mech.Slots(loc).RemoveSpecial(code);
+}
+
+void NoTakeOff(int, int) {}
+
+}  // namespace
+
+int TurretMechanismLocation(TurretPlace place) {
+    return place == TurretPlace::Head ? 6 : place == TurretPlace::LeftTorso ? 1 : 4;
+}
+
+int TurretWeaponsLocation(TurretPlace place) {
+    return place == TurretPlace::Head ? 7 : TurretMechanismLocation(place);
+}
+
+void RemoveTurret(Mech& mech, TurretPlace place) {
+    // The weapons stay where they are; only their turret marks go, in the design and on
+    // every slot of each weapon.
+    LocationSlots& weapons = mech.Slots(TurretWeaponsLocation(place));
+    for (int i = 0; i < weapons.SlotCount(); ++i) {
+        if (!weapons.TSlotTurretMounted(i) || !weapons.TSlotWeapon(i)) continue;
+        const QString id = weapons.SlotItemID(i);
+        bool ok = false;
+        const int instance = id.toInt(&ok);
+        if (ok && mech.TSetWeaponIdxGlobal(qint16(instance))) {
+            CurrentMountedWeapon.TurretMounted = false;
+            mech.UpdateGlobalWeaponIdx();
+        }
+        weapons.TurretMountWeapon(id, false);
+    }
+    mech.Slots(TurretMechanismLocation(place)).RemoveWeapon(kTurretMechanismItem);
+    if (place == TurretPlace::Head)
+        mech.SetHTurret(false);
+    else if (place == TurretPlace::LeftTorso)
+        mech.SetLTTurret(false);
+    else
+        mech.SetRTTurret(false);
+    mech.CalcTurretTonnage();
+}
+
+void RemoveJumpJets(Mech& mech) {
+    RemoveEverywhere(mech, QStringLiteral("cJJ"), LocationSlots::kLocationCount);
+    mech.SetJumping(0);
+}
+
+void RemoveNullSigSystem(Mech& mech) {
+    // The system never sits in the head.
+    RemoveEverywhere(mech, QStringLiteral("cNSS"), LocationSlots::kLocationCount - 1);
+}
+
+void RemoveTripleStrengthMyomer(Mech& mech) {
+    RemoveEverywhere(mech, QStringLiteral("cTSM"), LocationSlots::kLocationCount);
+}
+
+void RemoveSupercharger(Mech& mech) {
+    const int loc = mech.SuperchargerLoc();
+    if (loc < 0 || loc >= LocationSlots::kLocationCount) return;
+    mech.Slots(loc).RemoveWeapon(QStringLiteral("cSC"));
+}
+
+void RestoreArms(Mech& mech) {
+    for (qint16 i = 0; i <= 1; ++i) {
+        mech.SetLAActuator(i, true);
+        mech.SetRAActuator(i, true);
+    }
+    mech.SetArmless(false);
+}
+
+std::array<int, 3> LimitedSlotsToGiveBack(const Mech& mech) {
+    // Only the slots the design lacks come back: a design read from a file has its
+    // locations at full size until the file's slot limit is applied, and must not grow
+    // beyond it.
+    const bool quad = mech.MechMoveType() == 1;
+    const auto missing = [&](int loc) {
+        const int full = LocationSlots::SlotCountOf(loc) - ((quad && (loc == 0 || loc == 5)) ? 6 : 0);
+        return std::max(0, full - mech.Slots(loc).SlotCount());
+    };
+    return {-missing(5), -missing(4), -missing(3)};
+}
+
+void ApplyRulesLevelOnOpen(Mech& mech) {
+    const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
+    const auto dropTurretsAndArmlessness = [&mech] {
+        RemoveTurret(mech, TurretPlace::LeftTorso);
+        RemoveTurret(mech, TurretPlace::RightTorso);
+        RemoveTurret(mech, TurretPlace::Head);
+        if (mech.Armless()) RestoreArms(mech);
+    };
+    const auto dropSuperchargerAndNullSig = [&mech] {
+        if (mech.Supercharger()) {
+            mech.SetSupercharger(false);
+            RemoveSupercharger(mech);
+        }
+        mech.SetNullSigSys(false);
+        RemoveNullSigSystem(mech);
+    };
+    // An internal combustion engine cannot feed jump jets.
+    const auto lowtechJumping = [&mech] {
+        if (mech.IsLowtech()) RemoveJumpJets(mech);
+    };
+    const auto dropImprovedJets = [&mech] {
+        if (mech.JumpJetType() == 0) return;
+        mech.SetJumpJetType(0);
+        RemoveJumpJets(mech);
+    };
+    if (level == 1) {
+        dropTurretsAndArmlessness();
+        if (mech.LimitCrits()) {
+            mech.SetLimitCrits(false);
+            const std::array<int, 3> back = LimitedSlotsToGiveBack(mech);
+            LimitSlots(mech, back[0], back[1], back[2], NoTakeOff);
+        }
+        dropSuperchargerAndNullSig();
+        dropImprovedJets();
+        lowtechJumping();
+        if (mech.MASC()) {
+            mech.SetMASC(false);
+            ResizePlacedItem(mech, QStringLiteral("cMASC"), 0, false, NoTakeOff);
+        }
+        mech.SetTSM(false);
+        RemoveTripleStrengthMyomer(mech);
+    } else if (level == 3) {
+        if (mech.IsLowtech()) mech.SetJumpJetType(0);
+        lowtechJumping();
+        if (mech.TechBase() == 1 && mech.NullSigSys()) {
+            mech.SetNullSigSys(false);
+            RemoveNullSigSystem(mech);
+        }
+        // Only a torso-mounted cockpit leaves the head free for a turret.
+        if (mech.CockpitType() != 3 && mech.HTurret()) RemoveTurret(mech, TurretPlace::Head);
+    } else {
+        dropSuperchargerAndNullSig();
+        lowtechJumping();
+        dropImprovedJets();
+        dropTurretsAndArmlessness();
+    }
+}

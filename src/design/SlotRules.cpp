@@ -1,0 +1,373 @@
+#include "design/SlotRules.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "common/UiServices.h"
+#include "design/Mech.h"
+#include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+
+namespace {
+
+constexpr int kCenterTorso = 6;
+constexpr int kHead = 7;
+constexpr int kCaseLocations = 7;
+const QString kCaseCode = QStringLiteral("cCASE");
+const QString kHeatSinkCode = QStringLiteral("cHS");
+
+bool ClanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
+
+// ---- Artemis ----------------------------------------------------------------------------
+
+using KindCounts = std::array<int, 4>;
+
+// The Artemis items each kind needs for the launchers placed in one location.
+KindCounts LauncherNeeds(const Mech& mech, const LocationSlots& grid) {
+    KindCounts needs{};
+    const qint16 lrm = mech.ArtemisLRM();
+    const qint16 srm = mech.ArtemisSRM();
+    if (lrm == 0 && srm == 0) return needs;
+    std::vector<qint16> counted;
+    for (int i = 0; i < grid.SlotCount(); ++i) {
+        if (!grid.TSlotWeapon(i)) continue;
+        bool ok = false;
+        const qint16 id = qint16(grid.SlotItemID(i).toInt(&ok));
+        if (!ok) continue;
+        const MountedWeapon* weapon = nullptr;
+        for (const MountedWeapon& w : mech.Weapons())
+            if (!w.IsFree() && w.InstanceID == id) {
+                weapon = &w;
+                break;
+            }
+        if (!weapon) continue;
+        const WeaponRecord* rec = gFindWeaponRecord(weapon->WeaponDbIndex);
+        if (!rec || !rec->artemiscapable) continue;
+        const bool isSRM = rec->artemislaunchertype == 0;
+        if (rec->artemislaunchertype != 0 && rec->artemislaunchertype != 1) continue;
+        const qint16 artemis = isSRM ? srm : lrm;
+        if (artemis == 0) continue;
+        if (std::find(counted.begin(), counted.end(), id) != counted.end()) continue;
+        counted.push_back(id);
+        ++needs[ArtemisKindIndex(artemis == 2, isSRM)];
+    }
+    return needs;
+}
+
+KindCounts ItemsPresent(const LocationSlots& grid) {
+    KindCounts present{};
+    for (int k = 0; k < 4; ++k)
+        present[k] = grid.SearchInstances(QLatin1String(kArtemisKinds[k].code), kArtemisKinds[k].isV ? 2 : 1);
+    return present;
+}
+
+}  // namespace
+
+const std::array<ArtemisKind, 4> kArtemisKinds = {{
+    {"cA-IVL", "Artemis IV FCS [LRM]", false, false},
+    {"cA-IVS", "Artemis IV FCS [SRM]", false, true},
+    {"cA-VL", "Artemis V FCS [LRM]", true, false},
+    {"cA-VS", "Artemis V FCS [SRM]", true, true},
+}};
+
+int ArtemisKindIndex(bool isV, bool isSRM) { return (isV ? 2 : 0) + (isSRM ? 1 : 0); }
+
+ArtemisBalance ArtemisBalanceOf(const Mech& mech, int location) {
+    const KindCounts needed = LauncherNeeds(mech, mech.Slots(location));
+    const KindCounts present = ItemsPresent(mech.Slots(location));
+    ArtemisBalance b;
+    for (int k = 0; k < 4; ++k) b.count[k] = needed[k] - present[k];
+    if (location != kCenterTorso && location != kHead) return b;
+    const KindCounts ctNeeds =
+        location == kCenterTorso ? needed : LauncherNeeds(mech, mech.Slots(kCenterTorso));
+    const KindCounts ctHave = location == kCenterTorso ? present : ItemsPresent(mech.Slots(kCenterTorso));
+    const KindCounts headNeeds = location == kHead ? needed : LauncherNeeds(mech, mech.Slots(kHead));
+    const KindCounts headHave = location == kHead ? present : ItemsPresent(mech.Slots(kHead));
+    for (int k = 0; k < 4; ++k) {
+        b.headSurplus[k] = std::max(0, headHave[k] - headNeeds[k]);
+        if (location == kCenterTorso)
+            b.count[k] -= b.headSurplus[k];
+        else
+            b.count[k] += std::max(0, ctNeeds[k] - ctHave[k]);
+    }
+    return b;
+}
+
+void RemoveArtemisItems(Mech& mech, int location, bool isV, bool isSRM, int count) {
+    const QString code = QLatin1String(kArtemisKinds[size_t(ArtemisKindIndex(isV, isSRM))].code);
+    const int size = isV ? 2 : 1;
+    LocationSlots& grid = mech.Slots(location);
+    for (int n = 0; n < count; ++n) {
+        QString itemID;
+        if (!grid.ItemExists(code) || !grid.FindLastItem(code, size, itemID)) break;
+        grid.RemoveWeapon(itemID);
+    }
+}
+
+void RemoveArtemisSurplus(Mech& mech, int location, int kind, int surplus, int headSurplus,
+                          const SlotsChanged& removedFrom) {
+    const ArtemisKind& k = kArtemisKinds[size_t(kind)];
+    if (location == kCenterTorso && headSurplus > 0) {
+        const int fromHead = std::min(surplus, headSurplus);
+        RemoveArtemisItems(mech, kHead, k.isV, k.isSRM, fromHead);
+        if (removedFrom) removedFrom(kHead);
+        surplus -= fromHead;
+    }
+    if (surplus > 0) {
+        RemoveArtemisItems(mech, location, k.isV, k.isSRM, surplus);
+        if (removedFrom) removedFrom(location);
+    }
+}
+
+void RemoveSurplusArtemis(Mech& mech, int location, const SlotsChanged& removedFrom) {
+    if (location < 0 || location >= LocationSlots::kLocationCount) return;
+    const std::vector<int> locations = (location == kCenterTorso || location == kHead)
+                                           ? std::vector<int>{kCenterTorso, kHead}
+                                           : std::vector<int>{location};
+    for (int loc : locations) {
+        const ArtemisBalance balance = ArtemisBalanceOf(mech, loc);
+        for (int k = 0; k < 4; ++k)
+            if (balance.count[k] < 0)
+                RemoveArtemisSurplus(mech, loc, k, -balance.count[k], balance.headSurplus[k], removedFrom);
+    }
+}
+
+// ---- taking an occupant off ------------------------------------------------------------
+
+QList<qint16> TakeOffWeapon(Mech& mech, int location, int slot) {
+    LocationSlots& grid = mech.Slots(location);
+    const QString itemID = grid.SlotItemID(slot);
+    // A weapon spread over two locations leaves both.
+    if (grid.TSlotSpread(slot))
+        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) mech.Slots(loc).RemoveWeapon(itemID);
+    bool ok = false;
+    const int instance = itemID.toInt(&ok);
+    // The locations the weapon leaves (before it becomes unplaced).
+    QList<qint16> left;
+    if (ok && mech.TSetWeaponIdxGlobal(qint16(instance))) left = CurrentMountedWeapon.Locations.items;
+    if (ok) mech.AlterWeapon(qint16(instance), -1, -1, false);
+    grid.RemoveWeapon(itemID);
+    return left;
+}
+
+QString TakeOffSlotItem(Mech& mech, int location, int slot) {
+    LocationSlots& grid = mech.Slots(location);
+    const QString itemID = grid.SlotItemID(slot);
+    // An empty slot or a fixed component has no occupant to take off: emptying every slot
+    // with its id would wipe the location's fixed components.
+    if (itemID.isEmpty() || itemID == kNoItemID) return QString();
+    if (!grid.TSlotWeapon(slot)) {
+        // Exactly this unit's slots; other units of the same kind stay.
+        grid.RemoveWeapon(itemID);
+        return LocCriticalSlot::StripTrailingDigits(itemID);
+    }
+    // A launcher that leaves a location does not leave its Artemis items behind.
+    for (qint16 left : TakeOffWeapon(mech, location, slot))
+        if (left >= 0 && left < LocationSlots::kLocationCount) RemoveSurplusArtemis(mech, left);
+    return QString();
+}
+
+// ---- the slot rule ---------------------------------------------------------------------
+
+namespace {
+
+// The groups of the slot rule in the order it works on them: the location whose table
+// value counts for the group (the right-hand one) first, then its partner.
+struct LimitGroup {
+    int count;
+    int right;
+    int left;
+};
+
+std::array<LimitGroup, 3> LimitGroups(int arms, int sideTorsos, int legs) {
+    return {{{arms, 5, 0}, {sideTorsos, 4, 1}, {legs, 3, 2}}};
+}
+
+}  // namespace
+
+bool CanLimitSlots(const Mech& mech, int arms, int sideTorsos, int legs) {
+    for (const LimitGroup& g : LimitGroups(arms, sideTorsos, legs)) {
+        if (g.count <= 0) continue;
+        for (int loc : {g.right, g.left}) {
+            const LocationSlots& grid = mech.Slots(loc);
+            for (int i = grid.SlotCount() - 1; i >= grid.SlotCount() - g.count && i >= 0; --i)
+                if (grid.TSlotLocked(i)) return false;
+        }
+    }
+    return true;
+}
+
+void LimitSlots(Mech& mech, int arms, int sideTorsos, int legs, const SlotTakeOff& takeOff,
+                const SlotsChanged& stepDone) {
+    for (const LimitGroup& g : LimitGroups(arms, sideTorsos, legs)) {
+        for (int step = 0; step < std::abs(g.count); ++step) {
+            for (int loc : {g.right, g.left}) {
+                LocationSlots& grid = mech.Slots(loc);
+                if (g.count > 0) {
+                    if (grid.SlotCount() <= 1) continue;
+                    const int last = grid.SlotCount() - 1;
+                    // What the slot holds goes first; a fixed part (no item) simply goes
+                    // with the slot.
+                    if (grid.TSlotActive(last) && grid.SlotItemID(last) != kNoItemID) takeOff(loc, last);
+                    grid.RemoveLastSlot();
+                } else {
+                    grid.AddCrit(kRollAgain, grid.SlotCount(), false, false, false, false, false, kNoItemID);
+                }
+                if (stepDone) stepDone(loc);
+            }
+        }
+    }
+}
+
+void NameFrontLegActuators(Mech& mech) {
+    for (qint16 i = 0; i < 4; ++i) {
+        mech.Slots(LocLeftArm)
+            .ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
+        mech.Slots(LocRightArm)
+            .ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
+    }
+}
+
+// ---- CASE --------------------------------------------------------------------------------
+
+qint16 ApplyClanAmmoRule(Mech& mech, int location) {
+    if (mech.GetCASE(qint16(location)) == 2) return 2;
+    qint16 value = 0;
+    for (const MountedWeapon& w : mech.Weapons()) {
+        if (w.IsFree() || !w.Allocated || w.Locations.items.isEmpty()) continue;
+        if (w.Locations.items.first() == location && gIsExplosiveAmmo(w.WeaponDbIndex)) {
+            value = 1;
+            break;
+        }
+    }
+    mech.SetCase(qint16(location), value);
+    return value;
+}
+
+void ClearCaseItems(Mech& mech, bool all, bool caseII) {
+    for (int loc = 0; loc < kCaseLocations; ++loc) {
+        if (all || (caseII && mech.GetCASE(qint16(loc)) == 2)) {
+            mech.Slots(loc).RemoveSpecial(kCaseCode);
+            mech.SetCase(qint16(loc), 0);
+        }
+    }
+}
+
+void ApplyCaseRules(Mech& mech) {
+    const qint16 level = mech.TechLevel();
+    if (ClanChassis(mech)) {
+        for (int loc = 0; loc < kCaseLocations; ++loc) {
+            if (level < 3) {
+                mech.Slots(loc).RemoveSpecial(kCaseCode);
+                mech.SetCase(qint16(loc), 0);
+            } else {
+                // The choices of a Clan chassis at level 3 are no CASE, CASE and CASE II.
+                const qint16 chosen = mech.GetCASE(qint16(loc));
+                mech.SetCase(qint16(loc), chosen == 1 || chosen == 2 ? chosen : qint16(0));
+            }
+        }
+        for (int loc = 0; loc < kCaseLocations; ++loc) ApplyClanAmmoRule(mech, loc);
+    } else if (level <= 1) {
+        ClearCaseItems(mech, true, true);
+    } else if (level == 2) {
+        ClearCaseItems(mech, false, true);
+    }
+}
+
+// ---- heat sinks --------------------------------------------------------------------------
+
+int HeatSinksToPlace(const Mech& mech) {
+    const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
+    int placed = 0;
+    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+        placed += mech.Slots(loc).SearchInstances(kHeatSinkCode, size);
+    // A locked OmniMech base keeps only its own heat sinks inside the engine.
+    int inEngine = mech.HSInEngine();
+    if (mech.IsOmniMech() && mech.OmniBaseLocked())
+        inEngine = std::min<int>(inEngine, mech.BaseOmniHeatSinks());
+    return mech.HSCount() - placed - inEngine;
+}
+
+void RemoveSurplusHeatSinks(Mech& mech, int count) {
+    const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
+    for (int loc = 0; loc < LocationSlots::kLocationCount && count > 0; ++loc) {
+        LocationSlots& grid = mech.Slots(loc);
+        while (count > 0 && grid.UnlockedItemExists(kHeatSinkCode)) {
+            QString id;
+            if (!grid.FindLastUnlockedItem(kHeatSinkCode, size, id)) break;
+            grid.RemoveWeapon(id);
+            --count;
+        }
+    }
+}
+
+// ---- generic items -----------------------------------------------------------------------
+
+QString GenericItemText(const Mech& mech, const QString& id) {
+    if (id == QLatin1String("cArm")) return gGetArmorItemName(mech.ArmorType());
+    if (id == QLatin1String("cIS")) return gGetStructureItemName(mech.ISType());
+    if (id == QLatin1String("cMASC")) return QStringLiteral("MASC");
+    if (id == QLatin1String("cTSM")) return QStringLiteral("Triple Strength Myomer");
+    if (id == QLatin1String("cHS")) return gGetHeatSinkItemName(mech.HSType());
+    // Both targeting computers show the same name.
+    if (id == QLatin1String("cTS")) return gGetTargSysName(7);
+    if (id == QLatin1String("cJJ")) return gGetJumpJetItemName(mech.JumpJetType());
+    Services().message(QStringLiteral("Invalid index passed to gGetGenItemText (") + id + QStringLiteral(")"),
+                       AppTitle(), MsgButtons::Ok, MsgIcon::None);
+    return QString();
+}
+
+int GenericItemSlots(const Mech& mech, const QString& id) {
+    if (id == QLatin1String("cArm") || id == QLatin1String("cIS") || id == QLatin1String("cTSM")) return 1;
+    if (id == QLatin1String("cMASC")) return mech.MASCSize();
+    if (id == QLatin1String("cHS")) return gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
+    if (id == QLatin1String("cTS")) return mech.TCSize();
+    if (id == QLatin1String("cJJ")) return mech.JumpJetType() == 0 ? 1 : 2;
+    Services().message(
+        QStringLiteral("Invalid index passed to gGetGenItemSlots (") + id + QStringLiteral(")"), AppTitle(),
+        MsgButtons::Ok, MsgIcon::None);
+    return 0;
+}
+
+ItemResizeResult ResizePlacedItem(Mech& mech, const QString& id, int size, bool locked,
+                                  const SlotTakeOff& takeOff) {
+    // The first location, in body-location order, that holds the item.
+    int g = -1;
+    for (int loc = 0; loc < LocationSlots::kLocationCount && g < 0; ++loc)
+        if (mech.Slots(loc).ItemExists(id)) g = loc;
+    if (g < 0) return {ItemResize::NotPlaced, -1};
+
+    LocationSlots& grid = mech.Slots(g);
+    const int n = grid.SearchInstances(id, 1);
+    QString fullID;
+    const std::optional<int> first = grid.FindFirstItem(id, fullID);
+    // ItemExists found it; a failed search leaves everything as it was.
+    if (!first) return {ItemResize::Unchanged, g};
+    const int start = *first;
+    const int diff = size - n;
+    if (diff == 0) return {ItemResize::Unchanged, g};
+    if (diff < 0) {
+        // Shrink: the run keeps its first slots and gives up its last ones.
+        for (int i = start + n + diff; i <= start + n - 1; ++i)
+            grid.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
+        return {ItemResize::Resized, g};
+    }
+    // Grow downwards from the first slot when the location has room and nothing locked is
+    // in the way; occupants of the slots taken go first.
+    bool room = start + size <= grid.SlotCount();
+    for (int i = start + n; room && i <= start + size - 1; ++i)
+        if (grid.TSlotLocked(i)) room = false;
+    if (!room) {
+        grid.RemoveSpecial(id);
+        return {ItemResize::Removed, g};
+    }
+    const QString text = GenericItemText(mech, id);
+    for (int i = start + n; i <= start + size - 1; ++i) {
+        if (grid.TSlotActive(i)) takeOff(g, i);
+        grid.ChangeCrit(text, i, false, false, locked, true, false, fullID);
+    }
+    return {ItemResize::Resized, g};
+}

@@ -1,0 +1,121 @@
+#pragma once
+// Construction rules that change a design's critical slots and need no window: taking an
+// occupant off its slots, the Artemis items beyond what the launchers need, the slot rule
+// of limited slots and a quad's front legs, the leg actuators of a quad's front legs, the
+// CASE rules of the tech base and rules level, the heat sinks beyond the count, and the
+// generic items (their texts, unit sizes and the resizing of a single variable-size item).
+//
+// The editor calls them for its design and keeps its lists, controls and grids in step
+// around them; a design opened without a window is brought under them alone.
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <functional>
+
+class Mech;
+
+// What a rule does with the occupant of a slot it needs (a slot cut off the end of a
+// location, a slot a growing item takes): the editor sends it back to its list; a design on
+// its own takes it off (TakeOffSlotItem).
+using SlotTakeOff = std::function<void(int location, int slot)>;
+
+// Told of a location whose slots a rule changed, so that a window repaints it.
+using SlotsChanged = std::function<void(int location)>;
+
+// Takes the weapon in a slot off the design: it leaves every slot it holds (in both
+// locations of a spread weapon) and becomes unplaced. Answers the locations it was placed in.
+QList<qint16> TakeOffWeapon(Mech& mech, int location, int slot);
+// Takes the occupant of a slot off a design that no window shows: a weapon as TakeOffWeapon,
+// taking the Artemis items of the locations it left beyond need with it; a generic unit
+// leaves exactly its own slots. An empty slot or a fixed component (item id "-1") is left
+// alone. Answers the base code of a generic unit taken off, empty otherwise.
+QString TakeOffSlotItem(Mech& mech, int location, int slot);
+
+// The four Artemis item kinds, in the order the Artemis check handles them: every
+// Artemis-capable launcher of a kind whose Artemis type is chosen needs one item in its own
+// location (a centre torso without room puts its items into the head).
+struct ArtemisKind {
+    const char* code;
+    const char* text;
+    bool isV;
+    bool isSRM;
+};
+extern const std::array<ArtemisKind, 4> kArtemisKinds;
+int ArtemisKindIndex(bool isV, bool isSRM);
+// Per kind, the items a location lacks (above 0) or holds beyond need (below 0). The centre
+// torso counts the head's items beyond the head's own launchers as its own; the head holds,
+// besides its own, what the centre torso lacks.
+struct ArtemisBalance {
+    std::array<int, 4> count{};
+    std::array<int, 4> headSurplus{};
+};
+ArtemisBalance ArtemisBalanceOf(const Mech& mech, int location);
+// Removes up to `count` Artemis items of one kind (the last ones) from a location.
+void RemoveArtemisItems(Mech& mech, int location, bool isV, bool isSRM, int count);
+// Removes surplus items of one kind: for the centre torso those it put into the head first,
+// then its own. removedFrom is told of each location items were taken from.
+void RemoveArtemisSurplus(Mech& mech, int location, int kind, int surplus, int headSurplus,
+                          const SlotsChanged& removedFrom = {});
+// The Artemis items of a location beyond what its launchers need leave it; the centre torso
+// and the head are balanced together.
+void RemoveSurplusArtemis(Mech& mech, int location, const SlotsChanged& removedFrom = {});
+
+// The slot rule of the arms (a quad's front legs), side torsos and legs: a count above 0
+// takes that many slots off the end of both locations of its group, the right one first,
+// one slot at a time, its occupant taken off first through takeOff (a fixed part simply
+// goes with the slot); a count below 0 gives that many empty slots back. stepDone is told of
+// each location after each slot it lost or gained.
+void LimitSlots(Mech& mech, int arms, int sideTorsos, int legs, const SlotTakeOff& takeOff,
+                const SlotsChanged& stepDone = {});
+// True when the slots that LimitSlots would take for these counts hold no locked slot
+// (counts of 0 or less are not tested).
+bool CanLimitSlots(const Mech& mech, int arms, int sideTorsos, int legs);
+
+// A quad's front legs carry the leg actuators in their first four slots.
+void NameFrontLegActuators(Mech& mech);
+
+// The Clan ammunition rule of one location: unless it holds CASE II, standard CASE exactly
+// where explosive ammunition is placed. Answers the location's CASE afterwards.
+qint16 ApplyClanAmmoRule(Mech& mech, int location);
+// The CASE of every location for the design's tech base and rules level: on a Clan chassis
+// below level 3 no CASE item and no chosen CASE, at level 3 CASE as chosen (CASE II keeps
+// its slot), then the ammunition rule everywhere; an Inner Sphere design at level 1 carries
+// no CASE, at level 2 no CASE II.
+void ApplyCaseRules(Mech& mech);
+// Takes the CASE of every location (all) or of the CASE II locations (caseII) off the
+// design: its slots and its value.
+void ClearCaseItems(Mech& mech, bool all, bool caseII);
+
+// Takes `count` placed heat sinks beyond the design's count off its slots: each time the
+// last unlocked unit of the first location (left arm to head) that still has one; locked
+// units (a locked OmniMech base) stay.
+void RemoveSurplusHeatSinks(Mech& mech, int count);
+// The heat sinks the count leaves to place beyond those placed and those in the engine (a
+// locked OmniMech base keeps only its own in the engine): above 0 some are missing, below 0
+// too many are placed.
+int HeatSinksToPlace(const Mech& mech);
+
+// The display text and the unit size in slots of a generic item code ("cArm", "cIS",
+// "cMASC", "cTSM", "cHS", "cTS", "cJJ") for the design; any other code is reported and
+// gives an empty text or 0.
+QString GenericItemText(const Mech& mech, const QString& id);
+int GenericItemSlots(const Mech& mech, const QString& id);
+
+// How the single placed item of a variable-size code was brought to its size.
+enum class ItemResize {
+    NotPlaced,  // no location holds it
+    Unchanged,  // it has the size already
+    Resized,    // shrunk or grown on its location
+    Removed,    // no room to grow: it left the slots (it waits for placement with the new size)
+};
+struct ItemResizeResult {
+    ItemResize outcome = ItemResize::NotPlaced;
+    int location = -1;  // the location that held the item
+};
+// Makes the first placed item with base code id (in body-location order) take exactly size
+// slots: it shrinks from its end, or grows downwards from its first slot when the location
+// has room and no locked slot is in the way (occupants taken off through takeOff; the new
+// slots are locked when locked is set); without room it leaves the slots.
+ItemResizeResult ResizePlacedItem(Mech& mech, const QString& id, int size, bool locked,
+                                  const SlotTakeOff& takeOff);
