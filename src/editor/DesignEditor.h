@@ -61,12 +61,12 @@
 #include "design/MechWindow.h"
 #include "editor/AllocationMenuModel.h"
 #include "editor/DragState.h"
-#include "editor/OpenChanges.h"
 #include "editor/PaneModels.h"
 #include "editor/PickListModel.h"
 #include "editor/SelAllocModel.h"
 #include "editor/SlotCommandModels.h"
 #include "editor/SlotMenuModel.h"
+#include "files/OpenChanges.h"
 #include "readout/HistoryPane.h"
 
 class SpreadModel;

@@ -1,6 +1,6 @@
 #include "files/MechFileFormat.h"
 
-#include "design/MechWindow.h"
+#include "design/LocationSlots.h"
 
 int MechFileSlotCount(int location) {
     if (location < 0 || location >= LocationSlots::kLocationCount) return 0;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "common/Log.h"
 
@@ -12,10 +13,17 @@ struct CritSlotRecord;
 template <typename T>
 class QList;
 
+// The rules a design read for use is brought under before the stored configurations of a
+// version-1 OmniMech are recalculated (the slot rules of a quad and of limited slots among
+// them): the open of a design without a window passes them; a design that a window shows
+// is refreshed by its window instead, and a read for the stored values only takes none.
+using DesignSettle = std::function<void(Mech&)>;
+
 // Reads a whole mech file held in memory into a newly created design, as TOpenMech does
 // with the file at path (path becomes SaveFilename and locates a version-1 design's
 // history file). True when the design was read.
-bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText);
+bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
+                  const DesignSettle& settle = {});
 // The version-1 reader on bytes in memory (the version number is not looked at).
 bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText);
 

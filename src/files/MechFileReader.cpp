@@ -9,8 +9,8 @@
 
 #include "common/Win1252.h"
 #include "design/LocCriticalSlot.h"
+#include "design/LocationSlots.h"
 #include "design/Mech.h"
-#include "design/MechWindow.h"
 #include "rules/SaveCodes.h"
 #include "rules/WeaponDatabase.h"
 

@@ -37,7 +37,8 @@ void LaySavedSlots(Mech& mech, const QList<CritSlotRecord>& saved) {
     }
 }
 
-bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText) {
+bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
+                  const DesignSettle& settle) {
     mech.SetSaveFilename(path);
     ScopedBusyCursor busy;
     QuietMessageCollector collector(quiet);
@@ -47,7 +48,7 @@ bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool 
     if (!head.headerOk) {
         RefuseFile(quiet, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
     } else if (head.version == kMechFileVersion1) {
-        result = ReadMechV1Body(mech, data, quiet, refusal);
+        result = ReadMechV1Body(mech, data, quiet, refusal, settle);
         mech.SetSavedVersion(kMechFileVersion1);
     } else if (head.version != kMechFileVersion) {
         RefuseFile(quiet, refusal, MechVersionRefusalText(head.version), QStringLiteral("Incorrect version"));

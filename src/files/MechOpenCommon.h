@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "common/Log.h"
 
@@ -46,4 +47,6 @@ bool ReadMechFileOrReport(Mech& mech, const QString& path, bool quiet, QString& 
 
 // The version-1 reader behind ReadMechDataV1, after the caller set SaveFilename (which
 // locates the history file), the busy cursor and the quiet message collector.
-bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& refusal);
+// settle: as for ReadMechData.
+bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& refusal,
+                    const std::function<void(Mech&)>& settle = {});

@@ -74,13 +74,16 @@ bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure) {
 }
 
 // The stored configurations get their Battle Value and cost, which version 1 did not keep.
-bool RecalculateConfigurations(Mech& mech, ErrorInfo& failure) {
+// A design read for use is brought under the open's rules first (cutting limited slots):
+// by the window that shows it, or by the reader's caller.
+bool RecalculateConfigurations(Mech& mech, const std::function<void(Mech&)>& settle, ErrorInfo& failure) {
     try {
-        // The design's window shows it (cutting limited slots).
-        if (MechWindow* window = mech.ParentWindow()) {
+        MechWindow* window = mech.ParentWindow();
+        if (window)
             window->RefreshAllData();
-            if (!FitStoredLayoutsToSlots(mech, failure)) return false;
-        }
+        else if (settle)
+            settle(mech);
+        if ((window || settle) && !FitStoredLayoutsToSlots(mech, failure)) return false;
         if (mech.RecalcAllOmniConfigs()) return true;
         failure = ErrorInfo{
             5, QStringLiteral("The OmniMech configurations of this design could not be recalculated.")};
@@ -101,7 +104,8 @@ bool CurrentConfigStored(const MechFields& f) {
 
 }  // namespace
 
-bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& refusal) {
+bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& refusal,
+                    const std::function<void(Mech&)>& settle) {
     const MechFileHead head = ReadMechFileHead(data);
     if (!head.headerOk) {
         RefuseFile(quiet, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
@@ -139,7 +143,7 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
 
     if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0) {
         ErrorInfo failure;
-        if (!RecalculateConfigurations(mech, failure)) {
+        if (!RecalculateConfigurations(mech, settle, failure)) {
             ReportReadFailure(quiet, refusal, failure);
             return false;
         }

@@ -1,4 +1,4 @@
-#include "editor/OpenChanges.h"
+#include "files/OpenChanges.h"
 
 #include "design/Mech.h"
 #include "rules/Vocabulary.h"

@@ -1,0 +1,114 @@
+#include "files/DesignOpen.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+#include "common/Log.h"
+#include "common/UiServices.h"
+#include "design/ArmoredSlotCount.h"
+#include "design/DefaultSlots.h"
+#include "design/LevelRules.h"
+#include "design/Mech.h"
+#include "design/SlotRules.h"
+#include "files/MechFileIO.h"
+#include "files/MechOpenCommon.h"
+#include "files/OpenChanges.h"
+#include "rules/ConstructionTables.h"
+
+namespace {
+
+bool ClanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
+
+void TakeOff(Mech& mech, int location, int slot) { TakeOffSlotItem(mech, location, slot); }
+
+// A failure outside the reader's own reports, as the editor's open reports it.
+void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
+    if (quiet)
+        reason = QStringLiteral("(%1) %2").arg(kErrFileIO).arg(QString::fromUtf8(e.what()));
+    else
+        ReportError(QStringLiteral("OpenMech"), true, true,
+                    ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
+}
+
+}  // namespace
+
+void SettleOpenedDesign(Mech& mech) {
+    ApplyRulesLevelOnOpen(mech);
+    ApplyCaseRules(mech);
+    const auto takeOff = [&mech](int location, int slot) { TakeOff(mech, location, slot); };
+    // A quad's front legs have six slots; the limited-slots rule takes its slots off the ends.
+    if (mech.MechMoveType() == 1) LimitSlots(mech, 6, 0, 0, takeOff);
+    if (mech.LimitCrits()) {
+        const qint16 t = mech.Tonnage();
+        LimitSlots(mech, gGetLimitedCrits(t, 5), gGetLimitedCrits(t, 4), gGetLimitedCrits(t, 3), takeOff);
+    }
+}
+
+void RefreshDesignTotals(Mech& mech) {
+    CountArmoredSlots(mech);
+    mech.CalcTotalTonnage();
+    mech.MaxHeat();
+    // The targeting computer follows the weapons it serves; on an OmniMech whose locked base
+    // chassis carries it, the slots it gains are locked too.
+    const qint16 targSys = mech.TargSysType();
+    if (targSys == 7 || targSys == 8) {
+        const qint16 baseTargSys = mech.OmniBaseTargSysType();
+        const bool locked =
+            mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
+        ResizePlacedItem(mech, QStringLiteral("cTS"), mech.TCSize(), locked,
+                         [&mech](int location, int slot) { TakeOff(mech, location, slot); });
+    }
+    mech.CalcTotalCost();
+    mech.CalcBV();
+}
+
+bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored) {
+    // The file's design starts from the default layout of a biped with every slot: the
+    // rules of the open cut a quad's front legs and limited slots from there, once.
+    LayDefaultSlots(mech);
+    // The choices as the file holds them, to tell what the open let fall back.
+    std::optional<DesignChoices> asInFile;
+    try {
+        QByteArray data;
+        if (!ReadMechFileOrReport(mech, path, quiet, reason, data)) return false;
+        // A version-1 OmniMech is settled by the reader, before its configurations are
+        // recalculated.
+        const auto settle = [&asInFile](Mech& m) {
+            asInFile = DesignChoices::Of(m);
+            SettleOpenedDesign(m);
+        };
+        if (!ReadMechData(mech, path, data, quiet, reason, settle)) return false;
+        if (!asInFile) settle(mech);
+        ApplyCaseRules(mech);
+        RemoveSurplusHeatSinks(mech, std::max(0, -HeatSinksToPlace(mech)));
+        if (mech.MechMoveType() == 1) NameFrontLegActuators(mech);
+    } catch (const std::exception& e) {
+        ReportOpenFailure(quiet, reason, e);
+        return false;
+    }
+    try {
+        RefreshDesignTotals(mech);
+    } catch (const std::exception& e) {
+        // The design was read: a failure of its totals is reported and the design kept, as
+        // the editor keeps it.
+        ReportError(QStringLiteral("OpenMech"), true, true,
+                    ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
+    }
+    // Told once, over the design as it now is; the file stays as it is.
+    const QStringList fallBacks =
+        DescribeOpenChanges(*asInFile, DesignChoices::Of(mech), mech.MechMoveType());
+    if (!quiet && !fallBacks.isEmpty())
+        Services().message(OpenChangesMessage(fallBacks), kOpenChangesTitle, MsgButtons::Ok,
+                           MsgIcon::Exclamation);
+    if (asStored) *asStored = mech.SavedVersion() == 2 && fallBacks.isEmpty();
+    return true;
+}
+
+bool SwitchDesignConfig(Mech& mech, const QString& name) {
+    if (!mech.ChangeOmniConfig(name, false)) return false;
+    // On a Clan chassis CASE follows the configuration's ammunition.
+    if (ClanChassis(mech)) ApplyCaseRules(mech);
+    RefreshDesignTotals(mech);
+    return true;
+}
