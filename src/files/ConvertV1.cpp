@@ -11,8 +11,8 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "common/Win1252.h"
-#include "editor/DesignEditor.h"
 #include "design/Mech.h"
+#include "files/DesignOpen.h"
 
 namespace {
 
@@ -96,13 +96,12 @@ void ConvertV1::ConvertFile(const QString& folder, const QString& name, const QS
         WriteConvertLog(QStringLiteral("       Old mech saved to: ") + backup + name, -1, kConvertImageInfo);
     }
 
-    // The file is opened into an editor of its own, as the main window opens it (slots
-    // laid, a quad's front legs and limited slots cut), and written back from its grids;
-    // the save goes through a temporary file, so a failed save leaves the old file in place.
-    DesignEditor editor;
+    // The file is opened into a design of its own, as the main window opens it (slots
+    // laid, a quad's front legs and limited slots cut), and written back; the save goes
+    // through a temporary file, so a failed save leaves the old file in place.
+    Mech mech;
     QString reason;
-    const bool opened = editor.OpenMech(path, true, reason);
-    Mech& mech = editor.CurrentMech();
+    const bool opened = OpenDesign(mech, path, true, reason);
     if (!opened) {
         WriteConvertLog(QStringLiteral("       ***ERROR*** Unable to open mech for conversion."), node,
                         kConvertImageError);

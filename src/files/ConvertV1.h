@@ -1,7 +1,7 @@
 #pragma once
 // The bulk conversion of version-1 mech files: every mech file of a list of folders that
-// is still in the version-1 layout is read into a headless design workspace of its own
-// and written back in place as version 2, optionally after a copy of the old file has gone
+// is still in the version-1 layout is opened into a design of its own and written back in
+// place as version 2, optionally after a copy of the old file has gone
 // into a dated backup folder inside its folder. Every step is written to the status model
 // (list and folder tree) and to "convert.log" in the writable folder.
 

@@ -10,7 +10,7 @@
 #include "common/UiServices.h"
 #include "common/Win1252.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "files/DesignOpen.h"
 #include "files/ExportNames.h"
 
 namespace {
@@ -55,24 +55,21 @@ void BatchRun::ReportMissingConfig(const BatchJob& job) {
                        kTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-BatchRun::Opened BatchRun::OpenJob(DesignEditor& editor, const BatchJob& job) {
+BatchRun::Opened BatchRun::OpenJob(Mech& mech, const BatchJob& job) {
     Status(QStringLiteral("Opening ") + job.path);
     QString reason;
-    if (!editor.OpenMech(job.path, false, reason)) return Opened::No;
-    Mech& mech = editor.CurrentMech();
+    if (!OpenDesign(mech, job.path, false, reason)) return Opened::No;
     const QString target = BatchSwitchTarget(job);
     if (!target.isEmpty() && mech.IsOmniMech() && mech.OmniBaseLocked() && target != mech.CurrentConfig()) {
         Status(QStringLiteral("Changing omni config..."));
-        if (!mech.ChangeOmniConfig(target, false)) return Opened::NoSuchConfig;
-        editor.RefreshSelectedWeapons();
-        editor.UpdateAllTonnages(false);
-        editor.SetSaved(true);
+        if (!SwitchDesignConfig(mech, target)) return Opened::NoSuchConfig;
     }
     return Opened::Yes;
 }
 
-bool BatchRun::ExportOne(DesignEditor& editor, const BatchJob& job, QByteArray& summary) {
-    switch (OpenJob(editor, job)) {
+bool BatchRun::ExportOne(const BatchJob& job, QByteArray& summary) {
+    Mech mech;
+    switch (OpenJob(mech, job)) {
         case Opened::No:
             return false;
         case Opened::NoSuchConfig:
@@ -81,7 +78,6 @@ bool BatchRun::ExportOne(DesignEditor& editor, const BatchJob& job, QByteArray& 
         case Opened::Yes:
             break;
     }
-    Mech& mech = editor.CurrentMech();
     Status(QStringLiteral("Printing ") + job.path);
     const QString fileName = MuxFileNameForModel(mech.MechModel());
     if (fileName.isEmpty()) {
@@ -113,9 +109,8 @@ bool BatchRun::ExportAll(const QList<BatchJob>& jobs) {
         for (qsizetype i = 0; i < jobs.size(); ++i) {
             {
                 ScopedBusyCursor busy;
-                DesignEditor editor;
                 QByteArray line;
-                const bool written = ExportOne(editor, jobs.at(i), line);
+                const bool written = ExportOne(jobs.at(i), line);
                 // A design that did not open, was skipped or has no file name adds no line.
                 if (!line.isEmpty()) file.write(line);
                 if (written) ++done_;

@@ -1,7 +1,7 @@
 #pragma once
 // The two loops of the batch printing window, over a snapshot of its rows in the order
-// shown. Each design goes on a DesignEditor of its own: opened not quiet (its slots laid,
-// the open's messages through the services), switched to the row's OmniMech configuration
+// shown. Each design is opened into a design of its own, not quiet (the open's messages
+// through the services), switched to the row's OmniMech configuration
 // when it is a locked OmniMech that shows another one, then printed on the printer surface
 // or written as a game-server file with a line in the summary "muxexport.txt", and
 // released. After each design the loop steps the throttled progress helper, so the window
@@ -19,7 +19,6 @@
 #include "print/BatchList.h"
 
 class DrawingSurface;
-class DesignEditor;
 class Mech;
 class Progress;
 
@@ -54,13 +53,13 @@ public:
 
 private:
     enum class Opened { Yes, No, NoSuchConfig };
-    // Opens the job's file on the editor and switches its configuration when it must.
-    Opened OpenJob(DesignEditor& editor, const BatchJob& job);
+    // Opens the job's file into the design and switches its configuration when it must.
+    Opened OpenJob(Mech& mech, const BatchJob& job);
     void Status(const QString& text);
     void ReportMissingConfig(const BatchJob& job);
     // A failure inside a loop: reported under "MultiPrint" (shown and logged).
     static void ReportLoopFailure(const QString& description);
-    bool ExportOne(DesignEditor& editor, const BatchJob& job, QByteArray& summary);
+    bool ExportOne(const BatchJob& job, QByteArray& summary);
 
     Progress& progress_;
     int done_ = 0;

@@ -2,7 +2,6 @@
 
 #include "common/UiServices.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
 
 namespace {
 
@@ -12,13 +11,12 @@ void refuse(const QString& text) {
 
 }  // namespace
 
-bool CheckPrintCommand(const DesignEditor& editor, PrintCommand command) {
+bool CheckPrintCommand(const Mech& mech, bool saved, PrintCommand command) {
     if (command == PrintCommand::BlankSheet) return true;
-    if (command == PrintCommand::Print && !editor.IsSaved()) {
+    if (command == PrintCommand::Print && !saved) {
         refuse(QStringLiteral("You need to save the mech before printing."));
         return false;
     }
-    const Mech& mech = editor.CurrentMech();
     if (mech.IsOmniMech() && !mech.OmniBaseLocked()) {
         refuse(QStringLiteral(
             "You can not print out the base omni chassis. You need to lock the chassis before printing."));
@@ -27,4 +25,4 @@ bool CheckPrintCommand(const DesignEditor& editor, PrintCommand command) {
     return true;
 }
 
-bool PrintAsksConsolePilot(const DesignEditor& editor) { return editor.CurrentMech().CockpitType() == 1; }
+bool PrintAsksConsolePilot(const Mech& mech) { return mech.CockpitType() == 1; }

@@ -1,9 +1,9 @@
 #pragma once
-// The checks of the record-sheet print commands on a design editor. The main window runs
-// them on its own editor; the search window on an editor of its own holding a found
-// design. A refusal is shown through the services ("Unable to print", critical icon, OK).
+// The checks of the record-sheet print commands on a design. The main window runs them on
+// its editor's design; the search window on a found design opened on its own. A refusal
+// is shown through the services ("Unable to print", critical icon, OK).
 
-class DesignEditor;
+class Mech;
 
 enum class PrintCommand {
     Print,       // File > Print: refuses an unsaved design and an unlocked OmniMech chassis
@@ -11,8 +11,9 @@ enum class PrintCommand {
     BlankSheet,  // File > Print Blank Sheet: prints whatever the design is
 };
 
-// True when the command may go on; false after its refusal was shown.
-bool CheckPrintCommand(const DesignEditor& editor, PrintCommand command);
+// True when the command may go on; false after its refusal was shown. saved: the design is
+// as its file holds it.
+bool CheckPrintCommand(const Mech& mech, bool saved, PrintCommand command);
 
 // The command-console pilot's row is asked for only for a command-console cockpit.
-bool PrintAsksConsolePilot(const DesignEditor& editor);
+bool PrintAsksConsolePilot(const Mech& mech);

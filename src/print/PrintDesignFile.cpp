@@ -1,23 +1,18 @@
 #include "print/PrintDesignFile.h"
 
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "files/DesignOpen.h"
 
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
                                  DrawingSurface& target, const std::function<void(Mech&)>& prepare,
                                  const std::function<void(const QString&)>& status) {
-    // An editor of its own: the main window's design stays as it is, and the file's slots
-    // are laid into this editor's grids, from which the sheet's critical table is read.
-    DesignEditor editor;
+    // A design of its own: the main window's design stays as it is.
+    Mech mech;
     QString reason;
-    if (!editor.OpenMech(path, false, reason)) return PrintFileOutcome::OpenFailed;
-    Mech& mech = editor.CurrentMech();
+    if (!OpenDesign(mech, path, false, reason)) return PrintFileOutcome::OpenFailed;
     if (!configName.isEmpty() && mech.IsOmniMech() && mech.CurrentConfig() != configName) {
         if (status) status(QStringLiteral("Changing omni config..."));
-        if (!mech.ChangeOmniConfig(configName, false)) return PrintFileOutcome::NoSuchConfig;
-        editor.RefreshSelectedWeapons();
-        editor.UpdateAllTonnages(false);
-        editor.SetSaved(true);
+        if (!SwitchDesignConfig(mech, configName)) return PrintFileOutcome::NoSuchConfig;
     }
     if (prepare) prepare(mech);
     settings.target = &target;

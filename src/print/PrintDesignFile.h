@@ -1,9 +1,9 @@
 #pragma once
 // Prints the record sheet of a design file that is not the main window's design: the
-// file is opened on a DesignEditor of its own (not quiet: its slots are laid into that
-// editor's grids, and the open's messages go through the services), switched to a named
-// OmniMech configuration, handed to the caller to copy campaign damage in, printed and
-// released. Used by the search results, the batch printing and the unit printing.
+// file is opened into a design of its own (not quiet: the open's messages go through the
+// services), switched to a named OmniMech configuration, handed to the caller to copy
+// campaign damage in, printed and released. Used by the batch printing and the unit
+// printing.
 
 #include <QString>
 #include <functional>

@@ -1,5 +1,5 @@
-// The checks of Print, Print Preview and Print Blank Sheet on a design editor: which
-// design each command refuses, with which message, and that nothing else is asked.
+// The checks of Print, Print Preview and Print Blank Sheet on a design: which design each
+// command refuses, with which message, and that nothing else is asked.
 #include <gtest/gtest.h>
 
 #include "editor/EditorFixture.h"
@@ -48,7 +48,7 @@ TEST_F(PrintCommandChecks, EachCommandRefusesItsDesignsWithItsMessage) {
         f.IsOmniMech = c.omni;
         f.OmniBaseLocked = c.locked;
         editor.SetSaved(c.saved);
-        EXPECT_EQ(CheckPrintCommand(editor, c.command), c.refusal.isEmpty());
+        EXPECT_EQ(CheckPrintCommand(editor.CurrentMech(), editor.IsSaved(), c.command), c.refusal.isEmpty());
         if (c.refusal.isEmpty()) {
             EXPECT_TRUE(ui.services.shown.isEmpty());
             continue;
@@ -69,6 +69,6 @@ TEST_F(PrintCommandChecks, OnlyACommandConsoleAsksForTheConsolePilot) {
     editor.LoadNewDesign();
     for (qint16 cockpit : {0, 1, 2, 3, 4}) {
         editor.CurrentMech().Fields().CockpitType = cockpit;
-        EXPECT_EQ(PrintAsksConsolePilot(editor), cockpit == 1) << cockpit;
+        EXPECT_EQ(PrintAsksConsolePilot(editor.CurrentMech()), cockpit == 1) << cockpit;
     }
 }

@@ -78,17 +78,21 @@ TEST_F(PrintDesignFileTest, OpensSwitchesHandsOverAndPrints) {
         s.target = &elsewhere;  // replaced by the surface given
         QStringList status;
         QString seen;
-        bool hadWindow = false;
+        bool hadWindow = true;
+        QString slotsSeen;
         const PrintFileOutcome outcome = PrintDesignFile(
             c.file, c.config, s, page,
             [&](Mech& mech) {
                 seen = mech.CurrentConfig();
                 hadWindow = mech.ParentWindow() != nullptr;
+                slotsSeen = mech.Slots(1).SlotItemID(0) + "|" + mech.Slots(7).SlotAt(0)->Text;
             },
             [&](const QString& text) { status.append(text); });
         EXPECT_EQ(outcome, PrintFileOutcome::Printed);
         EXPECT_EQ(seen, c.configSeen);
-        EXPECT_TRUE(hadWindow);
+        // A design of its own, with no window: its slots are its own, laid from the file.
+        EXPECT_FALSE(hadWindow);
+        EXPECT_EQ(slotsSeen, "cHS1|Life Support");
         EXPECT_EQ(status, c.switched ? QStringList{"Changing omni config..."} : QStringList{});
         EXPECT_TRUE(elsewhere.Lines().isEmpty());
         ASSERT_FALSE(page.Lines().isEmpty());

@@ -10,7 +10,6 @@
 
 #include "common/widgets/ScopedDisabled.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
 #include "print/PrintJobSettings.h"
 #include "print/PrinterChoice.h"
 #include "print/widgets/ImageSurface.h"
@@ -48,8 +47,8 @@ std::unique_ptr<ImageSurface> NewPreviewSurface() {
     return std::make_unique<ImageSurface>(localePageLayout(), screenDpi());
 }
 
-void RunPrintCommand(DesignEditor& editor, PrintCommand command, QWidget* window) {
-    if (!CheckPrintCommand(editor, command)) return;
+void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, QWidget* window) {
+    if (!CheckPrintCommand(mech, saved, command)) return;
     const bool preview = command == PrintCommand::Preview;
     // The printer first: without one Print Setup comes up, and its cancel prints nothing.
     std::shared_ptr<DrawingSurface> printer;
@@ -61,7 +60,7 @@ void RunPrintCommand(DesignEditor& editor, PrintCommand command, QWidget* window
     PrintJobSettings settings;
     {
         frmPrinter dialog(window);
-        dialog.ShowCommandData(PrintAsksConsolePilot(editor));
+        dialog.ShowCommandData(PrintAsksConsolePilot(mech));
         if (preview) {
             dialog.setWindowTitle(QStringLiteral("Preview"));
             dialog.PButPrint->setText(QStringLiteral("Preview"));
@@ -72,7 +71,6 @@ void RunPrintCommand(DesignEditor& editor, PrintCommand command, QWidget* window
     }
 
     ScopedDisabled disabled(window);
-    Mech& mech = editor.CurrentMech();
     if (!preview) {
         settings.target = printer.get();
         settings.toPrinter = true;

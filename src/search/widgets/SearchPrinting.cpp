@@ -3,7 +3,8 @@
 #include <exception>
 
 #include "common/Log.h"
-#include "editor/DesignEditor.h"
+#include "design/Mech.h"
+#include "files/DesignOpen.h"
 #include "print/PrintCommands.h"
 #include "print/widgets/PrintSheetCommand.h"
 
@@ -11,10 +12,11 @@ bool PrintSearchResult(const QString& path, bool preview, QWidget* window) {
     const QString procedure =
         preview ? QStringLiteral("SearchForm.PrintPrev") : QStringLiteral("SearchForm.Print");
     try {
-        DesignEditor editor;
+        Mech design;
         QString reason;
-        if (!editor.OpenMech(path, false, reason)) return false;
-        RunPrintCommand(editor, preview ? PrintCommand::Preview : PrintCommand::Print, window);
+        bool asStored = false;
+        if (!OpenDesign(design, path, false, reason, &asStored)) return false;
+        RunPrintCommand(design, asStored, preview ? PrintCommand::Preview : PrintCommand::Print, window);
         return true;
     } catch (const std::exception& e) {
         ReportError(procedure, true, true,

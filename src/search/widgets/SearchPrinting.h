@@ -1,9 +1,9 @@
 #pragma once
 // Print Mech and Print Preview of a search result. The result's file is opened, not
-// quietly (a file that fails is reported by the open), on a design editor of its own, so
-// that its slots are laid into that editor's grids and the main window's design stays as
-// it is; then File > Print or File > Print Preview runs on that editor: its refusals, the
-// print dialog, the record sheet on the session printer or in the preview window. A file
+// quietly (a file that fails is reported by the open), into a design of its own, so that
+// the main window's design stays as it is; then File > Print or File > Print Preview runs
+// on that design: its refusals, the print dialog, the record sheet on the session printer
+// or in the preview window. A file
 // that does not open prints nothing. A failure is reported as "SearchForm.Print" or
 // "SearchForm.PrintPrev".
 

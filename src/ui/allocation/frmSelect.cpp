@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "editor/PickListModel.h"
+#include "common/PickListModel.h"
 
 frmSelect::frmSelect(PickListModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("frmSelect"));

@@ -7,11 +7,17 @@
 #include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmMain.h"
 
-void frmMain::mnuFilePrint_Click() { RunPrintCommand(editor_, PrintCommand::Print, this); }
+void frmMain::mnuFilePrint_Click() {
+    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::Print, this);
+}
 
-void frmMain::mnuFilePrintPrev_Click() { RunPrintCommand(editor_, PrintCommand::Preview, this); }
+void frmMain::mnuFilePrintPrev_Click() {
+    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::Preview, this);
+}
 
-void frmMain::mnuFilePrintBlankSheet_Click() { RunPrintCommand(editor_, PrintCommand::BlankSheet, this); }
+void frmMain::mnuFilePrintBlankSheet_Click() {
+    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::BlankSheet, this);
+}
 
 void frmMain::mnuFilePrintSetup_Click() {
     // A cancel changes nothing and shows nothing.

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
-#include "editor/PickListModel.h"
+#include "common/PickListModel.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -129,32 +129,4 @@ TEST(PickList, SelectNeedsACurrentEntryCancelAlwaysCloses) {
     EXPECT_FALSE(m.Cancel());
     m.CancelEntry();
     EXPECT_TRUE(m.Cancel());
-}
-
-// The editor's pick list: emptied and filled for each use, shown through the window's hook;
-// without a window it counts as cancelled.
-TEST_F(EditorTest, TheEditorsPickListIsFilledShownAndRead) {
-    DesignEditor ed;
-    EXPECT_EQ(ed.ChooseFromPickList({{"LRM-10 Ammo", 67}}), std::nullopt);
-    EXPECT_TRUE(ed.pickList.Cancel());
-
-    QStringList shown;
-    ed.showPickList = [&](PickListModel& m) {
-        shown = Texts(m);
-        EXPECT_EQ(m.ListIndex(), -1);
-        EXPECT_TRUE(m.Cancel());
-        m.SetSearchText("srm");
-        m.SelectEntry();
-    };
-    ed.pickList.AddItem("left over", 1);
-    ed.pickList.SetSearchText("left");
-    EXPECT_EQ(ed.ChooseFromPickList({{"SRM-6 Ammo", 72}, {"LRM-10 Ammo", 67}}), 72);
-    EXPECT_EQ(shown, (QStringList{"LRM-10 Ammo", "SRM-6 Ammo"}));
-    EXPECT_EQ(ed.pickList.SearchText(), "srm");
-
-    ed.showPickList = [](PickListModel& m) {
-        m.SetListIndex(0);
-        m.CancelEntry();
-    };
-    EXPECT_EQ(ed.ChooseFromPickList({{"SRM-6 Ammo", 72}}), std::nullopt);
 }

@@ -1,4 +1,4 @@
-#include "editor/PickListModel.h"
+#include "common/PickListModel.h"
 
 #include <algorithm>
 
