@@ -17,7 +17,10 @@ inline void MountAt(DesignEditor& ws, qint16 index, int loc, int slot) {
                           QString::number(id));
 }
 
-inline void Build(DesignEditor& ws) {
+// configSpread: over how many locations of the list (arms, torsos, then the legs) the
+// configuration's weapons go. A file holds no slot beyond a leg's sixth: a design to be
+// written spreads them over the first five.
+inline void Build(DesignEditor& ws, int configSpread = 7) {
     InstallBenchWeapons();
     Mech& m = ws.CurrentMech();
     m.SetTechBase(0);
@@ -35,7 +38,7 @@ inline void Build(DesignEditor& ws) {
     m.SetInitialOmniConfig(QStringLiteral("Prime"));
     m.AddNewVariant(QStringLiteral("Bravo"));
     m.AddNewVariant(QStringLiteral("Charlie"));
-    for (int i = 0; i < 10; ++i) MountAt(ws, qint16(11 + i), locs[i % 7], 6 + i / 7);
+    for (int i = 0; i < 10; ++i) MountAt(ws, qint16(11 + i), locs[i % configSpread], 6 + i / configSpread);
     m.SaveCurrentConfig();
 }
 

@@ -13,10 +13,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "V1MechSample.h"
 #include "common/BinaryRecord.h"
 #include "common/ScriptedUiServices.h"
-#include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
+#include "editor/DesignEditor.h"
 #include "files/HistoryFile.h"
 #include "files/MechFileIO.h"
 #include "rules/WeaponDatabase.h"
@@ -150,113 +151,9 @@ inline QByteArray SampleV2() {
     return Written(m);
 }
 
-// A version-1 locked OmniMech (old movement type 3) with two configurations, laid out by
-// hand (the program writes no version-1 file).
+// A version-1 locked OmniMech (old movement type 3) with two configurations.
 inline QByteArray SampleV1() {
-    BinaryWriter w;
-    auto slot = [&w](const char* text, qint16 index, qint16 loc, bool weapon, bool locked, bool active,
-                     const char* itemID, qint16 itemIndex, bool rear = false, bool spread = false) {
-        w.writeText(QString::fromLatin1(text));
-        w.writeInt16(index);
-        w.writeInt16(loc);
-        for (bool flag : {weapon, false, locked, active, false, false, rear, spread, false}) w.writeFlag(flag);
-        w.writeText(QString::fromLatin1(itemID));
-        w.writeInt16(itemIndex);
-    };
-    auto weapon = [&w](qint16 index, qint16 id, qint16 loc, qint16 start, bool rear = false) {
-        w.writeInt16(index);
-        w.writeInt16(id);
-        w.writeInt16(1);
-        w.writeInt32(1);
-        w.writeInt32(0);
-        w.writeInt16(loc);
-        w.writeInt16(start);
-        for (bool flag : {rear, false, loc >= 0, false, false}) w.writeFlag(flag);
-    };
-    w.writeHeader(QStringLiteral("Quorvalindrex Mech"), 25, 1);
-    for (const char* t : {"Old", "OLD-1", ".\\Hist.hst", "Prime"}) w.writeText(QString::fromLatin1(t));
-    w.writeInt16(50);
-    w.writeDouble(49.5);
-    w.writeDouble(0.5);
-    for (qint16 v : {4, 6, 8, 0, 0, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) w.writeInt16(v);
-    for (int i = 0; i < 4; ++i) w.writeFlag(false);
-    for (qint16 v : {0, 0, 10, 10}) w.writeInt16(v);
-    w.writeFlag(false);
-    w.writeInt16(0);
-    w.writeInt16(0);
-    w.writeFlag(false);
-    w.writeFlag(false);
-    for (qint16 v : {0, 0, 0, 0}) w.writeInt16(v);
-    w.writeInt32(0);
-    w.writeInt16(0);
-    w.writeInt16(200);
-    for (int i = 0; i < 16; ++i) w.writeDouble(0.0);
-    w.writeFlag(true);  // base chassis locked
-    w.writeInt16(0);
-    w.writeInt16(0);
-    w.writeDouble(0.0);
-    w.writeFlag(false);
-    w.writeFlag(false);
-    w.writeDouble(0.0);
-    w.writeDouble(0.0);
-    w.writeFlag(false);
-    w.writeFlag(false);
-    for (int i = 0; i < 8; ++i) w.writeFlag(true);
-    w.writeInt16(1);
-    weapon(116, 0, 1, 0);
-    weapon(1, 1, 5, 2, true);
-    for (int i = 0; i < 11; ++i) w.writeInt16(4);
-    w.writeInt16(1);
-    slot("", 2, 5, true, false, true, "1", 1, true);
-    slot("x", 1, 4, false, false, true, "cA-IVS2", -1, false, true);
-    for (int i = 0; i < 7; ++i) w.writeInt16(0);
-    w.writeInt16(0);
-    weapon(1, 1, 5, 2);
-    for (qint16 v : {10, 0, 0}) w.writeInt16(v);
-    w.writeFlag(false);
-    w.writeFlag(false);
-    for (qint16 v : {0, 0, 0}) w.writeInt16(v);
-    for (int i = 0; i < 7; ++i) w.writeInt16(0);
-    for (int i = 0; i < 8; ++i) w.writeFlag(true);
-    for (int loc = 0; loc < 8; ++loc) {
-        const int count = (loc == 2 || loc == 3 || loc == 7) ? 6 : 12;
-        w.writeInt16(qint16(count - 1));
-        for (int i = 0; i < count; ++i) {
-            if (loc == 5 && i == 2)
-                slot("", qint16(i), qint16(loc), true, true, true, "1", 1);
-            else
-                slot("", qint16(i), qint16(loc), false, false, false, "-1", -1);
-        }
-    }
-    w.writeInt16(1);
-    w.writeFixedText(QStringLiteral("Prime"), 25);
-    w.writeFixedText(QStringLiteral("Alt"), 25);
-    for (int k = 0; k < 2; ++k)
-        for (int loc = 0; loc < 8; ++loc) {
-            if (k == 0 && loc == 1) {
-                w.writeInt16(0);
-                slot("", 0, 1, true, false, true, "0", 116, false, true);
-            } else {
-                w.writeInt16(-1);
-            }
-        }
-    w.writeInt16(2);
-    weapon(116, 0, 1, 0);
-    weapon(1, 1, 5, 2);
-    w.writeInt16(1);
-    weapon(1, 1, 5, 2);
-    for (int k = 0; k < 2; ++k) w.writeInt16(10);
-    for (int k = 0; k < 2; ++k) w.writeInt16(0);
-    for (int k = 0; k < 2; ++k) {
-        w.writeInt16(0);
-        w.writeFlag(false);
-        w.writeFlag(false);
-    }
-    for (int k = 0; k < 2; ++k) w.writeInt16(0);
-    for (int k = 0; k < 4; ++k) w.writeInt16(0);
-    for (int k = 0; k < 14; ++k) w.writeInt16(0);
-    for (int k = 0; k < 16; ++k) w.writeFlag(true);
-    return w.data();
+    return v1mech::OmniSample(QStringLiteral("Old"), QStringLiteral("OLD-1"), QStringLiteral(".\\Hist.hst"));
 }
 
 // A history file as the history import reads it: header, version 2 and one record.
