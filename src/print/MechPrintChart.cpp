@@ -141,17 +141,9 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
 
         s.Print();
         const qint32 yBottom = Twips(s.CurrentY());
-        s.Line(0, yTop, xEnd, yTop);
-        s.Line(0, yTop, 0, yBottom);
-        s.Line(xEnd, yTop, xEnd, yBottom);
-        s.Line(0, yBottom, xEnd, yBottom);
-        const QString title = QStringLiteral("Weapon Range Data (") +
-                              GetRangeUnitName(QStringLiteral("hex"), 2) + QLatin1Char(')');
-        s.SetFontBold(true);
-        s.SetCurrentX(xEnd / 2.0 - s.TextWidth(title) / 2);
-        s.SetCurrentY(yTop - s.TextHeight(QStringLiteral("Weapon Range Data")) / 2);
-        s.Print(title);
-        s.SetFontBold(false);
+        RecordSheet::TitledFrame(s, 0, yTop, xEnd, yBottom,
+                                 QStringLiteral("Weapon Range Data (") +
+                                     GetRangeUnitName(QStringLiteral("hex"), 2) + QLatin1Char(')'));
     } catch (const std::exception& e) {
         RecordSheet::ReportSectionFailure(QStringLiteral("PrintWeaponChart"), e);
     }

@@ -256,16 +256,7 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
         // Frame and title.
         const qint32 left = subCol[0];
         const qint32 right = Twips(subCol[2] + (subCol[2] - subCol[1]) - s.TextWidth(kFiveBlanks));
-        s.Line(left, top, right, top);
-        s.Line(left, top, left, bottom);
-        s.Line(right, top, right, bottom);
-        s.Line(left, bottom, right, bottom);
-        const QString title = QStringLiteral("Critical Hit Table");
-        s.SetFontBold(true);
-        s.SetCurrentX((right - left) / 2.0 + left - s.TextWidth(title) / 2);
-        s.SetCurrentY(top - s.TextHeight(title) / 2);
-        s.Print(title);
-        s.SetFontBold(false);
+        RecordSheet::TitledFrame(s, left, top, right, bottom, QStringLiteral("Critical Hit Table"));
         critTop = top;
         critBottom = bottom;
     } catch (const std::exception& e) {

@@ -22,7 +22,6 @@ constexpr qint16 kPatchworkArmor = 7;
 // Armor types a patchwork location may carry: every type of gGetArmorName.
 constexpr int kArmorTypeCount = 10;
 
-
 enum class Column { Left, Middle, Right };
 struct Block {
     qint16 location;
@@ -195,15 +194,7 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
 
         // The frames, after all the text, each with its bold title on its top edge.
         auto frame = [&](double left, double frameTop, double right, double bottom, const QString& title) {
-            target.Line(left, frameTop, right, frameTop);
-            target.Line(left, frameTop, left, bottom);
-            target.Line(right, frameTop, right, bottom);
-            target.Line(left, bottom, right, bottom);
-            target.SetFontBold(true);
-            target.SetCurrentX(left + (right - left) / 2.0 - target.TextWidth(title) / 2.0);
-            target.SetCurrentY(frameTop - target.TextHeight(title) / 2.0);
-            target.Print(title);
-            target.SetFontBold(false);
+            RecordSheet::TitledFrame(target, left, frameTop, right, bottom, title);
         };
         frame(col[0], startY, armorRight, frontBottom,
               ArmorType() == 0 ? QStringLiteral("Armor")

@@ -59,6 +59,18 @@ private:
     quint32 fillColor_;
 };
 
+// A frame of four lines with a bold title centred on its top line: the top line is drawn
+// in two pieces that leave a blank's width of room on each side of the title, so that no
+// line runs through its letters. The title is printed in the current font size; bold is
+// off afterwards.
+void TitledFrame(DrawingSurface& s, double left, double top, double right, double bottom,
+                 const QString& title);
+
+// The text as it fits into width in the current font: unchanged when it fits, else cut
+// after its longest beginning that fits with "..." after it (nothing at all when not even
+// "..." fits).
+QString FitText(const DrawingSurface& s, const QString& text, double width);
+
 // Reports a failure caught in a section of the sheet under the section's name (shown and
 // logged), with the failure number of its kind.
 void ReportSectionFailure(const QString& procedureName, const std::exception& failure);

@@ -3,6 +3,8 @@
 // range chart), the quick sheet and a printer that fails mid-sheet.
 
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "RecordSheetFixture.h"
 #include "common/Log.h"
@@ -530,4 +532,92 @@ TEST_F(RecordSheetTest, TheEditorTitlesItsGrids) {
     EXPECT_EQ(ws.CritLocation(5).Title(), "Right Arm");
     ws.NewDesign();
     EXPECT_EQ(ws.CritLocation(0).Title(), "Left Arm");
+}
+
+namespace {
+// A text or a line of a recording, with its place.
+struct Drawn {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double size = 0;
+    bool bold = false;
+    QString text;
+};
+std::vector<Drawn> DrawnTexts(const QStringList& lines) {
+    static const QRegularExpression re(
+        QStringLiteral("^text ([-0-9.]+),([-0-9.]+) ([0-9.]+)( bold)?.* \"(.*)\"$"));
+    std::vector<Drawn> out;
+    for (const QString& l : lines) {
+        const auto m = re.match(l);
+        if (!m.hasMatch()) continue;
+        Drawn d;
+        d.x1 = m.captured(1).toDouble();
+        d.y1 = m.captured(2).toDouble();
+        d.size = m.captured(3).toDouble();
+        d.bold = !m.captured(4).isEmpty();
+        d.text = m.captured(5);
+        // The recording surface's widths: FontSize x 10 a character, x 11 in bold.
+        d.x2 = d.x1 + d.text.size() * d.size * (d.bold ? 11 : 10);
+        d.y2 = d.y1 + d.size * 24;
+        out.push_back(d);
+    }
+    return out;
+}
+std::vector<Drawn> HorizontalLines(const QStringList& lines) {
+    static const QRegularExpression re(QStringLiteral("^line ([-0-9.]+),([-0-9.]+)-([-0-9.]+),([-0-9.]+) "));
+    std::vector<Drawn> out;
+    for (const QString& l : lines) {
+        const auto m = re.match(l);
+        if (!m.hasMatch() || m.captured(2) != m.captured(4)) continue;
+        out.push_back(
+            Drawn{std::min(m.captured(1).toDouble(), m.captured(3).toDouble()), m.captured(2).toDouble(),
+                  std::max(m.captured(1).toDouble(), m.captured(3).toDouble()), m.captured(2).toDouble()});
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(RecordSheetTest, NoFrameLineRunsThroughASectionTitle) {
+    DesignEditor graphic, text;
+    BuildBiped(graphic);
+    BuildDamagedBiped(text);
+    text.CurrentMech().Fields().ArmorType = 7;  // patchwork: a fourth framed box
+    PrintJobSettings textJob;
+    textJob.standardSheet = false;
+    const struct {
+        const char* name;
+        QStringList sheet;
+        QStringList titles;
+    } sheets[] = {
+        {"graphic sheet", Sheet(graphic, Pilots()), {"Critical Hit Table", "Weapon Range Data (hexes)"}},
+        {"text sheet",
+         Sheet(text, textJob),
+         {"Critical Hit Table", "Weapon Range Data (hexes)", "Armor - Patchwork", "Rear Armor", "Structure",
+          "Patchwork Armor"}},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        const std::vector<Drawn> lines = HorizontalLines(sheet.sheet);
+        for (const QString& title : sheet.titles) {
+            SCOPED_TRACE(title.toStdString());
+            const std::vector<Drawn> texts = DrawnTexts(sheet.sheet);
+            const auto t = std::find_if(texts.begin(), texts.end(),
+                                        [&](const Drawn& d) { return d.bold && d.text == title; });
+            ASSERT_NE(t, texts.end());
+            // The title straddles its frame's top line: that line is drawn on both sides of
+            // it, up to a blank's width from it, and nowhere between its first and last letter.
+            const double frameY = (t->y1 + t->y2) / 2;
+            int left = 0, right = 0;
+            for (const Drawn& l : lines) {
+                if (l.y1 != frameY) continue;
+                EXPECT_FALSE(l.x2 > t->x1 && l.x1 < t->x2)
+                    << l.x1 << "-" << l.x2 << " through " << t->x1 << "-" << t->x2;
+                // The opening: a bold blank's width on each side.
+                const double blank = t->size * 11;
+                if (l.x2 <= t->x1 && t->x1 - l.x2 <= blank) ++left;
+                if (l.x1 >= t->x2 && l.x1 - t->x2 <= blank) ++right;
+            }
+            EXPECT_EQ(left, 1);
+            EXPECT_EQ(right, 1);
+        }
+    }
 }

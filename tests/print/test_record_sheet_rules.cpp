@@ -149,3 +149,57 @@ TEST(RecordSheetRules, OnePageSurfacesNeverBreakAPage) {
               QStringList({"text 0,0 10 \"one\"", "text 0,240 10 \"two\"", "text 0,480 10 \"three\""}));
     EXPECT_FALSE(RecordingSurface().OnePage());  // off by default
 }
+
+TEST(RecordSheetRules, AFrameTitleSitsInAnOpeningOfTheTopLine) {
+    // At 10 points bold a character (and a blank) is 110 twips wide, a line 240 high.
+    struct Case {
+        const char* name;
+        double left, right;
+        const char* title;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        // "Title": 550 wide, from 725 to 1275 on a frame 0-2000; a blank's room each side.
+        {"centred",
+         0,
+         2000,
+         "Title",
+         {"line 0,1000-615,1000 w=1", "line 1385,1000-2000,1000 w=1", "line 0,1000-0,3000 w=1",
+          "line 2000,1000-2000,3000 w=1", "line 0,3000-2000,3000 w=1", "text 725,880 10 bold \"Title\""}},
+        // 1100 wide on a frame 100-1000, from 0 to 1100: no top line is left.
+        {"wider than the frame",
+         100,
+         1000,
+         "ABCDEFGHIJ",
+         {"line 100,1000-100,3000 w=1", "line 1000,1000-1000,3000 w=1", "line 100,3000-1000,3000 w=1",
+          "text 0,880 10 bold \"ABCDEFGHIJ\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface s;
+        TitledFrame(s, c.left, 1000, c.right, 3000, QString::fromLatin1(c.title));
+        EXPECT_EQ(s.Lines(), c.lines);
+        EXPECT_FALSE(s.FontBold());
+        EXPECT_EQ(s.FontSize(), 10);
+    }
+}
+
+TEST(RecordSheetRules, FitTextCutsWhatIsTooWide) {
+    // 100 twips a character at 10 points.
+    RecordingSurface s;
+    const struct {
+        const char* text;
+        double width;
+        const char* fitted;
+    } cases[] = {
+        {"Pilot Name: Kellan", 1800, "Pilot Name: Kellan"},  // just fits
+        {"Pilot Name: Kellan", 1799, "Pilot Name: Ke..."},
+        {"Pilot Name: Kellan", 1500, "Pilot Name:..."},  // the blank before the cut goes too
+        {"Pilot Name: Kellan", 300, "..."},
+        {"Pilot Name: Kellan", 299, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitText(s, QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.fitted))
+            << c.text << " in " << c.width;
+}
