@@ -23,6 +23,13 @@ enum { LA, LT, LL, RL, RT, RA, CT, HD, LTR, RTR, CTR };
 
 // The sheet's column grid on the recording surface's page (11520 twips wide).
 const qint32 kCol[10] = {0, 1280, 2560, 3840, 5120, 6400, 7680, 8960, 10240, 0};
+// A column grid of another column width.
+struct Grid {
+    qint32 col[10] = {};
+    explicit Grid(qint32 width) {
+        for (int i = 0; i <= 8; ++i) col[i] = i * width;
+    }
+};
 // The surface as the sheet hands it over: Arial 8, below a two-line header.
 void sheetFont(DrawingSurface& s) {
     s.SetFontName(QStringLiteral("Arial"));
@@ -190,14 +197,88 @@ TEST_F(ArmorDiagrams, QuadUsesItsOwnOutlinePlotsAndLegNames) {
     EXPECT_TRUE(text.contains(QStringLiteral("text 5040,2280 5 font=\"Arial\" \"Armor: Standard\"")));
     EXPECT_TRUE(text.contains(QStringLiteral("text 5040,2400 5 font=\"Arial\" \"Structure: Standard\"")));
 
+    // The text diagram on columns wide enough for the leg names (see the next test for
+    // narrower ones).
     RecordingSurface q;
     sheetFont(q);
-    ArmorDiagramTestAccess::Quick(m, q, kCol);
+    ArmorDiagramTestAccess::Quick(m, q, Grid(2560).col);
     const QString quick = q.Text();
     for (const char* name : {"Front Left Leg (42)", "Rear Left Leg (42)", "Rear Right Leg (42)",
                              "Front Right Leg (42)", "Front Left Leg (21)"})
         EXPECT_TRUE(quick.contains(QLatin1String(name))) << name;
     EXPECT_FALSE(quick.contains(QStringLiteral("Arm (")));
+}
+
+TEST_F(ArmorDiagrams, TextHeadingsStayInsideTheirColumnsAndFrames) {
+    // On the recording surface a bold 7-point character (and the blank kept free after a
+    // heading) is 77 twips wide; a left column starts five 8-point blanks (400) in, and the
+    // last column of each half ends at its frame, two 8-point blanks (160) short of the
+    // next column.
+    struct Case {
+        const char* name;
+        qint16 moveType;
+        qint32 columnWidth;
+        std::vector<const char*> headings;  // some headings the diagram shows
+        std::vector<const char*> absent;    // texts no heading shows
+    };
+    const Case cases[] = {
+        {"biped, wide columns", 0, 2560, {"Left Torso (42)", "Center Torso (62)", "Right Arm (34)"}, {}},
+        // Left column 1700 - 400: "Left Torso (42)" (1155) fits with its blank; the right
+        // column 1700 - 160 takes "Right Torso (42)" (1232) too.
+        {"biped, narrower columns",
+         0,
+         1700,
+         {"Left Torso (42)", "Right Torso (42)", "Center Torso (62)"},
+         {}},
+        // The sheet's columns: 880 to the left column's end, codes only.
+        {"biped, sheet columns",
+         0,
+         1280,
+         {"LT (42)", "CT (62)", "RA (34)", "Head (9)", "LT (21)"},
+         {"Torso ("}},
+        {"quad, wide columns",
+         1,
+         2560,
+         {"Front Left Leg (42)", "Rear Right Leg (42)", "Front Right Leg (21)"},
+         {}},
+        // "Front Left Leg (42)" (1463) no longer fits, "Front Left (42)" (1155) does.
+        {"quad, narrower columns",
+         1,
+         1700,
+         {"Front Left (42)", "Rear Left (42)", "Front Right (42)"},
+         {"Left Leg ("}},
+        {"quad, sheet columns",
+         1,
+         1280,
+         {"FLL (42)", "RRL (42)", "FRL (21)"},
+         {"Leg (", "Front", "Rear Left", "Rear Right"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mech m;
+        m.SetMechMoveType(c.moveType);
+        fullArmor(m);
+        const Grid grid(c.columnWidth);
+        RecordingSurface s;
+        sheetFont(s);
+        ArmorDiagramTestAccess::Quick(m, s, grid.col);
+        static const QRegularExpression heading(QStringLiteral("^text ([0-9.]+),[0-9.]+ 7 bold .*\"(.*)\"$"));
+        QStringList texts;
+        for (const QString& line : s.Lines()) {
+            const auto match = heading.match(line);
+            if (!match.hasMatch()) continue;
+            const double x = match.captured(1).toDouble();
+            const QString text = match.captured(2);
+            texts << text;
+            // The column the heading starts in, and where that column's text must end.
+            int k = 0;
+            while (k < 5 && x >= grid.col[k + 1]) ++k;
+            const double end = k == 2 || k == 5 ? grid.col[k + 1] - 160 : grid.col[k + 1];
+            EXPECT_LE(x + 77 * text.size() + 77, end) << text.toStdString() << " in column " << k;
+        }
+        for (const char* h : c.headings) EXPECT_TRUE(texts.contains(QLatin1String(h))) << h;
+        for (const char* a : c.absent) EXPECT_TRUE(s.Text().indexOf(QLatin1String(a)) < 0) << a;
+    }
 }
 
 TEST_F(ArmorDiagrams, ThickCirclesAreTwoUnitsWideAndTheLabelsOne) {
