@@ -76,6 +76,8 @@ void Mech::PrintCritConnectionLines(const std::vector<CritLineAnchor>& anchors, 
                     slotCount = TCSize();
                 else if (code == QStringLiteral("cJJ"))
                     slotCount = JumpJetType() == 1 ? 2 : 1;
+                else if (code == QLatin1String(kCodePhysical))
+                    slotCount = PhysicalSize();
             } else {
                 if (instance < -32768 || instance > 32767 || !TSetWeaponIdxGlobal(qint16(instance))) {
                     ++i;

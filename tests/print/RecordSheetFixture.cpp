@@ -72,8 +72,8 @@ void RecordSheetFixture::BuildLevel3Biped(DesignEditor& ws) {
     Mount(ws, kMediumLaser, 6, {{5, 5, 1}});
     Mount(ws, kLargeLaser, 7, {{1, 5, 2}});  // over the sixth and seventh slot
     Mount(ws, kNegativeBeam, 8, {{6, 10, 1}});
-    Item(ws, 0, 4, QStringLiteral("Hatchet"), QStringLiteral("cPhy1"));
-    Item(ws, 0, 5, QStringLiteral("Hatchet"), QStringLiteral("cPhy1"));
+    f.PhysicalSize = 4;  // a 50-ton design's hatchet
+    for (int s = 4; s < 8; ++s) Item(ws, 0, s, QStringLiteral("Hatchet"), QStringLiteral("cPhy"));
     for (int s = 3; s < 6; ++s) Item(ws, 3, s, QStringLiteral("Double Heat Sink"), QStringLiteral("cHS1"));
     Item(ws, 2, 4, QStringLiteral("MASC"), QStringLiteral("cMASC1"));
     Item(ws, 2, 5, QStringLiteral("MASC"), QStringLiteral("cMASC1"));

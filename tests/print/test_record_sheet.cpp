@@ -243,6 +243,7 @@ TEST_F(RecordSheetTest, BracketsJoinTheLinesOfOneMultiSlotItem) {
         qint16 techBase, hsType, jumpJetType;
         std::vector<CritLineAnchor> anchors;
         QStringList lines;
+        qint16 physicalSize = 0;  // the slots of a physical weapon
     };
     const Case cases[] = {
         {"IS double heat sink", 0, 1, 0, anchors({"-2", "cHS1", "cHS1", "cHS1", "-1"}), bracket(168, 504)},
@@ -258,6 +259,16 @@ TEST_F(RecordSheetTest, BracketsJoinTheLinesOfOneMultiSlotItem) {
         {"split weapon", 0, 0, 0, anchors({"-2", "7", "-1", "-2", "7", "7"}),
          bracket(168, 168) + bracket(672, 840)},
         {"fixed parts and unknown weapons", 0, 0, 0, anchors({"-1", "-1", "99", "cIS1", "cIS1"}), {}},
+        // A 75-ton design's hatchet over slots 5-9 of an arm, a 100-ton design's mace over
+        // 5-11 (across the blank line); the editor lays a physical weapon as "cPhy".
+        {"hatchet", 0, 0, 0,
+         anchors({"-2", "-1", "-1", "-1", "-1", "cPhy", "cPhy", "-1", "cPhy", "cPhy", "cPhy"}),
+         bracket(840, 1680), 5},
+        {"mace", 0, 0, 0,
+         anchors({"-2", "-1", "-1", "-1", "-1", "cPhy", "cPhy", "-1", "cPhy", "cPhy", "cPhy", "cPhy", "cPhy",
+                  "-1"}),
+         bracket(840, 2016), 7},
+        {"physical weapon kept in one slot", 0, 0, 0, anchors({"-2", "cPhy1", "-1"}), {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +277,8 @@ TEST_F(RecordSheetTest, BracketsJoinTheLinesOfOneMultiSlotItem) {
         f.TechBase = c.techBase;
         f.HSType = c.hsType;
         f.JumpJetType = c.jumpJetType;
+        f.PhysicalType = c.physicalSize ? 1 : 0;
+        f.PhysicalSize = c.physicalSize;
         Mount(ws, kAC10, 1, {{1, 0, 7}});
         Mount(ws, kLargeLaser, 7, {{1, 5, 2}});
         RecordingSurface s;
