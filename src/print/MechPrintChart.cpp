@@ -119,7 +119,7 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
             values << (rec.tohitmod == 0  ? Dash()
                        : rec.tohitmod > 0 ? QStringLiteral("+") + QString::number(rec.tohitmod)
                                           : QString::number(rec.tohitmod));
-            values << OrDash(rec.heat) << OrDash(rec.damage) << RangeText(rec.minimum)
+            values << OrDash(rec.heat) << OrDash(RecordSheet::PrintedDamage(rec)) << RangeText(rec.minimum)
                    << RangeText(rec.short_) << RangeText(rec.medium) << RangeText(rec.long_);
             if (level3) values << RangeText(rec.extreme);
             for (int k = 1; k < headers.size(); ++k) valueCell(k, values[k - 1], values[k - 1]);

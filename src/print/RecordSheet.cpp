@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "common/SubscriptError.h"
 #include "rules/BVData.h"
+#include "rules/WeaponRecord.h"
 
 namespace RecordSheet {
 
@@ -89,6 +90,11 @@ QString ItemCode(const QString& itemId) {
     qsizetype end = itemId.size();
     while (end > 0 && itemId.at(end - 1).isDigit()) --end;
     return itemId.left(end);
+}
+
+qint16 PrintedDamage(const WeaponRecord& weapon) {
+    if (weapon.damagetype == QLatin1String("Cluster") && weapon.maxdamage >= 0) return weapon.maxdamage;
+    return weapon.damage;
 }
 
 bool HardenedArmor(qint16 armorType, bool patchworkHardened) {

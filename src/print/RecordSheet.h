@@ -13,6 +13,8 @@
 
 #include "print/DrawingSurface.h"
 
+struct WeaponRecord;
+
 // One line of the critical hit table, collected before anything is drawn.
 struct CritLineEntry {
     bool italic = false;
@@ -81,6 +83,13 @@ QString ItemCode(const QString& itemId);
 // True when the armor counts as hardened for the sheet: hardened armor, or patchwork
 // armor with a hardened location.
 bool HardenedArmor(qint16 armorType, bool patchworkHardened);
+
+// The damage the range chart prints for a weapon, as the published record sheets give it:
+// its damage per hit, except for a weapon whose damage comes in clusters of a fixed size
+// (damage type "Cluster", the Hyper-Assault Gauss rifles), which prints the damage of the
+// whole volley (its maximum damage: 20 for the 20-point rifle). -1: none. The damage chart
+// and the Battle Value read their own figures of the record.
+qint16 PrintedDamage(const WeaponRecord& weapon);
 
 // A skill text that reads as a number (surrounding blanks allowed).
 bool IsNumericSkill(const QString& text);

@@ -36,6 +36,12 @@ void RecordSheetFixture::SetUp() {
     WeaponRecord& beam = gWeapons[kNegativeBeam] =
         Make(QStringLiteral("Pulse Beam"), 0, -1, 1, 6, {-1, 2, 4, 6});
     beam.tohitmod = -1;
+    WeaponRecord& hag = gWeapons[kHAG20] =
+        Make(QStringLiteral("Hyper-Assault Gauss 20"), 1, 4, 6, 1, {2, 8, 16, 24});
+    hag.techbase = 1;
+    hag.damagetype = QStringLiteral("Cluster");
+    hag.maxdamage = 20;
+    hag.chartvalue = 13;
 }
 
 void RecordSheetFixture::BuildLevel3Biped(DesignEditor& ws) {

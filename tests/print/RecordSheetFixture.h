@@ -18,6 +18,7 @@ enum SheetItem : qint16 {
     kLRM10Ammo = 21,     // standard ammunition (no special type name)
     kLargeLaser = 22,    // two slots
     kNegativeBeam = 23,  // to-hit modifier -1, no heat
+    kHAG20 = 24,         // Clan, damage 1 per point in 5-point clusters, 20 a volley
 };
 
 // The sections of the sheet, one at a time.

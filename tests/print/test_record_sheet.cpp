@@ -454,6 +454,29 @@ TEST_F(RecordSheetTest, RangeChartRowsValuesAndFitting) {
     EXPECT_TRUE(Matching(Texts(chart(10000)), "Extreme").isEmpty());
 }
 
+TEST_F(RecordSheetTest, RangeChartPrintsAHyperAssaultGaussVolley) {
+    DesignEditor ws;
+    MechFields& f = ws.CurrentMech().Fields();
+    f.Tonnage = 75;
+    f.TechBase = 1;
+    f.TechLevel = 2;
+    Mount(ws, kHAG20, 1, {{4, 0, 6}});
+    Mount(ws, kMediumLaser, 2, {{1, 0, 1}});
+    RecordingSurface s;
+    s.SetFontSize(8);
+    MechPrintTestAccess::Chart(ws.CurrentMech(), 7680, 14000, 5000, s);
+    // The rifle's row (before the laser's) prints the volley's 20, not the 1 per point
+    // that its record carries for the damage chart.
+    const QStringList lines = s.Lines();
+    const int hag = int(lines.indexOf(QRegularExpression(".*\"Hyper-Assault Gauss 20\"")));
+    const int laser = int(lines.indexOf(QRegularExpression(".*\"Medium Laser\"")));
+    ASSERT_GE(hag, 0);
+    ASSERT_GT(laser, hag);
+    const QStringList hagRow = lines.mid(hag, laser - hag);
+    EXPECT_TRUE(Matching(hagRow, " 7 \"20\"").size() == 1) << hagRow.join('\n').toStdString();
+    EXPECT_TRUE(Matching(hagRow, " 7 \"1\"").isEmpty());
+}
+
 TEST_F(RecordSheetTest, QuickSheetFillsTheRightHandColumnToThePageBottom) {
     DesignEditor ws;
     BuildLevel3Biped(ws);

@@ -1,12 +1,19 @@
 // The small rules of the record sheet without a design: the pilot-skill lookups of the
-// adjusted Battle Value, the movement and heat-sink lines, the heat scale texts and the
-// one-page switch of the drawing surface.
+// adjusted Battle Value, the movement and heat-sink lines, the heat scale texts, the
+// one-page switch of the drawing surface, the titled frames, cut texts and the damage the
+// range chart prints.
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "common/AppPaths.h"
 #include "print/RecordSheet.h"
 #include "print/RecordingSurface.h"
 #include "rules/BVData.h"
+#include "rules/WeaponDatabase.h"
+#include "support/TestSupport.h"
 #include "valuation/PilotAdjustedBV.h"
 
 using namespace RecordSheet;
@@ -202,4 +209,52 @@ TEST(RecordSheetRules, FitTextCutsWhatIsTooWide) {
     for (const auto& c : cases)
         EXPECT_EQ(FitText(s, QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.fitted))
             << c.text << " in " << c.width;
+}
+
+TEST(RecordSheetRules, TheRangeChartPrintsThePublishedDamageOfClusterWeapons) {
+    // The shipped weapons database against the damage the published record sheets print:
+    // per missile for launchers, per shot for autocannons, the whole volley for the
+    // Hyper-Assault Gauss rifles (fired in 5-point clusters).
+    QTemporaryDir scratch;
+    ScriptedServicesFixture ui;
+    AppPaths::setProgramFolder(BuiltBinFolder());
+    AppPaths::setWritableFolder(scratch.path());
+    std::vector<WeaponRecord> table;
+    ASSERT_TRUE(LoadWeaponData(table));
+    const struct {
+        const char* name;
+        qint16 techbase;
+        qint16 damage;
+    } published[] = {
+        {"Hyper-Assault Gauss 20", 1, 20},
+        {"Hyper-Assault Gauss 30", 1, 30},
+        {"Hyper-Assault Gauss 40", 1, 40},
+        {"LRM-20", 0, 1},
+        {"LRM-5", 1, 1},
+        {"SRM-6", 0, 2},
+        {"Streak SRM-6", 1, 2},
+        {"Streak LRM-20", 1, 1},
+        {"MRM-40", 0, 1},
+        {"ATM-12", 1, 2},
+        {"MML-9", 0, 1},
+        {"Rocket Launcher 20", 0, 1},
+        {"LRT-20", 1, 1},
+        {"SRT-6", 1, 2},
+        {"LB 10-X AC", 0, 10},
+        {"LB 20-X AC", 1, 20},
+        {"Ultra AC/20", 0, 20},
+        {"Rotary AC/5", 0, 5},
+        {"Heavy Gauss Rifle", 0, 25},
+        {"Medium Laser", 0, 5},
+        {"Narc Missile Beacon", 0, -1},
+    };
+    for (const auto& p : published) {
+        const auto it = std::find_if(table.begin(), table.end(), [&](const WeaponRecord& w) {
+            return w.name == QLatin1String(p.name) && (w.techbase == 1) == (p.techbase == 1);
+        });
+        ASSERT_NE(it, table.end()) << p.name;
+        EXPECT_EQ(PrintedDamage(*it), p.damage) << p.name;
+    }
+    AppPaths::setProgramFolder(QString());
+    AppPaths::setWritableFolder(QString());
 }
