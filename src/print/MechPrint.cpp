@@ -115,7 +115,7 @@ void PrintHeatLines(DrawingSurface& s, qint32 infoX, qint32 weaponHeat, qint32 s
     s.Print();
 }
 
-// One framed pilot block from the current Y: name line, skills, "Hits Taken:" and the two
+// One framed pilot block from the current Y: name line (cut to the frame), skills, "Hits Taken:" and the two
 // rows of hit labels.
 void PrintPilotFrame(DrawingSurface& s, qint32 infoX, const QString& nameLine, const QString& gunnery,
                      const QString& piloting) {
@@ -123,7 +123,8 @@ void PrintPilotFrame(DrawingSurface& s, qint32 infoX, const QString& nameLine, c
     const qint32 rightX = Twips(s.ScaleWidth() - s.TextWidth(FiveSpaces()));
     const double textX = infoX + s.TextWidth(FiveSpaces());
     s.Print();
-    PrintAt(s, textX, nameLine);
+    // A long name is cut to end a blank short of the frame.
+    PrintAt(s, textX, RecordSheet::FitText(s, nameLine, rightX - textX - s.TextWidth(QStringLiteral(" "))));
     PrintAt(s, textX,
             QStringLiteral("Gunnery: ") + gunnery + QStringLiteral("          Piloting: ") + piloting);
     s.Print();

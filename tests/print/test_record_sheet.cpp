@@ -131,6 +131,27 @@ TEST_F(RecordSheetTest, TheRightHandColumnShowsDesignPilotsAndAdjustedValue) {
     EXPECT_TRUE(hardened.contains("6 \"Hardend Armor: +1 All pilot rolls\""));
 }
 
+TEST_F(RecordSheetTest, ALongPilotNameIsCutAtItsFrame) {
+    // The pilot frames run from 8080 to 11170 (the page less five 7-point blanks); the
+    // name line starts at 8430 and may take 2670 twips to a blank short of the frame: 38
+    // characters of 70 twips.
+    DesignEditor ws;
+    BuildLevel3Biped(ws);
+    PrintJobSettings p = Pilots();
+    p.pilotName = QStringLiteral("Maximilian Alexander Hohenstaufen-Kerensky von Wolkenstein");
+    p.consoleName = QStringLiteral("Mira Voss");
+    RecordingSurface quick;
+    ASSERT_TRUE(ws.CurrentMech().PrintPreviewMech(p, quick));
+    for (const QStringList& lines : {Sheet(ws, p), quick.Lines()}) {
+        const QStringList names = Matching(lines, "Pilot Name:");
+        ASSERT_EQ(names.size(), 1);
+        EXPECT_TRUE(names.first().startsWith("text 8430,")) << names.first().toStdString();
+        EXPECT_TRUE(names.first().endsWith(" 7 \"Pilot Name: Maximilian Alexander Ho...\""))
+            << names.first().toStdString();
+        EXPECT_EQ(Matching(lines, "\"Console Pilot: Mira Voss\"").size(), 1);  // a name that fits stays
+    }
+}
+
 TEST_F(RecordSheetTest, NameLineAndTypeLine) {
     DesignEditor ws;
     BuildBiped(ws);
