@@ -277,6 +277,10 @@ public:
     // ---- Heat ----
     qint16 HeatDissipation() const;
     qint16 MovementHeat() const;
+    // The heat of every weapon fired once; with applyOptions as the Ultra, Streak and rotary
+    // preferences count it.
+    qint16 SumWeaponHeat(bool applyOptions) const;
+    // The same, kept in the record (and the live configuration's entry) when store is set.
     void CalcWeaponHeat(bool store, bool applyOptions, qint16& heat);
     // Movement heat + the stored weapon heat; keeps the sum in the record.
     qint16 MaxHeat();
