@@ -12,6 +12,7 @@
 #include "design/Mech.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
@@ -50,30 +51,31 @@ QString LocationHeading(const DrawingSurface& s, qint16 location, bool quad, int
 }
 }  // namespace
 
-void Mech::GetArmorBubbleString(QStringList& rows, qint16 location, bool isStructure) const {
+void RecordSheetPrinter::GetArmorBubbleString(QStringList& rows, qint16 location, bool isStructure) const {
     rows.clear();
     int total, current, permanent;
     if (isStructure) {
-        total = gGetInternalPoints(location, Tonnage(), MechMoveType());
-        current = GetIntDamage(location);
-        permanent = GetPermIntDamage(location);
+        total = gGetInternalPoints(location, mech_.Tonnage(), mech_.MechMoveType());
+        current = mech_.GetIntDamage(location);
+        permanent = mech_.GetPermIntDamage(location);
     } else {
-        total = GetArmor(location);
-        current = GetArmorDamage(location);
-        permanent = GetPermArmorDamage(location);
+        total = mech_.GetArmor(location);
+        current = mech_.GetArmorDamage(location);
+        permanent = mech_.GetPermArmorDamage(location);
     }
-    if (IsLocDestroyed(gGetFrontLocation(location))) permanent = total;
+    if (mech_.IsLocDestroyed(gGetFrontLocation(location))) permanent = total;
     const int damaged = std::clamp(current + permanent, 0, std::max(total, 0));
     QString marks;
     for (int i = 0; i < total; ++i) marks += i < total - damaged ? QLatin1Char('o') : QLatin1Char('x');
     for (qsizetype i = 0; i < marks.size(); i += kMarksPerRow) rows << marks.mid(i, kMarksPerRow);
 }
 
-void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint32& bottomY) {
+void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottomY) {
+    DrawingSurface& target = surface_;
     const RecordSheet::SurfaceStateGuard state(target);
     try {
         const double entrySize = target.FontSize();
-        const bool quad = MechMoveType() == 1;
+        const bool quad = mech_.MechMoveType() == 1;
         const qint32 startY = RoundEvenInt32(target.CurrentY());
         const qint32 armorRight =
             RoundEvenInt32(2.0 * col[2] - col[1] - target.TextWidth(QStringLiteral("  ")));
@@ -96,8 +98,9 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
         auto columnEnd = [&](int k) { return k == 2 ? armorRight : k == 5 ? structureRight : col[k + 1]; };
         // One location block in column k at x: the heading with its count, then the mark rows.
         auto block = [&](int k, double x, const Block& b, bool structure) {
-            const int value =
-                structure ? gGetInternalPoints(b.location, Tonnage(), MechMoveType()) : GetArmor(b.location);
+            const int value = structure
+                                  ? gGetInternalPoints(b.location, mech_.Tonnage(), mech_.MechMoveType())
+                                  : mech_.GetArmor(b.location);
             headingFont();
             target.SetCurrentX(x);
             target.Print(LocationHeading(target, b.location, quad, value, columnEnd(k) - x));
@@ -114,7 +117,7 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
         auto runColumn = [&](int k, bool left, std::initializer_list<Block> blocks, bool structure) {
             const double x = columnX(k, left);
             for (const Block& b : blocks)
-                if (!(b.arm && Armless())) block(k, x, b, structure);
+                if (!(b.arm && mech_.Armless())) block(k, x, b, structure);
         };
 
         target.Print();
@@ -167,17 +170,17 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
 
         // Patchwork armor: the locations of every armor type that some location carries.
         double patchworkTop = 0, patchworkBottom = 0;
-        const bool patchwork = ArmorType() == kPatchworkArmor;
+        const bool patchwork = mech_.ArmorType() == kPatchworkArmor;
         if (patchwork) {
             patchworkTop = target.CurrentY();
             target.Print();
             QString listing[kArmorTypeCount];
             for (qint16 loc = 0; loc <= 10; ++loc) {
-                const qint16 type = GetPatchworkArmorType(loc);
+                const qint16 type = mech_.GetPatchworkArmorType(loc);
                 if (type < 0 || type >= kArmorTypeCount) continue;  // no name to list it under
                 QString& text = listing[type];
                 if (!text.isEmpty()) text += QLatin1Char(',');
-                text += gGetLocationCode(loc, MechMoveType());
+                text += gGetLocationCode(loc, mech_.MechMoveType());
             }
             for (int type = 0; type < kArmorTypeCount; ++type) {
                 if (listing[type].isEmpty()) continue;
@@ -201,12 +204,12 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
             RecordSheet::TitledFrame(target, left, frameTop, right, bottom, title);
         };
         frame(col[0], startY, armorRight, frontBottom,
-              ArmorType() == 0 ? QStringLiteral("Armor")
-                               : QStringLiteral("Armor - ") + gGetArmorName(ArmorType()));
+              mech_.ArmorType() == 0 ? QStringLiteral("Armor")
+                                     : QStringLiteral("Armor - ") + gGetArmorName(mech_.ArmorType()));
         frame(col[0], rearFrameTop, armorRight, rearBottom, QStringLiteral("Rear Armor"));
         frame(col[3], startY, structureRight, structureBottom,
-              ISType() == 0 ? QStringLiteral("Structure")
-                            : QStringLiteral("Structure - ") + gGetStructureName(ISType()));
+              mech_.ISType() == 0 ? QStringLiteral("Structure")
+                                  : QStringLiteral("Structure - ") + gGetStructureName(mech_.ISType()));
         if (patchwork)
             frame(col[3], patchworkTop, structureRight, patchworkBottom, QStringLiteral("Patchwork Armor"));
     } catch (const std::exception& e) {

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the record sheet (Mech::PrintMech and its sections) that are worth reaching
+// Pieces of the record sheet (RecordSheetPrinter and its sections) that are worth reaching
 // without a surface: the lines of the critical hit table and their bracket anchors, the
 // surface-state guard every section runs under, and the small rules of the page (pilot
 // adjustment lookups, movement and heat-sink lines, the heat scale texts and size).

@@ -1,25 +1,27 @@
 #pragma once
-// Reaches the two armor diagrams of the record sheet (private sections of Mech) so that
-// they can be drawn on their own, and sets up designs for them.
+// Draws the two armor diagrams of the record sheet on their own, without the page around
+// them, and reads the text diagram's mark rows.
 
 #include "design/Mech.h"
 #include "print/DrawingSurface.h"
+#include "print/RecordSheetPrinter.h"
+#include "print/RecordingSurface.h"
 
-class ArmorDiagramTestAccess {
-public:
-    static qint32 Standard(Mech& m, DrawingSurface& s) {
+struct DiagramSections {
+    static qint32 Standard(const Mech& m, DrawingSurface& s) {
         qint32 bottom = -1;
-        m.PrintStandardArmor(s, bottom);
+        RecordSheetPrinter(m, s).PrintStandardArmor(bottom);
         return bottom;
     }
-    static qint32 Quick(Mech& m, DrawingSurface& s, const qint32 (&col)[10]) {
+    static qint32 Quick(const Mech& m, DrawingSurface& s, const qint32 (&col)[10]) {
         qint32 bottom = -1;
-        m.PrintQuickArmor(col, s, bottom);
+        RecordSheetPrinter(m, s).PrintQuickArmor(col, bottom);
         return bottom;
     }
     static QStringList Bubbles(const Mech& m, qint16 location, bool structure) {
+        RecordingSurface unused;  // the mark rows draw nothing
         QStringList rows;
-        m.GetArmorBubbleString(rows, location, structure);
+        RecordSheetPrinter(m, unused).GetArmorBubbleString(rows, location, structure);
         return rows;
     }
 };

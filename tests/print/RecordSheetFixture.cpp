@@ -112,7 +112,7 @@ QStringList RecordSheetFixture::Sheet(DesignEditor& ws, const PrintJobSettings& 
     RecordingSurface s;
     PrintJobSettings job = settings;
     job.target = &s;
-    EXPECT_TRUE(ws.CurrentMech().PrintMech(job));
+    EXPECT_TRUE(PrintRecordSheet(ws.CurrentMech(), job));
     return s.Lines();
 }
 

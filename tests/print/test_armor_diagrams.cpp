@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "ArmorDiagramTestAccess.h"
+#include "DiagramSections.h"
 #include "common/AppPaths.h"
 #include "common/Settings.h"
 #include "print/ArmorDiagramArt.h"
@@ -109,7 +109,7 @@ TEST_F(ArmorDiagrams, DamageTakesTheLastPointsAsDotsThenDiscs) {
     m.SetInternalDamage(CT, 1);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     const auto lt = marksAt(s.Lines(), false, LT, 600);
     for (int i = 0; i < 12; ++i) {
         const Kind want = i < 7 ? Kind::Ring : i < 10 ? Kind::Dotted : Kind::Disc;
@@ -130,13 +130,12 @@ TEST_F(ArmorDiagrams, TextRowsHoldTenMarksWithTheDamagedLast) {
     m.SetArmor(LT, 24);
     m.SetArmorDamage(LT, 3);
     m.SetPermArmorDamage(LT, 2);
-    EXPECT_EQ(ArmorDiagramTestAccess::Bubbles(m, LT, false),
-              QStringList({"oooooooooo", "ooooooooox", "xxxx"}));
+    EXPECT_EQ(DiagramSections::Bubbles(m, LT, false), QStringList({"oooooooooo", "ooooooooox", "xxxx"}));
     // Damage past the points marks every point, no more.
     m.SetArmorDamage(RT, 5);
     m.SetArmor(RT, 3);
-    EXPECT_EQ(ArmorDiagramTestAccess::Bubbles(m, RT, false), QStringList({"xxx"}));
-    EXPECT_TRUE(ArmorDiagramTestAccess::Bubbles(m, LA, false).isEmpty());
+    EXPECT_EQ(DiagramSections::Bubbles(m, RT, false), QStringList({"xxx"}));
+    EXPECT_TRUE(DiagramSections::Bubbles(m, LA, false).isEmpty());
 }
 
 TEST_F(ArmorDiagrams, ADestroyedTorsoIsWhollyDamagedFrontRearAndStructure) {
@@ -145,7 +144,7 @@ TEST_F(ArmorDiagrams, ADestroyedTorsoIsWhollyDamagedFrontRearAndStructure) {
     m.SetDestroyLocStatus(LT, true);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     for (auto [internal, plot] : {std::pair{false, LT}, std::pair{false, LTR}, std::pair{true, LT}}) {
         const auto marks = marksAt(s.Lines(), internal, plot, 600);
         ASSERT_EQ(marks.size(), std::size_t(PlotCount(plot, internal, false)));
@@ -154,7 +153,7 @@ TEST_F(ArmorDiagrams, ADestroyedTorsoIsWhollyDamagedFrontRearAndStructure) {
     }
     EXPECT_EQ(kindOf(marksAt(s.Lines(), false, RT, 600)[0]), Kind::Ring);
     for (auto [loc, structure] : {std::pair{LT, false}, std::pair{LTR, false}, std::pair{LT, true}})
-        for (const QString& row : ArmorDiagramTestAccess::Bubbles(m, qint16(loc), structure))
+        for (const QString& row : DiagramSections::Bubbles(m, qint16(loc), structure))
             EXPECT_FALSE(row.contains(QLatin1Char('o'))) << loc;
 }
 
@@ -165,7 +164,7 @@ TEST_F(ArmorDiagrams, ArmlessDesignUsesBipedPlotsWithoutArmStructure) {
     m.SetArmor(LA, 5);  // armor an armless design still holds in an arm
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     const QStringList& lines = s.Lines();
     // Arm armor at the biped arm plot; no arm structure circles.
     const auto la = marksAt(lines, false, LA, 600);
@@ -188,7 +187,7 @@ TEST_F(ArmorDiagrams, QuadUsesItsOwnOutlinePlotsAndLegNames) {
     fullArmor(m);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     const QString text = s.Text();
     EXPECT_EQ(kindOf(marksAt(s.Lines(), false, 11 + LA, 600)[41]), Kind::Ring);
     EXPECT_EQ(kindOf(marksAt(s.Lines(), true, 8 + CT, 600)[30]), Kind::Ring);
@@ -201,7 +200,7 @@ TEST_F(ArmorDiagrams, QuadUsesItsOwnOutlinePlotsAndLegNames) {
     // narrower ones).
     RecordingSurface q;
     sheetFont(q);
-    ArmorDiagramTestAccess::Quick(m, q, Grid(2560).col);
+    DiagramSections::Quick(m, q, Grid(2560).col);
     const QString quick = q.Text();
     for (const char* name : {"Front Left Leg (42)", "Rear Left Leg (42)", "Rear Right Leg (42)",
                              "Front Right Leg (42)", "Front Left Leg (21)"})
@@ -261,7 +260,7 @@ TEST_F(ArmorDiagrams, TextHeadingsStayInsideTheirColumnsAndFrames) {
         const Grid grid(c.columnWidth);
         RecordingSurface s;
         sheetFont(s);
-        ArmorDiagramTestAccess::Quick(m, s, grid.col);
+        DiagramSections::Quick(m, s, grid.col);
         static const QRegularExpression heading(QStringLiteral("^text ([0-9.]+),[0-9.]+ 7 bold .*\"(.*)\"$"));
         QStringList texts;
         for (const QString& line : s.Lines()) {
@@ -287,7 +286,7 @@ TEST_F(ArmorDiagrams, ThickCirclesAreTwoUnitsWideAndTheLabelsOne) {
     fullArmor(m);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     int circles = 0;
     for (const QString& l : s.Lines()) {
         if (l.startsWith(QStringLiteral("circle"))) {
@@ -306,7 +305,7 @@ TEST_F(ArmorDiagrams, BottomIsOneLineBelowTheOutline) {
     Mech m;
     RecordingSurface s;
     sheetFont(s);
-    EXPECT_EQ(ArmorDiagramTestAccess::Standard(m, s), 600 + 4680 + 8 * 24);
+    EXPECT_EQ(DiagramSections::Standard(m, s), 600 + 4680 + 8 * 24);
 }
 
 TEST_F(ArmorDiagrams, PatchworkListsEveryTypeInTypeOrder) {
@@ -320,7 +319,7 @@ TEST_F(ArmorDiagrams, PatchworkListsEveryTypeInTypeOrder) {
     m.SetPatchworkArmorType(LTR, 9);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Quick(m, s, kCol);
+    DiagramSections::Quick(m, s, kCol);
     QStringList listing;
     for (const QString& l : s.Lines()) {
         static const QRegularExpression at(QStringLiteral("^text 3890,\\d+ 7 bold font=\"Arial\" \"(.*)\"$"));
@@ -344,7 +343,7 @@ TEST_F(ArmorDiagrams, AFailureReportsAndGivesBackTheSurfaceAsFound) {
     sheetFont(s);
     s.SetFillStyle(FillStyles::Cross);
     s.SetFillColor(0x123456);
-    const qint32 bottom = ArmorDiagramTestAccess::Standard(m, s);
+    const qint32 bottom = DiagramSections::Standard(m, s);
     EXPECT_EQ(bottom, 600 + 4680 + 8 * 24);  // set before the failure
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_TRUE(ui.services.messageTexts().at(0).contains(QStringLiteral("Function: PrintStandardArmor")));
@@ -363,7 +362,7 @@ TEST_F(ArmorDiagrams, RearArmorStartsBelowTheLongestFrontColumn) {
     m.SetArmor(RT, 0);
     RecordingSurface s;
     sheetFont(s);
-    const qint32 bottom = ArmorDiagramTestAccess::Quick(m, s, kCol);
+    const qint32 bottom = DiagramSections::Quick(m, s, kCol);
     // Lines of the front frame and the rear frame: the rear frame's top lies below the front's bottom.
     QList<int> horizontalYs;
     static const QRegularExpression hline(QStringLiteral("^line 0,(\\d+)-\\d+,(\\d+) "));
@@ -394,8 +393,8 @@ TEST_P(ArmorDiagramGolden, BothDiagramsMatchTheCheckedList) {
     RecordingSurface graphic, text;
     sheetFont(graphic);
     sheetFont(text);
-    const qint32 graphicBottom = ArmorDiagramTestAccess::Standard(m, graphic);
-    const qint32 textBottom = ArmorDiagramTestAccess::Quick(m, text, kCol);
+    const qint32 graphicBottom = DiagramSections::Standard(m, graphic);
+    const qint32 textBottom = DiagramSections::Quick(m, text, kCol);
     const QByteArray dump = ("# graphic, bottom " + QString::number(graphicBottom) + "\n" + graphic.Text() +
                              "\n# text, bottom " + QString::number(textBottom) + "\n" + text.Text() + "\n")
                                 .toUtf8();

@@ -141,7 +141,7 @@ TEST_F(RecordSheetTest, ALongPilotNameIsCutAtItsFrame) {
     p.pilotName = QStringLiteral("Maximilian Alexander Hohenstaufen-Kerensky von Wolkenstein");
     p.consoleName = QStringLiteral("Mira Voss");
     RecordingSurface quick;
-    ASSERT_TRUE(ws.CurrentMech().PrintPreviewMech(p, quick));
+    ASSERT_TRUE(RecordSheetPrinter(ws.CurrentMech(), quick).PrintPreviewMech(p));
     for (const QStringList& lines : {Sheet(ws, p), quick.Lines()}) {
         const QStringList names = Matching(lines, "Pilot Name:");
         ASSERT_EQ(names.size(), 1);
@@ -175,7 +175,7 @@ TEST_F(RecordSheetTest, CritTableHeadersCarryTitleCaseMarkAndRolls) {
     s.SetFontSize(8);
     qint32 top = -5, bottom = -5;
     gSettings.PrintLocRolls = true;
-    MechPrintTestAccess::Crits(ws.CurrentMech(), kSubCol, top, bottom, 700, 0, false, s);
+    SheetSections::Crits(ws.CurrentMech(), kSubCol, top, bottom, 700, 0, false, s);
     const QStringList texts = Texts(s.Lines());
     EXPECT_TRUE(texts.contains("7 bold \"Front Left Leg (4,5:10,11:10)\""));
     EXPECT_TRUE(texts.contains("7 bold \"Head (12)\""));
@@ -213,7 +213,7 @@ TEST_F(RecordSheetTest, CaseMarksNeedAmmunitionAndFollowTheTechBase) {
         f.CASE[1] = c.caseType;
         if (c.ammo) Mount(ws, kAC10Ammo, 1, {{1, 0, 1}}, {.shots = 10});
         Mount(ws, kAC10Ammo, 2, {{4, 0, 1}}, {.shots = 10});  // another location's ammunition
-        EXPECT_EQ(MechPrintTestAccess::CaseLevel(ws.CurrentMech(), 1), c.level)
+        EXPECT_EQ(SheetSections::CaseLevel(ws.CurrentMech(), 1), c.level)
             << c.techBase << "/" << c.caseType << "/" << c.ammo;
     }
 }
@@ -227,7 +227,7 @@ TEST_F(RecordSheetTest, DestroyedLocationsAreStruckThroughButNotTheirHeaders) {
     RecordingSurface s;
     s.SetFontSize(8);
     qint32 top = 0, bottom = 0;
-    MechPrintTestAccess::Crits(ws.CurrentMech(), kSubCol, top, bottom, 1021, 1100, true, s);
+    SheetSections::Crits(ws.CurrentMech(), kSubCol, top, bottom, 1021, 1100, true, s);
     const QStringList texts = Texts(s.Lines());
     EXPECT_TRUE(texts.contains("7 bold \"Right Torso [CASE]\""));
     EXPECT_TRUE(texts.contains("7 strike \"   1. AC/10\""));
@@ -304,7 +304,7 @@ TEST_F(RecordSheetTest, BracketsJoinTheLinesOfOneMultiSlotItem) {
         Mount(ws, kLargeLaser, 7, {{1, 5, 2}});
         RecordingSurface s;
         s.SetFontSize(7);
-        MechPrintTestAccess::Brackets(ws.CurrentMech(), c.anchors, s);
+        SheetSections::Brackets(ws.CurrentMech(), c.anchors, s);
         EXPECT_EQ(s.Lines(), c.lines);
     }
 }
@@ -331,7 +331,7 @@ TEST_F(RecordSheetTest, WeaponsTableGroupsSortsAndPlacesRows) {
     RecordingSurface s;
     s.SetFontSize(8);
     s.SetCurrentY(1000);
-    const qint32 y = MechPrintTestAccess::Weapons(ws.CurrentMech(), 7680, s);
+    const qint32 y = SheetSections::Weapons(ws.CurrentMech(), 7680, s);
     // Title at 8 points, rows at 6: col1 = 7680 + 240, q = (11520 - 7920) / 4 = 900.
     EXPECT_EQ(s.Lines(), QStringList({"text 7680,1000 8 bold \"Weapons and Equipment\"",
                                       "text 7680,1192 6 \"#\"",
@@ -379,7 +379,7 @@ TEST_F(RecordSheetTest, WeaponsOfADestroyedLocationLeaveTheTable) {
     ws.CurrentMech().SetDestroyLocStatus(7, true);
     RecordingSurface s;
     s.SetFontSize(8);
-    MechPrintTestAccess::Weapons(ws.CurrentMech(), 7680, s);
+    SheetSections::Weapons(ws.CurrentMech(), 7680, s);
     const QStringList texts = Texts(s.Lines());
     EXPECT_TRUE(Matching(texts, "AC/10\"").isEmpty());
     EXPECT_TRUE(Matching(texts, "Variable").isEmpty());
@@ -408,7 +408,7 @@ TEST_F(RecordSheetTest, HeatScaleSizeAndLevelsFollowPreferenceAndRoom) {
         ws.CurrentMech().Fields().TechLevel = c.level;
         RecordingSurface s;
         s.SetFontSize(7);
-        MechPrintTestAccess::HeatScale(ws.CurrentMech(), 13000 - c.room, 7800, 11520, 13000, s);
+        SheetSections::HeatScale(ws.CurrentMech(), 13000 - c.room, 7800, 11520, 13000, s);
         const QStringList texts = Texts(s.Lines());
         const QString size = QString::number(c.size);
         ASSERT_EQ(texts.first(), size + " \"Heat Scale\"");
@@ -441,7 +441,7 @@ TEST_F(RecordSheetTest, RangeChartRowsValuesAndFitting) {
     const auto chart = [&](qint32 critTop) {
         RecordingSurface s;
         s.SetFontSize(8);
-        MechPrintTestAccess::Chart(ws.CurrentMech(), 7680, critTop, 5000, s);
+        SheetSections::Chart(ws.CurrentMech(), 7680, critTop, 5000, s);
         EXPECT_EQ(s.FontSize(), 8);
         return s.Lines();
     };
@@ -485,7 +485,7 @@ TEST_F(RecordSheetTest, RangeChartPrintsAHyperAssaultGaussVolley) {
     Mount(ws, kMediumLaser, 2, {{1, 0, 1}});
     RecordingSurface s;
     s.SetFontSize(8);
-    MechPrintTestAccess::Chart(ws.CurrentMech(), 7680, 14000, 5000, s);
+    SheetSections::Chart(ws.CurrentMech(), 7680, 14000, 5000, s);
     // The rifle's row (before the laser's) prints the volley's 20, not the 1 per point
     // that its record carries for the damage chart.
     const QStringList lines = s.Lines();
@@ -506,7 +506,7 @@ TEST_F(RecordSheetTest, QuickSheetFillsTheRightHandColumnToThePageBottom) {
     RecordingSurface s;
     PrintJobSettings pilots = Pilots();
     pilots.pilotGunnery = QStringLiteral("None");
-    ASSERT_TRUE(ws.CurrentMech().PrintPreviewMech(pilots, s));
+    ASSERT_TRUE(RecordSheetPrinter(ws.CurrentMech(), s).PrintPreviewMech(pilots));
     const QStringList lines = s.Lines();
     const QStringList texts = Texts(lines);
     EXPECT_TRUE(lines.contains("line 7680,0-7680,14400 w=1"));
@@ -532,7 +532,7 @@ TEST_F(RecordSheetTest, AFailingPrinterEndsTheSheetWithOneReport) {
     RecordingSurface probe;
     PrintJobSettings job = Pilots();
     job.target = &probe;
-    ASSERT_TRUE(ws.CurrentMech().PrintMech(job));
+    ASSERT_TRUE(PrintRecordSheet(ws.CurrentMech(), job));
     const int operations = int(probe.Lines().size());
     for (int n : {1, 2, 40, operations / 2, operations - 1, operations}) {
         SCOPED_TRACE(n);
@@ -540,7 +540,7 @@ TEST_F(RecordSheetTest, AFailingPrinterEndsTheSheetWithOneReport) {
         RecordingSurface s;
         s.FailAtOperation(n);
         job.target = &s;
-        EXPECT_FALSE(ws.CurrentMech().PrintMech(job));
+        EXPECT_FALSE(PrintRecordSheet(ws.CurrentMech(), job));
         ASSERT_EQ(ui_.services.shown.size(), 1);
         EXPECT_TRUE(ui_.services.shown.first().message.text.contains("Function: PrintMech"));
         EXPECT_EQ(s.Lines().last(), "killdoc");
@@ -559,13 +559,13 @@ TEST_F(RecordSheetTest, FailingSectionsLeaveTheFontAsTheyFoundIt) {
     s.SetFontItalic(true);
     s.SetDrawWidth(2);
     qint32 top = -7, bottom = -7;
-    MechPrintTestAccess::Crits(m, kSubCol, top, bottom, 1, 0, false, s);
+    SheetSections::Crits(m, kSubCol, top, bottom, 1, 0, false, s);
     EXPECT_EQ(top, -7);
     EXPECT_EQ(bottom, -7);
     s.SetCurrentY(500);
-    const qint32 y = MechPrintTestAccess::Weapons(m, 7680, s);
+    const qint32 y = SheetSections::Weapons(m, 7680, s);
     EXPECT_GT(y, 500);  // the Y it reached, not the page top
-    MechPrintTestAccess::Chart(m, 7680, 14000, 1000, s);
+    SheetSections::Chart(m, 7680, 14000, 1000, s);
     EXPECT_EQ(s.FontSize(), 8);
     EXPECT_TRUE(s.FontItalic());
     EXPECT_FALSE(s.FontBold() || s.FontStrikethru());
