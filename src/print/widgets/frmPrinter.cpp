@@ -50,6 +50,9 @@ QComboBox* pilotBox(QWidget* parent, const char* name, double l, double t, doubl
     auto* box = named(new QComboBox(parent), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: a listed name completed into the box would be looked up in place of
+    // the name being typed and give a new pilot a listed pilot's skills.
+    box->setCompleter(nullptr);
     PlaceControlTwips(box, l, t, w, 315);
     return box;
 }

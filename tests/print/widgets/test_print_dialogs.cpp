@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include "common/widgets/Twips.h"
@@ -211,6 +212,39 @@ TEST_F(PrintDialogTest, ThePilotLookupFollowsTheTypedName) {
     emit d.cmboCommand->activated(1);
     EXPECT_EQ(d.cmboCommandGun->currentText(), "3");
     EXPECT_EQ(d.cmboPilotGun->currentText(), "6");
+}
+
+// A new name typed key by key beside a listed pilot whose name starts the same: the box
+// shows what was typed and nothing more (no listed name is completed into it), so the
+// lookup never meets the listed pilot and the skills stay as they were.
+TEST_F(PrintDialogTest, ANewPilotNameTypedKeyByKeyTakesNoListedPilotsSkills) {
+    gPilots = {{"Bram Tolliver", 3, 4}};
+    frmPrinter d;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (auto [box, gunnery, piloting] : {std::tuple{d.cmboPilot, d.cmboPilotGun, d.cmboPilotPilot},
+                                          std::tuple{d.cmboCommand, d.cmboCommandGun, d.cmboCommandPilot}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        // The keys go to the box that has the focus, as the user's do.
+        box->setFocus();
+        ASSERT_TRUE(box->lineEdit()->hasFocus());
+        QString typed;
+        for (const QChar ch : QStringLiteral("Bruno")) {
+            QTest::keyClick(box->lineEdit(), ch.toLatin1());
+            typed += ch;
+            EXPECT_EQ(box->currentText(), typed);
+            EXPECT_EQ(gunnery->currentText(), "None") << typed.toStdString();
+            EXPECT_EQ(piloting->currentText(), "None") << typed.toStdString();
+        }
+        EXPECT_EQ(box == d.cmboPilot ? d.Settings().pilotName : d.Settings().consoleName, "Bruno");
+        // The listed pilot's whole name, typed in another letter case, still finds the skills.
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), "bram tolliver");
+        EXPECT_EQ(box->currentText(), "bram tolliver");
+        EXPECT_EQ(gunnery->currentText(), "3");
+        EXPECT_EQ(piloting->currentText(), "4");
+    }
 }
 
 TEST_F(PrintDialogTest, EditPilotsRefillsBothPilotBoxes) {
