@@ -187,6 +187,11 @@ void frmPrinter::ShowCommandData(bool show) {
     setFixedSize(width(), client);
 }
 
+void frmPrinter::ShowAsPreview() {
+    setWindowTitle(QStringLiteral("Preview"));
+    PButPrint->setText(QStringLiteral("&Preview"));
+}
+
 PrintJobSettings frmPrinter::Settings() const {
     PrintJobSettings settings;
     settings.standardSheet = RButPrintoutType[0]->isChecked();

@@ -144,6 +144,47 @@ TEST_F(PrintDialogTest, PrintCancelAndTheFrameSetCancel) {
     }
 }
 
+// As Print and as Preview, every access key of the dialog belongs to one control; in the
+// preview's dialog Alt+P presses "&Preview" from the pilot box, which gets no "p".
+TEST_F(PrintDialogTest, EveryAccessKeyIsOnceAndAltPPressesPreview) {
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "Preview" : "Print");
+        frmPrinter d;
+        if (preview) d.ShowAsPreview();
+        QStringList keys;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            QString text;
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                text = button->text();
+            else if (auto* label = qobject_cast<QLabel*>(w))
+                text = label->text();
+            else if (auto* frame = qobject_cast<QGroupBox*>(w))
+                text = frame->title();
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (!key.isEmpty()) keys.append(key.toString());
+        }
+        EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(", ").toStdString();
+        EXPECT_TRUE(keys.contains("Alt+P")) << keys.join(", ").toStdString();
+    }
+
+    frmPrinter d;
+    d.ShowAsPreview();
+    EXPECT_EQ(d.windowTitle(), "Preview");
+    EXPECT_EQ(d.PButPrint->text(), "&Preview");
+    whenModalShown([&d](QWidget*) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.cmboPilot->setFocus();
+        QTest::keyClick(d.cmboPilot->lineEdit(), Qt::Key_P, Qt::AltModifier);
+        // An access key presses its button as a short animated click. A key that pressed
+        // nothing leaves the dialog up: Cancel ends it and the test fails.
+        if (!QTest::qWaitFor([&d] { return !d.isVisible(); })) d.PButCancel->click();
+    });
+    d.exec();
+    EXPECT_FALSE(d.Cancel());
+    EXPECT_EQ(d.cmboPilot->currentText(), "");
+}
+
 TEST_F(PrintDialogTest, TheSettingsAreTheControlsAsTheyStand) {
     gPilots = {{"Amy", 3, 4}};
     struct Case {
