@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/AppPaths.h"
 #include "common/widgets/Twips.h"
 #include "print/widgets/frmEditPilots.h"
 #include "print/widgets/frmPrintPrev.h"
@@ -309,6 +310,35 @@ TEST_F(PrintDialogTest, EditPilotsRefillsBothPilotBoxes) {
     EXPECT_EQ(d.cmboPilotGun->currentText(), "3");
     EXPECT_EQ(d.cmboPilotPilot->currentText(), "4");
     EXPECT_TRUE(QFile::exists(folder.file(kPilotFileName)));
+}
+
+// Done where the pilot file cannot be written (a folder inside a file, which stops root
+// too): what failed is said in plain words, and the pilots stay in memory, offered by the
+// print dialog.
+TEST_F(PrintDialogTest, EditPilotsDoneInAFolderThatCannotBeWrittenKeepsThePilots) {
+    gPilots = {{"Amy", 3, 4}};
+    ASSERT_TRUE(folder.write("blocker", "a file, not a folder"));
+    AppPaths::setWritableFolder(folder.file("blocker/pilots"));
+    frmPrinter d;
+    ui.services.inputAnswers = {QString("Cy")};
+    whenModalShown([](QWidget* w) {
+        auto* editor = qobject_cast<frmEditPilots*>(w);
+        ASSERT_NE(editor, nullptr);
+        editor->PButAdd->click();
+        editor->PButDone->click();
+    });
+    d.PButEditPilots->click();
+    AppPaths::setWritableFolder(folder.path());
+    const auto shown = ui.services.messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].title, "Unable to save");
+    EXPECT_EQ(shown[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(shown[0].text.startsWith("Unable to save the pilot list to:\r\n\r\n" +
+                                         folder.file("blocker/pilots/PiltData.Bin") + "\r\n\r\nReason: "))
+        << shown[0].text.toStdString();
+    EXPECT_EQ(gPilots, (std::vector<PilotRecord>{{"Amy", 3, 4}, {"Cy", 4, 5}}));
+    EXPECT_EQ(items(d.cmboPilot), (QStringList{"", "Amy", "Cy"}));
+    EXPECT_FALSE(QFile::exists(folder.file(kPilotFileName)));
 }
 
 TEST_F(PrintDialogTest, PilotEditorShowsItsModelAndOnlyDoneWrites) {
