@@ -82,6 +82,14 @@ protected:
         return ed;
     }
 
+    // A new editor whose design has the tech base and rules level given, to build a file on.
+    std::unique_ptr<DesignEditor> sourceDesign(qint16 techBase, qint16 level) {
+        auto ed = freshEditor("Biped");
+        ed->CurrentMech().SetTechBase(techBase);
+        ed->CurrentMech().SetTechLevel(level);
+        return ed;
+    }
+
     // Writes a sample; gives the file and each grid's slot count.
     QString writeSample(const Sample& sample, std::array<int, 8>& slotCounts) {
         auto ed = freshEditor("Biped");
@@ -240,10 +248,8 @@ TEST_F(EditorOpenTest, WalkingLimitFollowsTheLargestEngineRating) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engine);
-        auto source = freshEditor("Biped");
+        auto source = sourceDesign(c.techBase, 3);
         Mech& mech = source->CurrentMech();
-        mech.SetTechLevel(3);
-        mech.SetTechBase(c.techBase);
         mech.SetTonnage(c.tonnage);
         mech.SetEngineType(c.engine);
         mech.SetWalking(c.walking);
@@ -420,10 +426,8 @@ TEST_F(EditorOpenTest, AClanDesignsCaseFollowsItsAmmunitionWithoutAMessage) {
     };
     for (const ClanCaseCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto source = freshEditor("Biped");
+        auto source = sourceDesign(1, c.level);
         Mech& mech = source->CurrentMech();
-        mech.SetTechBase(1);
-        mech.SetTechLevel(c.level);
         ASSERT_EQ(mech.Tonnage(), 20);
         Named(*source, "Stinger");
         Place(*source, Index("SRM-2", 1), 1, 0);

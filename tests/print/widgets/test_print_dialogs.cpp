@@ -45,6 +45,18 @@ void whenModalShown(std::function<void(QWidget*)> act) {
 
 const QStringList kSkills = {"None", "0", "1", "2", "3", "4", "5", "6", "7"};
 
+// "&Edit Pilots" of the print dialog: adds a pilot of that name and closes with "&Done".
+void addPilotThroughEditPilots(frmPrinter& d, ScriptedUiServices& services, const QString& name) {
+    services.inputAnswers = {name};
+    whenModalShown([](QWidget* w) {
+        auto* editor = qobject_cast<frmEditPilots*>(w);
+        ASSERT_NE(editor, nullptr);
+        editor->PButAdd->click();
+        editor->PButDone->click();
+    });
+    d.PButEditPilots->click();
+}
+
 }  // namespace
 
 class PrintDialogTest : public ::testing::Test {
@@ -152,18 +164,15 @@ TEST_F(PrintDialogTest, EveryAccessKeyIsOnceAndAltPPressesPreview) {
         SCOPED_TRACE(preview ? "Preview" : "Print");
         frmPrinter d;
         if (preview) d.ShowAsPreview();
+        // The captions that may carry an access key: buttons, labels and frames.
+        QStringList captions;
+        for (const QAbstractButton* button : d.findChildren<QAbstractButton*>()) captions << button->text();
+        for (const QLabel* label : d.findChildren<QLabel*>()) captions << label->text();
+        for (const QGroupBox* frame : d.findChildren<QGroupBox*>()) captions << frame->title();
         QStringList keys;
-        for (QWidget* w : d.findChildren<QWidget*>()) {
-            QString text;
-            if (auto* button = qobject_cast<QAbstractButton*>(w))
-                text = button->text();
-            else if (auto* label = qobject_cast<QLabel*>(w))
-                text = label->text();
-            else if (auto* frame = qobject_cast<QGroupBox*>(w))
-                text = frame->title();
-            const QKeySequence key = QKeySequence::mnemonic(text);
-            if (!key.isEmpty()) keys.append(key.toString());
-        }
+        for (const QString& caption : captions)
+            if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
+                keys << key.toString();
         EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(", ").toStdString();
         EXPECT_TRUE(keys.contains("Alt+P")) << keys.join(", ").toStdString();
     }
@@ -294,14 +303,7 @@ TEST_F(PrintDialogTest, EditPilotsRefillsBothPilotBoxes) {
     frmPrinter d;
     type(d.cmboPilot, "Amy");
     type(d.cmboCommand, "Nobody");
-    ui.services.inputAnswers = {QString("Cy")};
-    whenModalShown([](QWidget* w) {
-        auto* editor = qobject_cast<frmEditPilots*>(w);
-        ASSERT_NE(editor, nullptr);
-        editor->PButAdd->click();
-        editor->PButDone->click();
-    });
-    d.PButEditPilots->click();
+    addPilotThroughEditPilots(d, ui.services, "Cy");
     for (QComboBox* box : {d.cmboPilot, d.cmboCommand}) {
         EXPECT_EQ(items(box), (QStringList{"", "Amy", "Cy"}));
         EXPECT_EQ(box->currentText(), "");
@@ -320,14 +322,7 @@ TEST_F(PrintDialogTest, EditPilotsDoneInAFolderThatCannotBeWrittenKeepsThePilots
     ASSERT_TRUE(folder.write("blocker", "a file, not a folder"));
     AppPaths::setWritableFolder(folder.file("blocker/pilots"));
     frmPrinter d;
-    ui.services.inputAnswers = {QString("Cy")};
-    whenModalShown([](QWidget* w) {
-        auto* editor = qobject_cast<frmEditPilots*>(w);
-        ASSERT_NE(editor, nullptr);
-        editor->PButAdd->click();
-        editor->PButDone->click();
-    });
-    d.PButEditPilots->click();
+    addPilotThroughEditPilots(d, ui.services, "Cy");
     AppPaths::setWritableFolder(folder.path());
     const auto shown = ui.services.messages();
     ASSERT_EQ(shown.size(), 1);
