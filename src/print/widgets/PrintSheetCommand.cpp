@@ -63,10 +63,7 @@ void RunPrintCommand(DesignEditor& editor, PrintCommand command, QWidget* window
     {
         frmPrinter dialog(window);
         dialog.ShowCommandData(PrintAsksConsolePilot(editor));
-        if (preview) {
-            dialog.setWindowTitle(QStringLiteral("Preview"));
-            dialog.PButPrint->setText(QStringLiteral("Preview"));
-        }
+        if (preview) dialog.ShowAsPreview();
         dialog.exec();
         if (dialog.Cancel()) return;
         settings = dialog.Settings();
