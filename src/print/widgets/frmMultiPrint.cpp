@@ -19,6 +19,7 @@
 #include "common/UiServices.h"
 #include "common/widgets/ListHelpers.h"
 #include "editor/PickListModel.h"
+#include "editor/widgets/frmSelect.h"
 #include "print/BatchRun.h"
 #include "print/PrinterChoice.h"
 #include "search/CriteriaFile.h"
@@ -27,7 +28,6 @@
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
-#include "ui/allocation/frmSelect.h"
 #include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmMain.h"
 

@@ -17,6 +17,7 @@
 
 #include "common/AppPaths.h"
 #include "common/Progress.h"
+#include "editor/widgets/frmSelect.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
 #include "print/PrintJobSettings.h"
@@ -30,7 +31,6 @@
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
-#include "ui/allocation/frmSelect.h"
 
 namespace {
 
