@@ -18,6 +18,8 @@
 #include "common/Settings.h"
 #include "common/UiServices.h"
 #include "common/widgets/ListHelpers.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 #include "editor/PickListModel.h"
 #include "editor/widgets/frmSelect.h"
 #include "print/BatchRun.h"
@@ -28,8 +30,6 @@
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
-#include "ui/main/MainMenuCommands.h"
-#include "ui/main/frmMain.h"
 
 namespace {
 QString& startFolderSlot() {
@@ -317,6 +317,6 @@ void ShowMultiPrintWindow(QWidget* parent) {
 }
 
 void InstallMultiPrintWindow() {
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::MultiPrint,
-                                      [](frmMain& owner) { ShowMultiPrintWindow(&owner); });
+    WindowOpeners::Set(SubsystemWindow::MultiPrint,
+                       [](DesignHost& owner) { ShowMultiPrintWindow(owner.HostWidget()); });
 }
