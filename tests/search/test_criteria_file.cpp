@@ -299,19 +299,24 @@ TEST_F(SaveLoadTest, LoadRestoresFoldersWithTheirMarks) {
     EXPECT_EQ(other.criteriaFilePath, listed[0].path);
 }
 
-TEST_F(SaveLoadTest, NewAndEditKeepFoldersDescriptionAsThePartsSay) {
+TEST_F(SaveLoadTest, EditKeepsDescriptionAndFileNewForgetsThemBothKeepTheFolders) {
     SearchSession s = activeSession();
+    const QList<SearchFolderEntry> dirs{{"/data/mechs", true}, {"/other", false}};
+    s.criteria.Dirs = dirs;
     s.criteria.Description = "Old";
     s.criteriaFilePath = "/x/00000001.ZQS";
     SearchCriteria edited = EditorDefaultCriteria();
     edited.MechType = 2;
+    edited.Dirs = {{"/from/the/editor", false}};
     s.AcceptEditedCriteria(edited);
     EXPECT_EQ(s.criteria.Description, "Old");
     EXPECT_EQ(s.criteriaFilePath, "/x/00000001.ZQS");
     EXPECT_EQ(s.criteria.MechType, 2);
-    s.AcceptNewCriteria(EditorDefaultCriteria());
+    EXPECT_EQ(s.criteria.Dirs, dirs);
+    s.AcceptNewCriteria(edited);
     EXPECT_EQ(s.criteria.Description, "");
     EXPECT_EQ(s.criteriaFilePath, "");
+    EXPECT_EQ(s.criteria.Dirs, dirs);
 }
 
 TEST_F(SaveLoadTest, SearchAndEditRefusals) {
