@@ -199,6 +199,61 @@ TEST_F(SearchWindowTest, SearchFillsTheResultsAndSortsThemAsTheyArrive) {
     EXPECT_EQ(w.results().rowCount(), 1);
 }
 
+TEST_F(SearchWindowTest, FigureColumnsSortByValue) {
+    writeMech("M/a.zqm", 100, "Assault");
+    writeMech("M/b.zqm", 90, "Heavy");
+    writeMech("M/c.zqm", 25, "Light");
+    frmOpenMech w(nullptr);
+    w.session().AcceptNewCriteria(EditorDefaultCriteria());
+    w.session().folders = {folder.file("M")};
+    w.PButStartSearch->click();
+    ASSERT_EQ(w.results().rowCount(), 3);
+    const SearchResultsProxy& sorted = w.sortedResults();
+    auto column = [&sorted](int c) {
+        QStringList texts;
+        for (int row = 0; row < sorted.rowCount(); ++row) texts.append(sorted.index(row, c).data().toString());
+        return texts;
+    };
+    emit w.lvwSearchResults->header()->sectionClicked(3);
+    EXPECT_EQ(column(3), (QStringList{"25", "90", "100"}));
+    // A row found later takes its place by value too.
+    w.results().append(SearchResultRow{"/z.zqm", "Medium", "MD-1", "55"});
+    EXPECT_EQ(column(3), (QStringList{"25", "55", "90", "100"}));
+    // A text column still sorts as text.
+    emit w.lvwSearchResults->header()->sectionClicked(1);
+    EXPECT_EQ(column(1), (QStringList{"Assault", "Heavy", "Light", "Medium"}));
+}
+
+TEST_F(SearchWindowTest, OnlyTheFirstSearchGrowsTheWindowLaterOnesKeepItsSize) {
+    writeMech("M/a.zqm", 50, "Alpha");
+    const int searchHeight = [] {
+        frmOpenMech probe(nullptr);
+        return TwipsToPixelsY(frmOpenMech::kSearchHeightTwips, probe.screen());
+    }();
+    {
+        frmOpenMech w(nullptr);
+        w.session().AcceptNewCriteria(EditorDefaultCriteria());
+        w.session().folders = {folder.file("M")};
+        w.PButStartSearch->click();
+        EXPECT_EQ(w.height(), searchHeight);
+        // The user's size, taller or shorter, stays through the next searches.
+        for (int height : {searchHeight + 150, searchHeight - 60}) {
+            w.resize(w.width() + 40, height);
+            const QSize given = w.size();
+            w.PButStartSearch->click();
+            EXPECT_EQ(w.results().rowCount(), 1);
+            EXPECT_EQ(w.size(), given) << height;
+        }
+    }
+    // A window made taller than that before its first search keeps its height.
+    frmOpenMech w(nullptr);
+    w.session().AcceptNewCriteria(EditorDefaultCriteria());
+    w.session().folders = {folder.file("M")};
+    w.resize(w.width(), searchHeight + 200);
+    w.PButStartSearch->click();
+    EXPECT_EQ(w.height(), searchHeight + 200);
+}
+
 TEST_F(SearchWindowTest, DuringTheWalkCommandsAreOffAndClosingStopsItFirst) {
     for (int i = 0; i < 5; ++i) writeMech(QString("M/m%1.zqm").arg(i), 50, "Mech");
     frmOpenMech w(nullptr);
