@@ -211,7 +211,8 @@ TEST_F(SearchWindowTest, FigureColumnsSortByValue) {
     const SearchResultsProxy& sorted = w.sortedResults();
     auto column = [&sorted](int c) {
         QStringList texts;
-        for (int row = 0; row < sorted.rowCount(); ++row) texts.append(sorted.index(row, c).data().toString());
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            texts.append(sorted.index(row, c).data().toString());
         return texts;
     };
     emit w.lvwSearchResults->header()->sectionClicked(3);
