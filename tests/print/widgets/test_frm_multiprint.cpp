@@ -293,6 +293,7 @@ protected:
             ++browsed;
             if (!browser || !pickInBrowser) return int(QDialog::Rejected);
             browser->lvwCriteria->setCurrentItem(browser->lvwCriteria->topLevelItem(0));
+            if (beforeOpen) beforeOpen();
             browser->Open();
             return dialog.result();
         });
@@ -303,6 +304,8 @@ protected:
     }
     bool pickInBrowser = true;
     int browsed = 0;
+    // Runs in the browser after the row is chosen, before Open.
+    std::function<void()> beforeOpen;
 };
 
 TEST_F(MultiPrintSearchTest, YesClearsNoAppendsAndTheOmniRowKeepsItsNames) {
@@ -351,6 +354,22 @@ TEST_F(MultiPrintSearchTest, ACancelledBrowserEndsTheCommand) {
     ui().messageAnswers.push_back(MsgResult::No);
     w.cmdSearch_Click();
     EXPECT_EQ(Paths(w), QStringList{plain});
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+TEST_F(MultiPrintSearchTest, AChosenFileThatNoLongerReadsIsSaid) {
+    WritePlain("a-plain.zqm");
+    const QString criteria = folder.file(CriteriaFileName(0));
+    beforeOpen = [&] { ASSERT_TRUE(QFile::remove(criteria)); };
+    frmMultiPrint w;
+    w.cmdSearch_Click();
+    EXPECT_EQ(browsed, 1);
+    ASSERT_EQ(ui().messages().size(), 1);
+    EXPECT_EQ(ui().messages().first().title, "Unable to load");
+    EXPECT_TRUE(ui().messages().first().text.contains(criteria));
+    EXPECT_TRUE(ui().messages().first().text.endsWith("Reason: the file no longer exists"))
+        << ui().messages().first().text.toStdString();
+    EXPECT_EQ(w.List().Count(), 0);
     EXPECT_EQ(State(w), "11111 &Cancel sort");
 }
 

@@ -635,17 +635,58 @@ TEST_F(SearchWindowTest, BrowserListsAcceptedFilesAndDeletes) {
     EXPECT_EQ(browser.lvwCriteria->topLevelItemCount(), 1);
     EXPECT_FALSE(QFile::exists(folder.file("00000001.ZQS")));
 
-    // A file that cannot be deleted (gone already) is reported and its row kept.
-    QFile::remove(folder.file("00000000.ZQS"));
+    // A file that is still there after the delete (here a folder has taken its name) is
+    // reported and its row kept.
+    ASSERT_TRUE(QFile::remove(folder.file("00000000.ZQS")));
+    ASSERT_TRUE(QDir().mkpath(folder.file("00000000.ZQS/inside")));
     browser.lvwCriteria->setCurrentItem(browser.lvwCriteria->topLevelItem(0));
     ui.messageAnswers = {MsgResult::Yes};
     browser.Delete();
     EXPECT_EQ(ui.messages().last().title, "Unable to delete");
+    EXPECT_TRUE(ui.messages().last().text.contains(folder.file("00000000.ZQS")));
     EXPECT_EQ(browser.lvwCriteria->topLevelItemCount(), 1);
 
+    // A file that is gone already leaves the list without a further word.
+    ASSERT_TRUE(QDir(folder.file("00000000.ZQS")).removeRecursively());
+    const qsizetype shown = ui.messages().size();
     browser.lvwCriteria->setCurrentItem(browser.lvwCriteria->topLevelItem(0));
-    browser.close();  // the frame's close is Cancel, whatever row is chosen
+    ui.messageAnswers = {MsgResult::Yes};
+    browser.Delete();
+    ASSERT_EQ(ui.messages().size(), shown + 1);
+    EXPECT_EQ(ui.messages().last().title, "Delete?");
+    EXPECT_EQ(browser.lvwCriteria->topLevelItemCount(), 0);
+
+    browser.close();  // the frame's close is Cancel
     EXPECT_TRUE(browser.Cancel);
+}
+
+TEST_F(SearchWindowTest, LoadingARowWhoseFileIsGoneSaysSoAndLoadsNothing) {
+    SearchCriteria c = EditorDefaultCriteria();
+    c.Description = "Vanishing";
+    c.Dirs = {{"/somewhere", true}};
+    ASSERT_TRUE(WriteCriteriaFile(folder.file("00000000.ZQS"), c));
+    frmOpenMech w(nullptr);
+    w.session().folders = {"/kept"};
+    SetSearchModalRunner([&](QDialog& dialog) {
+        auto* browser = qobject_cast<frmLoadCriteria*>(&dialog);
+        EXPECT_NE(browser, nullptr);
+        if (!browser) return int(QDialog::Rejected);
+        browser->lvwCriteria->setCurrentItem(browser->lvwCriteria->topLevelItem(0));
+        EXPECT_TRUE(QFile::remove(folder.file("00000000.ZQS")));  // gone after it was listed
+        browser->Open();
+        return dialog.result();
+    });
+    w.PButLoadSearch->click();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].title, "Unable to load");
+    EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(ui.messages()[0].text, "Unable to load the search criteria from:\r\n\r\n" +
+                                         folder.file("00000000.ZQS") +
+                                         "\r\n\r\nReason: the file no longer exists");
+    EXPECT_FALSE(w.session().criteria.IsActive());
+    EXPECT_EQ(w.session().criteriaFilePath, "");
+    EXPECT_EQ(w.session().folders, QStringList{"/kept"});
+    EXPECT_TRUE(w.txtSearchCriteria->toPlainText().isEmpty());
 }
 
 }  // namespace
