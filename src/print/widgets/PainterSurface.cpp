@@ -141,19 +141,26 @@ void PainterSurface::drawCircle(double cx, double cy, double radius, const Surfa
     painter->drawEllipse(QPointF(cx, cy), radius, radius);
 }
 
-void PainterSurface::drawPicture(const QString& source, const QByteArray& data, double x, double y,
-                                 double width, double height) {
+QImage PainterSurface::readPicture(const QString& source, const QByteArray& data) {
     QImage image;
     if (source.isEmpty())
         image.loadFromData(data);
     else
         image.load(source);
-    if (image.isNull()) {
+    if (image.isNull())
         SetError(source.isEmpty() ? QStringLiteral("The picture could not be read.")
                                   : QStringLiteral("The picture could not be read: ") + source);
-        return;
-    }
+    return image;
+}
+
+void PainterSurface::drawImage(const QImage& image, double x, double y, double width, double height) {
     QPainter* painter = activePainter();
     if (painter == nullptr) return;
     painter->drawImage(QRectF(x, y, width, height), image);
+}
+
+void PainterSurface::drawPicture(const QString& source, const QByteArray& data, double x, double y,
+                                 double width, double height) {
+    const QImage image = readPicture(source, data);
+    if (!image.isNull()) drawImage(image, x, y, width, height);
 }

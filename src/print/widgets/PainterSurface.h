@@ -4,6 +4,7 @@
 // by their size in twips, so the measurements do not depend on the device.
 
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QSizeF>
@@ -36,6 +37,11 @@ protected:
     bool isPainting() const { return painter_.isActive(); }
     // Begins painting on a device with the twips transform.
     bool beginPainting(QPaintDevice* device);
+    // The picture of a file or of encoded bytes; a null image, with the surface in error,
+    // when it cannot be read.
+    QImage readPicture(const QString& source, const QByteArray& data);
+    // Draws an image stretched into a rectangle.
+    void drawImage(const QImage& image, double x, double y, double width, double height);
 
     double measureTextWidth(const SurfaceFont& font, const QString& text) const override;
     double measureLineHeight(const SurfaceFont& font) const override;

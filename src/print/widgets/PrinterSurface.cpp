@@ -17,7 +17,7 @@ namespace {
 
 QSizeF printableOf(const QPrinter& printer) { return PainterSurface::PrintableTwips(printer.pageLayout()); }
 
-// The file of the n-th document: the name itself for the first, "base (n).suffix" after.
+// The file of the n-th job: the name itself for the first, "base (n).suffix" after.
 QString numberedPdfName(const QString& fileName, int n) {
     if (fileName.isEmpty() || n <= 1) return fileName;
     const QFileInfo info(fileName);
@@ -95,12 +95,12 @@ QPaintDevice* PrinterSurface::openDevice() {
     SetScale(printable.width(), printable.height());
     if (printer_->outputFormat() != QPrinter::PdfFormat) return printer_.get();
 
-    const QString fileName = numberedPdfName(printer_->outputFileName(), pdfDocuments_ + 1);
+    const QString fileName = numberedPdfName(printer_->outputFileName(), pdfJobs_ + 1);
     if (fileName.isEmpty()) {
         SetError(QStringLiteral("No file name was given for the PDF file."));
         return nullptr;
     }
-    ++pdfDocuments_;
+    ++pdfJobs_;
     pdfFileName_ = fileName;
     pdfFile_ = std::make_unique<QSaveFile>(fileName);
     if (!pdfFile_->open(QIODevice::WriteOnly)) {
@@ -116,13 +116,70 @@ QPaintDevice* PrinterSurface::openDevice() {
     return pdfWriter_.get();
 }
 
-void PrinterSurface::startNewPage() {
+void PrinterSurface::paint(std::function<void()> step) {
+    if (pdfBatch_)
+        kept_.push_back(std::move(step));
+    else
+        step();
+}
+
+void PrinterSurface::drawText(double x, double y, const QString& text, const SurfaceFont& font,
+                              quint32 color) {
+    paint([this, x, y, text, font, color] { PainterSurface::drawText(x, y, text, font, color); });
+}
+
+void PrinterSurface::drawLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) {
+    paint([this, x1, y1, x2, y2, pen] { PainterSurface::drawLine(x1, y1, x2, y2, pen); });
+}
+
+void PrinterSurface::drawBox(double x1, double y1, double x2, double y2, const SurfacePen& pen,
+                             const SurfaceFill& fill) {
+    paint([this, x1, y1, x2, y2, pen, fill] { PainterSurface::drawBox(x1, y1, x2, y2, pen, fill); });
+}
+
+void PrinterSurface::drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
+                                const SurfaceFill& fill) {
+    paint([this, cx, cy, radius, pen, fill] { PainterSurface::drawCircle(cx, cy, radius, pen, fill); });
+}
+
+void PrinterSurface::drawPicture(const QString& source, const QByteArray& data, double x, double y,
+                                 double width, double height) {
+    // Read now, so that a picture that cannot be read fails the document while it is drawn.
+    const QImage image = readPicture(source, data);
+    if (!image.isNull()) paint([this, image, x, y, width, height] { drawImage(image, x, y, width, height); });
+}
+
+void PrinterSurface::newDevicePage() {
     if (activePainter() == nullptr) return;
     const bool started = pdfWriter_ != nullptr ? pdfWriter_->newPage() : printer_->newPage();
     if (!started) SetError(QStringLiteral("The printer could not start a new page."));
 }
 
-void PrinterSurface::endDocument() {
+void PrinterSurface::startNewPage() {
+    paint([this] { newDevicePage(); });
+}
+
+void PrinterSurface::writeBatchDocument() {
+    std::vector<std::function<void()>> steps;
+    steps.swap(kept_);
+    // The first document opens the file (with its first step); each later one starts on a
+    // page of its own.
+    if (batchDocuments_ > 0) newDevicePage();
+    for (const auto& step : steps) {
+        if (HasError()) break;
+        step();
+    }
+    if (HasError()) {
+        // Part of the document may be in the file: the job's file is given up whole.
+        endPainting();
+        dropPdf();
+        batchDocuments_ = 0;
+        return;
+    }
+    ++batchDocuments_;
+}
+
+void PrinterSurface::finishPdf() {
     endPainting();
     if (pdfFile_ == nullptr) return;
     pdfWriter_.reset();
@@ -132,10 +189,36 @@ void PrinterSurface::endDocument() {
     pdfFile_.reset();
 }
 
+void PrinterSurface::endDocument() {
+    if (pdfBatch_)
+        writeBatchDocument();
+    else
+        finishPdf();
+}
+
 void PrinterSurface::killDocument() {
+    if (pdfBatch_) {
+        // Nothing of the document has reached the file.
+        kept_.clear();
+        return;
+    }
     if (pdfFile_ == nullptr) printer_->abort();
     endPainting();
     dropPdf();
+}
+
+void PrinterSurface::beginBatch() {
+    pdfBatch_ = printer_->outputFormat() == QPrinter::PdfFormat;
+    batchDocuments_ = 0;
+    kept_.clear();
+}
+
+void PrinterSurface::endBatch() {
+    const bool wasPdfBatch = pdfBatch_;
+    pdfBatch_ = false;
+    batchDocuments_ = 0;
+    kept_.clear();
+    if (wasPdfBatch) finishPdf();
 }
 
 void InstallQtPrinterSurfaceChooser() {

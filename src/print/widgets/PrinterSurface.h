@@ -2,11 +2,18 @@
 // The drawing surface of a printer chosen in the platform print dialog. When the printer
 // is set to print to a PDF file, the file is written through a temporary file that
 // replaces the named file only when the document ends well; a killed document leaves an
-// existing file as it was. A surface that prints several documents to a PDF file (batch
-// printing ends a document per design) writes the second to "name (2).pdf", the third
-// to "name (3).pdf" and so on, so that no document replaces an earlier one.
+// existing file as it was. A surface that prints several jobs to a PDF file writes the
+// second to "name (2).pdf", the third to "name (3).pdf" and so on, so that no job replaces
+// an earlier one. A job is one document, or all the documents of a batch (batch printing,
+// a unit's record sheets): to a PDF file a batch gives one file with each document on
+// pages of its own. Each document of a batch is kept until it ends and only then written
+// into the file, so a killed one leaves no trace; the file is finished at the batch's end.
+// To a printer every document is sent as it ends, in a batch or not.
 
+#include <QImage>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "print/widgets/PainterSurface.h"
 
@@ -40,18 +47,38 @@ public:
 
 protected:
     QPaintDevice* openDevice() override;
+    void drawText(double x, double y, const QString& text, const SurfaceFont& font, quint32 color) override;
+    void drawLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) override;
+    void drawBox(double x1, double y1, double x2, double y2, const SurfacePen& pen,
+                 const SurfaceFill& fill) override;
+    void drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
+                    const SurfaceFill& fill) override;
+    void drawPicture(const QString& source, const QByteArray& data, double x, double y, double width,
+                     double height) override;
     void startNewPage() override;
     void endDocument() override;
     void killDocument() override;
+    void beginBatch() override;
+    void endBatch() override;
 
 private:
+    // Runs a drawing step now, or keeps it for the end of the document in a PDF batch.
+    void paint(std::function<void()> step);
+    void newDevicePage();
+    // Writes the kept steps of the ended document into the batch's file.
+    void writeBatchDocument();
+    // Ends painting and commits the PDF file (an error when it cannot be written).
+    void finishPdf();
     void dropPdf();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QSaveFile> pdfFile_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
-    int pdfDocuments_ = 0;  // PDF documents started by this surface
+    int pdfJobs_ = 0;  // PDF files started by this surface
     QString pdfFileName_;
+    bool pdfBatch_ = false;                    // a batch to a PDF file is open
+    int batchDocuments_ = 0;                   // documents written into the batch's file
+    std::vector<std::function<void()>> kept_;  // the open document's steps in a PDF batch
 };
 
 // Makes ChoosePrinterSurface show the platform print dialog, starting from the settings

@@ -3,12 +3,14 @@
 // and an export run with Stop, a close and a failure in the middle.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
@@ -23,12 +25,14 @@
 #include "print/PrinterChoice.h"
 #include "print/QtGtestPrinters.h"
 #include "print/RecordingSurface.h"
+#include "print/widgets/PrinterSurface.h"
 #include "print/widgets/frmMultiPrint.h"
 #include "search/CriteriaFile.h"
 #include "search/SearchCriteria.h"
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
+#include "support/PdfTools.h"
 #include "ui/allocation/frmSelect.h"
 
 namespace {
@@ -528,6 +532,46 @@ TEST_F(MultiPrintPrintTest, AFailureMidRunRestoresEveryControlAndFlag) {
     EXPECT_FALSE(gStopSearch().stopRequested());
     EXPECT_EQ(w.List().Count(), 0);
     EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using MultiPrintPdfTest = MultiPrintWindowTest;
+
+TEST_F(MultiPrintPdfTest, ThreeDesignsToAPdfFileGiveOneFileOfThreePages) {
+    if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    QStringList paths;
+    for (const char* name : {"Charlie", "Alpha", "Bravo"}) {
+        Plain p;
+        p.name = name;
+        p.model = QString(name).left(1) + "-1";
+        paths.append(WritePlain(QString(name) + ".zqm", p));
+    }
+    const QString pdf = folder.file("sheets.pdf");
+    auto qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    qprinter->setOutputFormat(QPrinter::PdfFormat);
+    qprinter->setOutputFileName(pdf);
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(std::move(qprinter)));
+
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back(paths);
+    w.cmdAdd_Click();
+    w.lvwMultiPrint_ColumnClick(BatchListModel::ColModel);
+    w.cmdPrint_Click();
+    EXPECT_TRUE(ui().messages().isEmpty()) << ui().messageTexts().join("\n").toStdString();
+
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files), QStringList{"sheets.pdf"});
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    // One sheet a page, in the order shown.
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const char* names[] = {"A-1 Alpha", "B-1 Bravo", "C-1 Charlie"};
+    for (int page = 0; page < 3; ++page)
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(pages[page].contains(names[other]), page == other) << page << " " << names[other];
 }
 
 }  // namespace
