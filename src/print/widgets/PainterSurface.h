@@ -4,10 +4,12 @@
 // by their size in twips, so the measurements do not depend on the device.
 
 #include <QFont>
-#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QSizeF>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "print/DrawingSurface.h"
 
@@ -37,11 +39,21 @@ protected:
     bool isPainting() const { return painter_.isActive(); }
     // Begins painting on a device with the twips transform.
     bool beginPainting(QPaintDevice* device);
-    // The picture of a file or of encoded bytes; a null image, with the surface in error,
-    // when it cannot be read.
-    QImage readPicture(const QString& source, const QByteArray& data);
-    // Draws an image stretched into a rectangle.
-    void drawImage(const QImage& image, double x, double y, double width, double height);
+
+    // Kept drawing: while on, every drawing step (and every step handed to paint) is kept
+    // instead of painted, until PaintKept paints the kept steps in order (up to the first
+    // failure) or DropKept drops them. Turning it off drops what is kept.
+    void SetKeepDrawing(bool on);
+    void PaintKept();
+    void DropKept();
+    // Runs a painting step now, or keeps it.
+    template <typename Step>
+    void paint(Step&& step) {
+        if (keepDrawing_)
+            kept_.emplace_back(std::forward<Step>(step));
+        else
+            step();
+    }
 
     double measureTextWidth(const SurfaceFont& font, const QString& text) const override;
     double measureLineHeight(const SurfaceFont& font) const override;
@@ -59,4 +71,6 @@ private:
     void applyFill(QPainter& painter, const SurfaceFill& fill);
 
     QPainter painter_;
+    bool keepDrawing_ = false;
+    std::vector<std::function<void()>> kept_;
 };

@@ -116,39 +116,6 @@ QPaintDevice* PrinterSurface::openDevice() {
     return pdfWriter_.get();
 }
 
-void PrinterSurface::paint(std::function<void()> step) {
-    if (pdfBatch_)
-        kept_.push_back(std::move(step));
-    else
-        step();
-}
-
-void PrinterSurface::drawText(double x, double y, const QString& text, const SurfaceFont& font,
-                              quint32 color) {
-    paint([this, x, y, text, font, color] { PainterSurface::drawText(x, y, text, font, color); });
-}
-
-void PrinterSurface::drawLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) {
-    paint([this, x1, y1, x2, y2, pen] { PainterSurface::drawLine(x1, y1, x2, y2, pen); });
-}
-
-void PrinterSurface::drawBox(double x1, double y1, double x2, double y2, const SurfacePen& pen,
-                             const SurfaceFill& fill) {
-    paint([this, x1, y1, x2, y2, pen, fill] { PainterSurface::drawBox(x1, y1, x2, y2, pen, fill); });
-}
-
-void PrinterSurface::drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
-                                const SurfaceFill& fill) {
-    paint([this, cx, cy, radius, pen, fill] { PainterSurface::drawCircle(cx, cy, radius, pen, fill); });
-}
-
-void PrinterSurface::drawPicture(const QString& source, const QByteArray& data, double x, double y,
-                                 double width, double height) {
-    // Read now, so that a picture that cannot be read fails the document while it is drawn.
-    const QImage image = readPicture(source, data);
-    if (!image.isNull()) paint([this, image, x, y, width, height] { drawImage(image, x, y, width, height); });
-}
-
 void PrinterSurface::newDevicePage() {
     if (activePainter() == nullptr) return;
     const bool started = pdfWriter_ != nullptr ? pdfWriter_->newPage() : printer_->newPage();
@@ -160,15 +127,10 @@ void PrinterSurface::startNewPage() {
 }
 
 void PrinterSurface::writeBatchDocument() {
-    std::vector<std::function<void()>> steps;
-    steps.swap(kept_);
     // The first document opens the file (with its first step); each later one starts on a
     // page of its own.
     if (batchDocuments_ > 0) newDevicePage();
-    for (const auto& step : steps) {
-        if (HasError()) break;
-        step();
-    }
+    PaintKept();
     if (HasError()) {
         // Part of the document may be in the file: the job's file is given up whole.
         endPainting();
@@ -199,7 +161,7 @@ void PrinterSurface::endDocument() {
 void PrinterSurface::killDocument() {
     if (pdfBatch_) {
         // Nothing of the document has reached the file.
-        kept_.clear();
+        DropKept();
         return;
     }
     if (pdfFile_ == nullptr) printer_->abort();
@@ -210,14 +172,15 @@ void PrinterSurface::killDocument() {
 void PrinterSurface::beginBatch() {
     pdfBatch_ = printer_->outputFormat() == QPrinter::PdfFormat;
     batchDocuments_ = 0;
-    kept_.clear();
+    // In a batch to a PDF file each document is kept until it ends.
+    SetKeepDrawing(pdfBatch_);
 }
 
 void PrinterSurface::endBatch() {
     const bool wasPdfBatch = pdfBatch_;
     pdfBatch_ = false;
     batchDocuments_ = 0;
-    kept_.clear();
+    SetKeepDrawing(false);
     if (wasPdfBatch) finishPdf();
 }
 

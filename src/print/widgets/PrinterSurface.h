@@ -10,10 +10,7 @@
 // into the file, so a killed one leaves no trace; the file is finished at the batch's end.
 // To a printer every document is sent as it ends, in a batch or not.
 
-#include <QImage>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "print/widgets/PainterSurface.h"
 
@@ -47,14 +44,6 @@ public:
 
 protected:
     QPaintDevice* openDevice() override;
-    void drawText(double x, double y, const QString& text, const SurfaceFont& font, quint32 color) override;
-    void drawLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) override;
-    void drawBox(double x1, double y1, double x2, double y2, const SurfacePen& pen,
-                 const SurfaceFill& fill) override;
-    void drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
-                    const SurfaceFill& fill) override;
-    void drawPicture(const QString& source, const QByteArray& data, double x, double y, double width,
-                     double height) override;
     void startNewPage() override;
     void endDocument() override;
     void killDocument() override;
@@ -62,8 +51,6 @@ protected:
     void endBatch() override;
 
 private:
-    // Runs a drawing step now, or keeps it for the end of the document in a PDF batch.
-    void paint(std::function<void()> step);
     void newDevicePage();
     // Writes the kept steps of the ended document into the batch's file.
     void writeBatchDocument();
@@ -76,9 +63,8 @@ private:
     std::unique_ptr<QPdfWriter> pdfWriter_;
     int pdfJobs_ = 0;  // PDF files started by this surface
     QString pdfFileName_;
-    bool pdfBatch_ = false;                    // a batch to a PDF file is open
-    int batchDocuments_ = 0;                   // documents written into the batch's file
-    std::vector<std::function<void()>> kept_;  // the open document's steps in a PDF batch
+    bool pdfBatch_ = false;   // a batch to a PDF file is open
+    int batchDocuments_ = 0;  // documents written into the batch's file
 };
 
 // Makes ChoosePrinterSurface show the platform print dialog, starting from the settings

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -31,6 +30,7 @@
 #include "print/widgets/PrinterSurface.h"
 #include "rules/ConstructionTables.h"
 #include "support/PdfTools.h"
+#include "support/widgets/PdfPrinter.h"
 
 namespace {
 
@@ -243,10 +243,7 @@ TEST_F(UnitWindowWidgetTest, PrintSelectedMechsToAPdfFileGivesOneFileWithASheetA
     for (const char* pilot : {"Anna", "Bert", "Cleo"}) addMember(w, file, pilot, 4, 5);
     for (int row = 0; row < 3; ++row) w.lvwUnit->topLevelItem(row)->setCheckState(0, Qt::Checked);
     const QString pdf = folder.file("unit.pdf");
-    auto qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    qprinter->setOutputFormat(QPrinter::PdfFormat);
-    qprinter->setOutputFileName(pdf);
-    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(std::move(qprinter)));
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
     w.mnuFilePrint->trigger();
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList{"unit.pdf"});
     EXPECT_EQ(PdfPageCount(pdf), 3);

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
@@ -33,6 +32,7 @@
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
 #include "support/PdfTools.h"
+#include "support/widgets/PdfPrinter.h"
 #include "ui/allocation/frmSelect.h"
 
 namespace {
@@ -57,6 +57,18 @@ protected:
     static void Select(frmMultiPrint& w, int row) {
         w.lvwMultiPrint->selectionModel()->select(
             w.List().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // Three plain designs named Charlie, Alpha and Bravo (models C-1, A-1, B-1), in that
+    // order.
+    QStringList WriteCharlieAlphaBravo() {
+        QStringList paths;
+        for (const char* name : {"Charlie", "Alpha", "Bravo"}) {
+            Plain p;
+            p.name = name;
+            p.model = QString(name).left(1) + "-1";
+            paths.append(WritePlain(QString(name) + ".zqm", p));
+        }
+        return paths;
     }
     QStringList Paths(frmMultiPrint& w) {
         QStringList out;
@@ -443,13 +455,7 @@ protected:
 };
 
 TEST_F(MultiPrintPrintTest, PrintsInTheOrderShownThenEmptiesAndCloses) {
-    QStringList paths;
-    for (const char* name : {"Charlie", "Alpha", "Bravo"}) {
-        Plain p;
-        p.name = name;
-        p.model = QString(name).left(1) + "-1";
-        paths.append(WritePlain(QString(name) + ".zqm", p));
-    }
+    const QStringList paths = WriteCharlieAlphaBravo();
     frmMultiPrint w;
     w.show();
     ui().filesAnswers.push_back(paths);
@@ -542,18 +548,9 @@ using MultiPrintPdfTest = MultiPrintWindowTest;
 
 TEST_F(MultiPrintPdfTest, ThreeDesignsToAPdfFileGiveOneFileOfThreePages) {
     if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
-    QStringList paths;
-    for (const char* name : {"Charlie", "Alpha", "Bravo"}) {
-        Plain p;
-        p.name = name;
-        p.model = QString(name).left(1) + "-1";
-        paths.append(WritePlain(QString(name) + ".zqm", p));
-    }
+    const QStringList paths = WriteCharlieAlphaBravo();
     const QString pdf = folder.file("sheets.pdf");
-    auto qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    qprinter->setOutputFormat(QPrinter::PdfFormat);
-    qprinter->setOutputFileName(pdf);
-    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(std::move(qprinter)));
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
 
     frmMultiPrint w;
     w.show();

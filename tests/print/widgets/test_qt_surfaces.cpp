@@ -13,6 +13,7 @@
 #include "print/widgets/ImageSurface.h"
 #include "print/widgets/PrinterSurface.h"
 #include "support/PdfTools.h"
+#include "support/widgets/PdfPrinter.h"
 
 namespace {
 
@@ -121,10 +122,7 @@ TEST(QtSurfaces, ABatchToAPdfFileIsOneFileWithEachDocumentOnPagesOfItsOwn) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath("batch.pdf");
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    PrinterSurface surface(std::move(printer));
+    PrinterSurface surface(PdfPrinter(pdf));
 
     surface.BeginBatch();
     EXPECT_TRUE(surface.InBatch());
@@ -170,10 +168,7 @@ TEST(QtSurfaces, ABatchToAPdfFileIsOneFileWithEachDocumentOnPagesOfItsOwn) {
 }
 
 TEST(QtSurfaces, ABatchWhoseFileCannotBeWrittenFailsEachDocument) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName("/nonexistent-folder/for/sure/batch.pdf");
-    PrinterSurface surface(std::move(printer));
+    PrinterSurface surface(PdfPrinter("/nonexistent-folder/for/sure/batch.pdf"));
     surface.BeginBatch();
     for (int i = 0; i < 2; ++i) {
         surface.Print("text");

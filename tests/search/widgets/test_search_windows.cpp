@@ -97,6 +97,12 @@ protected:
         });
     }
     static void pick(QComboBox* combo, int position) { combo->setCurrentIndex(position); }
+    // A search of the folders with the editor's default criteria (every design).
+    static void searchAll(frmOpenMech& w, const QStringList& folders) {
+        w.session().AcceptNewCriteria(EditorDefaultCriteria());
+        w.session().folders = folders;
+        w.PButStartSearch->click();
+    }
 
     TempAppFolder folder;
     HookedServices ui;
@@ -204,9 +210,7 @@ TEST_F(SearchWindowTest, FigureColumnsSortByValue) {
     writeMech("M/b.zqm", 90, "Heavy");
     writeMech("M/c.zqm", 25, "Light");
     frmOpenMech w(nullptr);
-    w.session().AcceptNewCriteria(EditorDefaultCriteria());
-    w.session().folders = {folder.file("M")};
-    w.PButStartSearch->click();
+    searchAll(w, {folder.file("M")});
     ASSERT_EQ(w.results().rowCount(), 3);
     const SearchResultsProxy& sorted = w.sortedResults();
     auto column = [&sorted](int c) {
@@ -233,9 +237,7 @@ TEST_F(SearchWindowTest, OnlyTheFirstSearchGrowsTheWindowLaterOnesKeepItsSize) {
     }();
     {
         frmOpenMech w(nullptr);
-        w.session().AcceptNewCriteria(EditorDefaultCriteria());
-        w.session().folders = {folder.file("M")};
-        w.PButStartSearch->click();
+        searchAll(w, {folder.file("M")});
         EXPECT_EQ(w.height(), searchHeight);
         // The user's size, taller or shorter, stays through the next searches.
         for (int height : {searchHeight + 150, searchHeight - 60}) {
