@@ -4,6 +4,7 @@
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
 #include "print/DrawingSurface.h"
+#include "print/RecordSheetPrinter.h"
 
 ScopedPrintBatch::ScopedPrintBatch(DrawingSurface& printer, QString procedureName)
     : printer_(printer), procedureName_(std::move(procedureName)) {
@@ -33,6 +34,6 @@ PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName,
         editor.SetSaved(true);
     }
     if (prepare) prepare(mech);
-    settings.target = &target;
-    return mech.PrintMech(settings) ? PrintFileOutcome::Printed : PrintFileOutcome::PrintFailed;
+    return RecordSheetPrinter(mech, target).PrintMech(settings) ? PrintFileOutcome::Printed
+                                                                : PrintFileOutcome::PrintFailed;
 }
