@@ -122,17 +122,31 @@ bool DecodeCriteriaFile(const QByteArray& data, SearchCriteria& out, QString* wh
     return true;
 }
 
-bool ReadCriteriaFile(const QString& path, SearchCriteria& criteria) {
+bool ReadCriteriaFile(const QString& path, SearchCriteria& criteria, QString* why) {
+    auto refuse = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
     const QFileInfo info(path);
+    if (!info.exists()) return refuse(QStringLiteral("the file no longer exists"));
     // Ordinary files only: a FIFO or device would block the read.
-    if (!info.isFile()) return false;
-    BinaryReader reader;
+    if (!info.isFile()) return refuse(QStringLiteral("not an ordinary file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
     // A criteria file is a few kilobytes; anything far larger is not one.
     const QByteArray data = file.read(4 * 1024 * 1024 + 1);
-    if (data.size() > 4 * 1024 * 1024) return false;
-    return DecodeCriteriaFile(data, criteria);
+    if (data.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("far too large for a criteria file"));
+    return DecodeCriteriaFile(data, criteria, why);
+}
+
+bool DeleteCriteriaFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (file.remove()) return true;
+    // Gone already (a dangling link is still an entry to delete).
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    if (error) *error = file.errorString();
+    return false;
 }
 
 bool WriteCriteriaFile(const QString& path, const SearchCriteria& criteria, QString* error) {

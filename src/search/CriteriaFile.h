@@ -43,8 +43,8 @@ QByteArray EncodeCriteriaFile(const SearchCriteria& criteria);
 bool DecodeCriteriaFile(const QByteArray& data, SearchCriteria& criteria, QString* why = nullptr);
 
 // Reads the criteria file at path into criteria (replaced whole); false, criteria
-// unchanged, when the file cannot be read or is not acceptable.
-bool ReadCriteriaFile(const QString& path, SearchCriteria& criteria);
+// unchanged and the reason in why, when the file cannot be read or is not acceptable.
+bool ReadCriteriaFile(const QString& path, SearchCriteria& criteria, QString* why = nullptr);
 // Writes the file through a temporary file renamed into place: a failed write leaves an
 // existing file as it was. False with the reason when the file could not be written.
 bool WriteCriteriaFile(const QString& path, const SearchCriteria& criteria, QString* error = nullptr);
@@ -63,6 +63,10 @@ QStringList CriteriaFileNames(const QString& folder);
 // The path of a new criteria file in the writable folder; nothing when every number is
 // used.
 std::optional<QString> NewCriteriaFilePath();
+
+// Deletes a criteria file. True when no file is left at path: deleted, or gone already.
+// False, with the reason in error, when the file is still there.
+bool DeleteCriteriaFile(const QString& path, QString* error = nullptr);
 
 // One criteria file as the browser lists it.
 struct CriteriaFileInfo {

@@ -8,6 +8,7 @@
 #include "campaign/UnitPrint.h"
 #include "campaign/UnitWindowModel.h"
 #include "print/RecordingSurface.h"
+#include "support/BatchRecordingSurface.h"
 
 namespace {
 
@@ -123,4 +124,38 @@ TEST_F(UnitPrintTest, APrinterFailureEndsTheRunWithTheWindowUsable) {
     EXPECT_TRUE(model.takesInput());
     EXPECT_TRUE(model.statusText().isEmpty());
     EXPECT_EQ(ui.services.busyDepth, 0);
+}
+
+TEST_F(UnitPrintTest, TheSheetsAreOneJobHoweverTheCommandEnds) {
+    const QString a = writeDesign("a.zqm");
+    load({member(a, "Anna"), member(a, "Bert"), member(a, "Cleo")}, {0, 1, 2});
+    struct Case {
+        const char* name;
+        int failAt;           // the printer fails at this operation (0: never)
+        const char* failEnd;  // the end of the job fails with this text
+        int printed;
+        QStringList events;
+        const char* reportedUnder;
+    };
+    const Case cases[] = {
+        {"complete", 0, "", 3, {"begin 0", "end 3"}, nullptr},
+        {"printer failure", 3, "", 0, {"begin 0", "end 0"}, "PrintMech"},
+        {"unfinished", 0, "Unable to write /x/unit.pdf: disk full", 3, {"begin 0", "end 3"}, "UnitPrint"},
+    };
+    for (const Case& c : cases) {
+        BatchRecordingSurface surface;
+        surface.FailAtOperation(c.failAt);
+        surface.failBatchEnd = c.failEnd;
+        ui.services.clear();
+        EXPECT_EQ(UnitPrint(model, surface), c.printed) << c.name;
+        EXPECT_EQ(surface.batchEvents, c.events) << c.name;
+        EXPECT_FALSE(surface.InBatch()) << c.name;
+        EXPECT_FALSE(surface.HasError()) << c.name;
+        EXPECT_TRUE(model.takesInput()) << c.name;
+        const QString shown = ui.services.messageTexts().join("\n");
+        EXPECT_EQ(shown.contains("Function: "), c.reportedUnder != nullptr) << c.name;
+        if (c.reportedUnder)
+            EXPECT_TRUE(shown.contains(QStringLiteral("Function: ") + c.reportedUnder)) << c.name;
+        if (*c.failEnd) EXPECT_TRUE(shown.contains(c.failEnd)) << c.name;
+    }
 }

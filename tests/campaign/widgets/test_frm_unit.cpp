@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +27,10 @@
 #include "campaign/widgets/frmUnitEdit.h"
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
+#include "print/widgets/PrinterSurface.h"
 #include "rules/ConstructionTables.h"
+#include "support/PdfTools.h"
+#include "support/widgets/PdfPrinter.h"
 
 namespace {
 
@@ -230,4 +234,24 @@ TEST_F(UnitWindowWidgetTest, PrintSelectedMechsPrintsTheTickedRowsOnTheSessionPr
     EXPECT_FALSE(printer->Text().contains(QStringLiteral("Anna")));
     EXPECT_TRUE(w.cmdAdd->isEnabled());
     EXPECT_TRUE(w.sbarInfo->currentMessage().isEmpty());
+}
+
+TEST_F(UnitWindowWidgetTest, PrintSelectedMechsToAPdfFileGivesOneFileWithASheetAPage) {
+    if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const QString file = writeDesign("a.zqm");
+    frmUnit w;
+    for (const char* pilot : {"Anna", "Bert", "Cleo"}) addMember(w, file, pilot, 4, 5);
+    for (int row = 0; row < 3; ++row) w.lvwUnit->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    const QString pdf = folder.file("unit.pdf");
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList{"unit.pdf"});
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    // One member's sheet a page, in the list's order.
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const QStringList pilots{"Anna", "Bert", "Cleo"};
+    for (int page = 0; page < 3; ++page)
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(pages[page].contains("Pilot Name: " + pilots[other]), page == other) << page;
 }
