@@ -74,19 +74,43 @@ public:
         : r_(reader), f_(content.fields), slots_(content.designSlots), v1_(version1) {}
 
     void ParseV2() {
+        parseV2Front(false);
+        if (failed()) return;
+        rdArray(f_.Armor);
+        readDesignSlots();
+        rdArrayE(f_.CASE);
+        checkDesignValues();
+        if (failed()) return;
+        if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
+        if (failed()) return;
+        mergeOmniHistory();
+    }
+
+    // The front of the body, up to the end of the weapon list. Lean, the names and the
+    // history texts are passed over without being decoded.
+    void parseV2Front(bool lean) {
         skipExtraWeaponDefinitions();
         if (failed()) return;
         f_.SavedVersion = kMechFileVersion;
-        rd(f_.MechName);
-        rd(f_.MechModel);
-        rd(f_.CurrentConfig);
+        if (lean) {
+            for (int i = 0; i < 3; ++i) skipText();
+        } else {
+            rd(f_.MechName);
+            rd(f_.MechModel);
+            rd(f_.CurrentConfig);
+        }
         readDesignValues();
         const qint16 mod = r_.readInt16();
         if (mod == 1) f_.IsLAM = true;
         if (mod == 2) f_.IsOmniMech = true;
         if (mod == 3) f_.IsUtility = true;
         rd(f_.PatchworkHardend);
-        readHistory(f_.History);
+        if (lean) {
+            for (int i = 0; i < kHistoryTextCount; ++i) skipText();
+            r_.readDynArray(f_.History.WeaponManufacturers);
+        } else {
+            readHistory(f_.History);
+        }
         for (int i = 0; i < 5; ++i) r_.readInt16();
         const qsizetype formatAt = r_.position();
         qint16 format = r_.readInt16();
@@ -103,14 +127,6 @@ public:
         rdArray(f_.LAActuators);
         rdArray(f_.RAActuators);
         readWeaponList(f_.Weapons, "weapon list");
-        rdArray(f_.Armor);
-        readDesignSlots();
-        rdArrayE(f_.CASE);
-        checkDesignValues();
-        if (failed()) return;
-        if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
-        if (failed()) return;
-        mergeOmniHistory();
     }
 
     void ParseV1() {
@@ -143,6 +159,7 @@ public:
 private:
     bool failed() const { return r_.failed(); }
     void fail(const QString& why) { r_.fail(why); }
+    void skipText() { r_.skip(quint16(r_.readInt16())); }
 
     // Every flag of a mech file is tested against 0: non-zero is true, whatever other tool
     // wrote it (-1 or 1). The writer writes every flag as -1 or 0.
@@ -953,6 +970,12 @@ private:
 
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content) {
     BodyParser(reader, content, false).ParseV2();
+}
+
+void ParseMechSearchValuesV2(BinaryReader& reader, MechFields& fields) {
+    MechFileContent content{std::move(fields), {}};
+    BodyParser(reader, content, false).parseV2Front(true);
+    fields = std::move(content.fields);
 }
 
 void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content) {

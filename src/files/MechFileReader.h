@@ -29,6 +29,12 @@ struct MechFileContent {
 
 // The body of a version-2 file; the reader stands right after the version number.
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content);
+// The front of a version-2 body, read as ParseMechBodyV2 reads it, and nothing after it:
+// what a search tests (the design values, the modification, the weapon list). The names and
+// history texts are passed over undecoded and stay as they were in `fields`. The reader
+// stands right after the version number; when it fails, the full parse fails on the same
+// bytes.
+void ParseMechSearchValuesV2(BinaryReader& reader, MechFields& fields);
 // The body of a version-1 file; the reader stands right after the version number. Weapon
 // indexes are renumbered (116 -> 115) and the weapons get the database's shots per ton.
 void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content);

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/BinaryRecord.h"
 #include "common/CaseOrder.h"
@@ -14,6 +18,7 @@
 #include "design/Mech.h"
 #include "files/MechFileFormat.h"
 #include "files/MechFileIO.h"
+#include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
 #include "rules/Vocabulary.h"
 #include "search/SearchCriteria.h"
@@ -83,19 +88,56 @@ void ResetStopSearch() { StopSearchProgress() = Progress(); }
 
 namespace {
 
-// Reads a regular file's bytes: open, size and read, as `cat` does (no further look-ups).
-bool ReadWholeFile(const QString& path, QByteArray& data) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > BinaryReader::kMaxFileSize) return false;
-    data = file.readAll();
-    return data.size() <= BinaryReader::kMaxFileSize;
+// The buffer a file is read into starts this large, so most mech files take one read.
+constexpr qsizetype kFirstReadSize = 64 * 1024;
+
+// Reads a file's bytes into `data`, reusing its buffer: open, read to the end, close, as
+// `cat` does (no stat: the listing told the file type). Opened without waiting, so a file
+// that became a FIFO since the listing cannot block. False when the file cannot be opened
+// or read, or holds more than a mech file may.
+bool ReadFileInto(const QString& path, QByteArray& data) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    qsizetype size = 0;
+    bool ok = true;
+    data.resize(std::max(data.capacity(), kFirstReadSize));
+    for (;;) {
+        if (size == data.size()) {
+            if (size > BinaryReader::kMaxFileSize) break;
+            data.resize(size * 2);
+        }
+        const ssize_t got = ::read(fd, data.data() + size, size_t(data.size() - size));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        size += got;
+    }
+    ::close(fd);
+    data.resize(size);
+    return ok && size <= BinaryReader::kMaxFileSize;
 }
 
-bool ReadSearchedBytes(const QString& path, const QByteArray& data, Mech& mech) {
+bool IsVersion2(const QByteArray& data) {
     const MechFileHead head = ReadMechFileHead(data);
-    // Only version-2 files are listed: a version-1 file is never read for the search.
-    if (!head.headerOk || head.version != kMechFileVersion) return false;
+    return head.headerOk && head.version == kMechFileVersion;
+}
+
+// Whether the design of a version-2 file could pass the criteria, from a lean read of what
+// they test. False only when those values read as the full read reads them and fail the
+// test: such a file gives no row, whatever the rest of it holds. A file whose front does
+// not read is left to the full read, which refuses it.
+bool MayMatch(const QByteArray& data) {
+    Mech lean;
+    BinaryReader reader(data);
+    reader.skip(kMechFileHeadSize);
+    ParseMechSearchValuesV2(reader, lean.Fields());
+    return reader.failed() || TMechMatchesCriteria(lean);
+}
+
+// The whole design of a version-2 file, quietly, no slots laid.
+bool ReadSearchedBytes(const QString& path, const QByteArray& data, Mech& mech) {
     QString errorText;
     return ReadMechData(mech, path, data, true, errorText);
 }
@@ -106,7 +148,8 @@ bool ReadSearchedMechFile(const QString& path, Mech& mech) {
     // Ordinary files only: opening a FIFO or a device could block.
     if (!QFileInfo(path).isFile()) return false;
     QByteArray data;
-    return ReadWholeFile(path, data) && ReadSearchedBytes(path, data, mech);
+    // Only version-2 files are listed: a version-1 file is never read for the search.
+    return ReadFileInto(path, data) && IsVersion2(data) && ReadSearchedBytes(path, data, mech);
 }
 
 bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress) {
@@ -123,7 +166,9 @@ bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress
     QByteArray data;
     for (const QFileInfo& entry : entries) {
         const QString path = prefix + QLatin1Char('/') + entry.fileName();
-        if (entry.isFile() && ReadWholeFile(path, data)) {
+        // The criteria are tested on a lean read first; only a design that may pass them is
+        // read whole (which also refuses a file damaged further on) and tested again.
+        if (entry.isFile() && ReadFileInto(path, data) && IsVersion2(data) && MayMatch(data)) {
             Mech mech;
             if (ReadSearchedBytes(path, data, mech) && TMechMatchesCriteria(mech) && sink)
                 sink(MakeSearchResultRow(mech, path));

@@ -1,10 +1,11 @@
 #pragma once
 // The folder walk of a mech search and its result rows.
 //
-// SearchFolders walks the folders of gSearchCriteria, reads every mech file once (header
-// and version from its bytes; a version-2 file quietly into a bare Mech, no slots laid, no
-// window) and hands each design that passes TMechMatchesCriteria to the caller as a
-// SearchResultRow, at once. Version-1 files, unreadable, truncated and damaged files are
+// SearchFolders walks the folders of gSearchCriteria, reads the bytes of every mech file
+// once into a reused buffer (header and version from them), tests the criteria on a lean
+// read of a version-2 file's values and weapon list, reads the design whole (quietly into a
+// bare Mech, no slots laid, no window) only when it may pass, and hands each design that
+// passes TMechMatchesCriteria to the caller as a SearchResultRow, at once. Version-1 files, unreadable, truncated and damaged files are
 // passed over without a message. The walk steps the search's progress helper
 // (gStopSearch()) after every file, every folder and every sub-folder name it lists: events
 // are pumped only there (throttled), and a raised stop flag ends the walk at that point.
