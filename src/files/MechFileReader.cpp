@@ -73,6 +73,14 @@ public:
     BodyParser(BinaryReader& reader, MechFileContent& content, bool version1)
         : r_(reader), f_(content.fields), slots_(content.designSlots), v1_(version1) {}
 
+    // Checks the whole body as ParseV2 does, building only what a search row shows: the
+    // names, the design values, the weapon list and the configuration names. No slot,
+    // caption, history text or configuration store is made.
+    void CheckV2() {
+        build_ = false;
+        ParseV2();
+    }
+
     void ParseV2() {
         parseV2Front(false);
         if (failed()) return;
@@ -444,7 +452,7 @@ private:
             return fail(QStringLiteral("design slot list with last index %1").arg(last));
         if (!fits(qint64(last) + 1, kCritSlotRecordMinSize, "design slot list")) return;
         QList<CritSlotRecord> read;
-        read.reserve(last + 1);
+        if (build_) read.reserve(last + 1);
         for (int i = 0; i <= last; ++i) {
             CritSlotRecord rec;
             readSlotRecord(rec);
@@ -458,13 +466,13 @@ private:
                                                    .arg(rec.Location));
             fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
             if (failed()) return;
-            read.push_back(std::move(rec));
+            if (build_) read.push_back(std::move(rec));
         }
-        slots_ = std::move(read);
+        if (build_) slots_ = std::move(read);
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
-        readRecordText(rec.Text);
+        readOrSkipText(rec.Text);
         slotIndexAt_ = r_.position();
         rd(rec.Index);
         slotLocationAt_ = r_.position();
@@ -495,24 +503,27 @@ private:
         rec.IsRearMounted = flags[6];
         rec.IsSpread = flags[7];
         rec.IsTurretMounted = flags[8];
-        readItemID(rec.ItemID);
+        readOrSkipText(rec.ItemID);
         rd(rec.ItemIndex);
     }
 
-    // Most slots hold no item: their id "-1" shares one text instead of a new one each, and
-    // the slots of one item (and the item in every configuration) share its id text.
-    void readItemID(QString& id) { readSharedText(id); }
-
-    // A history record (the design's, the base chassis' and each configuration's hold the
-    // same texts often): its texts are decoded once per read and shared.
-    void readHistory(HistoryRecord& record) {
-        for (QString& text : record.Texts) readSharedText(text);
-        r_.readDynArray(record.WeaponManufacturers);
+    // A slot's stored caption or item id, or a history text. Most slots hold no item: their
+    // id "-1" shares one text instead of a new one each; the slots of one item (and the item
+    // in every configuration), fixed components and history texts recur too, and each is
+    // decoded once per read and shared. When the body is only checked, its length is.
+    void readOrSkipText(QString& text) {
+        if (build_)
+            readSharedText(text);
+        else
+            skipText();
     }
 
-    // A slot's stored caption or item id. The same texts recur (fixed components and items
-    // in every configuration): each is decoded once per read and shared.
-    void readRecordText(QString& text) { readSharedText(text); }
+    // A history record (the design's, the base chassis' and each configuration's hold the
+    // same texts often).
+    void readHistory(HistoryRecord& record) {
+        for (QString& text : record.Texts) readOrSkipText(text);
+        r_.readDynArray(record.WeaponManufacturers);
+    }
 
     void readSharedText(QString& text) {
         const qsizetype at = r_.position();
@@ -578,6 +589,7 @@ private:
                                 .arg(QLatin1String(what))
                                 .arg(rec.ItemIndex));
             }
+            if (!build_) return;  // only checked: no caption is made
             rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
         } else if (!rec.IsActive) {
             rec.Text = kRollAgain;
@@ -652,17 +664,19 @@ private:
         return true;
     }
 
-    // Where the base chassis record of each slot lies in the data, per body location.
+    // Where the base chassis record of each slot lies in the data, per body location, and
+    // the base chassis slot read from it.
     struct RawRecord {
         const unsigned char* at = nullptr;
         qsizetype size = 0;
+        const CriticalSlot* slot = nullptr;
     };
 
     // A configuration's record that repeats its base chassis record byte for byte (most of
     // them) is passed over: the configuration keeps sharing the base slot, as it would after
     // decoding the record and comparing. Gives whether it was passed over.
     bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw,
-                        const std::vector<std::shared_ptr<CriticalSlot>>& into, const CriticalLocation& base) {
+                        const std::vector<std::shared_ptr<CriticalSlot>>& into) {
         const unsigned char* at = r_.peekRaw(r_.remaining());
         if (!at) return false;
         const qsizetype size = SlotRecordSize(at, r_.remaining());
@@ -673,28 +687,27 @@ private:
         const RawRecord& raw = baseRaw[size_t(index)];
         if (raw.size != size || std::memcmp(raw.at, at, size_t(size)) != 0 || !PlainFlags(at)) return false;
         // A record of the same slot earlier in this configuration has replaced the base slot.
-        if (into[size_t(index)] != base.GetSlot(index)) return false;
-        r_.skip(size - 18);
-        r_.skipClearFlags(9);
+        if (into[size_t(index)].get() != raw.slot) return false;
+        r_.skip(size);
         return !failed();
     }
 
     // Reads `count` stored slot records whose indexes must lie in 0..upper. Reading the base
-    // chassis, `baseRaw` gets where each slot's record lies; reading a configuration with
-    // `base` given, the records that repeat the base chassis record are passed over.
+    // chassis, `baseRaw` gets where each slot's record lies and its slot; reading a
+    // configuration (`ofBase` false), the records that repeat the base chassis record are
+    // passed over.
     bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
-                         SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw,
-                         const CriticalLocation* base) {
+                         SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = 0; i < count; ++i) {
-            if (base && skipBaseRecord(upper, baseRaw, into, *base)) continue;
+            if (!ofBase && build_ && skipBaseRecord(upper, baseRaw, into)) continue;
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return false;
-            if (!base && rec.Index >= 0 && rec.Index <= upper) {
+            if (ofBase && build_ && rec.Index >= 0 && rec.Index <= upper) {
                 if (baseRaw.size() <= size_t(rec.Index)) baseRaw.resize(size_t(rec.Index) + 1);
                 baseRaw[size_t(rec.Index)] = RawRecord{startBytes, r_.position() - start};
             }
@@ -707,14 +720,20 @@ private:
             }
             fixCaption(rec, 0, what);
             if (failed()) return false;
+            if (!build_) {
+                if (ofBase) filled_[size_t(rec.Index)] = true;
+                continue;
+            }
             // A configuration's record that repeats the base chassis slot (most of them: the
             // empty slots) shares that slot, as a slot the configuration leaves out does.
-            const std::shared_ptr<CriticalSlot>& current = into[size_t(rec.Index)];
-            if (current && SameSlot(*current, rec)) continue;
-            const std::shared_ptr<std::vector<CriticalSlot>>* owner = nullptr;
-            CriticalSlot* slot = block.next(owner, count - i);
-            ToCriticalSlot(rec, slot);
-            into[size_t(rec.Index)] = std::shared_ptr<CriticalSlot>(*owner, slot);
+            std::shared_ptr<CriticalSlot>& current = into[size_t(rec.Index)];
+            if (!current || !SameSlot(*current, rec)) {
+                const std::shared_ptr<std::vector<CriticalSlot>>* owner = nullptr;
+                CriticalSlot* slot = block.next(owner, count - i);
+                ToCriticalSlot(rec, slot);
+                current = std::shared_ptr<CriticalSlot>(*owner, slot);
+            }
+            if (ofBase) baseRaw[size_t(rec.Index)].slot = current.get();
         }
         return true;
     }
@@ -760,22 +779,25 @@ private:
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
             std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
             stored.assign(size_t(last + 1), nullptr);
+            filled_.assign(size_t(last + 1), false);
             baseRaw_[size_t(loc)].clear();
             if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list", baseRaw_[size_t(loc)],
-                                 nullptr))
+                                 true))
                 return;
+            for (size_t i = 0; i < stored.size(); ++i) {
+                if (build_ ? !stored[i] : !filled_[i])
+                    return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
+            }
+            baseLast_[size_t(loc)] = last;
+            if (!build_) continue;
             auto location = std::make_shared<CriticalLocation>();
             location->ConfigName = QStringLiteral("Base");
             location->LocationIndex = qint16(loc);
             location->SetSlots(last);
-            for (size_t i = 0; i < stored.size(); ++i) {
-                if (!stored[i])
-                    return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
-                location->Add(std::move(stored[i]));
-            }
+            for (auto& slot : stored) location->Add(std::move(slot));
             store->Add(std::move(location));
         }
-        f_.OmniBaseSlots = store;
+        if (build_) f_.OmniBaseSlots = store;
     }
 
     void readConfigurations() {
@@ -801,17 +823,18 @@ private:
         f_.ConfigNames = names;
 
         // Slots: the base chassis slots, replaced where the configuration differs.
-        const OmniCritLocationStorage& baseSlots = *f_.OmniBaseSlots;
         for (int k = 0; k < count; ++k) {
-            auto store = std::make_shared<OmniCritLocationStorage>();
-            store->ConfigName = names[size_t(k)];
+            auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
+            if (store) store->ConfigName = names[size_t(k)];
             SlotBlock block;
             for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-                const CriticalLocation& base = *baseSlots.GetLoc(loc);
-                const int upper = base.Slots();
+                const int upper = baseLast_[size_t(loc)];
                 std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
                 stored.resize(size_t(upper + 1));
-                for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base.GetSlot(i);
+                if (build_) {
+                    const CriticalLocation& base = *f_.OmniBaseSlots->GetLoc(loc);
+                    for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base.GetSlot(i);
+                }
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
@@ -820,8 +843,9 @@ private:
                             .arg(lastDiff)
                             .arg(loc));
                 if (!readStoredSlots(lastDiff + 1, upper, stored, block, "configuration slot list",
-                                     baseRaw_[size_t(loc)], &base))
+                                     baseRaw_[size_t(loc)], false))
                     return;
+                if (!build_) continue;
                 auto location = std::make_shared<CriticalLocation>();
                 location->ConfigName = names[size_t(k)];
                 location->LocationIndex = qint16(loc);
@@ -829,7 +853,7 @@ private:
                 for (auto& slot : stored) location->Add(std::move(slot));
                 store->Add(std::move(location));
             }
-            f_.ConfigSlots.Add(names[size_t(k)], store);
+            if (store) f_.ConfigSlots.Add(names[size_t(k)], store);
         }
 
         // Weapons: a count, not a last index; 0 or less is none.
@@ -840,7 +864,8 @@ private:
             if (failed()) return;
             if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
             std::vector<qint16> ids;
-            const auto block = std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0)));
+            const auto block =
+                build_ ? std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0))) : nullptr;
             for (int i = 0; i < n; ++i) {
                 MountedWeapon w;
                 const qsizetype weaponAt = r_.position();
@@ -852,6 +877,7 @@ private:
                                         .arg(id));
                 }
                 ids.push_back(w.InstanceID);
+                if (!build_) continue;
                 const std::shared_ptr<OmniWeapon> stored(block, &(*block)[size_t(i)]);
                 stored->RefID = w.WeaponDbIndex;
                 stored->WeaponIndex = w.InstanceID;
@@ -866,7 +892,7 @@ private:
                 for (qint16 loc : std::as_const(w.Locations.items)) stored->AddLoc(loc);
                 store->Add(stored);
             }
-            f_.ConfigWeapons.Add(names[size_t(k)], store);
+            if (build_) f_.ConfigWeapons.Add(names[size_t(k)], store);
         }
 
         const size_t size = size_t(count);
@@ -909,7 +935,7 @@ private:
                 cases->Add(loc, value);
             }
             if (failed()) return;
-            f_.ConfigCASE.Add(names[k], cases);
+            if (build_) f_.ConfigCASE.Add(names[k], cases);
         }
         for (size_t k = 0; k < size; ++k) {
             auto actuators = std::make_shared<OmniActuators>();
@@ -918,7 +944,7 @@ private:
                 actuators->SetActuator(0, i, flag());
                 actuators->SetActuator(5, i, flag());
             }
-            f_.ConfigActuators.Add(names[k], actuators);
+            if (build_) f_.ConfigActuators.Add(names[k], actuators);
         }
         if (v1_) return;
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigBV[k]);
@@ -960,6 +986,9 @@ private:
     FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
     static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
+    bool build_ = true;          // false: the body is only checked (CheckV2)
+    std::vector<bool> filled_;   // checking, the base chassis slots of a location read so far
+    std::array<int, MechWindow::kLocationCount> baseLast_{};  // last slot index per base location
     // Where each base chassis slot's record lies in the data (which outlives the parser).
     std::array<std::vector<RawRecord>, MechWindow::kLocationCount> baseRaw_;
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
@@ -970,6 +999,12 @@ private:
 
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content) {
     BodyParser(reader, content, false).ParseV2();
+}
+
+void CheckMechBodyV2(BinaryReader& reader, MechFields& fields) {
+    MechFileContent content{std::move(fields), {}};
+    BodyParser(reader, content, false).CheckV2();
+    fields = std::move(content.fields);
 }
 
 void ParseMechSearchValuesV2(BinaryReader& reader, MechFields& fields) {

@@ -29,6 +29,12 @@ struct MechFileContent {
 
 // The body of a version-2 file; the reader stands right after the version number.
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content);
+// Checks a whole version-2 body as ParseMechBodyV2 does, failing on exactly the bodies that
+// it fails on, and fills only what a search row shows: the names, the design values, the
+// weapon list and the configuration names. No slot, caption, history text or configuration
+// store is made, and nothing is shown (no caption is looked up), so that it may run on any
+// thread. The reader stands right after the version number.
+void CheckMechBodyV2(BinaryReader& reader, MechFields& fields);
 // The front of a version-2 body, read as ParseMechBodyV2 reads it, and nothing after it:
 // what a search tests (the design values, the modification, the weapon list). The names and
 // history texts are passed over undecoded and stay as they were in `fields`. The reader

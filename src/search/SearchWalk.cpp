@@ -127,7 +127,7 @@ bool IsVersion2(const QByteArray& data) {
 // Whether the design of a version-2 file could pass the criteria, from a lean read of what
 // they test. False only when those values read as the full read reads them and fail the
 // test: such a file gives no row, whatever the rest of it holds. A file whose front does
-// not read is left to the full read, which refuses it.
+// not read is left to the whole check, which refuses it.
 bool MayMatch(const QByteArray& data) {
     Mech lean;
     BinaryReader reader(data);
@@ -136,10 +136,15 @@ bool MayMatch(const QByteArray& data) {
     return reader.failed() || TMechMatchesCriteria(lean);
 }
 
-// The whole design of a version-2 file, quietly, no slots laid.
+// A version-2 file checked whole, as the full read checks it, into a bare design that holds
+// what its row shows.
 bool ReadSearchedBytes(const QString& path, const QByteArray& data, Mech& mech) {
-    QString errorText;
-    return ReadMechData(mech, path, data, true, errorText);
+    BinaryReader reader(data);
+    reader.skip(kMechFileHeadSize);
+    CheckMechBodyV2(reader, mech.Fields());
+    if (reader.failed()) return false;
+    mech.SetSaveFilename(path);
+    return true;
 }
 
 }  // namespace
@@ -167,7 +172,7 @@ bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress
     for (const QFileInfo& entry : entries) {
         const QString path = prefix + QLatin1Char('/') + entry.fileName();
         // The criteria are tested on a lean read first; only a design that may pass them is
-        // read whole (which also refuses a file damaged further on) and tested again.
+        // checked whole (which refuses a file damaged further on) and tested again.
         if (entry.isFile() && ReadFileInto(path, data) && IsVersion2(data) && MayMatch(data)) {
             Mech mech;
             if (ReadSearchedBytes(path, data, mech) && TMechMatchesCriteria(mech) && sink)

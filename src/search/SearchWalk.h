@@ -3,9 +3,10 @@
 //
 // SearchFolders walks the folders of gSearchCriteria, reads the bytes of every mech file
 // once into a reused buffer (header and version from them), tests the criteria on a lean
-// read of a version-2 file's values and weapon list, reads the design whole (quietly into a
-// bare Mech, no slots laid, no window) only when it may pass, and hands each design that
-// passes TMechMatchesCriteria to the caller as a SearchResultRow, at once. Version-1 files, unreadable, truncated and damaged files are
+// read of a version-2 file's values and weapon list and, only when the design may pass,
+// checks the file whole as the full read does (refusing what it refuses) while keeping what
+// the row shows in a bare Mech; each design that passes TMechMatchesCriteria goes to the
+// caller as a SearchResultRow, at once. Version-1 files, unreadable, truncated and damaged files are
 // passed over without a message. The walk steps the search's progress helper
 // (gStopSearch()) after every file, every folder and every sub-folder name it lists: events
 // are pumped only there (throttled), and a raised stop flag ends the walk at that point.
@@ -73,6 +74,8 @@ void SearchFolders(const SearchRowSink& sink, Progress& progress = gStopSearch()
 // when the walk was stopped.
 bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress = gStopSearch());
 
-// Reads one file for the walk: true, with the design in mech, when the file is a readable
-// version-2 mech file. mech must be a fresh design.
+// Reads one file as the walk reads a matching one: true when the file is a version-2 mech
+// file that the full read accepts, with what its row shows in mech (the names, the design
+// values, the weapon list and the configuration names; no slots, history or configuration
+// stores). mech must be a fresh design.
 bool ReadSearchedMechFile(const QString& path, Mech& mech);

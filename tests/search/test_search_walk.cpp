@@ -116,9 +116,10 @@ TEST_F(WalkTest, ReadsOnlyVersionTwoFiles) {
 
 // ---- Lean read and damaged files ----------------------------------------------------------
 
-// The walk tests the criteria on a lean read of the values they need and reads whole only
-// the designs that may pass. Whatever a file holds, it must list the file exactly when the
-// whole read accepts it and the design passes, as a walk that reads every file whole does.
+// The walk tests the criteria on a lean read of the values they need and checks whole only
+// the designs that may pass, keeping what their rows show. Whatever a file holds, it must
+// give the rows of a walk that reads every file whole: a row exactly when the whole read
+// accepts the file and the design passes, with the same texts.
 class LeanWalkTest : public SearchTest {
 protected:
     void SetUp() override {
@@ -145,7 +146,7 @@ protected:
         files.push_back({root + "/" + name, bytes});
     }
     // The rows of a walk that reads every file whole, in name order.
-    QStringList wholeReadRows() {
+    QList<QStringList> wholeReadRows() {
         if (whole.empty()) {
             for (const auto& [path, bytes] : files) {
                 auto m = std::make_unique<Mech>();
@@ -155,15 +156,15 @@ protected:
                     whole.emplace_back(path, std::move(m));
             }
         }
-        QStringList rows;
+        QList<QStringList> rows;
         for (const auto& [path, m] : whole)
-            if (TMechMatchesCriteria(*m)) rows.append(path);
+            if (TMechMatchesCriteria(*m)) rows.append(MakeSearchResultRow(*m, path).columns());
         return rows;
     }
-    QStringList walkRows() const {
+    QList<QStringList> walkRows() const {
         gSearchCriteria.Dirs = {{root, false}};
-        QStringList rows;
-        SearchFolders([&](const SearchResultRow& row) { rows.append(row.Path); });
+        QList<QStringList> rows;
+        SearchFolders([&](const SearchResultRow& row) { rows.append(row.columns()); });
         return rows;
     }
 
@@ -189,10 +190,12 @@ TEST_F(LeanWalkTest, FileDamagedBehindTheTestedValuesIsNotListed) {
         EXPECT_FALSE(ReadMechData(m, path, bytes, true, error)) << path.toStdString();
         EXPECT_TRUE(error.contains("damaged")) << error.toStdString();
     }
-    EXPECT_EQ(walkRows(), QStringList{root + "/a-good.zqm"});
+    const QList<QStringList> rows = walkRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().front(), root + "/a-good.zqm");
     // Asking for the weapon the cut OmniMech carries lists nothing either.
     gSearchCriteria.Weapons = {kMediumLaser};
-    EXPECT_EQ(walkRows(), QStringList());
+    EXPECT_EQ(walkRows(), QList<QStringList>());
 }
 
 TEST_F(LeanWalkTest, EveryCutAndDamagedByteGivesTheRowsOfTheWholeRead) {
@@ -239,7 +242,7 @@ TEST_F(LeanWalkTest, EveryCutAndDamagedByteGivesTheRowsOfTheWholeRead) {
         SCOPED_TRACE(c.name);
         gSearchCriteria = EditorDefaultCriteria();
         c.set(gSearchCriteria);
-        const QStringList expected = wholeReadRows();
+        const QList<QStringList> expected = wholeReadRows();
         EXPECT_EQ(!expected.isEmpty(), c.anyRow);
         EXPECT_EQ(walkRows(), expected);
     }
@@ -268,6 +271,11 @@ TEST_P(RowTest, Columns) {
     const SearchResultRow row = MakeSearchResultRow(m, path);
     EXPECT_EQ(row.columns(), (QStringList{path, "Test", "T-1", "50", GetParam().speed, "Inner Sphere", "2",
                                           GetParam().current, GetParam().available}));
+    // The walk keeps only what the row shows; the row is the one of the whole design.
+    Mech whole;
+    QString error;
+    ASSERT_TRUE(ReadMechData(whole, path, GetParam().bytes(), true, error));
+    EXPECT_EQ(MakeSearchResultRow(whole, path), row);
 }
 
 const RowCase kRows[] = {
