@@ -2,10 +2,9 @@
 // into the workspace's grids; messages are answered by a script). A file that reads must
 // write; the written file must read back and write the same bytes again; a file in the
 // writer's own form (every seed) must write back unchanged. Every other input must end in
-// a clean refusal: never a crash, hang or unbounded allocation. The search's reads of the
-// same bytes must agree with the read: its whole check refuses exactly what the read
-// refuses and keeps the row the read's design gives; its lean read of the tested values
-// fails only where the read fails.
+// a clean refusal: never a crash, hang or unbounded allocation. The search's read of the
+// same bytes must agree with the read: it refuses exactly what the read refuses (its front
+// alone only what the read refuses too) and keeps the row the read's design gives.
 #include <cstddef>
 #include <cstdint>
 
@@ -42,22 +41,19 @@ QByteArray Write(Mech& m, const char* what) {
     return out;
 }
 
-// The search's whole check and lean read of a version-2 file against the read's result.
-void CheckSearchReads(const QByteArray& bytes, bool read, const Mech& whole) {
+// The search's read of a version-2 file against the read's result.
+void CheckSearchRead(const QByteArray& bytes, bool read, const Mech& whole) {
     const MechFileHead head = ReadMechFileHead(bytes);
     if (!head.headerOk || head.version != kMechFileVersion) return;
     Mech checked;
     BinaryReader reader(bytes);
     reader.skip(kMechFileHeadSize);
-    CheckMechBodyV2(reader, checked.Fields());
-    if (reader.failed() == read) fuzzmech::Fail("the search's whole check and the read disagree on the file");
+    MechSearchParse parse(reader, checked.Fields());
+    const bool front = parse.ReadFront();
+    if (!front && read) fuzzmech::Fail("the search's read of the front fails on a file that reads");
+    if (front && parse.CheckRest() != read) fuzzmech::Fail("the search's check and the read disagree on the file");
     if (read && MakeSearchResultRow(checked, QString()) != MakeSearchResultRow(whole, QString()))
-        fuzzmech::Fail("the search's whole check keeps another row than the read's design gives");
-    Mech lean;
-    BinaryReader front(bytes);
-    front.skip(kMechFileHeadSize);
-    ParseMechSearchValuesV2(front, lean.Fields());
-    if (front.failed() && read) fuzzmech::Fail("the search's lean read fails on a file that reads");
+        fuzzmech::Fail("the search's check keeps another row than the read's design gives");
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fuzzmech::ForgetShownAtEnd forget(state.script);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const bool read = Read(state.first, bytes);
-    CheckSearchReads(bytes, read, state.first.CurrentMech());
+    CheckSearchRead(bytes, read, state.first.CurrentMech());
     if (!read) return 0;
     const QByteArray once = Write(state.first.CurrentMech(), "a file that reads does not write");
     if (!Read(state.second, once)) fuzzmech::Fail("the written file does not read back");

@@ -72,18 +72,18 @@ class BodyParser {
 public:
     BodyParser(BinaryReader& reader, MechFileContent& content, bool version1)
         : r_(reader), f_(content.fields), slots_(content.designSlots), v1_(version1) {}
-
-    // Checks the whole body as ParseV2 does, building only what a search row shows: the
-    // names, the design values, the weapon list and the configuration names. No slot,
-    // caption, history text or configuration store is made.
-    void CheckV2() {
-        build_ = false;
-        ParseV2();
-    }
+    // Checking a version-2 body (see CheckV2): no slot list is kept.
+    BodyParser(BinaryReader& reader, MechFields& fields)
+        : r_(reader), f_(fields), slots_(unusedSlots_), v1_(false), build_(false) {}
 
     void ParseV2() {
-        parseV2Front(false);
+        parseV2Front();
         if (failed()) return;
+        parseV2Rest();
+    }
+
+    // The rest of the body after its front.
+    void parseV2Rest() {
         rdArray(f_.Armor);
         readDesignSlots();
         rdArrayE(f_.CASE);
@@ -94,31 +94,21 @@ public:
         mergeOmniHistory();
     }
 
-    // The front of the body, up to the end of the weapon list. Lean, the names and the
-    // history texts are passed over without being decoded.
-    void parseV2Front(bool lean) {
+    // The front of the body, up to the end of the weapon list.
+    void parseV2Front() {
         skipExtraWeaponDefinitions();
         if (failed()) return;
         f_.SavedVersion = kMechFileVersion;
-        if (lean) {
-            for (int i = 0; i < 3; ++i) skipText();
-        } else {
-            rd(f_.MechName);
-            rd(f_.MechModel);
-            rd(f_.CurrentConfig);
-        }
+        rd(f_.MechName);
+        rd(f_.MechModel);
+        rd(f_.CurrentConfig);
         readDesignValues();
         const qint16 mod = r_.readInt16();
         if (mod == 1) f_.IsLAM = true;
         if (mod == 2) f_.IsOmniMech = true;
         if (mod == 3) f_.IsUtility = true;
         rd(f_.PatchworkHardend);
-        if (lean) {
-            for (int i = 0; i < kHistoryTextCount; ++i) skipText();
-            r_.readDynArray(f_.History.WeaponManufacturers);
-        } else {
-            readHistory(f_.History);
-        }
+        readHistory(f_.History);
         for (int i = 0; i < 5; ++i) r_.readInt16();
         const qsizetype formatAt = r_.position();
         qint16 format = r_.readInt16();
@@ -472,6 +462,7 @@ private:
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
+        if (!build_ && skimSlotRecord(rec)) return;
         readOrSkipText(rec.Text);
         slotIndexAt_ = r_.position();
         rd(rec.Index);
@@ -583,17 +574,16 @@ private:
     // Rebuilds a slot's caption from its item number (the location matters only for a
     // patchwork armor slot); an empty slot reads "Roll Again".
     void fixCaption(CritSlotRecord& rec, qint16 captionLocation, const char* what) {
-        if (rec.ItemIndex != -1) {
-            if (rec.IsWeapon && !gIsValidWeaponIndex(rec.ItemIndex)) {
-                return fail(QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
-                                .arg(QLatin1String(what))
-                                .arg(rec.ItemIndex));
-            }
-            if (!build_) return;  // only checked: no caption is made
-            rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
-        } else if (!rec.IsActive) {
-            rec.Text = kRollAgain;
+        if (rec.ItemIndex != -1 && rec.IsWeapon && !gIsValidWeaponIndex(rec.ItemIndex)) {
+            return fail(QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
+                            .arg(QLatin1String(what))
+                            .arg(rec.ItemIndex));
         }
+        if (!build_) return;  // only checked: no caption is made
+        if (rec.ItemIndex != -1)
+            rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
+        else if (!rec.IsActive)
+            rec.Text = kRollAgain;
         if (v1_ && !rec.IsWeapon) {
             const QString artemis = gGetArtemisItemName(gStripTrailingDigits(rec.ItemID));
             if (!artemis.isEmpty()) rec.Text = artemis;
@@ -650,6 +640,30 @@ private:
         if (available < idAt + 2) return 0;
         const qsizetype size = idAt + 2 + word(idAt) + 2;
         return available < size ? 0 : size;
+    }
+
+    // Checking only: the values of a whole slot record that the checks look at (index,
+    // location, weapon and active flags, item number), taken from its bytes in one go and
+    // the record passed over; its texts stay empty. False, with nothing read, when the data
+    // ends inside the record (readSlotRecord then reads it and fails where it ends).
+    bool skimSlotRecord(CritSlotRecord& rec) {
+        const unsigned char* at = r_.peekRaw(r_.remaining());
+        if (!at) return false;
+        const qsizetype size = SlotRecordSize(at, r_.remaining());
+        if (size == 0) return false;
+        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
+        const auto flag = [&](qsizetype offset) { return word(offset) != 0; };
+        const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
+        const qsizetype flagsAt = indexAt + 4;
+        slotIndexAt_ = r_.position() + indexAt;
+        slotLocationAt_ = slotIndexAt_ + 2;
+        rec.Index = word(indexAt);
+        rec.Location = word(indexAt + 2);
+        rec.IsWeapon = flag(flagsAt);
+        rec.IsActive = flag(flagsAt + 6);
+        rec.ItemIndex = word(size - 2);
+        r_.skip(size);
+        return true;
     }
 
     // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
@@ -986,7 +1000,8 @@ private:
     FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
     static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
-    bool build_ = true;          // false: the body is only checked (CheckV2)
+    QList<CritSlotRecord> unusedSlots_;
+    bool build_ = true;          // false: the body is only checked
     std::vector<bool> filled_;   // checking, the base chassis slots of a location read so far
     std::array<int, MechWindow::kLocationCount> baseLast_{};  // last slot index per base location
     // Where each base chassis slot's record lies in the data (which outlives the parser).
@@ -1001,16 +1016,23 @@ void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content) {
     BodyParser(reader, content, false).ParseV2();
 }
 
-void CheckMechBodyV2(BinaryReader& reader, MechFields& fields) {
-    MechFileContent content{std::move(fields), {}};
-    BodyParser(reader, content, false).CheckV2();
-    fields = std::move(content.fields);
+struct MechSearchParse::Parser : BodyParser {
+    using BodyParser::BodyParser;
+};
+
+MechSearchParse::MechSearchParse(BinaryReader& reader, MechFields& fields)
+    : reader_(reader), parser_(std::make_unique<Parser>(reader, fields)) {}
+
+MechSearchParse::~MechSearchParse() = default;
+
+bool MechSearchParse::ReadFront() {
+    parser_->parseV2Front();
+    return reader_.ok();
 }
 
-void ParseMechSearchValuesV2(BinaryReader& reader, MechFields& fields) {
-    MechFileContent content{std::move(fields), {}};
-    BodyParser(reader, content, false).parseV2Front(true);
-    fields = std::move(content.fields);
+bool MechSearchParse::CheckRest() {
+    if (reader_.ok()) parser_->parseV2Rest();
+    return reader_.ok();
 }
 
 void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content) {

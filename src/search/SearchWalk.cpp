@@ -1,6 +1,7 @@
 #include "search/SearchWalk.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -124,25 +125,19 @@ bool IsVersion2(const QByteArray& data) {
     return head.headerOk && head.version == kMechFileVersion;
 }
 
-// Whether the design of a version-2 file could pass the criteria, from a lean read of what
-// they test. False only when those values read as the full read reads them and fail the
-// test: such a file gives no row, whatever the rest of it holds. A file whose front does
-// not read is left to the whole check, which refuses it.
-bool MayMatch(const QByteArray& data) {
-    Mech lean;
+// Whether a version-2 file gives a row, its design kept in mech as far as the row shows
+// it. The criteria are tested on the front of the body (the values and weapons they test)
+// first: a design that fails them gives no row, whatever the rest of the file holds. Only
+// one that passes has the rest checked as the full read checks it (a file damaged further
+// on is refused as the full read refuses it); without criteria (`criteria` null) every
+// file that the full read accepts gives a row.
+bool ReadSearchedBytes(const QString& path, const QByteArray& data, Mech& mech, const SearchCriteria* criteria) {
     BinaryReader reader(data);
     reader.skip(kMechFileHeadSize);
-    ParseMechSearchValuesV2(reader, lean.Fields());
-    return reader.failed() || TMechMatchesCriteria(lean);
-}
-
-// A version-2 file checked whole, as the full read checks it, into a bare design that holds
-// what its row shows.
-bool ReadSearchedBytes(const QString& path, const QByteArray& data, Mech& mech) {
-    BinaryReader reader(data);
-    reader.skip(kMechFileHeadSize);
-    CheckMechBodyV2(reader, mech.Fields());
-    if (reader.failed()) return false;
+    MechSearchParse parse(reader, mech.Fields());
+    if (!parse.ReadFront()) return false;
+    if (criteria && !TMechMatchesCriteria(mech, *criteria)) return false;
+    if (!parse.CheckRest()) return false;
     mech.SetSaveFilename(path);
     return true;
 }
@@ -154,7 +149,7 @@ bool ReadSearchedMechFile(const QString& path, Mech& mech) {
     if (!QFileInfo(path).isFile()) return false;
     QByteArray data;
     // Only version-2 files are listed: a version-1 file is never read for the search.
-    return ReadFileInto(path, data) && IsVersion2(data) && ReadSearchedBytes(path, data, mech);
+    return ReadFileInto(path, data) && IsVersion2(data) && ReadSearchedBytes(path, data, mech, nullptr);
 }
 
 bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress) {
@@ -162,21 +157,23 @@ bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress
     const QString listed = folder;
     const QString prefix = folder == QLatin1String("/") ? QString() : folder;
     // Ordinary files only: QDir::Files without QDir::System leaves FIFOs, sockets and
-    // devices out; name filters match without regard to case. The listing's entries carry
-    // the file type, so no file is looked up again before it is opened.
-    QFileInfoList entries = QDir(listed).entryInfoList({QStringLiteral("*.zqm")}, QDir::Files, QDir::NoSort);
-    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return LessIgnoringCase(a.fileName(), b.fileName());
-    });
+    // devices out, and hidden files. The names are matched as the name filter "*.zqm" would
+    // match them (without regard to case) and sorted once; the listing carries the file
+    // type, so no file is looked up again before it is opened.
+    QStringList names;
+    for (QDirIterator it(listed, QDir::Files); it.hasNext();) {
+        it.next();
+        QString name = it.fileName();
+        if (name.endsWith(QLatin1String(".zqm"), Qt::CaseInsensitive) && it.fileInfo().isFile())
+            names.append(std::move(name));
+    }
+    std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
     QByteArray data;
-    for (const QFileInfo& entry : entries) {
-        const QString path = prefix + QLatin1Char('/') + entry.fileName();
-        // The criteria are tested on a lean read first; only a design that may pass them is
-        // checked whole (which refuses a file damaged further on) and tested again.
-        if (entry.isFile() && ReadFileInto(path, data) && IsVersion2(data) && MayMatch(data)) {
+    for (const QString& name : std::as_const(names)) {
+        const QString path = prefix + QLatin1Char('/') + name;
+        if (ReadFileInto(path, data) && IsVersion2(data)) {
             Mech mech;
-            if (ReadSearchedBytes(path, data, mech) && TMechMatchesCriteria(mech) && sink)
-                sink(MakeSearchResultRow(mech, path));
+            if (ReadSearchedBytes(path, data, mech, &gSearchCriteria) && sink) sink(MakeSearchResultRow(mech, path));
         }
         if (!progress.step()) return false;
     }

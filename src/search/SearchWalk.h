@@ -1,13 +1,13 @@
 #pragma once
 // The folder walk of a mech search and its result rows.
 //
-// SearchFolders walks the folders of gSearchCriteria, reads the bytes of every mech file
-// once into a reused buffer (header and version from them), tests the criteria on a lean
-// read of a version-2 file's values and weapon list and, only when the design may pass,
-// checks the file whole as the full read does (refusing what it refuses) while keeping what
-// the row shows in a bare Mech; each design that passes TMechMatchesCriteria goes to the
-// caller as a SearchResultRow, at once. Version-1 files, unreadable, truncated and damaged files are
-// passed over without a message. The walk steps the search's progress helper
+// SearchFolders walks the folders of gSearchCriteria and reads the bytes of every mech file
+// once into a reused buffer (header and version from them). Of a version-2 file it reads
+// the front of the body (names, values, weapons) into a bare Mech and tests the criteria
+// (TMechMatchesCriteria) on it; only a design that passes has the rest of its file checked
+// as the full read checks it (MechSearchParse: no slots, history or configuration stores
+// are made) and goes to the caller as a SearchResultRow, at once. Version-1 files,
+// unreadable, truncated and damaged files are passed over without a message. The walk steps the search's progress helper
 // (gStopSearch()) after every file, every folder and every sub-folder name it lists: events
 // are pumped only there (throttled), and a raised stop flag ends the walk at that point.
 //
