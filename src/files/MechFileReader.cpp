@@ -84,12 +84,7 @@ public:
 
     // The rest of the body after its front.
     void parseV2Rest() {
-        rdArray(f_.Armor);
-        readDesignSlots();
-        rdArrayE(f_.CASE);
-        checkDesignValues();
-        if (failed()) return;
-        if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
+        parseBodyTail();
         if (failed()) return;
         mergeOmniHistory();
     }
@@ -146,6 +141,13 @@ public:
         rdArray(f_.LAActuators);
         rdArray(f_.RAActuators);
         readWeaponList(f_.Weapons, "weapon list");
+        parseBodyTail();
+    }
+
+private:
+    // What follows the weapon list in both versions: armor, the design's slots, CASE, the
+    // check of the enumerated values and a locked OmniMech's block.
+    void parseBodyTail() {
         rdArray(f_.Armor);
         readDesignSlots();
         rdArrayE(f_.CASE);
@@ -154,7 +156,6 @@ public:
         if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
     }
 
-private:
     bool failed() const { return r_.failed(); }
     void fail(const QString& why) { r_.fail(why); }
     void skipText() { r_.skip(quint16(r_.readInt16())); }
