@@ -322,23 +322,26 @@ private:
 
     bool readWeapon(MountedWeapon& w, const char* what) {
         const qsizetype indexAt = r_.position();
-        rd(w.WeaponDbIndex);
-        rd(w.InstanceID);
-        const qsizetype locationsAt = r_.position();
-        readLocations(w.Locations);
-        const qsizetype startAt = r_.position();
-        rd(w.StartCrit);
-        rd(w.RearMounted);
-        rd(w.BaseOmni);
-        rd(w.Allocated);
-        rd(w.TurretMounted);
-        rd(w.Spread);
-        if (layout_ != WeaponLayout::Version1) rd(w.Manufacturer);
-        if (layout_ == WeaponLayout::Current) {
-            rd(w.AmmoShots);
-            rd(w.Reserved1);
-            rd(w.Reserved2);
-            r_.readBytesInto(reinterpret_cast<char*>(w.ReservedBytes.data()), qsizetype(w.ReservedBytes.size()));
+        const qsizetype locationsAt = indexAt + 4;
+        qsizetype startAt = indexAt + kSkimmedStartAt;
+        if (build_ || !skimWeapon(w)) {
+            rd(w.WeaponDbIndex);
+            rd(w.InstanceID);
+            readLocations(w.Locations);
+            startAt = r_.position();
+            rd(w.StartCrit);
+            rd(w.RearMounted);
+            rd(w.BaseOmni);
+            rd(w.Allocated);
+            rd(w.TurretMounted);
+            rd(w.Spread);
+            if (layout_ != WeaponLayout::Version1) rd(w.Manufacturer);
+            if (layout_ == WeaponLayout::Current) {
+                rd(w.AmmoShots);
+                rd(w.Reserved1);
+                rd(w.Reserved2);
+                r_.readBytesInto(reinterpret_cast<char*>(w.ReservedBytes.data()), qsizetype(w.ReservedBytes.size()));
+            }
         }
         if (layout_ == WeaponLayout::Version1) Mech::ConvertOldItemIndex(w.WeaponDbIndex);
         if (failed()) return false;
@@ -378,14 +381,59 @@ private:
         return true;
     }
 
+    // Where the first slot of a weapon record with a one-location list is stored.
+    static constexpr qsizetype kSkimmedStartAt = 16;
+
+    // Checking only, a current-layout weapon record whose location list holds one location
+    // (nearly all): the values the checks and a search look at (index, instance, location,
+    // first slot, flags) taken from its bytes in one go and the record passed over; the
+    // manufacturer, shots and reserved bytes are not kept. False, with nothing read, for
+    // any other record (readWeapon then reads it value by value).
+    bool skimWeapon(MountedWeapon& w) {
+        if (layout_ != WeaponLayout::Current) return false;
+        const unsigned char* p = r_.peekRaw(kSkimmedStartAt + 14);
+        if (!p) return false;
+        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const auto dword = [p](qsizetype offset) {
+            return qint32(quint32(p[offset]) | quint32(p[offset + 1]) << 8 | quint32(p[offset + 2]) << 16 |
+                          quint32(p[offset + 3]) << 24);
+        };
+        const qint16 loc = word(14);
+        const qint32 lower = dword(10);
+        if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= MechWindow::kLocationCount ||
+            qint64(lower) > std::numeric_limits<qint32>::max())
+            return false;
+        // The fixed part, the manufacturer text, then shots, two reserved values and 28 bytes.
+        const qsizetype size = kSkimmedStartAt + 14 + quint16(word(28)) + 34;
+        if (r_.remaining() < size) return false;
+        w.WeaponDbIndex = word(0);
+        w.InstanceID = word(2);
+        w.Locations.sized = true;
+        w.Locations.lowerBound = lower;
+        w.Locations.items = SingleLocationList(loc);
+        w.StartCrit = word(kSkimmedStartAt);
+        w.RearMounted = word(18) != 0;
+        w.BaseOmni = word(20) != 0;
+        w.Allocated = word(22) != 0;
+        w.TurretMounted = word(24) != 0;
+        w.Spread = word(26) != 0;
+        r_.skip(size);
+        return true;
+    }
+
+    // The shared list of one location (-1 to 7).
+    static const QList<qint16>& SingleLocationList(qint16 loc) {
+        static const std::array<QList<qint16>, MechWindow::kLocationCount + 1> single = [] {
+            std::array<QList<qint16>, MechWindow::kLocationCount + 1> lists;
+            for (int l = -1; l < MechWindow::kLocationCount; ++l) lists[size_t(l + 1)] = {qint16(l)};
+            return lists;
+        }();
+        return single[size_t(loc + 1)];
+    }
+
     // A weapon's location list. Nearly every list holds one location: those share one
     // list per location instead of a new one each (a change to one copies it first).
     void readLocations(DynArray<qint16>& list) {
-        static const std::array<QList<qint16>, MechWindow::kLocationCount + 1> single = [] {
-            std::array<QList<qint16>, MechWindow::kLocationCount + 1> lists;
-            for (int loc = -1; loc < MechWindow::kLocationCount; ++loc) lists[size_t(loc + 1)] = {qint16(loc)};
-            return lists;
-        }();
         if (const unsigned char* p = r_.peekRaw(12)) {
             const qint16 dims = qint16(p[0] | p[1] << 8);
             const qint32 count = qint32(quint32(p[2]) | quint32(p[3]) << 8 | quint32(p[4]) << 16 | quint32(p[5]) << 24);
@@ -396,7 +444,7 @@ private:
                 r_.skip(12);
                 list.sized = true;
                 list.lowerBound = lower;
-                list.items = single[size_t(loc + 1)];
+                list.items = SingleLocationList(loc);
                 return;
             }
         }
