@@ -114,12 +114,12 @@ TEST_F(WalkTest, ReadsOnlyVersionTwoFiles) {
     EXPECT_TRUE(services().shown.isEmpty()) << "the walk reads quietly";
 }
 
-// ---- Lean read and damaged files ----------------------------------------------------------
+// ---- The front of a body and damaged files -------------------------------------------------
 
-// The walk tests the criteria on a lean read of the values they need and checks whole only
-// the designs that may pass, keeping what their rows show. Whatever a file holds, it must
-// give the rows of a walk that reads every file whole: a row exactly when the whole read
-// accepts the file and the design passes, with the same texts.
+// The walk tests the criteria on the front of a body (the values and weapons they test) and
+// checks the rest only for the designs that pass, keeping what their rows show. Whatever a
+// file holds, it must give the rows of a walk that reads every file whole: a row exactly
+// when the whole read accepts the file and the design passes, with the same texts.
 class LeanWalkTest : public SearchTest {
 protected:
     void SetUp() override {
@@ -176,7 +176,7 @@ protected:
 TEST_F(LeanWalkTest, FileDamagedBehindTheTestedValuesIsNotListed) {
     const QByteArray good = DesignBytes();
     // The last value of a design that is no locked OmniMech is the CASE type of the centre
-    // torso; the lean read never gets there.
+    // torso; the front of the body ends long before it.
     QByteArray badCase = good;
     badCase[badCase.size() - 2] = 7;
     put("a-good.zqm", good);
@@ -201,7 +201,7 @@ TEST_F(LeanWalkTest, FileDamagedBehindTheTestedValuesIsNotListed) {
 TEST_F(LeanWalkTest, EveryCutAndDamagedByteGivesTheRowsOfTheWholeRead) {
     const QByteArray bytes = ArmedOmniBytes();
     // Cut at and damaged in every byte of the front (the values and the weapon list end
-    // within the first 640 bytes), where the lean read and the whole read could part; at
+    // within the first 640 bytes), where the front and the whole read could part; at
     // every eighth byte of the rest.
     for (qsizetype at = 0; at < bytes.size(); ++at) {
         const QString n = QStringLiteral("%1").arg(at, 6, 10, QLatin1Char('0'));
