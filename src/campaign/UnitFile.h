@@ -60,9 +60,12 @@ enum class UnitReadResult {
 UnitReadResult ReadUnitBytes(const QByteArray& bytes, UnitFileContents& out);
 UnitReadResult ReadUnitFile(const QString& path, UnitFileContents& out);
 
-// The bytes of a version-2 unit file: the name is filled or cut to 100 characters.
+// The bytes of a version-2 unit file: the name is filled or cut to 100 characters. Empty
+// when the unit cannot be stored (a text longer than 65535 characters, more than 32767
+// records).
 QByteArray WriteUnitBytes(const QString& name, const std::vector<UnitRecord>& records);
-// Writes the file through a temporary file renamed into place: a failure leaves an old
-// file as it was. False, with the reason, when the file could not be written.
+// Writes the file through a temporary file renamed into place: a failure, a unit that
+// cannot be stored included, leaves an old file as it was. False, with the reason, when the
+// file could not be written.
 bool WriteUnitFile(const QString& path, const QString& name, const std::vector<UnitRecord>& records,
                    QString* error = nullptr);

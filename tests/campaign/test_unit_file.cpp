@@ -2,9 +2,12 @@
 // the reserved part, and damaged files.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UnitBytes.h"
 #include "campaign/CampaignMech.h"
 #include "campaign/UnitFile.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -196,4 +199,44 @@ TEST(UnitFile, DamagedFilesAreRefusedWhole) {
     out.name = QStringLiteral("kept");
     EXPECT_EQ(ReadUnitBytes(good.left(200), out), UnitReadResult::Damaged);
     EXPECT_EQ(out.name, QStringLiteral("kept"));
+}
+
+TEST(UnitFile, AUnitThatCannotBeStoredFailsAndLeavesTheOldFile) {
+    TempAppFolder folder;
+    const QString path = folder.file("unit.zqu");
+    const QByteArray old = ThreeRecords(2).data();
+    ASSERT_TRUE(folder.write("unit.zqu", old));
+    const QString tooLong(70000, QLatin1Char('x'));
+    const QString tooLongReason =
+        QStringLiteral("a text of 70000 characters is too long to store (65535 at most)");
+    struct Case {
+        const char* what;
+        std::function<void(UnitRecord&)> change;
+        std::size_t records;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"file name", [&](UnitRecord& r) { r.FileName = tooLong; }, 2, tooLongReason},
+        {"pilot name", [&](UnitRecord& r) { r.PilotName = tooLong; }, 2, tooLongReason},
+        {"configuration", [&](UnitRecord& r) { r.OmniConfig = tooLong; }, 2, tooLongReason},
+        {"too many records", [](UnitRecord&) {}, 32768,
+         QStringLiteral("32768 members are too many to store (32767 at most)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<UnitRecord> records(c.records);
+        c.change(records.back());
+        QString error;
+        EXPECT_FALSE(WriteUnitFile(path, QStringLiteral("U"), records, &error));
+        EXPECT_EQ(error, c.reason);
+        EXPECT_EQ(folder.read("unit.zqu"), old);
+        EXPECT_TRUE(WriteUnitBytes(QStringLiteral("U"), records).isEmpty());
+    }
+    // The longest text that fits is stored and read back whole.
+    std::vector<UnitRecord> records(1);
+    records[0].PilotName = QString(65535, QLatin1Char('p'));
+    ASSERT_TRUE(WriteUnitFile(path, QStringLiteral("U"), records));
+    UnitFileContents read;
+    ASSERT_EQ(ReadUnitFile(path, read), UnitReadResult::Ok);
+    EXPECT_EQ(read.records, records);
 }
