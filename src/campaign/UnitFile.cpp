@@ -130,8 +130,9 @@ UnitReadResult ReadUnitBytes(const QByteArray& bytes, UnitFileContents& out) {
     UnitFileContents read;
     read.version = version;
     read.name = TrimBlanks(in.readFixedText(kUnitNameWidth));
-    const qint16 count = in.readInt16();
-    if (in.failed() || count < 0) return UnitReadResult::Damaged;
+    // A count of 0 or below means no members: nothing more is read.
+    const qint16 count = qMax<qint16>(0, in.readInt16());
+    if (in.failed()) return UnitReadResult::Damaged;
     const int minSize = kRecordMinSizeV1 + (version >= 2 ? kReservedSize : 0);
     if (qint64(count) * minSize > in.remaining()) return UnitReadResult::Damaged;
     read.records.resize(std::size_t(count));

@@ -8,8 +8,9 @@
 //
 // The reader trusts nothing: every count and length is checked against the bytes left, a
 // reserved list may have at most one dimension, and a file that ends inside its records is
-// refused as a whole. Bytes after the last record are not read (an older, longer unit once
-// written over in place leaves them).
+// refused as a whole. A record count of 0 or below gives the unit's name and no members.
+// Bytes after the last record are not read (an older, longer unit once written over in
+// place leaves them).
 
 #include <QByteArray>
 #include <QString>

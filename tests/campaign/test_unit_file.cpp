@@ -140,6 +140,22 @@ TEST(UnitFile, TrailingBytesAfterTheLastRecordAreNotRead) {
     EXPECT_EQ(read.records.size(), 2u);
 }
 
+TEST(UnitFile, ACountOfZeroOrBelowGivesTheNameAndNoMembers) {
+    for (qint16 count : {qint16(0), qint16(-1), qint16(-32768)}) {
+        SCOPED_TRACE(count);
+        // The records that follow are not read, whole or not.
+        const QByteArray bytes = WithI16(ThreeRecords(2).data(), ThreeRecords(2).offset("count"), count);
+        for (const QByteArray& file : {bytes, bytes.left(200), bytes.left(129)}) {
+            UnitFileContents read;
+            ASSERT_EQ(ReadUnitBytes(file, read), UnitReadResult::Ok);
+            EXPECT_EQ(read.name, QStringLiteral("Third Lancers"));
+            EXPECT_TRUE(read.records.empty());
+            // Written again, the unit is its name and a count of 0.
+            EXPECT_EQ(WriteUnitBytes(read.name, read.records).mid(127), QByteArray(2, '\0'));
+        }
+    }
+}
+
 TEST(UnitFile, AReservedPartWithEntriesIsReadAndPassedOver) {
     UnitBytes reserved;
     reserved.i32(7).i16(1).i32(2).i32(0);  // one dimension, two entries
@@ -177,7 +193,6 @@ TEST(UnitFile, DamagedFilesAreRefusedWhole) {
     const Damage damages[] = {
         {"count inflated", "count", 0, 4},
         {"count huge", "count", 0, 32767},
-        {"count negative", "count", 0, -1},
         {"file name longer than the rest", "file2", 0, 2000},
         {"pilot name length negative", "pilot0", 0, -5},
         {"configuration length inflated", "config2", 0, 400},

@@ -88,6 +88,21 @@ TEST_F(UnitWindowTest, LoadingKeepsMembersWhoseDesignIsMissingAndSavesThemBackUn
     EXPECT_EQ(ui.services.messageTexts(), QStringList{"Unit saved"});
 }
 
+TEST_F(UnitWindowTest, ANegativeCountLoadsTheUnitsNameWithoutMembers) {
+    ASSERT_EQ(model.LoadUnitFile(threeMemberUnit()), UnitReadResult::Ok);
+    ui.services.clear();
+    UnitBytes b;
+    b.head(2, "Empty Lance", -2);
+    b.record(2, "a.zqm", "Anna", 5, 4, "N/A", 1);  // never read
+    ASSERT_TRUE(folder.write("negative.zqu", b.data()));
+    ASSERT_EQ(model.LoadUnitFile(folder.file("negative.zqu")), UnitReadResult::Ok);
+    EXPECT_EQ(model.unitName(), QStringLiteral("Empty Lance"));
+    EXPECT_EQ(model.list().count(), 0);
+    EXPECT_EQ(model.infoText(),
+              QStringLiteral("Number of Mechs: 0     Total base BV: 0     Total adjusted BV: 0"));
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+}
+
 TEST_F(UnitWindowTest, ARefusedFileLeavesTheShownUnitAsItWas) {
     ASSERT_EQ(model.LoadUnitFile(threeMemberUnit()), UnitReadResult::Ok);
     const QByteArray good = folder.read("lancers.zqu");
