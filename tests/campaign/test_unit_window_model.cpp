@@ -76,6 +76,11 @@ TEST_F(UnitWindowTest, LoadingKeepsMembersWhoseDesignIsMissingAndSavesThemBackUn
               QStringLiteral("Number of Mechs: 3     Total base BV: 1900     Total adjusted BV: 1990"));
     EXPECT_EQ(model.list().rows()[1].tag, 1);
     EXPECT_EQ(model.unit().Mech(1).FileName(), QStringLiteral("D:\\elsewhere\\b.zqm"));
+    // The missing design is named once, when the unit is shown.
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_TRUE(
+        ui.services.messageTexts().at(0).contains(QStringLiteral("\tBert: D:\\elsewhere\\b.zqm\r\n")));
+    ui.services.clear();
 
     // Saved again, the file is the same byte for byte (the name was trimmed on load).
     QFile f(path);
@@ -86,6 +91,39 @@ TEST_F(UnitWindowTest, LoadingKeepsMembersWhoseDesignIsMissingAndSavesThemBackUn
     ASSERT_TRUE(model.SaveUnitFile(again));
     EXPECT_EQ(folder.read("again.zqu"), original);
     EXPECT_EQ(ui.services.messageTexts(), QStringList{"Unit saved"});
+}
+
+TEST_F(UnitWindowTest, MembersWhoseDesignsDoNotOpenAreNamedInOneMessage) {
+    const QString a = writeDesign("a.zqm");
+    ASSERT_TRUE(folder.write("junk.zqm", "not a mech"));
+    UnitBytes b;
+    b.head(2, "Mixed", 5);
+    b.record(2, a.toLocal8Bit(), "Anna", 5, 4, "N/A", 1);
+    b.record(2, folder.file("gone.zqm").toLocal8Bit(), " Bert ", 4, 3, "N/A", 2);
+    b.record(2, folder.file("junk.zqm").toLocal8Bit(), "Jo", 4, 3, "N/A", 3);
+    b.record(2, "", "Nobody", 4, 3, "N/A", 4);
+    b.record(2, a.toLocal8Bit(), "Chloe", 5, 3, "N/A", 5);
+    ASSERT_TRUE(folder.write("mixed.zqu", b.data()));
+    ASSERT_EQ(model.LoadUnitFile(folder.file("mixed.zqu")), UnitReadResult::Ok);
+    EXPECT_EQ(model.list().count(), 5);
+    EXPECT_EQ(
+        ui.services.messageTexts(),
+        QStringList{QStringLiteral("The design files of these members could not be opened:\r\n\r\n"
+                                   "\tBert: ") +
+                    folder.file("gone.zqm") + QStringLiteral("\r\n\tJo: ") + folder.file("junk.zqm") +
+                    QStringLiteral("\r\n\tNobody: (no design file)\r\n\r\nThey stay in the unit, without a "
+                                   "design, and are saved with it as they are.")});
+    EXPECT_EQ(ui.services.messages().at(0).title, QStringLiteral("Designs not opened"));
+    EXPECT_EQ(ui.services.messages().at(0).icon, MsgIcon::Exclamation);
+
+    // A unit whose designs all open loads without a word.
+    ui.services.clear();
+    UnitBytes good;
+    good.head(2, "Good", 1);
+    good.record(2, a.toLocal8Bit(), "Anna", 5, 4, "N/A", 1);
+    ASSERT_TRUE(folder.write("good.zqu", good.data()));
+    ASSERT_EQ(model.LoadUnitFile(folder.file("good.zqu")), UnitReadResult::Ok);
+    EXPECT_TRUE(ui.services.shown.isEmpty());
 }
 
 TEST_F(UnitWindowTest, ANegativeCountLoadsTheUnitsNameWithoutMembers) {
