@@ -335,38 +335,52 @@ TEST_F(UnitWindowTest, EditWithCancelLeavesTheMemberAndDoneCommitsTheEditorsCopy
 TEST_F(UnitWindowTest, DeleteAsksAndSortingComparesTexts) {
     const QString a = writeDesign("a.zqm", {QStringLiteral("Aa"), QStringLiteral("Aa"), 999});
     const QString b = writeDesign("b.zqm", {QStringLiteral("Bb"), QStringLiteral("Bb"), 1000});
+    const QString c = writeDesign("c.zqm", {QStringLiteral("Cc"), QStringLiteral("Cc"), 998});
+    const QString d = writeDesign("d.zqm", {QStringLiteral("Dd"), QStringLiteral("Dd"), 997});
     model.setMemberEditorRunner(choose(a, "Zed", 4, 5));
     model.Add();
     model.setMemberEditorRunner(choose(b, "amy", 4, 5));
     model.Add();
+    model.setMemberEditorRunner(choose(c, "Mo", 4, 5));
+    model.Add();
+    model.setMemberEditorRunner(choose(d, "Bea", 4, 5));
+    model.Add();
 
     model.ClickColumn(kColBV);
-    EXPECT_EQ(Column(model, kColBV), (QStringList{"1000", "999"}));  // as texts
+    EXPECT_EQ(Column(model, kColBV), (QStringList{"1000", "997", "998", "999"}));  // as texts
     model.ClickColumn(kColBV);
-    EXPECT_EQ(Column(model, kColBV), (QStringList{"999", "1000"}));
+    EXPECT_EQ(Column(model, kColBV), (QStringList{"999", "998", "997", "1000"}));
     model.ClickColumn(kColPilot);
-    EXPECT_EQ(Column(model, kColPilot), (QStringList{"amy", "Zed"}));
+    EXPECT_EQ(Column(model, kColPilot), (QStringList{"amy", "Bea", "Mo", "Zed"}));
+    model.ClickColumn(kColPilot);
+    EXPECT_EQ(Column(model, kColPilot), (QStringList{"Zed", "Mo", "Bea", "amy"}));
 
     ui.services.clear();
     ui.services.messageAnswers.push_back(MsgResult::No);
-    model.Delete(1);
+    model.Delete(0);
     EXPECT_EQ(ui.services.messageTexts(),
               QStringList{"Are you sure you want to delete the entry for Zed piloting a Aa?"});
     EXPECT_EQ(ui.services.messages().at(0).title, QStringLiteral("Delete entry?"));
-    EXPECT_EQ(model.list().count(), 2);
+    EXPECT_EQ(model.list().count(), 4);
     ui.services.messageAnswers.push_back(MsgResult::Yes);
-    model.Delete(1);
-    EXPECT_EQ(Column(model, kColPilot), QStringList{"amy"});
+    model.Delete(0);
+    EXPECT_EQ(Column(model, kColPilot), (QStringList{"Mo", "Bea", "amy"}));
     EXPECT_EQ(model.infoText(),
-              QStringLiteral("Number of Mechs: 1     Total base BV: 1000     Total adjusted BV: 1000"));
+              QStringLiteral("Number of Mechs: 3     Total base BV: 2995     Total adjusted BV: 2995"));
 
-    // The file lists the members in the shown order.
+    // The file lists the members in the shown order (neither the order they were added in
+    // nor that of their places in the unit), without the deleted one; loading it numbers
+    // them from 0 in that order.
     model.setUnitName(QStringLiteral("S"));
     ASSERT_TRUE(model.SaveUnitFile(folder.file("s.zqu")));
     UnitWindowModel loaded;
     ASSERT_EQ(loaded.LoadUnitFile(folder.file("s.zqu")), UnitReadResult::Ok);
-    EXPECT_EQ(Column(loaded, kColPilot), QStringList{"amy"});
-    EXPECT_EQ(loaded.list().rows()[0].tag, 0);
+    EXPECT_EQ(Column(loaded, kColPilot), (QStringList{"Mo", "Bea", "amy"}));
+    EXPECT_EQ(Column(loaded, kColMech), (QStringList{"Cc", "Dd", "Bb"}));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(loaded.list().rows()[std::size_t(row)].tag, row);
+        EXPECT_EQ(loaded.unit().Mech(row).FileName(), (QStringList{c, d, b}).at(row));
+    }
 }
 
 TEST(UnitRowBV, OmniMechsUseTheirConfigurationsValue) {
