@@ -20,6 +20,7 @@
 
 #include "campaign/CampaignFixture.h"
 #include "campaign/DamageEditorModel.h"
+#include "campaign/UnitBytes.h"
 #include "campaign/widgets/frmRandomDamage.h"
 #include "campaign/widgets/frmUnit.h"
 #include "campaign/widgets/frmUnitArmor.h"
@@ -128,6 +129,37 @@ TEST_F(UnitWindowWidgetTest, AddCancelDeleteAndSortThroughTheWindow) {
     w.cmdDelete->click();
     EXPECT_EQ(RowTexts(*w.lvwUnit, kColPilot), QStringList{"Bo"});
     EXPECT_TRUE(w.lvwUnit->topLevelItem(0)->checkState(0) == Qt::Checked);
+}
+
+TEST_F(UnitWindowWidgetTest, AMissingDesignIsNamedOnceWithTheLoadedUnitShown) {
+    const QString a = writeDesign("a.zqm");
+    UnitBytes b;
+    b.head(2, "Lancers", 2);
+    b.record(2, a.toLocal8Bit(), "Anna", 5, 4, "N/A", 0);
+    b.record(2, folder.file("deleted.zqm").toLocal8Bit(), "Bert", 5, 4, "N/A", 0);
+    ASSERT_TRUE(folder.write("lancers.zqu", b.data()));
+    frmUnit w;
+    // Services that note what the window shows when a message comes up.
+    struct NotingServices : ScriptedUiServices {
+        std::function<void()> atMessage;
+        using ScriptedUiServices::message;
+        MsgResult message(const MessageRequest& request) override {
+            if (atMessage) atMessage();
+            return ScriptedUiServices::message(request);
+        }
+    } services;
+    ScopedServices installed(services);
+    QStringList pilotsShown;
+    services.atMessage = [&] { pilotsShown = RowTexts(*w.lvwUnit, kColPilot); };
+    services.fileAnswers.push_back(folder.file("lancers.zqu"));
+    w.mnuFileLoad->trigger();
+    ASSERT_EQ(services.messages().size(), 1);
+    EXPECT_EQ(services.messages().at(0).title, QStringLiteral("Designs not opened"));
+    EXPECT_TRUE(
+        services.messageTexts().at(0).contains(QStringLiteral("Bert: ") + folder.file("deleted.zqm")));
+    EXPECT_FALSE(services.messageTexts().at(0).contains(QStringLiteral("Anna")));
+    EXPECT_EQ(pilotsShown, (QStringList{"Anna", "Bert"}));
+    EXPECT_EQ(w.txtUnitName->text(), QStringLiteral("Lancers"));
 }
 
 TEST_F(UnitWindowWidgetTest, DoneAsksAboutAChangedUnit) {
