@@ -2,6 +2,7 @@
 
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "print/RecordSheetPrinter.h"
 
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
                                  DrawingSurface& target, const std::function<void(Mech&)>& prepare,
@@ -20,6 +21,6 @@ PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName,
         editor.SetSaved(true);
     }
     if (prepare) prepare(mech);
-    settings.target = &target;
-    return mech.PrintMech(settings) ? PrintFileOutcome::Printed : PrintFileOutcome::PrintFailed;
+    return RecordSheetPrinter(mech, target).PrintMech(settings) ? PrintFileOutcome::Printed
+                                                                : PrintFileOutcome::PrintFailed;
 }

@@ -97,9 +97,7 @@ SearchSession::SaveOutcome SearchSession::Save() {
     }
     QString error;
     if (!WriteCriteriaFile(path, toWrite, &error)) {
-        Services().message(QStringLiteral("Unable to save the search criteria to:\r\n\r\n") + path +
-                               QStringLiteral("\r\n\r\nReason: ") + error,
-                           QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
+        ShowUnableToSave(QStringLiteral("the search criteria"), path, error);
         return SaveOutcome::WriteFailed;
     }
     criteria = toWrite;

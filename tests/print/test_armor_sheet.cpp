@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "editor/DesignEditor.h"
 #include "print/PrintJobSettings.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 #include "rules/PointPlots.h"
 #include "rules/WeaponDatabase.h"
@@ -70,7 +71,7 @@ TEST_P(ArmorSheetGolden, SheetWithItsArmorDiagramMatchesTheCheckedList) {
     job.standardSheet = GetParam().standard;
     job.target = &s;
     job.toPrinter = false;
-    ASSERT_TRUE(ws.CurrentMech().PrintMech(job));
+    ASSERT_TRUE(PrintRecordSheet(ws.CurrentMech(), job));
     EXPECT_TRUE(ui.services.shown.isEmpty());
     const QByteArray dump = (s.Text() + "\n").toUtf8();
     // QX_WRITE_GOLDEN=<folder> writes the list as it is now, to check by hand after a change.

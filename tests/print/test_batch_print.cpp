@@ -9,6 +9,7 @@
 #include "print/BatchRun.h"
 #include "print/PrintJobSettings.h"
 #include "print/QtGtestPrinters.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
         settings.adjustBV = true;
         settings.standardSheet = standard;
         settings.target = &surface;
-        EXPECT_TRUE(ed.CurrentMech().PrintMech(settings));
+        EXPECT_TRUE(PrintRecordSheet(ed.CurrentMech(), settings));
         return surface.Lines();
     }
     QList<QStringList> Print(const QList<BatchJob>& jobs, bool standard = true) {

@@ -22,6 +22,7 @@
 #include "print/PrintJobSettings.h"
 #include "print/PrinterChoice.h"
 #include "print/QtGtestPrinters.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 #include "print/widgets/frmMultiPrint.h"
 #include "search/CriteriaFile.h"
@@ -481,7 +482,7 @@ TEST_F(MultiPrintPrintTest, MultiPrintTypeSelectsTheTextDiagram) {
         settings.adjustBV = true;
         settings.standardSheet = standard;
         settings.target = &expected;
-        ASSERT_TRUE(ed.CurrentMech().PrintMech(settings));
+        ASSERT_TRUE(PrintRecordSheet(ed.CurrentMech(), settings));
         EXPECT_EQ(recorded.at(standard ? 0 : 1), expected.Lines()) << standard;
     }
     EXPECT_NE(recorded.at(0), recorded.at(1));
