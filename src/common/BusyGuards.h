@@ -27,6 +27,6 @@ public:
     ScopedBusyCursor& operator=(const ScopedBusyCursor&) = delete;
 };
 
-// The hourglass calls of the original program, for code that cannot use a scope.
+// The busy cursor on and off, for code that cannot use a scope.
 void SetBusyCursor();
 void SetNormalCursor();

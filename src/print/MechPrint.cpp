@@ -21,8 +21,6 @@ using RecordSheet::Twips;
 
 namespace {
 
-constexpr qint32 kErrPrinter = 482;
-
 // Keeps every line of the sheet on its one page while the sheet is drawn; the surface's
 // own setting comes back afterwards.
 class OnePageScope {

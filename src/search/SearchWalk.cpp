@@ -46,6 +46,8 @@ QStringList SearchResultColumnTitles() {
         QStringLiteral("Tech Level"), QStringLiteral("Current Config"), QStringLiteral("Available Configs")};
 }
 
+bool SearchResultColumnIsFigure(int column) { return column == 3 || column == 6; }
+
 QString SearchSpeedText(const Mech& m) {
     const qint32 w = m.Walking();
     QString text = QString::number(w);
