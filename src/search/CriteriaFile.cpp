@@ -50,10 +50,8 @@ bool WeaponsValid(const QList<qint16>& weapons) {
     return true;
 }
 
-}  // namespace
-
-QByteArray EncodeCriteriaFile(const SearchCriteria& c) {
-    BinaryWriter w;
+// The file into the writer; the writer fails (with its reason) on a value it cannot store.
+void WriteCriteria(BinaryWriter& w, const SearchCriteria& c) {
     w.writeHeader(QString::fromLatin1(kCriteriaFileHeader), kCriteriaFileHeaderWidth, kCriteriaFileVersion);
     w.writeText(c.Description);
     const QList<SearchFolderEntry> dirs =
@@ -77,7 +75,14 @@ QByteArray EncodeCriteriaFile(const SearchCriteria& c) {
     for (qint16 index : weapons) w.writeInt16(index);
     WriteInts(w,
               {c.CostMode, c.Cost1, c.Cost2, c.BVMode, c.BV1, c.BV2, c.HeatStatus, c.HeatAmount, c.MechMod});
-    return w.data();
+}
+
+}  // namespace
+
+QByteArray EncodeCriteriaFile(const SearchCriteria& c) {
+    BinaryWriter w;
+    WriteCriteria(w, c);
+    return w.storedBytes();
 }
 
 bool DecodeCriteriaFile(const QByteArray& data, SearchCriteria& out, QString* why) {
@@ -151,7 +156,7 @@ bool DeleteCriteriaFile(const QString& path, QString* error) {
 
 bool WriteCriteriaFile(const QString& path, const SearchCriteria& criteria, QString* error) {
     BinaryWriter writer;
-    writer.writeBytes(EncodeCriteriaFile(criteria));
+    WriteCriteria(writer, criteria);
     return writer.saveToFile(path, error);
 }
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "ArmorMarks.h"
 #include "DiagramSections.h"
 #include "common/AppPaths.h"
 #include "common/Settings.h"
@@ -44,32 +45,12 @@ void fullArmor(Mech& m) {
         m.SetArmor(loc, qint16(PlotCount(loc, false, m.MechMoveType() == 1)));
 }
 
-// The circle lines drawn at a plot's points, in point order (one or two lines a point).
-struct Mark {
-    QString ring;  // the line of the ring or disc
-    QString dot;   // the dot's line, when there is one
-};
+// The circles at a plot's points (ArmorMarks.h).
+using Mark = ArmorMark;
+using Kind = ArmorMarkKind;
+Kind kindOf(const Mark& m) { return m.kind(); }
 std::vector<Mark> marksAt(const QStringList& lines, bool internal, int plot, qint32 startY) {
-    std::vector<Mark> marks;
-    qint16 x, y, size;
-    for (int i = 0;
-         internal ? GetInternalPlotPoint(plot, i, x, y, size) : GetArmorPlotPoint(plot, i, x, y, size); ++i) {
-        const QString at = QStringLiteral("circle %1,%2 ").arg(15 * x).arg(startY + 15 * y);
-        Mark m;
-        for (const QString& l : lines) {
-            if (!l.startsWith(at)) continue;
-            if (l.contains(QStringLiteral(" r=28 "))) m.ring = l;
-            if (l.contains(QStringLiteral(" r=12 "))) m.dot = l;
-        }
-        marks.push_back(m);
-    }
-    return marks;
-}
-enum class Kind { None, Ring, Dotted, Disc };
-Kind kindOf(const Mark& m) {
-    if (m.ring.isEmpty()) return Kind::None;
-    if (m.ring.contains(QStringLiteral("fill=0/000000"))) return m.dot.isEmpty() ? Kind::Disc : Kind::None;
-    return m.dot.isEmpty() ? Kind::Ring : Kind::Dotted;
+    return ArmorMarksAt(lines, internal, plot, startY);
 }
 
 }  // namespace

@@ -99,6 +99,29 @@ TEST_F(CriteriaFileTest, DeleteIsDoneWhenNoFileIsLeft) {
     EXPECT_EQ(why, "not an ordinary file");
 }
 
+TEST_F(CriteriaFileTest, ARecordThatCannotBeStoredFailsAndLeavesTheOldFile) {
+    const QString path = file("00000000.ZQS");
+    ASSERT_TRUE(WriteCriteriaFile(path, FullRecord()));
+    QFile stored(path);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray old = stored.readAll();
+    stored.close();
+    const QString tooLong(70000, QLatin1Char('x'));
+    SearchCriteria longDescription = FullRecord();
+    longDescription.Description = tooLong;
+    SearchCriteria longFolder = FullRecord();
+    longFolder.Dirs.append({tooLong, true});
+    for (const SearchCriteria& c : {longDescription, longFolder}) {
+        QString error;
+        EXPECT_FALSE(WriteCriteriaFile(path, c, &error));
+        EXPECT_EQ(error, QStringLiteral("a text of 70000 characters is too long to store (65535 at most)"));
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        EXPECT_EQ(stored.readAll(), old);
+        stored.close();
+        EXPECT_TRUE(EncodeCriteriaFile(c).isEmpty());
+    }
+}
+
 TEST_F(CriteriaFileTest, EmptyListsAreStoredAsTheMinusOneEntries) {
     SearchCriteria c = EditorDefaultCriteria();
     c.Dirs.clear();
