@@ -63,20 +63,6 @@ QString SplitAtHardReturn(const QString& text, int width) {
     return result;
 }
 
-QString TrimLeftBlanks(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == kBlank) ++i;
-    return text.mid(i);
-}
-
-QString TrimBlanks(const QString& text) {
-    QString s = TrimLeftBlanks(text);
-    qsizetype end = s.size();
-    while (end > 0 && s.at(end - 1) == kBlank) --end;
-    s.truncate(end);
-    return s;
-}
-
 QString MarkHardReturns(const QString& text) {
     return zReplace(text, QStringLiteral("\r\n\r\n"), kHardReturn);
 }
