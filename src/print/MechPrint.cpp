@@ -109,7 +109,8 @@ void PrintDesignBlock(DrawingSurface& s, const Mech& m, qint32 infoX, const QStr
 void PrintHeatLines(DrawingSurface& s, qint32 infoX, qint32 weaponHeat, qint32 sinks, qint16 hsType) {
     PrintAt(s, infoX, QStringLiteral("Max weapon heat: ") + QString::number(weaponHeat));
     PrintAt(s, infoX,
-            QStringLiteral("Max heat dissipation: ") + QString::number(hsType != 0 ? 2 * sinks : sinks));
+            QStringLiteral("Max heat dissipation: ") +
+                QString::number(gIsDoubleHeatSink(hsType) ? 2 * sinks : sinks));
     PrintAt(s, infoX, QStringLiteral("Heat sink type: ") + gGetHeatSinkName(hsType));
     for (const QString& line : RecordSheet::HeatSinkCircleLines(sinks)) PrintAt(s, infoX, line);
     s.Print();
@@ -217,7 +218,7 @@ bool Mech::PrintMech(PrintJobSettings p) {
         const qint32 battleValue = BattleValue();
         qint32 adjustedBV = 0;
         bool adjusted = false;
-        const bool hardened = RecordSheet::HardenedArmor(ArmorType(), PatchworkHardend());
+        const bool hardened = gIsHardenedArmor(ArmorType(), PatchworkHardend());
         if (!RecordSheet::IsNumericSkill(p.pilotGunnery) || !RecordSheet::IsNumericSkill(p.pilotPiloting)) {
             p.pilotGunnery.clear();
             p.pilotPiloting.clear();
@@ -328,7 +329,7 @@ bool Mech::PrintPreviewMech(const PrintJobSettings& pilots, DrawingSurface& s) {
         s.SetCurrentX(0);
         s.SetCurrentY(0);
 
-        const bool hardened = RecordSheet::HardenedArmor(ArmorType(), PatchworkHardend());
+        const bool hardened = gIsHardenedArmor(ArmorType(), PatchworkHardend());
         const qint32 walking = Walking() - (hardened ? 1 : 0);
         const QString typeSuffix =
             IsLAM() ? QStringLiteral(" (LAM)") : (IsOmniMech() ? QStringLiteral(" Omni-Mech") : QString());

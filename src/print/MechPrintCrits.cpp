@@ -16,6 +16,7 @@
 #include "print/RecordSheet.h"
 #include "rules/ConstructionTables.h"
 #include "rules/SaveCodes.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 using RecordSheet::Twips;
@@ -249,7 +250,7 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
             value(QStringLiteral("Small Cockpit: +1 All pilot rolls"));
         else if (CockpitType() == 4)
             value(QStringLiteral("EI Cockpit: -1 All pilot rolls"));
-        if (RecordSheet::HardenedArmor(ArmorType(), PatchworkHardend()))
+        if (gIsHardenedArmor(ArmorType(), PatchworkHardend()))
             value(QStringLiteral("Hardend Armor: +1 All pilot rolls"));
         if (s.CurrentY() > bottom) bottom = Twips(s.CurrentY());
 

@@ -8,6 +8,7 @@
 #include "common/Numbers.h"
 #include "common/SubscriptError.h"
 #include "rules/BVData.h"
+#include "rules/ConstructionTables.h"
 
 namespace RecordSheet {
 
@@ -49,10 +50,6 @@ QString ItemCode(const QString& itemId) {
     return itemId.left(end);
 }
 
-bool HardenedArmor(qint16 armorType, bool patchworkHardened) {
-    return armorType == 6 || (armorType == 7 && patchworkHardened);
-}
-
 static std::optional<double> SkillValue(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
@@ -88,14 +85,8 @@ double SheetSkillMultiplier(qint32 gunnery, qint32 piloting) {
 QStringList MovementLines(qint32 walking, bool masc, bool supercharger, bool hardened, qint16 techLevel,
                           qint32 jumping) {
     const QString indent = QStringLiteral("   ");
-    QString walk = indent + QStringLiteral("Walking: ") + QString::number(walking);
-    if (masc && supercharger)
-        walk += QStringLiteral(" [") + QString::number(RoundDown(5.0 / 2.0 * walking)) + QStringLiteral("]");
-    else if (masc || supercharger)
-        walk += QStringLiteral(" [") + QString::number(2 * walking) + QStringLiteral("]");
-    QStringList lines{walk};
-    const qint32 running = walking + RoundUp(walking / 2.0) - (hardened ? 1 : 0);
-    lines << indent + QStringLiteral("Running: ") + QString::number(running);
+    QStringList lines{indent + QStringLiteral("Walking: ") + gGetWalkingText(walking, masc, supercharger)};
+    lines << indent + QStringLiteral("Running: ") + QString::number(gGetRunningSpeed(walking, hardened));
     if (techLevel == 3) lines << indent + QStringLiteral("Sprinting: ") + QString::number(2 * walking);
     lines << indent + QStringLiteral("Jumping: ") + QString::number(jumping);
     return lines;

@@ -66,10 +66,6 @@ void ReportSectionFailure(const QString& procedureName, const std::exception& fa
 // The item code of a generic slot id: the id without its trailing digits ("cHS3" -> "cHS").
 QString ItemCode(const QString& itemId);
 
-// True when the armor counts as hardened for the sheet: hardened armor, or patchwork
-// armor with a hardened location.
-bool HardenedArmor(qint16 armorType, bool patchworkHardened);
-
 // A skill text that reads as a number (surrounding blanks allowed).
 bool IsNumericSkill(const QString& text);
 

@@ -26,7 +26,7 @@ int EvenCount(double x) { return int(RoundEven(x)); }
 QString Float(double v) { return NumberText(v); }
 QString Whole(int v) { return QString::number(v); }
 
-bool IsHardened(const Mech& m) { return m.ArmorType() == 6 || (m.ArmorType() == 7 && m.PatchworkHardend()); }
+bool IsHardened(const Mech& m) { return gIsHardenedArmor(m.ArmorType(), m.PatchworkHardend()); }
 }  // namespace
 
 QString FitToWidth(const QString& text, int width) {
@@ -166,14 +166,13 @@ QString OrUnknown(const QString& text) { return text.isEmpty() ? QStringLiteral(
 
 QString WalkingText(const Mech& m) {
     const int w = m.Walking();
-    if (m.MASC() && m.Supercharger())
-        return Whole(w) + QLatin1Char('[') + Whole(int(2.5 * w)) + QLatin1Char(']');
-    if (m.MASC() || m.Supercharger()) return Whole(w) + QLatin1Char('[') + Whole(2 * w) + QLatin1Char(']');
+    if (const std::optional<qint32> boosted = gGetSpeedEquipmentWalking(w, m.MASC(), m.Supercharger()))
+        return Whole(w) + QLatin1Char('[') + Whole(*boosted) + QLatin1Char(']');
     return Whole(w);
 }
 
 qint16 PrintedRunning(const Mech& m) {
-    if (IsHardened(m)) return qint16(m.Walking() + RoundUp(m.Walking() / 2.0) - 1);
+    if (IsHardened(m)) return qint16(gGetRunningSpeed(m.Walking(), true));
     return m.Running();
 }
 
@@ -190,7 +189,7 @@ QString StructureSuffix(const Mech& m) {
 QString EngineText(const Mech& m) { return Whole(m.EngineRating()) + EngineSuffix(m.EngineType()); }
 
 QString HeatSinkText(const Mech& m) {
-    if (m.HSType() == 0) return Whole(m.HSCount());
+    if (!gIsDoubleHeatSink(m.HSType())) return Whole(m.HSCount());
     return Whole(m.HSCount()) + QLatin1Char('(') + Whole(2 * m.HSCount()) + QStringLiteral(") - ") +
            gGetHeatSinkName(m.HSType());
 }

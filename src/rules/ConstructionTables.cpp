@@ -1,5 +1,6 @@
 #include "rules/ConstructionTables.h"
 
+#include "common/Numbers.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -368,6 +369,23 @@ double gGetPhysicalFactor(qint16 physicalType) {
         default:
             return 0.0;
     }
+}
+
+qint32 gGetRunningSpeed(qint32 walking, bool hardenedArmor) {
+    return walking + RoundUp(walking / 2.0) - (hardenedArmor ? 1 : 0);
+}
+
+std::optional<qint32> gGetSpeedEquipmentWalking(qint32 walking, bool masc, bool supercharger) {
+    if (masc && supercharger) return RoundDown(2.5 * walking);
+    if (masc || supercharger) return 2 * walking;
+    return std::nullopt;
+}
+
+QString gGetWalkingText(qint32 walking, bool masc, bool supercharger) {
+    QString text = QString::number(walking);
+    if (const std::optional<qint32> boosted = gGetSpeedEquipmentWalking(walking, masc, supercharger))
+        text += QStringLiteral(" [") + QString::number(*boosted) + QLatin1Char(']');
+    return text;
 }
 
 qint16 gGetTargetMoveModifier(int hexesMoved) {

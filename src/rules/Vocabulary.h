@@ -104,6 +104,11 @@ enum ArmorTypeId : qint16 {
     ArmorTypeCount = 10
 };
 
+// Hardened armor, or patchwork armor with a hardened location: the running speed is one less.
+inline bool gIsHardenedArmor(qint16 armorType, bool patchworkHardened) {
+    return armorType == ArmorHardened || (armorType == ArmorPatchwork && patchworkHardened);
+}
+
 enum HeatSinkTypeId : qint16 {
     HeatSinkSingle = 0,
     HeatSinkDouble = 1,
@@ -112,6 +117,13 @@ enum HeatSinkTypeId : qint16 {
     HeatSinkClanDouble = 4,
     HeatSinkTypeCount = 5
 };
+
+// Every heat sink type but the single one dissipates two points a sink. The design record
+// only ever holds types 0-4 (the file readers refuse any other, the editor offers no other),
+// so this is also the test "not single" that the exports and printouts make.
+inline bool gIsDoubleHeatSink(qint16 hsType) {
+    return hsType >= HeatSinkDouble && hsType <= HeatSinkClanDouble;
+}
 
 enum JumpJetTypeId : qint16 {
     JumpJetStandard = 0,

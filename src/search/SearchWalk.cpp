@@ -15,6 +15,7 @@
 #include "files/MechFileFormat.h"
 #include "files/MechFileIO.h"
 #include "files/MechOpenCommon.h"
+#include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 #include "search/SearchCriteria.h"
 
@@ -41,14 +42,8 @@ QStringList SearchResultColumnTitles() {
 }
 
 QString SearchSpeedText(const Mech& m) {
-    const qint32 w = m.Walking();
-    QString text = QString::number(w);
-    if (m.MASC() && m.Supercharger())
-        text += QStringLiteral(" [") + QString::number(RoundDown(2.5 * w)) + QLatin1Char(']');
-    else if (m.MASC() || m.Supercharger())
-        text += QStringLiteral(" [") + QString::number(2 * w) + QLatin1Char(']');
-    return text + QLatin1Char('/') + QString::number(m.Running()) + QLatin1Char('/') +
-           QString::number(m.Jumping());
+    return gGetWalkingText(m.Walking(), m.MASC(), m.Supercharger()) + QLatin1Char('/') +
+           QString::number(m.Running()) + QLatin1Char('/') + QString::number(m.Jumping());
 }
 
 QString SearchCurrentConfigText(const Mech& m) {

@@ -248,19 +248,18 @@ int SpeedEquipmentModifier(const Mech& mech, int w) {
     const bool masc = mech.MASC();
     const bool supercharger = mech.Supercharger();
     const bool tsm = mech.TSM();
-    if (masc && supercharger) return gGetTargetMoveModifier(RoundDown(w * 2.5));
-    if (masc) return gGetTargetMoveModifier(w * 2);
-    if (supercharger && tsm) return gGetTargetMoveModifier(((w + 1) + RoundUp((w + 1) / 2.0)) * 2);
-    if (supercharger) return gGetTargetMoveModifier(w * 2);
-    if (tsm) return gGetTargetMoveModifier((w + 1) + RoundUp((w + 1) / 2.0));
+    // With triple-strength myomer a supercharger doubles the myomer's running speed instead.
+    if (masc || (supercharger && !tsm))
+        return gGetTargetMoveModifier(*gGetSpeedEquipmentWalking(w, masc, supercharger));
+    if (supercharger) return gGetTargetMoveModifier(gGetRunningSpeed(w + 1, false) * 2);
+    if (tsm) return gGetTargetMoveModifier(gGetRunningSpeed(w + 1, false));
     return -1;
 }
 
 void MovementSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     run.W = mech.Walking();
     run.R = mech.Running();
-    if (mech.ArmorType() == ArmorHardened || (mech.ArmorType() == ArmorPatchwork && mech.PatchworkHardend()))
-        run.R = run.W + RoundUp(run.W / 2.0) - 1;
+    if (gIsHardenedArmor(mech.ArmorType(), mech.PatchworkHardend())) run.R = gGetRunningSpeed(run.W, true);
 
     int t = gGetTargetMoveModifier(run.R);
     if (mech.Jumping() > 0 && t < gGetTargetMoveModifier(mech.Jumping()) + 1)

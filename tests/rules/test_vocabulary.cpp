@@ -261,6 +261,18 @@ TEST(Vocabulary, WeaponTypeNameOutsideTheTableShowsItsMessage) {
     EXPECT_EQ(fx.services.messages().at(1).text, "Bad index (-1) passed to gGetWeaponTypeName.");
 }
 
+TEST(Vocabulary, DoubleHeatSinksAndHardenedArmor) {
+    for (qint16 type = 0; type < HeatSinkTypeCount; ++type)
+        EXPECT_EQ(gIsDoubleHeatSink(type), type != HeatSinkSingle) << type;
+    EXPECT_FALSE(gIsDoubleHeatSink(-1));
+    EXPECT_FALSE(gIsDoubleHeatSink(HeatSinkTypeCount));
+
+    for (qint16 type = 0; type < ArmorTypeCount; ++type) {
+        EXPECT_EQ(gIsHardenedArmor(type, false), type == ArmorHardened) << type;
+        EXPECT_EQ(gIsHardenedArmor(type, true), type == ArmorHardened || type == ArmorPatchwork) << type;
+    }
+}
+
 TEST(Vocabulary, MixedTechBases) {
     EXPECT_FALSE(gIsMixedTechBase(0));
     EXPECT_FALSE(gIsMixedTechBase(1));
