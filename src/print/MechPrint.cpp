@@ -14,6 +14,7 @@
 #include "print/DrawingSurface.h"
 #include "print/PrintJobSettings.h"
 #include "print/RecordSheet.h"
+#include "rules/BVData.h"
 #include "rules/Vocabulary.h"
 
 using RecordSheet::Twips;
@@ -233,7 +234,9 @@ bool Mech::PrintMech(PrintJobSettings p) {
             const auto lookup =
                 RecordSheet::AdjustedSkillLookup(p.pilotGunnery, p.pilotPiloting, CockpitType(), hardened);
             if (lookup) {
-                const double multiplier = RecordSheet::SheetSkillMultiplier(lookup->first, lookup->second);
+                // -1 stands for a pair the table does not hold: the sheet prints no adjusted
+                // value then (a multiplier of 0 in the table prints 0).
+                const double multiplier = gFindSkillMultiplier(lookup->first, lookup->second).value_or(-1);
                 if (multiplier != -1) {
                     adjusted = true;
                     adjustedBV = RoundNearest(multiplier * UnroundedBV());

@@ -68,18 +68,9 @@ std::optional<std::pair<qint32, qint32>> AdjustedSkillLookup(const QString& gunn
     if (!g || !p || *g < 0 || *g > 7 || *p < 0 || *p > 7) return std::nullopt;
     const qint32 gun = RoundEvenInt32(*g);
     qint32 pil = RoundEvenInt32(*p);
-    if (cockpitType == 2 || cockpitType == 3)
-        ++pil;
-    else if (cockpitType == 4)
-        --pil;
+    pil = gCockpitAdjustedPiloting(pil, cockpitType);
     if (hardened) ++pil;
     return std::make_pair(gun, pil);
-}
-
-double SheetSkillMultiplier(qint32 gunnery, qint32 piloting) {
-    for (const PilotSkillEntry& e : gPilotSkillTable)
-        if (e.Gunnery == gunnery && e.Piloting == piloting) return e.Multiplier;
-    return -1;
 }
 
 QStringList MovementLines(qint32 walking, bool masc, bool supercharger, bool hardened, qint16 techLevel,

@@ -74,9 +74,6 @@ bool IsNumericSkill(const QString& text);
 // lie outside 0 to 7.
 std::optional<std::pair<qint32, qint32>> AdjustedSkillLookup(const QString& gunnery, const QString& piloting,
                                                              qint16 cockpitType, bool hardened);
-// The multiplier of the first skill-table entry holding the pair, or -1 when there is none
-// (a multiplier of 0 in the table stays a real entry).
-double SheetSkillMultiplier(qint32 gunnery, qint32 piloting);
 
 // The movement lines of the right-hand column, "Movement:" excluded. The full sheet passes
 // the design's walking MP (hardened: the running line one less); the quick sheet passes
