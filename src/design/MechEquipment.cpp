@@ -5,6 +5,7 @@
 #include "design/Mech.h"
 #include "design/MechMath.h"
 #include "rules/CostConstants.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 using mechmath::ToInt16;
@@ -137,7 +138,7 @@ void Mech::CalcPowerAmpTonnage() {
 }
 
 void Mech::CalcCASETonnage() {
-    const bool clan = f_.TechBase == 1 || f_.TechBase == 4;
+    const bool clan = gIsClanChassis(f_.TechBase);
     int halves = 0;
     for (qint16 c : f_.CASE) {
         if (clan) {

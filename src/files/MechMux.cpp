@@ -52,7 +52,7 @@ QString SpecialsList(const Mech& mech) {
     if (!mech.Armless() && !mech.GetLAActuator(2) && !mech.GetLAActuator(3) && !mech.GetRAActuator(2) &&
         !mech.GetRAActuator(3))
         add("FlipArms");
-    if (mech.TechBase() == 1 || mech.TechBase() == 4) add("Clan");
+    if (gIsClanChassis(mech.TechBase())) add("Clan");
     if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) add("ArtemisIV");
     switch (mech.ArmorType()) {
         case 1:

@@ -22,7 +22,7 @@
 using RecordSheet::Twips;
 
 namespace {
-const QString kFiveBlanks = QStringLiteral("     ");
+using RecordSheet::kFiveBlanks;
 
 QString NoLine() { return QStringLiteral("-1"); }
 }  // namespace
@@ -46,7 +46,7 @@ void Mech::GetAmmoCASEProtection(qint16 location, qint16& level) const {
         const MountedWeapon& w = CurrentMountedWeapon;
         const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
         if (!rec.explosiveammo || !w.Allocated || w.FirstLocation() != location) continue;
-        if (TechBase() == 1 || TechBase() == 4)
+        if (gIsClanChassis(TechBase()))
             level = GetCASE(location) == 2 ? 2 : 1;
         else
             level = GetCASE(location);

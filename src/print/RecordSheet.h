@@ -33,6 +33,9 @@ struct CritLineAnchor {
 
 namespace RecordSheet {
 
+// The five blanks that the sheet's sections keep between a column and its text.
+inline const QString kFiveBlanks = QStringLiteral("     ");
+
 // A position or size stored as a whole number of twips: halves go to the even neighbour.
 qint32 Twips(double value);
 

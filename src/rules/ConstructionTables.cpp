@@ -265,7 +265,7 @@ double gGetJumpJetWeight(qint16 tonnage, qint16 jumpJetType) {
 }
 
 double gGetCASETonnage(qint16 caseType, qint16 techBase) {
-    const bool clanCase = techBase == TechClan || techBase == TechMixedClanChassis;
+    const bool clanCase = gIsClanChassis(techBase);
     switch (caseType) {
         case CASEStandard:
             return clanCase ? 0.0 : 0.5;

@@ -36,6 +36,11 @@ enum TechBaseId : qint16 {
 // Tech bases 2, 3 and 4 prefix weapon names with "(C) " or "(IS) ".
 inline bool gIsMixedTechBase(qint16 techBase) { return techBase >= 2 && techBase <= 4; }
 
+// A Clan chassis: the Clan tech base, or the mixed tech base on a Clan chassis.
+inline bool gIsClanChassis(qint16 techBase) {
+    return techBase == TechClan || techBase == TechMixedClanChassis;
+}
+
 enum MoveTypeId : qint16 { MoveBiped = 0, MoveQuad = 1, MoveTypeCount = 2 };
 
 enum MechModId : qint16 {

@@ -282,4 +282,12 @@ TEST(Vocabulary, MixedTechBases) {
     EXPECT_FALSE(gIsMixedTechBase(5));
 }
 
+TEST(Vocabulary, ClanChassis) {
+    const bool expected[TechBaseCount] = {false, true, false, false, true};
+    for (qint16 base = 0; base < TechBaseCount; ++base)
+        EXPECT_EQ(gIsClanChassis(base), expected[base]) << base;
+    EXPECT_FALSE(gIsClanChassis(-1));
+    EXPECT_FALSE(gIsClanChassis(TechBaseCount));
+}
+
 }  // namespace
