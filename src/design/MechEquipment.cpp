@@ -105,11 +105,11 @@ void Mech::CalcTurretTonnage() {
         if (e.WeaponDbIndex < 0 || !e.Allocated || !e.TurretMounted) continue;
         const double share = gGetWeaponRecord(e.WeaponDbIndex).tonnage / 10;
         const qint16 loc = e.FirstLocation();
-        if (loc == 1)
+        if (loc == LocLeftTorso)
             lt += share;
-        else if (loc == 4)
+        else if (loc == LocRightTorso)
             rt += share;
-        else if (loc == 7)
+        else if (loc == LocHead)
             head += share;
     }
     if (f_.FractionalAccounting) {

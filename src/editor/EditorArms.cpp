@@ -27,7 +27,7 @@ void refuseRestore(const QString& text) {
 }  // namespace
 
 bool DesignEditor::CritGridVisible(int location) const {
-    return !((location == 0 || location == 5) && CurrentMech().Armless());
+    return !(gIsArmLocation(location) && CurrentMech().Armless());
 }
 
 void DesignEditor::ArmActuator_Click(int arm, int k) {

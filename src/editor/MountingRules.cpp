@@ -8,8 +8,6 @@
 
 namespace {
 
-bool isArm(int location) { return location == LocLeftArm || location == LocRightArm; }
-
 void refuse(MountVerdict& v, const char* text, MsgIcon icon = MsgIcon::Information) {
     v.refusals.append(MountRefusal{QString::fromLatin1(text), icon});
 }
@@ -25,7 +23,7 @@ QString ActuatorRefusalText(const QString& weaponName) {
 }
 
 bool OmniArmClosed(const Mech& mech, int weaponDbIndex, int location) {
-    if (!mech.IsOmniMech() || !isArm(location)) return false;
+    if (!mech.IsOmniMech() || !gIsArmLocation(location)) return false;
     const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
     // The omni-arm flag: a weapon that may share the arm with lower arm and hand.
     if (!rec || !rec->noloweractuators) return false;
@@ -44,7 +42,7 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
             refuse(v, "Combines may only be mounted on a utility mech.");
         else if (quad)
             refuse(v, "Combines may not be mounted on a quad.");
-        else if (!isArm(location))
+        else if (!gIsArmLocation(location))
             refuse(v, "Combines may only be mounted in the arms.");
     }
     if ((i == 437 || i == 438) && !utility) refuse(v, "Lifthoists may only be mounted on a utility mech.");
@@ -71,6 +69,6 @@ bool ItemMountAllowed(const Mech& mech, const QString& itemBaseId, int location)
     if (itemBaseId != QLatin1String("cJJ")) return true;
     // Jump jets go into the torsos and legs: never the head, and a biped's arms are no legs.
     if (location == LocHead) return false;
-    if (mech.MechMoveType() != MoveQuad && isArm(location)) return false;
+    if (mech.MechMoveType() != MoveQuad && gIsArmLocation(location)) return false;
     return true;
 }

@@ -298,13 +298,17 @@ void TechnicalBlock(const DesignWorkspace& ws, QStringList& out, QString* tableE
 
     const qint16 tons = m.Tonnage(), move = m.MechMoveType();
     auto is = [&](qint16 loc) { return int(gGetInternalPoints(loc, tons, move)); };
-    out << ArmorRow(QStringLiteral("Head "), is(7), Whole(m.GetArmor(7)));
-    out << ArmorRow(QStringLiteral("Center Torso "), is(6), Whole(m.GetArmor(6)));
-    out << FitToWidth(QStringLiteral("Center Torso(rear)") + kBlank + Whole(m.GetArmor(10)), 42);
-    out << ArmorRow(QStringLiteral("R/L Torso "), is(1), PairedArmor(m, 4, 1));
-    out << FitToWidth(QStringLiteral("R/L Torso(rear) ") + kBlank + PairedArmor(m, 9, 8), 42);
-    out << ArmorRow(QStringLiteral("R/L Arm "), is(0), PairedArmor(m, 5, 0));
-    out << ArmorRow(QStringLiteral("R/L Leg "), is(2), PairedArmor(m, 3, 2));
+    out << ArmorRow(QStringLiteral("Head "), is(LocHead), Whole(m.GetArmor(LocHead)));
+    out << ArmorRow(QStringLiteral("Center Torso "), is(LocCenterTorso), Whole(m.GetArmor(LocCenterTorso)));
+    out << FitToWidth(QStringLiteral("Center Torso(rear)") + kBlank + Whole(m.GetArmor(LocCenterTorsoRear)),
+                      42);
+    out << ArmorRow(QStringLiteral("R/L Torso "), is(LocLeftTorso),
+                    PairedArmor(m, LocRightTorso, LocLeftTorso));
+    out << FitToWidth(
+        QStringLiteral("R/L Torso(rear) ") + kBlank + PairedArmor(m, LocRightTorsoRear, LocLeftTorsoRear),
+        42);
+    out << ArmorRow(QStringLiteral("R/L Arm "), is(LocLeftArm), PairedArmor(m, LocRightArm, LocLeftArm));
+    out << ArmorRow(QStringLiteral("R/L Leg "), is(LocLeftLeg), PairedArmor(m, LocRightLeg, LocLeftLeg));
     out << QString();
 
     QString heading = FitToWidth(QStringLiteral("Weapons and Ammo Location"), 45);

@@ -201,6 +201,9 @@ enum BodyLocation : qint16 {
     CritLocationCount = 8    // locations with critical slots, 0-7
 };
 
+// The arm locations 0 and 5 (a quad's front legs).
+inline bool gIsArmLocation(int location) { return location == LocLeftArm || location == LocRightArm; }
+
 // History pick lists, numbered like the first eight history texts of a design.
 inline constexpr qint16 HistoryFileCount = 8;
 

@@ -282,6 +282,13 @@ TEST(Vocabulary, MixedTechBases) {
     EXPECT_FALSE(gIsMixedTechBase(5));
 }
 
+TEST(Vocabulary, ArmLocations) {
+    for (int loc = -1; loc <= BodyLocationCount; ++loc)
+        EXPECT_EQ(gIsArmLocation(loc), loc == LocLeftArm || loc == LocRightArm) << loc;
+    EXPECT_EQ(LocLeftArm, 0);
+    EXPECT_EQ(LocRightArm, 5);
+}
+
 TEST(Vocabulary, ClanChassis) {
     const bool expected[TechBaseCount] = {false, true, false, false, true};
     for (qint16 base = 0; base < TechBaseCount; ++base)
