@@ -239,7 +239,7 @@ void BinaryWriter::writeFixedText(const QString& text, int width) {
 
 void BinaryWriter::writeText(const QString& text) {
     if (text.size() > 0xFFFF) {
-        fail(QStringLiteral("text of %1 characters too long to store").arg(text.size()));
+        fail(QStringLiteral("a text of %1 characters is too long to store (65535 at most)").arg(text.size()));
         return;
     }
     writeInt16(qint16(quint16(text.size())));

@@ -183,10 +183,16 @@ public:
     QByteArray& data();
     qsizetype size() const { return handedOut_ ? data_.size() : end_; }
 
-    // A writer fails only on a value the encoding cannot hold (a record text longer than
-    // 65535 characters, an array longer than 2^31-1 elements).
+    // A writer fails on a value the encoding cannot hold (a record text longer than 65535
+    // characters, an array longer than 2^31-1 elements), or when the caller finds one (a
+    // count its field cannot hold) and calls fail(). A failed writer keeps its first reason,
+    // saves nothing and hands out no bytes (storedBytes); it is never turned into a file.
     bool ok() const { return !failed_; }
     QString errorText() const { return error_; }
+    void fail(const QString& why);
+    // The bytes written; empty when the writer failed, so that a record missing a value
+    // never passes for a file (no reader takes an empty one).
+    QByteArray storedBytes() const { return failed_ ? QByteArray() : data(); }
 
     void writeInt16(qint16 v) {
         char* p = room(2);
@@ -218,11 +224,12 @@ public:
     }
 
     // Writes the bytes to a file through a temporary file renamed into place, so a failed
-    // write leaves an existing file as it was.
+    // write leaves an existing file as it was. A failed writer writes nothing and gives its
+    // reason. File writers encode straight into the writer they save, so that a value they
+    // could not store stops the save.
     bool saveToFile(const QString& path, QString* error = nullptr) const;
 
 private:
-    void fail(const QString& why);
     // Room for `count` more bytes at the end; the values are written straight into it.
     char* room(qsizetype count) {
         if (handedOut_ || end_ + count > data_.size()) grow(count);

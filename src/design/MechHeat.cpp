@@ -57,7 +57,7 @@ qint16 Mech::MovementHeat() const {
     return ToInt16(heat);
 }
 
-void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
+qint16 Mech::SumWeaponHeat(bool applyOptions) const {
     const IniSettings& prefs = gSettings;
     long long total = 0;
     for (const MountedWeapon& e : f_.Weapons) {
@@ -81,7 +81,11 @@ void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
         }
         ToInt16(total);
     }
-    const qint16 result = ToInt16(total);
+    return ToInt16(total);
+}
+
+void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
+    const qint16 result = SumWeaponHeat(applyOptions);
     if (store) {
         f_.WeaponHeat = result;
         // The live configuration's entry, as Battle Value and cost write theirs: only when

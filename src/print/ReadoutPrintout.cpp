@@ -19,8 +19,6 @@ namespace ReadoutPrint {
 namespace {
 const QString kSubIndent = QStringLiteral("   ");
 const QString kParagraphIndent = QStringLiteral("    ");
-// The number of the failure that a printer error reports.
-constexpr qint32 kErrPrinter = 482;
 
 qint32 Even(double x) { return qint32(RoundEven(x)); }
 QString Whole(int v) { return QString::number(v); }

@@ -1,5 +1,6 @@
 #include "print/RecordSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "common/SubscriptError.h"
 #include "rules/BVData.h"
 #include "rules/ConstructionTables.h"
+#include "rules/WeaponRecord.h"
 
 namespace RecordSheet {
 
@@ -44,10 +46,56 @@ void ReportSectionFailure(const QString& procedureName, const std::exception& fa
     ReportError(procedureName, true, true, ErrorInfo{number, QString::fromLocal8Bit(failure.what())});
 }
 
+void TitledFrame(DrawingSurface& s, double left, double top, double right, double bottom,
+                 const QString& title) {
+    s.SetFontBold(true);
+    const double titleWidth = s.TextWidth(title);
+    const double titleX = left + (right - left) / 2.0 - titleWidth / 2.0;
+    const double room = s.TextWidth(QStringLiteral(" "));
+    const double openLeft = std::max(left, titleX - room);
+    const double openRight = std::min(right, titleX + titleWidth + room);
+    if (openLeft > left) s.Line(left, top, openLeft, top);
+    if (openRight < right) s.Line(openRight, top, right, top);
+    s.Line(left, top, left, bottom);
+    s.Line(right, top, right, bottom);
+    s.Line(left, bottom, right, bottom);
+    s.SetCurrentX(titleX);
+    s.SetCurrentY(top - s.TextHeight(title) / 2.0);
+    s.Print(title);
+    s.SetFontBold(false);
+}
+
+QString FitText(const DrawingSurface& s, const QString& text, double width) {
+    if (s.TextWidth(text) <= width) return text;
+    const QString cut = QStringLiteral("...");
+    // A beginning without the blanks it ends in.
+    const auto beginning = [&](qsizetype n) {
+        while (n > 0 && text.at(n - 1).isSpace()) --n;
+        return text.left(n);
+    };
+    // The widths of the beginnings grow with their length: search for the longest that fits.
+    qsizetype lo = 0, hi = text.size();
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo + 1) / 2;
+        if (s.TextWidth(beginning(mid) + cut) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QString kept = beginning(lo);
+    if (kept.isEmpty() && s.TextWidth(cut) > width) return QString();
+    return kept + cut;
+}
+
 QString ItemCode(const QString& itemId) {
     qsizetype end = itemId.size();
     while (end > 0 && itemId.at(end - 1).isDigit()) --end;
     return itemId.left(end);
+}
+
+qint16 PrintedDamage(const WeaponRecord& weapon) {
+    if (weapon.damagetype == QLatin1String("Cluster") && weapon.maxdamage >= 0) return weapon.maxdamage;
+    return weapon.damage;
 }
 
 static std::optional<double> SkillValue(const QString& text) {

@@ -99,6 +99,10 @@ void gSetWeaponGlobal(int index) { gCurrentWeapon = gGetWeaponRecord(index); }
 
 int gGetWeaponCount() { return int(gWeapons.size()); }
 
+QString gTechMarkedWeaponName(const WeaponRecord& record) {
+    return (record.techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + record.name;
+}
+
 QString gGetWeaponMUXName(int index) { return gGetWeaponRecord(index).muxname; }
 QString gGetWeaponName(int index) { return gGetWeaponRecord(index).name; }
 qint16 gGetWeaponType(int index) { return gGetWeaponRecord(index).type; }

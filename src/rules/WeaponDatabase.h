@@ -57,6 +57,9 @@ void gSetWeaponGlobal(int index);
 
 // Number of records in gWeapons (N + 1).
 int gGetWeaponCount();
+// A record's name as a design of a mixed tech base shows it: "(C) " before a Clan record's
+// name, "(IS) " before any other.
+QString gTechMarkedWeaponName(const WeaponRecord& record);
 // Each throws SubscriptError for an index out of range.
 QString gGetWeaponMUXName(int index);
 QString gGetWeaponName(int index);

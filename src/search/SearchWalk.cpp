@@ -41,6 +41,8 @@ QStringList SearchResultColumnTitles() {
         QStringLiteral("Tech Level"), QStringLiteral("Current Config"), QStringLiteral("Available Configs")};
 }
 
+bool SearchResultColumnIsFigure(int column) { return column == 3 || column == 6; }
+
 QString SearchSpeedText(const Mech& m) {
     return gGetWalkingText(m.Walking(), m.MASC(), m.Supercharger()) + QLatin1Char('/') +
            QString::number(m.Running()) + QLatin1Char('/') + QString::number(m.Jumping());

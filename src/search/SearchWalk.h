@@ -39,6 +39,8 @@ struct SearchResultRow {
 
 // The column captions of the result lists, in column order.
 QStringList SearchResultColumnTitles();
+// Whether a column holds a number ("Tonnage", "Tech Level"): its rows sort by value.
+bool SearchResultColumnIsFigure(int column);
 
 // The speed text: walking MP W; " [2W]" with exactly one of MASC and supercharger,
 // " [RoundDown(2.5 W)]" with both; then "/" running "/" jumping: 5 [10]/8/0.

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The failure number of a printer that goes wrong during a job.
-constexpr qint32 kErrPrinterError = 482;
-
 const QString kSectionIndent = QStringLiteral("     ");    // 5 blanks
 const QString kDescIndent = QStringLiteral("          ");  // 10 blanks
 
@@ -31,7 +28,7 @@ public:
     DrawingSurface& Surface() { return s_; }
 
     void Check() {
-        if (s_.HasError()) throw PrintFailure{ErrorInfo{kErrPrinterError, s_.ErrorText()}};
+        if (s_.HasError()) throw PrintFailure{ErrorInfo{kErrPrinter, s_.ErrorText()}};
     }
 
     void Line(const QString& text = QString()) {

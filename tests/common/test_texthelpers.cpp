@@ -217,6 +217,32 @@ TEST(Files, SubFoldersListEachLevelBeforeTheNext) {
     EXPECT_TRUE(none.isEmpty());
 }
 
+TEST(Files, SubFoldersFollowLinksAndListEachRealFolderOnce) {
+    QTemporaryDir dir;
+    QDir top(dir.path());
+    // The tree walked is "tree"; "elsewhere" lies outside it.
+    for (const char* sub : {"tree/a/deep", "tree/b", "elsewhere/inner"}) ASSERT_TRUE(top.mkpath(sub));
+    const QString tree = top.filePath("tree");
+    const QString elsewhere = top.filePath("elsewhere");
+    ASSERT_TRUE(QFile::link(elsewhere, tree + "/linked"));       // a folder outside
+    ASSERT_TRUE(QFile::link(elsewhere, tree + "/b/again"));      // a second link to it
+    ASSERT_TRUE(QFile::link(tree, tree + "/a/deep/up"));         // to an ancestor: a loop
+    ASSERT_TRUE(QFile::link(tree + "/a", elsewhere + "/back"));  // back into the tree
+    ASSERT_TRUE(QFile::link(top.filePath("gone"), tree + "/broken"));
+
+    QStringList folders;
+    GetSubFolders(tree, folders);
+    const QString t = tree + "/";
+    EXPECT_EQ(folders, (QStringList{t + "a", t + "b", t + "linked", t + "a/deep", t + "linked/inner"}));
+
+    // Started at a link: the folder it names, under the link's name; what leads back to the
+    // start is not listed again.
+    QStringList fromLink;
+    GetSubFolders(t + "linked", fromLink);
+    EXPECT_EQ(fromLink, (QStringList{t + "linked/back", t + "linked/inner", t + "linked/back/deep",
+                                     t + "linked/back/deep/up", t + "linked/back/deep/up/b"}));
+}
+
 TEST(Files, SubFolderWalkStopsOnRequest) {
     QTemporaryDir dir;
     QDir root(dir.path());

@@ -81,6 +81,27 @@ TEST_F(WalkTest, ExactRowsInOrder) {
     EXPECT_EQ(walk({{root + "/sub", false}}), (QStringList{root + "/sub/d.zqm"}));
 }
 
+TEST_F(WalkTest, LinkedFoldersAreSearchedAndEachRealFolderOnce) {
+    // A folder outside the tree, reached by two links; it links back to the tree's root.
+    const QString outside = folder_.path() + "/Outside";
+    ASSERT_TRUE(QDir().mkpath(outside + "/inner"));
+    for (const char* name : {"/o.zqm", "/inner/i.zqm"}) {
+        QFile f(outside + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.write(DesignBytes()) > 0);
+    }
+    ASSERT_TRUE(QFile::link(outside, root + "/linked"));
+    ASSERT_TRUE(QFile::link(outside, root + "/sub/again"));
+    ASSERT_TRUE(QFile::link(root, outside + "/back"));
+
+    QStringList expected{root + "/a.zqm", root + "/B.ZQM", root + "/linked/o.zqm"};
+    if (noreadListed) expected.append(root + "/noread/f.zqm");
+    expected += QStringList{root + "/sub/d.zqm", root + "/linked/inner/i.zqm", root + "/sub/deep/e.zqm"};
+    EXPECT_EQ(walk({{root, true}}), expected);
+    // A link named as the folder to search, without its sub-folders.
+    EXPECT_EQ(walk({{root + "/sub/again", false}}), QStringList{root + "/sub/again/o.zqm"});
+}
+
 TEST_F(WalkTest, MissingEmptyAndPlaceholderFoldersYieldNothing) {
     EXPECT_EQ(walk({{root + "/missing", true}, {"", false}, {"-1", false}, {root + "/Empty", true}}),
               QStringList());

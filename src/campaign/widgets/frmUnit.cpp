@@ -82,6 +82,8 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
 
     model_.setMemberEditorRunner([this](MemberEditorModel& m) { return ShowMemberEditor(m, this); });
     model_.setInputHook([this](bool on) {
+        // What a command did is shown as soon as it ends, before any message it then gives.
+        if (on) Refresh();
         menuBar->setEnabled(on);
         for (QAction* a : {mnuFileLoad, mnuFileSave, mnuFilePrint}) a->setEnabled(on);
         for (QWidget* w :

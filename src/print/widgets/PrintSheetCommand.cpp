@@ -13,6 +13,7 @@
 #include "editor/DesignEditor.h"
 #include "print/PrintJobSettings.h"
 #include "print/PrinterChoice.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/widgets/ImageSurface.h"
 #include "print/widgets/PrinterSurface.h"
 #include "print/widgets/frmPrintPrev.h"
@@ -62,10 +63,7 @@ void RunPrintCommand(DesignEditor& editor, PrintCommand command, QWidget* window
     {
         frmPrinter dialog(window);
         dialog.ShowCommandData(PrintAsksConsolePilot(editor));
-        if (preview) {
-            dialog.setWindowTitle(QStringLiteral("Preview"));
-            dialog.PButPrint->setText(QStringLiteral("Preview"));
-        }
+        if (preview) dialog.ShowAsPreview();
         dialog.exec();
         if (dialog.Cancel()) return;
         settings = dialog.Settings();
@@ -76,13 +74,13 @@ void RunPrintCommand(DesignEditor& editor, PrintCommand command, QWidget* window
     if (!preview) {
         settings.target = printer.get();
         settings.toPrinter = true;
-        mech.PrintMech(settings);
+        PrintRecordSheet(mech, settings);
         return;
     }
     const std::unique_ptr<ImageSurface> page = NewPreviewSurface();
     settings.target = page.get();
     settings.toPrinter = false;
-    if (!mech.PrintMech(settings)) return;
+    if (!PrintRecordSheet(mech, settings)) return;
     // The page is finished: the painter lets go of the picture before it is shown.
     page->EndDoc();
     if (page->PageCount() == 0) return;

@@ -21,7 +21,6 @@
 #include "editor/PickListModel.h"
 #include "print/BatchRun.h"
 #include "print/PrinterChoice.h"
-#include "search/CriteriaFile.h"
 #include "search/SearchCriteria.h"
 #include "search/SearchSession.h"
 #include "search/SearchWalk.h"
@@ -218,9 +217,9 @@ void frmMultiPrint::cmdSearch_Click() {
         }
         RunSearchModal(browser);
         // Cancel, the frame's close or no chosen row end the command; so does a file that
-        // no longer reads as criteria.
+        // no longer reads as criteria, after a message saying why.
         const QString path = browser.chosenPath();
-        if (browser.Cancel || path.isEmpty() || !ReadCriteriaFile(path, criteria)) return;
+        if (browser.Cancel || path.isEmpty() || !ReadChosenCriteriaFile(path, criteria)) return;
     }
     gSearchCriteria = criteria;
     {

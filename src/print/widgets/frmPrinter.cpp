@@ -45,6 +45,9 @@ QComboBox* pilotBox(QWidget* parent, const char* name, double l, double t, doubl
     auto* box = Named(new QComboBox(parent), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: a listed name completed into the box would be looked up in place of
+    // the name being typed and give a new pilot a listed pilot's skills.
+    box->setCompleter(nullptr);
     PlaceControlTwips(box, l, t, w, 315);
     return box;
 }
@@ -177,6 +180,11 @@ void frmPrinter::ShowCommandData(bool show) {
     }
     for (QPushButton* b : {PButEditPilots, PButPrint, PButCancel}) b->move(b->x(), top);
     setFixedSize(width(), client);
+}
+
+void frmPrinter::ShowAsPreview() {
+    setWindowTitle(QStringLiteral("Preview"));
+    PButPrint->setText(QStringLiteral("&Preview"));
 }
 
 PrintJobSettings frmPrinter::Settings() const {

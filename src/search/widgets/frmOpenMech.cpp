@@ -223,7 +223,7 @@ void frmOpenMech::StartSearch() {
         ScopedFlag<bool> running(searching_, true);
         SetSearchingState(false);
         Prog1->show();
-        resize(width(), TwipsToPixelsY(kSearchHeightTwips, screen()));
+        MakeRoomForResults();
         Prog1->StartProg();
         ScopedBusyCursor busy;
         results_->clear();
@@ -237,6 +237,14 @@ void frmOpenMech::StartSearch() {
         closeAfterSearch_ = false;
         reject();
     }
+}
+
+void frmOpenMech::MakeRoomForResults() {
+    // Only the first search grows the window; after that it keeps the size the user gave it.
+    if (grownForResults_) return;
+    grownForResults_ = true;
+    const int searchHeight = TwipsToPixelsY(kSearchHeightTwips, screen());
+    if (height() < searchHeight) resize(width(), searchHeight);
 }
 
 bool frmOpenMech::DeferWhileSearching() {

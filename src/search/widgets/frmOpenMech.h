@@ -83,7 +83,8 @@ public:
     // The path of the row the popup was opened for.
     QString mnuPopFileStore;
 
-    // Heights of the window before and after the first search, in twips.
+    // Heights of the window before and after the first search, in twips. The first search
+    // grows a lower window to the second height; later searches keep the window's size.
     static constexpr int kIdleHeightTwips = 3225;
     static constexpr int kSearchHeightTwips = 6135;
 
@@ -97,12 +98,14 @@ private:
     void ShowPopupAt(const QPoint& position);
     // True (and the close put off until the walk returns) while a search runs.
     bool DeferWhileSearching();
+    void MakeRoomForResults();
 
     SearchSession session_;
     SearchResultsModel* results_ = nullptr;
     SearchResultsProxy* proxy_ = nullptr;
     bool searching_ = false;
     bool closeAfterSearch_ = false;
+    bool grownForResults_ = false;
 };
 
 // Shows the search window modally over the owner.

@@ -197,7 +197,7 @@ TEST_F(PrintCommandsTest, PreviewCaptionsThenPrintAgainAndTheWindowDisabledMeanw
     answerPreview(w);
     w.mnuFilePrintPrev->trigger();
     EXPECT_EQ(seen.title, "Preview");
-    EXPECT_EQ(seen.printCaption, "Preview");
+    EXPECT_EQ(seen.printCaption, "&Preview");
     EXPECT_TRUE(windowEnabledInDialog);
     EXPECT_TRUE(previewShown);
     EXPECT_FALSE(windowEnabledInPreview);
