@@ -4,7 +4,7 @@
 
 #include "campaign/CampaignMech.h"
 #include "common/BinaryRecord.h"
-#include "files/MechFileReader.h"
+#include "common/TextHelpers.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
-#include "files/MechFileReader.h"
 
 namespace {
 

@@ -113,8 +113,6 @@ public:
     // the error names the first byte of the last value read, or of the given offset.
     void fail(const QString& why);
     void failAt(qsizetype offset, const QString& why);
-    // Where the last value read starts.
-    qsizetype lastValueStart() const { return valueStart_; }
 
     qint16 readInt16();
     qint32 readInt32();

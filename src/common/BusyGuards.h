@@ -26,7 +26,3 @@ public:
     ScopedBusyCursor(const ScopedBusyCursor&) = delete;
     ScopedBusyCursor& operator=(const ScopedBusyCursor&) = delete;
 };
-
-// The busy cursor on and off, for code that cannot use a scope.
-void SetBusyCursor();
-void SetNormalCursor();

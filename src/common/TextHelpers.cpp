@@ -30,6 +30,20 @@ QString zReplace(const QString& text, const QString& find, const QString& replac
     return current;
 }
 
+QString TrimLeftBlanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' ')) ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) --end;
+    return text.mid(begin, end - begin);
+}
+
 void zPadString(QString& text, const QString& fill, int width) {
     if (fill.isEmpty() || text.size() >= width) return;
     text.prepend(QString(width - text.size(), fill.at(0)));

@@ -20,6 +20,11 @@ class Progress;
 // pass, since repeating it would never end.
 QString zReplace(const QString& text, const QString& find, const QString& replacement);
 
+// The text without the blanks (spaces only; tabs and line breaks stay) at its start, and at
+// both ends.
+QString TrimLeftBlanks(const QString& text);
+QString TrimBlanks(const QString& text);
+
 // Pads in place on the left with fill's first character up to width characters; a text of
 // width characters or more, or an empty fill, leaves the text alone.
 void zPadString(QString& text, const QString& fill, int width);

@@ -4,6 +4,7 @@
 #include "design/Mech.h"
 
 #include "design/MechMath.h"
+#include "rules/ConstructionTables.h"
 
 MountedWeapon CurrentMountedWeapon;
 
@@ -97,7 +98,7 @@ void Mech::SetFractionalAccounting(bool v) {
 
 void Mech::SetWalking(qint16 w) {
     f_.Walking = w;
-    f_.Running = mechmath::ToInt16(static_cast<long long>(w) + RoundUp(w / 2.0));
+    f_.Running = mechmath::ToInt16(gGetRunningSpeed(w, false));
     f_.Sprinting = mechmath::ToInt16(2LL * w);
     CalcEngineRating();
     CalcEngineTonnage();

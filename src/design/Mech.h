@@ -70,7 +70,6 @@ public:
     qint16 SavedVersion() const { return f_.SavedVersion; }
     void SetSavedVersion(qint16 v) { f_.SavedVersion = v; }
     const QString& HistoryFile() const { return f_.HistoryFile; }
-    void SetHistoryFile(const QString& v) { f_.HistoryFile = v; }
     bool MergedHistory() const { return f_.MergedHistory; }
 
     // ---- Chassis ----

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/TextHelpers.h"
 #include "common/UiServices.h"
 
 CritGridError::CritGridError(int number, const QString& description)
@@ -16,15 +17,6 @@ CritGridError CritGridError::NoSlot() {
 }
 
 namespace {
-
-// Leading and trailing blanks removed (blanks only, as the captions are built with them).
-QString TrimBlanks(const QString& text) {
-    int begin = 0;
-    int end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-    return text.mid(begin, end - begin);
-}
 
 LocCriticalSlot MakeSlot(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
                          bool isActive, bool isArmored, const QString& itemID) {

@@ -8,13 +8,13 @@
 #include "design/MechMath.h"
 #include "design/MechWindow.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 using mechmath::ToInt16;
 
 qint16 Mech::HeatDissipation() const {
-    const qint16 t = f_.HSType;
-    if (t >= 1 && t <= 4) return ToInt16(2LL * f_.HSCount);
+    if (gIsDoubleHeatSink(f_.HSType)) return ToInt16(2LL * f_.HSCount);
     return f_.HSCount;
 }
 

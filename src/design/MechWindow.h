@@ -10,6 +10,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "rules/Vocabulary.h"
+
 class MechCritLocation;
 
 // The values of the controls that switching an OmniMech configuration shows.
@@ -34,7 +36,9 @@ public:
     static constexpr int kLocationCount = 8;
     // The slot count of each body location's grid: 6 for the head and the legs, 12 for the
     // arms and torsos.
-    static int SlotCountOf(int location) { return location == 2 || location == 3 || location == 7 ? 6 : 12; }
+    static int SlotCountOf(int location) {
+        return location == LocLeftLeg || location == LocRightLeg || location == LocHead ? 6 : 12;
+    }
 
     virtual ~MechWindow() = default;
 

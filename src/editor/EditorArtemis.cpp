@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int kCenterTorso = 6;
-constexpr int kHead = 7;
-
 // The four item kinds, in the order the check handles them.
 struct ArtemisKind {
     const char* code;
@@ -121,16 +118,16 @@ ArtemisBalance artemisBalance(DesignEditor& ed, int location) {
     const KindCounts present = itemsPresent(ed.CritLocation(location));
     ArtemisBalance b;
     for (int k = 0; k < 4; ++k) b.count[k] = needed[k] - present[k];
-    if (location != kCenterTorso && location != kHead) return b;
+    if (location != LocCenterTorso && location != LocHead) return b;
     const KindCounts ctNeeds =
-        location == kCenterTorso ? needed : launcherNeeds(mech, ed.CritLocation(kCenterTorso));
+        location == LocCenterTorso ? needed : launcherNeeds(mech, ed.CritLocation(LocCenterTorso));
     const KindCounts ctHave =
-        location == kCenterTorso ? present : itemsPresent(ed.CritLocation(kCenterTorso));
-    const KindCounts headNeeds = location == kHead ? needed : launcherNeeds(mech, ed.CritLocation(kHead));
-    const KindCounts headHave = location == kHead ? present : itemsPresent(ed.CritLocation(kHead));
+        location == LocCenterTorso ? present : itemsPresent(ed.CritLocation(LocCenterTorso));
+    const KindCounts headNeeds = location == LocHead ? needed : launcherNeeds(mech, ed.CritLocation(LocHead));
+    const KindCounts headHave = location == LocHead ? present : itemsPresent(ed.CritLocation(LocHead));
     for (int k = 0; k < 4; ++k) {
         b.headSurplus[k] = std::max(0, headHave[k] - headNeeds[k]);
-        if (location == kCenterTorso)
+        if (location == LocCenterTorso)
             b.count[k] -= b.headSurplus[k];
         else
             b.count[k] += std::max(0, ctNeeds[k] - ctHave[k]);
@@ -142,9 +139,9 @@ ArtemisBalance artemisBalance(DesignEditor& ed, int location) {
 // first, then its own.
 void removeArtemisSurplus(DesignEditor& ed, int location, int kind, int surplus, int headSurplus) {
     const ArtemisKind& k = kKinds[kind];
-    if (location == kCenterTorso && headSurplus > 0) {
+    if (location == LocCenterTorso && headSurplus > 0) {
         const int fromHead = std::min(surplus, headSurplus);
-        ed.AllocateArtemis(kHead, -fromHead, k.isV, k.isSRM, true);
+        ed.AllocateArtemis(LocHead, -fromHead, k.isV, k.isSRM, true);
         surplus -= fromHead;
     }
     if (surplus > 0) ed.AllocateArtemis(location, -surplus, k.isV, k.isSRM, true);
@@ -155,10 +152,10 @@ void removeArtemisSurplus(DesignEditor& ed, int location, int kind, int surplus,
 void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
     DebugTrace(QStringLiteral("Processing: CheckArtemisLoc"));
     if (location < 0 || location >= kLocationCount) return;
-    const bool headPass = location == kCenterTorso && !firstPass;
-    const int target = headPass ? kHead : location;
+    const bool headPass = location == LocCenterTorso && !firstPass;
+    const int target = headPass ? LocHead : location;
     const ArtemisBalance balance = artemisBalance(*this, location);
-    const bool quiet = location == kCenterTorso && firstPass;
+    const bool quiet = location == LocCenterTorso && firstPass;
     for (int k = 0; k < 4; ++k) {
         const int count = balance.count[k];
         if (count < 0) {
@@ -233,8 +230,8 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
 void DesignEditor::RemoveSurplusArtemis(int location) {
     if (location < 0 || location >= kLocationCount) return;
     // The centre torso and the head share their items: both are looked at.
-    const std::vector<int> locations = (location == kCenterTorso || location == kHead)
-                                           ? std::vector<int>{kCenterTorso, kHead}
+    const std::vector<int> locations = (location == LocCenterTorso || location == LocHead)
+                                           ? std::vector<int>{LocCenterTorso, LocHead}
                                            : std::vector<int>{location};
     for (int loc : locations) {
         const ArtemisBalance balance = artemisBalance(*this, loc);

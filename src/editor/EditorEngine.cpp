@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int kLeftTorso = 1;
-constexpr int kRightTorso = 4;
-constexpr int kCenterTorso = 6;
-
 const QString kEngineItem = QStringLiteral("cEng");
 
 // The stored text of a slot (not its painted caption, which lags while the grid is not
@@ -66,9 +62,9 @@ bool DesignEditor::layEngine(qint16 type) {
     qint16 left = 0, center = 0, right = 0;
     gGetEngineCrits(left, center, right, type, CurrentMech());
 
-    MechCritLocation& lt = CritLocation(kLeftTorso);
-    MechCritLocation& rt = CritLocation(kRightTorso);
-    MechCritLocation& ct = CritLocation(kCenterTorso);
+    MechCritLocation& lt = CritLocation(LocLeftTorso);
+    MechCritLocation& rt = CritLocation(LocRightTorso);
+    MechCritLocation& ct = CritLocation(LocCenterTorso);
 
     // The old engine goes, whatever its flags: every slot naming an engine. Each side torso
     // is bounded by its own slot count (the two may differ after a slot limit).
@@ -88,7 +84,7 @@ bool DesignEditor::layEngine(qint16 type) {
     const struct {
         int loc;
         int count;
-    } order[] = {{kRightTorso, right}, {kLeftTorso, left}, {kCenterTorso, center}};
+    } order[] = {{LocRightTorso, right}, {LocLeftTorso, left}, {LocCenterTorso, center}};
     for (const auto& o : order) {
         MechCritLocation& grid = CritLocation(o.loc);
         int pos = 0;

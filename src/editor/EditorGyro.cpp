@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kCenterTorso = 6;
 const QString kGyroItem = QStringLiteral("cG");
 
 struct GyroSlots {
@@ -49,7 +48,7 @@ void DesignEditor::cmboGyroType_Click() {
     if (!idx || *idx == old) return;
     const qint16 value = *idx;
     const GyroSlots need = gyroSlots(value);
-    MechCritLocation& ct = CritLocation(kCenterTorso);
+    MechCritLocation& ct = CritLocation(LocCenterTorso);
 
     // The old gyro goes first, whatever its flags.
     for (int i = 0; i < ct.MaxSlots(); ++i)
@@ -87,7 +86,7 @@ void DesignEditor::layGyro(qint16 type) {
     // From the top of the centre torso: an unlocked occupant goes back to its list, a
     // locked slot (engine, cockpit, locked base item) is passed, an empty slot is taken.
     const GyroSlots need = gyroSlots(type);
-    MechCritLocation& ct = CritLocation(kCenterTorso);
+    MechCritLocation& ct = CritLocation(LocCenterTorso);
     const QString text = QString::fromLatin1(need.text);
     int pos = 0;
     for (int n = 0; n < need.count; ++n) {
@@ -95,7 +94,7 @@ void DesignEditor::layGyro(qint16 type) {
         for (int i = pos; i < ct.MaxSlots() && taken < 0; ++i) {
             if (ct.TSlotActive(i)) {
                 if (ct.TSlotLocked(i)) continue;
-                UnallocateSlot(kCenterTorso, i, true);
+                UnallocateSlot(LocCenterTorso, i, true);
             }
             taken = i;
         }
@@ -115,14 +114,14 @@ void DesignEditor::ResetGyro() {
             index = 0;
         if (index >= 0) setup.cmboGyroType.Choose(index);
     }
-    MechCritLocation& ct = CritLocation(kCenterTorso);
+    MechCritLocation& ct = CritLocation(LocCenterTorso);
     ct.RemoveWeapon(kGyroItem);
     // Four standard gyro slots in the first unlocked centre-torso slots. With no unlocked
     // slot left the placement stops: a locked part is never written over.
     for (int n = 0; n < 4; ++n) {
         const std::optional<int> slot = ct.FindFirstUnlocked();
         if (!slot) break;
-        if (ct.TSlotActive(*slot)) UnallocateSlot(kCenterTorso, *slot, true);
+        if (ct.TSlotActive(*slot)) UnallocateSlot(LocCenterTorso, *slot, true);
         ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kGyroItem);
     }
     if (!isBusy_) ct.RefreshCrits();

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kHead = 7;
 constexpr int kHeadSystemSlots = 6;  // head slots 0-5 may take a targeting system
 const QString kNSSCode = QStringLiteral("cNSS");
 const QString kTargCode = QStringLiteral("cTS");
@@ -44,7 +43,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
     if (!box.value) {
         ClearNSS(true);
     } else {
-        for (int loc = 0; loc < kHead; ++loc) {
+        for (int loc = 0; loc < LocHead; ++loc) {
             MechCritLocation& grid = CritLocation(loc);
             const std::optional<int> slot = grid.FindFirstUnlocked();
             if (!slot) {
@@ -72,7 +71,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
 
 void DesignEditor::ClearNSS(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: ClearNSS"));
-    for (int loc = 0; loc < kHead; ++loc) {
+    for (int loc = 0; loc < LocHead; ++loc) {
         CritLocation(loc).RemoveSpecial(kNSSCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
@@ -103,7 +102,7 @@ void DesignEditor::cmboTargSystemType_Click() {
         return;
     }
     if (oldType == newType) return;
-    MechCritLocation& head = CritLocation(kHead);
+    MechCritLocation& head = CritLocation(LocHead);
     const int headSlots = std::min(kHeadSystemSlots, head.MaxSlots());
     if (headSystem(newType)) {
         bool found = false;
@@ -127,7 +126,7 @@ void DesignEditor::cmboTargSystemType_Click() {
     if (headSystem(newType)) {
         for (int s = 0; s < headSlots; ++s) {
             if (head.TSlotLocked(s)) continue;
-            if (head.TSlotActive(s)) UnallocateSlot(kHead, s, true);
+            if (head.TSlotActive(s)) UnallocateSlot(LocHead, s, true);
             head.ChangeCrit(chosen, s, false, false, true, true, false, kTargCode);
             break;
         }
@@ -141,7 +140,7 @@ void DesignEditor::cmboTargSystemType_Click() {
 void DesignEditor::ResetTargSys() {
     const qint16 type = CurrentMech().TargSysType();
     if (headSystem(type)) {
-        MechCritLocation& head = CritLocation(kHead);
+        MechCritLocation& head = CritLocation(LocHead);
         for (int s = 0; s < std::min(kHeadSystemSlots, head.MaxSlots()); ++s) {
             if (head.SlotItemID(s) != kTargCode) continue;
             head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);

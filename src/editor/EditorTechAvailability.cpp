@@ -373,7 +373,7 @@ void DesignEditor::giveBackLimitedSlots() {
     // full size until the file's slot limit is applied, and must not grow beyond it.
     const bool quad = CurrentMech().MechMoveType() == 1;
     auto missing = [&](int loc) {
-        const int full = MechWindow::SlotCountOf(loc) - ((quad && (loc == 0 || loc == 5)) ? 6 : 0);
+        const int full = MechWindow::SlotCountOf(loc) - ((quad && gIsArmLocation(loc)) ? 6 : 0);
         return std::max(0, full - CritLocation(loc).MaxSlots());
     };
     LimitCriticalSlots(-missing(5), -missing(4), -missing(3));

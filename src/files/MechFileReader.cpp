@@ -7,20 +7,13 @@
 #include <string_view>
 #include <utility>
 
+#include "common/TextHelpers.h"
 #include "common/Win1252.h"
 #include "design/LocCriticalSlot.h"
 #include "design/Mech.h"
 #include "design/MechWindow.h"
 #include "rules/SaveCodes.h"
 #include "rules/WeaponDatabase.h"
-
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' ')) ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
 
 namespace {
 

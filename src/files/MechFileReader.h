@@ -59,6 +59,3 @@ private:
 // The body of a version-1 file; the reader stands right after the version number. Weapon
 // indexes are renumbered (116 -> 115) and the weapons get the database's shots per ton.
 void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content);
-
-// The text with leading and trailing blanks (0x20 only) removed.
-QString TrimBlanks(const QString& text);

@@ -15,6 +15,7 @@
 #include "print/PrintJobSettings.h"
 #include "print/RecordSheet.h"
 #include "print/RecordSheetPrinter.h"
+#include "rules/BVData.h"
 #include "rules/Vocabulary.h"
 
 using RecordSheet::Twips;
@@ -108,7 +109,8 @@ void PrintDesignBlock(DrawingSurface& s, const Mech& m, qint32 infoX, const QStr
 void PrintHeatLines(DrawingSurface& s, qint32 infoX, qint32 weaponHeat, qint32 sinks, qint16 hsType) {
     PrintAt(s, infoX, QStringLiteral("Max weapon heat: ") + QString::number(weaponHeat));
     PrintAt(s, infoX,
-            QStringLiteral("Max heat dissipation: ") + QString::number(hsType != 0 ? 2 * sinks : sinks));
+            QStringLiteral("Max heat dissipation: ") +
+                QString::number(gIsDoubleHeatSink(hsType) ? 2 * sinks : sinks));
     PrintAt(s, infoX, QStringLiteral("Heat sink type: ") + gGetHeatSinkName(hsType));
     for (const QString& line : RecordSheet::HeatSinkCircleLines(sinks)) PrintAt(s, infoX, line);
     s.Print();
@@ -221,7 +223,7 @@ bool RecordSheetPrinter::PrintMech(PrintJobSettings p) {
         const qint32 battleValue = mech_.BattleValue();
         qint32 adjustedBV = 0;
         bool adjusted = false;
-        const bool hardened = RecordSheet::HardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend());
+        const bool hardened = gIsHardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend());
         if (!RecordSheet::IsNumericSkill(p.pilotGunnery) || !RecordSheet::IsNumericSkill(p.pilotPiloting)) {
             p.pilotGunnery.clear();
             p.pilotPiloting.clear();
@@ -236,7 +238,9 @@ bool RecordSheetPrinter::PrintMech(PrintJobSettings p) {
             const auto lookup = RecordSheet::AdjustedSkillLookup(p.pilotGunnery, p.pilotPiloting,
                                                                  mech_.CockpitType(), hardened);
             if (lookup) {
-                const double multiplier = RecordSheet::SheetSkillMultiplier(lookup->first, lookup->second);
+                // -1 stands for a pair the table does not hold: the sheet prints no adjusted
+                // value then (a multiplier of 0 in the table prints 0).
+                const double multiplier = gFindSkillMultiplier(lookup->first, lookup->second).value_or(-1);
                 if (multiplier != -1) {
                     adjusted = true;
                     adjustedBV = RoundNearest(multiplier * mech_.UnroundedBV());
@@ -331,7 +335,7 @@ bool RecordSheetPrinter::PrintPreviewMech(const PrintJobSettings& pilots) {
         s.SetCurrentX(0);
         s.SetCurrentY(0);
 
-        const bool hardened = RecordSheet::HardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend());
+        const bool hardened = gIsHardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend());
         const qint32 walking = mech_.Walking() - (hardened ? 1 : 0);
         const QString typeSuffix = mech_.IsLAM()
                                        ? QStringLiteral(" (LAM)")

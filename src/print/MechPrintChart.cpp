@@ -21,7 +21,7 @@ using RecordSheet::Twips;
 
 namespace {
 const QString kFourBlanks = QStringLiteral("    ");
-const QString kFiveBlanks = QStringLiteral("     ");
+using RecordSheet::kFiveBlanks;
 
 QString Dash() { return QStringLiteral("-"); }
 QString OrDash(qint16 v) { return v < 0 ? Dash() : QString::number(v); }

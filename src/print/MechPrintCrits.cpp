@@ -17,12 +17,13 @@
 #include "print/RecordSheetPrinter.h"
 #include "rules/ConstructionTables.h"
 #include "rules/SaveCodes.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 using RecordSheet::Twips;
 
 namespace {
-const QString kFiveBlanks = QStringLiteral("     ");
+using RecordSheet::kFiveBlanks;
 
 QString NoLine() { return QStringLiteral("-1"); }
 }  // namespace
@@ -46,7 +47,7 @@ void RecordSheetPrinter::GetAmmoCASEProtection(qint16 location, qint16& level) c
         const MountedWeapon& w = CurrentMountedWeapon;
         const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
         if (!rec.explosiveammo || !w.Allocated || w.FirstLocation() != location) continue;
-        if (mech_.TechBase() == 1 || mech_.TechBase() == 4)
+        if (gIsClanChassis(mech_.TechBase()))
             level = mech_.GetCASE(location) == 2 ? 2 : 1;
         else
             level = mech_.GetCASE(location);
@@ -260,7 +261,7 @@ void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, 
             value(QStringLiteral("Small Cockpit: +1 All pilot rolls"));
         else if (mech_.CockpitType() == 4)
             value(QStringLiteral("EI Cockpit: -1 All pilot rolls"));
-        if (RecordSheet::HardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend()))
+        if (gIsHardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend()))
             value(QStringLiteral("Hardend Armor: +1 All pilot rolls"));
         if (s.CurrentY() > bottom) bottom = Twips(s.CurrentY());
 

@@ -28,7 +28,7 @@ struct WeaponLine {
     qint32 shots = 0;
 };
 
-const QString kFiveBlanks = QStringLiteral("     ");
+using RecordSheet::kFiveBlanks;
 
 // The number as it prints: a blank before a number that is not negative.
 QString PrintNumber(qint32 n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }

@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "common/Numbers.h"
+#include "common/TextHelpers.h"
 #include "design/DesignWorkspace.h"
 #include "design/WeaponChart.h"
 #include "print/DrawingSurface.h"

@@ -9,6 +9,7 @@
 #include "common/Numbers.h"
 #include "common/SubscriptError.h"
 #include "rules/BVData.h"
+#include "rules/ConstructionTables.h"
 #include "rules/WeaponRecord.h"
 
 namespace RecordSheet {
@@ -97,10 +98,6 @@ qint16 PrintedDamage(const WeaponRecord& weapon) {
     return weapon.damage;
 }
 
-bool HardenedArmor(qint16 armorType, bool patchworkHardened) {
-    return armorType == 6 || (armorType == 7 && patchworkHardened);
-}
-
 static std::optional<double> SkillValue(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return std::nullopt;
@@ -119,31 +116,16 @@ std::optional<std::pair<qint32, qint32>> AdjustedSkillLookup(const QString& gunn
     if (!g || !p || *g < 0 || *g > 7 || *p < 0 || *p > 7) return std::nullopt;
     const qint32 gun = RoundEvenInt32(*g);
     qint32 pil = RoundEvenInt32(*p);
-    if (cockpitType == 2 || cockpitType == 3)
-        ++pil;
-    else if (cockpitType == 4)
-        --pil;
+    pil = gCockpitAdjustedPiloting(pil, cockpitType);
     if (hardened) ++pil;
     return std::make_pair(gun, pil);
-}
-
-double SheetSkillMultiplier(qint32 gunnery, qint32 piloting) {
-    for (const PilotSkillEntry& e : gPilotSkillTable)
-        if (e.Gunnery == gunnery && e.Piloting == piloting) return e.Multiplier;
-    return -1;
 }
 
 QStringList MovementLines(qint32 walking, bool masc, bool supercharger, bool hardened, qint16 techLevel,
                           qint32 jumping) {
     const QString indent = QStringLiteral("   ");
-    QString walk = indent + QStringLiteral("Walking: ") + QString::number(walking);
-    if (masc && supercharger)
-        walk += QStringLiteral(" [") + QString::number(RoundDown(5.0 / 2.0 * walking)) + QStringLiteral("]");
-    else if (masc || supercharger)
-        walk += QStringLiteral(" [") + QString::number(2 * walking) + QStringLiteral("]");
-    QStringList lines{walk};
-    const qint32 running = walking + RoundUp(walking / 2.0) - (hardened ? 1 : 0);
-    lines << indent + QStringLiteral("Running: ") + QString::number(running);
+    QStringList lines{indent + QStringLiteral("Walking: ") + gGetWalkingText(walking, masc, supercharger)};
+    lines << indent + QStringLiteral("Running: ") + QString::number(gGetRunningSpeed(walking, hardened));
     if (techLevel == 3) lines << indent + QStringLiteral("Sprinting: ") + QString::number(2 * walking);
     lines << indent + QStringLiteral("Jumping: ") + QString::number(jumping);
     return lines;

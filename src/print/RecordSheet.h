@@ -35,6 +35,9 @@ struct CritLineAnchor {
 
 namespace RecordSheet {
 
+// The five blanks that the sheet's sections keep between a column and its text.
+inline const QString kFiveBlanks = QStringLiteral("     ");
+
 // A position or size stored as a whole number of twips: halves go to the even neighbour.
 qint32 Twips(double value);
 
@@ -80,10 +83,6 @@ void ReportSectionFailure(const QString& procedureName, const std::exception& fa
 // The item code of a generic slot id: the id without its trailing digits ("cHS3" -> "cHS").
 QString ItemCode(const QString& itemId);
 
-// True when the armor counts as hardened for the sheet: hardened armor, or patchwork
-// armor with a hardened location.
-bool HardenedArmor(qint16 armorType, bool patchworkHardened);
-
 // The damage the range chart prints for a weapon, as the published record sheets give it:
 // its damage per hit, except for a weapon whose damage comes in clusters of a fixed size
 // (damage type "Cluster", the Hyper-Assault Gauss rifles), which prints the damage of the
@@ -99,9 +98,6 @@ bool IsNumericSkill(const QString& text);
 // lie outside 0 to 7.
 std::optional<std::pair<qint32, qint32>> AdjustedSkillLookup(const QString& gunnery, const QString& piloting,
                                                              qint16 cockpitType, bool hardened);
-// The multiplier of the first skill-table entry holding the pair, or -1 when there is none
-// (a multiplier of 0 in the table stays a real entry).
-double SheetSkillMultiplier(qint32 gunnery, qint32 piloting);
 
 // The movement lines of the right-hand column, "Movement:" excluded. The full sheet passes
 // the design's walking MP (hardened: the running line one less); the quick sheet passes

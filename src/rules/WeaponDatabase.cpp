@@ -7,7 +7,6 @@
 #include "common/UiServices.h"
 
 std::vector<WeaponRecord> gWeapons;
-std::vector<WeaponRecord> gExtraWeapons;
 WeaponRecord gCurrentWeapon;
 
 namespace {
@@ -86,10 +85,8 @@ bool LoadWeaponData(std::vector<WeaponRecord>& table, const WeaponLoadProgress& 
 bool gIsValidWeaponIndex(int index) { return gFindWeaponRecord(index) != nullptr; }
 
 const WeaponRecord* gFindWeaponRecord(int index) {
-    if (index < 0) return nullptr;
-    const std::vector<WeaponRecord>& table = index < kExtraWeaponBase ? gWeapons : gExtraWeapons;
-    const std::size_t slot = std::size_t(index < kExtraWeaponBase ? index : index - kExtraWeaponBase);
-    return slot < table.size() ? &table[slot] : nullptr;
+    if (index < 0 || index >= kExtraWeaponBase || std::size_t(index) >= gWeapons.size()) return nullptr;
+    return &gWeapons[std::size_t(index)];
 }
 
 const WeaponRecord& gGetWeaponRecord(int index) {

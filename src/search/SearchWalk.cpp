@@ -21,6 +21,7 @@
 #include "files/MechFileIO.h"
 #include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
+#include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 #include "search/SearchCriteria.h"
 
@@ -49,14 +50,8 @@ QStringList SearchResultColumnTitles() {
 bool SearchResultColumnIsFigure(int column) { return column == 3 || column == 6; }
 
 QString SearchSpeedText(const Mech& m) {
-    const qint32 w = m.Walking();
-    QString text = QString::number(w);
-    if (m.MASC() && m.Supercharger())
-        text += QStringLiteral(" [") + QString::number(RoundDown(2.5 * w)) + QLatin1Char(']');
-    else if (m.MASC() || m.Supercharger())
-        text += QStringLiteral(" [") + QString::number(2 * w) + QLatin1Char(']');
-    return text + QLatin1Char('/') + QString::number(m.Running()) + QLatin1Char('/') +
-           QString::number(m.Jumping());
+    return gGetWalkingText(m.Walking(), m.MASC(), m.Supercharger()) + QLatin1Char('/') +
+           QString::number(m.Running()) + QLatin1Char('/') + QString::number(m.Jumping());
 }
 
 QString SearchCurrentConfigText(const Mech& m) {

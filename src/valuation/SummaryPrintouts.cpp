@@ -4,6 +4,7 @@
 
 #include "common/Log.h"
 #include "common/Numbers.h"
+#include "common/TextHelpers.h"
 #include "design/Mech.h"
 #include "print/DrawingSurface.h"
 #include "print/WrapLine.h"
@@ -18,15 +19,6 @@ const QString kDescIndent = QStringLiteral("          ");  // 10 blanks
 struct PrintFailure {
     ErrorInfo error;
 };
-
-// Leading and trailing blanks removed (other characters are kept).
-QString TrimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' ')) ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' ')) --end;
-    return text.mid(start, end - start);
-}
 
 // Printing with a check of the surface after every operation.
 class Printout {

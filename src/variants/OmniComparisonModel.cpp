@@ -50,7 +50,7 @@ void OmniComparisonModel::SetupData(const Mech& mech) {
     breakdown_.clear();
     weaponRows_.clear();
     const qint16 configs = mech.OmniConfigCount();
-    const bool doubled = mech.HSType() != 0;
+    const bool doubled = gIsDoubleHeatSink(mech.HSType());
     for (qint16 i = 0; i < configs; ++i) {
         QStringList row;
         row << mech.GetOmniConfigName(i);

@@ -12,8 +12,6 @@
 #include "rules/ConstructionTables.h"
 #include "support/TestSupport.h"
 
-namespace {}  // namespace
-
 class RandomDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,8 +33,6 @@ protected:
     DamageEditorModel editor;
     RandomDamage random{12345};
 };
-
-namespace {}  // namespace
 
 TEST_F(RandomDamageTest, ClustersAreFullWithALastSmallerOne) {
     using V = std::vector<int>;

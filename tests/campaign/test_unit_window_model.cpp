@@ -12,8 +12,6 @@
 #include "campaign/UnitWindowModel.h"
 #include "rules/BVData.h"
 
-namespace {}  // namespace
-
 class UnitWindowTest : public CampaignTest {
 protected:
     // An editor run that picks the file, names the pilot and sets the skills.

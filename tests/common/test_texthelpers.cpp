@@ -41,6 +41,25 @@ TEST(Text, ReplaceOutsideItsLimitsStillEnds) {
     EXPECT_EQ(zReplace("a-b", "-", "--"), QStringLiteral("a--b"));  // one pass only
 }
 
+TEST(Text, TrimBlanksTakesOnlySpaces) {
+    const struct {
+        const char* text;
+        const char* both;
+        const char* left;
+    } cases[] = {
+        {"  Atlas  ", "Atlas", "Atlas  "},
+        {"\tAtlas \t", "\tAtlas \t", "\tAtlas \t"},  // tabs are not blanks
+        {" a b ", "a b", "a b "},
+        {"    ", "", ""},
+        {"", "", ""},
+        {" \r\n", "\r\n", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrimBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.both)) << c.text;
+        EXPECT_EQ(TrimLeftBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.left)) << c.text;
+    }
+}
+
 TEST(Text, PadAndAppend) {
     QString s = "12";
     zPadString(s, "0", 8);

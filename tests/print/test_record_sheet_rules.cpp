@@ -12,6 +12,7 @@
 #include "print/RecordSheet.h"
 #include "print/RecordingSurface.h"
 #include "rules/BVData.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
 #include "valuation/PilotAdjustedBV.h"
@@ -63,17 +64,19 @@ TEST_F(SkillTable, AdjustedSkillLookupsFollowCockpitAndHardenedArmor) {
         SCOPED_TRACE(std::string(c.gunnery) + "/" + c.piloting);
         const auto lookup = AdjustedSkillLookup(c.gunnery, c.piloting, c.cockpit, c.hardened);
         EXPECT_EQ(lookup, c.lookup);
-        if (lookup) EXPECT_DOUBLE_EQ(SheetSkillMultiplier(lookup->first, lookup->second), c.multiplier);
+        if (lookup)
+            EXPECT_DOUBLE_EQ(gFindSkillMultiplier(lookup->first, lookup->second).value_or(-1), c.multiplier);
     }
 }
 
-TEST_F(SkillTable, TheSheetKeepsNoEntryApartFromAMultiplierOfZero) {
-    // The common lookup answers 0 for both; the sheet prints an adjusted value of 0 for a
-    // real entry and none where the table has no entry.
-    EXPECT_EQ(PilotSkillMultiplier(8, 4), 0);
-    EXPECT_EQ(SheetSkillMultiplier(4, 8), -1);
-    EXPECT_EQ(PilotSkillMultiplier(3, 2), 0);
-    EXPECT_EQ(SheetSkillMultiplier(2, 3), 0);
+TEST_F(SkillTable, TheLookupKeepsNoEntryApartFromAMultiplierOfZero) {
+    // The adjusted Battle Value counts both as 0; the sheet prints an adjusted value of 0
+    // for a real entry and none where the table has no entry.
+    EXPECT_EQ(gFindSkillMultiplier(4, 8), std::nullopt);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 8, 4, CockpitStandard), 0);
+    EXPECT_EQ(gFindSkillMultiplier(2, 3), 0.0);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 3, 2, CockpitStandard), 0);
+    EXPECT_EQ(gFindSkillMultiplier(3, 2), 1.32);  // gunnery first, piloting second
 }
 
 TEST(RecordSheetRules, MovementLines) {

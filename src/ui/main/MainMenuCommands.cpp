@@ -105,7 +105,6 @@ MainMenuCommands::MainMenuCommands(frmMain& window) : QObject(&window), window_(
     on(mnuOptionsUnit, &MainMenuCommands::mnuOptionsUnit_Click);
     on(mnuOptionsBVCalc, &MainMenuCommands::mnuOptionsBVCalc_Click);
     on(mnuOptionsPref, &MainMenuCommands::mnuOptionsPref_Click);
-    on(mnuOptionsShowInfo, &MainMenuCommands::mnuOptionsShowInfo_Click);
     on(mnuToolsBVGen, &MainMenuCommands::mnuToolsBVGen_Click);
     on(mnuToolsWeapNames, &MainMenuCommands::mnuToolsWeapNames_Click);
     on(window.mnuAboutApp, &MainMenuCommands::mnuAboutApp_Click);
@@ -213,8 +212,6 @@ void MainMenuCommands::mnuOptionsPref_Click() {
     pref.MainFormRefresh = [&main] { RefreshAfterPreferences(main); };
     pref.exec();
 }
-
-void MainMenuCommands::mnuOptionsShowInfo_Click() {}
 
 // ---- Tools ---------------------------------------------------------------------------------
 

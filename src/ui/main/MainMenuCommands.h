@@ -37,7 +37,6 @@ public:
     void mnuOptionsUnit_Click();
     void mnuOptionsBVCalc_Click();
     void mnuOptionsPref_Click();
-    void mnuOptionsShowInfo_Click();
     void mnuToolsBVGen_Click();
     void mnuToolsWeapNames_Click();
     void mnuAboutApp_Click();
