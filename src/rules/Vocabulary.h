@@ -35,12 +35,8 @@ enum TechBaseId : qint16 {
 };
 // Tech bases 2, 3 and 4 prefix weapon names with "(C) " or "(IS) ".
 inline bool gIsMixedTechBase(qint16 techBase) { return techBase >= 2 && techBase <= 4; }
-// Tech bases 1 and 4 build on a Clan chassis, whose standard CASE follows the ammunition.
-inline bool gIsClanChassis(qint16 techBase) {
-    return techBase == TechClan || techBase == TechMixedClanChassis;
-}
-
-// A Clan chassis: the Clan tech base, or the mixed tech base on a Clan chassis.
+// A Clan chassis: the Clan tech base, or the mixed tech base on a Clan chassis. Its
+// standard CASE follows the ammunition.
 inline bool gIsClanChassis(qint16 techBase) {
     return techBase == TechClan || techBase == TechMixedClanChassis;
 }
