@@ -7,17 +7,9 @@
 
 #include "design/Mech.h"
 #include "print/ArmorDiagramArt.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 #include "rules/PointPlots.h"
-
-// The diagrams are private sections of the design; this reaches them as the sheet does.
-class ArmorDiagramTestAccess {
-public:
-    static void Standard(Mech& m, DrawingSurface& s, qint32& bottom) { m.PrintStandardArmor(s, bottom); }
-    static void Quick(Mech& m, DrawingSurface& s, const qint32 (&col)[10], qint32& bottom) {
-        m.PrintQuickArmor(col, s, bottom);
-    }
-};
 
 namespace {
 const qint32 kCol[10] = {0, 1280, 2560, 3840, 5120, 6400, 7680, 8960, 10240, 0};
@@ -52,7 +44,7 @@ void BM_StandardArmorDiagram(benchmark::State& state) {
     qint32 bottom = 0;
     for (auto _ : state) {
         prepare(s);
-        ArmorDiagramTestAccess::Standard(d.m, s, bottom);
+        RecordSheetPrinter(d.m, s).PrintStandardArmor(bottom);
         benchmark::DoNotOptimize(bottom);
     }
     state.counters["lines"] = double(s.Lines().size());
@@ -65,9 +57,9 @@ void BM_BothArmorDiagrams(benchmark::State& state) {
     qint32 bottom = 0;
     for (auto _ : state) {
         prepare(s);
-        ArmorDiagramTestAccess::Standard(d.m, s, bottom);
+        RecordSheetPrinter(d.m, s).PrintStandardArmor(bottom);
         prepare(s);
-        ArmorDiagramTestAccess::Quick(d.m, s, kCol, bottom);
+        RecordSheetPrinter(d.m, s).PrintQuickArmor(kCol, bottom);
         benchmark::DoNotOptimize(bottom);
     }
 }

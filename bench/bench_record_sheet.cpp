@@ -5,6 +5,7 @@
 
 #include "RecordSheetDesign.h"
 #include "print/PrintJobSettings.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 
 namespace {
@@ -30,7 +31,7 @@ void BM_PrintMechRecording(benchmark::State& state) {
     if (m.WeaponCount() != 20) state.SkipWithError("the sample design does not hold 20 weapons");
     for (auto _ : state) {
         surface.Clear();
-        const bool ok = m.PrintMech(job);
+        const bool ok = PrintRecordSheet(m, job);
         benchmark::DoNotOptimize(ok);
     }
     state.counters["operations"] = double(surface.Lines().size());

@@ -11,6 +11,7 @@
 #include "../RecordSheetDesign.h"
 #include "common/ScriptedUiServices.h"
 #include "print/PrintJobSettings.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/widgets/ImageSurface.h"
 #include "print/widgets/PrinterSurface.h"
 #include "print/widgets/frmPrintPrev.h"
@@ -58,9 +59,9 @@ void BM_RecordSheetToPdf(benchmark::State& state) {
     PrintJobSettings s = SheetSample::settings();
     s.target = &surface;
     // The first document loads the fonts and the PDF writer's tables.
-    sample.ed.CurrentMech().PrintMech(s);
+    PrintRecordSheet(sample.ed.CurrentMech(), s);
     for (auto _ : state) {
-        if (!sample.ed.CurrentMech().PrintMech(s)) {
+        if (!PrintRecordSheet(sample.ed.CurrentMech(), s)) {
             state.SkipWithError("the sheet failed");
             break;
         }
@@ -83,7 +84,7 @@ void BM_PrintPreviewShown(benchmark::State& state) {
         PrintJobSettings s = SheetSample::settings();
         s.target = &page;
         s.toPrinter = false;
-        if (!sample.ed.CurrentMech().PrintMech(s)) {
+        if (!PrintRecordSheet(sample.ed.CurrentMech(), s)) {
             state.SkipWithError("the sheet failed");
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "design/Mech.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 
 namespace armor {
 
@@ -54,7 +55,7 @@ qint16 DoubleStructure(const Mech& mech, int location) {
 }
 
 qint16 LocationCap(const Mech& mech, int location) {
-    return location == kHead ? kHeadCap : DoubleStructure(mech, location);
+    return location == LocHead ? kHeadCap : DoubleStructure(mech, location);
 }
 
 }  // namespace armor
@@ -62,7 +63,7 @@ qint16 LocationCap(const Mech& mech, int location) {
 qint16 CalcMaxArmor(const Mech& mech) {
     int max = armor::kHeadCap;
     for (int loc = 0; loc <= 6; ++loc) {
-        if (mech.Armless() && (loc == 0 || loc == 5)) continue;
+        if (mech.Armless() && gIsArmLocation(loc)) continue;
         max += armor::DoubleStructure(mech, loc);
     }
     return qint16(max);

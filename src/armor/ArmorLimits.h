@@ -11,7 +11,6 @@ class Mech;
 namespace armor {
 
 inline constexpr int kArmorLocations = 11;
-inline constexpr int kHead = 7;
 inline constexpr qint16 kHeadCap = 9;
 
 // The other face of a torso (1 <-> 8, 4 <-> 9, 6 <-> 10); -1 for any other location.

@@ -139,7 +139,6 @@ public:
     const QString& Caption(int location) const { return model_.lblArmorLoc.at(location).caption; }
     quint32 LabelColor(int location) const { return labelColors_.at(location); }
     int SelectedArmorLoc() const { return model_.selectedArmorLoc; }
-    bool SuspendArmorScroll() const { return suspendArmorScroll_; }
     bool BalanceArmor() const { return model_.CBoxBalanceArmor.value; }
     int ScrollMin() const { return 0; }
     int ScrollMax() const { return scrollMax_; }

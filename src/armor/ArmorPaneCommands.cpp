@@ -9,6 +9,7 @@
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void ArmorPane::CheckValidArmor() {
     for (int loc = 0; loc <= 7; ++loc) {
         const int cap = armor::DoubleStructure(m, loc);
         const int points = m.GetArmor(qint16(loc));
-        if (loc == armor::kHead) {
+        if (loc == LocHead) {
             if (points > armor::kHeadCap) {
                 setLoc(loc, armor::kHeadCap);
                 touched = true;
@@ -81,16 +82,16 @@ void ArmorPane::AllocateArmorPoints(qint16& points) {
     const double total = points;
     int left = points;
     if (left > armor::kHeadCap) {
-        a[armor::kHead] = armor::kHeadCap;
+        a[LocHead] = armor::kHeadCap;
         left -= armor::kHeadCap;
     } else {
-        a[armor::kHead] = left;
+        a[LocHead] = left;
         left = 0;
     }
 
     for (const ShareStep& step : kShareSteps) {
         if (left < 1) break;
-        if (armless && (step.location == 0 || step.location == 5)) continue;
+        if (armless && gIsArmLocation(step.location)) continue;
         int amount = int(std::trunc(total / 100.0 * step.share));
         if (amount > left) amount = left;
         const int cap = armor::DoubleStructure(m, step.location);
@@ -215,9 +216,9 @@ void ArmorPane::PButArmorAddTonnage_Click() {
 
 void ArmorPane::PButMaxArmor_Click() {
     Mech& m = mech();
-    setLoc(armor::kHead, armor::kHeadCap);
+    setLoc(LocHead, armor::kHeadCap);
     for (int loc = 0; loc <= 6; ++loc) {
-        if (m.Armless() && (loc == 0 || loc == 5)) continue;
+        if (m.Armless() && gIsArmLocation(loc)) continue;
         const int cap = armor::DoubleStructure(m, loc);
         if (armor::IsTorsoFace(loc)) {
             const int rear = cap / 4;

@@ -27,7 +27,7 @@ bool ArmorPane::PaintCorrectPicture(bool checkFirst) {
     if (quiet()) return false;
     DebugTrace(QStringLiteral("Processing: Painting Picture"));
     const Mech& m = mech();
-    const bool quad = m.MechMoveType() == 1;
+    const bool quad = m.MechMoveType() == MoveQuad;
     if (checkFirst) {
         if (quad && pictureIsQuad_) return false;
         if (!quad && m.Armless() && !pictureIsQuad_ && pictureIsArmless_) return false;
@@ -47,7 +47,7 @@ bool ArmorPane::PaintCorrectPicture(bool checkFirst) {
 }
 
 void ArmorPane::PositionArmorLabels() {
-    places_ = mech().MechMoveType() == 1 ? QuadLabelPlaces() : BipedLabelPlaces();
+    places_ = mech().MechMoveType() == MoveQuad ? QuadLabelPlaces() : BipedLabelPlaces();
 }
 
 QString ArmorPane::GetArmorLocationText(int location, double& ratio) const {

@@ -1,5 +1,6 @@
 #include "campaign/RandomDamage.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "campaign/DamageEditorModel.h"
@@ -122,6 +123,7 @@ void RandomDamage::ApplyTransferred(DamageEditorModel& editor, int location, int
 }
 
 int RandomDamage::Apply(DamageEditorModel& editor) {
+    if (settings.damage < 1 || settings.cluster < 1) return qMax(0, settings.damage);
     if (settings.options[RandomDamageOptions::ClearExisting]) {
         for (int i = 0; i < kDamageRows; ++i) {
             editor.SetArmorCurrent(i, 0);
@@ -150,20 +152,31 @@ int RandomDamage::Apply(DamageEditorModel& editor) {
     return 0;
 }
 
-bool RandomDamage::ValidateNumberField(QString& text) {
+std::optional<int> RandomDamage::ReadNumberField(QString& text) {
     text = text.trimmed();
     if (text.isEmpty()) text = QStringLiteral("5");
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) {
-        Services().message(QStringLiteral("You entered an invalid value."), QStringLiteral("Invalid value"),
-                           MsgButtons::Ok, MsgIcon::Critical);
-        return false;
+    auto refuse = [](const QString& message) -> std::optional<int> {
+        Services().message(message, QStringLiteral("Invalid value"), MsgButtons::Ok, MsgIcon::Critical);
+        return std::nullopt;
+    };
+    const QString notWhole = QStringLiteral("You must enter a whole number greater than zero.");
+    static const QRegularExpression wholeNumber(QStringLiteral("^([+-]?)0*([0-9]+)$"));
+    const QRegularExpressionMatch whole = wholeNumber.match(text);
+    if (!whole.hasMatch()) {
+        // A number written otherwise ("5.0", "1e3", "2.5") is not a whole number here.
+        bool isNumber = false;
+        const double value = text.toDouble(&isNumber);
+        return refuse(isNumber && std::isfinite(value) ? notWhole
+                                                       : QStringLiteral("You entered an invalid value."));
     }
-    if (std::floor(value) != value || value < 1 || value > 32767) {
-        Services().message(QStringLiteral("You must enter a whole number greater than zero."),
-                           QStringLiteral("Invalid value"), MsgButtons::Ok, MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    const QString digits = whole.captured(2);
+    const bool zero = digits == QLatin1String("0");
+    if (zero || whole.captured(1) == QLatin1String("-")) return refuse(notWhole);
+    // Digits past the field's width are too large however many there are.
+    const int value = digits.size() > 5 ? kMaxFieldValue + 1 : digits.toInt();
+    if (value > kMaxFieldValue)
+        return refuse(QStringLiteral("You entered a number that is too large. You must enter a whole "
+                                     "number no greater than %1.")
+                          .arg(kMaxFieldValue));
+    return value;
 }

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -54,16 +55,23 @@ public:
 
     // "Apply Damage": clears the lists with option 3, then strikes every cluster. Returns
     // the damage that could not be applied (0 normally); when a cluster is refused 100
-    // times in a row the run stops and the user is told how much was not applied.
+    // times in a row the run stops and the user is told how much was not applied. A damage
+    // or cluster size below 1 changes nothing, not even with option 3 (the window never
+    // hands one over).
     int Apply(DamageEditorModel& editor);
 
     // The cluster sizes for a damage: full clusters and a last, smaller one.
     static std::vector<int> ClusterSizes(int damage, int cluster);
 
-    // Checks a number field's text before the focus may leave it: blanks removed, an empty
-    // text becomes "5"; false (after its message) for a text that is not a whole number
-    // above zero.
-    static bool ValidateNumberField(QString& text);
+    // Reads a number field's text, both before the focus may leave the field and for
+    // "Apply Damage": blanks removed, an empty text becomes "5". Only a whole number of
+    // digits from 1 to kMaxFieldValue is taken; anything else gets its message and gives
+    // nothing: a text that is no number "You entered an invalid value.", a number that is
+    // not a whole one ("5.0", "1e3") or is below 1 "You must enter a whole number greater
+    // than zero.", a whole number past the field's range the too-large message.
+    static std::optional<int> ReadNumberField(QString& text);
+
+    static constexpr int kMaxFieldValue = 32767;
 
     static constexpr int kMaxRefusals = 100;
 

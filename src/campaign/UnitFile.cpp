@@ -4,7 +4,7 @@
 
 #include "campaign/CampaignMech.h"
 #include "common/BinaryRecord.h"
-#include "files/MechFileReader.h"
+#include "common/TextHelpers.h"
 
 namespace {
 
@@ -55,6 +55,33 @@ void ReadRecordBody(BinaryReader& in, qint16 version, UnitRecord& r) {
     if (version >= 2) SkipReserved(in);
 }
 
+// The file into the writer; the writer fails (with its reason) on a value it cannot store.
+void WriteUnit(BinaryWriter& w, const QString& name, const std::vector<UnitRecord>& records) {
+    if (records.size() > 32767) {
+        w.fail(QStringLiteral("%1 members are too many to store (32767 at most)").arg(records.size()));
+        return;
+    }
+    w.writeHeader(kUnitFileHeader, kUnitHeaderWidth, kUnitFileVersion);
+    w.writeFixedText(name, kUnitNameWidth);
+    w.writeInt16(qint16(records.size()));
+    for (const UnitRecord& r : records) {
+        w.writeText(r.FileName);
+        w.writeText(r.PilotName);
+        w.writeInt16(r.PilotSkill);
+        w.writeInt16(r.GunnerySkill);
+        w.writeText(r.OmniConfig);
+        w.writeFixedArray(r.PermArmorDamage);
+        w.writeFixedArray(r.ArmorDamage);
+        w.writeFixedArray(r.PermIntDamage);
+        w.writeFixedArray(r.IntDamage);
+        for (bool destroyed : r.LocDestroyed) w.writeFlag(destroyed);
+        for (int loc = 0; loc < 8; ++loc) {
+            w.writeInt32(0);
+            w.writeInt16(0);
+        }
+    }
+}
+
 }  // namespace
 
 UnitRecord UnitRecord::FromMember(const clsCampaignMech& m) {
@@ -103,8 +130,9 @@ UnitReadResult ReadUnitBytes(const QByteArray& bytes, UnitFileContents& out) {
     UnitFileContents read;
     read.version = version;
     read.name = TrimBlanks(in.readFixedText(kUnitNameWidth));
-    const qint16 count = in.readInt16();
-    if (in.failed() || count < 0) return UnitReadResult::Damaged;
+    // A count of 0 or below means no members: nothing more is read.
+    const qint16 count = qMax<qint16>(0, in.readInt16());
+    if (in.failed()) return UnitReadResult::Damaged;
     const int minSize = kRecordMinSizeV1 + (version >= 2 ? kReservedSize : 0);
     if (qint64(count) * minSize > in.remaining()) return UnitReadResult::Damaged;
     read.records.resize(std::size_t(count));
@@ -129,35 +157,13 @@ UnitReadResult ReadUnitFile(const QString& path, UnitFileContents& out) {
 
 QByteArray WriteUnitBytes(const QString& name, const std::vector<UnitRecord>& records) {
     BinaryWriter w;
-    w.writeHeader(kUnitFileHeader, kUnitHeaderWidth, kUnitFileVersion);
-    w.writeFixedText(name, kUnitNameWidth);
-    w.writeInt16(qint16(records.size()));
-    for (const UnitRecord& r : records) {
-        w.writeText(r.FileName);
-        w.writeText(r.PilotName);
-        w.writeInt16(r.PilotSkill);
-        w.writeInt16(r.GunnerySkill);
-        w.writeText(r.OmniConfig);
-        w.writeFixedArray(r.PermArmorDamage);
-        w.writeFixedArray(r.ArmorDamage);
-        w.writeFixedArray(r.PermIntDamage);
-        w.writeFixedArray(r.IntDamage);
-        for (bool destroyed : r.LocDestroyed) w.writeFlag(destroyed);
-        for (int loc = 0; loc < 8; ++loc) {
-            w.writeInt32(0);
-            w.writeInt16(0);
-        }
-    }
-    return w.data();
+    WriteUnit(w, name, records);
+    return w.storedBytes();
 }
 
 bool WriteUnitFile(const QString& path, const QString& name, const std::vector<UnitRecord>& records,
                    QString* error) {
-    if (records.size() > 32767) {
-        if (error) *error = QStringLiteral("too many members to store");
-        return false;
-    }
     BinaryWriter w;
-    w.writeBytes(WriteUnitBytes(name, records));
+    WriteUnit(w, name, records);
     return w.saveToFile(path, error);
 }

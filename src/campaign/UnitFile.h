@@ -8,8 +8,9 @@
 //
 // The reader trusts nothing: every count and length is checked against the bytes left, a
 // reserved list may have at most one dimension, and a file that ends inside its records is
-// refused as a whole. Bytes after the last record are not read (an older, longer unit once
-// written over in place leaves them).
+// refused as a whole. A record count of 0 or below gives the unit's name and no members.
+// Bytes after the last record are not read (an older, longer unit once written over in
+// place leaves them).
 
 #include <QByteArray>
 #include <QString>
@@ -60,9 +61,12 @@ enum class UnitReadResult {
 UnitReadResult ReadUnitBytes(const QByteArray& bytes, UnitFileContents& out);
 UnitReadResult ReadUnitFile(const QString& path, UnitFileContents& out);
 
-// The bytes of a version-2 unit file: the name is filled or cut to 100 characters.
+// The bytes of a version-2 unit file: the name is filled or cut to 100 characters. Empty
+// when the unit cannot be stored (a text longer than 65535 characters, more than 32767
+// records).
 QByteArray WriteUnitBytes(const QString& name, const std::vector<UnitRecord>& records);
-// Writes the file through a temporary file renamed into place: a failure leaves an old
-// file as it was. False, with the reason, when the file could not be written.
+// Writes the file through a temporary file renamed into place: a failure, a unit that
+// cannot be stored included, leaves an old file as it was. False, with the reason, when the
+// file could not be written.
 bool WriteUnitFile(const QString& path, const QString& name, const std::vector<UnitRecord>& records,
                    QString* error = nullptr);

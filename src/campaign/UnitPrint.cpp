@@ -40,6 +40,8 @@ int UnitPrint(UnitWindowModel& model, DrawingSurface& printer) {
     ScopedBusyCursor busy;
     StatusReset reset{model};
     int printed = 0;
+    // The sheets are one job: to a PDF file, one file with a page per sheet.
+    ScopedPrintBatch batch(printer, QStringLiteral("UnitPrint"));
     try {
         // The rows cannot change while the window takes no input; a copy keeps the walk
         // independent of what the printing does.

@@ -8,7 +8,6 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
-#include "files/MechFileReader.h"
 
 namespace {
 
@@ -43,9 +42,10 @@ void UnitWindowModel::setUnitName(const QString& name) {
     changed_ = true;
 }
 
-UnitRow UnitWindowModel::MakeRow(const clsCampaignMech& member, int index) const {
+UnitRow UnitWindowModel::MakeRow(const clsCampaignMech& member, int index, bool* opened) const {
     UnitRow row;
     const std::unique_ptr<Mech> design = OpenCampaignMechFile(member.FileName());
+    if (opened) *opened = design != nullptr;
     row.texts[kColPilot] = TrimBlanks(member.PilotName());
     row.texts[kColGunnery] = QString::number(member.GunnerySkill());
     row.texts[kColPiloting] = QString::number(member.PilotSkill());
@@ -134,6 +134,21 @@ void UnitWindowModel::LoadUnit() {
 }
 
 UnitReadResult UnitWindowModel::LoadUnitFile(const QString& path) {
+    QStringList unopened;
+    const UnitReadResult result = ReadUnitIntoWindow(path, unopened);
+    // Said once, when the unit is shown and the window takes input again.
+    if (!unopened.isEmpty()) {
+        const QString crlf = QStringLiteral("\r\n");
+        QString text = QStringLiteral("The design files of these members could not be opened:") + crlf + crlf;
+        for (const QString& line : unopened) text += QStringLiteral("\t") + line + crlf;
+        text += crlf +
+                QStringLiteral("They stay in the unit, without a design, and are saved with it as they are.");
+        Services().message(text, QStringLiteral("Designs not opened"), MsgButtons::Ok, MsgIcon::Exclamation);
+    }
+    return result;
+}
+
+UnitReadResult UnitWindowModel::ReadUnitIntoWindow(const QString& path, QStringList& unopened) {
     InputLock lock(*this);
     ScopedBusyCursor busy;
     UnitFileContents contents;
@@ -167,7 +182,12 @@ UnitReadResult UnitWindowModel::LoadUnitFile(const QString& path) {
         record.ToMember(member);
         // A member whose design does not open here is kept, with an empty "Mech" column,
         // and written back unchanged.
-        list.add(MakeRow(member, index));
+        bool opened = false;
+        list.add(MakeRow(member, index, &opened));
+        if (!opened)
+            unopened.append(
+                TrimBlanks(member.PilotName()) + QStringLiteral(": ") +
+                (member.FileName().isEmpty() ? QStringLiteral("(no design file)") : member.FileName()));
     }
     unit_ = std::move(unit);
     list_ = std::move(list);

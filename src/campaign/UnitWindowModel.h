@@ -5,6 +5,7 @@
 // member editor is shown through a runner that the window (or a test) supplies.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -52,7 +53,9 @@ public:
     bool isChanged() const { return changed_; }
 
     // Reads a unit file into a new unit and shows it only when the whole file read; a
-    // refused file leaves the shown unit as it was. Returns the outcome.
+    // refused file leaves the shown unit as it was. Members whose design file does not open
+    // are kept (and saved back as they were) and named in one message after the load.
+    // Returns the outcome.
     UnitReadResult LoadUnitFile(const QString& path);
     // Writes the listed members in display order to path; false (after the message) when
     // the file could not be written.
@@ -80,10 +83,14 @@ public:
     void setStatus(const QString& text);
     void setStatusHook(std::function<void(const QString&)> hook) { statusHook_ = std::move(hook); }
 
-    // A row of the list shown for a member, and its design opened from the member's file.
-    UnitRow MakeRow(const clsCampaignMech& member, int index) const;
+    // A row of the list shown for a member, and its design opened from the member's file;
+    // `opened` (when given) tells whether the design opened.
+    UnitRow MakeRow(const clsCampaignMech& member, int index, bool* opened = nullptr) const;
 
 private:
+    // The reading and showing part of LoadUnitFile; the members whose design did not open
+    // are added to `unopened` ("pilot: file").
+    UnitReadResult ReadUnitIntoWindow(const QString& path, QStringList& unopened);
     void setTakesInput(bool on);
     std::unique_ptr<clsCampaignUnit> unit_;
     UnitList list_;

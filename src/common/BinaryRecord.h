@@ -31,6 +31,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -112,8 +113,6 @@ public:
     // the error names the first byte of the last value read, or of the given offset.
     void fail(const QString& why);
     void failAt(qsizetype offset, const QString& why);
-    // Where the last value read starts.
-    qsizetype lastValueStart() const { return valueStart_; }
 
     qint16 readInt16();
     qint32 readInt32();
@@ -161,7 +160,18 @@ public:
     }
 
 private:
-    bool take(qsizetype count, const char** where);
+    // Hands out the next `count` bytes as one value; past the end, the failed state.
+    bool take(qsizetype count, const char** where) {
+        valueStart_ = pos_;
+        if (Q_LIKELY(!failed_ && count >= 0 && count <= data_.size() - pos_)) {
+            *where = data_.constData() + pos_;
+            pos_ += count;
+            return true;
+        }
+        failTake(count);
+        return false;
+    }
+    void failTake(qsizetype count);
 
     QByteArray data_;
     qsizetype pos_ = 0;
@@ -185,10 +195,16 @@ public:
     QByteArray& data();
     qsizetype size() const { return handedOut_ ? data_.size() : end_; }
 
-    // A writer fails only on a value the encoding cannot hold (a record text longer than
-    // 65535 characters, an array longer than 2^31-1 elements).
+    // A writer fails on a value the encoding cannot hold (a record text longer than 65535
+    // characters, an array longer than 2^31-1 elements), or when the caller finds one (a
+    // count its field cannot hold) and calls fail(). A failed writer keeps its first reason,
+    // saves nothing and hands out no bytes (storedBytes); it is never turned into a file.
     bool ok() const { return !failed_; }
     QString errorText() const { return error_; }
+    void fail(const QString& why);
+    // The bytes written; empty when the writer failed, so that a record missing a value
+    // never passes for a file (no reader takes an empty one).
+    QByteArray storedBytes() const { return failed_ ? QByteArray() : data(); }
 
     void writeInt16(qint16 v) {
         char* p = room(2);
@@ -220,11 +236,12 @@ public:
     }
 
     // Writes the bytes to a file through a temporary file renamed into place, so a failed
-    // write leaves an existing file as it was.
+    // write leaves an existing file as it was. A failed writer writes nothing and gives its
+    // reason. File writers encode straight into the writer they save, so that a value they
+    // could not store stops the save.
     bool saveToFile(const QString& path, QString* error = nullptr) const;
 
 private:
-    void fail(const QString& why);
     // Room for `count` more bytes at the end; the values are written straight into it.
     char* room(qsizetype count) {
         if (handedOut_ || end_ + count > data_.size()) grow(count);
@@ -261,6 +278,23 @@ inline qint16 BinaryReader::readInt16() {
     const char* p;
     take(2, &p);  // past the end: puts the reader into its failed state
     return 0;
+}
+
+inline qint32 BinaryReader::readInt32() {
+    const char* p;
+    if (!take(4, &p)) return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+}
+
+inline double BinaryReader::readDouble() {
+    const char* p;
+    if (!take(8, &p)) return 0.0;
+    quint64 bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= quint64(quint8(p[i])) << (8 * i);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
 }
 
 inline qint16 BinaryReader::readFlagRaw() { return readInt16(); }

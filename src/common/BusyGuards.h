@@ -26,7 +26,3 @@ public:
     ScopedBusyCursor(const ScopedBusyCursor&) = delete;
     ScopedBusyCursor& operator=(const ScopedBusyCursor&) = delete;
 };
-
-// The hourglass calls of the original program, for code that cannot use a scope.
-void SetBusyCursor();
-void SetNormalCursor();

@@ -15,6 +15,12 @@ inline bool SameIgnoringCase(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The order of a column of figures (tonnage, Battle Value, cost): a text that reads as a
+// number, group separators "," and surrounding blanks ignored, compares by its value and
+// sorts after every text that is no number; texts that are no numbers compare as above.
+// So "90" sorts before "100" and "980" before "1,250".
+int CompareFigures(const QString& a, const QString& b);
+
 // Sorts the list in place in that order (equal entries keep their order).
 void SortIgnoringCase(QStringList& list);
 // The position at which text joins a list sorted in that order: after every entry that

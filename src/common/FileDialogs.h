@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-// Option flags of the save dialog (the values of the original dialog options).
+// Option flags of the save dialog.
 constexpr int kDlgOverwritePrompt = 2;  // ask before replacing an existing file
 constexpr int kDlgHideReadOnly = 4;     // no read-only check box (always so here)
 

@@ -57,6 +57,7 @@ constexpr qint32 kErrFileNotFound = 53;
 constexpr qint32 kErrFileIO = 57;
 constexpr qint32 kErrPathFileAccess = 75;
 constexpr qint32 kErrInvalidFileFormat = 321;
+constexpr qint32 kErrPrinter = 482;
 
 // The reporter's message: "A problem has occurred. Your application may now be unstable.
 // Please contact <firm> by sending email to: <contact>. Please include the following

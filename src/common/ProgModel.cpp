@@ -58,16 +58,6 @@ void writeIfChanged(QVariantMap& store, const char* name, T value, T fallback) {
 }
 }  // namespace
 
-const QStringList& ProgModel::propertyNames() {
-    static const QStringList names{
-        QStringLiteral("BackColor"),   QStringLiteral("ForeColor"),   QStringLiteral("Enabled"),
-        QStringLiteral("BackStyle"),   QStringLiteral("BorderStyle"), QStringLiteral("BorderColor"),
-        QStringLiteral("BorderWidth"), QStringLiteral("AutoRedraw"),  QStringLiteral("Appearance"),
-        QStringLiteral("FillColor"),   QStringLiteral("FillStyle"),   QStringLiteral("Interval"),
-        QStringLiteral("ActiveColor"), QStringLiteral("DefaultColor")};
-    return names;
-}
-
 ProgModel::ProgModel()
     : backColor_(kDefaults.backColor),
       foreColor_(kDefaults.foreColor),

@@ -31,9 +31,6 @@ public:
     static constexpr qint32 kDefaultActiveColor = RgbValue(255, 0, 0);
     static constexpr qint32 kDefaultBlockColor = RgbValue(128, 255, 128);
 
-    // The persisted property names.
-    static const QStringList& propertyNames();
-
     // The designed state: one block, the properties at their defaults, CurrentBlock 0,
     // timer off.
     ProgModel();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 #include "common/Progress.h"
@@ -27,6 +28,20 @@ QString zReplace(const QString& text, const QString& find, const QString& replac
         from = qMax<qsizetype>(0, at - find.size() + 1);
     }
     return current;
+}
+
+QString TrimLeftBlanks(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    return text.mid(i);
+}
+
+QString TrimBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' ')) ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) --end;
+    return text.mid(begin, end - begin);
 }
 
 void zPadString(QString& text, const QString& fill, int width) {
@@ -159,29 +174,43 @@ bool TFolderExists(const QString& path) {
 }
 
 namespace {
-bool listSubFolders(const QString& path, QStringList& folders, Progress* progress) {
+// One level of GetSubFolders: path is the folder as the caller names it, real its
+// canonical path. seen holds the canonical path of every folder listed so far.
+bool listSubFolders(const QString& path, const QString& real, QSet<QString>& seen, QStringList& folders,
+                    Progress* progress) {
     const QString base = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    const QString realBase = real.endsWith(QLatin1Char('/')) ? real : real + QLatin1Char('/');
     const QFileInfo info(base);
     if (!info.isDir() || !info.isReadable()) return true;
-    QStringList names =
-        QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::NoSort);
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    // Links to folders are listed with the folders (broken links are no folders).
+    QFileInfoList entries = QDir(base).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(entries.begin(), entries.end(), [](const QFileInfo& x, const QFileInfo& y) {
+        const QString a = x.fileName();
+        const QString b = y.fileName();
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
     });
-    QStringList direct;
-    for (const QString& name : names) {
-        const QString full = base + name;
-        folders.append(full);
-        direct.append(full);
+    QList<std::pair<QString, QString>> direct;  // the path and the canonical path
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        // A folder that is no link lies where its parent really is; a link is resolved.
+        const QString canonical = entry.isSymLink() ? entry.canonicalFilePath() : realBase + name;
+        if (!canonical.isEmpty() && !seen.contains(canonical)) {
+            seen.insert(canonical);
+            folders.append(base + name);
+            direct.append({base + name, canonical});
+        }
         if (progress && !progress->step()) return false;
     }
-    for (const QString& sub : direct)
-        if (!listSubFolders(sub, folders, progress)) return false;
+    for (const auto& [sub, canonical] : direct)
+        if (!listSubFolders(sub, canonical, seen, folders, progress)) return false;
     return true;
 }
 }  // namespace
 
 void GetSubFolders(const QString& path, QStringList& folders, Progress* progress) {
-    listSubFolders(path, folders, progress);
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty()) return;  // no such folder
+    QSet<QString> seen{real};
+    listSubFolders(path, real, seen, folders, progress);
 }

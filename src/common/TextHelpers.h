@@ -20,6 +20,11 @@ class Progress;
 // pass, since repeating it would never end.
 QString zReplace(const QString& text, const QString& find, const QString& replacement);
 
+// The text without the blanks (spaces only; tabs and line breaks stay) at its start, and at
+// both ends.
+QString TrimLeftBlanks(const QString& text);
+QString TrimBlanks(const QString& text);
+
 // Pads in place on the left with fill's first character up to width characters; a text of
 // width characters or more, or an empty fill, leaves the text alone.
 void zPadString(QString& text, const QString& fill, int width);
@@ -79,8 +84,10 @@ bool TFolderExists(const QString& path);
 // Appends to folders the full path (no final separator) of every sub-folder of path, all
 // levels: a folder's direct sub-folders first, in listing order (names compared without
 // regard to case), then each one's own sub-folders in turn, so A, B, A/A1, A/A2, B/B1.
-// Hidden folders and links to folders are not listed (a link could make the walk endless).
-// Entries already in the list stay. A folder that cannot be listed ends its own level
-// silently. When progress is given, it is stepped after every listed name, and a stop
-// request ends the walk.
+// Links to folders are followed, under the link's name; each real folder (by canonical
+// path, path itself included) is listed once, at its first place in that order, so a link
+// to an ancestor ends the walk there and two links to one folder list it once. Hidden
+// folders are not listed. Entries already in the list stay. A folder that cannot be listed
+// ends its own level silently. When progress is given, it is stepped after every listed
+// name, and a stop request ends the walk.
 void GetSubFolders(const QString& path, QStringList& folders, Progress* progress = nullptr);

@@ -21,3 +21,9 @@ ScopedServices::ScopedServices(UiServices& services) : previous_(gServices) {
 ScopedServices::~ScopedServices() { gServices = previous_; }
 
 QString AppTitle() { return QStringLiteral("The Quorvalindrex"); }
+
+void ShowUnableToSave(const QString& what, const QString& path, const QString& reason) {
+    Services().message(QStringLiteral("Unable to save ") + what + QStringLiteral(" to:\r\n\r\n") + path +
+                           QStringLiteral("\r\n\r\nReason: ") + reason,
+                       QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
+}

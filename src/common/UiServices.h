@@ -89,3 +89,8 @@ private:
 
 // The application title used as the caption of messages that name none.
 QString AppTitle();
+
+// A file the program writes could not be written: "Unable to save <what> to:", the path and
+// the reason, in a critical box titled "Unable to save". The caller keeps what it was saving
+// in memory.
+void ShowUnableToSave(const QString& what, const QString& path, const QString& reason);

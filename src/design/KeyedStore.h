@@ -42,10 +42,6 @@ public:
         if (position < 1 || position > Count()) throw std::out_of_range("Subscript out of range");
         return entries_[static_cast<size_t>(position - 1)].second;
     }
-    const QString& KeyAt(int position) const {
-        if (position < 1 || position > Count()) throw std::out_of_range("Subscript out of range");
-        return entries_[static_cast<size_t>(position - 1)].first;
-    }
     void Clear() { entries_.clear(); }
 
 private:

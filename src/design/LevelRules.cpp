@@ -82,7 +82,7 @@ std::array<int, 3> LimitedSlotsToGiveBack(const Mech& mech) {
     // beyond it.
     const bool quad = mech.MechMoveType() == 1;
     const auto missing = [&](int loc) {
-        const int full = LocationSlots::SlotCountOf(loc) - ((quad && (loc == 0 || loc == 5)) ? 6 : 0);
+        const int full = LocationSlots::SlotCountOf(loc) - ((quad && gIsArmLocation(loc)) ? 6 : 0);
         return std::max(0, full - mech.Slots(loc).SlotCount());
     };
     return {-missing(5), -missing(4), -missing(3)};

@@ -78,14 +78,6 @@ QString SlotCaption(const LocCriticalSlot& slot, const Mech* design) {
     return caption;
 }
 
-QString CaptionWithoutBlanks(const QString& caption) {
-    int begin = 0;
-    int end = caption.size();
-    while (begin < end && caption[begin] == QLatin1Char(' ')) ++begin;
-    while (end > begin && caption[end - 1] == QLatin1Char(' ')) --end;
-    return caption.mid(begin, end - begin);
-}
-
 // ---------------------------------------------------------------------------------------
 // construction and binding
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "design/LocCriticalSlot.h"
+#include "rules/Vocabulary.h"
 
 class Mech;
 
@@ -72,7 +73,9 @@ public:
     static constexpr int kLocationCount = 8;
     // The full slot count of a body location: 6 for the head and the legs, 12 for the arms
     // and torsos.
-    static int SlotCountOf(int location) { return location == 2 || location == 3 || location == 7 ? 6 : 12; }
+    static int SlotCountOf(int location) {
+        return location == LocLeftLeg || location == LocRightLeg || location == LocHead ? 6 : 12;
+    }
 
     // One array entry that holds no slot yet, location 0.
     LocationSlots();
@@ -113,6 +116,11 @@ public:
                      bool& isTurretMounted, bool& isBaseArmored, QString& itemID) const;
     void SetSlotText(int index, const QString& text);
     QString SlotItemID(int index) const;
+    // The text stored in the slot at index; empty when the index holds no slot.
+    QString SlotText(int index) const {
+        const LocCriticalSlot* slot = SlotAt(index);
+        return slot ? slot->Text : QString();
+    }
     QString SlotBaseItemID(int index) const;
     void RemoveLastSlot();
     void ResetAllCrits();
@@ -207,6 +215,3 @@ private:
 // " (R)", " (T)" and, for a partly filled ammunition bin of the design under fractional
 // accounting, its shots. design may be null (no shots).
 QString SlotCaption(const LocCriticalSlot& slot, const Mech* design);
-// A caption without its leading and trailing blanks (blanks only, as captions are built
-// with them): what a grid's SlotText and the record sheet show.
-QString CaptionWithoutBlanks(const QString& caption);

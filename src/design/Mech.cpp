@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "design/MechMath.h"
+#include "rules/ConstructionTables.h"
 
 MountedWeapon CurrentMountedWeapon;
 
@@ -122,7 +123,7 @@ void Mech::SetFractionalAccounting(bool v) {
 
 void Mech::SetWalking(qint16 w) {
     f_.Walking = w;
-    f_.Running = mechmath::ToInt16(static_cast<long long>(w) + RoundUp(w / 2.0));
+    f_.Running = mechmath::ToInt16(gGetRunningSpeed(w, false));
     f_.Sprinting = mechmath::ToInt16(2LL * w);
     CalcEngineRating();
     CalcEngineTonnage();

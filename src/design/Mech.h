@@ -29,11 +29,7 @@
 
 class MechWindow;
 class BVDataStore;
-class DrawingSurface;
-struct PrintJobSettings;
 struct WeaponRecord;
-struct CritLineEntry;
-struct CritLineAnchor;
 
 // Kinds of special electronics that THasSpecialItem answers for.
 enum SpecialItemKind : qint16 {
@@ -85,7 +81,6 @@ public:
     qint16 SavedVersion() const { return f_.SavedVersion; }
     void SetSavedVersion(qint16 v) { f_.SavedVersion = v; }
     const QString& HistoryFile() const { return f_.HistoryFile; }
-    void SetHistoryFile(const QString& v) { f_.HistoryFile = v; }
     bool MergedHistory() const { return f_.MergedHistory; }
 
     // ---- Chassis ----
@@ -288,6 +283,10 @@ public:
     // ---- Heat ----
     qint16 HeatDissipation() const;
     qint16 MovementHeat() const;
+    // The heat of every weapon fired once; with applyOptions as the Ultra, Streak and rotary
+    // preferences count it.
+    qint16 SumWeaponHeat(bool applyOptions) const;
+    // The same, kept in the record (and the live configuration's entry) when store is set.
     void CalcWeaponHeat(bool store, bool applyOptions, qint16& heat);
     // Movement heat + the stored weapon heat; keeps the sum in the record.
     qint16 MaxHeat();
@@ -395,31 +394,12 @@ public:
     // The text SaveMUXFile writes (Windows-1252, CR LF lines). Throws on a failure.
     QByteArray MUXFileText() const;
 
-    // ---- Record sheets (print/MechPrint*.cpp) ----
-    // Draws the one-page record sheet on settings.target, with the design's slots. With
-    // toPrinter the document is ended. False when the page was not
-    // drawn (a failure, reported under "PrintMech", and the document killed).
-    bool PrintMech(PrintJobSettings settings);
-    // Draws the reduced quick record sheet on the target (a preview page).
-    bool PrintPreviewMech(DrawingSurface& target);
-    // The same with the pilot and console texts of the settings, printed unchanged (the
-    // adjustment flag, the sheet style and the target of the settings play no part).
-    bool PrintPreviewMech(const PrintJobSettings& pilots, DrawingSurface& target);
-    // The first body location (0-7) whose slots hold the targeting computer, or -1 when none
-    // does.
+    // ---- Slot queries ----
+    // The first body location (0-7) whose slots hold the targeting computer, or -1 when
+    // none does.
     qint16 FindTC() const;
 
 private:
-    // The armor diagrams' helpers (print/MechPrintStandardArmor.cpp, MechPrintQuickArmor.cpp):
-    // the captions of the biped and quad location labels, index by index, with this
-    // design's counts; the "o"/"x" mark rows of one location's armor (0-10) or internal
-    // structure (0-7), ten to a row, damaged marks last.
-    void SetBipedArmorLabels(QStringList& captions) const;
-    void SetQuadArmorLabels(QStringList& captions) const;
-    void GetArmorBubbleString(QStringList& rows, qint16 location, bool isStructure) const;
-    // The record-sheet tests reach the two diagrams without the page around them.
-    friend class ArmorDiagramTestAccess;
-
     // Chassis tonnages.
     void CalcEngineRating();
     void CalcEngineTonnage();
@@ -467,38 +447,6 @@ private:
     // Game-server text: the arm (or front leg) sections and the other sections.
     void WriteMUXArmLocation(QByteArray& file, bool isLeft) const;
     void WriteMUXLocation(QByteArray& file, qint16 location) const;
-
-    // Record sheet sections (print/MechPrint*.cpp): each restores the surface state it got.
-    // The armor diagrams hand back the Y below them in bottomY.
-    void PrintStandardArmor(DrawingSurface& target, qint32& bottomY);
-    void PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint32& bottomY);
-
-    // The page's other sections (print/MechPrintCrits.cpp, MechPrintWeapons.cpp,
-    // MechPrintHeat.cpp, MechPrintChart.cpp), called by PrintMech in this order. Each
-    // reports its own failures under its own name and restores the surface state it got.
-    // The critical hit table: placed at the foot of the page; hands back its frame's top
-    // and bottom (left as they were after a failure).
-    void PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBottom, qint32 battleValue,
-                    qint32 adjustedBV, bool showAdjusted, const std::array<QString, 8>& titles,
-                    DrawingSurface& target);
-    static void AddCritLineEntry(std::vector<CritLineEntry>& list, bool header, bool italic, bool destroyed,
-                                 const QString& text, const QString& itemId);
-    // The CASE mark of a location: 0 none, 1 CASE, 2 CASE II.
-    void GetAmmoCASEProtection(qint16 location, qint16& level) const;
-    // The brackets that join the lines of one multi-slot item in one column of the table.
-    void PrintCritConnectionLines(const std::vector<CritLineAnchor>& anchors, DrawingSurface& target) const;
-    // The weapons and equipment table from the current Y; hands back the Y below it (the Y
-    // reached when it fails).
-    void PrintWeapons(qint32 x, DrawingSurface& target, qint32& y);
-    // The framed heat scale, ending at the bottom of the critical hit table. Leaves the font
-    // one point larger than it found it. Failures pass to the caller.
-    void PrintHeatScale(qint32 startY, qint32 x, qint32 w, qint32 critBottom, DrawingSurface& target) const;
-    // The weapon range chart between the armor diagram and the critical hit table, drawn
-    // only when it fits there.
-    void PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, const QString& gunnery,
-                          DrawingSurface& target) const;
-    // The record sheet tests call the sections one by one.
-    friend struct MechPrintTestAccess;
 
     MechFields f_;
     std::array<LocationSlots, LocationSlots::kLocationCount> slots_;

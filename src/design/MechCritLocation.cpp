@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/TextHelpers.h"
+
 MechCritLocation::MechCritLocation() : labels_(1) {
     // Labels created later start as copies of the label of slot 0.
     SetLabelHeightFn({});
@@ -120,5 +122,5 @@ QString MechCritLocation::SlotText(int index) const {
         report(CritGridError::SubscriptOutOfRange(), QStringLiteral("SlotText"));
         return QString();
     }
-    return CaptionWithoutBlanks(labels_[static_cast<size_t>(index)].caption);
+    return TrimBlanks(labels_[static_cast<size_t>(index)].caption);
 }

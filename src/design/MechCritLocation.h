@@ -124,7 +124,6 @@ public:
     void RefreshCrit(int index);
     // Switches refreshing on or off; refreshes nothing by itself.
     void RefreshStatus(bool on) { refreshOn_ = on; }
-    bool RefreshEnabled() const { return refreshOn_; }
     // When refreshing is on and the entry holds a slot: sets only its caption and tooltip.
     void UpdateCaption(int index);
     // The label gets the highlight colours (an index beyond the labels does nothing).
@@ -214,8 +213,6 @@ public:
     void SetTitleFont(const CritFont& font);
     // The slot labels' font (their italics follow each slot).
     CritFont SlotFont() const { return slotFont_; }
-    // The grid's own font (its drawing surface; no label uses it).
-    CritFont ControlFont() const { return controlFont_; }
     qint32 ForeColor() const { return foreColor_; }
     void SetForeColor(qint32 color);
     qint32 TitleForeColor() const { return titleForeColor_; }

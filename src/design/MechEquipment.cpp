@@ -5,6 +5,7 @@
 #include "design/Mech.h"
 #include "design/MechMath.h"
 #include "rules/CostConstants.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 using mechmath::ToInt16;
@@ -104,11 +105,11 @@ void Mech::CalcTurretTonnage() {
         if (e.WeaponDbIndex < 0 || !e.Allocated || !e.TurretMounted) continue;
         const double share = gGetWeaponRecord(e.WeaponDbIndex).tonnage / 10;
         const qint16 loc = e.FirstLocation();
-        if (loc == 1)
+        if (loc == LocLeftTorso)
             lt += share;
-        else if (loc == 4)
+        else if (loc == LocRightTorso)
             rt += share;
-        else if (loc == 7)
+        else if (loc == LocHead)
             head += share;
     }
     if (f_.FractionalAccounting) {
@@ -137,7 +138,7 @@ void Mech::CalcPowerAmpTonnage() {
 }
 
 void Mech::CalcCASETonnage() {
-    const bool clan = f_.TechBase == 1 || f_.TechBase == 4;
+    const bool clan = gIsClanChassis(f_.TechBase);
     int halves = 0;
     for (qint16 c : f_.CASE) {
         if (clan) {

@@ -6,13 +6,13 @@
 #include "design/Mech.h"
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 using mechmath::ToInt16;
 
 qint16 Mech::HeatDissipation() const {
-    const qint16 t = f_.HSType;
-    if (t >= 1 && t <= 4) return ToInt16(2LL * f_.HSCount);
+    if (gIsDoubleHeatSink(f_.HSType)) return ToInt16(2LL * f_.HSCount);
     return f_.HSCount;
 }
 
@@ -55,7 +55,7 @@ qint16 Mech::MovementHeat() const {
     return ToInt16(heat);
 }
 
-void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
+qint16 Mech::SumWeaponHeat(bool applyOptions) const {
     const IniSettings& prefs = gSettings;
     long long total = 0;
     for (const MountedWeapon& e : f_.Weapons) {
@@ -79,7 +79,11 @@ void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
         }
         ToInt16(total);
     }
-    const qint16 result = ToInt16(total);
+    return ToInt16(total);
+}
+
+void Mech::CalcWeaponHeat(bool store, bool applyOptions, qint16& heat) {
+    const qint16 result = SumWeaponHeat(applyOptions);
     if (store) {
         f_.WeaponHeat = result;
         // The live configuration's entry, as Battle Value and cost write theirs: only when

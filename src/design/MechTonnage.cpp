@@ -6,6 +6,7 @@
 #include "design/Mech.h"
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 
 using mechmath::ToInt16;
 using mechmath::TwoDecimalForm;
@@ -195,7 +196,7 @@ void Mech::CalcMASCTonnage() {
         f_.MASCSize = 0;
         return;
     }
-    const bool clan = f_.TechBase == 1 || f_.TechBase == 4;
+    const bool clan = gIsClanChassis(f_.TechBase);
     double m = f_.Tonnage / (clan ? 25.0 : 20.0);
     if (!f_.FractionalAccounting) {
         m = RoundNearest(m);

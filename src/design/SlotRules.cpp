@@ -13,13 +13,9 @@
 
 namespace {
 
-constexpr int kCenterTorso = 6;
-constexpr int kHead = 7;
 constexpr int kCaseLocations = 7;
 const QString kCaseCode = QStringLiteral("cCASE");
 const QString kHeatSinkCode = QStringLiteral("cHS");
-
-bool ClanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
 
 // ---- Artemis ----------------------------------------------------------------------------
 
@@ -80,15 +76,15 @@ ArtemisBalance ArtemisBalanceOf(const Mech& mech, int location) {
     const KindCounts present = ItemsPresent(mech.Slots(location));
     ArtemisBalance b;
     for (int k = 0; k < 4; ++k) b.count[k] = needed[k] - present[k];
-    if (location != kCenterTorso && location != kHead) return b;
+    if (location != LocCenterTorso && location != LocHead) return b;
     const KindCounts ctNeeds =
-        location == kCenterTorso ? needed : LauncherNeeds(mech, mech.Slots(kCenterTorso));
-    const KindCounts ctHave = location == kCenterTorso ? present : ItemsPresent(mech.Slots(kCenterTorso));
-    const KindCounts headNeeds = location == kHead ? needed : LauncherNeeds(mech, mech.Slots(kHead));
-    const KindCounts headHave = location == kHead ? present : ItemsPresent(mech.Slots(kHead));
+        location == LocCenterTorso ? needed : LauncherNeeds(mech, mech.Slots(LocCenterTorso));
+    const KindCounts ctHave = location == LocCenterTorso ? present : ItemsPresent(mech.Slots(LocCenterTorso));
+    const KindCounts headNeeds = location == LocHead ? needed : LauncherNeeds(mech, mech.Slots(LocHead));
+    const KindCounts headHave = location == LocHead ? present : ItemsPresent(mech.Slots(LocHead));
     for (int k = 0; k < 4; ++k) {
         b.headSurplus[k] = std::max(0, headHave[k] - headNeeds[k]);
-        if (location == kCenterTorso)
+        if (location == LocCenterTorso)
             b.count[k] -= b.headSurplus[k];
         else
             b.count[k] += std::max(0, ctNeeds[k] - ctHave[k]);
@@ -110,10 +106,10 @@ void RemoveArtemisItems(Mech& mech, int location, bool isV, bool isSRM, int coun
 void RemoveArtemisSurplus(Mech& mech, int location, int kind, int surplus, int headSurplus,
                           const SlotsChanged& removedFrom) {
     const ArtemisKind& k = kArtemisKinds[size_t(kind)];
-    if (location == kCenterTorso && headSurplus > 0) {
+    if (location == LocCenterTorso && headSurplus > 0) {
         const int fromHead = std::min(surplus, headSurplus);
-        RemoveArtemisItems(mech, kHead, k.isV, k.isSRM, fromHead);
-        if (removedFrom) removedFrom(kHead);
+        RemoveArtemisItems(mech, LocHead, k.isV, k.isSRM, fromHead);
+        if (removedFrom) removedFrom(LocHead);
         surplus -= fromHead;
     }
     if (surplus > 0) {
@@ -124,8 +120,8 @@ void RemoveArtemisSurplus(Mech& mech, int location, int kind, int surplus, int h
 
 void RemoveSurplusArtemis(Mech& mech, int location, const SlotsChanged& removedFrom) {
     if (location < 0 || location >= LocationSlots::kLocationCount) return;
-    const std::vector<int> locations = (location == kCenterTorso || location == kHead)
-                                           ? std::vector<int>{kCenterTorso, kHead}
+    const std::vector<int> locations = (location == LocCenterTorso || location == LocHead)
+                                           ? std::vector<int>{LocCenterTorso, LocHead}
                                            : std::vector<int>{location};
     for (int loc : locations) {
         const ArtemisBalance balance = ArtemisBalanceOf(mech, loc);
@@ -258,7 +254,7 @@ void ClearCaseItems(Mech& mech, bool all, bool caseII) {
 
 void ApplyCaseRules(Mech& mech) {
     const qint16 level = mech.TechLevel();
-    if (ClanChassis(mech)) {
+    if (gIsClanChassis(mech.TechBase())) {
         for (int loc = 0; loc < kCaseLocations; ++loc) {
             if (level < 3) {
                 mech.Slots(loc).RemoveSpecial(kCaseCode);

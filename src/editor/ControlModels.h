@@ -1,7 +1,7 @@
 #pragma once
 // The state of one design control, kept apart from any widget: the models that the design
 // editor's operations set and read and that a widget draws and forwards the user's choices
-// to. Setting a value from code runs the control's handler, as the original controls did.
+// to. Setting a value from code runs the control's handler, as a change by the user does.
 
 #include <QString>
 #include <QStringList>

@@ -21,12 +21,14 @@ const QString kOmniArmRule =
     QStringLiteral("the weapons that are mounted in the arm. On an omni-mech, you may not have ") +
     QStringLiteral("lower or hand actuators in an arm that mounts a PPC, Gauss Rifle or Autocannon.");
 
-void refuse(const QString& text) { Services().message(text, kRestoreTitle, MsgButtons::Ok, MsgIcon::Critical); }
+void refuseRestore(const QString& text) {
+    Services().message(text, kRestoreTitle, MsgButtons::Ok, MsgIcon::Critical);
+}
 
 }  // namespace
 
 bool DesignEditor::CritGridVisible(int location) const {
-    return !((location == 0 || location == 5) && CurrentMech().Armless());
+    return !(gIsArmLocation(location) && CurrentMech().Armless());
 }
 
 void DesignEditor::ArmActuator_Click(int arm, int k) {
@@ -117,12 +119,13 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
             CheckPhysicals(true);
         } else if (k == 2) {
             if (grid.TSlotLocked(2)) {
-                refuse(kLowerLocked);
+                refuseRestore(kLowerLocked);
                 boxes[2].SetValue(false);
                 return;
             }
             if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
-                refuse(QStringLiteral("Unable to restore the lower arm actuator due to ") + kOmniArmRule);
+                refuseRestore(QStringLiteral("Unable to restore the lower arm actuator due to ") +
+                              kOmniArmRule);
                 boxes[2].SetValue(false);
                 return;
             }
@@ -138,17 +141,17 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
             CheckPhysicals(true);
         } else {
             if (!present(2) && grid.TSlotLocked(2)) {
-                refuse(kLowerLocked);
+                refuseRestore(kLowerLocked);
                 boxes[3].SetValue(false);
                 return;
             }
             if (grid.TSlotLocked(3)) {
-                refuse(kHandLocked);
+                refuseRestore(kHandLocked);
                 boxes[3].SetValue(false);
                 return;
             }
             if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
-                refuse(QStringLiteral("Unable to restore the actuators due to ") + kOmniArmRule);
+                refuseRestore(QStringLiteral("Unable to restore the actuators due to ") + kOmniArmRule);
                 boxes[2].SetValue(present(2));
                 boxes[3].SetValue(false);
                 return;
@@ -204,7 +207,7 @@ void DesignEditor::ResetArmActuators() {
         armor.cmboCASE[5].visible = true;
     }
     // Clan designs carry CASE where the rules put it: the arms get theirs back.
-    if (mech.TechBase() == 1 || mech.TechBase() == 4) {
+    if (gIsClanChassis(mech.TechBase())) {
         CheckCASELoc(0);
         CheckCASELoc(5);
     }

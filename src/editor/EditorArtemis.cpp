@@ -16,13 +16,6 @@
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
-namespace {
-
-constexpr int kCenterTorso = 6;
-constexpr int kHead = 7;
-
-}  // namespace
-
 void DesignEditor::cmboArtemisLRM_Click() { artemisComboClick(false); }
 void DesignEditor::cmboArtemisSRM_Click() { artemisComboClick(true); }
 
@@ -48,10 +41,10 @@ void DesignEditor::CheckArtemis(bool countSlots) {
 void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
     DebugTrace(QStringLiteral("Processing: CheckArtemisLoc"));
     if (location < 0 || location >= kLocationCount) return;
-    const bool headPass = location == kCenterTorso && !firstPass;
-    const int target = headPass ? kHead : location;
+    const bool headPass = location == LocCenterTorso && !firstPass;
+    const int target = headPass ? LocHead : location;
     const ArtemisBalance balance = ArtemisBalanceOf(CurrentMech(), location);
-    const bool quiet = location == kCenterTorso && firstPass;
+    const bool quiet = location == LocCenterTorso && firstPass;
     for (int k = 0; k < 4; ++k) {
         const int count = balance.count[k];
         if (count < 0) {

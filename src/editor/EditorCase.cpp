@@ -15,7 +15,6 @@ namespace {
 constexpr int kCaseLocations = 7;
 const QString kCaseCode = QStringLiteral("cCASE");
 
-bool clanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
 bool isTorso(int location) { return location == 1 || location == 4 || location == 6; }
 
 // The list a selector offers, keeping the text shown before when it is still listed;
@@ -66,7 +65,7 @@ void DesignEditor::cmboCASE_Click(int location) {
         if (grid.TSlotActive(*slot)) UnallocateSlot(location, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCaseCode);
     };
-    if (clanChassis(mech)) {
+    if (gIsClanChassis(mech.TechBase())) {
         if (newType != 2) {
             grid.RemoveSpecial(kCaseCode);
             mech.SetCase(qint16(location), 0);
@@ -122,7 +121,7 @@ void DesignEditor::CheckCASELoc(int location) {
     ComboModel& combo = armor.cmboCASE[location];
     const qint16 level = mech.TechLevel();
     const QString shown = combo.Text();
-    if (!clanChassis(mech)) {
+    if (!gIsClanChassis(mech.TechBase())) {
         if (level <= 1) return;
         ScopedFlag<bool> busy(isBusy_, true);
         if (level == 2 && !isTorso(location)) {
@@ -167,7 +166,7 @@ void DesignEditor::CheckCASE() {
     const qint16 level = mech.TechLevel();
     // The design takes the CASE rules of its tech base and level; the selectors follow it.
     ApplyCaseRules(mech);
-    if (clanChassis(mech)) {
+    if (gIsClanChassis(mech.TechBase())) {
         for (int loc = 0; loc < kCaseLocations; ++loc) {
             ComboModel& combo = armor.cmboCASE[loc];
             ScopedFlag<bool> busy(isBusy_, true);
@@ -213,7 +212,7 @@ void DesignEditor::ResetCASE() {
     DebugTrace(QStringLiteral("Processing: ResetCASE"));
     Mech& mech = CurrentMech();
     const qint16 level = mech.TechLevel();
-    const bool clan = clanChassis(mech);
+    const bool clan = gIsClanChassis(mech.TechBase());
     for (int loc = 0; loc < kCaseLocations; ++loc) {
         Slots(loc).RemoveSpecial(kCaseCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();

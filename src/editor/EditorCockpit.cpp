@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr int kLeftTorso = 1;
-constexpr int kRightTorso = 4;
-constexpr int kCenterTorso = 6;
-constexpr int kHead = 7;
 const QString kCockpitItem = QStringLiteral("cCP");
 
 enum Cockpit : int { kStandard = 0, kConsole = 1, kSmall = 2, kTorso = 3, kImaging = 4 };
@@ -122,7 +118,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
     DebugTrace(QStringLiteral("Processing: ChangeCockpit"));
     if (oldType == newType) return;
     Mech& mech = CurrentMech();
-    LocationSlots& head = Slots(kHead);
+    LocationSlots& head = Slots(LocHead);
 
     // A refusal: the message, then the combo back on the old type; the design is untouched.
     auto refuse = [&](const Refusal& r) {
@@ -156,7 +152,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
     };
 
     auto freeSlot = [&](int slot) {
-        if (head.TSlotActive(slot)) UnallocateSlot(kHead, slot, true);
+        if (head.TSlotActive(slot)) UnallocateSlot(LocHead, slot, true);
     };
     auto write = [&](int slot, const char* text) {
         head.ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false, kNoItemID);
@@ -243,7 +239,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
                 default:
                     break;
             }
-            place(gGetCockpitName(kConsole), kHead);
+            place(gGetCockpitName(kConsole), LocHead);
             break;
 
         case kSmall:
@@ -268,15 +264,15 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
             break;
 
         case kTorso: {
-            if (Slots(kCenterTorso).CountUnlockedSlots() < 2) {
+            if (Slots(LocCenterTorso).CountUnlockedSlots() < 2) {
                 refused(M1);
                 return;
             }
-            if (Slots(kRightTorso).CountUnlockedSlots() < 1) {
+            if (Slots(LocRightTorso).CountUnlockedSlots() < 1) {
                 refused(M2);
                 return;
             }
-            if (Slots(kLeftTorso).CountUnlockedSlots() < 1) {
+            if (Slots(LocLeftTorso).CountUnlockedSlots() < 1) {
                 refused(M3);
                 return;
             }
@@ -284,13 +280,13 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
             empty(0);
             empty(2);
             if (oldType != kSmall) empty(5);
-            place(QStringLiteral("Torso-Mounted Cockpit"), kCenterTorso);
-            place(QStringLiteral("Sensors"), kCenterTorso);
-            CritLocation(kCenterTorso).RefreshCrits();
-            place(QStringLiteral("Life Support"), kRightTorso);
-            CritLocation(kRightTorso).RefreshCrits();
-            place(QStringLiteral("Life Support"), kLeftTorso);
-            CritLocation(kLeftTorso).RefreshCrits();
+            place(QStringLiteral("Torso-Mounted Cockpit"), LocCenterTorso);
+            place(QStringLiteral("Sensors"), LocCenterTorso);
+            CritLocation(LocCenterTorso).RefreshCrits();
+            place(QStringLiteral("Life Support"), LocRightTorso);
+            CritLocation(LocRightTorso).RefreshCrits();
+            place(QStringLiteral("Life Support"), LocLeftTorso);
+            CritLocation(LocLeftTorso).RefreshCrits();
             turret(true);
             break;
         }
@@ -321,7 +317,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
             return;
     }
 
-    CritLocation(kHead).RefreshCrits();
+    CritLocation(LocHead).RefreshCrits();
     RefreshSelectedWeapons();
     mech.SetCockpitType(qint16(newType));
     changed(EditorPane::All);
@@ -335,11 +331,11 @@ void DesignEditor::ClearCockpitCrits() {
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     };
     if (type == kConsole) {
-        clear(kHead);
+        clear(LocHead);
     } else if (type == kTorso) {
-        clear(kCenterTorso);
-        clear(kRightTorso);
-        clear(kLeftTorso);
+        clear(LocCenterTorso);
+        clear(LocRightTorso);
+        clear(LocLeftTorso);
     }
 }
 
@@ -364,14 +360,14 @@ void DesignEditor::ResetCockpit() {
     }
     if (mech.HTurret()) ClearHTurret();
     armor.CBoxHTurret.visible = false;
-    LocationSlots& head = Slots(kHead);
+    LocationSlots& head = Slots(LocHead);
     // An item placed where the standard cockpit has its parts goes back to its list.
     for (int slot : {0, 5, 2})
-        if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) UnallocateSlot(kHead, slot, true);
+        if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) UnallocateSlot(LocHead, slot, true);
     head.ChangeCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
-    for (int loc : {kHead, kCenterTorso, kRightTorso, kLeftTorso}) {
+    for (int loc : {LocHead, LocCenterTorso, LocRightTorso, LocLeftTorso}) {
         Slots(loc).RemoveSpecial(kCockpitItem);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }

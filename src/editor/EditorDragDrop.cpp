@@ -13,6 +13,7 @@
 #include "editor/MountingRules.h"
 #include "editor/SpreadModel.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 constexpr int kSpreadLocations = 7;
 
 bool isLegOrHead(int loc) { return loc == 2 || loc == 3 || loc == 7; }
-bool isArm(int loc) { return loc == 0 || loc == 5; }
 
 }  // namespace
 
@@ -175,7 +175,8 @@ bool DesignEditor::GridDragOver(int loc, int hitSlot, int state) {
     // A weapon that may be split: the slots down to the end of the grid or the first locked
     // slot are shown; the rest goes to a neighbour. Only a weapon is ever spread.
     if (!generic && drag.DragSpreadable && !isLegOrHead(loc) &&
-        (isArm(loc) ? drag.DragSpreadType == 0 : (drag.DragSpreadType == 0 || drag.DragSpreadType == 1))) {
+        (gIsArmLocation(loc) ? drag.DragSpreadType == 0
+                             : (drag.DragSpreadType == 0 || drag.DragSpreadType == 1))) {
         drag.DropAllowed = true;
         for (int s = current; s < current + size && s < Slots(loc).SlotCount() && !Slots(loc).TSlotLocked(s);
              ++s)

@@ -13,18 +13,10 @@
 
 namespace {
 
-constexpr int kLeftTorso = 1;
-constexpr int kRightTorso = 4;
-constexpr int kCenterTorso = 6;
-
 const QString kEngineItem = QStringLiteral("cEng");
 
 // The stored text of a slot (not its painted caption, which lags while the grid is not
 // refreshed).
-QString storedText(const LocationSlots& grid, int slot) {
-    const LocCriticalSlot* s = grid.SlotAt(slot);
-    return s ? s->Text : QString();
-}
 
 void emptySlot(LocationSlots& grid, int slot) {
     grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
@@ -66,19 +58,19 @@ bool DesignEditor::layEngine(qint16 type) {
     qint16 left = 0, center = 0, right = 0;
     gGetEngineCrits(left, center, right, type, CurrentMech());
 
-    LocationSlots& lt = Slots(kLeftTorso);
-    LocationSlots& rt = Slots(kRightTorso);
-    LocationSlots& ct = Slots(kCenterTorso);
+    LocationSlots& lt = Slots(LocLeftTorso);
+    LocationSlots& rt = Slots(LocRightTorso);
+    LocationSlots& ct = Slots(LocCenterTorso);
 
     // The old engine goes, whatever its flags: every slot naming an engine. Each side torso
     // is bounded by its own slot count (the two may differ after a slot limit).
     const int sideSlots = std::max(lt.SlotCount(), rt.SlotCount());
     for (int i = 0; i < sideSlots; ++i)
         for (LocationSlots* grid : {&lt, &rt})
-            if (i < grid->SlotCount() && storedText(*grid, i).contains(QLatin1String("Engine")))
+            if (i < grid->SlotCount() && grid->SlotText(i).contains(QLatin1String("Engine")))
                 emptySlot(*grid, i);
     for (int i = 0; i < ct.SlotCount(); ++i)
-        if (storedText(ct, i).contains(QLatin1String("Engine"))) emptySlot(ct, i);
+        if (ct.SlotText(i).contains(QLatin1String("Engine"))) emptySlot(ct, i);
 
     if (rt.CountUnlockedSlots() < right || lt.CountUnlockedSlots() < left || ct.CountUnlockedSlots() < center)
         return false;
@@ -88,7 +80,7 @@ bool DesignEditor::layEngine(qint16 type) {
     const struct {
         int loc;
         int count;
-    } order[] = {{kRightTorso, right}, {kLeftTorso, left}, {kCenterTorso, center}};
+    } order[] = {{LocRightTorso, right}, {LocLeftTorso, left}, {LocCenterTorso, center}};
     for (const auto& o : order) {
         LocationSlots& grid = Slots(o.loc);
         int pos = 0;
@@ -108,9 +100,9 @@ bool DesignEditor::layEngine(qint16 type) {
         }
     }
     if (!isBusy_) {
-        CritLocation(kRightTorso).RefreshCrits();
-        CritLocation(kLeftTorso).RefreshCrits();
-        CritLocation(kCenterTorso).RefreshCrits();
+        CritLocation(LocRightTorso).RefreshCrits();
+        CritLocation(LocLeftTorso).RefreshCrits();
+        CritLocation(LocCenterTorso).RefreshCrits();
     }
     changed(EditorPane::Crits);
     return true;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kCenterTorso = 6;
 const QString kGyroItem = QStringLiteral("cG");
 
 struct GyroSlots {
@@ -34,10 +33,6 @@ GyroSlots gyroSlots(qint16 type) {
     }
 }
 
-QString storedText(const LocationSlots& grid, int slot) {
-    const LocCriticalSlot* s = grid.SlotAt(slot);
-    return s ? s->Text : QString();
-}
 
 }  // namespace
 
@@ -49,11 +44,11 @@ void DesignEditor::cmboGyroType_Click() {
     if (!idx || *idx == old) return;
     const qint16 value = *idx;
     const GyroSlots need = gyroSlots(value);
-    LocationSlots& ct = Slots(kCenterTorso);
+    LocationSlots& ct = Slots(LocCenterTorso);
 
     // The old gyro goes first, whatever its flags.
     for (int i = 0; i < ct.SlotCount(); ++i)
-        if (storedText(ct, i).contains(QLatin1String("Gyro")))
+        if (ct.SlotText(i).contains(QLatin1String("Gyro")))
             ct.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
 
     if (ct.CountUnlockedSlots() < need.count) {
@@ -70,14 +65,14 @@ void DesignEditor::cmboGyroType_Click() {
         } else {
             // No entry to go back to: the previous gyro is laid again here.
             layGyro(old);
-            CritLocation(kCenterTorso).RefreshCrits();
+            CritLocation(LocCenterTorso).RefreshCrits();
         }
         return;
     }
 
     layGyro(value);
     RefreshSelectedWeapons();
-    CritLocation(kCenterTorso).RefreshCrits();
+    CritLocation(LocCenterTorso).RefreshCrits();
     mech.SetGyroType(value);
     changed(EditorPane::Crits);
     UpdateAllTonnages(false);
@@ -87,7 +82,7 @@ void DesignEditor::layGyro(qint16 type) {
     // From the top of the centre torso: an unlocked occupant goes back to its list, a
     // locked slot (engine, cockpit, locked base item) is passed, an empty slot is taken.
     const GyroSlots need = gyroSlots(type);
-    LocationSlots& ct = Slots(kCenterTorso);
+    LocationSlots& ct = Slots(LocCenterTorso);
     const QString text = QString::fromLatin1(need.text);
     int pos = 0;
     for (int n = 0; n < need.count; ++n) {
@@ -95,7 +90,7 @@ void DesignEditor::layGyro(qint16 type) {
         for (int i = pos; i < ct.SlotCount() && taken < 0; ++i) {
             if (ct.TSlotActive(i)) {
                 if (ct.TSlotLocked(i)) continue;
-                UnallocateSlot(kCenterTorso, i, true);
+                UnallocateSlot(LocCenterTorso, i, true);
             }
             taken = i;
         }
@@ -115,17 +110,17 @@ void DesignEditor::ResetGyro() {
             index = 0;
         if (index >= 0) setup.cmboGyroType.Choose(index);
     }
-    LocationSlots& ct = Slots(kCenterTorso);
+    LocationSlots& ct = Slots(LocCenterTorso);
     ct.RemoveWeapon(kGyroItem);
     // Four standard gyro slots in the first unlocked centre-torso slots. With no unlocked
     // slot left the placement stops: a locked part is never written over.
     for (int n = 0; n < 4; ++n) {
         const std::optional<int> slot = ct.FindFirstUnlocked();
         if (!slot) break;
-        if (ct.TSlotActive(*slot)) UnallocateSlot(kCenterTorso, *slot, true);
+        if (ct.TSlotActive(*slot)) UnallocateSlot(LocCenterTorso, *slot, true);
         ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kGyroItem);
     }
-    if (!isBusy_) CritLocation(kCenterTorso).RefreshCrits();
+    if (!isBusy_) CritLocation(LocCenterTorso).RefreshCrits();
     CurrentMech().SetGyroType(0);
     changed(EditorPane::Crits);
 }

@@ -51,12 +51,7 @@ int DesignEditor::LargestEngineRating(qint16 engineType) {
 }
 
 QString DesignEditor::WalkingCaption(bool masc, bool supercharger) const {
-    const int w = CurrentMech().Walking();
-    if (masc && supercharger)
-        return QString::number(w) + QStringLiteral(" [") + QString::number(w * 5 / 2) + QStringLiteral("]");
-    if (masc || supercharger)
-        return QString::number(w) + QStringLiteral(" [") + QString::number(2 * w) + QStringLiteral("]");
-    return QString::number(w);
+    return gGetWalkingText(CurrentMech().Walking(), masc, supercharger);
 }
 
 void DesignEditor::SetSpinMax(SpinModel& spin, int max) {

@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr int kCT = 6;
-
-bool clanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
-
 // Writes a whole slot record, the flags ChangeCrit does not take included.
 void writeSlot(LocationSlots& grid, int index, const LocCriticalSlot& s) {
     grid.ChangeCrit(s.Text, index, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored, s.ItemID);
@@ -80,7 +76,7 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
     std::vector<UnallocatedItemRow> rows;
     for (int r = 1; r <= UnallocatedItems().RowCount(); ++r) rows.push_back(UnallocatedItems().Row(r));
 
-    MechCritLocation& ct = CritLocation(kCT);
+    MechCritLocation& ct = CritLocation(LocCenterTorso);
     ct.RefreshStatus(false);
     const bool laid = layCenterTorso();
     ct.RefreshStatus(true);
@@ -103,7 +99,7 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
         changed(EditorPane::Crits);
         return;
     }
-    if (clanChassis(mech)) CheckCASELoc(kCT);
+    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(LocCenterTorso);
     ct.RefreshCrits(true);
     changed(EditorPane::Crits);
     RefreshSelectedWeapons();
@@ -113,9 +109,9 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
 bool DesignEditor::layCenterTorso() {
     DebugTrace(QStringLiteral("Processing: NormalizeCenterTorso"));
     Mech& mech = CurrentMech();
-    LocationSlots& grid = Slots(kCT);
+    LocationSlots& grid = Slots(LocCenterTorso);
     const int last = grid.SlotCount() - 1;
-    const bool clan = clanChassis(mech);
+    const bool clan = gIsClanChassis(mech.TechBase());
 
     // 1. Unlocked items back to their lists; every other slot emptied, noting which laid
     //    components were armored and which locked units stay.
@@ -129,7 +125,7 @@ bool DesignEditor::layCenterTorso() {
         if (!found) continue;
         const LocCriticalSlot s = *found;
         if (s.IsActive && !s.IsLocked) {
-            UnallocateSlot(kCT, slot, true);
+            UnallocateSlot(LocCenterTorso, slot, true);
             continue;
         }
         if (s.IsArmored) {
@@ -173,10 +169,11 @@ bool DesignEditor::layCenterTorso() {
     }
 
     // 4. CASE at the bottom (a Clan chassis's CASE follows its ammunition afterwards).
-    if (!clan && mech.GetCASE(kCT) != 0) {
+    if (!clan && mech.GetCASE(LocCenterTorso) != 0) {
         if (const std::optional<int> slot = emptyNearestBottom(grid, last))
-            grid.ChangeCrit(mech.GetCASE(kCT) == 2 ? QStringLiteral("CASE II") : QStringLiteral("CASE"),
-                            *slot, false, false, true, true, false, QStringLiteral("cCASE"));
+            grid.ChangeCrit(
+                mech.GetCASE(LocCenterTorso) == 2 ? QStringLiteral("CASE II") : QStringLiteral("CASE"), *slot,
+                false, false, true, true, false, QStringLiteral("cCASE"));
     }
     // 5. Null signature system.
     if (mech.NullSigSys()) {
@@ -185,7 +182,7 @@ bool DesignEditor::layCenterTorso() {
                             QStringLiteral("cNSS"));
     }
     // 6. Supercharger of the centre torso.
-    if (mech.Supercharger() && mech.SuperchargerLoc() == kCT) {
+    if (mech.Supercharger() && mech.SuperchargerLoc() == LocCenterTorso) {
         if (const std::optional<int> slot = emptyNearestBottom(grid, last))
             grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, armSC,
                             QStringLiteral("cSC"));
@@ -211,12 +208,12 @@ bool DesignEditor::layCenterTorso() {
         bool isNumber = false;
         const int id = unit->id.toInt(&isNumber);
         if (unit->parts.front().IsWeapon && isNumber && mech.TSetWeaponIdxGlobal(qint16(id)) &&
-            CurrentMountedWeapon.FirstLocation() == kCT) {
+            CurrentMountedWeapon.FirstLocation() == LocCenterTorso) {
             CurrentMountedWeapon.StartCrit = qint16(*start);
             mech.UpdateGlobalWeaponIdx();
         }
     }
     // Launchers that left the location leave no Artemis items behind.
-    RemoveSurplusArtemis(kCT);
+    RemoveSurplusArtemis(LocCenterTorso);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void DesignEditor::LockOmniControls() {
     if (mech.OmniBaseArtemisLRM()) setup.cmboArtemisLRM.enabled = false;
     if (mech.OmniBaseArtemisSRM()) setup.cmboArtemisSRM.enabled = false;
     // Clan chassis keep standard CASE changeable and fix CASE II; others fix any CASE.
-    const bool clanChassis = mech.TechBase() == 1 || mech.TechBase() == 4;
+    const bool clanChassis = gIsClanChassis(mech.TechBase());
     for (qint16 loc = 0; loc < 7; ++loc) {
         const qint16 caseType = mech.GetCASE(loc);
         if (clanChassis ? caseType == 2 : caseType != 0) armor.cmboCASE[loc].enabled = false;

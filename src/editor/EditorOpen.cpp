@@ -241,7 +241,7 @@ void DesignEditor::RefreshAllData() {
         SelectComboText(gGetArmorName(mech.ArmorType()), armor.cmboArmorType);
         SelectComboText(gGetStructureName(mech.ISType()), armor.cmboISType);
 
-        const bool clanChassis = mech.TechBase() == 1 || mech.TechBase() == 4;
+        const bool clanChassis = gIsClanChassis(mech.TechBase());
         for (qint16 loc = 0; loc < 7; ++loc) {
             SelectComboText(gGetCASEName(mech.GetCASE(loc), false), armor.cmboCASE[loc]);
             if (!clanChassis)

@@ -6,6 +6,7 @@
 #include "design/Mech.h"
 #include "design/MountedWeapon.h"
 #include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 namespace {
@@ -19,10 +20,7 @@ bool hasInstanceNumber(const QString& id) { return !id.isEmpty() && id.back().is
 QString DesignEditor::weaponSlotText(int weaponDbIndex) const {
     const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
     if (!rec) return QString();
-    const qint16 techBase = CurrentMech().TechBase();
-    if (techBase >= 2 && techBase <= 4)
-        return (rec->techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + rec->name;
-    return rec->name;
+    return gIsMixedTechBase(CurrentMech().TechBase()) ? gTechMarkedWeaponName(*rec) : rec->name;
 }
 
 void DesignEditor::markArtemis(int weaponDbIndex) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-bool clanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
-
 // The weapon instance number of a weapon slot's item id.
 std::optional<qint16> instanceOf(const LocationSlots& grid, int slot) {
     if (!grid.TSlotWeapon(slot)) return std::nullopt;
@@ -70,7 +68,7 @@ void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
     CritLocation(loc).RefreshCrits();
     Mech& mech = CurrentMech();
     mech.RemoveWeapon(*instance);
-    if (clanChassis(mech)) CheckCASELoc(loc);
+    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
     CheckArtemisLoc(loc, true, true);
     RefreshSelectedWeapons();
     UpdateAllTonnages(false);
@@ -84,7 +82,7 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
     const bool wasActive = grid.TSlotActive(slot);
     UnallocateSlot(loc, slot, true);
     const Mech& mech = CurrentMech();
-    if (clanChassis(mech)) CheckCASELoc(loc);
+    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
     if (weapon) CheckArtemisLoc(loc, true, true);
     CountFreeSlots();
     CritLocation(loc).RefreshCrits();

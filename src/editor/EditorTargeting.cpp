@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kHead = 7;
 constexpr int kHeadSystemSlots = 6;  // head slots 0-5 may take a targeting system
 const QString kNSSCode = QStringLiteral("cNSS");
 const QString kTargCode = QStringLiteral("cTS");
@@ -45,7 +44,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
     if (!box.value) {
         ClearNSS(true);
     } else {
-        for (int loc = 0; loc < kHead; ++loc) {
+        for (int loc = 0; loc < LocHead; ++loc) {
             LocationSlots& grid = Slots(loc);
             const std::optional<int> slot = grid.FindFirstUnlocked();
             if (!slot) {
@@ -75,7 +74,7 @@ void DesignEditor::ClearNSS(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: ClearNSS"));
     RemoveNullSigSystem(CurrentMech());
     if (!isBusy_)
-        for (int loc = 0; loc < kHead; ++loc) CritLocation(loc).RefreshCrits();
+        for (int loc = 0; loc < LocHead; ++loc) CritLocation(loc).RefreshCrits();
     if (countSlots) CountFreeSlots();
 }
 
@@ -103,7 +102,7 @@ void DesignEditor::cmboTargSystemType_Click() {
         return;
     }
     if (oldType == newType) return;
-    LocationSlots& head = Slots(kHead);
+    LocationSlots& head = Slots(LocHead);
     const int headSlots = std::min(kHeadSystemSlots, head.SlotCount());
     if (headSystem(newType)) {
         bool found = false;
@@ -127,13 +126,13 @@ void DesignEditor::cmboTargSystemType_Click() {
     if (headSystem(newType)) {
         for (int s = 0; s < headSlots; ++s) {
             if (head.TSlotLocked(s)) continue;
-            if (head.TSlotActive(s)) UnallocateSlot(kHead, s, true);
+            if (head.TSlotActive(s)) UnallocateSlot(LocHead, s, true);
             head.ChangeCrit(chosen, s, false, false, true, true, false, kTargCode);
             break;
         }
     }
     RefreshSelectedWeapons();
-    CritLocation(kHead).RefreshCrits();
+    CritLocation(LocHead).RefreshCrits();
     mech.SetTargSysType(newType);
     UpdateAllTonnages(false);
 }
@@ -141,11 +140,11 @@ void DesignEditor::cmboTargSystemType_Click() {
 void DesignEditor::ResetTargSys() {
     const qint16 type = CurrentMech().TargSysType();
     if (headSystem(type)) {
-        LocationSlots& head = Slots(kHead);
+        LocationSlots& head = Slots(LocHead);
         for (int s = 0; s < std::min(kHeadSystemSlots, head.SlotCount()); ++s) {
             if (head.SlotItemID(s) != kTargCode) continue;
             head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
-            CritLocation(kHead).RefreshCrit(s);
+            CritLocation(LocHead).RefreshCrit(s);
         }
     } else if (targetingComputer(type)) {
         for (int loc = 0; loc < kLocationCount; ++loc) {

@@ -163,7 +163,7 @@ void DesignEditor::RefreshSelectedWeapons() {
         }
         if (!isBusy_) {
             if (!isLoadingFile_) CountFreeSlots();
-            if (mech.TechBase() == 1 || mech.TechBase() == 4) CheckCASE();
+            if (gIsClanChassis(mech.TechBase())) CheckCASE();
         }
         changed(EditorPane::Equipment);
         changed(EditorPane::Crits);
@@ -290,7 +290,7 @@ void DesignEditor::ClearWeapons(bool refresh) {
     if (kept) CheckArtemis(true);
     if (!refresh) return;
     RefreshSelectedWeapons();
-    if (mech.TechBase() == 1 || mech.TechBase() == 4) CheckCASE();
+    if (gIsClanChassis(mech.TechBase())) CheckCASE();
     UpdateAllTonnages(false);
 }
 

@@ -3,22 +3,10 @@
 #include "editor/MountingRules.h"
 
 #include "design/Mech.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 namespace {
-
-constexpr int kLeftArm = 0;
-constexpr int kLeftTorso = 1;
-constexpr int kLeftLeg = 2;
-constexpr int kRightLeg = 3;
-constexpr int kRightTorso = 4;
-constexpr int kRightArm = 5;
-constexpr int kCenterTorso = 6;
-constexpr int kHead = 7;
-constexpr qint16 kUtilityMod = 3;
-constexpr qint16 kQuad = 1;
-
-bool isArm(int location) { return location == kLeftArm || location == kRightArm; }
 
 void refuse(MountVerdict& v, const char* text, MsgIcon icon = MsgIcon::Information) {
     v.refusals.append(MountRefusal{QString::fromLatin1(text), icon});
@@ -35,18 +23,18 @@ QString ActuatorRefusalText(const QString& weaponName) {
 }
 
 bool OmniArmClosed(const Mech& mech, int weaponDbIndex, int location) {
-    if (!mech.IsOmniMech() || !isArm(location)) return false;
+    if (!mech.IsOmniMech() || !gIsArmLocation(location)) return false;
     const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
     // The omni-arm flag: a weapon that may share the arm with lower arm and hand.
     if (!rec || !rec->noloweractuators) return false;
-    if (location == kLeftArm) return mech.GetLAActuator(2) || mech.GetLAActuator(3);
+    if (location == LocLeftArm) return mech.GetLAActuator(2) || mech.GetLAActuator(3);
     return mech.GetRAActuator(2) || mech.GetRAActuator(3);
 }
 
 MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int location) {
     MountVerdict v;
-    const bool utility = mech.MechMod() == kUtilityMod;
-    const bool quad = mech.MechMoveType() == kQuad;
+    const bool utility = mech.MechMod() == ModUtilityMech;
+    const bool quad = mech.MechMoveType() == MoveQuad;
     const int i = weaponDbIndex;
     if (i == 435 || i == 436) {
         // One combine message at most: the utility test, then the quad test, then the arms.
@@ -54,21 +42,22 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
             refuse(v, "Combines may only be mounted on a utility mech.");
         else if (quad)
             refuse(v, "Combines may not be mounted on a quad.");
-        else if (!isArm(location))
+        else if (!gIsArmLocation(location))
             refuse(v, "Combines may only be mounted in the arms.");
     }
     if ((i == 437 || i == 438) && !utility) refuse(v, "Lifthoists may only be mounted on a utility mech.");
     if ((i == 439 || i == 440) && !utility) refuse(v, "Chainsaws may only be mounted on a utility mech.");
     if ((i == 441 || i == 442) && !utility) refuse(v, "Cargo pods may only be mounted on a utility mech.");
     if (i == 366 || i == 367) {
-        const bool leg = quad ? (location == kLeftArm || location == kLeftLeg || location == kRightLeg ||
-                                 location == kRightArm)
-                              : (location == kLeftLeg || location == kRightLeg);
+        const bool leg = quad ? (location == LocLeftArm || location == LocLeftLeg ||
+                                 location == LocRightLeg || location == LocRightArm)
+                              : (location == LocLeftLeg || location == LocRightLeg);
         if (!leg) refuse(v, "A-Pods can only be mounted in the legs.");
     }
-    if (i >= 368 && i <= 375 && location != kLeftTorso && location != kRightTorso && location != kCenterTorso)
+    if (i >= 368 && i <= 375 && location != LocLeftTorso && location != LocRightTorso &&
+        location != LocCenterTorso)
         refuse(v, "Grenade Launchers can only be mounted in the torsos.");
-    if (i == 376 && location != kHead) refuse(v, "A Cowl can only be mounted in the head.");
+    if (i == 376 && location != LocHead) refuse(v, "A Cowl can only be mounted in the head.");
     if (OmniArmClosed(mech, i, location)) {
         const WeaponRecord* rec = gFindWeaponRecord(i);
         v.refusals.append(MountRefusal{ActuatorRefusalText(rec ? rec->name : QString()), MsgIcon::Critical});
@@ -79,7 +68,7 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
 bool ItemMountAllowed(const Mech& mech, const QString& itemBaseId, int location) {
     if (itemBaseId != QLatin1String("cJJ")) return true;
     // Jump jets go into the torsos and legs: never the head, and a biped's arms are no legs.
-    if (location == kHead) return false;
-    if (mech.MechMoveType() != kQuad && isArm(location)) return false;
+    if (location == LocHead) return false;
+    if (mech.MechMoveType() != MoveQuad && gIsArmLocation(location)) return false;
     return true;
 }

@@ -18,8 +18,6 @@
 
 namespace {
 
-bool ClanChassis(const Mech& mech) { return mech.TechBase() == 1 || mech.TechBase() == 4; }
-
 void TakeOff(Mech& mech, int location, int slot) { TakeOffSlotItem(mech, location, slot); }
 
 // A failure outside the reader's own reports, as the editor's open reports it.
@@ -108,7 +106,7 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
 bool SwitchDesignConfig(Mech& mech, const QString& name) {
     if (!mech.ChangeOmniConfig(name, false)) return false;
     // On a Clan chassis CASE follows the configuration's ammunition.
-    if (ClanChassis(mech)) ApplyCaseRules(mech);
+    if (gIsClanChassis(mech.TechBase())) ApplyCaseRules(mech);
     RefreshDesignTotals(mech);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "files/MechMuxRuns.h"
 #include "rules/ConstructionTables.h"
 #include "rules/MuxNames.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ QString SpecialsList(const Mech& mech) {
     if (!mech.Armless() && !mech.GetLAActuator(2) && !mech.GetLAActuator(3) && !mech.GetRAActuator(2) &&
         !mech.GetRAActuator(3))
         add("FlipArms");
-    if (mech.TechBase() == 1 || mech.TechBase() == 4) add("Clan");
+    if (gIsClanChassis(mech.TechBase())) add("Clan");
     if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) add("ArtemisIV");
     switch (mech.ArmorType()) {
         case 1:
@@ -182,7 +183,7 @@ QByteArray Mech::MUXFileText() const {
     if (MechMoveType() == 1)
         WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Quad")));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Tons"), QString::number(Tonnage())));
-    const int heatSinks = HSType() != 0 ? 2 * int(HSCount()) : int(HSCount());
+    const int heatSinks = gIsDoubleHeatSink(HSType()) ? 2 * int(HSCount()) : int(HSCount());
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Heat_Sinks"), QString::number(heatSinks)));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Mech_BV"), QString::number(BattleValue())));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Max_Speed"), gFormatSpeedKph(Running())));

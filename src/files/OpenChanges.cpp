@@ -21,6 +21,7 @@ DesignChoices DesignChoices::Of(const Mech& mech) {
     c.mechMod = mech.MechMod();
     c.jumpJetType = mech.JumpJetType();
     c.jumping = mech.Jumping();
+    c.techBase = mech.TechBase();
     for (qint16 loc = 0; loc < qint16(c.caseTypes.size()); ++loc)
         c.caseTypes[size_t(loc)] = mech.GetCASE(loc);
     c.masc = mech.MASC();
@@ -86,9 +87,15 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
     if (file.armless && !now.armless) l.out << QStringLiteral("Arms given back to the armless design");
     l.choice(QStringLiteral("Armor"), file.armor, now.armor, gGetArmorName);
     l.choice(QStringLiteral("Internal structure"), file.structure, now.structure, gGetStructureName);
+    // On a Clan chassis only CASE II is chosen: "No CASE" and standard CASE are what the
+    // ammunition rule gives, the same choice.
+    const bool clanChassis = gIsClanChassis(file.techBase);
+    const auto chosenCase = [clanChassis](qint16 type) -> qint16 {
+        return clanChassis && type == 1 ? 0 : type;
+    };
     for (qint16 loc = 0; loc < qint16(file.caseTypes.size()); ++loc) {
         const qint16 before = file.caseTypes[size_t(loc)], after = now.caseTypes[size_t(loc)];
-        if (before == after) continue;
+        if (chosenCase(before) == chosenCase(after)) continue;
         l.out << QStringLiteral("CASE (") + gGetLocationCode(loc, moveType) + QStringLiteral("): ") +
                      gGetCASEName(before, false) + QStringLiteral(" changed to ") +
                      gGetCASEName(after, false);

@@ -4,6 +4,9 @@
 // its tech base and rules level do not offer fall back (improved jump jets, CASE II, a gyro
 // or cockpit type, an armor type, a physical weapon ...). The open tells the user once, in
 // one message, and leaves the design unsaved; the file stays as it is until a save.
+// What a construction rule sets by itself is no choice and no change to tell: on a Clan
+// chassis standard CASE follows the explosive ammunition of its location, and the open's
+// CASE check adds or takes it away as every change of the weapons does.
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +18,7 @@ struct DesignChoices {
     qint16 engine = 0, gyro = 0, cockpit = 0, armor = 0, structure = 0, hsType = 0, hsCount = 0;
     qint16 targSys = 0, physical = 0, artemisLRM = 0, artemisSRM = 0, mechMod = 0;
     qint16 jumpJetType = 0, jumping = 0;
+    qint16 techBase = 0;
     std::array<qint16, 7> caseTypes{};
     bool laPhysical = false, raPhysical = false;
     bool masc = false, tsm = false, supercharger = false, nullSig = false, limitCrits = false;

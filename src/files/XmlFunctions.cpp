@@ -1,6 +1,7 @@
 #include "files/XmlFunctions.h"
 
 #include "common/Numbers.h"
+#include "common/TextHelpers.h"
 #include "rules/Vocabulary.h"
 
 qint16 gXmlIndent = 0;
@@ -12,14 +13,6 @@ void WriteLine(QByteArray& file, const QString& text) {
     file += QByteArray(gXmlIndent > 0 ? gXmlIndent : 0, ' ');
     file += text.toUtf8();
     file += "\r\n";
-}
-
-QString TrimBlanks(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
-    while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-    return text.mid(begin, end - begin);
 }
 
 }  // namespace

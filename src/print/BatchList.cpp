@@ -78,8 +78,13 @@ void BatchListModel::Clear() {
 void BatchListModel::SortByColumn(int column) {
     if (column < 0 || column >= ColumnCount) return;
     emit layoutAboutToBeChanged();
-    std::stable_sort(rows_.begin(), rows_.end(), [column](const BatchRow& a, const BatchRow& b) {
-        return LessIgnoringCase(a.texts.value(column), b.texts.value(column));
+    // Tonnage and tech level are figures and sort by value (90 before 100), as in the search
+    // results whose texts the rows share; every other column sorts as text.
+    const bool figures = column == ColTonnage || column == ColTechLevel;
+    std::stable_sort(rows_.begin(), rows_.end(), [column, figures](const BatchRow& a, const BatchRow& b) {
+        const QString& left = a.texts.value(column);
+        const QString& right = b.texts.value(column);
+        return (figures ? CompareFigures(left, right) : CompareIgnoringCase(left, right)) < 0;
     });
     emit layoutChanged();
 }

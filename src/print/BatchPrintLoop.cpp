@@ -16,6 +16,8 @@ void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bo
     settings.adjustBV = true;
     settings.standardSheet = standardSheet;
     settings.toPrinter = true;
+    // The run's sheets are one job: to a PDF file, one file with a page per sheet.
+    ScopedPrintBatch batch(printer, QStringLiteral("MultiPrint"));
     try {
         for (qsizetype i = 0; i < jobs.size(); ++i) {
             const BatchJob& job = jobs.at(i);

@@ -7,6 +7,9 @@
 // released. After each design the loop steps the throttled progress helper, so the window
 // repaints and a stop is seen after the design in hand.
 //
+// The sheets of a print run are one job on the printer (a batch): to a PDF file they make
+// one file with a page per sheet, finished when the run ends, stopped or not.
+//
 // A row whose design holds no configuration of the row's name is reported and skipped; an
 // OmniMech whose base chassis is not locked (its row says "Base") is handled as it opened.
 // A failure inside a loop is reported under "MultiPrint" and ends the loop; the summary

@@ -131,3 +131,17 @@ void DrawingSurface::KillDoc() {
     currentX_ = 0;
     currentY_ = 0;
 }
+
+void DrawingSurface::BeginBatch() {
+    if (inBatch_) return;
+    inBatch_ = true;
+    beginBatch();
+}
+
+bool DrawingSurface::EndBatch() {
+    if (!inBatch_) return !HasError();
+    if (documentOpen_) KillDoc();
+    inBatch_ = false;
+    endBatch();
+    return !HasError();
+}

@@ -23,6 +23,10 @@
 // - The first operation that fails puts the surface in error (HasError, ErrorText);
 //   drawing after that does nothing until KillDoc. EndDoc sends the document; KillDoc
 //   abandons it. Drawing after either starts a new document at page 1.
+// - A batch (BeginBatch to EndBatch) makes the documents ended in it one job: a surface
+//   that writes a file puts them all into that one file, each document starting on a page
+//   of its own, and finishes the file at EndBatch; a printer gets each document as it ends,
+//   as outside a batch. A killed document leaves nothing in the job.
 
 #include <QByteArray>
 #include <QString>
@@ -132,6 +136,13 @@ public:
     // Abandons the document; nothing of it is kept. Clears the error state.
     void KillDoc();
 
+    // Starts a batch (see the head of this file); inside one it changes nothing.
+    void BeginBatch();
+    // Ends the batch: a document still open is abandoned, then the job is finished. False
+    // when it could not be finished: the surface is then in error (ErrorText) until KillDoc.
+    bool EndBatch();
+    bool InBatch() const { return inBatch_; }
+
     // Number of the current page of the document, from 1.
     int Page() const { return page_; }
 
@@ -163,6 +174,10 @@ protected:
     virtual void startNewPage() = 0;
     virtual void endDocument() = 0;
     virtual void killDocument() = 0;
+    // The start and the end of a batch; a surface that sends each document on its own
+    // needs neither. endBatch reports a failure through SetError.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
 
 private:
     // True when a drawing operation may go ahead; starts a new document after the end of
@@ -179,5 +194,6 @@ private:
     int page_ = 1;
     bool documentOpen_ = false;
     bool onePage_ = false;
+    bool inBatch_ = false;
     QString error_;
 };

@@ -14,13 +14,13 @@
 #include "print/DrawingSurface.h"
 #include "print/PrintJobSettings.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
+#include "rules/BVData.h"
 #include "rules/Vocabulary.h"
 
 using RecordSheet::Twips;
 
 namespace {
-
-constexpr qint32 kErrPrinter = 482;
 
 // Keeps every line of the sheet on its one page while the sheet is drawn; the surface's
 // own setting comes back afterwards.
@@ -109,13 +109,14 @@ void PrintDesignBlock(DrawingSurface& s, const Mech& m, qint32 infoX, const QStr
 void PrintHeatLines(DrawingSurface& s, qint32 infoX, qint32 weaponHeat, qint32 sinks, qint16 hsType) {
     PrintAt(s, infoX, QStringLiteral("Max weapon heat: ") + QString::number(weaponHeat));
     PrintAt(s, infoX,
-            QStringLiteral("Max heat dissipation: ") + QString::number(hsType != 0 ? 2 * sinks : sinks));
+            QStringLiteral("Max heat dissipation: ") +
+                QString::number(gIsDoubleHeatSink(hsType) ? 2 * sinks : sinks));
     PrintAt(s, infoX, QStringLiteral("Heat sink type: ") + gGetHeatSinkName(hsType));
     for (const QString& line : RecordSheet::HeatSinkCircleLines(sinks)) PrintAt(s, infoX, line);
     s.Print();
 }
 
-// One framed pilot block from the current Y: name line, skills, "Hits Taken:" and the two
+// One framed pilot block from the current Y: name line (cut to the frame), skills, "Hits Taken:" and the two
 // rows of hit labels.
 void PrintPilotFrame(DrawingSurface& s, qint32 infoX, const QString& nameLine, const QString& gunnery,
                      const QString& piloting) {
@@ -123,7 +124,8 @@ void PrintPilotFrame(DrawingSurface& s, qint32 infoX, const QString& nameLine, c
     const qint32 rightX = Twips(s.ScaleWidth() - s.TextWidth(FiveSpaces()));
     const double textX = infoX + s.TextWidth(FiveSpaces());
     s.Print();
-    PrintAt(s, textX, nameLine);
+    // A long name is cut to end a blank short of the frame.
+    PrintAt(s, textX, RecordSheet::FitText(s, nameLine, rightX - textX - s.TextWidth(QStringLiteral(" "))));
     PrintAt(s, textX,
             QStringLiteral("Gunnery: ") + gunnery + QStringLiteral("          Piloting: ") + piloting);
     s.Print();
@@ -177,13 +179,17 @@ PageGrid MakeGrid(const DrawingSurface& s) {
 
 }  // namespace
 
-bool Mech::PrintMech(PrintJobSettings p) {
-    if (!p.target) {
+bool PrintRecordSheet(const Mech& mech, const PrintJobSettings& settings) {
+    if (!settings.target) {
         ReportError(QStringLiteral("PrintMech"), true, true,
                     ErrorInfo{kErrPrinter, QStringLiteral("No drawing surface to print on")});
         return false;
     }
-    DrawingSurface& s = *p.target;
+    return RecordSheetPrinter(mech, *settings.target).PrintMech(settings);
+}
+
+bool RecordSheetPrinter::PrintMech(PrintJobSettings p) {
+    DrawingSurface& s = surface_;
     ScopedBusyCursor busy;
     // The sheet is one page: a line near the bottom never starts a second one.
     OnePageScope onePage(s);
@@ -206,18 +212,18 @@ bool Mech::PrintMech(PrintJobSettings p) {
         VerboseLog(QStringLiteral("Printing armor diagram"));
         qint32 armorBottom = 0;
         if (p.standardSheet)
-            PrintStandardArmor(s, armorBottom);
+            PrintStandardArmor(armorBottom);
         else
-            PrintQuickArmor(g.col, s, armorBottom);
+            PrintQuickArmor(g.col, armorBottom);
         CheckSurface(s);
         VerboseLog(QStringLiteral("Out of armor diagram printing"));
 
         // Battle Value and the pilot adjustment (computed in 32 bits: a large design times
         // a high multiplier passes the 16-bit range).
-        const qint32 battleValue = BattleValue();
+        const qint32 battleValue = mech_.BattleValue();
         qint32 adjustedBV = 0;
         bool adjusted = false;
-        const bool hardened = RecordSheet::HardenedArmor(ArmorType(), PatchworkHardend());
+        const bool hardened = gIsHardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend());
         if (!RecordSheet::IsNumericSkill(p.pilotGunnery) || !RecordSheet::IsNumericSkill(p.pilotPiloting)) {
             p.pilotGunnery.clear();
             p.pilotPiloting.clear();
@@ -229,13 +235,15 @@ bool Mech::PrintMech(PrintJobSettings p) {
             p.consolePiloting.clear();
         }
         if (p.adjustBV) {
-            const auto lookup =
-                RecordSheet::AdjustedSkillLookup(p.pilotGunnery, p.pilotPiloting, CockpitType(), hardened);
+            const auto lookup = RecordSheet::AdjustedSkillLookup(p.pilotGunnery, p.pilotPiloting,
+                                                                 mech_.CockpitType(), hardened);
             if (lookup) {
-                const double multiplier = RecordSheet::SheetSkillMultiplier(lookup->first, lookup->second);
+                // -1 stands for a pair the table does not hold: the sheet prints no adjusted
+                // value then (a multiplier of 0 in the table prints 0).
+                const double multiplier = gFindSkillMultiplier(lookup->first, lookup->second).value_or(-1);
                 if (multiplier != -1) {
                     adjusted = true;
-                    adjustedBV = RoundNearest(multiplier * UnroundedBV());
+                    adjustedBV = RoundNearest(multiplier * mech_.UnroundedBV());
                 }
             }
         }
@@ -243,7 +251,7 @@ bool Mech::PrintMech(PrintJobSettings p) {
         VerboseLog(QStringLiteral("Printing crits"));
         qint32 critTop = 0;
         qint32 critBottom = 0;
-        PrintCrits(g.subCol, critTop, critBottom, battleValue, adjustedBV, adjusted, p.critTitles, s);
+        PrintCrits(g.subCol, critTop, critBottom, battleValue, adjustedBV, adjusted, p.critTitles);
         CheckSurface(s);
         VerboseLog(QStringLiteral("Out of printing crits"));
 
@@ -252,39 +260,39 @@ bool Mech::PrintMech(PrintJobSettings p) {
         s.SetCurrentX(0);
         s.SetCurrentY(0);
         const qint32 infoX = Twips(g.col[6] + s.TextWidth(FiveSpaces()));
-        const QString typeSuffix =
-            IsLAM() ? QStringLiteral(" (LAM)") : (IsOmniMech() ? QStringLiteral(" (Omni-Mech)") : QString());
-        PrintDesignBlock(
-            s, *this, infoX, typeSuffix,
-            RecordSheet::MovementLines(Walking(), MASC(), Supercharger(), hardened, TechLevel(), Jumping()));
+        const QString typeSuffix = mech_.IsLAM()
+                                       ? QStringLiteral(" (LAM)")
+                                       : (mech_.IsOmniMech() ? QStringLiteral(" (Omni-Mech)") : QString());
+        PrintDesignBlock(s, mech_, infoX, typeSuffix,
+                         RecordSheet::MovementLines(mech_.Walking(), mech_.MASC(), mech_.Supercharger(),
+                                                    hardened, mech_.TechLevel(), mech_.Jumping()));
         CheckSurface(s);
 
         s.SetFontSize(s.FontSize() + 1);
         VerboseLog(QStringLiteral("Printing weapons data"));
         qint32 weaponsBottom = 0;
-        PrintWeapons(infoX, s, weaponsBottom);
+        PrintWeapons(infoX, weaponsBottom);
         CheckSurface(s);
         VerboseLog(QStringLiteral("Out of printing weapons data"));
         s.SetFontSize(s.FontSize() - 1);
         s.SetCurrentY(weaponsBottom);
 
-        qint16 weaponHeat = 0;
-        CalcWeaponHeat(false, false, weaponHeat);
-        PrintHeatLines(s, infoX, weaponHeat, qint32(HSCount()) - HSDestroyed(), HSType());
+        PrintHeatLines(s, infoX, mech_.SumWeaponHeat(false), qint32(mech_.HSCount()) - mech_.HSDestroyed(),
+                       mech_.HSType());
 
         if (hardened) {
             p.pilotPiloting += QStringLiteral(" (+1)");
             p.consolePiloting += QStringLiteral(" (+1)");
         }
         VerboseLog(QStringLiteral("Printing pilot data"));
-        PrintPilotBlocks(s, infoX, CockpitType() == 1, p);
+        PrintPilotBlocks(s, infoX, mech_.CockpitType() == 1, p);
         VerboseLog(QStringLiteral("Finished printing pilot data"));
         CheckSurface(s);
 
-        PrintHeatScale(Twips(s.CurrentY()), infoX, g.w, critBottom, s);
+        PrintHeatScale(Twips(s.CurrentY()), infoX, g.w, critBottom);
         CheckSurface(s);
         VerboseLog(QStringLiteral("Printing weapons info chart"));
-        PrintWeaponChart(g.col[6], critTop, armorBottom, p.pilotGunnery, s);
+        PrintWeaponChart(g.col[6], critTop, armorBottom, p.pilotGunnery);
         CheckSurface(s);
         VerboseLog(QStringLiteral("Out of printing weapons info chart"));
 
@@ -304,9 +312,8 @@ bool Mech::PrintMech(PrintJobSettings p) {
     return false;
 }
 
-bool Mech::PrintPreviewMech(DrawingSurface& target) { return PrintPreviewMech(PrintJobSettings{}, target); }
-
-bool Mech::PrintPreviewMech(const PrintJobSettings& pilots, DrawingSurface& s) {
+bool RecordSheetPrinter::PrintPreviewMech(const PrintJobSettings& pilots) {
+    DrawingSurface& s = surface_;
     OnePageScope onePage(s);
     try {
         s.SetFontName(QStringLiteral("Liberation Sans"));
@@ -328,17 +335,18 @@ bool Mech::PrintPreviewMech(const PrintJobSettings& pilots, DrawingSurface& s) {
         s.SetCurrentX(0);
         s.SetCurrentY(0);
 
-        const bool hardened = RecordSheet::HardenedArmor(ArmorType(), PatchworkHardend());
-        const qint32 walking = Walking() - (hardened ? 1 : 0);
-        const QString typeSuffix =
-            IsLAM() ? QStringLiteral(" (LAM)") : (IsOmniMech() ? QStringLiteral(" Omni-Mech") : QString());
-        PrintDesignBlock(
-            s, *this, infoX, typeSuffix,
-            RecordSheet::MovementLines(walking, MASC(), Supercharger(), false, TechLevel(), Jumping()));
+        const bool hardened = gIsHardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend());
+        const qint32 walking = mech_.Walking() - (hardened ? 1 : 0);
+        const QString typeSuffix = mech_.IsLAM()
+                                       ? QStringLiteral(" (LAM)")
+                                       : (mech_.IsOmniMech() ? QStringLiteral(" Omni-Mech") : QString());
+        PrintDesignBlock(s, mech_, infoX, typeSuffix,
+                         RecordSheet::MovementLines(walking, mech_.MASC(), mech_.Supercharger(), false,
+                                                    mech_.TechLevel(), mech_.Jumping()));
         CheckSurface(s);
 
-        PrintHeatLines(s, infoX, WeaponHeat(), HSCount(), HSType());
-        PrintPilotBlocks(s, infoX, CockpitType() == 1, pilots);
+        PrintHeatLines(s, infoX, mech_.WeaponHeat(), mech_.HSCount(), mech_.HSType());
+        PrintPilotBlocks(s, infoX, mech_.CockpitType() == 1, pilots);
         CheckSurface(s);
 
         // The fixed heat scale, one point below the pilot blocks' size, ending at the page

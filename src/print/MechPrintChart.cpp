@@ -12,6 +12,7 @@
 #include "design/WeaponChart.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
@@ -20,18 +21,18 @@ using RecordSheet::Twips;
 
 namespace {
 const QString kFourBlanks = QStringLiteral("    ");
-const QString kFiveBlanks = QStringLiteral("     ");
+using RecordSheet::kFiveBlanks;
 
 QString Dash() { return QStringLiteral("-"); }
 QString OrDash(qint16 v) { return v < 0 ? Dash() : QString::number(v); }
 QString RangeText(qint16 v) { return v < 0 ? Dash() : QString::number(ConvertToMiniScale(v)); }
 }  // namespace
 
-void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, const QString&,
-                            DrawingSurface& s) const {
+void RecordSheetPrinter::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, const QString&) {
+    DrawingSurface& s = surface_;
     RecordSheet::SurfaceStateGuard guard(s);
     try {
-        const qint16 count = WeaponCount();
+        const qint16 count = mech_.WeaponCount();
         if (count == 0) return;
         struct Kind {
             qint16 index;
@@ -39,7 +40,7 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
         };
         std::vector<Kind> kinds;
         for (qint16 n = 0; n <= count; ++n) {
-            if (!TSetWeaponGlobal(n)) continue;
+            if (!mech_.TSetWeaponGlobal(n)) continue;
             const qint16 index = CurrentMountedWeapon.WeaponDbIndex;
             const WeaponRecord& rec = gGetWeaponRecord(index);
             if (rec.type == 3 || rec.type == 4) continue;
@@ -52,7 +53,7 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
         }
 
         s.SetFontSize(s.FontSize() - 1);
-        const bool level3 = TechLevel() == 3;
+        const bool level3 = mech_.TechLevel() == 3;
         QStringList headers{QStringLiteral("Weapon"), QStringLiteral("BTH mod"), QStringLiteral("Heat"),
                             QStringLiteral("Dam"),    QStringLiteral("Min"),     QStringLiteral("Short"),
                             QStringLiteral("Med"),    QStringLiteral("Long")};
@@ -69,7 +70,7 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
         // rows, the physical weapon's row and the closing empty line; the frame's bottom must
         // stay above the critical hit table's title, which straddles the table's top line
         // (half a line of this font is more than half of the title's smaller one).
-        const bool physicalRow = PhysicalType() != 0 && (LAPhysical() || RAPhysical());
+        const bool physicalRow = mech_.PhysicalType() != 0 && (mech_.LAPhysical() || mech_.RAPhysical());
         const qint32 rows = qint32(kinds.size()) + 4 + (physicalRow ? 1 : 0);
         const double lineHeight = s.TextHeight(gGetWeaponName(kinds.front().index));
         const qint32 h = Twips(lineHeight * rows + lineHeight / 2);
@@ -98,7 +99,7 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
                 if (gGetWeaponName(kinds[j - 1].index) > gGetWeaponName(kinds[j].index))
                     std::swap(kinds[j - 1], kinds[j]);
 
-        const bool prefixed = TechBase() == 2 || TechBase() == 3 || TechBase() == 4;
+        const bool prefixed = mech_.TechBase() == 2 || mech_.TechBase() == 3 || mech_.TechBase() == 4;
         // One value centred under its column's header.
         const auto valueCell = [&](int k, const QString& value, const QString& widthOf) {
             s.SetCurrentY(y);
@@ -119,7 +120,7 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
             values << (rec.tohitmod == 0  ? Dash()
                        : rec.tohitmod > 0 ? QStringLiteral("+") + QString::number(rec.tohitmod)
                                           : QString::number(rec.tohitmod));
-            values << OrDash(rec.heat) << OrDash(rec.damage) << RangeText(rec.minimum)
+            values << OrDash(rec.heat) << OrDash(RecordSheet::PrintedDamage(rec)) << RangeText(rec.minimum)
                    << RangeText(rec.short_) << RangeText(rec.medium) << RangeText(rec.long_);
             if (level3) values << RangeText(rec.extreme);
             for (int k = 1; k < headers.size(); ++k) valueCell(k, values[k - 1], values[k - 1]);
@@ -128,8 +129,8 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
         if (physicalRow) {
             y = Twips(s.CurrentY());
             s.SetCurrentX(colX[0]);
-            s.Print(gGetPhysicalName(PhysicalType()));
-            const double damage = gGetPhysicalFactor(PhysicalType()) * Tonnage() / 5;
+            s.Print(gGetPhysicalName(mech_.PhysicalType()));
+            const double damage = gGetPhysicalFactor(mech_.PhysicalType()) * mech_.Tonnage() / 5;
             const qint32 whole = RoundEvenInt32(damage);
             const QString damageText =
                 whole < 0 ? QString::number(whole) : QLatin1Char(' ') + QString::number(whole);
@@ -141,17 +142,9 @@ void Mech::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 armorBottom, co
 
         s.Print();
         const qint32 yBottom = Twips(s.CurrentY());
-        s.Line(0, yTop, xEnd, yTop);
-        s.Line(0, yTop, 0, yBottom);
-        s.Line(xEnd, yTop, xEnd, yBottom);
-        s.Line(0, yBottom, xEnd, yBottom);
-        const QString title = QStringLiteral("Weapon Range Data (") +
-                              GetRangeUnitName(QStringLiteral("hex"), 2) + QLatin1Char(')');
-        s.SetFontBold(true);
-        s.SetCurrentX(xEnd / 2.0 - s.TextWidth(title) / 2);
-        s.SetCurrentY(yTop - s.TextHeight(QStringLiteral("Weapon Range Data")) / 2);
-        s.Print(title);
-        s.SetFontBold(false);
+        RecordSheet::TitledFrame(s, 0, yTop, xEnd, yBottom,
+                                 QStringLiteral("Weapon Range Data (") +
+                                     GetRangeUnitName(QStringLiteral("hex"), 2) + QLatin1Char(')'));
     } catch (const std::exception& e) {
         RecordSheet::ReportSectionFailure(QStringLiteral("PrintWeaponChart"), e);
     }

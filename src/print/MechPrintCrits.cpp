@@ -12,6 +12,7 @@
 #include "design/MountedWeapon.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
 #include "rules/ConstructionTables.h"
 #include "rules/SaveCodes.h"
 #include "rules/Vocabulary.h"
@@ -20,13 +21,13 @@
 using RecordSheet::Twips;
 
 namespace {
-const QString kFiveBlanks = QStringLiteral("     ");
+using RecordSheet::kFiveBlanks;
 
 QString NoLine() { return QStringLiteral("-1"); }
 }  // namespace
 
-void Mech::AddCritLineEntry(std::vector<CritLineEntry>& list, bool header, bool italic, bool destroyed,
-                            const QString& text, const QString& itemId) {
+void RecordSheetPrinter::AddCritLineEntry(std::vector<CritLineEntry>& list, bool header, bool italic,
+                                          bool destroyed, const QString& text, const QString& itemId) {
     if (list.empty() || list.front().text != NoLine()) list.emplace_back();
     CritLineEntry& e = list.back();
     e.header = header;
@@ -36,22 +37,23 @@ void Mech::AddCritLineEntry(std::vector<CritLineEntry>& list, bool header, bool 
     e.itemId = itemId;
 }
 
-void Mech::GetAmmoCASEProtection(qint16 location, qint16& level) const {
+void RecordSheetPrinter::GetAmmoCASEProtection(qint16 location, qint16& level) const {
     level = 0;
-    const qint16 count = WeaponCount();
+    const qint16 count = mech_.WeaponCount();
     for (qint16 n = 1; n <= count; ++n) {
-        if (!TSetWeaponGlobal(n)) continue;
+        if (!mech_.TSetWeaponGlobal(n)) continue;
         const MountedWeapon& w = CurrentMountedWeapon;
         const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
         if (!rec.explosiveammo || !w.Allocated || w.FirstLocation() != location) continue;
-        if (TechBase() == 1 || TechBase() == 4)
-            level = GetCASE(location) == 2 ? 2 : 1;
+        if (gIsClanChassis(mech_.TechBase()))
+            level = mech_.GetCASE(location) == 2 ? 2 : 1;
         else
-            level = GetCASE(location);
+            level = mech_.GetCASE(location);
     }
 }
 
-void Mech::PrintCritConnectionLines(const std::vector<CritLineAnchor>& anchors, DrawingSurface& s) const {
+void RecordSheetPrinter::PrintCritConnectionLines(const std::vector<CritLineAnchor>& anchors) {
+    DrawingSurface& s = surface_;
     try {
         const double w4 = s.TextWidth(QStringLiteral("    "));
         const qsizetype n = qsizetype(anchors.size());
@@ -68,15 +70,17 @@ void Mech::PrintCritConnectionLines(const std::vector<CritLineAnchor>& anchors, 
             if (!numeric) {
                 const QString code = RecordSheet::ItemCode(id);
                 if (code == QStringLiteral("cHS"))
-                    slotCount = gGetHeatSinkCrits(HSType(), TechBase());
+                    slotCount = gGetHeatSinkCrits(mech_.HSType(), mech_.TechBase());
                 else if (code == QStringLiteral("cMASC"))
-                    slotCount = MASCSize();
+                    slotCount = mech_.MASCSize();
                 else if (code == QStringLiteral("cTS"))
-                    slotCount = TCSize();
+                    slotCount = mech_.TCSize();
                 else if (code == QStringLiteral("cJJ"))
-                    slotCount = JumpJetType() == 1 ? 2 : 1;
+                    slotCount = mech_.JumpJetType() == 1 ? 2 : 1;
+                else if (code == QLatin1String(kCodePhysical))
+                    slotCount = mech_.PhysicalSize();
             } else {
-                if (instance < -32768 || instance > 32767 || !TSetWeaponIdxGlobal(qint16(instance))) {
+                if (instance < -32768 || instance > 32767 || !mech_.TSetWeaponIdxGlobal(qint16(instance))) {
                     ++i;
                     continue;
                 }
@@ -104,16 +108,17 @@ void Mech::PrintCritConnectionLines(const std::vector<CritLineAnchor>& anchors, 
     }
 }
 
-void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBottom, qint32 battleValue,
-                      qint32 adjustedBV, bool showAdjusted, const std::array<QString, 8>& titles,
-                      DrawingSurface& s) {
+void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBottom,
+                                    qint32 battleValue, qint32 adjustedBV, bool showAdjusted,
+                                    const std::array<QString, 8>& titles) {
+    DrawingSurface& s = surface_;
     RecordSheet::SurfaceStateGuard guard(s);
     try {
         std::vector<CritLineEntry> lists[3];
         for (auto& list : lists) list.push_back(CritLineEntry{false, false, false, NoLine(), NoLine()});
 
         const auto collect = [&](std::vector<CritLineEntry>& list, qint16 location) {
-            const LocationSlots& grid = Slots(location);
+            const LocationSlots& grid = mech_.Slots(location);
             QString mark;
             if (location != 7) {
                 qint16 level = 0;
@@ -124,10 +129,10 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
                     mark = QStringLiteral(" [CASE II]");
             }
             const QString& title = titles[size_t(location)];
-            QString header = (title.isEmpty() ? gGetLocationName(location, MechMoveType()) : title) + mark;
+            QString header = (title.isEmpty() ? gGetLocationName(location, mech_.MechMoveType()) : title) + mark;
             if (gSettings.PrintLocRolls) header += QLatin1Char(' ') + gGetLocationRollText(location);
             AddCritLineEntry(list, true, false, false, header, QStringLiteral("-2"));
-            const bool destroyed = IsLocDestroyed(location);
+            const bool destroyed = mech_.IsLocDestroyed(location);
             const int slotCount = grid.SlotCount();
             for (int i = 0; i < slotCount; ++i) {
                 const int number = i < 6 ? i + 1 : i - 5;
@@ -139,12 +144,12 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
                         ? QStringLiteral("   (") + QString::number(number) + QStringLiteral("). ")
                         : QStringLiteral("   ") + QString::number(number) + QStringLiteral(". ");
                 const LocCriticalSlot* slot = grid.SlotAt(i);
-                QString item = slot ? CaptionWithoutBlanks(SlotCaption(*slot, this)) : QString();
+                QString item = slot ? TrimBlanks(SlotCaption(*slot, &mech_)) : QString();
                 if (grid.TSlotWeapon(i)) {
                     bool numeric = false;
                     const int instance = itemId.toInt(&numeric);
                     if (numeric && instance >= -32768 && instance <= 32767 &&
-                        TSetWeaponIdxGlobal(qint16(instance))) {
+                        mech_.TSetWeaponIdxGlobal(qint16(instance))) {
                         const MountedWeapon& w = CurrentMountedWeapon;
                         const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
                         if (rec.type == 4)
@@ -156,10 +161,10 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
             }
             AddCritLineEntry(list, false, false, false, QString(), NoLine());
         };
-        if (!Armless()) collect(lists[0], 0);
+        if (!mech_.Armless()) collect(lists[0], 0);
         collect(lists[0], 1);
         collect(lists[0], 2);
-        if (!Armless()) collect(lists[2], 5);
+        if (!mech_.Armless()) collect(lists[2], 5);
         collect(lists[2], 4);
         collect(lists[2], 3);
         collect(lists[1], 7);
@@ -205,7 +210,7 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
             if (k == 1) yM = Twips(s.CurrentY());
             s.Print();
             if (k == 0 || s.CurrentY() > bottom) bottom = Twips(s.CurrentY());
-            PrintCritConnectionLines(anchors, s);
+            PrintCritConnectionLines(anchors);
             s.SetCurrentY(y0);
         }
         s.SetFontBold(false);
@@ -243,29 +248,20 @@ void Mech::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, qint32& critBo
         };
         value(QStringLiteral("Battle Value: ") + QString::number(battleValue));
         if (showAdjusted) value(QStringLiteral("Adjusted BV: ") + QString::number(adjustedBV));
-        value(QStringLiteral("Cost: ") + FormatThousands(QVariant(TotalCost())));
+        value(QStringLiteral("Cost: ") + FormatThousands(QVariant(mech_.TotalCost())));
         s.Print();
-        if (CockpitType() == 2)
+        if (mech_.CockpitType() == 2)
             value(QStringLiteral("Small Cockpit: +1 All pilot rolls"));
-        else if (CockpitType() == 4)
+        else if (mech_.CockpitType() == 4)
             value(QStringLiteral("EI Cockpit: -1 All pilot rolls"));
-        if (RecordSheet::HardenedArmor(ArmorType(), PatchworkHardend()))
+        if (gIsHardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend()))
             value(QStringLiteral("Hardend Armor: +1 All pilot rolls"));
         if (s.CurrentY() > bottom) bottom = Twips(s.CurrentY());
 
         // Frame and title.
         const qint32 left = subCol[0];
         const qint32 right = Twips(subCol[2] + (subCol[2] - subCol[1]) - s.TextWidth(kFiveBlanks));
-        s.Line(left, top, right, top);
-        s.Line(left, top, left, bottom);
-        s.Line(right, top, right, bottom);
-        s.Line(left, bottom, right, bottom);
-        const QString title = QStringLiteral("Critical Hit Table");
-        s.SetFontBold(true);
-        s.SetCurrentX((right - left) / 2.0 + left - s.TextWidth(title) / 2);
-        s.SetCurrentY(top - s.TextHeight(title) / 2);
-        s.Print(title);
-        s.SetFontBold(false);
+        RecordSheet::TitledFrame(s, left, top, right, bottom, QStringLiteral("Critical Hit Table"));
         critTop = top;
         critBottom = bottom;
     } catch (const std::exception& e) {

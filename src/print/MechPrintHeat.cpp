@@ -7,10 +7,12 @@
 #include "design/Mech.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
 
 using RecordSheet::Twips;
 
-void Mech::PrintHeatScale(qint32 startY, qint32 x, qint32 w, qint32 critBottom, DrawingSurface& s) const {
+void RecordSheetPrinter::PrintHeatScale(qint32 startY, qint32 x, qint32 w, qint32 critBottom) {
+    DrawingSurface& s = surface_;
     RecordSheet::SurfaceStateGuard guard(s);
     const double size = s.FontSize();
     s.SetFontSize(size - 2);
@@ -19,7 +21,7 @@ void Mech::PrintHeatScale(qint32 startY, qint32 x, qint32 w, qint32 critBottom, 
         return critBottom - lines * s.TextHeight(QStringLiteral("_ [00]  ")) > startY;
     };
     const bool extended =
-        RecordSheet::HeatScalePreferenceAllows(gSettings.HeatScale, TechLevel()) && fits(56);
+        RecordSheet::HeatScalePreferenceAllows(gSettings.HeatScale, mech_.TechLevel()) && fits(56);
     QStringList lines = RecordSheet::HeatScaleLevelLines(extended);
     const int last = int(lines.size()) - 1;
 

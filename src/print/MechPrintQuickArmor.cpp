@@ -12,6 +12,7 @@
 #include "design/Mech.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
@@ -22,40 +23,59 @@ constexpr qint16 kPatchworkArmor = 7;
 // Armor types a patchwork location may carry: every type of gGetArmorName.
 constexpr int kArmorTypeCount = 10;
 
-
 enum class Column { Left, Middle, Right };
 struct Block {
     qint16 location;
-    const char* heading;
     bool emptyAfter;
     bool arm;  // left out of an armless design
 };
+
+// The heading of a location block, "name (value)", as it fits into width in the current
+// (heading) font with a blank's room to spare. The first that fits of: the location's name
+// (a quad's legs by their leg names; the rear blocks stand in their own section and take
+// the front location's name), a quad leg's name without "Leg" ("Front Left"), the
+// location's code ("LT", "FLL"); as the last resort the code's heading cut to the width.
+QString LocationHeading(const DrawingSurface& s, qint16 location, bool quad, int value, double width) {
+    const QString count = QStringLiteral(" (") + QString::number(value) + QLatin1Char(')');
+    const double room = width - s.TextWidth(QStringLiteral(" "));
+    const qint16 front = gGetFrontLocation(location);
+    const qint16 moveType = quad ? 1 : 0;
+    const QString name = gGetLocationName(front, moveType);
+    QStringList names{name};
+    if (name.endsWith(QStringLiteral(" Leg")) && quad) names << name.chopped(4);
+    const QString code = gGetLocationCode(front, moveType);
+    names << code;
+    for (const QString& name : names)
+        if (s.TextWidth(name + count) <= room) return name + count;
+    return RecordSheet::FitText(s, code + count, room);
+}
 }  // namespace
 
-void Mech::GetArmorBubbleString(QStringList& rows, qint16 location, bool isStructure) const {
+void RecordSheetPrinter::GetArmorBubbleString(QStringList& rows, qint16 location, bool isStructure) const {
     rows.clear();
     int total, current, permanent;
     if (isStructure) {
-        total = gGetInternalPoints(location, Tonnage(), MechMoveType());
-        current = GetIntDamage(location);
-        permanent = GetPermIntDamage(location);
+        total = gGetInternalPoints(location, mech_.Tonnage(), mech_.MechMoveType());
+        current = mech_.GetIntDamage(location);
+        permanent = mech_.GetPermIntDamage(location);
     } else {
-        total = GetArmor(location);
-        current = GetArmorDamage(location);
-        permanent = GetPermArmorDamage(location);
+        total = mech_.GetArmor(location);
+        current = mech_.GetArmorDamage(location);
+        permanent = mech_.GetPermArmorDamage(location);
     }
-    if (IsLocDestroyed(gGetFrontLocation(location))) permanent = total;
+    if (mech_.IsLocDestroyed(gGetFrontLocation(location))) permanent = total;
     const int damaged = std::clamp(current + permanent, 0, std::max(total, 0));
     QString marks;
     for (int i = 0; i < total; ++i) marks += i < total - damaged ? QLatin1Char('o') : QLatin1Char('x');
     for (qsizetype i = 0; i < marks.size(); i += kMarksPerRow) rows << marks.mid(i, kMarksPerRow);
 }
 
-void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint32& bottomY) {
+void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottomY) {
+    DrawingSurface& target = surface_;
     const RecordSheet::SurfaceStateGuard state(target);
     try {
         const double entrySize = target.FontSize();
-        const bool quad = MechMoveType() == 1;
+        const bool quad = mech_.MechMoveType() == 1;
         const qint32 startY = RoundEvenInt32(target.CurrentY());
         const qint32 armorRight =
             RoundEvenInt32(2.0 * col[2] - col[1] - target.TextWidth(QStringLiteral("  ")));
@@ -73,17 +93,17 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
         auto columnX = [&](int k, bool left) {
             return left ? col[k] + target.TextWidth(kFiveSpaces) : double(col[k]);
         };
-        // One location block at x: the heading with its count, then the mark rows.
-        auto block = [&](double x, const Block& b, bool structure) {
-            QString heading = QString::fromLatin1(b.heading);
-            // A quad's legs are named as legs (locations 0, 2, 3, 5), not as arms.
-            if (quad && (b.location == 0 || b.location == 2 || b.location == 3 || b.location == 5))
-                heading = gGetLocationName(b.location, 1) + QStringLiteral(" (");
-            const int value =
-                structure ? gGetInternalPoints(b.location, Tonnage(), MechMoveType()) : GetArmor(b.location);
+        // The right end of a column's text: the next column, or the frame for the last
+        // column of each half.
+        auto columnEnd = [&](int k) { return k == 2 ? armorRight : k == 5 ? structureRight : col[k + 1]; };
+        // One location block in column k at x: the heading with its count, then the mark rows.
+        auto block = [&](int k, double x, const Block& b, bool structure) {
+            const int value = structure
+                                  ? gGetInternalPoints(b.location, mech_.Tonnage(), mech_.MechMoveType())
+                                  : mech_.GetArmor(b.location);
             headingFont();
             target.SetCurrentX(x);
-            target.Print(heading + QString::number(value) + QLatin1Char(')'));
+            target.Print(LocationHeading(target, b.location, quad, value, columnEnd(k) - x));
             bodyFont();
             QStringList rows;
             GetArmorBubbleString(rows, b.location, structure);
@@ -94,31 +114,25 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
             }
             if (b.emptyAfter) target.Print();
         };
-        auto runColumn = [&](double x, std::initializer_list<Block> blocks, bool structure) {
+        auto runColumn = [&](int k, bool left, std::initializer_list<Block> blocks, bool structure) {
+            const double x = columnX(k, left);
             for (const Block& b : blocks)
-                if (!(b.arm && Armless())) block(x, b, structure);
+                if (!(b.arm && mech_.Armless())) block(k, x, b, structure);
         };
 
         target.Print();
         // Front armor.
         headingFont();
         const double top = target.CurrentY();
-        runColumn(
-            columnX(0, true),
-            {{1, "Left Torso (", true, false}, {0, "Left Arm (", true, true}, {2, "Left Leg (", true, false}},
-            false);
+        runColumn(0, true, {{1, true, false}, {0, true, true}, {2, true, false}}, false);
         double frontBottom = target.CurrentY();
         target.SetCurrentY(top);
         headingFont();
-        runColumn(columnX(1, false), {{7, "Head (", true, false}, {6, "Center Torso (", true, false}}, false);
+        runColumn(1, false, {{7, true, false}, {6, true, false}}, false);
         frontBottom = std::max(frontBottom, target.CurrentY());
         target.SetCurrentY(top);
         headingFont();
-        runColumn(columnX(2, false),
-                  {{4, "Right Torso (", true, false},
-                   {5, "Right Arm (", true, true},
-                   {3, "Right Leg (", true, false}},
-                  false);
+        runColumn(2, false, {{4, true, false}, {5, true, true}, {3, true, false}}, false);
         frontBottom = std::max(frontBottom, target.CurrentY());
 
         // Rear armor, below the longest front column.
@@ -129,52 +143,44 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
         target.Print();
         headingFont();
         const double rearTop = target.CurrentY();
-        block(columnX(0, true), {8, "Left Torso (", true, false}, false);
+        block(0, columnX(0, true), {8, true, false}, false);
         double rearBottom = target.CurrentY();
         target.SetCurrentY(rearTop);
         headingFont();
-        block(columnX(1, false), {10, "Center Torso (", false, false}, false);
+        block(1, columnX(1, false), {10, false, false}, false);
         rearBottom = std::max(rearBottom, target.CurrentY());
         target.SetCurrentY(rearTop);
         headingFont();
-        block(columnX(2, false), {9, "Right Torso (", false, false}, false);
+        block(2, columnX(2, false), {9, false, false}, false);
         rearBottom = std::max(rearBottom, target.CurrentY());
 
         // Internal structure, on the right half from the same top.
         target.SetCurrentY(top);
         headingFont();
-        runColumn(columnX(3, true),
-                  {{1, "Left Torso (", true, false},
-                   {0, "Left Arm (", true, true},
-                   {2, "Left Leg (", false, false}},
-                  true);
+        runColumn(3, true, {{1, true, false}, {0, true, true}, {2, false, false}}, true);
         target.SetCurrentY(top);
         headingFont();
-        runColumn(columnX(4, false), {{7, "Head (", true, false}, {6, "Center Torso (", false, false}}, true);
+        runColumn(4, false, {{7, true, false}, {6, false, false}}, true);
         target.SetCurrentY(top);
         headingFont();
-        runColumn(columnX(5, false),
-                  {{4, "Right Torso (", true, false},
-                   {5, "Right Arm (", true, true},
-                   {3, "Right Leg (", true, false}},
-                  true);
+        runColumn(5, false, {{4, true, false}, {5, true, true}, {3, true, false}}, true);
         const double structureBottom = target.CurrentY();
         double diagramBottom = std::max(rearBottom, structureBottom);
         target.Print();
 
         // Patchwork armor: the locations of every armor type that some location carries.
         double patchworkTop = 0, patchworkBottom = 0;
-        const bool patchwork = ArmorType() == kPatchworkArmor;
+        const bool patchwork = mech_.ArmorType() == kPatchworkArmor;
         if (patchwork) {
             patchworkTop = target.CurrentY();
             target.Print();
             QString listing[kArmorTypeCount];
             for (qint16 loc = 0; loc <= 10; ++loc) {
-                const qint16 type = GetPatchworkArmorType(loc);
+                const qint16 type = mech_.GetPatchworkArmorType(loc);
                 if (type < 0 || type >= kArmorTypeCount) continue;  // no name to list it under
                 QString& text = listing[type];
                 if (!text.isEmpty()) text += QLatin1Char(',');
-                text += gGetLocationCode(loc, MechMoveType());
+                text += gGetLocationCode(loc, mech_.MechMoveType());
             }
             for (int type = 0; type < kArmorTypeCount; ++type) {
                 if (listing[type].isEmpty()) continue;
@@ -195,23 +201,15 @@ void Mech::PrintQuickArmor(const qint32 (&col)[10], DrawingSurface& target, qint
 
         // The frames, after all the text, each with its bold title on its top edge.
         auto frame = [&](double left, double frameTop, double right, double bottom, const QString& title) {
-            target.Line(left, frameTop, right, frameTop);
-            target.Line(left, frameTop, left, bottom);
-            target.Line(right, frameTop, right, bottom);
-            target.Line(left, bottom, right, bottom);
-            target.SetFontBold(true);
-            target.SetCurrentX(left + (right - left) / 2.0 - target.TextWidth(title) / 2.0);
-            target.SetCurrentY(frameTop - target.TextHeight(title) / 2.0);
-            target.Print(title);
-            target.SetFontBold(false);
+            RecordSheet::TitledFrame(target, left, frameTop, right, bottom, title);
         };
         frame(col[0], startY, armorRight, frontBottom,
-              ArmorType() == 0 ? QStringLiteral("Armor")
-                               : QStringLiteral("Armor - ") + gGetArmorName(ArmorType()));
+              mech_.ArmorType() == 0 ? QStringLiteral("Armor")
+                                     : QStringLiteral("Armor - ") + gGetArmorName(mech_.ArmorType()));
         frame(col[0], rearFrameTop, armorRight, rearBottom, QStringLiteral("Rear Armor"));
         frame(col[3], startY, structureRight, structureBottom,
-              ISType() == 0 ? QStringLiteral("Structure")
-                            : QStringLiteral("Structure - ") + gGetStructureName(ISType()));
+              mech_.ISType() == 0 ? QStringLiteral("Structure")
+                                  : QStringLiteral("Structure - ") + gGetStructureName(mech_.ISType()));
         if (patchwork)
             frame(col[3], patchworkTop, structureRight, patchworkBottom, QStringLiteral("Patchwork Armor"));
     } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "print/ArmorDiagramArt.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
 #include "rules/ConstructionTables.h"
 #include "rules/PointPlots.h"
 #include "rules/Vocabulary.h"
@@ -36,18 +37,23 @@ QStringList captionsOf(const Mech& m, Outline outline) {
 
 }  // namespace
 
-void Mech::SetBipedArmorLabels(QStringList& captions) const { captions = captionsOf(*this, Outline::Biped); }
+void RecordSheetPrinter::SetBipedArmorLabels(QStringList& captions) const {
+    captions = captionsOf(mech_, Outline::Biped);
+}
 
-void Mech::SetQuadArmorLabels(QStringList& captions) const { captions = captionsOf(*this, Outline::Quad); }
+void RecordSheetPrinter::SetQuadArmorLabels(QStringList& captions) const {
+    captions = captionsOf(mech_, Outline::Quad);
+}
 
-void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
+void RecordSheetPrinter::PrintStandardArmor(qint32& bottomY) {
+    DrawingSurface& target = surface_;
     const RecordSheet::SurfaceStateGuard state(target);
     try {
         const qint32 startY = RoundEvenInt32(target.CurrentY());
         target.SetCurrentX(0);
 
         // The outline, drawn line by line in place of a picture: sharp at any resolution.
-        const Outline outline = OutlineFor(Armless(), MechMoveType());
+        const Outline outline = OutlineFor(mech_.Armless(), mech_.MechMoveType());
         for (const PixelSegment& s : OutlineSegments(outline))
             target.Line(s.x1 * kTwipsPerPixel, startY + s.y1 * kTwipsPerPixel, s.x2 * kTwipsPerPixel,
                         startY + s.y2 * kTwipsPerPixel);
@@ -56,7 +62,7 @@ void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
         bottomY = RoundEvenInt32(target.CurrentY());
 
         target.SetDrawWidth(gSettings.ThickCircles ? 2 : 1);
-        const bool quad = MechMoveType() == 1;
+        const bool quad = mech_.MechMoveType() == 1;
         // One location's points: intact rings, then rings with a dot (current damage), then
         // filled discs (permanent damage), in plot order, so damage takes the last points.
         auto drawPoints = [&](bool internal, int plot, int total, int current, int permanent) {
@@ -86,15 +92,16 @@ void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
             }
         };
         for (qint16 loc = 0; loc <= 10; ++loc) {
-            const int total = GetArmor(loc);
-            const int permanent = IsLocDestroyed(gGetFrontLocation(loc)) ? total : GetPermArmorDamage(loc);
-            drawPoints(false, loc + (quad ? 11 : 0), total, GetArmorDamage(loc), permanent);
+            const int total = mech_.GetArmor(loc);
+            const int permanent =
+                mech_.IsLocDestroyed(gGetFrontLocation(loc)) ? total : mech_.GetPermArmorDamage(loc);
+            drawPoints(false, loc + (quad ? 11 : 0), total, mech_.GetArmorDamage(loc), permanent);
         }
         for (qint16 loc = 0; loc <= 7; ++loc) {
-            if (Armless() && (loc == 0 || loc == 5)) continue;
-            const int total = gGetInternalPoints(loc, Tonnage(), MechMoveType());
-            const int permanent = IsLocDestroyed(loc) ? total : GetPermIntDamage(loc);
-            drawPoints(true, loc + (quad ? 8 : 0), total, GetIntDamage(loc), permanent);
+            if (mech_.Armless() && (loc == 0 || loc == 5)) continue;
+            const int total = gGetInternalPoints(loc, mech_.Tonnage(), mech_.MechMoveType());
+            const int permanent = mech_.IsLocDestroyed(loc) ? total : mech_.GetPermIntDamage(loc);
+            drawPoints(true, loc + (quad ? 8 : 0), total, mech_.GetIntDamage(loc), permanent);
         }
 
         // Labels three points smaller than the sheet's font.
@@ -107,7 +114,7 @@ void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
         else if (outline == Outline::Biped)
             SetBipedArmorLabels(captions);
         else
-            captions = captionsOf(*this, Outline::Armless);  // fixed captions, no counts
+            captions = captionsOf(mech_, Outline::Armless);  // fixed captions, no counts
         const std::vector<LabelPlace>& places = Labels(outline);
         for (std::size_t i = 0; i < places.size(); ++i) {
             target.SetCurrentX(places[i].left);
@@ -115,8 +122,8 @@ void Mech::PrintStandardArmor(DrawingSurface& target, qint32& bottomY) {
             target.Print(captions.at(qsizetype(i)));
         }
         const TypeLinePlaces& lines = TypeLines(outline);
-        const QString typeLines[2] = {QStringLiteral("Structure: ") + gGetStructureName(ISType()),
-                                      QStringLiteral("Armor: ") + gGetArmorName(ArmorType())};
+        const QString typeLines[2] = {QStringLiteral("Structure: ") + gGetStructureName(mech_.ISType()),
+                                      QStringLiteral("Armor: ") + gGetArmorName(mech_.ArmorType())};
         for (int i = 0; i < 2; ++i) {
             target.SetCurrentX(lines.left[std::size_t(i)]);
             target.SetCurrentY(startY + lines.top[std::size_t(i)]);

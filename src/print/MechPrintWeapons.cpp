@@ -10,6 +10,7 @@
 #include "design/MountedWeapon.h"
 #include "print/DrawingSurface.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
@@ -25,7 +26,7 @@ struct WeaponLine {
     qint32 shots = 0;
 };
 
-const QString kFiveBlanks = QStringLiteral("     ");
+using RecordSheet::kFiveBlanks;
 
 // The number as it prints: a blank before a number that is not negative.
 QString PrintNumber(qint32 n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }
@@ -38,7 +39,8 @@ qint16 Mech::FindTC() const {
     return -1;
 }
 
-void Mech::PrintWeapons(qint32 x, DrawingSurface& s, qint32& y) {
+void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
+    DrawingSurface& s = surface_;
     RecordSheet::SurfaceStateGuard guard(s);
     try {
         s.SetFontBold(true);
@@ -65,14 +67,14 @@ void Mech::PrintWeapons(qint32 x, DrawingSurface& s, qint32& y) {
         // list and the rear flag, so a weapon split over two locations keeps its own line.
         std::vector<WeaponLine> lines;
         std::vector<WeaponLine> ammo;
-        const qint16 count = WeaponCount();
+        const qint16 count = mech_.WeaponCount();
         for (qint16 n = 1; n <= count; ++n) {
-            if (!TSetWeaponGlobal(n)) continue;
+            if (!mech_.TSetWeaponGlobal(n)) continue;
             const MountedWeapon w = CurrentMountedWeapon;
             const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
             bool lost = false;
             for (qint16 location : w.Locations.items)
-                if (location >= 0 && IsLocDestroyed(location)) lost = true;
+                if (location >= 0 && mech_.IsLocDestroyed(location)) lost = true;
             if (lost) continue;
             if (rec.type == 4) {
                 auto it = std::find_if(ammo.begin(), ammo.end(),
@@ -111,7 +113,7 @@ void Mech::PrintWeapons(qint32 x, DrawingSurface& s, qint32& y) {
                     std::swap(lines[j - 1], lines[j]);
             }
 
-        const bool prefixed = TechBase() == 2 || TechBase() == 3 || TechBase() == 4;
+        const bool prefixed = mech_.TechBase() == 2 || mech_.TechBase() == 3 || mech_.TechBase() == 4;
         rowY = s.CurrentY();
         for (const WeaponLine& line : lines) {
             const WeaponRecord& rec = gGetWeaponRecord(line.weaponIndex);
@@ -121,16 +123,16 @@ void Mech::PrintWeapons(qint32 x, DrawingSurface& s, qint32& y) {
             if (rec.artemiscapable) {
                 qint16 artemis = 0;
                 if (rec.artemislaunchertype == 1)
-                    artemis = ArtemisLRM();
+                    artemis = mech_.ArtemisLRM();
                 else if (rec.artemislaunchertype == 0)
-                    artemis = ArtemisSRM();
+                    artemis = mech_.ArtemisSRM();
                 if (artemis == 1)
                     type += QStringLiteral(" w/ Artemis IV");
                 else if (artemis == 2)
                     type += QStringLiteral(" w/ Artemis V");
             }
             QStringList codes;
-            for (qint16 location : line.locations) codes << gGetLocationCode(location, MechMoveType());
+            for (qint16 location : line.locations) codes << gGetLocationCode(location, mech_.MechMoveType());
             QString where = codes.join(QLatin1Char('/'));
             if (line.rear) where += QStringLiteral(" (R)");
             cell(col0, rowY, PrintNumber(line.count));
@@ -141,27 +143,27 @@ void Mech::PrintWeapons(qint32 x, DrawingSurface& s, qint32& y) {
 
         // The targeting system; the targeting computer is found on the grids, "N/A" when
         // no grid holds it.
-        if (TargSysType() != 0) {
+        if (mech_.TargSysType() != 0) {
             QString where = QStringLiteral("N/A");
             qint16 location = -1;
-            if (TargSysType() == 3 || TargSysType() == 6)
+            if (mech_.TargSysType() == 3 || mech_.TargSysType() == 6)
                 location = 7;
-            else if (TargSysType() == 7 || TargSysType() == 8)
-                location = FindTC();
-            if (location >= 0) where = gGetLocationCode(location, MechMoveType());
-            if (location < 0 || !IsLocDestroyed(location)) {
-                cell(col1, rowY, gGetTargSysName(TargSysType()));
+            else if (mech_.TargSysType() == 7 || mech_.TargSysType() == 8)
+                location = mech_.FindTC();
+            if (location >= 0) where = gGetLocationCode(location, mech_.MechMoveType());
+            if (location < 0 || !mech_.IsLocDestroyed(location)) {
+                cell(col1, rowY, gGetTargSysName(mech_.TargSysType()));
                 cell(col2, rowY, where);
                 rowY = s.CurrentY();
             }
         }
-        if (LAPhysical() && !IsLocDestroyed(0)) {
-            cell(col1, rowY, gGetPhysicalName(PhysicalType()));
+        if (mech_.LAPhysical() && !mech_.IsLocDestroyed(0)) {
+            cell(col1, rowY, gGetPhysicalName(mech_.PhysicalType()));
             cell(col2, rowY, QStringLiteral("LA"));
             rowY = s.CurrentY();
         }
-        if (RAPhysical() && !IsLocDestroyed(5)) {
-            cell(col1, rowY, gGetPhysicalName(PhysicalType()));
+        if (mech_.RAPhysical() && !mech_.IsLocDestroyed(5)) {
+            cell(col1, rowY, gGetPhysicalName(mech_.PhysicalType()));
             cell(col2, rowY, QStringLiteral("RA"));
             rowY = s.CurrentY();
         }

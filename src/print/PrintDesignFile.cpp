@@ -1,7 +1,21 @@
 #include "print/PrintDesignFile.h"
 
+#include "common/Log.h"
 #include "design/Mech.h"
 #include "files/DesignOpen.h"
+#include "print/DrawingSurface.h"
+#include "print/RecordSheetPrinter.h"
+
+ScopedPrintBatch::ScopedPrintBatch(DrawingSurface& printer, QString procedureName)
+    : printer_(printer), procedureName_(std::move(procedureName)) {
+    printer_.BeginBatch();
+}
+
+ScopedPrintBatch::~ScopedPrintBatch() {
+    if (printer_.EndBatch()) return;
+    ReportError(procedureName_, true, true, ErrorInfo{kErrPrinter, printer_.ErrorText()});
+    printer_.KillDoc();
+}
 
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
                                  DrawingSurface& target, const std::function<void(Mech&)>& prepare,
@@ -15,6 +29,6 @@ PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName,
         if (!SwitchDesignConfig(mech, configName)) return PrintFileOutcome::NoSuchConfig;
     }
     if (prepare) prepare(mech);
-    settings.target = &target;
-    return mech.PrintMech(settings) ? PrintFileOutcome::Printed : PrintFileOutcome::PrintFailed;
+    return RecordSheetPrinter(mech, target).PrintMech(settings) ? PrintFileOutcome::Printed
+                                                                : PrintFileOutcome::PrintFailed;
 }

@@ -25,6 +25,23 @@ enum class PrintFileOutcome {
 // design that is not an OmniMech prints as it opened. prepare: called with the opened
 // (and switched) design before the sheet is drawn. settings.target is replaced by target.
 // status: told "Changing omni config..." before a switch (a window's status line).
+// The sheets of one run of batch or unit printing as one job on the printer (a batch,
+// DrawingSurface::BeginBatch): begun with the guard, finished when it goes out of scope,
+// however the run ends. A job that could not be finished (its PDF file not written) is
+// reported under the run's procedure name, shown and logged, and the printer's error
+// cleared.
+class ScopedPrintBatch {
+public:
+    ScopedPrintBatch(DrawingSurface& printer, QString procedureName);
+    ~ScopedPrintBatch();
+    ScopedPrintBatch(const ScopedPrintBatch&) = delete;
+    ScopedPrintBatch& operator=(const ScopedPrintBatch&) = delete;
+
+private:
+    DrawingSurface& printer_;
+    QString procedureName_;
+};
+
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
                                  DrawingSurface& target, const std::function<void(Mech&)>& prepare = {},
                                  const std::function<void(const QString&)>& status = {});

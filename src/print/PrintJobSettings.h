@@ -1,7 +1,8 @@
 #pragma once
 // The choices a record sheet is printed with: pilot and command-console pilot with their
 // skills, the Battle Value adjustment, the sheet style and where it is drawn. Built by the
-// print dialog, the batch printing window and the unit window; read by Mech::PrintMech.
+// print dialog, the batch printing window and the unit window; read by the record sheet
+// (RecordSheetPrinter::PrintMech).
 
 #include <QString>
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "common/Numbers.h"
+#include "common/TextHelpers.h"
 #include "design/DesignWorkspace.h"
 #include "design/WeaponChart.h"
 #include "print/DrawingSurface.h"
@@ -18,8 +19,6 @@ namespace ReadoutPrint {
 namespace {
 const QString kSubIndent = QStringLiteral("   ");
 const QString kParagraphIndent = QStringLiteral("    ");
-// The number of the failure that a printer error reports.
-constexpr qint32 kErrPrinter = 482;
 
 qint32 Even(double x) { return qint32(RoundEven(x)); }
 QString Whole(int v) { return QString::number(v); }

@@ -1,5 +1,6 @@
 #include "print/RecordSheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -8,6 +9,8 @@
 #include "common/Numbers.h"
 #include "common/SubscriptError.h"
 #include "rules/BVData.h"
+#include "rules/ConstructionTables.h"
+#include "rules/WeaponRecord.h"
 
 namespace RecordSheet {
 
@@ -43,14 +46,56 @@ void ReportSectionFailure(const QString& procedureName, const std::exception& fa
     ReportError(procedureName, true, true, ErrorInfo{number, QString::fromLocal8Bit(failure.what())});
 }
 
+void TitledFrame(DrawingSurface& s, double left, double top, double right, double bottom,
+                 const QString& title) {
+    s.SetFontBold(true);
+    const double titleWidth = s.TextWidth(title);
+    const double titleX = left + (right - left) / 2.0 - titleWidth / 2.0;
+    const double room = s.TextWidth(QStringLiteral(" "));
+    const double openLeft = std::max(left, titleX - room);
+    const double openRight = std::min(right, titleX + titleWidth + room);
+    if (openLeft > left) s.Line(left, top, openLeft, top);
+    if (openRight < right) s.Line(openRight, top, right, top);
+    s.Line(left, top, left, bottom);
+    s.Line(right, top, right, bottom);
+    s.Line(left, bottom, right, bottom);
+    s.SetCurrentX(titleX);
+    s.SetCurrentY(top - s.TextHeight(title) / 2.0);
+    s.Print(title);
+    s.SetFontBold(false);
+}
+
+QString FitText(const DrawingSurface& s, const QString& text, double width) {
+    if (s.TextWidth(text) <= width) return text;
+    const QString cut = QStringLiteral("...");
+    // A beginning without the blanks it ends in.
+    const auto beginning = [&](qsizetype n) {
+        while (n > 0 && text.at(n - 1).isSpace()) --n;
+        return text.left(n);
+    };
+    // The widths of the beginnings grow with their length: search for the longest that fits.
+    qsizetype lo = 0, hi = text.size();
+    while (lo < hi) {
+        const qsizetype mid = lo + (hi - lo + 1) / 2;
+        if (s.TextWidth(beginning(mid) + cut) <= width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QString kept = beginning(lo);
+    if (kept.isEmpty() && s.TextWidth(cut) > width) return QString();
+    return kept + cut;
+}
+
 QString ItemCode(const QString& itemId) {
     qsizetype end = itemId.size();
     while (end > 0 && itemId.at(end - 1).isDigit()) --end;
     return itemId.left(end);
 }
 
-bool HardenedArmor(qint16 armorType, bool patchworkHardened) {
-    return armorType == 6 || (armorType == 7 && patchworkHardened);
+qint16 PrintedDamage(const WeaponRecord& weapon) {
+    if (weapon.damagetype == QLatin1String("Cluster") && weapon.maxdamage >= 0) return weapon.maxdamage;
+    return weapon.damage;
 }
 
 static std::optional<double> SkillValue(const QString& text) {
@@ -71,31 +116,16 @@ std::optional<std::pair<qint32, qint32>> AdjustedSkillLookup(const QString& gunn
     if (!g || !p || *g < 0 || *g > 7 || *p < 0 || *p > 7) return std::nullopt;
     const qint32 gun = RoundEvenInt32(*g);
     qint32 pil = RoundEvenInt32(*p);
-    if (cockpitType == 2 || cockpitType == 3)
-        ++pil;
-    else if (cockpitType == 4)
-        --pil;
+    pil = gCockpitAdjustedPiloting(pil, cockpitType);
     if (hardened) ++pil;
     return std::make_pair(gun, pil);
-}
-
-double SheetSkillMultiplier(qint32 gunnery, qint32 piloting) {
-    for (const PilotSkillEntry& e : gPilotSkillTable)
-        if (e.Gunnery == gunnery && e.Piloting == piloting) return e.Multiplier;
-    return -1;
 }
 
 QStringList MovementLines(qint32 walking, bool masc, bool supercharger, bool hardened, qint16 techLevel,
                           qint32 jumping) {
     const QString indent = QStringLiteral("   ");
-    QString walk = indent + QStringLiteral("Walking: ") + QString::number(walking);
-    if (masc && supercharger)
-        walk += QStringLiteral(" [") + QString::number(RoundDown(5.0 / 2.0 * walking)) + QStringLiteral("]");
-    else if (masc || supercharger)
-        walk += QStringLiteral(" [") + QString::number(2 * walking) + QStringLiteral("]");
-    QStringList lines{walk};
-    const qint32 running = walking + RoundUp(walking / 2.0) - (hardened ? 1 : 0);
-    lines << indent + QStringLiteral("Running: ") + QString::number(running);
+    QStringList lines{indent + QStringLiteral("Walking: ") + gGetWalkingText(walking, masc, supercharger)};
+    lines << indent + QStringLiteral("Running: ") + QString::number(gGetRunningSpeed(walking, hardened));
     if (techLevel == 3) lines << indent + QStringLiteral("Sprinting: ") + QString::number(2 * walking);
     lines << indent + QStringLiteral("Jumping: ") + QString::number(jumping);
     return lines;

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the record sheet (Mech::PrintMech and its sections) that are worth reaching
+// Pieces of the record sheet (RecordSheetPrinter and its sections) that are worth reaching
 // without a surface: the lines of the critical hit table and their bracket anchors, the
 // surface-state guard every section runs under, and the small rules of the page (pilot
 // adjustment lookups, movement and heat-sink lines, the heat scale texts and size).
@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "print/DrawingSurface.h"
+
+struct WeaponRecord;
 
 // One line of the critical hit table, collected before anything is drawn.
 struct CritLineEntry {
@@ -32,6 +34,9 @@ struct CritLineAnchor {
 };
 
 namespace RecordSheet {
+
+// The five blanks that the sheet's sections keep between a column and its text.
+inline const QString kFiveBlanks = QStringLiteral("     ");
 
 // A position or size stored as a whole number of twips: halves go to the even neighbour.
 qint32 Twips(double value);
@@ -59,6 +64,18 @@ private:
     quint32 fillColor_;
 };
 
+// A frame of four lines with a bold title centred on its top line: the top line is drawn
+// in two pieces that leave a blank's width of room on each side of the title, so that no
+// line runs through its letters. The title is printed in the current font size; bold is
+// off afterwards.
+void TitledFrame(DrawingSurface& s, double left, double top, double right, double bottom,
+                 const QString& title);
+
+// The text as it fits into width in the current font: unchanged when it fits, else cut
+// after its longest beginning that fits with "..." after it (nothing at all when not even
+// "..." fits).
+QString FitText(const DrawingSurface& s, const QString& text, double width);
+
 // Reports a failure caught in a section of the sheet under the section's name (shown and
 // logged), with the failure number of its kind.
 void ReportSectionFailure(const QString& procedureName, const std::exception& failure);
@@ -66,9 +83,12 @@ void ReportSectionFailure(const QString& procedureName, const std::exception& fa
 // The item code of a generic slot id: the id without its trailing digits ("cHS3" -> "cHS").
 QString ItemCode(const QString& itemId);
 
-// True when the armor counts as hardened for the sheet: hardened armor, or patchwork
-// armor with a hardened location.
-bool HardenedArmor(qint16 armorType, bool patchworkHardened);
+// The damage the range chart prints for a weapon, as the published record sheets give it:
+// its damage per hit, except for a weapon whose damage comes in clusters of a fixed size
+// (damage type "Cluster", the Hyper-Assault Gauss rifles), which prints the damage of the
+// whole volley (its maximum damage: 20 for the 20-point rifle). -1: none. The damage chart
+// and the Battle Value read their own figures of the record.
+qint16 PrintedDamage(const WeaponRecord& weapon);
 
 // A skill text that reads as a number (surrounding blanks allowed).
 bool IsNumericSkill(const QString& text);
@@ -78,9 +98,6 @@ bool IsNumericSkill(const QString& text);
 // lie outside 0 to 7.
 std::optional<std::pair<qint32, qint32>> AdjustedSkillLookup(const QString& gunnery, const QString& piloting,
                                                              qint16 cockpitType, bool hardened);
-// The multiplier of the first skill-table entry holding the pair, or -1 when there is none
-// (a multiplier of 0 in the table stays a real entry).
-double SheetSkillMultiplier(qint32 gunnery, qint32 piloting);
 
 // The movement lines of the right-hand column, "Movement:" excluded. The full sheet passes
 // the design's walking MP (hardened: the running line one less); the quick sheet passes

@@ -20,7 +20,6 @@ public:
     void SetupList(const QString& readPath, const QString& writePath, const QString& title);
 
     const QString& Title() const { return title_; }
-    const QString& WritePath() const { return writePath_; }
     const QStringList& Entries() const { return entries_; }
     int Selected() const { return selected_; }
     void Select(int position);

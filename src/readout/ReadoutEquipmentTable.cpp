@@ -31,7 +31,7 @@ QString Code(const Mech& m, qint16 location) { return gGetLocationCode(location,
 
 void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     const Mech& m = ws.CurrentMech();
-    const bool mixed = m.TechBase() == 2 || m.TechBase() == 3 || m.TechBase() == 4;
+    const bool mixed = gIsMixedTechBase(m.TechBase());
     const bool lockedOmni = m.IsOmniMech() && m.OmniBaseLocked();
     for (const MountedWeapon& w : m.Weapons()) {
         if (w.IsFree()) continue;
@@ -111,7 +111,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         }
     }
 
-    if (m.TechBase() != 1 && m.TechBase() != 4) {
+    if (!gIsClanChassis(m.TechBase())) {
         for (qint16 L = 0; L <= 6; ++L) {
             const qint16 c = m.GetCASE(L);
             if (c != 0) AddReadoutItem(gGetCASEName(c, true), 1, gGetCASETonnage(c, m.TechBase()), L, table);

@@ -36,7 +36,7 @@ bool ExportHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs
     const QString chosen =
         zShowSaveDialog(dialog, QStringLiteral("Export"), QStringLiteral("Text files (*.txt)|*.txt"),
                         std::nullopt, ReadoutDefaultFileName(workspace), m.SaveFilePath(), kDlgHideReadOnly);
-    const QString path = Readout::TrimBlanks(chosen);
+    const QString path = TrimBlanks(chosen);
     if (path.isEmpty()) return false;
     if (TFileExists(path)) {
         const MsgResult answer =

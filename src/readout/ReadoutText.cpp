@@ -26,7 +26,7 @@ int EvenCount(double x) { return int(RoundEven(x)); }
 QString Float(double v) { return NumberText(v); }
 QString Whole(int v) { return QString::number(v); }
 
-bool IsHardened(const Mech& m) { return m.ArmorType() == 6 || (m.ArmorType() == 7 && m.PatchworkHardend()); }
+bool IsHardened(const Mech& m) { return gIsHardenedArmor(m.ArmorType(), m.PatchworkHardend()); }
 }  // namespace
 
 QString FitToWidth(const QString& text, int width) {
@@ -61,20 +61,6 @@ QString SplitAtHardReturn(const QString& text, int width) {
     const qsizetype marker = result.indexOf(kHardReturn);
     if (marker >= 0) result.truncate(marker);
     return result;
-}
-
-QString TrimLeftBlanks(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i) == kBlank) ++i;
-    return text.mid(i);
-}
-
-QString TrimBlanks(const QString& text) {
-    QString s = TrimLeftBlanks(text);
-    qsizetype end = s.size();
-    while (end > 0 && s.at(end - 1) == kBlank) --end;
-    s.truncate(end);
-    return s;
 }
 
 QString MarkHardReturns(const QString& text) {
@@ -180,14 +166,13 @@ QString OrUnknown(const QString& text) { return text.isEmpty() ? QStringLiteral(
 
 QString WalkingText(const Mech& m) {
     const int w = m.Walking();
-    if (m.MASC() && m.Supercharger())
-        return Whole(w) + QLatin1Char('[') + Whole(int(2.5 * w)) + QLatin1Char(']');
-    if (m.MASC() || m.Supercharger()) return Whole(w) + QLatin1Char('[') + Whole(2 * w) + QLatin1Char(']');
+    if (const std::optional<qint32> boosted = gGetSpeedEquipmentWalking(w, m.MASC(), m.Supercharger()))
+        return Whole(w) + QLatin1Char('[') + Whole(*boosted) + QLatin1Char(']');
     return Whole(w);
 }
 
 qint16 PrintedRunning(const Mech& m) {
-    if (IsHardened(m)) return qint16(m.Walking() + RoundUp(m.Walking() / 2.0) - 1);
+    if (IsHardened(m)) return qint16(gGetRunningSpeed(m.Walking(), true));
     return m.Running();
 }
 
@@ -204,7 +189,7 @@ QString StructureSuffix(const Mech& m) {
 QString EngineText(const Mech& m) { return Whole(m.EngineRating()) + EngineSuffix(m.EngineType()); }
 
 QString HeatSinkText(const Mech& m) {
-    if (m.HSType() == 0) return Whole(m.HSCount());
+    if (!gIsDoubleHeatSink(m.HSType())) return Whole(m.HSCount());
     return Whole(m.HSCount()) + QLatin1Char('(') + Whole(2 * m.HSCount()) + QStringLiteral(") - ") +
            gGetHeatSinkName(m.HSType());
 }
@@ -313,13 +298,17 @@ void TechnicalBlock(const DesignWorkspace& ws, QStringList& out, QString* tableE
 
     const qint16 tons = m.Tonnage(), move = m.MechMoveType();
     auto is = [&](qint16 loc) { return int(gGetInternalPoints(loc, tons, move)); };
-    out << ArmorRow(QStringLiteral("Head "), is(7), Whole(m.GetArmor(7)));
-    out << ArmorRow(QStringLiteral("Center Torso "), is(6), Whole(m.GetArmor(6)));
-    out << FitToWidth(QStringLiteral("Center Torso(rear)") + kBlank + Whole(m.GetArmor(10)), 42);
-    out << ArmorRow(QStringLiteral("R/L Torso "), is(1), PairedArmor(m, 4, 1));
-    out << FitToWidth(QStringLiteral("R/L Torso(rear) ") + kBlank + PairedArmor(m, 9, 8), 42);
-    out << ArmorRow(QStringLiteral("R/L Arm "), is(0), PairedArmor(m, 5, 0));
-    out << ArmorRow(QStringLiteral("R/L Leg "), is(2), PairedArmor(m, 3, 2));
+    out << ArmorRow(QStringLiteral("Head "), is(LocHead), Whole(m.GetArmor(LocHead)));
+    out << ArmorRow(QStringLiteral("Center Torso "), is(LocCenterTorso), Whole(m.GetArmor(LocCenterTorso)));
+    out << FitToWidth(QStringLiteral("Center Torso(rear)") + kBlank + Whole(m.GetArmor(LocCenterTorsoRear)),
+                      42);
+    out << ArmorRow(QStringLiteral("R/L Torso "), is(LocLeftTorso),
+                    PairedArmor(m, LocRightTorso, LocLeftTorso));
+    out << FitToWidth(
+        QStringLiteral("R/L Torso(rear) ") + kBlank + PairedArmor(m, LocRightTorsoRear, LocLeftTorsoRear),
+        42);
+    out << ArmorRow(QStringLiteral("R/L Arm "), is(LocLeftArm), PairedArmor(m, LocRightArm, LocLeftArm));
+    out << ArmorRow(QStringLiteral("R/L Leg "), is(LocLeftLeg), PairedArmor(m, LocRightLeg, LocLeftLeg));
     out << QString();
 
     QString heading = FitToWidth(QStringLiteral("Weapons and Ammo Location"), 45);

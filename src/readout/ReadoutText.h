@@ -31,9 +31,6 @@ QString SplitAtHardReturn(const QString& text, int width);
 // The lines of one history text as the export writes them (three blanks before each
 // line, four more at the start of each paragraph).
 QStringList WrapHistoryText(const QString& text);
-// The text with the blanks (spaces only) removed at its start, at both ends.
-QString TrimLeftBlanks(const QString& text);
-QString TrimBlanks(const QString& text);
 // The text with every double line break (CR LF CR LF) replaced by the marker.
 QString MarkHardReturns(const QString& text);
 

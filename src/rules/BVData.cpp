@@ -3,6 +3,7 @@
 #include "common/AppPaths.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "rules/Vocabulary.h"
 
 std::array<double, 14> gBVEngineMultiplier{};
 std::array<double, 26> gBVSpeedFactor{};
@@ -20,6 +21,25 @@ void WriteRecord(BinaryWriter& w, const PilotSkillEntry& e) {
     w.write(e.Gunnery);
     w.write(e.Piloting);
     w.write(e.Multiplier);
+}
+
+std::optional<double> gFindSkillMultiplier(qint32 gunnery, qint32 piloting) {
+    for (const PilotSkillEntry& entry : gPilotSkillTable) {
+        if (entry.Gunnery == gunnery && entry.Piloting == piloting) return entry.Multiplier;
+    }
+    return std::nullopt;
+}
+
+qint32 gCockpitAdjustedPiloting(qint32 piloting, qint16 cockpitType) {
+    switch (cockpitType) {
+        case CockpitSmall:
+        case CockpitTorsoMounted:
+            return piloting + 1;
+        case CockpitEnhancedImaging:
+            return piloting - 1;
+        default:
+            return piloting;
+    }
 }
 
 BVTables BVTables::current() {

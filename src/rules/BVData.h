@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "common/BinaryRecord.h"
 
@@ -30,6 +31,16 @@ extern std::array<double, 14> gBVEngineMultiplier;  // engine type 0..13
 extern std::array<double, 26> gBVSpeedFactor;       // movement points 0..25
 extern std::array<double, 6> gBVTargetMoveFactor;   // target movement modifier 0..5
 extern std::array<PilotSkillEntry, 64> gPilotSkillTable;
+
+// The multiplier of the first entry of gPilotSkillTable (walked from entry 0) that holds
+// this gunnery and piloting skill; nothing when no entry does (a multiplier of 0 in the
+// table is a real entry).
+std::optional<double> gFindSkillMultiplier(qint32 gunnery, qint32 piloting);
+// The piloting skill looked up in the skill table for a pilot in that cockpit: Small and
+// Torso-Mounted one worse (higher), Enhanced Imaging one better. 32 bits, so that the
+// extreme 16-bit skills cannot wrap round into the table's range.
+qint32 gCockpitAdjustedPiloting(qint32 piloting, qint16 cockpitType);
+
 // True when "bvdata.bin" was read completely; Battle Value work is skipped otherwise.
 extern bool gBVEnabled;
 

@@ -1,5 +1,6 @@
 #include "rules/ConstructionTables.h"
 
+#include "common/Numbers.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -264,7 +265,7 @@ double gGetJumpJetWeight(qint16 tonnage, qint16 jumpJetType) {
 }
 
 double gGetCASETonnage(qint16 caseType, qint16 techBase) {
-    const bool clanCase = techBase == TechClan || techBase == TechMixedClanChassis;
+    const bool clanCase = gIsClanChassis(techBase);
     switch (caseType) {
         case CASEStandard:
             return clanCase ? 0.0 : 0.5;
@@ -368,6 +369,23 @@ double gGetPhysicalFactor(qint16 physicalType) {
         default:
             return 0.0;
     }
+}
+
+qint32 gGetRunningSpeed(qint32 walking, bool hardenedArmor) {
+    return walking + RoundUp(walking / 2.0) - (hardenedArmor ? 1 : 0);
+}
+
+std::optional<qint32> gGetSpeedEquipmentWalking(qint32 walking, bool masc, bool supercharger) {
+    if (masc && supercharger) return RoundDown(2.5 * walking);
+    if (masc || supercharger) return 2 * walking;
+    return std::nullopt;
+}
+
+QString gGetWalkingText(qint32 walking, bool masc, bool supercharger) {
+    QString text = QString::number(walking);
+    if (const std::optional<qint32> boosted = gGetSpeedEquipmentWalking(walking, masc, supercharger))
+        text += QStringLiteral(" [") + QString::number(*boosted) + QLatin1Char(']');
+    return text;
 }
 
 qint16 gGetTargetMoveModifier(int hexesMoved) {

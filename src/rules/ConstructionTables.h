@@ -2,8 +2,9 @@
 // The fixed numbers of the construction rules: internal structure points, engine weights,
 // the slots of engines, armor, structure and heat sinks, the armor points-per-ton factor,
 // jump jet and CASE weights, limited slots, spreading neighbours, the opposite torso
-// location, the physical-weapon factor, the target movement modifier, the 2d6 odds and the
-// hit-location roll texts of the record sheet.
+// location, the physical-weapon factor, the running speed and the speed that MASC and a
+// supercharger give, the target movement modifier, the 2d6 odds and the hit-location roll
+// texts of the record sheet.
 //
 // The tables are built in. No function reports anything: a value outside a table gives
 // the stated default and nothing is read outside a table. A tech base argument counts as
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 #include <span>
 
 // Internal structure points of a location (0-10) for a tonnage that is a multiple of 5
@@ -77,6 +79,18 @@ inline qint16 gGetTorsoPartnerLoc(qint16 location) { return gGetOppositeTorsoLoc
 
 // Damage factor of a physical weapon type; 0 outside the table.
 double gGetPhysicalFactor(qint16 physicalType);
+
+// The running speed of a walking speed: one and a half times, rounded up; one less on
+// hardened armor.
+qint32 gGetRunningSpeed(qint32 walking, bool hardenedArmor);
+// The walking speed that MASC or a supercharger gives, shown in brackets after the walking
+// speed: twice the walking speed with one of the two, five halves of it with both (rounded
+// down, so also towards the more negative for the negative walking of a damaged file);
+// nothing with neither.
+std::optional<qint32> gGetSpeedEquipmentWalking(qint32 walking, bool masc, bool supercharger);
+// The walking speed as the setup pane, the search results and the record sheet show it:
+// "5", or "5 [10]" with the speed that MASC or a supercharger gives.
+QString gGetWalkingText(qint32 walking, bool masc, bool supercharger);
 
 // Target movement modifier 0-5 by hexes moved (a negative count gives 0).
 qint16 gGetTargetMoveModifier(int hexesMoved);

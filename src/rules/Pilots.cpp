@@ -87,6 +87,8 @@ void CompactPilotList() {
 }
 
 bool WritePilotData() {
+    // A folder that cannot be written is told in plain words; the list stays in memory.
+    const QString what = QStringLiteral("the pilot list");
     VerboseLog(QStringLiteral("Starting pilot data compact compact..."));
     CompactPilotList();
     VerboseLog(QStringLiteral("Finished pilot data compact compact..."));
@@ -97,9 +99,9 @@ bool WritePilotData() {
     const bool shippedCopy = QFileInfo(shipped) != QFileInfo(path) && QFile::exists(shipped);
     if (gPilots.front().Name.isEmpty() && !shippedCopy) {
         if (QFile::exists(path)) {
-            if (!QFile::remove(path)) {
-                ReportError(QStringLiteral("WritePilotData"), true, true,
-                            ErrorInfo{kErrPathFileAccess, QStringLiteral("Path/File access error")});
+            QFile file(path);
+            if (!file.remove()) {
+                ShowUnableToSave(what, path, file.errorString());
                 return false;
             }
             VerboseLog(QStringLiteral("Killed existing file..."));
@@ -119,7 +121,7 @@ bool WritePilotData() {
         WritePilotFile(writer, gPilots);
     QString error;
     if (!writer.saveToFile(path, &error)) {
-        ReportError(QStringLiteral("WritePilotData"), true, true, ErrorInfo{kErrPathFileAccess, error});
+        ShowUnableToSave(what, path, error);
         return false;
     }
     VerboseLog(QStringLiteral("Closing pilot file..."));

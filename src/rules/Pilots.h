@@ -36,8 +36,10 @@ void LoadPilotData();
 // Compacts gPilots and writes the file to the writable folder through a temporary file.
 // With no pilots the file is deleted and none is written, unless the program folder holds
 // a pilot file of its own (which the next start would read): then a file with no pilots is
-// written. A failure is reported through
-// ReportError ("WritePilotData") and keeps the old file; returns false then.
+// written. A file that cannot be written or deleted is told as "Unable to save the pilot
+// list" with its path and the reason (ShowUnableToSave); the old file stays as it was and
+// the list in memory as it is; returns false then. A list past the 16-bit count is
+// reported through ReportError ("WritePilotData").
 bool WritePilotData();
 
 // Removes the entries with an empty name, keeping the order of the others.

@@ -35,6 +35,11 @@ enum TechBaseId : qint16 {
 };
 // Tech bases 2, 3 and 4 prefix weapon names with "(C) " or "(IS) ".
 inline bool gIsMixedTechBase(qint16 techBase) { return techBase >= 2 && techBase <= 4; }
+// A Clan chassis: the Clan tech base, or the mixed tech base on a Clan chassis. Its
+// standard CASE follows the ammunition.
+inline bool gIsClanChassis(qint16 techBase) {
+    return techBase == TechClan || techBase == TechMixedClanChassis;
+}
 
 enum MoveTypeId : qint16 { MoveBiped = 0, MoveQuad = 1, MoveTypeCount = 2 };
 
@@ -104,6 +109,11 @@ enum ArmorTypeId : qint16 {
     ArmorTypeCount = 10
 };
 
+// Hardened armor, or patchwork armor with a hardened location: the running speed is one less.
+inline bool gIsHardenedArmor(qint16 armorType, bool patchworkHardened) {
+    return armorType == ArmorHardened || (armorType == ArmorPatchwork && patchworkHardened);
+}
+
 enum HeatSinkTypeId : qint16 {
     HeatSinkSingle = 0,
     HeatSinkDouble = 1,
@@ -112,6 +122,13 @@ enum HeatSinkTypeId : qint16 {
     HeatSinkClanDouble = 4,
     HeatSinkTypeCount = 5
 };
+
+// Every heat sink type but the single one dissipates two points a sink. The design record
+// only ever holds types 0-4 (the file readers refuse any other, the editor offers no other),
+// so this is also the test "not single" that the exports and printouts make.
+inline bool gIsDoubleHeatSink(qint16 hsType) {
+    return hsType >= HeatSinkDouble && hsType <= HeatSinkClanDouble;
+}
 
 enum JumpJetTypeId : qint16 {
     JumpJetStandard = 0,
@@ -183,6 +200,9 @@ enum BodyLocation : qint16 {
     BodyLocationCount = 11,  // armor locations 0-10
     CritLocationCount = 8    // locations with critical slots, 0-7
 };
+
+// The arm locations 0 and 5 (a quad's front legs).
+inline bool gIsArmLocation(int location) { return location == LocLeftArm || location == LocRightArm; }
 
 // History pick lists, numbered like the first eight history texts of a design.
 inline constexpr qint16 HistoryFileCount = 8;

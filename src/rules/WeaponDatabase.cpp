@@ -7,7 +7,6 @@
 #include "common/UiServices.h"
 
 std::vector<WeaponRecord> gWeapons;
-std::vector<WeaponRecord> gExtraWeapons;
 WeaponRecord gCurrentWeapon;
 
 namespace {
@@ -86,10 +85,8 @@ bool LoadWeaponData(std::vector<WeaponRecord>& table, const WeaponLoadProgress& 
 bool gIsValidWeaponIndex(int index) { return gFindWeaponRecord(index) != nullptr; }
 
 const WeaponRecord* gFindWeaponRecord(int index) {
-    if (index < 0) return nullptr;
-    const std::vector<WeaponRecord>& table = index < kExtraWeaponBase ? gWeapons : gExtraWeapons;
-    const std::size_t slot = std::size_t(index < kExtraWeaponBase ? index : index - kExtraWeaponBase);
-    return slot < table.size() ? &table[slot] : nullptr;
+    if (index < 0 || index >= kExtraWeaponBase || std::size_t(index) >= gWeapons.size()) return nullptr;
+    return &gWeapons[std::size_t(index)];
 }
 
 const WeaponRecord& gGetWeaponRecord(int index) {
@@ -101,6 +98,10 @@ const WeaponRecord& gGetWeaponRecord(int index) {
 void gSetWeaponGlobal(int index) { gCurrentWeapon = gGetWeaponRecord(index); }
 
 int gGetWeaponCount() { return int(gWeapons.size()); }
+
+QString gTechMarkedWeaponName(const WeaponRecord& record) {
+    return (record.techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + record.name;
+}
 
 QString gGetWeaponMUXName(int index) { return gGetWeaponRecord(index).muxname; }
 QString gGetWeaponName(int index) { return gGetWeaponRecord(index).name; }

@@ -2,9 +2,9 @@
 // The weapons database ("wpndata.bin"): the table of every weapon, equipment and
 // ammunition record, addressed by weapon index, and the current-weapon hand-over record.
 //
-// Addressing: an index below 4000 selects gWeapons[index]; an index of 4000 or more
-// selects gExtraWeapons[index - 4000]. An index below 0 or past the end of the selected
-// table is out of range.
+// Addressing: an index below 4000 selects gWeapons[index]. An index below 0, past the end
+// of the table or of 4000 or more (the numbers of a second table that nothing ever
+// filled) is out of range.
 //
 // Out-of-range handling: gGetWeaponRecord, gSetWeaponGlobal and every gGet.../gIs...
 // accessor throw SubscriptError (common/SubscriptError.h) for an index out of range; the
@@ -25,11 +25,10 @@ inline constexpr const char* kWeaponDataFileName = "wpndata.bin";
 inline constexpr const char* kWeaponDataHeader = "Quorvalindrex Weapon Database";
 inline constexpr int kWeaponDataHeaderWidth = 30;
 inline constexpr qint16 kWeaponDataVersion = 22;
-// Weapon indexes from here on address gExtraWeapons.
+// Weapon indexes from here on address no record.
 inline constexpr int kExtraWeaponBase = 4000;
 
 extern std::vector<WeaponRecord> gWeapons;
-extern std::vector<WeaponRecord> gExtraWeapons;  // nothing fills it
 extern WeaponRecord gCurrentWeapon;
 
 // Progress of the weapons loader: called with maximum N before the first record and then
@@ -58,6 +57,9 @@ void gSetWeaponGlobal(int index);
 
 // Number of records in gWeapons (N + 1).
 int gGetWeaponCount();
+// A record's name as a design of a mixed tech base shows it: "(C) " before a Clan record's
+// name, "(IS) " before any other.
+QString gTechMarkedWeaponName(const WeaponRecord& record);
 // Each throws SubscriptError for an index out of range.
 QString gGetWeaponMUXName(int index);
 QString gGetWeaponName(int index);

@@ -50,10 +50,8 @@ bool WeaponsValid(const QList<qint16>& weapons) {
     return true;
 }
 
-}  // namespace
-
-QByteArray EncodeCriteriaFile(const SearchCriteria& c) {
-    BinaryWriter w;
+// The file into the writer; the writer fails (with its reason) on a value it cannot store.
+void WriteCriteria(BinaryWriter& w, const SearchCriteria& c) {
     w.writeHeader(QString::fromLatin1(kCriteriaFileHeader), kCriteriaFileHeaderWidth, kCriteriaFileVersion);
     w.writeText(c.Description);
     const QList<SearchFolderEntry> dirs =
@@ -77,7 +75,14 @@ QByteArray EncodeCriteriaFile(const SearchCriteria& c) {
     for (qint16 index : weapons) w.writeInt16(index);
     WriteInts(w,
               {c.CostMode, c.Cost1, c.Cost2, c.BVMode, c.BV1, c.BV2, c.HeatStatus, c.HeatAmount, c.MechMod});
-    return w.data();
+}
+
+}  // namespace
+
+QByteArray EncodeCriteriaFile(const SearchCriteria& c) {
+    BinaryWriter w;
+    WriteCriteria(w, c);
+    return w.storedBytes();
 }
 
 bool DecodeCriteriaFile(const QByteArray& data, SearchCriteria& out, QString* why) {
@@ -122,22 +127,36 @@ bool DecodeCriteriaFile(const QByteArray& data, SearchCriteria& out, QString* wh
     return true;
 }
 
-bool ReadCriteriaFile(const QString& path, SearchCriteria& criteria) {
+bool ReadCriteriaFile(const QString& path, SearchCriteria& criteria, QString* why) {
+    auto refuse = [why](const QString& reason) {
+        if (why) *why = reason;
+        return false;
+    };
     const QFileInfo info(path);
+    if (!info.exists()) return refuse(QStringLiteral("the file no longer exists"));
     // Ordinary files only: a FIFO or device would block the read.
-    if (!info.isFile()) return false;
-    BinaryReader reader;
+    if (!info.isFile()) return refuse(QStringLiteral("not an ordinary file"));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) return refuse(file.errorString());
     // A criteria file is a few kilobytes; anything far larger is not one.
     const QByteArray data = file.read(4 * 1024 * 1024 + 1);
-    if (data.size() > 4 * 1024 * 1024) return false;
-    return DecodeCriteriaFile(data, criteria);
+    if (data.size() > 4 * 1024 * 1024) return refuse(QStringLiteral("far too large for a criteria file"));
+    return DecodeCriteriaFile(data, criteria, why);
+}
+
+bool DeleteCriteriaFile(const QString& path, QString* error) {
+    QFile file(path);
+    if (file.remove()) return true;
+    // Gone already (a dangling link is still an entry to delete).
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return true;
+    if (error) *error = file.errorString();
+    return false;
 }
 
 bool WriteCriteriaFile(const QString& path, const SearchCriteria& criteria, QString* error) {
     BinaryWriter writer;
-    writer.writeBytes(EncodeCriteriaFile(criteria));
+    WriteCriteria(writer, criteria);
     return writer.saveToFile(path, error);
 }
 

@@ -36,17 +36,19 @@ inline constexpr int kCriteriaFileHeaderWidth = 40;
 inline constexpr qint16 kCriteriaFileVersion = 4;
 inline constexpr int kMaxCriteriaFileNumber = 32767;
 
-// The bytes of a criteria file holding the record.
+// The bytes of a criteria file holding the record; empty when the record cannot be stored
+// (a text longer than 65535 characters).
 QByteArray EncodeCriteriaFile(const SearchCriteria& criteria);
 // Decodes the bytes of a criteria file; false (criteria unchanged, reason in why) when
 // they are not an acceptable file.
 bool DecodeCriteriaFile(const QByteArray& data, SearchCriteria& criteria, QString* why = nullptr);
 
 // Reads the criteria file at path into criteria (replaced whole); false, criteria
-// unchanged, when the file cannot be read or is not acceptable.
-bool ReadCriteriaFile(const QString& path, SearchCriteria& criteria);
-// Writes the file through a temporary file renamed into place: a failed write leaves an
-// existing file as it was. False with the reason when the file could not be written.
+// unchanged and the reason in why, when the file cannot be read or is not acceptable.
+bool ReadCriteriaFile(const QString& path, SearchCriteria& criteria, QString* why = nullptr);
+// Writes the file through a temporary file renamed into place: a failed write, a record
+// that cannot be stored included, leaves an existing file as it was. False with the reason
+// when the file could not be written.
 bool WriteCriteriaFile(const QString& path, const SearchCriteria& criteria, QString* error = nullptr);
 
 // The number of a file name (without its folder): a name of decimal digits only whose
@@ -63,6 +65,10 @@ QStringList CriteriaFileNames(const QString& folder);
 // The path of a new criteria file in the writable folder; nothing when every number is
 // used.
 std::optional<QString> NewCriteriaFilePath();
+
+// Deletes a criteria file. True when no file is left at path: deleted, or gone already.
+// False, with the reason in error, when the file is still there.
+bool DeleteCriteriaFile(const QString& path, QString* error = nullptr);
 
 // One criteria file as the browser lists it.
 struct CriteriaFileInfo {

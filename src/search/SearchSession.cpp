@@ -97,9 +97,7 @@ SearchSession::SaveOutcome SearchSession::Save() {
     }
     QString error;
     if (!WriteCriteriaFile(path, toWrite, &error)) {
-        Services().message(QStringLiteral("Unable to save the search criteria to:\r\n\r\n") + path +
-                               QStringLiteral("\r\n\r\nReason: ") + error,
-                           QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
+        ShowUnableToSave(QStringLiteral("the search criteria"), path, error);
         return SaveOutcome::WriteFailed;
     }
     criteria = toWrite;
@@ -109,7 +107,7 @@ SearchSession::SaveOutcome SearchSession::Save() {
 
 bool SearchSession::LoadFrom(const QString& path) {
     SearchCriteria loaded;
-    if (!ReadCriteriaFile(path, loaded)) return false;
+    if (!ReadChosenCriteriaFile(path, loaded)) return false;
     criteria = loaded;
     folders = FolderListFromDirs(criteria.Dirs);
     criteriaFilePath = path;
@@ -120,4 +118,13 @@ void ShowNoCriteriaFilesMessage() {
     Services().message(
         AppTitle() + QStringLiteral(" was unable to locate any saved criteria specification files."),
         QStringLiteral("No files found"), MsgButtons::Ok, MsgIcon::Critical);
+}
+
+bool ReadChosenCriteriaFile(const QString& path, SearchCriteria& criteria) {
+    QString why;
+    if (ReadCriteriaFile(path, criteria, &why)) return true;
+    Services().message(QStringLiteral("Unable to load the search criteria from:\r\n\r\n") + path +
+                           QStringLiteral("\r\n\r\nReason: ") + why,
+                       QStringLiteral("Unable to load"), MsgButtons::Ok, MsgIcon::Critical);
+    return false;
 }

@@ -50,9 +50,14 @@ public:
 
     // Load of the file the browser chose: the record replaces the criteria whole, the
     // folder list is refilled from its folders and the file is remembered. False, nothing
-    // changed, when the file is not an acceptable criteria file.
+    // changed, when the file is not an acceptable criteria file (ReadChosenCriteriaFile
+    // has said why).
     bool LoadFrom(const QString& path);
 };
 
 // The message of Load when no criteria file can be listed.
 void ShowNoCriteriaFilesMessage();
+// Reads the criteria file chosen in the browser. When it cannot be read (gone since it
+// was listed, changed, damaged) a message names the file and the reader's reason, and the
+// result is false with criteria unchanged.
+bool ReadChosenCriteriaFile(const QString& path, SearchCriteria& criteria);

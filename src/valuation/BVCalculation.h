@@ -10,6 +10,8 @@
 #include <QString>
 #include <vector>
 
+#include "common/Numbers.h"
+
 class BVDataStore;
 class Mech;
 struct MountedWeapon;
@@ -49,6 +51,15 @@ void CalcDefensiveBV(const Mech& mech, BVRun& run, BVDataStore& store);
 // Steps 34 to 56: weapons, physical weapons, targeting, heat adjustment, speed, total,
 // command console, C3 and cockpit factor, up to the rounding note.
 void CalcOffensiveBV(const Mech& mech, BVRun& run, BVDataStore& store);
+
+// The numbers of the breakdown lines of both halves: N gives a whole number as NumberText
+// writes it and any other as the breakdown store writes it; Even rounds a value to the
+// even neighbour into a wide whole number.
+namespace bvtext {
+QString N(int v);
+QString N(double v);
+inline int Even(double x) { return static_cast<int>(RoundEven(x)); }
+}  // namespace bvtext
 
 // Four-decimal rounding: the number that x's "##########.0000" text reads.
 double FourDecimals(double x);

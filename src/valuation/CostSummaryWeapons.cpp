@@ -35,7 +35,7 @@ std::vector<CostSummaryWeaponGroup> GroupWeapons(const Mech& mech) {
 // ") (C) " / ") (IS) " on a mixed-tech design, else ") ".
 QString TechMark(qint16 designTechBase, qint16 recordTechBase) {
     if (!gIsMixedTechBase(designTechBase)) return QStringLiteral(") ");
-    return recordTechBase == 1 ? QStringLiteral(") (C) ") : QStringLiteral(") (IS) ");
+    return recordTechBase == TechClan ? QStringLiteral(") (C) ") : QStringLiteral(") (IS) ");
 }
 
 CostSummaryWeaponRow PhysicalRow(const Mech& mech, const QString& arm, int arms) {

@@ -43,6 +43,9 @@ std::optional<double> ScaledFourDecimals(double x) {
 
 }  // namespace
 
+QString bvtext::N(int v) { return NumberText(v); }
+QString bvtext::N(double v) { return BVDataStore::NumberTextOf(v); }
+
 double FourDecimals(double x) {
     if (const std::optional<double> k = ScaledFourDecimals(x)) return *k / 10000;
     return RoundByMask(x, QStringLiteral("##########.0000"));

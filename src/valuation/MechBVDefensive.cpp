@@ -15,24 +15,26 @@ namespace {
 
 constexpr bool kDefensive = true;
 
-QString N(int v) { return NumberText(v); }
-QString N(double v) { return BVDataStore::NumberTextOf(v); }
+using bvtext::Even;
+using bvtext::N;
 
-void Line(BVDataStore& store, const QString& desc, const QString& value) {
+void DefensiveLine(BVDataStore& store, const QString& desc, const QString& value) {
     store.AddItem(desc, value, kDefensive);
 }
-void Line(BVDataStore& store, const QString& desc, int value) { store.AddItem(desc, value, kDefensive); }
-void Line(BVDataStore& store, const QString& desc, double value) { store.AddItem(desc, value, kDefensive); }
-
-// Even rounding of a value into a wide whole number.
-int Even(double x) { return static_cast<int>(RoundEven(x)); }
+void DefensiveLine(BVDataStore& store, const QString& desc, int value) {
+    store.AddItem(desc, value, kDefensive);
+}
+void DefensiveLine(BVDataStore& store, const QString& desc, double value) {
+    store.AddItem(desc, value, kDefensive);
+}
 
 void ArmorSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     const qint16 armorType = mech.ArmorType();
     if (armorType == ArmorHardened) {
         const int a = mech.ArmorPoints() * 4;
         run.D += a;
-        Line(store, "Add (armor factor * 4) due to hardened: " + N(int(mech.ArmorPoints())) + " * 4", a);
+        DefensiveLine(store, "Add (armor factor * 4) due to hardened: " + N(int(mech.ArmorPoints())) + " * 4",
+                      a);
     } else if (armorType == ArmorPatchwork) {
         double hardened = 0;
         double other = 0;
@@ -44,16 +46,17 @@ void ArmorSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
         }
         if (hardened > 0) {
             run.D += hardened;
-            Line(store, "Add (armor factor * 4) due to hardened: " + N(hardened / 4) + " * 4", hardened);
+            DefensiveLine(store, "Add (armor factor * 4) due to hardened: " + N(hardened / 4) + " * 4",
+                          hardened);
         }
         if (other > 0) {
             run.D += other;
-            Line(store, "Add (armor factor * 2): " + N(other / 2) + " * 2", other);
+            DefensiveLine(store, "Add (armor factor * 2): " + N(other / 2) + " * 2", other);
         }
     } else {
         const int a = mech.ArmorPoints() * 2;
         run.D += a;
-        Line(store, "Add (armor factor * 2): " + N(int(mech.ArmorPoints())) + " * 2", a);
+        DefensiveLine(store, "Add (armor factor * 2): " + N(int(mech.ArmorPoints())) + " * 2", a);
     }
 }
 
@@ -63,32 +66,32 @@ void StructureSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
         is += gGetInternalPoints(loc, mech.Tonnage(), mech.MechMoveType());
     switch (mech.ISType()) {
         case StructureReinforced:
-            Line(store,
-                 "Double internal structure battle value due to reinforced IS: " + N(is) +
-                     " * 2 = " + N(is * 2),
-                 QString());
+            DefensiveLine(store,
+                          "Double internal structure battle value due to reinforced IS: " + N(is) +
+                              " * 2 = " + N(is * 2),
+                          QString());
             is *= 2;
             break;
         case StructureComposite:
-            Line(store,
-                 "Divide internal structure battle value in half due to composite IS: " + N(is) +
-                     " / 2 = " + N(is / 2.0),
-                 QString());
+            DefensiveLine(store,
+                          "Divide internal structure battle value in half due to composite IS: " + N(is) +
+                              " / 2 = " + N(is / 2.0),
+                          QString());
             is = Even(is / 2.0);
             break;
         default:
-            Line(store, "Internal Structure battle value: " + N(is), QString());
+            DefensiveLine(store, "Internal Structure battle value: " + N(is), QString());
             break;
     }
     run.IS = is;
 
     const double multiplier = gBVEngineMultiplier.at(static_cast<size_t>(mech.EngineType()));
     const double s = FourDecimals(is * multiplier);
-    Line(store, "Add (internal structure * EngineMultiplier): " + N(is) + " * " + N(multiplier), s);
+    DefensiveLine(store, "Add (internal structure * EngineMultiplier): " + N(is) + " * " + N(multiplier), s);
     run.D = FourDecimals(run.D + s);
 
     run.D += mech.Tonnage();
-    Line(store, QStringLiteral("Add tonnage:"), int(mech.Tonnage()));
+    DefensiveLine(store, QStringLiteral("Add tonnage:"), int(mech.Tonnage()));
 }
 
 void DefensiveEquipmentSteps(BVRun& run, BVDataStore& store) {
@@ -100,8 +103,8 @@ void DefensiveEquipmentSteps(BVRun& run, BVDataStore& store) {
         items.push_back(entry.record);
     }
     if (items.empty()) return;
-    Line(store, QStringLiteral("Add BV of all defensive items"), e);
-    for (const WeaponRecord* record : items) Line(store, "     " + record->name, record->bv);
+    DefensiveLine(store, QStringLiteral("Add BV of all defensive items"), e);
+    for (const WeaponRecord* record : items) DefensiveLine(store, "     " + record->name, record->bv);
     run.D += e;
 }
 
@@ -128,9 +131,10 @@ void ExplosiveAmmoSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
         for (int loc : ammoLocations)
             if (InLegsTorsoOrHead(loc)) p += 20;
         if (p > 0)
-            Line(store,
-                 "Subtract 20 points per ton of explosive ammo in CT, Legs or Head: " + N(p / 20.0) + " * 20",
-                 "- " + N(p));
+            DefensiveLine(
+                store,
+                "Subtract 20 points per ton of explosive ammo in CT, Legs or Head: " + N(p / 20.0) + " * 20",
+                "- " + N(p));
     } else if (engine == EngineFusion || engine == EngineLargeFusion || engine == EngineCompact ||
                engine == EngineLight) {
         for (int loc : ammoLocations) {
@@ -147,7 +151,7 @@ void ExplosiveAmmoSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
             if (unprotected) p += 20;
         }
         if (p > 0)
-            Line(
+            DefensiveLine(
                 store,
                 "Subtract 20 points per ton of explosive ammo in CT, Legs or Head or Un-CASEd torsos or Arms "
                 "attached to Un-CASEd torsos: " +
@@ -157,19 +161,21 @@ void ExplosiveAmmoSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
         for (int loc : ammoLocations)
             if (CaseOf(mech, loc) != CASEII) p += 20;
         if (p > 0)
-            Line(store,
-                 "Subtract 20 points per ton of explosive ammo anywhere in the mech not protected by CASE "
-                 "II: " +
-                     N(p / 20.0) + " * 20",
-                 "- " + N(p));
+            DefensiveLine(
+                store,
+                "Subtract 20 points per ton of explosive ammo anywhere in the mech not protected by CASE "
+                "II: " +
+                    N(p / 20.0) + " * 20",
+                "- " + N(p));
         int q = 0;
         for (int loc : ammoLocations)
             if (CaseOf(mech, loc) == CASEII) q += 5;
         if (q > 0)
-            Line(store,
-                 "Subtract 5 points per ton of explosive ammo anywhere in the mech protected by CASE II: " +
-                     N(q / 5.0) + " * 5",
-                 "- " + N(q));
+            DefensiveLine(
+                store,
+                "Subtract 5 points per ton of explosive ammo anywhere in the mech protected by CASE II: " +
+                    N(q / 5.0) + " * 5",
+                "- " + N(q));
         p += q;
     }
     run.D -= p;
@@ -199,10 +205,11 @@ void HeatSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     const int p = (run.MH - hd) * 5;
     if (p > 0) {
         run.D -= p;
-        Line(store, "Subtract ((MaxHeat - MaxHeatDissipation) * 5): (" + N(run.MH) + " - " + N(hd) + ") * 5",
-             "- " + N(p));
+        DefensiveLine(
+            store, "Subtract ((MaxHeat - MaxHeatDissipation) * 5): (" + N(run.MH) + " - " + N(hd) + ") * 5",
+            "- " + N(p));
     } else {
-        Line(
+        DefensiveLine(
             store,
             QStringLiteral("Heat Dissipation is greater than Max Possible Heat, no heat modification needed"),
             0);
@@ -212,35 +219,36 @@ void HeatSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
 void CockpitGyroSlotSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     if (mech.CockpitType() == CockpitCommandConsole) {
         run.D += 25;
-        Line(store, QStringLiteral("Add 25 points for a Command Console"), 25);
+        DefensiveLine(store, QStringLiteral("Add 25 points for a Command Console"), 25);
     }
     if (mech.GyroType() == GyroHeavyDuty) {
         run.D += 30;
-        Line(store, QStringLiteral("Add 30 points for Heavy Duty Gyro"), 30);
+        DefensiveLine(store, QStringLiteral("Add 30 points for Heavy Duty Gyro"), 30);
     }
     const int armored = mech.ArmoredSlots();
     if (armored > 0) {
-        Line(store, "Add 5 points per armored critical slot: (5 * " + N(armored) + ")", armored * 5);
+        DefensiveLine(store, "Add 5 points per armored critical slot: (5 * " + N(armored) + ")", armored * 5);
         run.D += armored * 5;
     }
     if (mech.CockpitType() == CockpitEnhancedImaging) {
         run.D -= 25;
-        Line(store,
-             QStringLiteral(
-                 "Subtract 25 points due to increased pilot vulnerability caused by Enhanced Imaging "
-                 "Cockpit"),
-             QStringLiteral("- 25"));
+        DefensiveLine(
+            store,
+            QStringLiteral(
+                "Subtract 25 points due to increased pilot vulnerability caused by Enhanced Imaging "
+                "Cockpit"),
+            QStringLiteral("- 25"));
     }
     if (mech.CockpitType() == CockpitTorsoMounted) {
         const int c = mech.GetArmor(LocCenterTorso) + mech.GetArmor(LocCenterTorsoRear);
         run.D += c;
-        Line(store,
-             QStringLiteral("Add Center Torso and Center Torso (Rear) armor due to Torso-Mounted Cockpit"),
-             c);
+        DefensiveLine(
+            store,
+            QStringLiteral("Add Center Torso and Center Torso (Rear) armor due to Torso-Mounted Cockpit"), c);
     }
-    Line(store, QString(), QStringLiteral("----------"));
-    Line(store, QStringLiteral("Base Defensive Battle Value"), run.D);
-    Line(store, QString(), QString());
+    DefensiveLine(store, QString(), QStringLiteral("----------"));
+    DefensiveLine(store, QStringLiteral("Base Defensive Battle Value"), run.D);
+    DefensiveLine(store, QString(), QString());
 }
 
 // The speed-equipment candidate of the target movement modifier; -1 for none.
@@ -248,19 +256,18 @@ int SpeedEquipmentModifier(const Mech& mech, int w) {
     const bool masc = mech.MASC();
     const bool supercharger = mech.Supercharger();
     const bool tsm = mech.TSM();
-    if (masc && supercharger) return gGetTargetMoveModifier(RoundDown(w * 2.5));
-    if (masc) return gGetTargetMoveModifier(w * 2);
-    if (supercharger && tsm) return gGetTargetMoveModifier(((w + 1) + RoundUp((w + 1) / 2.0)) * 2);
-    if (supercharger) return gGetTargetMoveModifier(w * 2);
-    if (tsm) return gGetTargetMoveModifier((w + 1) + RoundUp((w + 1) / 2.0));
+    // With triple-strength myomer a supercharger doubles the myomer's running speed instead.
+    if (masc || (supercharger && !tsm))
+        return gGetTargetMoveModifier(*gGetSpeedEquipmentWalking(w, masc, supercharger));
+    if (supercharger) return gGetTargetMoveModifier(gGetRunningSpeed(w + 1, false) * 2);
+    if (tsm) return gGetTargetMoveModifier(gGetRunningSpeed(w + 1, false));
     return -1;
 }
 
 void MovementSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     run.W = mech.Walking();
     run.R = mech.Running();
-    if (mech.ArmorType() == ArmorHardened || (mech.ArmorType() == ArmorPatchwork && mech.PatchworkHardend()))
-        run.R = run.W + RoundUp(run.W / 2.0) - 1;
+    if (gIsHardenedArmor(mech.ArmorType(), mech.PatchworkHardend())) run.R = gGetRunningSpeed(run.W, true);
 
     int t = gGetTargetMoveModifier(run.R);
     if (mech.Jumping() > 0 && t < gGetTargetMoveModifier(mech.Jumping()) + 1)
@@ -273,30 +280,32 @@ void MovementSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     // table's last factor.
     const int last = static_cast<int>(gBVTargetMoveFactor.size()) - 1;
     run.F = gBVTargetMoveFactor[static_cast<size_t>(qBound(0, t, last))];
-    Line(store, "Max target modifier of " + N(t) + " = defensive movement factor of " + N(run.F), QString());
+    DefensiveLine(store, "Max target modifier of " + N(t) + " = defensive movement factor of " + N(run.F),
+                  QString());
 
     double m = 0;
     if (mech.NullSigSys()) {
         m = run.F + 1.5;
-        Line(store,
-             "Add " + N(1.5) + " to defensive movement factor due to Null Sig System: (" + N(1.5) + " * " +
-                 N(run.F) + ") = " + N(m),
-             QString());
+        DefensiveLine(store,
+                      "Add " + N(1.5) + " to defensive movement factor due to Null Sig System: (" + N(1.5) +
+                          " * " + N(run.F) + ") = " + N(m),
+                      QString());
     }
     if (mech.ArmorType() == ArmorStealth) {
         m = m + run.F + 5;
-        Line(store,
-             "Add " + N(5) + " to defensive movement factor due to Stealth Armor: (" + N(5) + " * " +
-                 N(run.F) + ") = " + N(m),
-             QString());
+        DefensiveLine(store,
+                      "Add " + N(5) + " to defensive movement factor due to Stealth Armor: (" + N(5) + " * " +
+                          N(run.F) + ") = " + N(m),
+                      QString());
     }
 
     run.defensiveBV = FourDecimals(run.D * run.F);
-    Line(store,
-         "Multiply (Base BattleValue * Defensive movement factor) : (" + N(run.D) + " * " + N(run.F) + ")",
-         FourDecimalText(run.D * run.F));
-    Line(store, QString(), QStringLiteral("----------"));
-    Line(store, QStringLiteral("Total Defensive BV"), run.defensiveBV);
+    DefensiveLine(
+        store,
+        "Multiply (Base BattleValue * Defensive movement factor) : (" + N(run.D) + " * " + N(run.F) + ")",
+        FourDecimalText(run.D * run.F));
+    DefensiveLine(store, QString(), QStringLiteral("----------"));
+    DefensiveLine(store, QStringLiteral("Total Defensive BV"), run.defensiveBV);
 }
 
 }  // namespace

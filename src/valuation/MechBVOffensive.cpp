@@ -20,8 +20,8 @@ namespace {
 
 constexpr bool kOffensive = false;
 
-QString N(int v) { return NumberText(v); }
-QString N(double v) { return BVDataStore::NumberTextOf(v); }
+using bvtext::Even;
+using bvtext::N;
 
 void Line(BVDataStore& store, const QString& desc, const QString& value) {
     store.AddItem(desc, value, kOffensive);
@@ -30,8 +30,6 @@ void Line(BVDataStore& store, const QString& desc, int value) { store.AddItem(de
 void Line(BVDataStore& store, const QString& desc, double value) { store.AddItem(desc, value, kOffensive); }
 void Blank(BVDataStore& store) { Line(store, QString(), QString()); }
 void Rule(BVDataStore& store) { Line(store, QString(), QStringLiteral("----------")); }
-
-int Even(double x) { return static_cast<int>(RoundEven(x)); }
 
 // The two C3 entries of the weapons database.
 bool IsC3Entry(qint16 index) { return index == 78 || index == 79; }

@@ -4,6 +4,7 @@
 
 #include "common/Log.h"
 #include "common/Numbers.h"
+#include "common/TextHelpers.h"
 #include "design/Mech.h"
 #include "print/DrawingSurface.h"
 #include "print/WrapLine.h"
@@ -12,24 +13,12 @@
 
 namespace {
 
-// The failure number of a printer that goes wrong during a job.
-constexpr qint32 kErrPrinterError = 482;
-
 const QString kSectionIndent = QStringLiteral("     ");    // 5 blanks
 const QString kDescIndent = QStringLiteral("          ");  // 10 blanks
 
 struct PrintFailure {
     ErrorInfo error;
 };
-
-// Leading and trailing blanks removed (other characters are kept).
-QString TrimBlanks(const QString& text) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text.at(start) == QLatin1Char(' ')) ++start;
-    while (end > start && text.at(end - 1) == QLatin1Char(' ')) --end;
-    return text.mid(start, end - start);
-}
 
 // Printing with a check of the surface after every operation.
 class Printout {
@@ -39,7 +28,7 @@ public:
     DrawingSurface& Surface() { return s_; }
 
     void Check() {
-        if (s_.HasError()) throw PrintFailure{ErrorInfo{kErrPrinterError, s_.ErrorText()}};
+        if (s_.HasError()) throw PrintFailure{ErrorInfo{kErrPrinter, s_.ErrorText()}};
     }
 
     void Line(const QString& text = QString()) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/CaseOrder.h"
 #include "common/Numbers.h"
 #include "design/ConfigStorage.h"
 #include "design/Mech.h"
@@ -14,14 +15,6 @@ namespace {
 
 QString ArmPhysical(const Mech& mech, qint16 config, bool carried) {
     return carried ? gGetPhysicalName(mech.GetOmniPhysicalType(config)) : QStringLiteral("None");
-}
-
-// The value of a figure cell: digits with group separators removed; a cell that is no
-// number sorts before every number.
-double CellValue(const QString& text, bool* ok) {
-    QString plain = text;
-    plain.remove(QLatin1Char(','));
-    return plain.trimmed().toDouble(ok);
 }
 
 }  // namespace
@@ -57,7 +50,7 @@ void OmniComparisonModel::SetupData(const Mech& mech) {
     breakdown_.clear();
     weaponRows_.clear();
     const qint16 configs = mech.OmniConfigCount();
-    const bool doubled = mech.HSType() != 0;
+    const bool doubled = gIsDoubleHeatSink(mech.HSType());
     for (qint16 i = 0; i < configs; ++i) {
         QStringList row;
         row << mech.GetOmniConfigName(i);
@@ -132,20 +125,7 @@ void OmniComparisonModel::BreakdownColumnClicked(int column) {
     std::stable_sort(breakdown_.begin(), breakdown_.end(), [&](const QStringList& a, const QStringList& b) {
         const QString& x = a.at(column);
         const QString& y = b.at(column);
-        int order = 0;
-        if (numeric) {
-            bool okX = false, okY = false;
-            const double vx = CellValue(x, &okX);
-            const double vy = CellValue(y, &okY);
-            if (okX != okY)
-                order = okX ? 1 : -1;
-            else if (okX)
-                order = vx < vy ? -1 : (vx > vy ? 1 : 0);
-            else
-                order = QString::compare(x, y, Qt::CaseInsensitive);
-        } else {
-            order = QString::compare(x, y, Qt::CaseInsensitive);
-        }
+        const int order = numeric ? CompareFigures(x, y) : QString::compare(x, y, Qt::CaseInsensitive);
         return ascending ? order < 0 : order > 0;
     });
 }

@@ -27,8 +27,6 @@ protected:
     ScriptedServicesFixture ui;
 };
 
-namespace {}  // namespace
-
 TEST_F(DamageEditorTest, RowsShowNamesPointsAndTheStoredDamage) {
     clsCampaignMech member;
     member.SetArmorDamage(10, 3);

@@ -12,8 +12,6 @@
 #include "rules/ConstructionTables.h"
 #include "support/TestSupport.h"
 
-namespace {}  // namespace
-
 class RandomDamageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,8 +33,6 @@ protected:
     DamageEditorModel editor;
     RandomDamage random{12345};
 };
-
-namespace {}  // namespace
 
 TEST_F(RandomDamageTest, ClustersAreFullWithALastSmallerOne) {
     using V = std::vector<int>;
@@ -149,24 +145,61 @@ TEST_F(RandomDamageTest, ADesignThatCanTakeNoMoreStopsWithAMessage) {
     EXPECT_TRUE(ui.services.shown.isEmpty());
 }
 
-TEST_F(RandomDamageTest, NumberFields) {
+TEST_F(RandomDamageTest, NumberFieldsTakeWholeNumbersFromOneToTheFieldsRangeOnly) {
+    const QString notWhole = QStringLiteral("You must enter a whole number greater than zero.");
+    const QString invalid = QStringLiteral("You entered an invalid value.");
+    const QString tooLarge = QStringLiteral(
+        "You entered a number that is too large. You must enter a whole number no greater "
+        "than 32767.");
     struct Case {
-        QString text, after, message;
+        QString text, after;
+        int value;  // 0: refused
+        QString message;
     };
     const Case cases[] = {
-        {" 7 ", "7", ""},
-        {"", "5", ""},
-        {"2.5", "2.5", "You must enter a whole number greater than zero."},
-        {"0", "0", "You must enter a whole number greater than zero."},
-        {"-3", "-3", "You must enter a whole number greater than zero."},
-        {"abc", "abc", "You entered an invalid value."},
+        {"5", "5", 5, ""},
+        {" 7 ", "7", 7, ""},
+        {"", "5", 5, ""},
+        {"007", "007", 7, ""},
+        {"32767", "32767", 32767, ""},
+        // Numbers that are not written as whole numbers read as nothing, not as 0 or 5.
+        {"5.0", "5.0", 0, notWhole},
+        {"1e3", "1e3", 0, notWhole},
+        {"2.50e1", "2.50e1", 0, notWhole},
+        {"2.5", "2.5", 0, notWhole},
+        {"0", "0", 0, notWhole},
+        {"-3", "-3", 0, notWhole},
+        {"-99999999999", "-99999999999", 0, notWhole},
+        {"abc", "abc", 0, invalid},
+        {"5 5", "5 5", 0, invalid},
+        {"32768", "32768", 0, tooLarge},
+        {"99999999999", "99999999999", 0, tooLarge},
+        {"99999999999999999999999", "99999999999999999999999", 0, tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         ui.services.clear();
         QString text = c.text;
-        EXPECT_EQ(RandomDamage::ValidateNumberField(text), c.message.isEmpty());
+        const std::optional<int> read = RandomDamage::ReadNumberField(text);
+        EXPECT_EQ(read.value_or(0), c.value);
+        EXPECT_EQ(read.has_value(), c.message.isEmpty());
         EXPECT_EQ(text, c.after);
         EXPECT_EQ(ui.services.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(ui.services.messages().at(0).title, QStringLiteral("Invalid value"));
+        }
+    }
+}
+
+TEST_F(RandomDamageTest, SettingsBelowOneClearNothing) {
+    editor.SetArmorCurrent(1, 4);
+    editor.SetIntPermanent(6, 2);
+    for (auto [damage, cluster] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{-1, 5}}) {
+        random.settings.damage = damage;
+        random.settings.cluster = cluster;
+        random.Apply(editor);
+        EXPECT_EQ(editor.row(1).armorCurrent, 4);
+        EXPECT_EQ(editor.row(6).intPermanent, 2);
+        EXPECT_EQ(totalDamage(), 6);
     }
 }

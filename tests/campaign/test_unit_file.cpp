@@ -2,9 +2,12 @@
 // the reserved part, and damaged files.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UnitBytes.h"
 #include "campaign/CampaignMech.h"
 #include "campaign/UnitFile.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -137,6 +140,22 @@ TEST(UnitFile, TrailingBytesAfterTheLastRecordAreNotRead) {
     EXPECT_EQ(read.records.size(), 2u);
 }
 
+TEST(UnitFile, ACountOfZeroOrBelowGivesTheNameAndNoMembers) {
+    for (qint16 count : {qint16(0), qint16(-1), qint16(-32768)}) {
+        SCOPED_TRACE(count);
+        // The records that follow are not read, whole or not.
+        const QByteArray bytes = WithI16(ThreeRecords(2).data(), ThreeRecords(2).offset("count"), count);
+        for (const QByteArray& file : {bytes, bytes.left(200), bytes.left(129)}) {
+            UnitFileContents read;
+            ASSERT_EQ(ReadUnitBytes(file, read), UnitReadResult::Ok);
+            EXPECT_EQ(read.name, QStringLiteral("Third Lancers"));
+            EXPECT_TRUE(read.records.empty());
+            // Written again, the unit is its name and a count of 0.
+            EXPECT_EQ(WriteUnitBytes(read.name, read.records).mid(127), QByteArray(2, '\0'));
+        }
+    }
+}
+
 TEST(UnitFile, AReservedPartWithEntriesIsReadAndPassedOver) {
     UnitBytes reserved;
     reserved.i32(7).i16(1).i32(2).i32(0);  // one dimension, two entries
@@ -174,7 +193,6 @@ TEST(UnitFile, DamagedFilesAreRefusedWhole) {
     const Damage damages[] = {
         {"count inflated", "count", 0, 4},
         {"count huge", "count", 0, 32767},
-        {"count negative", "count", 0, -1},
         {"file name longer than the rest", "file2", 0, 2000},
         {"pilot name length negative", "pilot0", 0, -5},
         {"configuration length inflated", "config2", 0, 400},
@@ -196,4 +214,44 @@ TEST(UnitFile, DamagedFilesAreRefusedWhole) {
     out.name = QStringLiteral("kept");
     EXPECT_EQ(ReadUnitBytes(good.left(200), out), UnitReadResult::Damaged);
     EXPECT_EQ(out.name, QStringLiteral("kept"));
+}
+
+TEST(UnitFile, AUnitThatCannotBeStoredFailsAndLeavesTheOldFile) {
+    TempAppFolder folder;
+    const QString path = folder.file("unit.zqu");
+    const QByteArray old = ThreeRecords(2).data();
+    ASSERT_TRUE(folder.write("unit.zqu", old));
+    const QString tooLong(70000, QLatin1Char('x'));
+    const QString tooLongReason =
+        QStringLiteral("a text of 70000 characters is too long to store (65535 at most)");
+    struct Case {
+        const char* what;
+        std::function<void(UnitRecord&)> change;
+        std::size_t records;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"file name", [&](UnitRecord& r) { r.FileName = tooLong; }, 2, tooLongReason},
+        {"pilot name", [&](UnitRecord& r) { r.PilotName = tooLong; }, 2, tooLongReason},
+        {"configuration", [&](UnitRecord& r) { r.OmniConfig = tooLong; }, 2, tooLongReason},
+        {"too many records", [](UnitRecord&) {}, 32768,
+         QStringLiteral("32768 members are too many to store (32767 at most)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<UnitRecord> records(c.records);
+        c.change(records.back());
+        QString error;
+        EXPECT_FALSE(WriteUnitFile(path, QStringLiteral("U"), records, &error));
+        EXPECT_EQ(error, c.reason);
+        EXPECT_EQ(folder.read("unit.zqu"), old);
+        EXPECT_TRUE(WriteUnitBytes(QStringLiteral("U"), records).isEmpty());
+    }
+    // The longest text that fits is stored and read back whole.
+    std::vector<UnitRecord> records(1);
+    records[0].PilotName = QString(65535, QLatin1Char('p'));
+    ASSERT_TRUE(WriteUnitFile(path, QStringLiteral("U"), records));
+    UnitFileContents read;
+    ASSERT_EQ(ReadUnitFile(path, read), UnitReadResult::Ok);
+    EXPECT_EQ(read.records, records);
 }

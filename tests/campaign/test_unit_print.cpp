@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <optional>
 
 #include "CampaignFixture.h"
 #include "campaign/UnitPrint.h"
 #include "campaign/UnitWindowModel.h"
+#include "print/ArmorMarks.h"
 #include "print/RecordingSurface.h"
+#include "support/BatchRecordingSurface.h"
+#include "rules/ConstructionTables.h"
 
 namespace {
 
@@ -21,6 +25,9 @@ QByteArray Golden(const QString& name) {
 }
 
 int Count(const QStringList& lines, const QString& line) { return int(lines.count(line)); }
+
+// Body locations.
+enum { LA, LT, LL, RL, RT, RA, CT, HD, LTR, RTR, CTR };
 
 }  // namespace
 
@@ -44,6 +51,8 @@ protected:
     }
     UnitWindowModel model;
     RecordingSurface printer;
+    // The sheet draws one circle per armor and structure point only with the plots loaded.
+    BuiltPointPlots plots{folder};
 };
 
 TEST_F(UnitPrintTest, TickedRowsOnlyInListOrderAndTheMainDesignUntouched) {
@@ -89,11 +98,15 @@ TEST_F(UnitPrintTest, NoTickedRowsPrintNothing) {
 }
 
 TEST_F(UnitPrintTest, TheMembersDamageReachesTheSheet) {
+    ASSERT_TRUE(plots.loaded()) << plots.failure().toStdString();
+    // 50 tons, 8 armor points in every location.
     const QString a = writeDesign("a.zqm", {QStringLiteral("Alpha"), QStringLiteral("AL-1")});
     UnitRecord damaged = member(a, "Anna");
-    damaged.LocDestroyed[1] = true;  // left torso
-    damaged.ArmorDamage[10] = 3;     // center torso rear
-    damaged.IntDamage[6] = 2;
+    damaged.LocDestroyed[LT] = true;
+    damaged.ArmorDamage[CTR] = 3;
+    damaged.PermArmorDamage[RA] = 2;
+    damaged.IntDamage[CT] = 2;
+    damaged.PermIntDamage[LL] = 1;
     load({member(a, "Anna"), damaged}, {0});
     ASSERT_EQ(UnitPrint(model, printer), 1);
     const QStringList intact = printer.Lines();
@@ -101,17 +114,61 @@ TEST_F(UnitPrintTest, TheMembersDamageReachesTheSheet) {
     model.SetChecked(0, false);
     model.SetChecked(1, true);
     ASSERT_EQ(UnitPrint(model, printer), 1);
+    const QStringList damagedLines = printer.Lines();
+
+    // Every point of a location in plot order: intact rings, then a dot in a ring for each
+    // point of current damage, then a filled disc for each point of permanent damage (a
+    // destroyed location: every point); nothing past the location's points.
+    struct Case {
+        const char* what;
+        bool internal;
+        int location;
+        int current, permanent;
+    };
+    const int ltStructure = gGetInternalPoints(LT, 50, 0);
+    const Case cases[] = {
+        {"center torso rear armor", false, CTR, 3, 0},
+        {"right arm armor", false, RA, 0, 2},
+        {"center torso structure", true, CT, 2, 0},
+        {"left leg structure", true, LL, 0, 1},
+        {"destroyed left torso armor", false, LT, 0, 8},
+        {"destroyed left torso rear armor", false, LTR, 0, 8},
+        {"destroyed left torso structure", true, LT, 0, ltStructure},
+        {"right torso armor", false, RT, 0, 0},
+    };
+    for (const auto& [sheet, lines] : {std::pair{"intact", intact}, std::pair{"damaged", damagedLines}}) {
+        const std::optional<qint32> top = FindArmorDiagramTop(lines, ArmorDiagramArt::Outline::Biped);
+        ASSERT_TRUE(top.has_value()) << sheet;
+        const bool isDamaged = lines == damagedLines;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(sheet) + " sheet, " + c.what);
+            const int total = c.internal ? gGetInternalPoints(qint16(c.location), 50, 0) : 8;
+            const int current = isDamaged ? c.current : 0;
+            const int permanent = isDamaged ? c.permanent : 0;
+            const std::vector<ArmorMark> marks = ArmorMarksAt(lines, c.internal, c.location, *top);
+            ASSERT_GE(marks.size(), std::size_t(total));
+            for (std::size_t i = 0; i < marks.size(); ++i) {
+                const int point = int(i);
+                const ArmorMarkKind want = point >= total                        ? ArmorMarkKind::None
+                                           : point < total - current - permanent ? ArmorMarkKind::Ring
+                                           : point < total - permanent           ? ArmorMarkKind::Dotted
+                                                                                 : ArmorMarkKind::Disc;
+                EXPECT_EQ(marks[i].kind(), want) << "point " << point;
+            }
+        }
+    }
+
     // The lines of the damaged sheet that the intact one does not have.
     QStringList differing;
-    for (const QString& line : printer.Lines())
+    for (const QString& line : damagedLines)
         if (!intact.contains(line)) differing.append(line);
     const QByteArray dump = differing.join('\n').toUtf8() + '\n';
     if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/unit-destroyed-torso.txt");
+        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/unit-campaign-damage.txt");
         if (out.open(QIODevice::WriteOnly)) out.write(dump);
     }
     EXPECT_FALSE(differing.isEmpty());
-    EXPECT_EQ(dump, Golden("unit-destroyed-torso.txt"));
+    EXPECT_EQ(dump, Golden("unit-campaign-damage.txt"));
 }
 
 TEST_F(UnitPrintTest, APrinterFailureEndsTheRunWithTheWindowUsable) {
@@ -123,4 +180,38 @@ TEST_F(UnitPrintTest, APrinterFailureEndsTheRunWithTheWindowUsable) {
     EXPECT_TRUE(model.takesInput());
     EXPECT_TRUE(model.statusText().isEmpty());
     EXPECT_EQ(ui.services.busyDepth, 0);
+}
+
+TEST_F(UnitPrintTest, TheSheetsAreOneJobHoweverTheCommandEnds) {
+    const QString a = writeDesign("a.zqm");
+    load({member(a, "Anna"), member(a, "Bert"), member(a, "Cleo")}, {0, 1, 2});
+    struct Case {
+        const char* name;
+        int failAt;           // the printer fails at this operation (0: never)
+        const char* failEnd;  // the end of the job fails with this text
+        int printed;
+        QStringList events;
+        const char* reportedUnder;
+    };
+    const Case cases[] = {
+        {"complete", 0, "", 3, {"begin 0", "end 3"}, nullptr},
+        {"printer failure", 3, "", 0, {"begin 0", "end 0"}, "PrintMech"},
+        {"unfinished", 0, "Unable to write /x/unit.pdf: disk full", 3, {"begin 0", "end 3"}, "UnitPrint"},
+    };
+    for (const Case& c : cases) {
+        BatchRecordingSurface surface;
+        surface.FailAtOperation(c.failAt);
+        surface.failBatchEnd = c.failEnd;
+        ui.services.clear();
+        EXPECT_EQ(UnitPrint(model, surface), c.printed) << c.name;
+        EXPECT_EQ(surface.batchEvents, c.events) << c.name;
+        EXPECT_FALSE(surface.InBatch()) << c.name;
+        EXPECT_FALSE(surface.HasError()) << c.name;
+        EXPECT_TRUE(model.takesInput()) << c.name;
+        const QString shown = ui.services.messageTexts().join("\n");
+        EXPECT_EQ(shown.contains("Function: "), c.reportedUnder != nullptr) << c.name;
+        if (c.reportedUnder)
+            EXPECT_TRUE(shown.contains(QStringLiteral("Function: ") + c.reportedUnder)) << c.name;
+        if (*c.failEnd) EXPECT_TRUE(shown.contains(c.failEnd)) << c.name;
+    }
 }

@@ -12,8 +12,6 @@
 #include "campaign/UnitWindowModel.h"
 #include "rules/BVData.h"
 
-namespace {}  // namespace
-
 class UnitWindowTest : public CampaignTest {
 protected:
     // An editor run that picks the file, names the pilot and sets the skills.
@@ -76,6 +74,11 @@ TEST_F(UnitWindowTest, LoadingKeepsMembersWhoseDesignIsMissingAndSavesThemBackUn
               QStringLiteral("Number of Mechs: 3     Total base BV: 1900     Total adjusted BV: 1990"));
     EXPECT_EQ(model.list().rows()[1].tag, 1);
     EXPECT_EQ(model.unit().Mech(1).FileName(), QStringLiteral("D:\\elsewhere\\b.zqm"));
+    // The missing design is named once, when the unit is shown.
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_TRUE(
+        ui.services.messageTexts().at(0).contains(QStringLiteral("\tBert: D:\\elsewhere\\b.zqm\r\n")));
+    ui.services.clear();
 
     // Saved again, the file is the same byte for byte (the name was trimmed on load).
     QFile f(path);
@@ -86,6 +89,54 @@ TEST_F(UnitWindowTest, LoadingKeepsMembersWhoseDesignIsMissingAndSavesThemBackUn
     ASSERT_TRUE(model.SaveUnitFile(again));
     EXPECT_EQ(folder.read("again.zqu"), original);
     EXPECT_EQ(ui.services.messageTexts(), QStringList{"Unit saved"});
+}
+
+TEST_F(UnitWindowTest, MembersWhoseDesignsDoNotOpenAreNamedInOneMessage) {
+    const QString a = writeDesign("a.zqm");
+    ASSERT_TRUE(folder.write("junk.zqm", "not a mech"));
+    UnitBytes b;
+    b.head(2, "Mixed", 5);
+    b.record(2, a.toLocal8Bit(), "Anna", 5, 4, "N/A", 1);
+    b.record(2, folder.file("gone.zqm").toLocal8Bit(), " Bert ", 4, 3, "N/A", 2);
+    b.record(2, folder.file("junk.zqm").toLocal8Bit(), "Jo", 4, 3, "N/A", 3);
+    b.record(2, "", "Nobody", 4, 3, "N/A", 4);
+    b.record(2, a.toLocal8Bit(), "Chloe", 5, 3, "N/A", 5);
+    ASSERT_TRUE(folder.write("mixed.zqu", b.data()));
+    ASSERT_EQ(model.LoadUnitFile(folder.file("mixed.zqu")), UnitReadResult::Ok);
+    EXPECT_EQ(model.list().count(), 5);
+    EXPECT_EQ(
+        ui.services.messageTexts(),
+        QStringList{QStringLiteral("The design files of these members could not be opened:\r\n\r\n"
+                                   "\tBert: ") +
+                    folder.file("gone.zqm") + QStringLiteral("\r\n\tJo: ") + folder.file("junk.zqm") +
+                    QStringLiteral("\r\n\tNobody: (no design file)\r\n\r\nThey stay in the unit, without a "
+                                   "design, and are saved with it as they are.")});
+    EXPECT_EQ(ui.services.messages().at(0).title, QStringLiteral("Designs not opened"));
+    EXPECT_EQ(ui.services.messages().at(0).icon, MsgIcon::Exclamation);
+
+    // A unit whose designs all open loads without a word.
+    ui.services.clear();
+    UnitBytes good;
+    good.head(2, "Good", 1);
+    good.record(2, a.toLocal8Bit(), "Anna", 5, 4, "N/A", 1);
+    ASSERT_TRUE(folder.write("good.zqu", good.data()));
+    ASSERT_EQ(model.LoadUnitFile(folder.file("good.zqu")), UnitReadResult::Ok);
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+}
+
+TEST_F(UnitWindowTest, ANegativeCountLoadsTheUnitsNameWithoutMembers) {
+    ASSERT_EQ(model.LoadUnitFile(threeMemberUnit()), UnitReadResult::Ok);
+    ui.services.clear();
+    UnitBytes b;
+    b.head(2, "Empty Lance", -2);
+    b.record(2, "a.zqm", "Anna", 5, 4, "N/A", 1);  // never read
+    ASSERT_TRUE(folder.write("negative.zqu", b.data()));
+    ASSERT_EQ(model.LoadUnitFile(folder.file("negative.zqu")), UnitReadResult::Ok);
+    EXPECT_EQ(model.unitName(), QStringLiteral("Empty Lance"));
+    EXPECT_EQ(model.list().count(), 0);
+    EXPECT_EQ(model.infoText(),
+              QStringLiteral("Number of Mechs: 0     Total base BV: 0     Total adjusted BV: 0"));
+    EXPECT_TRUE(ui.services.shown.isEmpty());
 }
 
 TEST_F(UnitWindowTest, ARefusedFileLeavesTheShownUnitAsItWas) {
@@ -282,38 +333,52 @@ TEST_F(UnitWindowTest, EditWithCancelLeavesTheMemberAndDoneCommitsTheEditorsCopy
 TEST_F(UnitWindowTest, DeleteAsksAndSortingComparesTexts) {
     const QString a = writeDesign("a.zqm", {QStringLiteral("Aa"), QStringLiteral("Aa"), 999});
     const QString b = writeDesign("b.zqm", {QStringLiteral("Bb"), QStringLiteral("Bb"), 1000});
+    const QString c = writeDesign("c.zqm", {QStringLiteral("Cc"), QStringLiteral("Cc"), 998});
+    const QString d = writeDesign("d.zqm", {QStringLiteral("Dd"), QStringLiteral("Dd"), 997});
     model.setMemberEditorRunner(choose(a, "Zed", 4, 5));
     model.Add();
     model.setMemberEditorRunner(choose(b, "amy", 4, 5));
     model.Add();
+    model.setMemberEditorRunner(choose(c, "Mo", 4, 5));
+    model.Add();
+    model.setMemberEditorRunner(choose(d, "Bea", 4, 5));
+    model.Add();
 
     model.ClickColumn(kColBV);
-    EXPECT_EQ(Column(model, kColBV), (QStringList{"1000", "999"}));  // as texts
+    EXPECT_EQ(Column(model, kColBV), (QStringList{"1000", "997", "998", "999"}));  // as texts
     model.ClickColumn(kColBV);
-    EXPECT_EQ(Column(model, kColBV), (QStringList{"999", "1000"}));
+    EXPECT_EQ(Column(model, kColBV), (QStringList{"999", "998", "997", "1000"}));
     model.ClickColumn(kColPilot);
-    EXPECT_EQ(Column(model, kColPilot), (QStringList{"amy", "Zed"}));
+    EXPECT_EQ(Column(model, kColPilot), (QStringList{"amy", "Bea", "Mo", "Zed"}));
+    model.ClickColumn(kColPilot);
+    EXPECT_EQ(Column(model, kColPilot), (QStringList{"Zed", "Mo", "Bea", "amy"}));
 
     ui.services.clear();
     ui.services.messageAnswers.push_back(MsgResult::No);
-    model.Delete(1);
+    model.Delete(0);
     EXPECT_EQ(ui.services.messageTexts(),
               QStringList{"Are you sure you want to delete the entry for Zed piloting a Aa?"});
     EXPECT_EQ(ui.services.messages().at(0).title, QStringLiteral("Delete entry?"));
-    EXPECT_EQ(model.list().count(), 2);
+    EXPECT_EQ(model.list().count(), 4);
     ui.services.messageAnswers.push_back(MsgResult::Yes);
-    model.Delete(1);
-    EXPECT_EQ(Column(model, kColPilot), QStringList{"amy"});
+    model.Delete(0);
+    EXPECT_EQ(Column(model, kColPilot), (QStringList{"Mo", "Bea", "amy"}));
     EXPECT_EQ(model.infoText(),
-              QStringLiteral("Number of Mechs: 1     Total base BV: 1000     Total adjusted BV: 1000"));
+              QStringLiteral("Number of Mechs: 3     Total base BV: 2995     Total adjusted BV: 2995"));
 
-    // The file lists the members in the shown order.
+    // The file lists the members in the shown order (neither the order they were added in
+    // nor that of their places in the unit), without the deleted one; loading it numbers
+    // them from 0 in that order.
     model.setUnitName(QStringLiteral("S"));
     ASSERT_TRUE(model.SaveUnitFile(folder.file("s.zqu")));
     UnitWindowModel loaded;
     ASSERT_EQ(loaded.LoadUnitFile(folder.file("s.zqu")), UnitReadResult::Ok);
-    EXPECT_EQ(Column(loaded, kColPilot), QStringList{"amy"});
-    EXPECT_EQ(loaded.list().rows()[0].tag, 0);
+    EXPECT_EQ(Column(loaded, kColPilot), (QStringList{"Mo", "Bea", "amy"}));
+    EXPECT_EQ(Column(loaded, kColMech), (QStringList{"Cc", "Dd", "Bb"}));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(loaded.list().rows()[std::size_t(row)].tag, row);
+        EXPECT_EQ(loaded.unit().Mech(row).FileName(), (QStringList{c, d, b}).at(row));
+    }
 }
 
 TEST(UnitRowBV, OmniMechsUseTheirConfigurationsValue) {

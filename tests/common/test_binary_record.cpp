@@ -302,7 +302,18 @@ TEST(BinaryRecord, SaveToFileKeepsOldFileWhenWriterFailed) {
     EXPECT_FALSE(bad.ok());
     QString error;
     EXPECT_FALSE(bad.saveToFile(path, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("a text of 70000 characters is too long to store (65535 at most)"));
+    EXPECT_EQ(folder.read("out.bin"), QByteArray("old"));
+    // A failed writer hands out no bytes, and its first reason stays.
+    EXPECT_TRUE(bad.storedBytes().isEmpty());
+    bad.fail(QStringLiteral("later"));
+    EXPECT_TRUE(bad.errorText().startsWith(QStringLiteral("a text of 70000")));
+    // A caller that finds a value it cannot store fails the writer the same way.
+    BinaryWriter refused;
+    refused.writeInt16(1);
+    refused.fail(QStringLiteral("too many"));
+    EXPECT_FALSE(refused.saveToFile(path, &error));
+    EXPECT_EQ(error, QStringLiteral("too many"));
     EXPECT_EQ(folder.read("out.bin"), QByteArray("old"));
 
     BinaryWriter good;

@@ -1,6 +1,8 @@
-// The one order of lists sorted without regard to case.
+// The one order of lists sorted without regard to case, and the order of figure columns.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "common/CaseOrder.h"
 
@@ -28,4 +30,25 @@ TEST(CaseOrder, InsertPositionGoesAfterEqualEntries) {
     EXPECT_EQ(SortedInsertPosition(sorted, "z"), 4);
     EXPECT_TRUE(SameIgnoringCase("Alpha Works", "alpha works"));
     EXPECT_FALSE(SameIgnoringCase("Alpha", "Alpha "));
+}
+
+TEST(CaseOrder, FiguresCompareByValueAndTextsThatAreNoNumberComeFirst) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;  // of CompareFigures(a, b)
+    } cases[] = {
+        {"90", "100", -1}, {"100", "90", 1},  {"980", "1,250", -1}, {"1,500,000", "500,000", 1},
+        {" 45 ", "45", 0}, {"45", "45.0", 0}, {"2.5", "10", -1},    {"-5", "3", -1},
+        {"N/A", "0", -1},  {"0", "", 1},      {"n/a", "N/A", 1},    {"nan", "1", -1},
+    };
+    for (const Case& c : cases) {
+        const int order = CompareFigures(c.a, c.b);
+        EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " / " << c.b;
+    }
+    // A whole column sorts into one order whatever order it came in.
+    QStringList column = {"100", "N/A", "20", "1,000", "90", "", "9"};
+    std::stable_sort(column.begin(), column.end(),
+                     [](const QString& x, const QString& y) { return CompareFigures(x, y) < 0; });
+    EXPECT_EQ(column, QStringList({"", "N/A", "9", "20", "90", "100", "1,000"}));
 }

@@ -41,6 +41,25 @@ TEST(Text, ReplaceOutsideItsLimitsStillEnds) {
     EXPECT_EQ(zReplace("a-b", "-", "--"), QStringLiteral("a--b"));  // one pass only
 }
 
+TEST(Text, TrimBlanksTakesOnlySpaces) {
+    const struct {
+        const char* text;
+        const char* both;
+        const char* left;
+    } cases[] = {
+        {"  Atlas  ", "Atlas", "Atlas  "},
+        {"\tAtlas \t", "\tAtlas \t", "\tAtlas \t"},  // tabs are not blanks
+        {" a b ", "a b", "a b "},
+        {"    ", "", ""},
+        {"", "", ""},
+        {" \r\n", "\r\n", "\r\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrimBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.both)) << c.text;
+        EXPECT_EQ(TrimLeftBlanks(QString::fromLatin1(c.text)), QString::fromLatin1(c.left)) << c.text;
+    }
+}
+
 TEST(Text, PadAndAppend) {
     QString s = "12";
     zPadString(s, "0", 8);
@@ -196,6 +215,32 @@ TEST(Files, SubFoldersListEachLevelBeforeTheNext) {
     EXPECT_TRUE(none.isEmpty());
     GetSubFolders(root.filePath("missing"), none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(Files, SubFoldersFollowLinksAndListEachRealFolderOnce) {
+    QTemporaryDir dir;
+    QDir top(dir.path());
+    // The tree walked is "tree"; "elsewhere" lies outside it.
+    for (const char* sub : {"tree/a/deep", "tree/b", "elsewhere/inner"}) ASSERT_TRUE(top.mkpath(sub));
+    const QString tree = top.filePath("tree");
+    const QString elsewhere = top.filePath("elsewhere");
+    ASSERT_TRUE(QFile::link(elsewhere, tree + "/linked"));       // a folder outside
+    ASSERT_TRUE(QFile::link(elsewhere, tree + "/b/again"));      // a second link to it
+    ASSERT_TRUE(QFile::link(tree, tree + "/a/deep/up"));         // to an ancestor: a loop
+    ASSERT_TRUE(QFile::link(tree + "/a", elsewhere + "/back"));  // back into the tree
+    ASSERT_TRUE(QFile::link(top.filePath("gone"), tree + "/broken"));
+
+    QStringList folders;
+    GetSubFolders(tree, folders);
+    const QString t = tree + "/";
+    EXPECT_EQ(folders, (QStringList{t + "a", t + "b", t + "linked", t + "a/deep", t + "linked/inner"}));
+
+    // Started at a link: the folder it names, under the link's name; what leads back to the
+    // start is not listed again.
+    QStringList fromLink;
+    GetSubFolders(t + "linked", fromLink);
+    EXPECT_EQ(fromLink, (QStringList{t + "linked/back", t + "linked/inner", t + "linked/back/deep",
+                                     t + "linked/back/deep/up", t + "linked/back/deep/up/b"}));
 }
 
 TEST(Files, SubFolderWalkStopsOnRequest) {

@@ -13,6 +13,7 @@
 #include "files/MechFileIO.h"
 #include "files/MechFixtures.h"
 #include "print/PrintJobSettings.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 #include "rules/ConstructionTables.h"
 
@@ -39,7 +40,7 @@ QString Seen(Mech& mech) {
     job.pilotGunnery = "3";
     job.pilotPiloting = "4";
     job.adjustBV = true;
-    mech.PrintMech(job);
+    PrintRecordSheet(mech, job);
     out << sheet.Text();
     return out.join('\n');
 }

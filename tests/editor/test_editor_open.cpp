@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "EditorFixture.h"
+#include "WeaponFixture.h"
 #include "common/Progress.h"
 #include "files/ConvertStatus.h"
 #include "files/ConvertV1.h"
@@ -72,13 +72,21 @@ const Sample kSamples[] = {
      }},
 };
 
-class EditorOpenTest : public EditorTest {
+class EditorOpenTest : public WeaponEditorTest {
 protected:
     // A new editor as the main window sets one up, under a preferred chassis.
     std::unique_ptr<DesignEditor> freshEditor(const QString& preferredChassis) {
         gSettings.DefaultMechType = preferredChassis;
         auto ed = std::make_unique<DesignEditor>();
         ed->LoadNewDesign();
+        return ed;
+    }
+
+    // A new editor whose design has the tech base and rules level given, to build a file on.
+    std::unique_ptr<DesignEditor> sourceDesign(qint16 techBase, qint16 level) {
+        auto ed = freshEditor("Biped");
+        ed->CurrentMech().SetTechBase(techBase);
+        ed->CurrentMech().SetTechLevel(level);
         return ed;
     }
 
@@ -240,10 +248,8 @@ TEST_F(EditorOpenTest, WalkingLimitFollowsTheLargestEngineRating) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.engine);
-        auto source = freshEditor("Biped");
+        auto source = sourceDesign(c.techBase, 3);
         Mech& mech = source->CurrentMech();
-        mech.SetTechLevel(3);
-        mech.SetTechBase(c.techBase);
         mech.SetTonnage(c.tonnage);
         mech.SetEngineType(c.engine);
         mech.SetWalking(c.walking);
@@ -379,6 +385,77 @@ TEST_F(EditorOpenTest, AnOpenThatDropsEquipmentSaysWhatAndLeavesTheDesignUnsaved
         EXPECT_FALSE(ed->IsSaved());
         EXPECT_EQ(ed->SavedText(), "Not Saved");
         EXPECT_EQ(ReadFile(path), written) << "the open writes nothing";
+    }
+}
+
+namespace {
+
+// A Clan 20-ton design with an SRM-2 and its ammunition in the left torso, written with the
+// CASE values given (none stored unless a case sets one).
+struct ClanCaseCase {
+    const char* what;
+    qint16 level;
+    std::function<void(Mech&)> build;
+    std::array<qint16, 7> caseAfterOpen;  // what the Clan ammunition rule leaves
+    QStringList lines;                    // the lines of the change message; none: no message
+};
+
+}  // namespace
+
+// On a Clan chassis standard CASE is no choice: it follows the explosive ammunition, and the
+// open's CASE check sets it as every weapon change does. What that rule adds or takes away
+// is no change to report; what the rules level takes away still is, and only that.
+TEST_F(EditorOpenTest, AClanDesignsCaseFollowsItsAmmunitionWithoutAMessage) {
+    const ClanCaseCase cases[] = {
+        {"level 2, no CASE stored where the ammunition lies", 2, [](Mech&) {}, {0, 1, 0, 0, 0, 0, 0}, {}},
+        {"level 2, standard CASE stored where no ammunition lies",
+         2,
+         [](Mech& m) { m.SetCase(4, 1); },
+         {0, 1, 0, 0, 0, 0, 0},
+         {}},
+        {"level 2, CASE II stored where the ammunition lies",
+         2,
+         [](Mech& m) { m.SetCase(1, 2); },
+         {0, 1, 0, 0, 0, 0, 0},
+         {"CASE (LT): CASE II changed to Standard CASE"}},
+        {"level 1 with a level-2 item",
+         1,
+         [](Mech& m) { m.SetMASC(true); },
+         {0, 1, 0, 0, 0, 0, 0},
+         {"MASC removed"}},
+    };
+    for (const ClanCaseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto source = sourceDesign(1, c.level);
+        Mech& mech = source->CurrentMech();
+        ASSERT_EQ(mech.Tonnage(), 20);
+        Named(*source, "Stinger");
+        Place(*source, Index("SRM-2", 1), 1, 0);
+        Place(*source, Index("SRM-2 Ammo", 1), 1, 1);
+        c.build(mech);
+        const QString path = folder.file("Stinger.zqm");
+        ASSERT_TRUE(source->WriteMechFile(path)) << shownTexts();
+
+        auto ed = freshEditor("Biped");
+        ui.services.clear();
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
+        for (qint16 loc = 0; loc < 7; ++loc)
+            EXPECT_EQ(ed->CurrentMech().GetCASE(loc), c.caseAfterOpen[loc]) << loc;
+        EXPECT_EQ(ed->armor.cmboCASE[1].Text(), "Standard CASE");
+        if (c.lines.isEmpty()) {
+            EXPECT_TRUE(ui.services.messages().isEmpty()) << shownTexts();
+            EXPECT_TRUE(ed->IsSaved());
+            EXPECT_EQ(ed->SavedText(), "Saved");
+            continue;
+        }
+        const QList<MessageRequest> shown = ui.services.messages();
+        ASSERT_EQ(shown.size(), 1) << shownTexts();
+        EXPECT_EQ(shown[0].title, kOpenChangesTitle);
+        QString listed;
+        for (const QString& line : c.lines) listed += "\t" + line + "\r\n";
+        EXPECT_TRUE(shown[0].text.contains(":\r\n\r\n" + listed + "\r\nThe file")) << shownTexts();
+        EXPECT_FALSE(ed->IsSaved());
     }
 }
 

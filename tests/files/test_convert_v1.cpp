@@ -293,6 +293,24 @@ TEST_F(ConvertV1Test, WithoutBackupsAndWithoutSubFolders) {
     EXPECT_FALSE(status_.Lines().join('\n').contains(QStringLiteral("Old mech saved to")));
 }
 
+TEST_F(ConvertV1Test, AFolderReachedThroughLinksIsConvertedOnce) {
+    // A folder beside the tree, linked twice from inside it; a third link leads back up.
+    const QString shared = file(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_TRUE(WriteFile(shared + QStringLiteral("/g.zqm"), v1_));
+    ASSERT_TRUE(QFile::link(shared, Path("linked")));
+    ASSERT_TRUE(QFile::link(shared, Path("sub1/again")));
+    ASSERT_TRUE(QFile::link(root_, Path("sub1/deep/up")));
+    const ConvertCounters counts = Run(true);
+    EXPECT_EQ(counts.found, 7);
+    EXPECT_EQ(counts.successes, 6);
+    EXPECT_EQ(VersionOf(shared + QStringLiteral("/g.zqm")), 2);
+    EXPECT_EQ(ReadFile(shared + QStringLiteral("/qxvconv01152004/g.zqm")), v1_);
+    // One pass over the folder: a second would have made a numbered backup folder.
+    EXPECT_FALSE(QFileInfo::exists(shared + QStringLiteral("/qxvconv01152004.1")));
+    EXPECT_EQ(status_.Lines().filter(QStringLiteral("Converting directory: ")).size(), 5);
+}
+
 TEST_F(ConvertV1Test, FailedSaveKeepsTheOriginal) {
     // A name that leaves no room for the temporary file beside it (the file system's name
     // limit), whoever runs the test: the save fails and the file stays as it was.

@@ -36,6 +36,12 @@ void RecordSheetFixture::SetUp() {
     WeaponRecord& beam = gWeapons[kNegativeBeam] =
         Make(QStringLiteral("Pulse Beam"), 0, -1, 1, 6, {-1, 2, 4, 6});
     beam.tohitmod = -1;
+    WeaponRecord& hag = gWeapons[kHAG20] =
+        Make(QStringLiteral("Hyper-Assault Gauss 20"), 1, 4, 6, 1, {2, 8, 16, 24});
+    hag.techbase = 1;
+    hag.damagetype = QStringLiteral("Cluster");
+    hag.maxdamage = 20;
+    hag.chartvalue = 13;
 }
 
 void RecordSheetFixture::BuildLevel3Biped(DesignEditor& ws) {
@@ -72,8 +78,8 @@ void RecordSheetFixture::BuildLevel3Biped(DesignEditor& ws) {
     Mount(ws, kMediumLaser, 6, {{5, 5, 1}});
     Mount(ws, kLargeLaser, 7, {{1, 5, 2}});  // over the sixth and seventh slot
     Mount(ws, kNegativeBeam, 8, {{6, 10, 1}});
-    Item(ws, 0, 4, QStringLiteral("Hatchet"), QStringLiteral("cPhy1"));
-    Item(ws, 0, 5, QStringLiteral("Hatchet"), QStringLiteral("cPhy1"));
+    f.PhysicalSize = 4;  // a 50-ton design's hatchet
+    for (int s = 4; s < 8; ++s) Item(ws, 0, s, QStringLiteral("Hatchet"), QStringLiteral("cPhy"));
     for (int s = 3; s < 6; ++s) Item(ws, 3, s, QStringLiteral("Double Heat Sink"), QStringLiteral("cHS1"));
     Item(ws, 2, 4, QStringLiteral("MASC"), QStringLiteral("cMASC1"));
     Item(ws, 2, 5, QStringLiteral("MASC"), QStringLiteral("cMASC1"));
@@ -106,7 +112,7 @@ QStringList RecordSheetFixture::Sheet(DesignEditor& ws, const PrintJobSettings& 
     RecordingSurface s;
     PrintJobSettings job = settings;
     job.target = &s;
-    EXPECT_TRUE(ws.CurrentMech().PrintMech(job));
+    EXPECT_TRUE(PrintRecordSheet(ws.CurrentMech(), job));
     return s.Lines();
 }
 

@@ -10,6 +10,7 @@
 #include "files/ExportFixture.h"
 #include "print/PrintJobSettings.h"
 #include "print/RecordSheet.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 
 // Extra weapon records at free indexes of the export fixture's table.
@@ -18,33 +19,35 @@ enum SheetItem : qint16 {
     kLRM10Ammo = 21,     // standard ammunition (no special type name)
     kLargeLaser = 22,    // two slots
     kNegativeBeam = 23,  // to-hit modifier -1, no heat
+    kHAG20 = 24,         // Clan, damage 1 per point in 5-point clusters, 20 a volley
 };
 
 // The sections of the sheet, one at a time.
-struct MechPrintTestAccess {
-    static void Crits(Mech& m, const qint32 (&subCol)[3], qint32& top, qint32& bottom, qint32 bv,
+struct SheetSections {
+    static void Crits(const Mech& m, const qint32 (&subCol)[3], qint32& top, qint32& bottom, qint32 bv,
                       qint32 adjusted, bool show, DrawingSurface& s) {
-        m.PrintCrits(subCol, top, bottom, bv, adjusted, show, {}, s);
+        RecordSheetPrinter(m, s).PrintCrits(subCol, top, bottom, bv, adjusted, show, {});
     }
     static qint16 CaseLevel(const Mech& m, qint16 location) {
+        RecordingSurface unused;  // the CASE mark draws nothing
         qint16 level = -1;
-        m.GetAmmoCASEProtection(location, level);
+        RecordSheetPrinter(m, unused).GetAmmoCASEProtection(location, level);
         return level;
     }
     static void Brackets(const Mech& m, const std::vector<CritLineAnchor>& anchors, DrawingSurface& s) {
-        m.PrintCritConnectionLines(anchors, s);
+        RecordSheetPrinter(m, s).PrintCritConnectionLines(anchors);
     }
-    static qint32 Weapons(Mech& m, qint32 x, DrawingSurface& s) {
+    static qint32 Weapons(const Mech& m, qint32 x, DrawingSurface& s) {
         qint32 y = -1;
-        m.PrintWeapons(x, s, y);
+        RecordSheetPrinter(m, s).PrintWeapons(x, y);
         return y;
     }
     static void HeatScale(const Mech& m, qint32 startY, qint32 x, qint32 w, qint32 critBottom,
                           DrawingSurface& s) {
-        m.PrintHeatScale(startY, x, w, critBottom, s);
+        RecordSheetPrinter(m, s).PrintHeatScale(startY, x, w, critBottom);
     }
     static void Chart(const Mech& m, qint32 ruleX, qint32 critTop, qint32 armorBottom, DrawingSurface& s) {
-        m.PrintWeaponChart(ruleX, critTop, armorBottom, QString(), s);
+        RecordSheetPrinter(m, s).PrintWeaponChart(ruleX, critTop, armorBottom, QString());
     }
 };
 

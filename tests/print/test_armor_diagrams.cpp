@@ -6,7 +6,8 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "ArmorDiagramTestAccess.h"
+#include "ArmorMarks.h"
+#include "DiagramSections.h"
 #include "common/AppPaths.h"
 #include "common/Settings.h"
 #include "print/ArmorDiagramArt.h"
@@ -23,6 +24,13 @@ enum { LA, LT, LL, RL, RT, RA, CT, HD, LTR, RTR, CTR };
 
 // The sheet's column grid on the recording surface's page (11520 twips wide).
 const qint32 kCol[10] = {0, 1280, 2560, 3840, 5120, 6400, 7680, 8960, 10240, 0};
+// A column grid of another column width.
+struct Grid {
+    qint32 col[10] = {};
+    explicit Grid(qint32 width) {
+        for (int i = 0; i <= 8; ++i) col[i] = i * width;
+    }
+};
 // The surface as the sheet hands it over: Arial 8, below a two-line header.
 void sheetFont(DrawingSurface& s) {
     s.SetFontName(QStringLiteral("Arial"));
@@ -37,32 +45,12 @@ void fullArmor(Mech& m) {
         m.SetArmor(loc, qint16(PlotCount(loc, false, m.MechMoveType() == 1)));
 }
 
-// The circle lines drawn at a plot's points, in point order (one or two lines a point).
-struct Mark {
-    QString ring;  // the line of the ring or disc
-    QString dot;   // the dot's line, when there is one
-};
+// The circles at a plot's points (ArmorMarks.h).
+using Mark = ArmorMark;
+using Kind = ArmorMarkKind;
+Kind kindOf(const Mark& m) { return m.kind(); }
 std::vector<Mark> marksAt(const QStringList& lines, bool internal, int plot, qint32 startY) {
-    std::vector<Mark> marks;
-    qint16 x, y, size;
-    for (int i = 0;
-         internal ? GetInternalPlotPoint(plot, i, x, y, size) : GetArmorPlotPoint(plot, i, x, y, size); ++i) {
-        const QString at = QStringLiteral("circle %1,%2 ").arg(15 * x).arg(startY + 15 * y);
-        Mark m;
-        for (const QString& l : lines) {
-            if (!l.startsWith(at)) continue;
-            if (l.contains(QStringLiteral(" r=28 "))) m.ring = l;
-            if (l.contains(QStringLiteral(" r=12 "))) m.dot = l;
-        }
-        marks.push_back(m);
-    }
-    return marks;
-}
-enum class Kind { None, Ring, Dotted, Disc };
-Kind kindOf(const Mark& m) {
-    if (m.ring.isEmpty()) return Kind::None;
-    if (m.ring.contains(QStringLiteral("fill=0/000000"))) return m.dot.isEmpty() ? Kind::Disc : Kind::None;
-    return m.dot.isEmpty() ? Kind::Ring : Kind::Dotted;
+    return ArmorMarksAt(lines, internal, plot, startY);
 }
 
 }  // namespace
@@ -102,7 +90,7 @@ TEST_F(ArmorDiagrams, DamageTakesTheLastPointsAsDotsThenDiscs) {
     m.SetInternalDamage(CT, 1);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     const auto lt = marksAt(s.Lines(), false, LT, 600);
     for (int i = 0; i < 12; ++i) {
         const Kind want = i < 7 ? Kind::Ring : i < 10 ? Kind::Dotted : Kind::Disc;
@@ -123,13 +111,12 @@ TEST_F(ArmorDiagrams, TextRowsHoldTenMarksWithTheDamagedLast) {
     m.SetArmor(LT, 24);
     m.SetArmorDamage(LT, 3);
     m.SetPermArmorDamage(LT, 2);
-    EXPECT_EQ(ArmorDiagramTestAccess::Bubbles(m, LT, false),
-              QStringList({"oooooooooo", "ooooooooox", "xxxx"}));
+    EXPECT_EQ(DiagramSections::Bubbles(m, LT, false), QStringList({"oooooooooo", "ooooooooox", "xxxx"}));
     // Damage past the points marks every point, no more.
     m.SetArmorDamage(RT, 5);
     m.SetArmor(RT, 3);
-    EXPECT_EQ(ArmorDiagramTestAccess::Bubbles(m, RT, false), QStringList({"xxx"}));
-    EXPECT_TRUE(ArmorDiagramTestAccess::Bubbles(m, LA, false).isEmpty());
+    EXPECT_EQ(DiagramSections::Bubbles(m, RT, false), QStringList({"xxx"}));
+    EXPECT_TRUE(DiagramSections::Bubbles(m, LA, false).isEmpty());
 }
 
 TEST_F(ArmorDiagrams, ADestroyedTorsoIsWhollyDamagedFrontRearAndStructure) {
@@ -138,7 +125,7 @@ TEST_F(ArmorDiagrams, ADestroyedTorsoIsWhollyDamagedFrontRearAndStructure) {
     m.SetDestroyLocStatus(LT, true);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     for (auto [internal, plot] : {std::pair{false, LT}, std::pair{false, LTR}, std::pair{true, LT}}) {
         const auto marks = marksAt(s.Lines(), internal, plot, 600);
         ASSERT_EQ(marks.size(), std::size_t(PlotCount(plot, internal, false)));
@@ -147,7 +134,7 @@ TEST_F(ArmorDiagrams, ADestroyedTorsoIsWhollyDamagedFrontRearAndStructure) {
     }
     EXPECT_EQ(kindOf(marksAt(s.Lines(), false, RT, 600)[0]), Kind::Ring);
     for (auto [loc, structure] : {std::pair{LT, false}, std::pair{LTR, false}, std::pair{LT, true}})
-        for (const QString& row : ArmorDiagramTestAccess::Bubbles(m, qint16(loc), structure))
+        for (const QString& row : DiagramSections::Bubbles(m, qint16(loc), structure))
             EXPECT_FALSE(row.contains(QLatin1Char('o'))) << loc;
 }
 
@@ -158,7 +145,7 @@ TEST_F(ArmorDiagrams, ArmlessDesignUsesBipedPlotsWithoutArmStructure) {
     m.SetArmor(LA, 5);  // armor an armless design still holds in an arm
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     const QStringList& lines = s.Lines();
     // Arm armor at the biped arm plot; no arm structure circles.
     const auto la = marksAt(lines, false, LA, 600);
@@ -181,7 +168,7 @@ TEST_F(ArmorDiagrams, QuadUsesItsOwnOutlinePlotsAndLegNames) {
     fullArmor(m);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     const QString text = s.Text();
     EXPECT_EQ(kindOf(marksAt(s.Lines(), false, 11 + LA, 600)[41]), Kind::Ring);
     EXPECT_EQ(kindOf(marksAt(s.Lines(), true, 8 + CT, 600)[30]), Kind::Ring);
@@ -190,14 +177,88 @@ TEST_F(ArmorDiagrams, QuadUsesItsOwnOutlinePlotsAndLegNames) {
     EXPECT_TRUE(text.contains(QStringLiteral("text 5040,2280 5 font=\"Arial\" \"Armor: Standard\"")));
     EXPECT_TRUE(text.contains(QStringLiteral("text 5040,2400 5 font=\"Arial\" \"Structure: Standard\"")));
 
+    // The text diagram on columns wide enough for the leg names (see the next test for
+    // narrower ones).
     RecordingSurface q;
     sheetFont(q);
-    ArmorDiagramTestAccess::Quick(m, q, kCol);
+    DiagramSections::Quick(m, q, Grid(2560).col);
     const QString quick = q.Text();
     for (const char* name : {"Front Left Leg (42)", "Rear Left Leg (42)", "Rear Right Leg (42)",
                              "Front Right Leg (42)", "Front Left Leg (21)"})
         EXPECT_TRUE(quick.contains(QLatin1String(name))) << name;
     EXPECT_FALSE(quick.contains(QStringLiteral("Arm (")));
+}
+
+TEST_F(ArmorDiagrams, TextHeadingsStayInsideTheirColumnsAndFrames) {
+    // On the recording surface a bold 7-point character (and the blank kept free after a
+    // heading) is 77 twips wide; a left column starts five 8-point blanks (400) in, and the
+    // last column of each half ends at its frame, two 8-point blanks (160) short of the
+    // next column.
+    struct Case {
+        const char* name;
+        qint16 moveType;
+        qint32 columnWidth;
+        std::vector<const char*> headings;  // some headings the diagram shows
+        std::vector<const char*> absent;    // texts no heading shows
+    };
+    const Case cases[] = {
+        {"biped, wide columns", 0, 2560, {"Left Torso (42)", "Center Torso (62)", "Right Arm (34)"}, {}},
+        // Left column 1700 - 400: "Left Torso (42)" (1155) fits with its blank; the right
+        // column 1700 - 160 takes "Right Torso (42)" (1232) too.
+        {"biped, narrower columns",
+         0,
+         1700,
+         {"Left Torso (42)", "Right Torso (42)", "Center Torso (62)"},
+         {}},
+        // The sheet's columns: 880 to the left column's end, codes only.
+        {"biped, sheet columns",
+         0,
+         1280,
+         {"LT (42)", "CT (62)", "RA (34)", "Head (9)", "LT (21)"},
+         {"Torso ("}},
+        {"quad, wide columns",
+         1,
+         2560,
+         {"Front Left Leg (42)", "Rear Right Leg (42)", "Front Right Leg (21)"},
+         {}},
+        // "Front Left Leg (42)" (1463) no longer fits, "Front Left (42)" (1155) does.
+        {"quad, narrower columns",
+         1,
+         1700,
+         {"Front Left (42)", "Rear Left (42)", "Front Right (42)"},
+         {"Left Leg ("}},
+        {"quad, sheet columns",
+         1,
+         1280,
+         {"FLL (42)", "RRL (42)", "FRL (21)"},
+         {"Leg (", "Front", "Rear Left", "Rear Right"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mech m;
+        m.SetMechMoveType(c.moveType);
+        fullArmor(m);
+        const Grid grid(c.columnWidth);
+        RecordingSurface s;
+        sheetFont(s);
+        DiagramSections::Quick(m, s, grid.col);
+        static const QRegularExpression heading(QStringLiteral("^text ([0-9.]+),[0-9.]+ 7 bold .*\"(.*)\"$"));
+        QStringList texts;
+        for (const QString& line : s.Lines()) {
+            const auto match = heading.match(line);
+            if (!match.hasMatch()) continue;
+            const double x = match.captured(1).toDouble();
+            const QString text = match.captured(2);
+            texts << text;
+            // The column the heading starts in, and where that column's text must end.
+            int k = 0;
+            while (k < 5 && x >= grid.col[k + 1]) ++k;
+            const double end = k == 2 || k == 5 ? grid.col[k + 1] - 160 : grid.col[k + 1];
+            EXPECT_LE(x + 77 * text.size() + 77, end) << text.toStdString() << " in column " << k;
+        }
+        for (const char* h : c.headings) EXPECT_TRUE(texts.contains(QLatin1String(h))) << h;
+        for (const char* a : c.absent) EXPECT_TRUE(s.Text().indexOf(QLatin1String(a)) < 0) << a;
+    }
 }
 
 TEST_F(ArmorDiagrams, ThickCirclesAreTwoUnitsWideAndTheLabelsOne) {
@@ -206,7 +267,7 @@ TEST_F(ArmorDiagrams, ThickCirclesAreTwoUnitsWideAndTheLabelsOne) {
     fullArmor(m);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     int circles = 0;
     for (const QString& l : s.Lines()) {
         if (l.startsWith(QStringLiteral("circle"))) {
@@ -225,7 +286,7 @@ TEST_F(ArmorDiagrams, BottomIsOneLineBelowTheOutline) {
     Mech m;
     RecordingSurface s;
     sheetFont(s);
-    EXPECT_EQ(ArmorDiagramTestAccess::Standard(m, s), 600 + 4680 + 8 * 24);
+    EXPECT_EQ(DiagramSections::Standard(m, s), 600 + 4680 + 8 * 24);
 }
 
 TEST_F(ArmorDiagrams, PatchworkListsEveryTypeInTypeOrder) {
@@ -239,7 +300,7 @@ TEST_F(ArmorDiagrams, PatchworkListsEveryTypeInTypeOrder) {
     m.SetPatchworkArmorType(LTR, 9);
     RecordingSurface s;
     sheetFont(s);
-    ArmorDiagramTestAccess::Quick(m, s, kCol);
+    DiagramSections::Quick(m, s, kCol);
     QStringList listing;
     for (const QString& l : s.Lines()) {
         static const QRegularExpression at(QStringLiteral("^text 3890,\\d+ 7 bold font=\"Arial\" \"(.*)\"$"));
@@ -263,7 +324,7 @@ TEST_F(ArmorDiagrams, AFailureReportsAndGivesBackTheSurfaceAsFound) {
     sheetFont(s);
     s.SetFillStyle(FillStyles::Cross);
     s.SetFillColor(0x123456);
-    const qint32 bottom = ArmorDiagramTestAccess::Standard(m, s);
+    const qint32 bottom = DiagramSections::Standard(m, s);
     EXPECT_EQ(bottom, 600 + 4680 + 8 * 24);  // set before the failure
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_TRUE(ui.services.messageTexts().at(0).contains(QStringLiteral("Function: PrintStandardArmor")));
@@ -282,7 +343,7 @@ TEST_F(ArmorDiagrams, RearArmorStartsBelowTheLongestFrontColumn) {
     m.SetArmor(RT, 0);
     RecordingSurface s;
     sheetFont(s);
-    const qint32 bottom = ArmorDiagramTestAccess::Quick(m, s, kCol);
+    const qint32 bottom = DiagramSections::Quick(m, s, kCol);
     // Lines of the front frame and the rear frame: the rear frame's top lies below the front's bottom.
     QList<int> horizontalYs;
     static const QRegularExpression hline(QStringLiteral("^line 0,(\\d+)-\\d+,(\\d+) "));
@@ -313,8 +374,8 @@ TEST_P(ArmorDiagramGolden, BothDiagramsMatchTheCheckedList) {
     RecordingSurface graphic, text;
     sheetFont(graphic);
     sheetFont(text);
-    const qint32 graphicBottom = ArmorDiagramTestAccess::Standard(m, graphic);
-    const qint32 textBottom = ArmorDiagramTestAccess::Quick(m, text, kCol);
+    const qint32 graphicBottom = DiagramSections::Standard(m, graphic);
+    const qint32 textBottom = DiagramSections::Quick(m, text, kCol);
     const QByteArray dump = ("# graphic, bottom " + QString::number(graphicBottom) + "\n" + graphic.Text() +
                              "\n# text, bottom " + QString::number(textBottom) + "\n" + text.Text() + "\n")
                                 .toUtf8();

@@ -8,6 +8,7 @@
 #include "common/Settings.h"
 #include "editor/DesignEditor.h"
 #include "print/PrintJobSettings.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 #include "rules/PointPlots.h"
 #include "rules/WeaponDatabase.h"
@@ -17,31 +18,20 @@ class ArmorSheet : public ::testing::Test {
 protected:
     void SetUp() override {
         savedWeapons = gWeapons;
-        savedArmor = gArmorPlots;
-        savedInternal = gInternalPlots;
         QString failure;
         ASSERT_TRUE(InstallBuiltRulesData(folder, failure)) << failure.toStdString();
-        for (const char* name : {kArmorPlotFileName, kInternalPlotFileName}) {
-            QFile source(BuiltBinFolder() + "/" + name);
-            ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name;
-            ASSERT_TRUE(folder.write(QString::fromLatin1(name), source.readAll()));
-        }
-        ASSERT_TRUE(LoadArmorPlot());
-        ASSERT_TRUE(LoadInternalPlot());
+        ASSERT_TRUE(plots.loaded()) << plots.failure().toStdString();
         thick = gSettings.ThickCircles;
         gSettings.ThickCircles = false;
     }
     void TearDown() override {
         gWeapons = savedWeapons;
-        gArmorPlots = savedArmor;
-        gInternalPlots = savedInternal;
         gSettings.ThickCircles = thick;
     }
     TempAppFolder folder;
     ScriptedServicesFixture ui;
+    BuiltPointPlots plots{folder};
     std::vector<WeaponRecord> savedWeapons;
-    std::array<PlotRecord, kArmorPlotCount> savedArmor;
-    std::array<PlotRecord, kInternalPlotCount> savedInternal;
     bool thick = false;
 };
 
@@ -84,7 +74,7 @@ TEST_P(ArmorSheetGolden, SheetWithItsArmorDiagramMatchesTheCheckedList) {
     // The headings the workspace's grids show (the fixture sets the move type in the design
     // alone, so the grids keep the titles of a biped).
     for (int loc = 0; loc < 8; ++loc) job.critTitles[size_t(loc)] = ws.CritLocation(loc).Title();
-    ASSERT_TRUE(ws.CurrentMech().PrintMech(job));
+    ASSERT_TRUE(PrintRecordSheet(ws.CurrentMech(), job));
     EXPECT_TRUE(ui.services.shown.isEmpty());
     const QByteArray dump = (s.Text() + "\n").toUtf8();
     // QX_WRITE_GOLDEN=<folder> writes the list as it is now, to check by hand after a change.

@@ -98,7 +98,7 @@ TEST_F(BatchListTest, AConfigurationChangeTouchesOnlyTheRow) {
     EXPECT_EQ(list.Snapshot().first().omniConfig, "Gamma, Two");
 }
 
-TEST(BatchListSort, ByTheClickedColumnsTextCaseIgnoredAndStable) {
+TEST(BatchListSort, ByTheClickedColumnTextCaseIgnoredFiguresByValueAndStable) {
     BatchListModel list;
     const char* rows[][3] = {{"/m/3", "alpha", "45"},
                              {"/m/1", "Charlie", "100"},
@@ -119,9 +119,9 @@ TEST(BatchListSort, ByTheClickedColumnsTextCaseIgnoredAndStable) {
     EXPECT_EQ(paths(), (QStringList{"/m/4", "/m/3", "/m/2", "/m/1"}));
     list.SortByColumn(BatchListModel::ColName);  // the same direction again
     EXPECT_EQ(paths(), (QStringList{"/m/4", "/m/3", "/m/2", "/m/1"}));
-    // Tonnage sorts as text; equal texts keep their order.
+    // Tonnage sorts by value (20, 45, 45, 100); equal values keep their order.
     list.SortByColumn(BatchListModel::ColTonnage);
-    EXPECT_EQ(paths(), (QStringList{"/m/1", "/m/2", "/m/4", "/m/3"}));
+    EXPECT_EQ(paths(), (QStringList{"/m/2", "/m/4", "/m/3", "/m/1"}));
     list.SortByColumn(BatchListModel::ColFilename);
     EXPECT_EQ(paths(), (QStringList{"/m/1", "/m/2", "/m/3", "/m/4"}));
     list.SortByColumn(42);  // no such column: nothing moves

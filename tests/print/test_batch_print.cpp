@@ -9,7 +9,9 @@
 #include "print/BatchRun.h"
 #include "print/PrintJobSettings.h"
 #include "print/QtGtestPrinters.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
+#include "support/BatchRecordingSurface.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ protected:
         settings.adjustBV = true;
         settings.standardSheet = standard;
         settings.target = &surface;
-        EXPECT_TRUE(ed.CurrentMech().PrintMech(settings));
+        EXPECT_TRUE(PrintRecordSheet(ed.CurrentMech(), settings));
         return surface.Lines();
     }
     QList<QStringList> Print(const QList<BatchJob>& jobs, bool standard = true) {
@@ -168,6 +170,46 @@ TEST_F(BatchPrintTest, AFailureMidRunIsReportedAndEndsTheRun) {
     ASSERT_EQ(ui().messages().size(), 1);
     EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint"));
     EXPECT_EQ(ui().busyDepth, 0);
+}
+
+TEST_F(BatchPrintTest, TheSheetsOfARunAreOneJobHoweverTheRunEnds) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    struct Case {
+        const char* name;
+        std::function<void(Progress&)> onEvents;
+        const char* failEnd;
+        QStringList events;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"complete", {}, "", {"begin 0", "end 2"}, false},
+        {"stopped", [](Progress& p) { p.requestStop(); }, "", {"begin 0", "end 1"}, false},
+        {"failed",
+         [](Progress&) { throw std::runtime_error("printer gone"); },
+         "",
+         {"begin 0", "end 1"},
+         true},
+        {"unfinished", {}, "Unable to write /x/sheets.pdf: disk full", {"begin 0", "end 2"}, true},
+    };
+    for (const Case& c : cases) {
+        BatchRecordingSurface printer;
+        printer.failBatchEnd = c.failEnd;
+        Progress progress;
+        ui().clear();
+        if (c.onEvents) ui().onEvents = [&] { c.onEvents(progress); };
+        BatchRun run(progress);
+        run.PrintAll({{a, "N/A"}, {b, "N/A"}}, printer, true);
+        ui().onEvents = nullptr;
+        EXPECT_EQ(printer.batchEvents, c.events) << c.name;
+        EXPECT_FALSE(printer.InBatch()) << c.name;
+        EXPECT_FALSE(printer.HasError()) << c.name;
+        ASSERT_EQ(ui().messages().size(), c.reported ? 1 : 0) << c.name;
+        if (c.reported) {
+            EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint")) << c.name;
+            if (*c.failEnd) EXPECT_TRUE(ui().messages().first().text.contains(c.failEnd)) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // range chart), the quick sheet and a printer that fails mid-sheet.
 
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "RecordSheetFixture.h"
 #include "common/Log.h"
@@ -129,6 +131,27 @@ TEST_F(RecordSheetTest, TheRightHandColumnShowsDesignPilotsAndAdjustedValue) {
     EXPECT_TRUE(hardened.contains("6 \"Hardend Armor: +1 All pilot rolls\""));
 }
 
+TEST_F(RecordSheetTest, ALongPilotNameIsCutAtItsFrame) {
+    // The pilot frames run from 8080 to 11170 (the page less five 7-point blanks); the
+    // name line starts at 8430 and may take 2670 twips to a blank short of the frame: 38
+    // characters of 70 twips.
+    DesignEditor ws;
+    BuildLevel3Biped(ws);
+    PrintJobSettings p = Pilots();
+    p.pilotName = QStringLiteral("Maximilian Alexander Hohenstaufen-Kerensky von Wolkenstein");
+    p.consoleName = QStringLiteral("Mira Voss");
+    RecordingSurface quick;
+    ASSERT_TRUE(RecordSheetPrinter(ws.CurrentMech(), quick).PrintPreviewMech(p));
+    for (const QStringList& lines : {Sheet(ws, p), quick.Lines()}) {
+        const QStringList names = Matching(lines, "Pilot Name:");
+        ASSERT_EQ(names.size(), 1);
+        EXPECT_TRUE(names.first().startsWith("text 8430,")) << names.first().toStdString();
+        EXPECT_TRUE(names.first().endsWith(" 7 \"Pilot Name: Maximilian Alexander Ho...\""))
+            << names.first().toStdString();
+        EXPECT_EQ(Matching(lines, "\"Console Pilot: Mira Voss\"").size(), 1);  // a name that fits stays
+    }
+}
+
 TEST_F(RecordSheetTest, NameLineAndTypeLine) {
     DesignEditor ws;
     BuildBiped(ws);
@@ -152,7 +175,7 @@ TEST_F(RecordSheetTest, CritTableHeadersCarryTitleCaseMarkAndRolls) {
     s.SetFontSize(8);
     qint32 top = -5, bottom = -5;
     gSettings.PrintLocRolls = true;
-    MechPrintTestAccess::Crits(ws.CurrentMech(), kSubCol, top, bottom, 700, 0, false, s);
+    SheetSections::Crits(ws.CurrentMech(), kSubCol, top, bottom, 700, 0, false, s);
     const QStringList texts = Texts(s.Lines());
     EXPECT_TRUE(texts.contains("7 bold \"Front Left Leg (4,5:10,11:10)\""));
     EXPECT_TRUE(texts.contains("7 bold \"Head (12)\""));
@@ -190,7 +213,7 @@ TEST_F(RecordSheetTest, CaseMarksNeedAmmunitionAndFollowTheTechBase) {
         f.CASE[1] = c.caseType;
         if (c.ammo) Mount(ws, kAC10Ammo, 1, {{1, 0, 1}}, {.shots = 10});
         Mount(ws, kAC10Ammo, 2, {{4, 0, 1}}, {.shots = 10});  // another location's ammunition
-        EXPECT_EQ(MechPrintTestAccess::CaseLevel(ws.CurrentMech(), 1), c.level)
+        EXPECT_EQ(SheetSections::CaseLevel(ws.CurrentMech(), 1), c.level)
             << c.techBase << "/" << c.caseType << "/" << c.ammo;
     }
 }
@@ -204,7 +227,7 @@ TEST_F(RecordSheetTest, DestroyedLocationsAreStruckThroughButNotTheirHeaders) {
     RecordingSurface s;
     s.SetFontSize(8);
     qint32 top = 0, bottom = 0;
-    MechPrintTestAccess::Crits(ws.CurrentMech(), kSubCol, top, bottom, 1021, 1100, true, s);
+    SheetSections::Crits(ws.CurrentMech(), kSubCol, top, bottom, 1021, 1100, true, s);
     const QStringList texts = Texts(s.Lines());
     EXPECT_TRUE(texts.contains("7 bold \"Right Torso [CASE]\""));
     EXPECT_TRUE(texts.contains("7 strike \"   1. AC/10\""));
@@ -241,6 +264,7 @@ TEST_F(RecordSheetTest, BracketsJoinTheLinesOfOneMultiSlotItem) {
         qint16 techBase, hsType, jumpJetType;
         std::vector<CritLineAnchor> anchors;
         QStringList lines;
+        qint16 physicalSize = 0;  // the slots of a physical weapon
     };
     const Case cases[] = {
         {"IS double heat sink", 0, 1, 0, anchors({"-2", "cHS1", "cHS1", "cHS1", "-1"}), bracket(168, 504)},
@@ -256,6 +280,16 @@ TEST_F(RecordSheetTest, BracketsJoinTheLinesOfOneMultiSlotItem) {
         {"split weapon", 0, 0, 0, anchors({"-2", "7", "-1", "-2", "7", "7"}),
          bracket(168, 168) + bracket(672, 840)},
         {"fixed parts and unknown weapons", 0, 0, 0, anchors({"-1", "-1", "99", "cIS1", "cIS1"}), {}},
+        // A 75-ton design's hatchet over slots 5-9 of an arm, a 100-ton design's mace over
+        // 5-11 (across the blank line); the editor lays a physical weapon as "cPhy".
+        {"hatchet", 0, 0, 0,
+         anchors({"-2", "-1", "-1", "-1", "-1", "cPhy", "cPhy", "-1", "cPhy", "cPhy", "cPhy"}),
+         bracket(840, 1680), 5},
+        {"mace", 0, 0, 0,
+         anchors({"-2", "-1", "-1", "-1", "-1", "cPhy", "cPhy", "-1", "cPhy", "cPhy", "cPhy", "cPhy", "cPhy",
+                  "-1"}),
+         bracket(840, 2016), 7},
+        {"physical weapon kept in one slot", 0, 0, 0, anchors({"-2", "cPhy1", "-1"}), {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,11 +298,13 @@ TEST_F(RecordSheetTest, BracketsJoinTheLinesOfOneMultiSlotItem) {
         f.TechBase = c.techBase;
         f.HSType = c.hsType;
         f.JumpJetType = c.jumpJetType;
+        f.PhysicalType = c.physicalSize ? 1 : 0;
+        f.PhysicalSize = c.physicalSize;
         Mount(ws, kAC10, 1, {{1, 0, 7}});
         Mount(ws, kLargeLaser, 7, {{1, 5, 2}});
         RecordingSurface s;
         s.SetFontSize(7);
-        MechPrintTestAccess::Brackets(ws.CurrentMech(), c.anchors, s);
+        SheetSections::Brackets(ws.CurrentMech(), c.anchors, s);
         EXPECT_EQ(s.Lines(), c.lines);
     }
 }
@@ -295,7 +331,7 @@ TEST_F(RecordSheetTest, WeaponsTableGroupsSortsAndPlacesRows) {
     RecordingSurface s;
     s.SetFontSize(8);
     s.SetCurrentY(1000);
-    const qint32 y = MechPrintTestAccess::Weapons(ws.CurrentMech(), 7680, s);
+    const qint32 y = SheetSections::Weapons(ws.CurrentMech(), 7680, s);
     // Title at 8 points, rows at 6: col1 = 7680 + 240, q = (11520 - 7920) / 4 = 900.
     EXPECT_EQ(s.Lines(), QStringList({"text 7680,1000 8 bold \"Weapons and Equipment\"",
                                       "text 7680,1192 6 \"#\"",
@@ -343,7 +379,7 @@ TEST_F(RecordSheetTest, WeaponsOfADestroyedLocationLeaveTheTable) {
     ws.CurrentMech().SetDestroyLocStatus(7, true);
     RecordingSurface s;
     s.SetFontSize(8);
-    MechPrintTestAccess::Weapons(ws.CurrentMech(), 7680, s);
+    SheetSections::Weapons(ws.CurrentMech(), 7680, s);
     const QStringList texts = Texts(s.Lines());
     EXPECT_TRUE(Matching(texts, "AC/10\"").isEmpty());
     EXPECT_TRUE(Matching(texts, "Variable").isEmpty());
@@ -372,7 +408,7 @@ TEST_F(RecordSheetTest, HeatScaleSizeAndLevelsFollowPreferenceAndRoom) {
         ws.CurrentMech().Fields().TechLevel = c.level;
         RecordingSurface s;
         s.SetFontSize(7);
-        MechPrintTestAccess::HeatScale(ws.CurrentMech(), 13000 - c.room, 7800, 11520, 13000, s);
+        SheetSections::HeatScale(ws.CurrentMech(), 13000 - c.room, 7800, 11520, 13000, s);
         const QStringList texts = Texts(s.Lines());
         const QString size = QString::number(c.size);
         ASSERT_EQ(texts.first(), size + " \"Heat Scale\"");
@@ -405,7 +441,7 @@ TEST_F(RecordSheetTest, RangeChartRowsValuesAndFitting) {
     const auto chart = [&](qint32 critTop) {
         RecordingSurface s;
         s.SetFontSize(8);
-        MechPrintTestAccess::Chart(ws.CurrentMech(), 7680, critTop, 5000, s);
+        SheetSections::Chart(ws.CurrentMech(), 7680, critTop, 5000, s);
         EXPECT_EQ(s.FontSize(), 8);
         return s.Lines();
     };
@@ -439,6 +475,29 @@ TEST_F(RecordSheetTest, RangeChartRowsValuesAndFitting) {
     EXPECT_TRUE(Matching(Texts(chart(10000)), "Extreme").isEmpty());
 }
 
+TEST_F(RecordSheetTest, RangeChartPrintsAHyperAssaultGaussVolley) {
+    DesignEditor ws;
+    MechFields& f = ws.CurrentMech().Fields();
+    f.Tonnage = 75;
+    f.TechBase = 1;
+    f.TechLevel = 2;
+    Mount(ws, kHAG20, 1, {{4, 0, 6}});
+    Mount(ws, kMediumLaser, 2, {{1, 0, 1}});
+    RecordingSurface s;
+    s.SetFontSize(8);
+    SheetSections::Chart(ws.CurrentMech(), 7680, 14000, 5000, s);
+    // The rifle's row (before the laser's) prints the volley's 20, not the 1 per point
+    // that its record carries for the damage chart.
+    const QStringList lines = s.Lines();
+    const int hag = int(lines.indexOf(QRegularExpression(".*\"Hyper-Assault Gauss 20\"")));
+    const int laser = int(lines.indexOf(QRegularExpression(".*\"Medium Laser\"")));
+    ASSERT_GE(hag, 0);
+    ASSERT_GT(laser, hag);
+    const QStringList hagRow = lines.mid(hag, laser - hag);
+    EXPECT_TRUE(Matching(hagRow, " 7 \"20\"").size() == 1) << hagRow.join('\n').toStdString();
+    EXPECT_TRUE(Matching(hagRow, " 7 \"1\"").isEmpty());
+}
+
 TEST_F(RecordSheetTest, QuickSheetFillsTheRightHandColumnToThePageBottom) {
     DesignEditor ws;
     BuildLevel3Biped(ws);
@@ -447,7 +506,7 @@ TEST_F(RecordSheetTest, QuickSheetFillsTheRightHandColumnToThePageBottom) {
     RecordingSurface s;
     PrintJobSettings pilots = Pilots();
     pilots.pilotGunnery = QStringLiteral("None");
-    ASSERT_TRUE(ws.CurrentMech().PrintPreviewMech(pilots, s));
+    ASSERT_TRUE(RecordSheetPrinter(ws.CurrentMech(), s).PrintPreviewMech(pilots));
     const QStringList lines = s.Lines();
     const QStringList texts = Texts(lines);
     EXPECT_TRUE(lines.contains("line 7680,0-7680,14400 w=1"));
@@ -473,7 +532,7 @@ TEST_F(RecordSheetTest, AFailingPrinterEndsTheSheetWithOneReport) {
     RecordingSurface probe;
     PrintJobSettings job = Pilots();
     job.target = &probe;
-    ASSERT_TRUE(ws.CurrentMech().PrintMech(job));
+    ASSERT_TRUE(PrintRecordSheet(ws.CurrentMech(), job));
     const int operations = int(probe.Lines().size());
     for (int n : {1, 2, 40, operations / 2, operations - 1, operations}) {
         SCOPED_TRACE(n);
@@ -481,7 +540,7 @@ TEST_F(RecordSheetTest, AFailingPrinterEndsTheSheetWithOneReport) {
         RecordingSurface s;
         s.FailAtOperation(n);
         job.target = &s;
-        EXPECT_FALSE(ws.CurrentMech().PrintMech(job));
+        EXPECT_FALSE(PrintRecordSheet(ws.CurrentMech(), job));
         ASSERT_EQ(ui_.services.shown.size(), 1);
         EXPECT_TRUE(ui_.services.shown.first().message.text.contains("Function: PrintMech"));
         EXPECT_EQ(s.Lines().last(), "killdoc");
@@ -500,13 +559,13 @@ TEST_F(RecordSheetTest, FailingSectionsLeaveTheFontAsTheyFoundIt) {
     s.SetFontItalic(true);
     s.SetDrawWidth(2);
     qint32 top = -7, bottom = -7;
-    MechPrintTestAccess::Crits(m, kSubCol, top, bottom, 1, 0, false, s);
+    SheetSections::Crits(m, kSubCol, top, bottom, 1, 0, false, s);
     EXPECT_EQ(top, -7);
     EXPECT_EQ(bottom, -7);
     s.SetCurrentY(500);
-    const qint32 y = MechPrintTestAccess::Weapons(m, 7680, s);
+    const qint32 y = SheetSections::Weapons(m, 7680, s);
     EXPECT_GT(y, 500);  // the Y it reached, not the page top
-    MechPrintTestAccess::Chart(m, 7680, 14000, 1000, s);
+    SheetSections::Chart(m, 7680, 14000, 1000, s);
     EXPECT_EQ(s.FontSize(), 8);
     EXPECT_TRUE(s.FontItalic());
     EXPECT_FALSE(s.FontBold() || s.FontStrikethru());
@@ -530,4 +589,92 @@ TEST_F(RecordSheetTest, TheEditorTitlesItsGrids) {
     EXPECT_EQ(ws.CritLocation(5).Title(), "Right Arm");
     ws.NewDesign();
     EXPECT_EQ(ws.CritLocation(0).Title(), "Left Arm");
+}
+
+namespace {
+// A text or a line of a recording, with its place.
+struct Drawn {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double size = 0;
+    bool bold = false;
+    QString text;
+};
+std::vector<Drawn> DrawnTexts(const QStringList& lines) {
+    static const QRegularExpression re(
+        QStringLiteral("^text ([-0-9.]+),([-0-9.]+) ([0-9.]+)( bold)?.* \"(.*)\"$"));
+    std::vector<Drawn> out;
+    for (const QString& l : lines) {
+        const auto m = re.match(l);
+        if (!m.hasMatch()) continue;
+        Drawn d;
+        d.x1 = m.captured(1).toDouble();
+        d.y1 = m.captured(2).toDouble();
+        d.size = m.captured(3).toDouble();
+        d.bold = !m.captured(4).isEmpty();
+        d.text = m.captured(5);
+        // The recording surface's widths: FontSize x 10 a character, x 11 in bold.
+        d.x2 = d.x1 + d.text.size() * d.size * (d.bold ? 11 : 10);
+        d.y2 = d.y1 + d.size * 24;
+        out.push_back(d);
+    }
+    return out;
+}
+std::vector<Drawn> HorizontalLines(const QStringList& lines) {
+    static const QRegularExpression re(QStringLiteral("^line ([-0-9.]+),([-0-9.]+)-([-0-9.]+),([-0-9.]+) "));
+    std::vector<Drawn> out;
+    for (const QString& l : lines) {
+        const auto m = re.match(l);
+        if (!m.hasMatch() || m.captured(2) != m.captured(4)) continue;
+        out.push_back(
+            Drawn{std::min(m.captured(1).toDouble(), m.captured(3).toDouble()), m.captured(2).toDouble(),
+                  std::max(m.captured(1).toDouble(), m.captured(3).toDouble()), m.captured(2).toDouble()});
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(RecordSheetTest, NoFrameLineRunsThroughASectionTitle) {
+    DesignEditor graphic, text;
+    BuildBiped(graphic);
+    BuildDamagedBiped(text);
+    text.CurrentMech().Fields().ArmorType = 7;  // patchwork: a fourth framed box
+    PrintJobSettings textJob;
+    textJob.standardSheet = false;
+    const struct {
+        const char* name;
+        QStringList sheet;
+        QStringList titles;
+    } sheets[] = {
+        {"graphic sheet", Sheet(graphic, Pilots()), {"Critical Hit Table", "Weapon Range Data (hexes)"}},
+        {"text sheet",
+         Sheet(text, textJob),
+         {"Critical Hit Table", "Weapon Range Data (hexes)", "Armor - Patchwork", "Rear Armor", "Structure",
+          "Patchwork Armor"}},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        const std::vector<Drawn> lines = HorizontalLines(sheet.sheet);
+        for (const QString& title : sheet.titles) {
+            SCOPED_TRACE(title.toStdString());
+            const std::vector<Drawn> texts = DrawnTexts(sheet.sheet);
+            const auto t = std::find_if(texts.begin(), texts.end(),
+                                        [&](const Drawn& d) { return d.bold && d.text == title; });
+            ASSERT_NE(t, texts.end());
+            // The title straddles its frame's top line: that line is drawn on both sides of
+            // it, up to a blank's width from it, and nowhere between its first and last letter.
+            const double frameY = (t->y1 + t->y2) / 2;
+            int left = 0, right = 0;
+            for (const Drawn& l : lines) {
+                if (l.y1 != frameY) continue;
+                EXPECT_FALSE(l.x2 > t->x1 && l.x1 < t->x2)
+                    << l.x1 << "-" << l.x2 << " through " << t->x1 << "-" << t->x2;
+                // The opening: a bold blank's width on each side.
+                const double blank = t->size * 11;
+                if (l.x2 <= t->x1 && t->x1 - l.x2 <= blank) ++left;
+                if (l.x1 >= t->x2 && l.x1 - t->x2 <= blank) ++right;
+            }
+            EXPECT_EQ(left, 1);
+            EXPECT_EQ(right, 1);
+        }
+    }
 }

@@ -1,12 +1,20 @@
 // The small rules of the record sheet without a design: the pilot-skill lookups of the
-// adjusted Battle Value, the movement and heat-sink lines, the heat scale texts and the
-// one-page switch of the drawing surface.
+// adjusted Battle Value, the movement and heat-sink lines, the heat scale texts, the
+// one-page switch of the drawing surface, the titled frames, cut texts and the damage the
+// range chart prints.
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "common/AppPaths.h"
 #include "print/RecordSheet.h"
 #include "print/RecordingSurface.h"
 #include "rules/BVData.h"
+#include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
+#include "support/TestSupport.h"
 #include "valuation/PilotAdjustedBV.h"
 
 using namespace RecordSheet;
@@ -56,17 +64,19 @@ TEST_F(SkillTable, AdjustedSkillLookupsFollowCockpitAndHardenedArmor) {
         SCOPED_TRACE(std::string(c.gunnery) + "/" + c.piloting);
         const auto lookup = AdjustedSkillLookup(c.gunnery, c.piloting, c.cockpit, c.hardened);
         EXPECT_EQ(lookup, c.lookup);
-        if (lookup) EXPECT_DOUBLE_EQ(SheetSkillMultiplier(lookup->first, lookup->second), c.multiplier);
+        if (lookup)
+            EXPECT_DOUBLE_EQ(gFindSkillMultiplier(lookup->first, lookup->second).value_or(-1), c.multiplier);
     }
 }
 
-TEST_F(SkillTable, TheSheetKeepsNoEntryApartFromAMultiplierOfZero) {
-    // The common lookup answers 0 for both; the sheet prints an adjusted value of 0 for a
-    // real entry and none where the table has no entry.
-    EXPECT_EQ(PilotSkillMultiplier(8, 4), 0);
-    EXPECT_EQ(SheetSkillMultiplier(4, 8), -1);
-    EXPECT_EQ(PilotSkillMultiplier(3, 2), 0);
-    EXPECT_EQ(SheetSkillMultiplier(2, 3), 0);
+TEST_F(SkillTable, TheLookupKeepsNoEntryApartFromAMultiplierOfZero) {
+    // The adjusted Battle Value counts both as 0; the sheet prints an adjusted value of 0
+    // for a real entry and none where the table has no entry.
+    EXPECT_EQ(gFindSkillMultiplier(4, 8), std::nullopt);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 8, 4, CockpitStandard), 0);
+    EXPECT_EQ(gFindSkillMultiplier(2, 3), 0.0);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 3, 2, CockpitStandard), 0);
+    EXPECT_EQ(gFindSkillMultiplier(3, 2), 1.32);  // gunnery first, piloting second
 }
 
 TEST(RecordSheetRules, MovementLines) {
@@ -148,4 +158,106 @@ TEST(RecordSheetRules, OnePageSurfacesNeverBreakAPage) {
     EXPECT_EQ(onePage.Lines(),
               QStringList({"text 0,0 10 \"one\"", "text 0,240 10 \"two\"", "text 0,480 10 \"three\""}));
     EXPECT_FALSE(RecordingSurface().OnePage());  // off by default
+}
+
+TEST(RecordSheetRules, AFrameTitleSitsInAnOpeningOfTheTopLine) {
+    // At 10 points bold a character (and a blank) is 110 twips wide, a line 240 high.
+    struct Case {
+        const char* name;
+        double left, right;
+        const char* title;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        // "Title": 550 wide, from 725 to 1275 on a frame 0-2000; a blank's room each side.
+        {"centred",
+         0,
+         2000,
+         "Title",
+         {"line 0,1000-615,1000 w=1", "line 1385,1000-2000,1000 w=1", "line 0,1000-0,3000 w=1",
+          "line 2000,1000-2000,3000 w=1", "line 0,3000-2000,3000 w=1", "text 725,880 10 bold \"Title\""}},
+        // 1100 wide on a frame 100-1000, from 0 to 1100: no top line is left.
+        {"wider than the frame",
+         100,
+         1000,
+         "ABCDEFGHIJ",
+         {"line 100,1000-100,3000 w=1", "line 1000,1000-1000,3000 w=1", "line 100,3000-1000,3000 w=1",
+          "text 0,880 10 bold \"ABCDEFGHIJ\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingSurface s;
+        TitledFrame(s, c.left, 1000, c.right, 3000, QString::fromLatin1(c.title));
+        EXPECT_EQ(s.Lines(), c.lines);
+        EXPECT_FALSE(s.FontBold());
+        EXPECT_EQ(s.FontSize(), 10);
+    }
+}
+
+TEST(RecordSheetRules, FitTextCutsWhatIsTooWide) {
+    // 100 twips a character at 10 points.
+    RecordingSurface s;
+    const struct {
+        const char* text;
+        double width;
+        const char* fitted;
+    } cases[] = {
+        {"Pilot Name: Kellan", 1800, "Pilot Name: Kellan"},  // just fits
+        {"Pilot Name: Kellan", 1799, "Pilot Name: Ke..."},
+        {"Pilot Name: Kellan", 1500, "Pilot Name:..."},  // the blank before the cut goes too
+        {"Pilot Name: Kellan", 300, "..."},
+        {"Pilot Name: Kellan", 299, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitText(s, QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.fitted))
+            << c.text << " in " << c.width;
+}
+
+TEST(RecordSheetRules, TheRangeChartPrintsThePublishedDamageOfClusterWeapons) {
+    // The shipped weapons database against the damage the published record sheets print:
+    // per missile for launchers, per shot for autocannons, the whole volley for the
+    // Hyper-Assault Gauss rifles (fired in 5-point clusters).
+    QTemporaryDir scratch;
+    ScriptedServicesFixture ui;
+    AppPaths::setProgramFolder(BuiltBinFolder());
+    AppPaths::setWritableFolder(scratch.path());
+    std::vector<WeaponRecord> table;
+    ASSERT_TRUE(LoadWeaponData(table));
+    const struct {
+        const char* name;
+        qint16 techbase;
+        qint16 damage;
+    } published[] = {
+        {"Hyper-Assault Gauss 20", 1, 20},
+        {"Hyper-Assault Gauss 30", 1, 30},
+        {"Hyper-Assault Gauss 40", 1, 40},
+        {"LRM-20", 0, 1},
+        {"LRM-5", 1, 1},
+        {"SRM-6", 0, 2},
+        {"Streak SRM-6", 1, 2},
+        {"Streak LRM-20", 1, 1},
+        {"MRM-40", 0, 1},
+        {"ATM-12", 1, 2},
+        {"MML-9", 0, 1},
+        {"Rocket Launcher 20", 0, 1},
+        {"LRT-20", 1, 1},
+        {"SRT-6", 1, 2},
+        {"LB 10-X AC", 0, 10},
+        {"LB 20-X AC", 1, 20},
+        {"Ultra AC/20", 0, 20},
+        {"Rotary AC/5", 0, 5},
+        {"Heavy Gauss Rifle", 0, 25},
+        {"Medium Laser", 0, 5},
+        {"Narc Missile Beacon", 0, -1},
+    };
+    for (const auto& p : published) {
+        const auto it = std::find_if(table.begin(), table.end(), [&](const WeaponRecord& w) {
+            return w.name == QLatin1String(p.name) && (w.techbase == 1) == (p.techbase == 1);
+        });
+        ASSERT_NE(it, table.end()) << p.name;
+        EXPECT_EQ(PrintedDamage(*it), p.damage) << p.name;
+    }
+    AppPaths::setProgramFolder(QString());
+    AppPaths::setWritableFolder(QString());
 }

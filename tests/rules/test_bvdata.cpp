@@ -2,6 +2,7 @@
 
 #include "rules/BVBuiltins.h"
 #include "rules/BVData.h"
+#include "rules/Vocabulary.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -39,6 +40,36 @@ TEST(BVBuiltins, SkillTable) {
     EXPECT_EQ(regular->Multiplier, 1.0);
     EXPECT_EQ(findSkill(gPilotSkillTable, 2, 6)->Multiplier, 1.23);
     EXPECT_EQ(findSkill(gPilotSkillTable, 7, 3)->Multiplier, 0.61);
+}
+
+TEST(BVBuiltins, SkillLookupAndTheCockpitsEffectOnPiloting) {
+    BVGuard guard;
+    InitPilotSkillTable();
+    EXPECT_EQ(gFindSkillMultiplier(4, 5), 1.0);  // gunnery first, piloting second
+    EXPECT_EQ(gFindSkillMultiplier(2, 6), 1.23);
+    EXPECT_EQ(gFindSkillMultiplier(6, 2), 0.87);
+    EXPECT_EQ(gFindSkillMultiplier(4, 8), std::nullopt);
+    EXPECT_EQ(gFindSkillMultiplier(-1, 0), std::nullopt);
+    // The entry nearer entry 0 wins; a multiplier of 0 is still an entry.
+    gPilotSkillTable[5] = PilotSkillEntry{4, 5, 0.0};
+    EXPECT_EQ(gFindSkillMultiplier(4, 5), 0.0);
+
+    const struct {
+        qint32 piloting;
+        qint16 cockpit;
+        qint32 adjusted;
+    } rows[] = {
+        {5, CockpitStandard, 5},
+        {5, CockpitCommandConsole, 5},
+        {5, CockpitSmall, 6},
+        {5, CockpitTorsoMounted, 6},
+        {5, CockpitEnhancedImaging, 4},
+        {32767, CockpitSmall, 32768},
+        {-32768, CockpitEnhancedImaging, -32769},
+        {5, 99, 5},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(gCockpitAdjustedPiloting(r.piloting, r.cockpit), r.adjusted) << r.cockpit;
 }
 
 TEST(BVBuiltins, FactorsKeepLowSpeedEntries) {

@@ -292,6 +292,35 @@ TEST(ConstructionTables, OppositeTorsoLocation) {
     for (qint16 loc : {0, 2, 3, 5, 7, 11, -1}) EXPECT_EQ(gGetOppositeTorsoLocation(loc), 0) << loc;
 }
 
+// --- Movement ------------------------------------------------------------------------------
+
+TEST(ConstructionTables, RunningAndSpeedEquipmentWalking) {
+    struct Row {
+        int walking;
+        bool masc, supercharger, hardened;
+        int running;
+        std::optional<int> boosted;
+        const char* text;
+    };
+    const Row rows[] = {
+        {5, false, false, false, 8, std::nullopt, "5"},
+        {5, true, false, false, 8, 10, "5 [10]"},
+        {5, false, true, false, 8, 10, "5 [10]"},
+        {5, true, true, false, 8, 12, "5 [12]"},  // five halves, rounded down
+        {4, true, true, true, 5, 10, "4 [10]"},   // hardened armor: one less running
+        {3, false, false, true, 4, std::nullopt, "3"},
+        {0, true, true, false, 0, 0, "0 [0]"},
+        {-3, true, true, false, -4, -8, "-3 [-8]"},  // a damaged file: rounded down too
+        {-3, true, false, false, -4, -6, "-3 [-6]"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(gGetRunningSpeed(r.walking, r.hardened), r.running);
+        EXPECT_EQ(gGetSpeedEquipmentWalking(r.walking, r.masc, r.supercharger), r.boosted);
+        EXPECT_EQ(gGetWalkingText(r.walking, r.masc, r.supercharger), QString::fromLatin1(r.text));
+    }
+}
+
 // --- Dice and record sheet ----------------------------------------------------------------
 
 TEST(ConstructionTables, TargetMoveModifier) {

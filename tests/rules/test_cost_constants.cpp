@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "rules/CostConstants.h"
+
+// Only InitCostConstants assigns the prices: the names are read-only.
+static_assert(!std::is_assignable_v<decltype((gCostLifeSupport)), qint32>);
+static_assert(!std::is_assignable_v<decltype((gCostArtemisV)), qint32>);
 
 TEST(CostConstants, AssignedPrices) {
     InitCostConstants();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "common/AppPaths.h"
 #include "common/Log.h"
@@ -139,19 +140,58 @@ TEST_F(PilotFile, MissingFileIsSilent) {
     EXPECT_TRUE(ui.services.messages().isEmpty());
 }
 
-TEST_F(PilotFile, FailedWriteKeepsTheOldFileAndReports) {
+// A writable folder that cannot take the file (also for root, whom permissions do not stop):
+// the failure is told in plain words with the path and the reason, the old file stays as it
+// was and the list stays in memory (compacted).
+TEST_F(PilotFile, AFolderThatCannotBeWrittenSaysSoAndKeepsTheList) {
     ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes(kTwo)));
-    // The writable folder cannot hold files: its path names a folder that does not exist.
-    AppPaths::setWritableFolder(folder.file("no/such/folder"));
-    gPilots = {{"New", 0, 0}};
-    const bool written = WritePilotData();
-    AppPaths::setWritableFolder(folder.path());
-    EXPECT_FALSE(written);
-    EXPECT_EQ(folder.read("PiltData.Bin"), pilotBytes(kTwo));
-    const auto msgs = ui.services.messages();
-    ASSERT_EQ(msgs.size(), 1);
-    EXPECT_EQ(msgs[0].title, "Error");
-    EXPECT_EQ(msgs[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(msgs[0].text.contains("Function: WritePilotData"));
-    EXPECT_EQ(gPilots.size(), 1u);
+    ASSERT_TRUE(folder.write("blocker", "a file, not a folder"));
+    // With no pilots left the pilot file is deleted: here a folder stands in its place, in a
+    // program folder of its own (whose pilot file would otherwise be written over).
+    ASSERT_TRUE(QDir().mkpath(folder.file("stuck/PiltData.Bin/inside")));
+    struct Case {
+        const char* name;
+        QString program, writable;
+        std::vector<PilotRecord> pilots;  // the list to write
+        std::vector<PilotRecord> kept;    // the list in memory afterwards
+    } cases[] = {
+        {"a folder inside a file",
+         folder.path(),
+         folder.file("blocker/pilots"),
+         {{"New", 0, 0}, {"", 0, 0}, {"Old", 1, 2}},
+         {{"New", 0, 0}, {"Old", 1, 2}}},
+        {"a folder that does not exist",
+         folder.path(),
+         folder.file("no/such/folder"),
+         {{"New", 0, 0}},
+         {{"New", 0, 0}}},
+        {"a pilot file that cannot be deleted",
+         folder.file("stuck"),
+         folder.file("stuck"),
+         {{"", 0, 0}},
+         {{"", 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.services.clear();
+        AppPaths::setProgramFolder(c.program);
+        AppPaths::setWritableFolder(c.writable);
+        gPilots = c.pilots;
+        const bool written = WritePilotData();
+        AppPaths::setProgramFolder(folder.path());
+        AppPaths::setWritableFolder(folder.path());
+        EXPECT_FALSE(written);
+        EXPECT_EQ(folder.read("PiltData.Bin"), pilotBytes(kTwo));
+        EXPECT_TRUE(QFileInfo(folder.file("stuck/PiltData.Bin")).isDir());
+        EXPECT_EQ(gPilots, c.kept);
+        const auto msgs = ui.services.messages();
+        ASSERT_EQ(msgs.size(), 1);
+        EXPECT_EQ(msgs[0].title, "Unable to save");
+        EXPECT_EQ(msgs[0].icon, MsgIcon::Critical);
+        const QString opening = "Unable to save the pilot list to:\r\n\r\n" +
+                                QDir(c.writable).filePath("PiltData.Bin") + "\r\n\r\nReason: ";
+        EXPECT_TRUE(msgs[0].text.startsWith(opening)) << msgs[0].text.toStdString();
+        EXPECT_GT(msgs[0].text.size(), opening.size()) << "a reason is given";
+        EXPECT_FALSE(msgs[0].text.contains("Error Number")) << msgs[0].text.toStdString();
+    }
 }

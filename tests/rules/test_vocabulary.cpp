@@ -261,6 +261,18 @@ TEST(Vocabulary, WeaponTypeNameOutsideTheTableShowsItsMessage) {
     EXPECT_EQ(fx.services.messages().at(1).text, "Bad index (-1) passed to gGetWeaponTypeName.");
 }
 
+TEST(Vocabulary, DoubleHeatSinksAndHardenedArmor) {
+    for (qint16 type = 0; type < HeatSinkTypeCount; ++type)
+        EXPECT_EQ(gIsDoubleHeatSink(type), type != HeatSinkSingle) << type;
+    EXPECT_FALSE(gIsDoubleHeatSink(-1));
+    EXPECT_FALSE(gIsDoubleHeatSink(HeatSinkTypeCount));
+
+    for (qint16 type = 0; type < ArmorTypeCount; ++type) {
+        EXPECT_EQ(gIsHardenedArmor(type, false), type == ArmorHardened) << type;
+        EXPECT_EQ(gIsHardenedArmor(type, true), type == ArmorHardened || type == ArmorPatchwork) << type;
+    }
+}
+
 TEST(Vocabulary, MixedTechBases) {
     EXPECT_FALSE(gIsMixedTechBase(0));
     EXPECT_FALSE(gIsMixedTechBase(1));
@@ -268,6 +280,21 @@ TEST(Vocabulary, MixedTechBases) {
     EXPECT_TRUE(gIsMixedTechBase(3));
     EXPECT_TRUE(gIsMixedTechBase(4));
     EXPECT_FALSE(gIsMixedTechBase(5));
+}
+
+TEST(Vocabulary, ArmLocations) {
+    for (int loc = -1; loc <= BodyLocationCount; ++loc)
+        EXPECT_EQ(gIsArmLocation(loc), loc == LocLeftArm || loc == LocRightArm) << loc;
+    EXPECT_EQ(LocLeftArm, 0);
+    EXPECT_EQ(LocRightArm, 5);
+}
+
+TEST(Vocabulary, ClanChassis) {
+    const bool expected[TechBaseCount] = {false, true, false, false, true};
+    for (qint16 base = 0; base < TechBaseCount; ++base)
+        EXPECT_EQ(gIsClanChassis(base), expected[base]) << base;
+    EXPECT_FALSE(gIsClanChassis(-1));
+    EXPECT_FALSE(gIsClanChassis(TechBaseCount));
 }
 
 }  // namespace

@@ -292,12 +292,12 @@ TEST(WeaponAccessors, CurrentWeaponIsACopy) {
     EXPECT_EQ(gCurrentWeapon.name, "changed");
 }
 
-TEST(WeaponAccessors, ExtraTableIsAddressedFrom4000) {
+TEST(WeaponAccessors, NoIndexFrom4000OnAddressesARecord) {
     TableGuard guard;
-    gWeapons = {sample("main")};
-    gExtraWeapons = {sample("extra")};
-    EXPECT_EQ(gGetWeaponName(4000), "extra");
-    EXPECT_THROW(gGetWeaponName(4001), SubscriptError);
-    gExtraWeapons.clear();
-    EXPECT_THROW(gGetWeaponName(4000), SubscriptError);
+    gWeapons.assign(kExtraWeaponBase + 2, sample("main"));
+    gWeapons[kExtraWeaponBase - 1] = sample("last");
+    EXPECT_EQ(gGetWeaponName(kExtraWeaponBase - 1), "last");
+    EXPECT_THROW(gGetWeaponName(kExtraWeaponBase), SubscriptError);
+    EXPECT_THROW(gGetWeaponName(kExtraWeaponBase + 1), SubscriptError);
+    EXPECT_FALSE(gIsValidWeaponIndex(kExtraWeaponBase));
 }

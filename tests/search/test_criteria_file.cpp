@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "SearchFixture.h"
 #include "common/AppPaths.h"
@@ -76,6 +77,51 @@ TEST_F(CriteriaFileTest, FullRecordRoundTripAndLayout) {
     EXPECT_EQ(read, c);
 }
 
+TEST_F(CriteriaFileTest, DeleteIsDoneWhenNoFileIsLeft) {
+    ASSERT_TRUE(WriteCriteriaFile(file("00000001.ZQS"), FullRecord()));
+    ASSERT_TRUE(QDir().mkpath(file("00000002.ZQS/inside")));
+    struct Case {
+        const char* name;
+        bool gone;
+    } cases[] = {{"00000001.ZQS", true}, {"00000005.ZQS", true}, {"00000002.ZQS", false}};
+    for (const Case& c : cases) {
+        QString error;
+        EXPECT_EQ(DeleteCriteriaFile(file(c.name), &error), c.gone) << c.name;
+        EXPECT_EQ(error.isEmpty(), c.gone) << c.name;
+        EXPECT_EQ(QFileInfo::exists(file(c.name)), !c.gone) << c.name;
+    }
+    // A file that is no longer there reads as such.
+    SearchCriteria read;
+    QString why;
+    EXPECT_FALSE(ReadCriteriaFile(file("00000001.ZQS"), read, &why));
+    EXPECT_EQ(why, "the file no longer exists");
+    EXPECT_FALSE(ReadCriteriaFile(file("00000002.ZQS"), read, &why));
+    EXPECT_EQ(why, "not an ordinary file");
+}
+
+TEST_F(CriteriaFileTest, ARecordThatCannotBeStoredFailsAndLeavesTheOldFile) {
+    const QString path = file("00000000.ZQS");
+    ASSERT_TRUE(WriteCriteriaFile(path, FullRecord()));
+    QFile stored(path);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray old = stored.readAll();
+    stored.close();
+    const QString tooLong(70000, QLatin1Char('x'));
+    SearchCriteria longDescription = FullRecord();
+    longDescription.Description = tooLong;
+    SearchCriteria longFolder = FullRecord();
+    longFolder.Dirs.append({tooLong, true});
+    for (const SearchCriteria& c : {longDescription, longFolder}) {
+        QString error;
+        EXPECT_FALSE(WriteCriteriaFile(path, c, &error));
+        EXPECT_EQ(error, QStringLiteral("a text of 70000 characters is too long to store (65535 at most)"));
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+        EXPECT_EQ(stored.readAll(), old);
+        stored.close();
+        EXPECT_TRUE(EncodeCriteriaFile(c).isEmpty());
+    }
+}
+
 TEST_F(CriteriaFileTest, EmptyListsAreStoredAsTheMinusOneEntries) {
     SearchCriteria c = EditorDefaultCriteria();
     c.Dirs.clear();
@@ -120,6 +166,14 @@ TEST_P(DamagedFileTest, NeitherListedNorLoaded) {
     EXPECT_FALSE(session.LoadFrom(file("00000003.ZQS")));
     EXPECT_FALSE(session.criteria.IsActive());
     EXPECT_TRUE(session.criteriaFilePath.isEmpty());
+    // The load says which file and why, in the reader's words.
+    QString why;
+    EXPECT_FALSE(ReadCriteriaFile(file("00000003.ZQS"), c, &why));
+    EXPECT_FALSE(why.isEmpty());
+    ASSERT_EQ(services().messages().size(), 1);
+    EXPECT_EQ(services().messages()[0].title, "Unable to load");
+    EXPECT_TRUE(services().messages()[0].text.endsWith("Reason: " + why))
+        << services().messages()[0].text.toStdString();
 }
 
 const Damage kDamages[] = {
@@ -299,19 +353,24 @@ TEST_F(SaveLoadTest, LoadRestoresFoldersWithTheirMarks) {
     EXPECT_EQ(other.criteriaFilePath, listed[0].path);
 }
 
-TEST_F(SaveLoadTest, NewAndEditKeepFoldersDescriptionAsThePartsSay) {
+TEST_F(SaveLoadTest, EditKeepsDescriptionAndFileNewForgetsThemBothKeepTheFolders) {
     SearchSession s = activeSession();
+    const QList<SearchFolderEntry> dirs{{"/data/mechs", true}, {"/other", false}};
+    s.criteria.Dirs = dirs;
     s.criteria.Description = "Old";
     s.criteriaFilePath = "/x/00000001.ZQS";
     SearchCriteria edited = EditorDefaultCriteria();
     edited.MechType = 2;
+    edited.Dirs = {{"/from/the/editor", false}};
     s.AcceptEditedCriteria(edited);
     EXPECT_EQ(s.criteria.Description, "Old");
     EXPECT_EQ(s.criteriaFilePath, "/x/00000001.ZQS");
     EXPECT_EQ(s.criteria.MechType, 2);
-    s.AcceptNewCriteria(EditorDefaultCriteria());
+    EXPECT_EQ(s.criteria.Dirs, dirs);
+    s.AcceptNewCriteria(edited);
     EXPECT_EQ(s.criteria.Description, "");
     EXPECT_EQ(s.criteriaFilePath, "");
+    EXPECT_EQ(s.criteria.Dirs, dirs);
 }
 
 TEST_F(SaveLoadTest, SearchAndEditRefusals) {

@@ -52,6 +52,26 @@ bool InstallBuiltRulesData(const TempAppFolder& folder, QString& failure) {
     return true;
 }
 
+BuiltPointPlots::BuiltPointPlots(const TempAppFolder& folder)
+    : savedArmor_(gArmorPlots), savedInternal_(gInternalPlots) {
+    for (const char* name : {kArmorPlotFileName, kInternalPlotFileName}) {
+        QFile source(BuiltBinFolder() + "/" + name);
+        if (!source.open(QIODevice::ReadOnly) || !folder.write(QString::fromLatin1(name), source.readAll())) {
+            failure_ = QString::fromLatin1(name);
+            return;
+        }
+    }
+    if (!LoadArmorPlot())
+        failure_ = QString::fromLatin1(kArmorPlotFileName);
+    else if (!LoadInternalPlot())
+        failure_ = QString::fromLatin1(kInternalPlotFileName);
+}
+
+BuiltPointPlots::~BuiltPointPlots() {
+    gArmorPlots = savedArmor_;
+    gInternalPlots = savedInternal_;
+}
+
 WeaponRecord BlankWeaponRecord(const QString& name, const QString& muxname, qint16 type, double tonnage, qint16 crits) {
     WeaponRecord r;
     r.name = name;

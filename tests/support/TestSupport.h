@@ -4,8 +4,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <array>
 
 #include "common/ScriptedUiServices.h"
+#include "rules/PointPlots.h"
 #include "rules/WeaponRecord.h"
 
 // A temporary folder that also serves as the program's writable folder and program folder
@@ -40,6 +42,25 @@ QString BuiltBinFolder();
 // cost constants, as start-up does: what a test of the editor or the main window runs on.
 // False, with the missing file's name in failure, when a data file cannot be had.
 bool InstallBuiltRulesData(const TempAppFolder& folder, QString& failure);
+
+// Copies the built armor and internal-structure point plots ("ArmrPlt.Bin",
+// "IntrnPlt.Bin") into the folder and loads them, as start-up does, so that a record sheet
+// draws its circles; the plots held before come back when the guard ends. loaded() is
+// false, with the file's name in failure(), when a plot file cannot be had.
+class BuiltPointPlots {
+public:
+    explicit BuiltPointPlots(const TempAppFolder& folder);
+    ~BuiltPointPlots();
+    BuiltPointPlots(const BuiltPointPlots&) = delete;
+    BuiltPointPlots& operator=(const BuiltPointPlots&) = delete;
+    bool loaded() const { return failure_.isEmpty(); }
+    const QString& failure() const { return failure_; }
+
+private:
+    std::array<PlotRecord, kArmorPlotCount> savedArmor_;
+    std::array<PlotRecord, kInternalPlotCount> savedInternal_;
+    QString failure_;
+};
 
 // A weapon record with every optional figure at its "not used" value (-1, "-1"), rules
 // level 1 and hex ranges: fixtures fill in only what their case needs.

@@ -7,6 +7,7 @@
 #include "design/Mech.h"
 #include "rules/BVBuiltins.h"
 #include "rules/BVData.h"
+#include "rules/Vocabulary.h"
 #include "valuation/PilotAdjustedBV.h"
 
 namespace {
@@ -48,25 +49,25 @@ TEST_F(PilotAdjustedBVTest, SkillsAndCockpitsWithTheBuiltInTable) {
         qint32 expected;
     };
     const Case cases[] = {
-        {1000, 5, 4, kCockpitStandard, 1000},         // 1.00
-        {1000, 4, 3, kCockpitSmall, 1100},            // piloting 5 used: 1.10
-        {1000, 4, 3, kCockpitTorsoMounted, 1100},     // the same
-        {1000, 5, 4, kCockpitEnhancedImaging, 1020},  // piloting 4 used: 1.02
-        {1000, 5, 4, kCockpitCommandConsole, 1000},   // no change
-        {1010, 0, 6, kCockpitStandard, 1061},         // 1060.5: a half goes upwards
-        {1000, 6, 5, kCockpitStandard, 880},          // the calculator's presets: 0.88
-        {-500, 4, 3, kCockpitSmall, -550},            // -550 exactly
-        {999, 7, 7, kCockpitStandard, 490},           // 0.49 x 999 = 489.51
-        {1000, 7, 4, kCockpitSmall, 0},               // piloting 8: no entry
-        {1000, 7, 4, kCockpitTorsoMounted, 0},
-        {1000, 0, 4, kCockpitEnhancedImaging, 0},  // piloting -1: no entry
-        {1000, 5, 8, kCockpitStandard, 0},         // gunnery outside 0 to 7
-        {1000, 5, -1, kCockpitStandard, 0},
-        {1000, 32767, 4, kCockpitSmall, 0},  // no wrap round to -32768
-        {1000, -32768, 4, kCockpitEnhancedImaging, 0},
+        {1000, 5, 4, CockpitStandard, 1000},         // 1.00
+        {1000, 4, 3, CockpitSmall, 1100},            // piloting 5 used: 1.10
+        {1000, 4, 3, CockpitTorsoMounted, 1100},     // the same
+        {1000, 5, 4, CockpitEnhancedImaging, 1020},  // piloting 4 used: 1.02
+        {1000, 5, 4, CockpitCommandConsole, 1000},   // no change
+        {1010, 0, 6, CockpitStandard, 1061},         // 1060.5: a half goes upwards
+        {1000, 6, 5, CockpitStandard, 880},          // the calculator's presets: 0.88
+        {-500, 4, 3, CockpitSmall, -550},            // -550 exactly
+        {999, 7, 7, CockpitStandard, 490},           // 0.49 x 999 = 489.51
+        {1000, 7, 4, CockpitSmall, 0},               // piloting 8: no entry
+        {1000, 7, 4, CockpitTorsoMounted, 0},
+        {1000, 0, 4, CockpitEnhancedImaging, 0},  // piloting -1: no entry
+        {1000, 5, 8, CockpitStandard, 0},         // gunnery outside 0 to 7
+        {1000, 5, -1, CockpitStandard, 0},
+        {1000, 32767, 4, CockpitSmall, 0},  // no wrap round to -32768
+        {1000, -32768, 4, CockpitEnhancedImaging, 0},
         {1000, 5, 4, 9, 1000},  // unknown cockpits leave piloting
-        {0, 5, 4, kCockpitStandard, 0},
-        {2000000000, 0, 0, kCockpitStandard, 2147483647},  // 4e9 saturates at the 32-bit top
+        {0, 5, 4, CockpitStandard, 0},
+        {2000000000, 0, 0, CockpitStandard, 2147483647},  // 4e9 saturates at the 32-bit top
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "base " << c.base << " piloting " << c.piloting << " gunnery "
@@ -77,18 +78,18 @@ TEST_F(PilotAdjustedBVTest, SkillsAndCockpitsWithTheBuiltInTable) {
 
 TEST_F(PilotAdjustedBVTest, TheTableIsSearchedByContentAndTheFirstMatchWins) {
     std::reverse(gPilotSkillTable.begin(), gPilotSkillTable.end());
-    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, kCockpitStandard), 1000);
-    EXPECT_EQ(CalcPilotAdjustedBV(1000, 1, 0, kCockpitStandard), 1900);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, CockpitStandard), 1000);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 1, 0, CockpitStandard), 1900);
     // Two entries for the same pair: the one nearer entry 0 is used.
     gPilotSkillTable[0] = PilotSkillEntry{4, 5, 1.5};
     gPilotSkillTable[1] = PilotSkillEntry{4, 5, 3.0};
-    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, kCockpitStandard), 1500);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, CockpitStandard), 1500);
 }
 
 TEST_F(PilotAdjustedBVTest, WithoutLoadedDataEveryResultIsZero) {
     gPilotSkillTable.fill(PilotSkillEntry{});
-    EXPECT_EQ(CalcPilotAdjustedBV(1000, 0, 0, kCockpitStandard), 0);
-    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, kCockpitStandard), 0);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 0, 0, CockpitStandard), 0);
+    EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, CockpitStandard), 0);
 }
 
 TEST_F(PilotAdjustedBVTest, TheDesignGivesCockpitAndBaseValue) {
@@ -109,16 +110,16 @@ TEST_F(PilotAdjustedBVTest, TheDesignGivesCockpitAndBaseValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Mech design = makeDesign(c.omni, c.locked, kCockpitSmall);
+        const Mech design = makeDesign(c.omni, c.locked, CockpitSmall);
         EXPECT_EQ(GetPilotAdjustedBV(design, 4, 3, QString::fromLatin1(c.config)), c.expected);
     }
     // The cockpit comes from the design.
-    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, kCockpitEnhancedImaging), 5, 4, ""), 1020);
-    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, kCockpitStandard), 5, 4, ""), 1000);
+    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, CockpitEnhancedImaging), 5, 4, ""), 1020);
+    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, CockpitStandard), 5, 4, ""), 1000);
 }
 
 TEST_F(PilotAdjustedBVTest, ALockedDesignWithoutConfigurationsKeepsItsOwnValue) {
-    Mech design = makeDesign(true, true, kCockpitStandard);
+    Mech design = makeDesign(true, true, CockpitStandard);
     design.Fields().ConfigNames = {QString()};
     design.Fields().ConfigBV.clear();
     EXPECT_EQ(GetPilotAdjustedBV(design, 5, 4, "Prime"), 1000);

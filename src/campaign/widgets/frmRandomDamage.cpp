@@ -58,11 +58,11 @@ void frmRandomDamage::build() {
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool frmRandomDamage::checkField(QLineEdit* field) {
+std::optional<int> frmRandomDamage::readField(QLineEdit* field) {
     QString text = field->text();
-    const bool ok = RandomDamage::ValidateNumberField(text);
+    const std::optional<int> value = RandomDamage::ReadNumberField(text);
     field->setText(text);
-    return ok;
+    return value;
 }
 
 bool frmRandomDamage::eventFilter(QObject* watched, QEvent* event) {
@@ -70,20 +70,19 @@ bool frmRandomDamage::eventFilter(QObject* watched, QEvent* event) {
     if (field && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, field, &QLineEdit::selectAll);
     } else if (field && event->type() == QEvent::FocusOut) {
-        if (!checkField(field)) QTimer::singleShot(0, field, [field] { field->setFocus(); });
+        if (!readField(field)) QTimer::singleShot(0, field, [field] { field->setFocus(); });
     }
     return QDialog::eventFilter(watched, event);
 }
 
 void frmRandomDamage::Apply() {
-    if (!checkField(txtDamage) || !checkField(txtCluster)) return;
-    random_.settings.damage = txtDamage->text().toInt();
-    random_.settings.cluster = txtCluster->text().toInt();
+    const std::optional<int> damage = readField(txtDamage);
+    if (!damage) return;
+    const std::optional<int> cluster = readField(txtCluster);
+    if (!cluster) return;
+    random_.settings.damage = *damage;
+    random_.settings.cluster = *cluster;
     for (int i = 0; i < 5; ++i) random_.settings.options[i] = cboxOptions[i]->isChecked();
     random_.Apply(editor_);
-}
-
-void ShowRandomDamage(DamageEditorModel& editor, QWidget* owner) {
-    frmRandomDamage dialog(editor, owner);
-    dialog.exec();
+    emit applied();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // "Random Damage": the damage, the cluster size and five options, applied to the open
-// damage editor's model. One generator serves the window's life.
+// damage editor's model. One generator serves the window's life. After every Apply the
+// window says so (applied()), so that the damage editor shows the result while this window
+// stays open.
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "campaign/RandomDamage.h"
 
@@ -25,18 +28,20 @@ public:
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    // "Apply Damage": the fields checked, the options read, the damage applied.
+    // "Apply Damage": both fields read as the focus check reads them; a refused field
+    // stops it before anything is cleared or applied. Otherwise the options are read, the
+    // damage applied and applied() emitted.
     void Apply();
+
+signals:
+    void applied();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
-    bool checkField(QLineEdit* field);
+    std::optional<int> readField(QLineEdit* field);
     DamageEditorModel& editor_;
     RandomDamage random_;
 };
-
-// Shows the window modally over the damage editor's model.
-void ShowRandomDamage(DamageEditorModel& editor, QWidget* owner);

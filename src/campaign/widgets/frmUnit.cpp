@@ -17,6 +17,8 @@
 #include "campaign/MemberEditorModel.h"
 #include "campaign/UnitPrint.h"
 #include "campaign/widgets/frmUnitEdit.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 
 frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Unit Management"));
@@ -82,6 +84,8 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
 
     model_.setMemberEditorRunner([this](MemberEditorModel& m) { return ShowMemberEditor(m, this); });
     model_.setInputHook([this](bool on) {
+        // What a command did is shown as soon as it ends, before any message it then gives.
+        if (on) Refresh();
         menuBar->setEnabled(on);
         for (QAction* a : {mnuFileLoad, mnuFileSave, mnuFilePrint}) a->setEnabled(on);
         for (QWidget* w :
@@ -168,4 +172,8 @@ void frmUnit::done(int result) {
 void ShowUnitWindow(QWidget* owner) {
     frmUnit window(owner);
     window.exec();
+}
+
+void InstallUnitWindow() {
+    WindowOpeners::Set(SubsystemWindow::Unit, [](DesignHost& owner) { ShowUnitWindow(owner.HostWidget()); });
 }

@@ -119,8 +119,9 @@ frmUnitArmor::frmUnitArmor(DamageEditorModel& model, QWidget* parent) : QDialog(
     cmdDone->setDefault(true);
 
     connect(cmdRandom, &QPushButton::clicked, this, [this] {
-        ShowRandomDamage(model_, this);
-        Refresh();
+        frmRandomDamage random(model_, this);
+        connect(&random, &frmRandomDamage::applied, this, &frmUnitArmor::Refresh);
+        random.exec();
     });
     connect(cmdDone, &QPushButton::clicked, this, [this] {
         if (model_.Done()) accept();

@@ -106,43 +106,69 @@ void PainterSurface::applyFill(QPainter& painter, const SurfaceFill& fill) {
     painter.setBrush(style == Qt::NoBrush ? QBrush() : QBrush(QtColor(fill.color), style));
 }
 
+void PainterSurface::SetKeepDrawing(bool on) {
+    keepDrawing_ = on;
+    if (!on) kept_.clear();
+}
+
+void PainterSurface::PaintKept() {
+    std::vector<std::function<void()>> steps;
+    steps.swap(kept_);
+    for (const auto& step : steps) {
+        if (HasError()) return;
+        step();
+    }
+}
+
+void PainterSurface::DropKept() { kept_.clear(); }
+
 void PainterSurface::drawText(double x, double y, const QString& text, const SurfaceFont& font,
                               quint32 color) {
-    QPainter* painter = activePainter();
-    if (painter == nullptr) return;
-    const QFont qt = QtFont(font);
-    painter->setFont(qt);
-    painter->setPen(QtColor(color));
-    painter->drawText(QPointF(x, y + QFontMetricsF(qt).ascent()), text);
+    paint([this, x, y, text, font, color] {
+        QPainter* painter = activePainter();
+        if (painter == nullptr) return;
+        const QFont qt = QtFont(font);
+        painter->setFont(qt);
+        painter->setPen(QtColor(color));
+        painter->drawText(QPointF(x, y + QFontMetricsF(qt).ascent()), text);
+    });
 }
 
 void PainterSurface::drawLine(double x1, double y1, double x2, double y2, const SurfacePen& pen) {
-    QPainter* painter = activePainter();
-    if (painter == nullptr) return;
-    applyPen(*painter, pen);
-    painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    paint([this, x1, y1, x2, y2, pen] {
+        QPainter* painter = activePainter();
+        if (painter == nullptr) return;
+        applyPen(*painter, pen);
+        painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    });
 }
 
 void PainterSurface::drawBox(double x1, double y1, double x2, double y2, const SurfacePen& pen,
                              const SurfaceFill& fill) {
-    QPainter* painter = activePainter();
-    if (painter == nullptr) return;
-    applyPen(*painter, pen);
-    applyFill(*painter, fill);
-    painter->drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    paint([this, x1, y1, x2, y2, pen, fill] {
+        QPainter* painter = activePainter();
+        if (painter == nullptr) return;
+        applyPen(*painter, pen);
+        applyFill(*painter, fill);
+        painter->drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    });
 }
 
 void PainterSurface::drawCircle(double cx, double cy, double radius, const SurfacePen& pen,
                                 const SurfaceFill& fill) {
-    QPainter* painter = activePainter();
-    if (painter == nullptr) return;
-    applyPen(*painter, pen);
-    applyFill(*painter, fill);
-    painter->drawEllipse(QPointF(cx, cy), radius, radius);
+    paint([this, cx, cy, radius, pen, fill] {
+        QPainter* painter = activePainter();
+        if (painter == nullptr) return;
+        applyPen(*painter, pen);
+        applyFill(*painter, fill);
+        painter->drawEllipse(QPointF(cx, cy), radius, radius);
+    });
 }
 
 void PainterSurface::drawPicture(const QString& source, const QByteArray& data, double x, double y,
                                  double width, double height) {
+    // Read at once, also when the drawing is kept: a picture that cannot be read fails the
+    // document while it is drawn.
     QImage image;
     if (source.isEmpty())
         image.loadFromData(data);
@@ -153,7 +179,9 @@ void PainterSurface::drawPicture(const QString& source, const QByteArray& data, 
                                   : QStringLiteral("The picture could not be read: ") + source);
         return;
     }
-    QPainter* painter = activePainter();
-    if (painter == nullptr) return;
-    painter->drawImage(QRectF(x, y, width, height), image);
+    paint([this, image, x, y, width, height] {
+        QPainter* painter = activePainter();
+        if (painter == nullptr) return;
+        painter->drawImage(QRectF(x, y, width, height), image);
+    });
 }

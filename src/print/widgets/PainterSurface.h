@@ -7,6 +7,9 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QSizeF>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "print/DrawingSurface.h"
 
@@ -37,6 +40,21 @@ protected:
     // Begins painting on a device with the twips transform.
     bool beginPainting(QPaintDevice* device);
 
+    // Kept drawing: while on, every drawing step (and every step handed to paint) is kept
+    // instead of painted, until PaintKept paints the kept steps in order (up to the first
+    // failure) or DropKept drops them. Turning it off drops what is kept.
+    void SetKeepDrawing(bool on);
+    void PaintKept();
+    void DropKept();
+    // Runs a painting step now, or keeps it.
+    template <typename Step>
+    void paint(Step&& step) {
+        if (keepDrawing_)
+            kept_.emplace_back(std::forward<Step>(step));
+        else
+            step();
+    }
+
     double measureTextWidth(const SurfaceFont& font, const QString& text) const override;
     double measureLineHeight(const SurfaceFont& font) const override;
     void drawText(double x, double y, const QString& text, const SurfaceFont& font, quint32 color) override;
@@ -53,4 +71,6 @@ private:
     void applyFill(QPainter& painter, const SurfaceFill& fill);
 
     QPainter painter_;
+    bool keepDrawing_ = false;
+    std::vector<std::function<void()>> kept_;
 };

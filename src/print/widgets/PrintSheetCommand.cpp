@@ -12,6 +12,7 @@
 #include "design/Mech.h"
 #include "print/PrintJobSettings.h"
 #include "print/PrinterChoice.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/widgets/ImageSurface.h"
 #include "print/widgets/PrinterSurface.h"
 #include "print/widgets/frmPrintPrev.h"
@@ -61,10 +62,7 @@ void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, QWidget* wind
     {
         frmPrinter dialog(window);
         dialog.ShowCommandData(PrintAsksConsolePilot(mech));
-        if (preview) {
-            dialog.setWindowTitle(QStringLiteral("Preview"));
-            dialog.PButPrint->setText(QStringLiteral("Preview"));
-        }
+        if (preview) dialog.ShowAsPreview();
         dialog.exec();
         if (dialog.Cancel()) return;
         settings = dialog.Settings();
@@ -74,13 +72,13 @@ void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, QWidget* wind
     if (!preview) {
         settings.target = printer.get();
         settings.toPrinter = true;
-        mech.PrintMech(settings);
+        PrintRecordSheet(mech, settings);
         return;
     }
     const std::unique_ptr<ImageSurface> page = NewPreviewSurface();
     settings.target = page.get();
     settings.toPrinter = false;
-    if (!mech.PrintMech(settings)) return;
+    if (!PrintRecordSheet(mech, settings)) return;
     // The page is finished: the painter lets go of the picture before it is shown.
     page->EndDoc();
     if (page->PageCount() == 0) return;

@@ -17,7 +17,7 @@ namespace {
 
 QSizeF printableOf(const QPrinter& printer) { return PainterSurface::PrintableTwips(printer.pageLayout()); }
 
-// The file of the n-th document: the name itself for the first, "base (n).suffix" after.
+// The file of the n-th job: the name itself for the first, "base (n).suffix" after.
 QString numberedPdfName(const QString& fileName, int n) {
     if (fileName.isEmpty() || n <= 1) return fileName;
     const QFileInfo info(fileName);
@@ -95,12 +95,12 @@ QPaintDevice* PrinterSurface::openDevice() {
     SetScale(printable.width(), printable.height());
     if (printer_->outputFormat() != QPrinter::PdfFormat) return printer_.get();
 
-    const QString fileName = numberedPdfName(printer_->outputFileName(), pdfDocuments_ + 1);
+    const QString fileName = numberedPdfName(printer_->outputFileName(), pdfJobs_ + 1);
     if (fileName.isEmpty()) {
         SetError(QStringLiteral("No file name was given for the PDF file."));
         return nullptr;
     }
-    ++pdfDocuments_;
+    ++pdfJobs_;
     pdfFileName_ = fileName;
     pdfFile_ = std::make_unique<QSaveFile>(fileName);
     if (!pdfFile_->open(QIODevice::WriteOnly)) {
@@ -116,13 +116,32 @@ QPaintDevice* PrinterSurface::openDevice() {
     return pdfWriter_.get();
 }
 
-void PrinterSurface::startNewPage() {
+void PrinterSurface::newDevicePage() {
     if (activePainter() == nullptr) return;
     const bool started = pdfWriter_ != nullptr ? pdfWriter_->newPage() : printer_->newPage();
     if (!started) SetError(QStringLiteral("The printer could not start a new page."));
 }
 
-void PrinterSurface::endDocument() {
+void PrinterSurface::startNewPage() {
+    paint([this] { newDevicePage(); });
+}
+
+void PrinterSurface::writeBatchDocument() {
+    // The first document opens the file (with its first step); each later one starts on a
+    // page of its own.
+    if (batchDocuments_ > 0) newDevicePage();
+    PaintKept();
+    if (HasError()) {
+        // Part of the document may be in the file: the job's file is given up whole.
+        endPainting();
+        dropPdf();
+        batchDocuments_ = 0;
+        return;
+    }
+    ++batchDocuments_;
+}
+
+void PrinterSurface::finishPdf() {
     endPainting();
     if (pdfFile_ == nullptr) return;
     pdfWriter_.reset();
@@ -132,10 +151,37 @@ void PrinterSurface::endDocument() {
     pdfFile_.reset();
 }
 
+void PrinterSurface::endDocument() {
+    if (pdfBatch_)
+        writeBatchDocument();
+    else
+        finishPdf();
+}
+
 void PrinterSurface::killDocument() {
+    if (pdfBatch_) {
+        // Nothing of the document has reached the file.
+        DropKept();
+        return;
+    }
     if (pdfFile_ == nullptr) printer_->abort();
     endPainting();
     dropPdf();
+}
+
+void PrinterSurface::beginBatch() {
+    pdfBatch_ = printer_->outputFormat() == QPrinter::PdfFormat;
+    batchDocuments_ = 0;
+    // In a batch to a PDF file each document is kept until it ends.
+    SetKeepDrawing(pdfBatch_);
+}
+
+void PrinterSurface::endBatch() {
+    const bool wasPdfBatch = pdfBatch_;
+    pdfBatch_ = false;
+    batchDocuments_ = 0;
+    SetKeepDrawing(false);
+    if (wasPdfBatch) finishPdf();
 }
 
 void InstallQtPrinterSurfaceChooser() {

@@ -2,9 +2,13 @@
 // The drawing surface of a printer chosen in the platform print dialog. When the printer
 // is set to print to a PDF file, the file is written through a temporary file that
 // replaces the named file only when the document ends well; a killed document leaves an
-// existing file as it was. A surface that prints several documents to a PDF file (batch
-// printing ends a document per design) writes the second to "name (2).pdf", the third
-// to "name (3).pdf" and so on, so that no document replaces an earlier one.
+// existing file as it was. A surface that prints several jobs to a PDF file writes the
+// second to "name (2).pdf", the third to "name (3).pdf" and so on, so that no job replaces
+// an earlier one. A job is one document, or all the documents of a batch (batch printing,
+// a unit's record sheets): to a PDF file a batch gives one file with each document on
+// pages of its own. Each document of a batch is kept until it ends and only then written
+// into the file, so a killed one leaves no trace; the file is finished at the batch's end.
+// To a printer every document is sent as it ends, in a batch or not.
 
 #include <memory>
 
@@ -43,15 +47,24 @@ protected:
     void startNewPage() override;
     void endDocument() override;
     void killDocument() override;
+    void beginBatch() override;
+    void endBatch() override;
 
 private:
+    void newDevicePage();
+    // Writes the kept steps of the ended document into the batch's file.
+    void writeBatchDocument();
+    // Ends painting and commits the PDF file (an error when it cannot be written).
+    void finishPdf();
     void dropPdf();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QSaveFile> pdfFile_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
-    int pdfDocuments_ = 0;  // PDF documents started by this surface
+    int pdfJobs_ = 0;  // PDF files started by this surface
     QString pdfFileName_;
+    bool pdfBatch_ = false;   // a batch to a PDF file is open
+    int batchDocuments_ = 0;  // documents written into the batch's file
 };
 
 // Makes ChoosePrinterSurface show the platform print dialog, starting from the settings

@@ -10,19 +10,14 @@
 #include <exception>
 
 #include "common/Log.h"
+#include "common/widgets/ObjectNames.h"
 #include "common/widgets/WindowFrames.h"
 #include "valuation/widgets/TwipsGeometry.h"
 
 namespace {
 
-template <typename W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QComboBox* skillList(QWidget* parent, const char* name) {
-    auto* box = named(new QComboBox(parent), name);
+    auto* box = Named(new QComboBox(parent), name);
     for (int skill = 0; skill <= 7; ++skill) box->addItem(QString::number(skill));
     return box;
 }
@@ -35,17 +30,17 @@ frmEditPilots::frmEditPilots(QWidget* parent) : QDialog(parent) {
     SetFixedDialogFrame(this);
     setFont(DialogFont());
 
-    lblPilots = named(new QLabel(QStringLiteral("Pilot:"), this), "lblPilots");
-    cmboPilots = named(new QComboBox(this), "cmboPilots");
+    lblPilots = Named(new QLabel(QStringLiteral("Pilot:"), this), "lblPilots");
+    cmboPilots = Named(new QComboBox(this), "cmboPilots");
     cmboPilots->setMinimumWidth(TwipsToPixelsX(2400));
-    lblGun = named(new QLabel(QStringLiteral("Gunnery Skill:"), this), "lblGun");
+    lblGun = Named(new QLabel(QStringLiteral("Gunnery Skill:"), this), "lblGun");
     cmboGun = skillList(this, "cmboGun");
-    lblPilot = named(new QLabel(QStringLiteral("Pilotting Skill:"), this), "lblPilot");
+    lblPilot = Named(new QLabel(QStringLiteral("Pilotting Skill:"), this), "lblPilot");
     cmboPilot = skillList(this, "cmboPilot");
-    PButAdd = named(new QPushButton(QStringLiteral("&Add"), this), "PButAdd");
-    PButChange = named(new QPushButton(QStringLiteral("&Change"), this), "PButChange");
-    PButRemove = named(new QPushButton(QStringLiteral("&Remove"), this), "PButRemove");
-    PButDone = named(new QPushButton(QStringLiteral("&Done"), this), "PButDone");
+    PButAdd = Named(new QPushButton(QStringLiteral("&Add"), this), "PButAdd");
+    PButChange = Named(new QPushButton(QStringLiteral("&Change"), this), "PButChange");
+    PButRemove = Named(new QPushButton(QStringLiteral("&Remove"), this), "PButRemove");
+    PButDone = Named(new QPushButton(QStringLiteral("&Done"), this), "PButDone");
     for (QPushButton* b : {PButAdd, PButChange, PButRemove, PButDone}) b->setAutoDefault(false);
 
     auto* fields = new QGridLayout;

@@ -19,17 +19,16 @@
 #include "common/Settings.h"
 #include "common/UiServices.h"
 #include "common/widgets/ListHelpers.h"
+#include "common/widgets/frmSelect.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 #include "print/BatchRun.h"
 #include "print/PrinterChoice.h"
-#include "search/CriteriaFile.h"
 #include "search/SearchCriteria.h"
 #include "search/SearchSession.h"
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
-#include "ui/allocation/frmSelect.h"
-#include "ui/main/MainMenuCommands.h"
-#include "ui/main/frmMain.h"
 
 namespace {
 QString& startFolderSlot() {
@@ -218,9 +217,9 @@ void frmMultiPrint::cmdSearch_Click() {
         }
         RunSearchModal(browser);
         // Cancel, the frame's close or no chosen row end the command; so does a file that
-        // no longer reads as criteria.
+        // no longer reads as criteria, after a message saying why.
         const QString path = browser.chosenPath();
-        if (browser.Cancel || path.isEmpty() || !ReadCriteriaFile(path, criteria)) return;
+        if (browser.Cancel || path.isEmpty() || !ReadChosenCriteriaFile(path, criteria)) return;
     }
     gSearchCriteria = criteria;
     {
@@ -317,6 +316,6 @@ void ShowMultiPrintWindow(QWidget* parent) {
 }
 
 void InstallMultiPrintWindow() {
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::MultiPrint,
-                                      [](frmMain& owner) { ShowMultiPrintWindow(&owner); });
+    WindowOpeners::Set(SubsystemWindow::MultiPrint,
+                       [](DesignHost& owner) { ShowMultiPrintWindow(owner.HostWidget()); });
 }

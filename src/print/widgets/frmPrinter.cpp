@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "common/Log.h"
+#include "common/widgets/ObjectNames.h"
 #include "common/widgets/WindowFrames.h"
 #include "print/PilotList.h"
 #include "print/widgets/TwipsPlacement.h"
@@ -25,21 +26,15 @@ const QStringList kSkillEntries = {QStringLiteral("None"), QStringLiteral("0"), 
                                    QStringLiteral("2"),    QStringLiteral("3"), QStringLiteral("4"),
                                    QStringLiteral("5"),    QStringLiteral("6"), QStringLiteral("7")};
 
-template <typename W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QLabel* label(QWidget* parent, const QString& text, const char* name, double l, double t, double w,
               double h) {
-    auto* lbl = named(new QLabel(text, parent), name);
+    auto* lbl = Named(new QLabel(text, parent), name);
     PlaceControlTwips(lbl, l, t, w, h);
     return lbl;
 }
 
 QComboBox* skillBox(QWidget* parent, const char* name, double l, double t) {
-    auto* box = named(new QComboBox(parent), name);
+    auto* box = Named(new QComboBox(parent), name);
     box->addItems(kSkillEntries);
     box->setCurrentIndex(0);
     PlaceControlTwips(box, l, t, 735, 315);
@@ -47,9 +42,12 @@ QComboBox* skillBox(QWidget* parent, const char* name, double l, double t) {
 }
 
 QComboBox* pilotBox(QWidget* parent, const char* name, double l, double t, double w) {
-    auto* box = named(new QComboBox(parent), name);
+    auto* box = Named(new QComboBox(parent), name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: a listed name completed into the box would be looked up in place of
+    // the name being typed and give a new pilot a listed pilot's skills.
+    box->setCompleter(nullptr);
     PlaceControlTwips(box, l, t, w, 315);
     return box;
 }
@@ -62,13 +60,13 @@ frmPrinter::frmPrinter(QWidget* parent) : QDialog(parent) {
     SetFixedDialogFrame(this);
     setFont(DialogFont());
 
-    Frame1 = named(new QGroupBox(QStringLiteral("Printout Style"), this), "Frame1");
+    Frame1 = Named(new QGroupBox(QStringLiteral("Printout Style"), this), "Frame1");
     PlaceTwips(Frame1, 120, 120, 4335, 735);
     RButPrintoutType[0] =
-        named(new QRadioButton(QStringLiteral("Standard sheet"), Frame1), "RButPrintoutType0");
+        Named(new QRadioButton(QStringLiteral("Standard sheet"), Frame1), "RButPrintoutType0");
     PlaceControlTwips(RButPrintoutType[0], 240, 240, 3855, 195);
     RButPrintoutType[1] =
-        named(new QRadioButton(QStringLiteral("Non-Graphical sheet"), Frame1), "RButPrintoutType1");
+        Named(new QRadioButton(QStringLiteral("Non-Graphical sheet"), Frame1), "RButPrintoutType1");
     PlaceControlTwips(RButPrintoutType[1], 240, 480, 3855, 195);
     RButPrintoutType[0]->setChecked(true);
     // The frame's caption takes more room here than designed: the buttons go below it and
@@ -88,7 +86,7 @@ frmPrinter::frmPrinter(QWidget* parent) : QDialog(parent) {
     lblPilotMid = label(this, QStringLiteral("/"), "lblPilotMid", 3240, 1560, 255, 255);
     cmboPilotPilot = skillBox(this, "cmboPilotPilot", 3600, 1560);
     CBoxAdjustBV =
-        named(new QCheckBox(QStringLiteral("Adjust Battle Value for pilot's skills"), this), "CBoxAdjustBV");
+        Named(new QCheckBox(QStringLiteral("Adjust Battle Value for pilot's skills"), this), "CBoxAdjustBV");
     PlaceControlTwips(CBoxAdjustBV, 600, 2040, 3495, 195);
     CBoxAdjustBV->setChecked(true);
 
@@ -112,7 +110,7 @@ frmPrinter::frmPrinter(QWidget* parent) : QDialog(parent) {
     }
 
     auto button = [this](const QString& caption, const char* name, double left) {
-        auto* b = named(new QPushButton(caption, this), name);
+        auto* b = Named(new QPushButton(caption, this), name);
         b->setAutoDefault(false);
         PlaceControlTwips(b, left, 3240, 1455, 375);
         return b;
@@ -182,6 +180,11 @@ void frmPrinter::ShowCommandData(bool show) {
     }
     for (QPushButton* b : {PButEditPilots, PButPrint, PButCancel}) b->move(b->x(), top);
     setFixedSize(width(), client);
+}
+
+void frmPrinter::ShowAsPreview() {
+    setWindowTitle(QStringLiteral("Preview"));
+    PButPrint->setText(QStringLiteral("&Preview"));
 }
 
 PrintJobSettings frmPrinter::Settings() const {

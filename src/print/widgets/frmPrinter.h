@@ -26,6 +26,10 @@ public:
     // (with its frame) below them.
     void ShowCommandData(bool show);
 
+    // For Print Preview: the dialog and its print button are captioned "Preview"; the
+    // button keeps an access key of its own (Alt+P), which no other control takes.
+    void ShowAsPreview();
+
     // True after "&Cancel" or a close by the frame, false after "&Print".
     bool Cancel() const { return cancel_; }
 

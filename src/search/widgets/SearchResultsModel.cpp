@@ -45,7 +45,10 @@ QString SearchResultsProxy::pathAt(int proxyRow) const {
 }
 
 bool SearchResultsProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const int c = CompareIgnoringCase(left.data().toString(), right.data().toString());
+    const QString a = left.data().toString();
+    const QString b = right.data().toString();
+    const int c =
+        SearchResultColumnIsFigure(left.column()) ? CompareFigures(a, b) : CompareIgnoringCase(a, b);
     // Equal texts keep the order in which the rows were found.
     return c != 0 ? c < 0 : left.row() < right.row();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The result rows of a search window: a table model of SearchResultRow in the order the
 // walk found them, and the sorting proxy in front of it. Until a column header is clicked
-// the rows stay in the order found; after a click they are sorted by that column as text
-// (ascending, without regard to case, common/CaseOrder.h), and rows that arrive later take
-// their place in that order.
+// the rows stay in the order found; after a click they are sorted by that column,
+// ascending: the figure columns (tonnage, tech level) by value, the others as text without
+// regard to case (common/CaseOrder.h); rows that arrive later take their place in that
+// order.
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,6 +1,5 @@
 #include "search/widgets/frmLoadCriteria.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -83,11 +82,11 @@ void frmLoadCriteria::Delete() {
                                description + QStringLiteral("'?"),
                            QStringLiteral("Delete?"), MsgButtons::YesNo, MsgIcon::Question);
     if (answer != MsgResult::Yes) return;
-    QFile file(path);
-    if (!file.remove()) {
+    QString error;
+    if (!DeleteCriteriaFile(path, &error)) {
         // The file is still there: say so and keep its row.
         Services().message(QStringLiteral("Unable to delete the search criteria file:\r\n\r\n") + path +
-                               QStringLiteral("\r\n\r\nReason: ") + file.errorString(),
+                               QStringLiteral("\r\n\r\nReason: ") + error,
                            QStringLiteral("Unable to delete"), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }

@@ -18,6 +18,8 @@
 #include "common/widgets/ListHelpers.h"
 #include "common/widgets/Prog.h"
 #include "common/widgets/Twips.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 #include "search/CriteriaFile.h"
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
@@ -26,7 +28,6 @@
 #include "search/widgets/frmCriteria.h"
 #include "search/widgets/frmDirSearch.h"
 #include "search/widgets/frmLoadCriteria.h"
-#include "ui/main/frmMain.h"
 
 namespace {
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name) {
@@ -37,7 +38,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 }
 }  // namespace
 
-frmOpenMech::frmOpenMech(frmMain* owner, QWidget* parent) : QDialog(parent), OwnerForm(owner) {
+frmOpenMech::frmOpenMech(DesignHost* owner, QWidget* parent) : QDialog(parent), OwnerForm(owner) {
     setObjectName(QStringLiteral("frmOpenMech"));
     setWindowTitle(QStringLiteral("Search"));
     setModal(true);
@@ -223,7 +224,7 @@ void frmOpenMech::StartSearch() {
         ScopedFlag<bool> running(searching_, true);
         SetSearchingState(false);
         Prog1->show();
-        resize(width(), TwipsToPixelsY(kSearchHeightTwips, screen()));
+        MakeRoomForResults();
         Prog1->StartProg();
         ScopedBusyCursor busy;
         results_->clear();
@@ -237,6 +238,14 @@ void frmOpenMech::StartSearch() {
         closeAfterSearch_ = false;
         reject();
     }
+}
+
+void frmOpenMech::MakeRoomForResults() {
+    // Only the first search grows the window; after that it keeps the size the user gave it.
+    if (grownForResults_) return;
+    grownForResults_ = true;
+    const int searchHeight = TwipsToPixelsY(kSearchHeightTwips, screen());
+    if (height() < searchHeight) resize(width(), searchHeight);
 }
 
 bool frmOpenMech::DeferWhileSearching() {
@@ -270,10 +279,7 @@ void frmOpenMech::closeEvent(QCloseEvent* event) {
 void frmOpenMech::OpenResult(const QString& path) {
     if (searching_ || path.isEmpty()) return;
     hide();
-    if (OwnerForm) {
-        QString reason;
-        OwnerForm->OpenMech(path, false, reason);
-    }
+    if (OwnerForm) OwnerForm->OpenDesignFile(path);
     done(QDialog::Accepted);
 }
 
@@ -298,11 +304,11 @@ void frmOpenMech::PrintResult(const QString& path, bool preview) {
     PrintSearchResult(path, preview, this);
 }
 
-void ShowSearchWindow(frmMain& owner) {
-    frmOpenMech window(&owner, &owner);
+void ShowSearchWindow(DesignHost& owner) {
+    frmOpenMech window(&owner, owner.HostWidget());
     window.exec();
 }
 
 void InstallSearchWindow() {
-    frmMain::SetSearchWindowOpener([](frmMain& owner) { ShowSearchWindow(owner); });
+    WindowOpeners::Set(SubsystemWindow::Search, [](DesignHost& owner) { ShowSearchWindow(owner); });
 }

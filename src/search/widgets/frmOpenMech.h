@@ -23,16 +23,16 @@ class QTreeView;
 class Prog;
 class SearchResultsModel;
 class SearchResultsProxy;
-class frmMain;
+class DesignHost;
 
 class frmOpenMech : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOpenMech(frmMain* owner, QWidget* parent = nullptr);
+    explicit frmOpenMech(DesignHost* owner, QWidget* parent = nullptr);
     ~frmOpenMech() override;
 
     // The main window into which a found design is opened.
-    frmMain* OwnerForm = nullptr;
+    DesignHost* OwnerForm = nullptr;
 
     SearchSession& session() { return session_; }
     SearchResultsModel& results() { return *results_; }
@@ -83,7 +83,8 @@ public:
     // The path of the row the popup was opened for.
     QString mnuPopFileStore;
 
-    // Heights of the window before and after the first search, in twips.
+    // Heights of the window before and after the first search, in twips. The first search
+    // grows a lower window to the second height; later searches keep the window's size.
     static constexpr int kIdleHeightTwips = 3225;
     static constexpr int kSearchHeightTwips = 6135;
 
@@ -97,15 +98,17 @@ private:
     void ShowPopupAt(const QPoint& position);
     // True (and the close put off until the walk returns) while a search runs.
     bool DeferWhileSearching();
+    void MakeRoomForResults();
 
     SearchSession session_;
     SearchResultsModel* results_ = nullptr;
     SearchResultsProxy* proxy_ = nullptr;
     bool searching_ = false;
     bool closeAfterSearch_ = false;
+    bool grownForResults_ = false;
 };
 
 // Shows the search window modally over the owner.
-void ShowSearchWindow(frmMain& owner);
+void ShowSearchWindow(DesignHost& owner);
 // Registers the search window as File > Open > Search of every main window.
 void InstallSearchWindow();

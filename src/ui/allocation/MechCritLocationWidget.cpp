@@ -15,6 +15,7 @@
 
 #include "common/widgets/ColorMapping.h"
 #include "common/widgets/Twips.h"
+#include "rules/WeaponDatabase.h"
 
 MechCritLocationWidget::MechCritLocationWidget(MechCritLocation& grid, int location, QWidget* parent)
     : QWidget(parent), grid_(grid), location_(location) {
@@ -70,10 +71,29 @@ QSize MechCritLocationWidget::sizeHint() const {
                  TwipsToPixelsY(grid_.ControlHeight(), screen()));
 }
 
+int MechCritLocationWidget::WidestItemCaption() const {
+    const QFont font = ToQFont(grid_.SlotFont());
+    if (font.key() == widestFont_ && gGetWeaponCount() == widestRecords_) return widestCaption_;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    LocCriticalSlot slot;
+    for (const WeaponRecord& record : gWeapons) {
+        if (record.name.isEmpty()) continue;
+        for (const QString& text : {record.name, gTechMarkedWeaponName(record)}) {
+            slot.Text = text;
+            widest = std::max(widest, metrics.horizontalAdvance(grid_.BuildCaption(slot)));
+        }
+    }
+    widestFont_ = font.key();
+    widestRecords_ = gGetWeaponCount();
+    widestCaption_ = widest;
+    return widest;
+}
+
 QSize MechCritLocationWidget::minimumSizeHint() const {
-    // Room for the brackets and a common long caption whole ("Machine Gun Ammo"): the
-    // slot is the control less 150 twips, its caption is drawn 3 pixels inside it.
-    const int caption = QFontMetrics(ToQFont(grid_.SlotFont())).horizontalAdvance(kWidthCaption) + 4;
+    // Room for the brackets and every item name of the weapons database whole: the slot is
+    // the control less 150 twips, its caption is drawn 3 pixels inside it.
+    const int caption = WidestItemCaption() + 4;
     const int width = std::max(TwipsToPixelsX(MechCritLocation::kSlotLeft + 900, screen()),
                                TwipsToPixelsX(150, screen()) + caption);
     return QSize(width, TwipsToPixelsY(grid_.ControlHeight(), screen()));

@@ -41,8 +41,10 @@ public:
     QRect ToPixels(const TwipRect& twips) const;
     // The label of a slot in pixels.
     QRect SlotPixelRect(int index) const { return ToPixels(grid_.SlotRect(index)); }
-    // The caption the grid's least width still shows whole.
-    static constexpr const char* kWidthCaption = "Machine Gun Ammo";
+    // The widest caption a slot shows for an item of the weapons database, in pixels of the
+    // slot font: each name as a slot captions it, plain and with the tech mark of a
+    // mixed-tech design. The grid's least width shows it whole.
+    int WidestItemCaption() const;
 
     static QFont ToQFont(const CritFont& font);
 
@@ -99,4 +101,8 @@ private:
     bool pressedOutside_ = false;
     bool afterDoubleClick_ = false;
     QString dragSource_;
+    // WidestItemCaption, measured once for a slot font and a weapons database.
+    mutable QString widestFont_;
+    mutable int widestRecords_ = -1;
+    mutable int widestCaption_ = 0;
 };

@@ -7,8 +7,7 @@
 #include "common/widgets/WindowFrames.h"
 
 namespace {
-// The option chosen last in this run (the dialog of the original stays loaded and keeps
-// it).
+// The option chosen last in this run: the next showing of the dialog starts from it.
 int gLastPrintOption = 0;
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,13 +21,17 @@
 
 #include "campaign/CampaignFixture.h"
 #include "campaign/DamageEditorModel.h"
+#include "campaign/UnitBytes.h"
 #include "campaign/widgets/frmRandomDamage.h"
 #include "campaign/widgets/frmUnit.h"
 #include "campaign/widgets/frmUnitArmor.h"
 #include "campaign/widgets/frmUnitEdit.h"
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
+#include "print/widgets/PrinterSurface.h"
 #include "rules/ConstructionTables.h"
+#include "support/PdfTools.h"
+#include "support/widgets/PdfPrinter.h"
 
 namespace {
 
@@ -130,6 +135,37 @@ TEST_F(UnitWindowWidgetTest, AddCancelDeleteAndSortThroughTheWindow) {
     EXPECT_TRUE(w.lvwUnit->topLevelItem(0)->checkState(0) == Qt::Checked);
 }
 
+TEST_F(UnitWindowWidgetTest, AMissingDesignIsNamedOnceWithTheLoadedUnitShown) {
+    const QString a = writeDesign("a.zqm");
+    UnitBytes b;
+    b.head(2, "Lancers", 2);
+    b.record(2, a.toLocal8Bit(), "Anna", 5, 4, "N/A", 0);
+    b.record(2, folder.file("deleted.zqm").toLocal8Bit(), "Bert", 5, 4, "N/A", 0);
+    ASSERT_TRUE(folder.write("lancers.zqu", b.data()));
+    frmUnit w;
+    // Services that note what the window shows when a message comes up.
+    struct NotingServices : ScriptedUiServices {
+        std::function<void()> atMessage;
+        using ScriptedUiServices::message;
+        MsgResult message(const MessageRequest& request) override {
+            if (atMessage) atMessage();
+            return ScriptedUiServices::message(request);
+        }
+    } services;
+    ScopedServices installed(services);
+    QStringList pilotsShown;
+    services.atMessage = [&] { pilotsShown = RowTexts(*w.lvwUnit, kColPilot); };
+    services.fileAnswers.push_back(folder.file("lancers.zqu"));
+    w.mnuFileLoad->trigger();
+    ASSERT_EQ(services.messages().size(), 1);
+    EXPECT_EQ(services.messages().at(0).title, QStringLiteral("Designs not opened"));
+    EXPECT_TRUE(
+        services.messageTexts().at(0).contains(QStringLiteral("Bert: ") + folder.file("deleted.zqm")));
+    EXPECT_FALSE(services.messageTexts().at(0).contains(QStringLiteral("Anna")));
+    EXPECT_EQ(pilotsShown, (QStringList{"Anna", "Bert"}));
+    EXPECT_EQ(w.txtUnitName->text(), QStringLiteral("Lancers"));
+}
+
 TEST_F(UnitWindowWidgetTest, DoneAsksAboutAChangedUnit) {
     frmUnit w;
     w.show();
@@ -174,20 +210,30 @@ TEST_F(UnitWindowWidgetTest, EditorsReachTheDamageEditorAndItsRandomDamage) {
             EXPECT_EQ(ui.services.messageTexts().last(),
                       QStringLiteral("Invalid armor settings for the Center Torso Rear."));
             d.cmboArmPermDam[10]->setCurrentIndex(5);
-            // Randomize: 13 points in clusters of 5 over cleared lists.
-            WhenShown<frmRandomDamage>([](frmRandomDamage& r) {
+            // Randomize: 13 points in clusters of 5 over cleared lists, then 13 more on top;
+            // the editor's lists show each result while the random damage window is open.
+            auto shownTotal = [&d] {
+                int total = 0;
+                for (int i = 0; i < kDamageRows; ++i) {
+                    total += d.cmboArmCurDam[i]->currentIndex() + d.cmboArmPermDam[i]->currentIndex();
+                    if (i < 8)
+                        total += d.cmboIntCurDam[i]->currentIndex() + d.cmboIntPermDam[i]->currentIndex();
+                }
+                return total;
+            };
+            EXPECT_EQ(shownTotal(), 20);
+            WhenShown<frmRandomDamage>([&shownTotal](frmRandomDamage& r) {
                 r.txtDamage->setText(QStringLiteral("13"));
                 r.cmdApply->click();
                 EXPECT_TRUE(r.isVisible());
+                EXPECT_EQ(shownTotal(), 13);
+                r.cboxOptions[3]->setChecked(false);
+                r.cmdApply->click();
+                EXPECT_EQ(shownTotal(), 26);
                 r.cmdCancel->click();
             });
             d.cmdRandom->click();
-            int total = 0;
-            for (int i = 0; i < kDamageRows; ++i) {
-                total += d.cmboArmCurDam[i]->currentIndex() + d.cmboArmPermDam[i]->currentIndex();
-                if (i < 8) total += d.cmboIntCurDam[i]->currentIndex() + d.cmboIntPermDam[i]->currentIndex();
-            }
-            EXPECT_EQ(total, 13);
+            EXPECT_EQ(shownTotal(), 26);
             d.cmdCancel->click();
         });
         e.cmdEditMech->click();
@@ -198,7 +244,7 @@ TEST_F(UnitWindowWidgetTest, EditorsReachTheDamageEditorAndItsRandomDamage) {
     EXPECT_EQ(w.model().unit().Mech(0).GetArmorDamage(10), 0);
 }
 
-TEST_F(UnitWindowWidgetTest, RandomDamageFieldsRefuseBadValues) {
+TEST_F(UnitWindowWidgetTest, RandomDamageFieldsRefuseBadValuesBeforeClearingAnything) {
     Mech design;
     design.Fields().Tonnage = 50;
     design.Fields().Armor.fill(10);
@@ -206,14 +252,53 @@ TEST_F(UnitWindowWidgetTest, RandomDamageFieldsRefuseBadValues) {
     model.SetupForm(design, clsCampaignMech());
     frmRandomDamage r(model, 7u);
     EXPECT_EQ(r.txtDamage->text(), QStringLiteral("5"));
-    EXPECT_TRUE(r.cboxOptions[3]->isChecked());
+    EXPECT_TRUE(r.cboxOptions[3]->isChecked());  // "Clear existing damage" is ticked
     EXPECT_FALSE(r.cboxOptions[4]->isChecked());
-    r.txtCluster->setText(QStringLiteral("2.5"));
+    int appliedSignals = 0;
+    QObject::connect(&r, &frmRandomDamage::applied, [&appliedSignals] { ++appliedSignals; });
+    // Damage entered before: a refused Apply must leave all of it.
+    model.SetArmorCurrent(1, 4);
+    model.SetArmorPermanent(10, 3);
+    model.SetIntPermanent(6, 2);
+    const QString notWhole = QStringLiteral("You must enter a whole number greater than zero.");
+    struct Case {
+        QString damage, cluster, message;
+    };
+    const Case cases[] = {
+        {"5.0", "5", notWhole},
+        {"1e3", "5", notWhole},
+        {"5", "2.50e1", notWhole},
+        {"5", "2.5", notWhole},
+        {"0", "5", notWhole},
+        {"abc", "5", "You entered an invalid value."},
+        {"99999999999", "5",
+         "You entered a number that is too large. You must enter a whole number no greater than 32767."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.damage + " / " + c.cluster).toStdString());
+        ui.services.clear();
+        r.txtDamage->setText(c.damage);
+        r.txtCluster->setText(c.cluster);
+        r.Apply();
+        EXPECT_EQ(ui.services.messageTexts(), QStringList{c.message});
+        EXPECT_EQ(model.row(1).armorCurrent, 4);
+        EXPECT_EQ(model.row(10).armorPermanent, 3);
+        EXPECT_EQ(model.row(6).intPermanent, 2);
+    }
+    EXPECT_EQ(appliedSignals, 0);
+    // Whole numbers are applied over cleared lists.
+    ui.services.clear();
+    r.txtDamage->setText(QStringLiteral(" 6 "));
+    r.txtCluster->setText(QStringLiteral("2"));
     r.Apply();
-    EXPECT_EQ(ui.services.messageTexts(), QStringList{"You must enter a whole number greater than zero."});
+    EXPECT_TRUE(ui.services.shown.isEmpty());
+    EXPECT_EQ(appliedSignals, 1);
     int total = 0;
-    for (int i = 0; i < kDamageRows; ++i) total += model.row(i).armorCurrent;
-    EXPECT_EQ(total, 0);
+    for (int i = 0; i < kDamageRows; ++i) {
+        total += model.row(i).armorCurrent + model.row(i).armorPermanent;
+        if (i < 8) total += model.row(i).intCurrent + model.row(i).intPermanent;
+    }
+    EXPECT_EQ(total, 6);
 }
 
 TEST_F(UnitWindowWidgetTest, PrintSelectedMechsPrintsTheTickedRowsOnTheSessionPrinter) {
@@ -230,4 +315,24 @@ TEST_F(UnitWindowWidgetTest, PrintSelectedMechsPrintsTheTickedRowsOnTheSessionPr
     EXPECT_FALSE(printer->Text().contains(QStringLiteral("Anna")));
     EXPECT_TRUE(w.cmdAdd->isEnabled());
     EXPECT_TRUE(w.sbarInfo->currentMessage().isEmpty());
+}
+
+TEST_F(UnitWindowWidgetTest, PrintSelectedMechsToAPdfFileGivesOneFileWithASheetAPage) {
+    if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const QString file = writeDesign("a.zqm");
+    frmUnit w;
+    for (const char* pilot : {"Anna", "Bert", "Cleo"}) addMember(w, file, pilot, 4, 5);
+    for (int row = 0; row < 3; ++row) w.lvwUnit->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    const QString pdf = folder.file("unit.pdf");
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList{"unit.pdf"});
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    // One member's sheet a page, in the list's order.
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const QStringList pilots{"Anna", "Bert", "Cleo"};
+    for (int page = 0; page < 3; ++page)
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(pages[page].contains("Pilot Name: " + pilots[other]), page == other) << page;
 }

@@ -10,7 +10,7 @@
 #include "common/AppPaths.h"
 #include "common/Settings.h"
 #include "print/ArmorDiagramArt.h"
-#include "print/ArmorDiagramTestAccess.h"
+#include "print/DiagramSections.h"
 #include "print/widgets/ImageSurface.h"
 #include "rules/PointPlots.h"
 #include "support/TestSupport.h"
@@ -74,7 +74,7 @@ TEST_P(ArmorOutlineRender, EveryPointShowsAsARingOnThePage) {
     ImageSurface s(7200, 5400, kOutlineDpi);
     s.SetFontName(QStringLiteral("Arial"));
     s.SetFontSize(8);
-    ArmorDiagramTestAccess::Standard(m, s);
+    DiagramSections::Standard(m, s);
     ASSERT_FALSE(s.HasError()) << s.ErrorText().toStdString();
     ASSERT_EQ(s.PageCount(), 1);
     const QImage& img = s.PageImage(0);

@@ -3,6 +3,7 @@
 // and an export run with Stop, a close and a failure in the middle.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -17,19 +18,23 @@
 
 #include "common/AppPaths.h"
 #include "common/Progress.h"
+#include "common/widgets/frmSelect.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
 #include "print/PrintJobSettings.h"
 #include "print/PrinterChoice.h"
 #include "print/QtGtestPrinters.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
+#include "print/widgets/PrinterSurface.h"
 #include "print/widgets/frmMultiPrint.h"
 #include "search/CriteriaFile.h"
 #include "search/SearchCriteria.h"
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
-#include "ui/allocation/frmSelect.h"
+#include "support/PdfTools.h"
+#include "support/widgets/PdfPrinter.h"
 
 namespace {
 
@@ -53,6 +58,18 @@ protected:
     static void Select(frmMultiPrint& w, int row) {
         w.lvwMultiPrint->selectionModel()->select(
             w.List().index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // Three plain designs named Charlie, Alpha and Bravo (models C-1, A-1, B-1), in that
+    // order.
+    QStringList WriteCharlieAlphaBravo() {
+        QStringList paths;
+        for (const char* name : {"Charlie", "Alpha", "Bravo"}) {
+            Plain p;
+            p.name = name;
+            p.model = QString(name).left(1) + "-1";
+            paths.append(WritePlain(QString(name) + ".zqm", p));
+        }
+        return paths;
     }
     QStringList Paths(frmMultiPrint& w) {
         QStringList out;
@@ -293,6 +310,7 @@ protected:
             ++browsed;
             if (!browser || !pickInBrowser) return int(QDialog::Rejected);
             browser->lvwCriteria->setCurrentItem(browser->lvwCriteria->topLevelItem(0));
+            if (beforeOpen) beforeOpen();
             browser->Open();
             return dialog.result();
         });
@@ -303,6 +321,8 @@ protected:
     }
     bool pickInBrowser = true;
     int browsed = 0;
+    // Runs in the browser after the row is chosen, before Open.
+    std::function<void()> beforeOpen;
 };
 
 TEST_F(MultiPrintSearchTest, YesClearsNoAppendsAndTheOmniRowKeepsItsNames) {
@@ -351,6 +371,22 @@ TEST_F(MultiPrintSearchTest, ACancelledBrowserEndsTheCommand) {
     ui().messageAnswers.push_back(MsgResult::No);
     w.cmdSearch_Click();
     EXPECT_EQ(Paths(w), QStringList{plain});
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+TEST_F(MultiPrintSearchTest, AChosenFileThatNoLongerReadsIsSaid) {
+    WritePlain("a-plain.zqm");
+    const QString criteria = folder.file(CriteriaFileName(0));
+    beforeOpen = [&] { ASSERT_TRUE(QFile::remove(criteria)); };
+    frmMultiPrint w;
+    w.cmdSearch_Click();
+    EXPECT_EQ(browsed, 1);
+    ASSERT_EQ(ui().messages().size(), 1);
+    EXPECT_EQ(ui().messages().first().title, "Unable to load");
+    EXPECT_TRUE(ui().messages().first().text.contains(criteria));
+    EXPECT_TRUE(ui().messages().first().text.endsWith("Reason: the file no longer exists"))
+        << ui().messages().first().text.toStdString();
+    EXPECT_EQ(w.List().Count(), 0);
     EXPECT_EQ(State(w), "11111 &Cancel sort");
 }
 
@@ -420,13 +456,7 @@ protected:
 };
 
 TEST_F(MultiPrintPrintTest, PrintsInTheOrderShownThenEmptiesAndCloses) {
-    QStringList paths;
-    for (const char* name : {"Charlie", "Alpha", "Bravo"}) {
-        Plain p;
-        p.name = name;
-        p.model = QString(name).left(1) + "-1";
-        paths.append(WritePlain(QString(name) + ".zqm", p));
-    }
+    const QStringList paths = WriteCharlieAlphaBravo();
     frmMultiPrint w;
     w.show();
     ui().filesAnswers.push_back(paths);
@@ -481,7 +511,7 @@ TEST_F(MultiPrintPrintTest, MultiPrintTypeSelectsTheTextDiagram) {
         settings.adjustBV = true;
         settings.standardSheet = standard;
         settings.target = &expected;
-        ASSERT_TRUE(ed.CurrentMech().PrintMech(settings));
+        ASSERT_TRUE(PrintRecordSheet(ed.CurrentMech(), settings));
         EXPECT_EQ(recorded.at(standard ? 0 : 1), expected.Lines()) << standard;
     }
     EXPECT_NE(recorded.at(0), recorded.at(1));
@@ -509,6 +539,37 @@ TEST_F(MultiPrintPrintTest, AFailureMidRunRestoresEveryControlAndFlag) {
     EXPECT_FALSE(gStopSearch().stopRequested());
     EXPECT_EQ(w.List().Count(), 0);
     EXPECT_FALSE(w.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using MultiPrintPdfTest = MultiPrintWindowTest;
+
+TEST_F(MultiPrintPdfTest, ThreeDesignsToAPdfFileGiveOneFileOfThreePages) {
+    if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    const QStringList paths = WriteCharlieAlphaBravo();
+    const QString pdf = folder.file("sheets.pdf");
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back(paths);
+    w.cmdAdd_Click();
+    w.lvwMultiPrint_ColumnClick(BatchListModel::ColModel);
+    w.cmdPrint_Click();
+    EXPECT_TRUE(ui().messages().isEmpty()) << ui().messageTexts().join("\n").toStdString();
+
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files), QStringList{"sheets.pdf"});
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    // One sheet a page, in the order shown.
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const char* names[] = {"A-1 Alpha", "B-1 Bravo", "C-1 Charlie"};
+    for (int page = 0; page < 3; ++page)
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(pages[page].contains(names[other]), page == other) << page << " " << names[other];
 }
 
 }  // namespace

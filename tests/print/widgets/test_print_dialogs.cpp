@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
+#include "common/AppPaths.h"
 #include "common/widgets/Twips.h"
 #include "print/widgets/frmEditPilots.h"
 #include "print/widgets/frmPrintPrev.h"
@@ -42,6 +44,18 @@ void whenModalShown(std::function<void(QWidget*)> act) {
 }
 
 const QStringList kSkills = {"None", "0", "1", "2", "3", "4", "5", "6", "7"};
+
+// "&Edit Pilots" of the print dialog: adds a pilot of that name and closes with "&Done".
+void addPilotThroughEditPilots(frmPrinter& d, ScriptedUiServices& services, const QString& name) {
+    services.inputAnswers = {name};
+    whenModalShown([](QWidget* w) {
+        auto* editor = qobject_cast<frmEditPilots*>(w);
+        ASSERT_NE(editor, nullptr);
+        editor->PButAdd->click();
+        editor->PButDone->click();
+    });
+    d.PButEditPilots->click();
+}
 
 }  // namespace
 
@@ -143,6 +157,44 @@ TEST_F(PrintDialogTest, PrintCancelAndTheFrameSetCancel) {
     }
 }
 
+// As Print and as Preview, every access key of the dialog belongs to one control; in the
+// preview's dialog Alt+P presses "&Preview" from the pilot box, which gets no "p".
+TEST_F(PrintDialogTest, EveryAccessKeyIsOnceAndAltPPressesPreview) {
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "Preview" : "Print");
+        frmPrinter d;
+        if (preview) d.ShowAsPreview();
+        // The captions that may carry an access key: buttons, labels and frames.
+        QStringList captions;
+        for (const QAbstractButton* button : d.findChildren<QAbstractButton*>()) captions << button->text();
+        for (const QLabel* label : d.findChildren<QLabel*>()) captions << label->text();
+        for (const QGroupBox* frame : d.findChildren<QGroupBox*>()) captions << frame->title();
+        QStringList keys;
+        for (const QString& caption : captions)
+            if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
+                keys << key.toString();
+        EXPECT_EQ(keys.removeDuplicates(), 0) << keys.join(", ").toStdString();
+        EXPECT_TRUE(keys.contains("Alt+P")) << keys.join(", ").toStdString();
+    }
+
+    frmPrinter d;
+    d.ShowAsPreview();
+    EXPECT_EQ(d.windowTitle(), "Preview");
+    EXPECT_EQ(d.PButPrint->text(), "&Preview");
+    whenModalShown([&d](QWidget*) {
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.cmboPilot->setFocus();
+        QTest::keyClick(d.cmboPilot->lineEdit(), Qt::Key_P, Qt::AltModifier);
+        // An access key presses its button as a short animated click. A key that pressed
+        // nothing leaves the dialog up: Cancel ends it and the test fails.
+        if (!QTest::qWaitFor([&d] { return !d.isVisible(); })) d.PButCancel->click();
+    });
+    d.exec();
+    EXPECT_FALSE(d.Cancel());
+    EXPECT_EQ(d.cmboPilot->currentText(), "");
+}
+
 TEST_F(PrintDialogTest, TheSettingsAreTheControlsAsTheyStand) {
     gPilots = {{"Amy", 3, 4}};
     struct Case {
@@ -213,19 +265,45 @@ TEST_F(PrintDialogTest, ThePilotLookupFollowsTheTypedName) {
     EXPECT_EQ(d.cmboPilotGun->currentText(), "6");
 }
 
+// A new name typed key by key beside a listed pilot whose name starts the same: the box
+// shows what was typed and nothing more (no listed name is completed into it), so the
+// lookup never meets the listed pilot and the skills stay as they were.
+TEST_F(PrintDialogTest, ANewPilotNameTypedKeyByKeyTakesNoListedPilotsSkills) {
+    gPilots = {{"Bram Tolliver", 3, 4}};
+    frmPrinter d;
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    for (auto [box, gunnery, piloting] : {std::tuple{d.cmboPilot, d.cmboPilotGun, d.cmboPilotPilot},
+                                          std::tuple{d.cmboCommand, d.cmboCommandGun, d.cmboCommandPilot}}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        // The keys go to the box that has the focus, as the user's do.
+        box->setFocus();
+        ASSERT_TRUE(box->lineEdit()->hasFocus());
+        QString typed;
+        for (const QChar ch : QStringLiteral("Bruno")) {
+            QTest::keyClick(box->lineEdit(), ch.toLatin1());
+            typed += ch;
+            EXPECT_EQ(box->currentText(), typed);
+            EXPECT_EQ(gunnery->currentText(), "None") << typed.toStdString();
+            EXPECT_EQ(piloting->currentText(), "None") << typed.toStdString();
+        }
+        EXPECT_EQ(box == d.cmboPilot ? d.Settings().pilotName : d.Settings().consoleName, "Bruno");
+        // The listed pilot's whole name, typed in another letter case, still finds the skills.
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), "bram tolliver");
+        EXPECT_EQ(box->currentText(), "bram tolliver");
+        EXPECT_EQ(gunnery->currentText(), "3");
+        EXPECT_EQ(piloting->currentText(), "4");
+    }
+}
+
 TEST_F(PrintDialogTest, EditPilotsRefillsBothPilotBoxes) {
     gPilots = {{"Amy", 3, 4}};
     frmPrinter d;
     type(d.cmboPilot, "Amy");
     type(d.cmboCommand, "Nobody");
-    ui.services.inputAnswers = {QString("Cy")};
-    whenModalShown([](QWidget* w) {
-        auto* editor = qobject_cast<frmEditPilots*>(w);
-        ASSERT_NE(editor, nullptr);
-        editor->PButAdd->click();
-        editor->PButDone->click();
-    });
-    d.PButEditPilots->click();
+    addPilotThroughEditPilots(d, ui.services, "Cy");
     for (QComboBox* box : {d.cmboPilot, d.cmboCommand}) {
         EXPECT_EQ(items(box), (QStringList{"", "Amy", "Cy"}));
         EXPECT_EQ(box->currentText(), "");
@@ -234,6 +312,28 @@ TEST_F(PrintDialogTest, EditPilotsRefillsBothPilotBoxes) {
     EXPECT_EQ(d.cmboPilotGun->currentText(), "3");
     EXPECT_EQ(d.cmboPilotPilot->currentText(), "4");
     EXPECT_TRUE(QFile::exists(folder.file(kPilotFileName)));
+}
+
+// Done where the pilot file cannot be written (a folder inside a file, which stops root
+// too): what failed is said in plain words, and the pilots stay in memory, offered by the
+// print dialog.
+TEST_F(PrintDialogTest, EditPilotsDoneInAFolderThatCannotBeWrittenKeepsThePilots) {
+    gPilots = {{"Amy", 3, 4}};
+    ASSERT_TRUE(folder.write("blocker", "a file, not a folder"));
+    AppPaths::setWritableFolder(folder.file("blocker/pilots"));
+    frmPrinter d;
+    addPilotThroughEditPilots(d, ui.services, "Cy");
+    AppPaths::setWritableFolder(folder.path());
+    const auto shown = ui.services.messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].title, "Unable to save");
+    EXPECT_EQ(shown[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(shown[0].text.startsWith("Unable to save the pilot list to:\r\n\r\n" +
+                                         folder.file("blocker/pilots/PiltData.Bin") + "\r\n\r\nReason: "))
+        << shown[0].text.toStdString();
+    EXPECT_EQ(gPilots, (std::vector<PilotRecord>{{"Amy", 3, 4}, {"Cy", 4, 5}}));
+    EXPECT_EQ(items(d.cmboPilot), (QStringList{"", "Amy", "Cy"}));
+    EXPECT_FALSE(QFile::exists(folder.file(kPilotFileName)));
 }
 
 TEST_F(PrintDialogTest, PilotEditorShowsItsModelAndOnlyDoneWrites) {

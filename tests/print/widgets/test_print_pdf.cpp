@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "files/ExportFixture.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/widgets/ImageSurface.h"
 #include "print/widgets/PrinterSurface.h"
 
@@ -80,14 +81,14 @@ TEST_F(PrintPdfTest, ThePdfFileShowsTheSheetThePreviewShows) {
     PrinterSurface printer(std::move(qprinter));
     settings.target = &printer;
     settings.toPrinter = true;
-    ASSERT_TRUE(editor.CurrentMech().PrintMech(settings))
+    ASSERT_TRUE(PrintRecordSheet(editor.CurrentMech(), settings))
         << ui_.services.messageTexts().join('\n').toStdString();
     ASSERT_TRUE(QFileInfo::exists(dir.filePath("sheet.pdf")));
 
     ImageSurface preview(layout, kDpi);
     settings.target = &preview;
     settings.toPrinter = false;
-    ASSERT_TRUE(editor.CurrentMech().PrintMech(settings));
+    ASSERT_TRUE(PrintRecordSheet(editor.CurrentMech(), settings));
     preview.EndDoc();
     ASSERT_EQ(preview.PageCount(), 1);
     const QImage drawn = preview.PageImage(0);

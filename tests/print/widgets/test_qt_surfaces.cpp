@@ -12,6 +12,8 @@
 
 #include "print/widgets/ImageSurface.h"
 #include "print/widgets/PrinterSurface.h"
+#include "support/PdfTools.h"
+#include "support/widgets/PdfPrinter.h"
 
 namespace {
 
@@ -113,6 +115,70 @@ TEST(QtSurfaces, PrinterSurfaceWritesPdfFilesAndNumbersLaterDocuments) {
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), bytes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"page (2).pdf", "page.pdf"}));
+}
+
+TEST(QtSurfaces, ABatchToAPdfFileIsOneFileWithEachDocumentOnPagesOfItsOwn) {
+    if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("batch.pdf");
+    PrinterSurface surface(PdfPrinter(pdf));
+
+    surface.BeginBatch();
+    EXPECT_TRUE(surface.InBatch());
+    for (const char* name : {"First", "Second", "Broken", "Third"}) {
+        surface.Print(QStringLiteral("Document %1").arg(QLatin1String(name)));
+        if (QLatin1String(name) == QLatin1String("Second")) {
+            surface.NewPage();  // a document of two pages
+            surface.Print("Second, page two");
+        }
+        if (QLatin1String(name) == QLatin1String("Broken")) {
+            // A document that fails halfway is abandoned and leaves nothing in the file.
+            surface.PaintPicture(dir.filePath("no-such-picture.png"), 0, 0, 100, 100);
+            EXPECT_TRUE(surface.HasError());
+            surface.KillDoc();
+            continue;
+        }
+        surface.EndDoc();
+        ASSERT_FALSE(surface.HasError()) << surface.ErrorText().toStdString();
+        EXPECT_FALSE(QFile::exists(pdf)) << "the file is finished with the batch";
+    }
+    ASSERT_TRUE(surface.EndBatch()) << surface.ErrorText().toStdString();
+    EXPECT_FALSE(surface.InBatch());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"batch.pdf"});
+    EXPECT_EQ(PdfPageCount(pdf), 4);
+    const QStringList pages = PdfPageTexts(pdf);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_EQ(pages[0].trimmed(), "Document First");
+    EXPECT_EQ(pages[1].trimmed(), "Document Second");
+    EXPECT_EQ(pages[2].trimmed(), "Second, page two");
+    EXPECT_EQ(pages[3].trimmed(), "Document Third");
+
+    // The next job goes to a file of its own; a batch that ends no document writes none.
+    surface.BeginBatch();
+    surface.Print("Started, never ended");
+    EXPECT_TRUE(surface.EndBatch());
+    surface.BeginBatch();
+    surface.Print("Alone");
+    surface.EndDoc();
+    EXPECT_TRUE(surface.EndBatch());
+    EXPECT_EQ(surface.PdfFileName(), dir.filePath("batch (2).pdf"));
+    EXPECT_EQ(PdfPageCount(dir.filePath("batch (2).pdf")), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"batch (2).pdf", "batch.pdf"}));
+}
+
+TEST(QtSurfaces, ABatchWhoseFileCannotBeWrittenFailsEachDocument) {
+    PrinterSurface surface(PdfPrinter("/nonexistent-folder/for/sure/batch.pdf"));
+    surface.BeginBatch();
+    for (int i = 0; i < 2; ++i) {
+        surface.Print("text");
+        surface.EndDoc();
+        EXPECT_TRUE(surface.ErrorText().startsWith("Unable to write /nonexistent-folder/for/sure/batch"))
+            << surface.ErrorText().toStdString();
+        surface.KillDoc();
+    }
+    EXPECT_TRUE(surface.EndBatch());
+    EXPECT_FALSE(surface.HasError());
 }
 
 TEST(QtSurfaces, AKilledPdfDocumentLeavesAnExistingFileAsItWas) {

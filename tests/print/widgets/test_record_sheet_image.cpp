@@ -10,6 +10,7 @@
 #include "design/MechCritLocation.h"
 #include "editor/DesignEditor.h"
 #include "print/PrintJobSettings.h"
+#include "print/RecordSheetPrinter.h"
 #include "print/widgets/ImageSurface.h"
 #include "rules/WeaponDatabase.h"
 
@@ -90,7 +91,7 @@ TEST(RecordSheetImage, OnePageWithEverySectionInItsPlace) {
         job.pilotPiloting = QStringLiteral("5");
         job.target = &s;
         job.toPrinter = false;
-        ASSERT_TRUE(m.PrintMech(job));
+        ASSERT_TRUE(PrintRecordSheet(m, job));
         ASSERT_EQ(s.PageCount(), 1);
         const QImage& page = s.PageImage(0);
         if (qEnvironmentVariableIsSet("QX_SHEET_PNG"))
@@ -104,7 +105,7 @@ TEST(RecordSheetImage, OnePageWithEverySectionInItsPlace) {
         // The quick sheet: nothing left of the rule below the header, the heat scale at the
         // foot of the right-hand column.
         ImageSurface quick(11520, 14400, 96);
-        ASSERT_TRUE(m.PrintPreviewMech(job, quick));
+        ASSERT_TRUE(RecordSheetPrinter(m, quick).PrintPreviewMech(job));
         ASSERT_EQ(quick.PageCount(), 1);
         const QImage& quickPage = quick.PageImage(0);
         if (qEnvironmentVariableIsSet("QX_QUICK_PNG"))

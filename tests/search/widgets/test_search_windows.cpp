@@ -26,6 +26,7 @@
 #include "common/Settings.h"
 #include "common/widgets/Prog.h"
 #include "common/widgets/Twips.h"
+#include "design/widgets/WindowOpeners.h"
 #include "editor/DesignEditor.h"
 #include "files/MechFileIO.h"
 #include "print/PrinterChoice.h"
@@ -97,6 +98,12 @@ protected:
         });
     }
     static void pick(QComboBox* combo, int position) { combo->setCurrentIndex(position); }
+    // A search of the folders with the editor's default criteria (every design).
+    static void searchAll(frmOpenMech& w, const QStringList& folders) {
+        w.session().AcceptNewCriteria(EditorDefaultCriteria());
+        w.session().folders = folders;
+        w.PButStartSearch->click();
+    }
 
     TempAppFolder folder;
     HookedServices ui;
@@ -197,6 +204,58 @@ TEST_F(SearchWindowTest, SearchFillsTheResultsAndSortsThemAsTheyArrive) {
     w.session().folders = {folder.file("M/sub")};
     w.PButStartSearch->click();
     EXPECT_EQ(w.results().rowCount(), 1);
+}
+
+TEST_F(SearchWindowTest, FigureColumnsSortByValue) {
+    writeMech("M/a.zqm", 100, "Assault");
+    writeMech("M/b.zqm", 90, "Heavy");
+    writeMech("M/c.zqm", 25, "Light");
+    frmOpenMech w(nullptr);
+    searchAll(w, {folder.file("M")});
+    ASSERT_EQ(w.results().rowCount(), 3);
+    const SearchResultsProxy& sorted = w.sortedResults();
+    auto column = [&sorted](int c) {
+        QStringList texts;
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            texts.append(sorted.index(row, c).data().toString());
+        return texts;
+    };
+    emit w.lvwSearchResults->header()->sectionClicked(3);
+    EXPECT_EQ(column(3), (QStringList{"25", "90", "100"}));
+    // A row found later takes its place by value too.
+    w.results().append(SearchResultRow{"/z.zqm", "Medium", "MD-1", "55"});
+    EXPECT_EQ(column(3), (QStringList{"25", "55", "90", "100"}));
+    // A text column still sorts as text.
+    emit w.lvwSearchResults->header()->sectionClicked(1);
+    EXPECT_EQ(column(1), (QStringList{"Assault", "Heavy", "Light", "Medium"}));
+}
+
+TEST_F(SearchWindowTest, OnlyTheFirstSearchGrowsTheWindowLaterOnesKeepItsSize) {
+    writeMech("M/a.zqm", 50, "Alpha");
+    const int searchHeight = [] {
+        frmOpenMech probe(nullptr);
+        return TwipsToPixelsY(frmOpenMech::kSearchHeightTwips, probe.screen());
+    }();
+    {
+        frmOpenMech w(nullptr);
+        searchAll(w, {folder.file("M")});
+        EXPECT_EQ(w.height(), searchHeight);
+        // The user's size, taller or shorter, stays through the next searches.
+        for (int height : {searchHeight + 150, searchHeight - 60}) {
+            w.resize(w.width() + 40, height);
+            const QSize given = w.size();
+            w.PButStartSearch->click();
+            EXPECT_EQ(w.results().rowCount(), 1);
+            EXPECT_EQ(w.size(), given) << height;
+        }
+    }
+    // A window made taller than that before its first search keeps its height.
+    frmOpenMech w(nullptr);
+    w.session().AcceptNewCriteria(EditorDefaultCriteria());
+    w.session().folders = {folder.file("M")};
+    w.resize(w.width(), searchHeight + 200);
+    w.PButStartSearch->click();
+    EXPECT_EQ(w.height(), searchHeight + 200);
 }
 
 TEST_F(SearchWindowTest, DuringTheWalkCommandsAreOffAndClosingStopsItFirst) {
@@ -363,11 +422,11 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
 }
 
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {
-    frmMain::SetSearchWindowOpener({});
-    EXPECT_FALSE(frmMain::HasSearchWindow());
+    WindowOpeners::Set(SubsystemWindow::Search, {});
+    EXPECT_FALSE(WindowOpeners::Has(SubsystemWindow::Search));
     InstallSearchWindow();
-    EXPECT_TRUE(frmMain::HasSearchWindow());
-    frmMain::SetSearchWindowOpener({});
+    EXPECT_TRUE(WindowOpeners::Has(SubsystemWindow::Search));
+    WindowOpeners::Set(SubsystemWindow::Search, {});
 }
 
 // ---- The criteria editor -------------------------------------------------------------------
@@ -579,17 +638,58 @@ TEST_F(SearchWindowTest, BrowserListsAcceptedFilesAndDeletes) {
     EXPECT_EQ(browser.lvwCriteria->topLevelItemCount(), 1);
     EXPECT_FALSE(QFile::exists(folder.file("00000001.ZQS")));
 
-    // A file that cannot be deleted (gone already) is reported and its row kept.
-    QFile::remove(folder.file("00000000.ZQS"));
+    // A file that is still there after the delete (here a folder has taken its name) is
+    // reported and its row kept.
+    ASSERT_TRUE(QFile::remove(folder.file("00000000.ZQS")));
+    ASSERT_TRUE(QDir().mkpath(folder.file("00000000.ZQS/inside")));
     browser.lvwCriteria->setCurrentItem(browser.lvwCriteria->topLevelItem(0));
     ui.messageAnswers = {MsgResult::Yes};
     browser.Delete();
     EXPECT_EQ(ui.messages().last().title, "Unable to delete");
+    EXPECT_TRUE(ui.messages().last().text.contains(folder.file("00000000.ZQS")));
     EXPECT_EQ(browser.lvwCriteria->topLevelItemCount(), 1);
 
+    // A file that is gone already leaves the list without a further word.
+    ASSERT_TRUE(QDir(folder.file("00000000.ZQS")).removeRecursively());
+    const qsizetype shown = ui.messages().size();
     browser.lvwCriteria->setCurrentItem(browser.lvwCriteria->topLevelItem(0));
-    browser.close();  // the frame's close is Cancel, whatever row is chosen
+    ui.messageAnswers = {MsgResult::Yes};
+    browser.Delete();
+    ASSERT_EQ(ui.messages().size(), shown + 1);
+    EXPECT_EQ(ui.messages().last().title, "Delete?");
+    EXPECT_EQ(browser.lvwCriteria->topLevelItemCount(), 0);
+
+    browser.close();  // the frame's close is Cancel
     EXPECT_TRUE(browser.Cancel);
+}
+
+TEST_F(SearchWindowTest, LoadingARowWhoseFileIsGoneSaysSoAndLoadsNothing) {
+    SearchCriteria c = EditorDefaultCriteria();
+    c.Description = "Vanishing";
+    c.Dirs = {{"/somewhere", true}};
+    ASSERT_TRUE(WriteCriteriaFile(folder.file("00000000.ZQS"), c));
+    frmOpenMech w(nullptr);
+    w.session().folders = {"/kept"};
+    SetSearchModalRunner([&](QDialog& dialog) {
+        auto* browser = qobject_cast<frmLoadCriteria*>(&dialog);
+        EXPECT_NE(browser, nullptr);
+        if (!browser) return int(QDialog::Rejected);
+        browser->lvwCriteria->setCurrentItem(browser->lvwCriteria->topLevelItem(0));
+        EXPECT_TRUE(QFile::remove(folder.file("00000000.ZQS")));  // gone after it was listed
+        browser->Open();
+        return dialog.result();
+    });
+    w.PButLoadSearch->click();
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages()[0].title, "Unable to load");
+    EXPECT_EQ(ui.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(ui.messages()[0].text, "Unable to load the search criteria from:\r\n\r\n" +
+                                         folder.file("00000000.ZQS") +
+                                         "\r\n\r\nReason: the file no longer exists");
+    EXPECT_FALSE(w.session().criteria.IsActive());
+    EXPECT_EQ(w.session().criteriaFilePath, "");
+    EXPECT_EQ(w.session().folders, QStringList{"/kept"});
+    EXPECT_TRUE(w.txtSearchCriteria->toPlainText().isEmpty());
 }
 
 }  // namespace

@@ -122,10 +122,12 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     QString reason;
     ASSERT_TRUE(w.OpenMech(folder.file("Omni.zqm"), false, reason))
         << ui.services.messageTexts().join("\n").toStdString();
-    // The Clan chassis keeps CASE only where ammunition is: the standard CASE stored in the
-    // left torso, which holds none, goes, and the open says so once.
-    ASSERT_EQ(ui.services.messages().size(), 1) << ui.services.messageTexts().join("\n").toStdString();
-    EXPECT_TRUE(ui.services.messages()[0].text.contains("\tCASE (LT): Standard CASE changed to No CASE\r\n"));
+    // The Clan chassis keeps standard CASE only where ammunition is: the CASE rule takes the
+    // standard CASE stored in the left torso, which holds none, away by itself, as on every
+    // change of the weapons. That is no change to report; CASE II stays.
+    EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(w.Editor().CurrentMech().GetCASE(1), 0);
+    EXPECT_EQ(w.Editor().CurrentMech().GetCASE(4), 2);
     EXPECT_EQ(w.Editor().setup.cmboTechBase.Text(), "Clan");
     EXPECT_EQ(w.Editor().setup.cmboMechMod.Text(), "Omni-Mech");
     for (const ControlModel* c : chassisControls(w)) EXPECT_FALSE(c->enabled);
@@ -143,7 +145,7 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     EXPECT_EQ(w.Editor().setup.cmboOmniVariant.Text(), "Prime");
     // The slots arrive with their own lock flags.
     EXPECT_TRUE(w.Editor().Slots(1).TSlotLocked(5));
-    EXPECT_FALSE(w.Editor().IsSaved()) << "the design differs from its file";
+    EXPECT_TRUE(w.Editor().IsSaved());
 }
 
 TEST_F(OmniLockTest, ASwitchOfConfigurationShowsItsValuesWithTheHandlersSilent) {

@@ -14,6 +14,7 @@
 #include "common/Numbers.h"
 #include "common/widgets/Twips.h"
 #include "rules/Vocabulary.h"
+#include "rules/WeaponDatabase.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 
 TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
@@ -332,9 +333,17 @@ TEST_F(MainWindowTest, TheDefaultSizeShowsEveryPaneWithoutScrolling) {
     EXPECT_EQ(w.size(), size) << "the window keeps its size";
 }
 
-// "Machine Gun Ammo" shows whole in a slot of every grid at the default size, and in the
-// narrowest window too.
-TEST_F(MainWindowTest, TheSlotGridsShowMachineGunAmmoWhole) {
+// Every item name of the shipped weapons database shows whole in a slot of every grid, as
+// a slot captions it (a blank before the name), plain and with the tech mark of a mixed-tech
+// design, at the default size and in the narrowest window too.
+TEST_F(MainWindowTest, TheSlotGridsShowEveryItemNameWhole) {
+    QStringList captions;
+    for (const WeaponRecord& record : gWeapons) {
+        if (record.name.isEmpty()) continue;
+        captions << " " + record.name << (record.techbase == 1 ? " (C) " : " (IS) ") + record.name;
+    }
+    ASSERT_TRUE(captions.contains(" Anti-Missile System Ammo"));
+    ASSERT_TRUE(captions.contains(" Machine Gun Ammo"));
     frmMain& w = makeWindow();
     w.Move(1000, 2000, 9240, 7365);
     w.SSTab1->setCurrentIndex(3);
@@ -348,8 +357,12 @@ TEST_F(MainWindowTest, TheSlotGridsShowMachineGunAmmoWhole) {
         for (MechCritLocationWidget* grid : grids) {
             const QFontMetrics metrics(MechCritLocationWidget::ToQFont(grid->Grid().SlotFont()));
             // The caption is drawn 1 pixel in from the slot's left edge and 2 from its right.
-            EXPECT_GE(grid->SlotPixelRect(0).width() - 3, metrics.horizontalAdvance("Machine Gun Ammo"))
-                << grid->objectName().toStdString() << " at width " << size.width();
+            const int room = grid->SlotPixelRect(0).width() - 3;
+            QStringList cut;
+            for (const QString& caption : captions)
+                if (metrics.horizontalAdvance(caption) > room) cut << caption;
+            EXPECT_TRUE(cut.isEmpty()) << grid->objectName().toStdString() << " at width " << size.width()
+                                       << " cuts" << cut.join(",").toStdString();
         }
     }
 }
