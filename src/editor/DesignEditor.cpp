@@ -27,7 +27,7 @@ DesignEditor::DesignEditor(QObject* parent)
     statusTexts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
     caption_ = AppTitle();
     ConnectSetupHandlers();
-    armorPane.updateAllTonnages = [this] { UpdateAllTonnages(false); };
+    armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
     armorPane.isQuietLoad = [this] { return isQuietLoad_; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };
     // Every change of what waits for slots reaches the list that shows it, whichever rule
@@ -50,16 +50,61 @@ DesignEditor::~DesignEditor() = default;
 // ---- flags -------------------------------------------------------------------------------
 
 void DesignEditor::SetSaved(bool saved) {
+    if (pending_.Open()) {
+        pending_.savedSet = true;
+        pending_.saved = saved;
+        return;
+    }
     const bool was = isSaved_;
     isSaved_ = saved;
     if (was != saved) changed(EditorPane::Status);
 }
 
 QString DesignEditor::SavedText() const {
-    return isSaved_ ? QStringLiteral("Saved") : QStringLiteral("Not Saved");
+    return IsSaved() ? QStringLiteral("Saved") : QStringLiteral("Not Saved");
 }
 
-quint32 DesignEditor::SavedColor() const { return isSaved_ ? 0x00FF00u : 0x0000FFu; }
+quint32 DesignEditor::SavedColor() const { return IsSaved() ? 0x00FF00u : 0x0000FFu; }
+
+// ---- the edit scope ----------------------------------------------------------------------
+
+void DesignEditor::TotalsChanged(bool recalc) {
+    // While a file is applied nothing is refreshed at all.
+    if (isLoadingFile_) return;
+    if (!pending_.Open()) {
+        UpdateAllTonnages(recalc);
+        return;
+    }
+    pending_.totals = true;
+    pending_.recalc = pending_.recalc || recalc;
+    SetSaved(false);
+}
+
+void DesignEditor::FreeSlotsChanged() {
+    if (isLoadingFile_) return;
+    if (!pending_.Open()) {
+        CountFreeSlots();
+        return;
+    }
+    pending_.freeSlots = true;
+}
+
+void DesignEditor::CloseEditScope() {
+    // The refresh runs with no scope open: what it sets off itself is done at once.
+    while (pending_.totals || pending_.freeSlots) {
+        const PendingRefresh work = pending_;
+        pending_.totals = pending_.recalc = pending_.freeSlots = false;
+        // The totals count the free slots themselves.
+        if (work.totals)
+            RecalculateTotals(work.recalc);
+        else
+            CountFreeSlots();
+    }
+    if (pending_.savedSet) {
+        pending_.savedSet = false;
+        SetSaved(pending_.saved);
+    }
+}
 
 void DesignEditor::SetCaption(const QString& caption) {
     if (caption_ == caption) return;
@@ -143,7 +188,7 @@ void DesignEditor::LoadNewDesign() {
     SelectPreferredValues(false);
     ShowMovementMaxima();
     RefreshWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
     SetSaved(true);
     SetCaption(AppTitle());
     if (gSettings.UseHTAL) armor.showHTAL = true;

@@ -62,6 +62,7 @@
 #include "design/MechWindow.h"
 #include "editor/AllocationMenuModel.h"
 #include "editor/DragState.h"
+#include "editor/EditScope.h"
 #include "editor/PaneModels.h"
 #include "editor/SelAllocModel.h"
 #include "editor/SlotCommandModels.h"
@@ -88,18 +89,39 @@ public:
     bool IsLoadingFile() const { return isLoadingFile_; }
     void SetIsLoadingFile(bool loading) { isLoadingFile_ = loading; }
     bool IsQuietLoad() const { return isQuietLoad_; }
-    bool IsSaved() const { return isSaved_; }
-    // The only writer of the saved flag.
+    // The saved flag as the current command leaves it.
+    bool IsSaved() const { return pending_.savedSet ? pending_.saved : isSaved_; }
+    // The only writer of the saved flag; inside an edit scope the flag is set when the
+    // outermost scope closes.
     void SetSaved(bool saved);
     // The text and colour of the saved label ("Saved" green, "Not Saved" red; 0x00BBGGRR).
     QString SavedText() const;
     quint32 SavedColor() const;
 
+    // ---- the edit scope (EditScope.h) ----
+    // What a command changed, noted for the refresh at the close of the outermost edit scope
+    // (outside a scope the refresh runs at once). Nothing is noted while a file is applied.
+    // The design's totals: the central refresh, with the component tonnages recomputed
+    // when recalc holds; the design counts as not saved.
+    void TotalsChanged(bool recalc = false);
+    // What waits for slots or the slots themselves: the free-slot count.
+    void FreeSlotsChanged();
+    // A handler that opens an edit scope around fn, for a control's change hook.
+    template <class F>
+    std::function<void()> Command(F fn) {
+        return [this, fn] {
+            EditScope scope(*this);
+            fn();
+        };
+    }
+
     // ---- window services of the design ----
     void ShowOmniControlValues(const OmniControlValues& values) override;
     // The central refresh of an accepted design change (with the component tonnages
     // recomputed).
-    void UpdateAllTonnages() override { UpdateAllTonnages(true); }
+    void UpdateAllTonnages() override { TotalsChanged(true); }
+    // The central refresh at once, and the design counted as not saved (the edit scope and
+    // the open path).
     void UpdateAllTonnages(bool recalc);
     void UpdateHeatData();
     void RefreshAllData() override;
@@ -574,6 +596,14 @@ public:
     std::function<void(AdjustPositionModel& dialog)> showAdjustPosition;
     AdjustPositionModel adjust;
 
+private:
+    friend class EditScope;
+    // The refresh that the closing outermost scope runs.
+    void CloseEditScope();
+    // The totals and status panels of the central refresh, without the saved flag.
+    void RecalculateTotals(bool recalc);
+    PendingRefresh pending_;
+
 signals:
     // A part of the editor's state changed; views redraw that part.
     void paneChanged(EditorPane pane);
@@ -633,9 +663,6 @@ private:
     bool isLoadingFile_ = false;
     bool isSaved_ = false;
     bool isQuietLoad_ = false;
-    // Raised by UpdateAvailableTech: the tonnage refresh and the free-slot count hold back.
-    bool suspendTonnages_ = false;
-    bool suspendSlotCount_ = false;
     // Set when the last RefreshAllData ended in a reported failure.
     bool refreshFailed_ = false;
     // How often RefreshAllData ran (an open refreshes once, even when the reader did).

@@ -82,8 +82,8 @@ void DesignEditor::cmboArmorType_Click() {
         for (auto& combo : armor.cmboPatchwork) combo.visible = false;
     }
     RefreshSelectedWeapons();
-    CountFreeSlots();
-    UpdateAllTonnages(false);
+    FreeSlotsChanged();
+    TotalsChanged(false);
 }
 
 void DesignEditor::cmboISType_Click() {
@@ -94,8 +94,8 @@ void DesignEditor::cmboISType_Click() {
         ResetIS();
     else
         AdjustISCrits();
-    CountFreeSlots();
-    UpdateAllTonnages(false);
+    FreeSlotsChanged();
+    TotalsChanged(false);
 }
 
 void DesignEditor::writeFixedArmorSlots(int location, int count, const QString& text) {
@@ -287,5 +287,5 @@ void DesignEditor::cmboPatchwork_Click(int index) {
     }
     mech.SetPatchworkArmorType(qint16(index), type);
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }

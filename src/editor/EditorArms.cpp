@@ -169,7 +169,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
     RefreshSelectedWeapons();
     CritLocation(arm).RefreshCrits();
     GenTotalCostAndBV();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::MakeArmless() {
@@ -191,7 +191,7 @@ void DesignEditor::MakeArmless() {
         armor.cmboCASE[arm].visible = false;
     }
     mech.SetArmless(true);
-    CountFreeSlots();
+    FreeSlotsChanged();
     armorPane.PaintCorrectPicture(false);
     changed(EditorPane::Crits);
 }

@@ -31,7 +31,7 @@ void DesignEditor::mnuPopAutoDo_Click() { AutoAllocateRow(mnuPopAuto.rowIndex); 
 void DesignEditor::mnuPopAutoSelect_Click() {
     // The dialog places the units itself.
     if (!ShowSelAlloc(mnuPopAuto.rowIndex)) return;
-    CountFreeSlots();
+    FreeSlotsChanged();
     GenTotalCostAndBV();
     changed(EditorPane::Crits);
 }
@@ -71,7 +71,7 @@ int DesignEditor::AutoAllocateRow(int row) {
         rows.SetCount(row, count);
     else
         rows.RemoveRow(row);
-    CountFreeSlots();
+    FreeSlotsChanged();
     SetSaved(false);
     GenTotalCostAndBV();
     changed(EditorPane::Crits);

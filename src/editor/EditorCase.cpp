@@ -111,7 +111,7 @@ void DesignEditor::cmboCASE_Click(int location) {
     CheckCASELoc(location);
     CritLocation(location).RefreshCrits();
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CheckCASELoc(int location) {

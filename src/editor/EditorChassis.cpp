@@ -100,7 +100,7 @@ void DesignEditor::cmboMechType_Click() {
     // The structure points, and with them the armor maximum and the armor pane's totals,
     // follow the move type: the component values are recomputed, not only shown.
     armorPane.RefreshArmorDiagram();
-    UpdateAllTonnages(true);
+    TotalsChanged(true);
     changed(EditorPane::Crits);
 }
 

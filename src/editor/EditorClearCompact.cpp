@@ -67,7 +67,7 @@ bool DesignEditor::ClearAllCrits() {
         }
         CritLocation(loc).RefreshCrits(true);
     }
-    CountFreeSlots();
+    FreeSlotsChanged();
     RefreshSelectedWeapons();
     // The design's file content changed: placed items are unplaced now.
     if (cleared) SetSaved(false);

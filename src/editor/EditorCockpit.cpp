@@ -321,7 +321,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
     RefreshSelectedWeapons();
     mech.SetCockpitType(qint16(newType));
     changed(EditorPane::All);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::ClearCockpitCrits() {

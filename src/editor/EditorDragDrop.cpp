@@ -363,10 +363,10 @@ void DesignEditor::SlotDoubleClick(int loc, int slot) {
     UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
     if (weapon) CheckArtemis(true);
-    CountFreeSlots();
+    FreeSlotsChanged();
     RefreshSelectedWeapons();
     // The design changed: the totals follow and the saved flag is cleared.
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 QList<int> DesignEditor::FocusRepaintGrids(int loc) const {

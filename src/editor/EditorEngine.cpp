@@ -143,5 +143,5 @@ void DesignEditor::cmboEngType_Click() {
     CheckSupercharger();
     CheckCorrectHSCount();
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }

@@ -75,7 +75,7 @@ void DesignEditor::cmboGyroType_Click() {
     CritLocation(LocCenterTorso).RefreshCrits();
     mech.SetGyroType(value);
     changed(EditorPane::Crits);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::layGyro(qint16 type) {

@@ -90,7 +90,7 @@ void DesignEditor::cmboMechMod_Click() {
     }
     if (old == 2) setup.PButLockChassis.enabled = false;
     mech.SetMechMod(now);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CheckOmniArmWeapons() {
@@ -137,7 +137,7 @@ void DesignEditor::cmboOmniVariant_Click() {
 
     mech.ChangeOmniConfig(now, true);
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
     // Switching configurations alone does not make the design unsaved.
     SetSaved(wasSaved);
     changed(EditorPane::All);

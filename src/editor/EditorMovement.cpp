@@ -148,7 +148,7 @@ void DesignEditor::cmboTonnage_Click() {
     if (mech.MASC()) SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
     CheckCorrectHSCount();
     DisplayWeightClass();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::spinWalking_Change() {
@@ -161,7 +161,7 @@ void DesignEditor::spinWalking_Change() {
     SetSpinMax(setup.spinJumping, mech.JumpJetType() == 0 ? w : mech.Running());
     setup.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
     CheckCorrectHSCount();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CBoxLimitCrits_Click() {

@@ -50,7 +50,7 @@ void DesignEditor::CBoxPhysicals_Click(int k) {
         mech.SetLAPhysical(false);
     else
         mech.SetRAPhysical(false);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CheckPhysicals(bool refresh) {
@@ -76,7 +76,7 @@ void DesignEditor::CheckPhysicals(bool refresh) {
     }
     if (refresh) {
         RefreshSelectedWeapons();
-        UpdateAllTonnages(false);
+        TotalsChanged(false);
     }
 }
 

@@ -101,7 +101,7 @@ void DesignEditor::EndOfDrop(int loc) {
     drag.DropAllowed = false;
     // The central refresh: armored slots, tonnages, free slots, heat, cost and Battle
     // Value, and the saved flag cleared.
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::RestoreDraggedItem() {

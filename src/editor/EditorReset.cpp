@@ -71,7 +71,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     CalcChartData();
     RedrawChart();
     armorPane.PaintCorrectPicture(false);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
     SetSaved(true);
 }
 

@@ -71,7 +71,7 @@ void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
     if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
     CheckArtemisLoc(loc, true, true);
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
@@ -84,7 +84,7 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
     const Mech& mech = CurrentMech();
     if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
     if (weapon) CheckArtemisLoc(loc, true, true);
-    CountFreeSlots();
+    FreeSlotsChanged();
     CritLocation(loc).RefreshCrits();
     RefreshSelectedWeapons();
     // The tonnages stay; what the file stores changed when the slot was emptied.
@@ -195,7 +195,7 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
     }
     grid.RefreshCrits();
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
@@ -216,7 +216,7 @@ void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
         mech.AddWeapon(index, true, id);
     }
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 // ---- Move To and Clear Location ------------------------------------------------------------
@@ -290,7 +290,7 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
     if (turretDue) mech.CalcTurretTonnage();
     // The armored flag may have moved with the item and the turret may have lost a weapon:
     // the totals follow, cost and Battle Value with them.
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
@@ -302,7 +302,7 @@ void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
     CritLocation(loc).RefreshCrits();
     CheckArtemisLoc(loc, true, true);
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 // ---- the directions read from the captions and the position dialog's layout ----------------

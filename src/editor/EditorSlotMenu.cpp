@@ -312,5 +312,5 @@ void DesignEditor::mnuCritPopAlterAmmoLoad_Click() {
     const qint16 load = shots > maximum ? maximum : static_cast<qint16>(shots);
     mech.AdjustAmmoLoad(static_cast<qint16>(itemID.toInt()), load);
     grid.RefreshCrits(false);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }

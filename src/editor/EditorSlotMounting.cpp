@@ -72,7 +72,7 @@ void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
     }
     changed(EditorPane::Crits);
     mech.CalcTurretTonnage();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
@@ -94,7 +94,7 @@ void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
     }
     changed(EditorPane::Crits);
     // Armored components weigh.
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
@@ -111,7 +111,7 @@ void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
             removed = true;
         }
     }
-    CountFreeSlots();
+    FreeSlotsChanged();
     CritLocation(loc).RefreshCrits();
     if (removed) SetSaved(false);
 }

@@ -63,7 +63,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
         }
     }
     RefreshSelectedWeapons();
-    CountFreeSlots();
+    FreeSlotsChanged();
     UpdateHeatData();
     GenTotalCostAndBV();
     SetSaved(false);
@@ -75,7 +75,7 @@ void DesignEditor::ClearNSS(bool countSlots) {
     RemoveNullSigSystem(CurrentMech());
     if (!isBusy_)
         for (int loc = 0; loc < LocHead; ++loc) CritLocation(loc).RefreshCrits();
-    if (countSlots) CountFreeSlots();
+    if (countSlots) FreeSlotsChanged();
 }
 
 // ---- targeting systems ---------------------------------------------------------------------
@@ -134,7 +134,7 @@ void DesignEditor::cmboTargSystemType_Click() {
     RefreshSelectedWeapons();
     CritLocation(LocHead).RefreshCrits();
     mech.SetTargSysType(newType);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::ResetTargSys() {

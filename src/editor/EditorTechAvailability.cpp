@@ -138,10 +138,10 @@ void DesignEditor::dropTurretsAndArmlessness(bool armless) {
 
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
+    // The fall-backs below refresh nothing on their own: the totals follow once, at the end.
+    EditScope scope(*this);
     {
         ScopedFlag<bool> busy(isBusy_, true);
-        ScopedFlag<bool> tons(suspendTonnages_, true);
-        ScopedFlag<bool> slots(suspendSlotCount_, true);
         Mech& mech = CurrentMech();
         const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
         const Offer offer = offerFor(mech.TechBase(), level);
@@ -372,7 +372,7 @@ void DesignEditor::UpdateAvailableTech() {
     // Taking improved jump jets off changes the jumping maximum.
     ShowMovementMaxima();
     UpdateAllSlots();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::giveBackLimitedSlots() {

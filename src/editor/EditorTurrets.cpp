@@ -34,7 +34,7 @@ void DesignEditor::turretBox_Click(int turret) {
 
     if (!box.value) {
         clearTurret(turret);
-        UpdateAllTonnages(false);
+        TotalsChanged(false);
         return;
     }
 
@@ -79,7 +79,7 @@ void DesignEditor::turretBox_Click(int turret) {
     else
         mech.SetRTTurret(true);
     changed(EditorPane::Crits);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::clearTurret(int turret) {

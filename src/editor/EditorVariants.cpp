@@ -177,7 +177,7 @@ void DesignEditor::PButDelVariant_Click() {
     mech.ChangeOmniConfig(setup.cmboOmniVariant.Text(), false);
     UnallocatedItems().Clear();
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
     changed(EditorPane::All);
 }
 

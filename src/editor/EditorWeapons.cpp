@@ -162,7 +162,7 @@ void DesignEditor::RefreshSelectedWeapons() {
             selected.Add({entry, w.InstanceID, rec.crits, false});
         }
         if (!isBusy_) {
-            if (!isLoadingFile_) CountFreeSlots();
+            FreeSlotsChanged();
             if (gIsClanChassis(mech.TechBase())) CheckCASE();
         }
         changed(EditorPane::Equipment);
@@ -218,7 +218,7 @@ void DesignEditor::AddWeaponItems() {
     }
     CheckArtemis(true);
     RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::RemoveWeapon() {
@@ -247,7 +247,7 @@ void DesignEditor::RemoveWeapon() {
                 mech.RemoveWeapon(id);
                 RefreshSelectedWeapons();
                 if (missile) CheckArtemis(true);
-                UpdateAllTonnages(false);
+                TotalsChanged(false);
             }
         }
     } catch (const std::exception& e) {
@@ -291,7 +291,7 @@ void DesignEditor::ClearWeapons(bool refresh) {
     if (!refresh) return;
     RefreshSelectedWeapons();
     if (gIsClanChassis(mech.TechBase())) CheckCASE();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 // ---- list handlers -------------------------------------------------------------------------
