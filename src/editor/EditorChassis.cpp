@@ -20,9 +20,9 @@ bool isCombine(qint16 dbIndex) { return dbIndex == 435 || dbIndex == 436; }
 }  // namespace
 
 void DesignEditor::ConnectChassisHandlers() {
-    setup.cmboMechType.onClick = [this] { cmboMechType_Click(); };
-    setup.cmboMechMod.onClick = [this] { cmboMechMod_Click(); };
-    setup.cmboOmniVariant.onClick = [this] { cmboOmniVariant_Click(); };
+    setup.cmboMechType.onClick = Command([this] { cmboMechType_Click(); });
+    setup.cmboMechMod.onClick = Command([this] { cmboMechMod_Click(); });
+    setup.cmboOmniVariant.onClick = Command([this] { cmboOmniVariant_Click(); });
 }
 
 std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const {

@@ -143,18 +143,18 @@ void DesignEditor::PutBack(CheckModel& box, bool oldValue, PutBackForm form) {
 void DesignEditor::ConnectRefreshHandlers() {
     // Name and model go into the design at every edit: no busy test, no comparison, no
     // tonnage refresh.
-    setup.txtName.onChange = [this] {
+    setup.txtName.onChange = Command([this] {
         CurrentMech().SetMechName(setup.txtName.text);
         SetSaved(false);
-    };
-    setup.txtRef.onChange = [this] {
+    });
+    setup.txtRef.onChange = Command([this] {
         CurrentMech().SetMechModel(setup.txtRef.text);
         SetSaved(false);
-    };
+    });
     // Fractional accounting runs also when code sets the box; its refresh holds back while
     // a file is applied or the choice lists are rebuilt.
-    setup.CBoxUseFA.onClick = [this] {
+    setup.CBoxUseFA.onClick = Command([this] {
         CurrentMech().SetFractionalAccounting(setup.CBoxUseFA.value);
         TotalsChanged(true);
-    };
+    });
 }

@@ -41,14 +41,14 @@ QString rangeText(qint16 value) {
 }  // namespace
 
 void DesignEditor::ConnectWeaponHandlers() {
-    equipment.RButShowType.onClick = [this] { RefreshWeapons(); };
-    equipment.CBoxShowAmmoCurrent.onClick = [this] { RefreshWeapons(); };
-    setup.cmboArtemisLRM.onClick = [this] { cmboArtemisLRM_Click(); };
-    setup.cmboArtemisSRM.onClick = [this] { cmboArtemisSRM_Click(); };
-    setup.CBoxNullSigSys.onClick = [this] { CBoxNullSigSys_Click(); };
-    setup.cmboTargSystemType.onClick = [this] { cmboTargSystemType_Click(); };
+    equipment.RButShowType.onClick = Command([this] { RefreshWeapons(); });
+    equipment.CBoxShowAmmoCurrent.onClick = Command([this] { RefreshWeapons(); });
+    setup.cmboArtemisLRM.onClick = Command([this] { cmboArtemisLRM_Click(); });
+    setup.cmboArtemisSRM.onClick = Command([this] { cmboArtemisSRM_Click(); });
+    setup.CBoxNullSigSys.onClick = Command([this] { CBoxNullSigSys_Click(); });
+    setup.cmboTargSystemType.onClick = Command([this] { cmboTargSystemType_Click(); });
     for (int loc = 0; loc < static_cast<int>(armor.cmboCASE.size()); ++loc)
-        armor.cmboCASE[loc].onClick = [this, loc] { cmboCASE_Click(loc); };
+        armor.cmboCASE[loc].onClick = Command([this, loc] { cmboCASE_Click(loc); });
 }
 
 // ---- available list and details ---------------------------------------------------------------
