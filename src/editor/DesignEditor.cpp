@@ -169,6 +169,7 @@ void DesignEditor::SetNewDesignDefaults() {
 }
 
 void DesignEditor::LoadNewDesign() {
+    EditScope scope(*this);
     armor.CBoxBalanceArmor.value = true;
     {
         ScopedFlag<bool> busy(isBusy_, true);
@@ -196,6 +197,7 @@ void DesignEditor::LoadNewDesign() {
 }
 
 void DesignEditor::NewDesign() {
+    EditScope scope(*this);
     ResetAllData(true);
     // The details panel speaks of the design's equipment: a new design starts it blank.
     equipment.details = WeaponDetailsModel();

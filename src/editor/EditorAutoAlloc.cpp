@@ -29,6 +29,7 @@ bool DesignEditor::lvUnallocatedItems_MouseDown(int row, int button) {
 void DesignEditor::mnuPopAutoDo_Click() { AutoAllocateRow(mnuPopAuto.rowIndex); }
 
 void DesignEditor::mnuPopAutoSelect_Click() {
+    EditScope scope(*this);
     // The dialog places the units itself.
     if (!ShowSelAlloc(mnuPopAuto.rowIndex)) return;
     FreeSlotsChanged();
@@ -37,6 +38,7 @@ void DesignEditor::mnuPopAutoSelect_Click() {
 }
 
 int DesignEditor::AutoAllocateRow(int row) {
+    EditScope scope(*this);
     UnallocatedItemsList& rows = UnallocatedItems();
     if (row < 1 || row > rows.RowCount()) return 0;
     DebugTrace(QStringLiteral("Processing: AutoAllocate"));

@@ -35,6 +35,7 @@ void DesignEditor::beginDrag() {
 }
 
 void DesignEditor::StartListWeaponDrag(const QList<int>& instanceIds) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: StartListWeaponDrag"));
     beginDrag();
     drag.source = DragSource::UnallocatedWeapons;
@@ -55,6 +56,7 @@ void DesignEditor::StartListWeaponDrag(const QList<int>& instanceIds) {
 }
 
 void DesignEditor::StartListItemDrag(int row) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: StartListItemDrag"));
     beginDrag();
     const UnallocatedItemsList& rows = UnallocatedItems();
@@ -68,6 +70,7 @@ void DesignEditor::StartListItemDrag(int row) {
 }
 
 bool DesignEditor::StartGridDrag(int loc, int slot) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: StartGridDrag"));
     if (loc < 0 || loc >= kLocationCount) return false;
     if (drag.GridItemOut) RestoreDraggedItem();
@@ -214,6 +217,7 @@ bool DesignEditor::GridDragOver(int loc, int hitSlot, int state) {
 // ---- drop -----------------------------------------------------------------------------
 
 void DesignEditor::GridDragDrop(int loc) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: CritLocation_DragDrop"));
     if (drag.source == DragSource::None || loc < 0 || loc >= kLocationCount) return;
     // A drag is dropped once: whatever this drop does, a later drop without a new start
@@ -340,6 +344,7 @@ void DesignEditor::dropSpread(int loc) {
 }
 
 void DesignEditor::EndGridDrag() {
+    EditScope scope(*this);
     if (drag.source == DragSource::Grid) drag.source = DragSource::None;
     if (!drag.GridItemOut) return;
     // The drag ended off the grids (or was given up): the item goes back where it was.
@@ -357,6 +362,7 @@ bool DesignEditor::TSlotEditable(int loc, int slot) const {
 }
 
 void DesignEditor::SlotDoubleClick(int loc, int slot) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: CritLocation_SlotDoubleClick"));
     if (!TSlotEditable(loc, slot)) return;
     const bool weapon = Slots(loc).TSlotWeapon(slot);

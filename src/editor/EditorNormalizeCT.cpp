@@ -64,6 +64,7 @@ struct KeptUnit {
 }  // namespace
 
 void DesignEditor::mnuCritPopNormalizeCT_Click() {
+    EditScope scope(*this);
     Mech& mech = CurrentMech();
     // What the command may have to give back.
     std::array<std::vector<LocCriticalSlot>, kLocationCount> grids;

@@ -58,6 +58,7 @@ bool DesignEditor::slotInGrids(int loc, int slot) const {
 // ---- Delete and Remove ------------------------------------------------------------------
 
 void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     LocationSlots& grid = Slots(loc);
     // Only a weapon is deleted, and never one of the locked base chassis.
@@ -75,6 +76,7 @@ void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
 }
 
 void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     LocationSlots& grid = Slots(loc);
     if (grid.TSlotLocked(slot)) return;
@@ -143,6 +145,7 @@ void DesignEditor::mnuCritPopInfo_Click(int loc, int slot) {
 // ---- Add Ammo and Duplicate -----------------------------------------------------------------
 
 void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     MechCritLocation& grid = CritLocation(loc);
     Mech& mech = CurrentMech();
@@ -199,6 +202,7 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
 }
 
 void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
@@ -222,6 +226,7 @@ void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
 // ---- Move To and Clear Location ------------------------------------------------------------
 
 void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot) || target < 0 || target >= kLocationCount || target == loc) return;
     LocationSlots& source = Slots(loc);
     const LocCriticalSlot clicked = *source.SlotAt(slot);
@@ -294,6 +299,7 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
 }
 
 void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
+    EditScope scope(*this);
     if (loc < 0 || loc >= kLocationCount) return;
     LocationSlots& grid = Slots(loc);
     // A later slot of an item emptied from an earlier one is inactive by then.

@@ -262,6 +262,7 @@ void DesignEditor::BuildMoveToMenu(int location, int slot) {
 }
 
 void DesignEditor::mnuCritPopAlterAmmoLoad_Click() {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: mnuCritPopAlterAmmoLoad_Click"));
     const int location = slotMenu.Location();
     const int slot = slotMenu.Slot();

@@ -38,6 +38,7 @@ std::optional<int> firstUnlockedUnit(const LocationSlots& grid, const QString& b
 }  // namespace
 
 void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     const std::optional<qint16> id = fetchWeapon(mech, Slots(loc), slot);
@@ -58,6 +59,7 @@ void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
 }
 
 void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     const std::optional<qint16> id = fetchWeapon(mech, Slots(loc), slot);
@@ -76,6 +78,7 @@ void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
 }
 
 void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     LocationSlots& grid = Slots(loc);
     const QString id = grid.SlotItemID(slot);
@@ -98,6 +101,7 @@ void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
 }
 
 void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     const QString base = Slots(loc).SlotBaseItemID(slot);
     bool removed = false;
@@ -117,6 +121,7 @@ void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
 }
 
 void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) {

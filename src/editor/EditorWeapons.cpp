@@ -191,6 +191,7 @@ void DesignEditor::refuseTargetingComputerGrowth(qint16 id) {
 }
 
 void DesignEditor::AddWeaponItems() {
+    EditScope scope(*this);
     WeaponListModel& list = equipment.LBoxAvailEQ;
     if (list.Current() < 0) return;
     Mech& mech = CurrentMech();
@@ -222,6 +223,7 @@ void DesignEditor::AddWeaponItems() {
 }
 
 void DesignEditor::RemoveWeapon() {
+    EditScope scope(*this);
     WeaponListModel& list = equipment.LBoxSelEQ;
     const int position = list.Current();
     if (position < 0) return;
@@ -302,6 +304,7 @@ void DesignEditor::LBoxAvailEQ_Click() {
 }
 
 void DesignEditor::LBoxAvailEQ_DblClick() {
+    EditScope scope(*this);
     const WeaponListModel& list = equipment.LBoxAvailEQ;
     if (list.Current() < 0) return;
     ShowWeaponDetails(list.Data(list.Current()));
@@ -316,6 +319,7 @@ void DesignEditor::LBoxSelEQ_Click() {
 }
 
 void DesignEditor::PButClearWeapons_Click() {
+    EditScope scope(*this);
     const MsgResult answer =
         Services().message(QStringLiteral("Are you sure you want to clear your equipment list?"),
                            QStringLiteral("Clear equipment?"), MsgButtons::YesNo, MsgIcon::Question);
