@@ -89,16 +89,41 @@ void DesignEditor::FreeSlotsChanged() {
     pending_.freeSlots = true;
 }
 
+void DesignEditor::WeaponsChanged() {
+    if (!pending_.Open()) {
+        RefreshSelectedWeapons();
+        return;
+    }
+    pending_.lists = true;
+    if (!isBusy_) pending_.listsIdle = true;
+}
+
+void DesignEditor::FlushWeaponLists() {
+    if (!pending_.lists) return;
+    const bool idle = pending_.listsIdle;
+    pending_.lists = pending_.listsIdle = false;
+    ScopedFlag<bool> busy(isBusy_, !idle);
+    RefreshSelectedWeapons();
+}
+
 void DesignEditor::CloseEditScope() {
-    // The refresh runs with no scope open: what it sets off itself is done at once.
-    while (pending_.totals || pending_.freeSlots) {
-        const PendingRefresh work = pending_;
-        pending_.totals = pending_.recalc = pending_.freeSlots = false;
-        // The totals count the free slots themselves.
-        if (work.totals)
-            RecalculateTotals(work.recalc);
-        else
-            CountFreeSlots();
+    // The refresh runs as one more scope, so that what it sets off itself (a list rebuild
+    // that counts slots, the targeting computer's new size) joins it instead of refreshing
+    // on its own.
+    {
+        ScopedFlag<int> closing(pending_.depth, 1);
+        while (pending_.Due()) {
+            FlushWeaponLists();
+            const bool totals = pending_.totals;
+            const bool recalc = pending_.recalc;
+            const bool freeSlots = pending_.freeSlots;
+            pending_.totals = pending_.recalc = pending_.freeSlots = false;
+            // The totals count the free slots themselves.
+            if (totals)
+                RecalculateTotals(recalc);
+            else if (freeSlots)
+                CountFreeSlots();
+        }
     }
     if (pending_.savedSet) {
         pending_.savedSet = false;

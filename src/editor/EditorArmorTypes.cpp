@@ -81,7 +81,7 @@ void DesignEditor::cmboArmorType_Click() {
     } else {
         for (auto& combo : armor.cmboPatchwork) combo.visible = false;
     }
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     FreeSlotsChanged();
     TotalsChanged(false);
 }
@@ -286,6 +286,6 @@ void DesignEditor::cmboPatchwork_Click(int index) {
         CritLocation(front).RefreshCrits();
     }
     mech.SetPatchworkArmorType(qint16(index), type);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }

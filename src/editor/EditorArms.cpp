@@ -166,7 +166,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
             if (mech.Armless()) restoreShoulders();
         }
     }
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     CritLocation(arm).RefreshCrits();
     GenTotalCostAndBV();
     TotalsChanged(false);

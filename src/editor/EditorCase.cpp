@@ -110,7 +110,7 @@ void DesignEditor::cmboCASE_Click(int location) {
     mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
     CheckCASELoc(location);
     CritLocation(location).RefreshCrits();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }
 

@@ -70,7 +70,7 @@ bool DesignEditor::ClearAllCrits() {
         CritLocation(loc).RefreshCrits(true);
     }
     FreeSlotsChanged();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     // The design's file content changed: placed items are unplaced now.
     if (cleared) SetSaved(false);
     changed(EditorPane::Crits);

@@ -318,7 +318,7 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
     }
 
     CritLocation(LocHead).RefreshCrits();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     mech.SetCockpitType(qint16(newType));
     changed(EditorPane::All);
     TotalsChanged(false);

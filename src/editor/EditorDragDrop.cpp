@@ -350,7 +350,7 @@ void DesignEditor::EndGridDrag() {
     // The drag ended off the grids (or was given up): the item goes back where it was.
     RestoreDraggedItem();
     for (int g = 0; g < kLocationCount; ++g) CritLocation(g).HitSlot(-1);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
 }
 
 // ---- double-click and focus -------------------------------------------------------------
@@ -370,7 +370,7 @@ void DesignEditor::SlotDoubleClick(int loc, int slot) {
     CritLocation(loc).RefreshCrits();
     if (weapon) CheckArtemis(true);
     FreeSlotsChanged();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     // The design changed: the totals follow and the saved flag is cleared.
     TotalsChanged(false);
 }

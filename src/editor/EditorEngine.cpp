@@ -142,6 +142,6 @@ void DesignEditor::cmboEngType_Click() {
         SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
     CheckSupercharger();
     CheckCorrectHSCount();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }

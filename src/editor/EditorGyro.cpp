@@ -71,7 +71,7 @@ void DesignEditor::cmboGyroType_Click() {
     }
 
     layGyro(value);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     CritLocation(LocCenterTorso).RefreshCrits();
     mech.SetGyroType(value);
     changed(EditorPane::Crits);

@@ -89,7 +89,7 @@ void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legC
         CurrentMech(), armCount, sideTorsoCount, legCount,
         [this](int loc, int slot) { UnallocateSlot(loc, slot, true); },
         [this](int loc) { CritLocation(loc).RefreshCrits(); });
-    RefreshSelectedWeapons();
+    WeaponsChanged();
 }
 
 void DesignEditor::RestoreLimitedSlots() {

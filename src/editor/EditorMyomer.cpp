@@ -116,7 +116,7 @@ void DesignEditor::cmboSuperchargerLoc_Click() {
     if (slot) {
         if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID) {
             UnallocateSlot(*target, *slot, true);
-            RefreshSelectedWeapons();
+            WeaponsChanged();
         }
         grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, false, kSC);
         CritLocation(*target).RefreshCrits();

@@ -103,7 +103,7 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
     if (gIsClanChassis(mech.TechBase())) CheckCASELoc(LocCenterTorso);
     ct.RefreshCrits(true);
     changed(EditorPane::Crits);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }
 

@@ -75,7 +75,7 @@ void DesignEditor::CheckPhysicals(bool refresh) {
         CritLocation(5).RefreshCrits();
     }
     if (refresh) {
-        RefreshSelectedWeapons();
+        WeaponsChanged();
         TotalsChanged(false);
     }
 }

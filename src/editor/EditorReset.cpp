@@ -48,7 +48,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         ResetArtemisSRM();
         ResetArtemisLRM();
         DisplayWeightClass();
-        RefreshSelectedWeapons();
+        WeaponsChanged();
         UpdateAvailableTech();
         setup.lblLAMEQTonnage.visible = false;
         RefreshAllCrits();

@@ -71,7 +71,7 @@ void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
     mech.RemoveWeapon(*instance);
     if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
     CheckArtemisLoc(loc, true, true);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }
 
@@ -88,7 +88,7 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
     if (weapon) CheckArtemisLoc(loc, true, true);
     FreeSlotsChanged();
     CritLocation(loc).RefreshCrits();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     // The tonnages stay; what the file stores changed when the slot was emptied.
     if (wasActive && !grid.TSlotActive(slot)) SetSaved(false);
 }
@@ -197,7 +197,7 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
         mech.AddWeapon(qint16(chosen), true, id);
     }
     grid.RefreshCrits();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }
 
@@ -219,7 +219,7 @@ void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
     } else {
         mech.AddWeapon(index, true, id);
     }
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }
 
@@ -288,7 +288,7 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
         for (int k = *start; k < *start + size; ++k)
             grid.ChangeCrit(text, k, false, false, false, true, clicked.IsArmored, newID);
     }
-    if (clicked.IsWeapon) RefreshSelectedWeapons();
+    if (clicked.IsWeapon) WeaponsChanged();
     CritLocation(target).RefreshCrits(true);
     changed(EditorPane::Crits);
     if (artemisDue) CheckArtemis(true);
@@ -307,7 +307,7 @@ void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
         if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
     CheckArtemisLoc(loc, true, true);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }
 

@@ -206,6 +206,6 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
     }
     CritLocation(loc).RefreshCrits(true);
     changed(EditorPane::Crits);
-    if (returned) RefreshSelectedWeapons();
+    if (returned) WeaponsChanged();
     if (p != *first) SetSaved(false);
 }

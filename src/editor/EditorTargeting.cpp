@@ -62,7 +62,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
             CritLocation(loc).RefreshCrits();
         }
     }
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     FreeSlotsChanged();
     UpdateHeatData();
     GenTotalCostAndBV();
@@ -131,7 +131,7 @@ void DesignEditor::cmboTargSystemType_Click() {
             break;
         }
     }
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     CritLocation(LocHead).RefreshCrits();
     mech.SetTargSysType(newType);
     TotalsChanged(false);

@@ -366,7 +366,7 @@ void DesignEditor::UpdateAvailableTech() {
         if (enginePending_) RelayEngineAfterFallBack();
     }
     CheckCASE();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     RefreshWeapons();
     RefreshWalkingCaption();
     // Taking improved jump jets off changes the jumping maximum.

@@ -96,6 +96,7 @@ void DesignEditor::RemoveInvalidTechEquipment() {
     DebugTrace(QStringLiteral("Processing: RemoveInvalidTechEquipment"));
     Mech& mech = CurrentMech();
     bool missileRemoved = false;
+    FlushWeaponLists();
     const WeaponListModel& list = equipment.LBoxSelEQ;
     for (int i = list.Count() - 1; i >= 0; --i) {
         const qint16 id = qint16(list.Data(i));

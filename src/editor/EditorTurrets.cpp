@@ -71,7 +71,7 @@ void DesignEditor::turretBox_Click(int turret) {
     grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false,
                     kTurretMechanismItem);
     CritLocation(loc).RefreshCrits();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     if (turret == kHeadTurret)
         mech.SetHTurret(true);
     else if (turret == kLeftTurret)

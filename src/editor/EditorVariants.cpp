@@ -124,7 +124,7 @@ void DesignEditor::PButLockChassis_Click() {
     }
     SetCritsOmniLocked(true);
     SetSaved(false);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     changed(EditorPane::All);
 }
 
@@ -179,7 +179,7 @@ void DesignEditor::PButDelVariant_Click() {
     }
     mech.ChangeOmniConfig(setup.cmboOmniVariant.Text(), false);
     UnallocatedItems().Clear();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
     changed(EditorPane::All);
 }

@@ -218,7 +218,7 @@ void DesignEditor::AddWeaponItems() {
         addOne(list.Current());
     }
     CheckArtemis(true);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     TotalsChanged(false);
 }
 
@@ -247,7 +247,7 @@ void DesignEditor::RemoveWeapon() {
                 }
                 const bool missile = gGetWeaponRecord(w.WeaponDbIndex).type == kMissileType;
                 mech.RemoveWeapon(id);
-                RefreshSelectedWeapons();
+                WeaponsChanged();
                 if (missile) CheckArtemis(true);
                 TotalsChanged(false);
             }
@@ -256,12 +256,14 @@ void DesignEditor::RemoveWeapon() {
         ReportError(QStringLiteral("RemoveWeapon"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
     }
+    FlushWeaponLists();
     if (list.Count() > 0) list.SetCurrent(position < list.Count() ? position : list.Count() - 1);
     changed(EditorPane::Equipment);
 }
 
 void DesignEditor::ClearWeapons(bool refresh) {
     DebugTrace(QStringLiteral("Processing: ClearWeapons"));
+    FlushWeaponLists();
     Mech& mech = CurrentMech();
     // The design's weapon list, not the list model: a caller may clear before the lists
     // were ever built for this design.
@@ -291,7 +293,7 @@ void DesignEditor::ClearWeapons(bool refresh) {
     // The launchers of a locked base stay: their Artemis items come back.
     if (kept) CheckArtemis(true);
     if (!refresh) return;
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     if (gIsClanChassis(mech.TechBase())) CheckCASE();
     TotalsChanged(false);
 }
