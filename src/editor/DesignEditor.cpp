@@ -1,5 +1,7 @@
 #include "editor/DesignEditor.h"
 
+#include <exception>
+
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
 #include "common/Log.h"
@@ -110,7 +112,9 @@ void DesignEditor::CloseEditScope() {
     // The refresh runs as one more scope, so that what it sets off itself (a list rebuild
     // that counts slots, the targeting computer's new size) joins it instead of refreshing
     // on its own.
-    {
+    // The close runs in a destructor: a failure is reported and leaves nothing due for the
+    // next command.
+    try {
         ScopedFlag<int> closing(pending_.depth, 1);
         while (pending_.Due()) {
             FlushWeaponLists();
@@ -124,6 +128,10 @@ void DesignEditor::CloseEditScope() {
             else if (freeSlots)
                 CountFreeSlots();
         }
+    } catch (const std::exception& e) {
+        pending_.lists = pending_.listsIdle = pending_.totals = pending_.recalc = pending_.freeSlots = false;
+        ReportError(QStringLiteral("UpdateAllTonnages"), true, true,
+                    ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
     }
     if (pending_.savedSet) {
         pending_.savedSet = false;
