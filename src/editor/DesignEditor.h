@@ -557,6 +557,9 @@ private:
     // The level-3 options of supercharger, null signature system and improved jump jets
     // hidden, cleared and taken out of the design.
     void dropSuperchargerNssAndImprovedJets();
+    // The two level-dependent halves of UpdateAvailableTech around its choice lists.
+    void applyLevelOptions(int level, bool wasArmless);
+    void applyLevelExtras(int level, bool wasArmless);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
