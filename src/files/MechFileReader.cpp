@@ -957,14 +957,19 @@ private:
 
         // Weapons: a count, not a last index; 0 or less is none.
         for (int k = 0; k < count; ++k) {
-            auto store = std::make_shared<OmniWeaponStorage>();
-            store->ConfigName = names[size_t(k)];
             const qint16 n = r_.readInt16();
             if (failed()) return;
             if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
-            std::vector<qint16> ids;
-            const auto block =
-                build_ ? std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0))) : nullptr;
+            std::vector<qint16>& ids = instances_;
+            ids.clear();
+            std::shared_ptr<OmniWeaponStorage> store;
+            std::shared_ptr<std::vector<OmniWeapon>> block;
+            if (build_) {
+                store = std::make_shared<OmniWeaponStorage>();
+                store->ConfigName = names[size_t(k)];
+                store->Reserve(qMax<qint16>(n, 0));
+                block = std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0)));
+            }
             for (int i = 0; i < n; ++i) {
                 MountedWeapon w;
                 const qsizetype weaponAt = r_.position();
@@ -977,7 +982,7 @@ private:
                 }
                 ids.push_back(w.InstanceID);
                 if (!build_) continue;
-                const std::shared_ptr<OmniWeapon> stored(block, &(*block)[size_t(i)]);
+                std::shared_ptr<OmniWeapon> stored(block, &(*block)[size_t(i)]);
                 stored->RefID = w.WeaponDbIndex;
                 stored->WeaponIndex = w.InstanceID;
                 stored->StartCrit = w.StartCrit;
@@ -989,9 +994,9 @@ private:
                 stored->Manufacturer = w.Manufacturer;
                 stored->AmmoShots = w.AmmoShots;
                 for (qint16 loc : std::as_const(w.Locations.items)) stored->AddLoc(loc);
-                store->Add(stored);
+                store->Add(std::move(stored));
             }
-            if (build_) f_.ConfigWeapons.Add(names[size_t(k)], store);
+            if (build_) f_.ConfigWeapons.Add(names[size_t(k)], std::move(store));
         }
 
         const size_t size = size_t(count);
@@ -1026,24 +1031,26 @@ private:
             inRange(f_.ConfigArtemisSRM[k], 0, 2, "configuration Artemis type");
         }
         for (size_t k = 0; k < size; ++k) {
-            auto cases = std::make_shared<OmniCASE>();
-            cases->ConfigName = names[k];
+            OmniCASE cases;
             for (int loc = 0; loc < OmniCASE::kLocations; ++loc) {
                 const qint16 value = r_.readInt16();
                 inRange(value, 0, 2, "configuration CASE type");
-                cases->Add(loc, value);
+                cases.Add(loc, value);
             }
             if (failed()) return;
-            if (build_) f_.ConfigCASE.Add(names[k], cases);
+            if (!build_) continue;
+            cases.ConfigName = names[k];
+            f_.ConfigCASE.Add(names[k], std::make_shared<OmniCASE>(std::move(cases)));
         }
         for (size_t k = 0; k < size; ++k) {
-            auto actuators = std::make_shared<OmniActuators>();
-            actuators->ConfigName = names[k];
+            OmniActuators actuators;
             for (int i = 0; i < kActuatorCount; ++i) {
-                actuators->SetActuator(0, i, flag());
-                actuators->SetActuator(5, i, flag());
+                actuators.SetActuator(0, i, flag());
+                actuators.SetActuator(5, i, flag());
             }
-            if (build_) f_.ConfigActuators.Add(names[k], actuators);
+            if (!build_) continue;
+            actuators.ConfigName = names[k];
+            f_.ConfigActuators.Add(names[k], std::make_shared<OmniActuators>(std::move(actuators)));
         }
         if (v1_) return;
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigBV[k]);
@@ -1085,6 +1092,7 @@ private:
     FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
     static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
+    std::vector<qint16> instances_;  // a configuration's weapon instance numbers while they are read
     QList<CritSlotRecord> unusedSlots_;
     bool build_ = true;          // false: the body is only checked
     std::vector<bool> filled_;   // checking, the base chassis slots of a location read so far
