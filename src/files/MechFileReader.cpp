@@ -767,7 +767,8 @@ private:
 
     // A configuration's record that repeats its base chassis record byte for byte (most of
     // them) is passed over: the configuration keeps sharing the base slot, as it would after
-    // decoding the record and comparing. Gives whether it was passed over. `own` holds the
+    // decoding the record and comparing (checking only, the record passes every check the
+    // base record passed). Gives whether it was passed over. `own` holds the
     // slots that this configuration has replaced so far (null: the base slot).
     bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw,
                         const std::vector<std::shared_ptr<CriticalSlot>>& own) {
@@ -796,14 +797,14 @@ private:
                          SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = 0; i < count; ++i) {
-            if (!ofBase && build_ && skipBaseRecord(upper, baseRaw, into)) continue;
+            if (!ofBase && skipBaseRecord(upper, baseRaw, into)) continue;
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return false;
-            if (ofBase && build_ && rec.Index >= 0 && rec.Index <= upper) {
+            if (ofBase && rec.Index >= 0 && rec.Index <= upper) {
                 if (baseRaw.size() <= size_t(rec.Index)) baseRaw.resize(size_t(rec.Index) + 1);
                 const qsizetype size = r_.position() - start;
                 baseRaw[size_t(rec.Index)] = RawRecord{startBytes, size, nullptr, PlainFlags(startBytes)};
