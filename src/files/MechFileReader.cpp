@@ -627,11 +627,11 @@ private:
 
     // The text of `length` (1 or more) bytes at `raw`, decoded once per read and shared.
     QString sharedText(const unsigned char* raw, quint16 length) {
+        if (length == 2 && raw[0] == '-' && raw[1] == '1') return kNoItemID;  // most slots
         if (length <= 7) {
             // Short texts (item ids, most captions) are found by their bytes as one number.
             quint64 key = length;
             for (quint16 i = 0; i < length; ++i) key |= quint64(raw[i]) << (8 * (i + 1));
-            if (key == kNoItemKey) return kNoItemID;
             if (const QString* known = shortTexts_.find(key)) return *known;
             return shortTexts_.add(key, FromWin1252(reinterpret_cast<const char*>(raw), length));
         }
@@ -1091,7 +1091,6 @@ private:
     // Keys point into the file's bytes, which outlive the parser.
     FlatTexts<std::string_view> texts_;
     FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
-    static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
     std::vector<qint16> instances_;  // a configuration's weapon instance numbers while they are read
     QList<CritSlotRecord> unusedSlots_;
