@@ -537,7 +537,7 @@ private:
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
-        if (build_ ? decodeSlotRecord(rec) : skimSlotRecord(rec)) return;
+        if (decodeSlotRecord(rec)) return;
         // The data ends inside the record: read value by value up to where it ends.
         readOrSkipText(rec.Text);
         slotIndexAt_ = r_.position();
@@ -562,8 +562,9 @@ private:
 
     // A whole slot record taken from its bytes in one go. Its stored caption is decoded only
     // where the slot keeps it: an active slot without an item number (fixCaption rebuilds
-    // every other). False, with nothing read, when the data ends inside the record
-    // (readSlotRecord then reads it value by value and fails where it ends).
+    // every other); checking only, no text is decoded. False, with nothing read, when the
+    // data ends inside the record (readSlotRecord then reads it value by value and fails
+    // where it ends).
     bool decodeSlotRecord(CritSlotRecord& rec) {
         const unsigned char* at = r_.peekRaw(r_.remaining());
         if (!at) return false;
@@ -582,11 +583,13 @@ private:
                                &rec.IsActive,      &rec.IsArmored,     &rec.IsBaseArmored,
                                &rec.IsRearMounted, &rec.IsSpread,      &rec.IsTurretMounted};
         for (int f = 0; f < 9; ++f) *flags[f] = word(flagsAt + 2 * f) != 0;
-        const quint16 idLength = quint16(word(idAt));
-        rec.ItemID = idLength == 0 ? QString() : sharedText(at + idAt + 2, idLength);
         rec.ItemIndex = word(size - 2);
         slotItemAt_ = r_.position() + size - 2;
-        if (textLength != 0 && rec.ItemIndex == -1 && rec.IsActive) rec.Text = sharedText(at + 2, textLength);
+        if (build_) {
+            const quint16 idLength = quint16(word(idAt));
+            if (idLength != 0) rec.ItemID = sharedText(at + idAt + 2, idLength);
+            if (textLength != 0 && rec.ItemIndex == -1 && rec.IsActive) rec.Text = sharedText(at + 2, textLength);
+        }
         r_.skip(size);
         return true;
     }
@@ -717,31 +720,6 @@ private:
         if (available < idAt + 2) return 0;
         const qsizetype size = idAt + 2 + word(idAt) + 2;
         return available < size ? 0 : size;
-    }
-
-    // Checking only: the values of a whole slot record that the checks look at (index,
-    // location, weapon and active flags, item number), taken from its bytes in one go and
-    // the record passed over; its texts stay empty. False, with nothing read, when the data
-    // ends inside the record (readSlotRecord then reads it and fails where it ends).
-    bool skimSlotRecord(CritSlotRecord& rec) {
-        const unsigned char* at = r_.peekRaw(r_.remaining());
-        if (!at) return false;
-        const qsizetype size = SlotRecordSize(at, r_.remaining());
-        if (size == 0) return false;
-        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
-        const auto flag = [&](qsizetype offset) { return word(offset) != 0; };
-        const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
-        const qsizetype flagsAt = indexAt + 4;
-        slotIndexAt_ = r_.position() + indexAt;
-        slotLocationAt_ = slotIndexAt_ + 2;
-        rec.Index = word(indexAt);
-        rec.Location = word(indexAt + 2);
-        rec.IsWeapon = flag(flagsAt);
-        rec.IsActive = flag(flagsAt + 6);
-        rec.ItemIndex = word(size - 2);
-        slotItemAt_ = r_.position() + size - 2;
-        r_.skip(size);
-        return true;
     }
 
     // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
