@@ -48,11 +48,8 @@ constexpr int kMinConfigSizeV1 = kConfigNameWidth + 8 * 2 + 2 + 2 + 2 + 6 + 2 + 
 template <typename Key>
 class FlatTexts {
 public:
-    FlatTexts() {
-        entries_.reserve(64);
-        index_.assign(128, -1);
-    }
     const QString* find(const Key& key) const {
+        if (index_.empty()) return nullptr;
         for (size_t at = slotOf(key);; at = (at + 1) & (index_.size() - 1)) {
             const int position = index_[at];
             if (position < 0) return nullptr;
@@ -60,7 +57,13 @@ public:
         }
     }
     QString add(const Key& key, QString text) {
-        if (2 * (entries_.size() + 1) > index_.size()) grow();
+        if (index_.empty()) {
+            // Made at the first text: a body that is only checked keeps no texts.
+            entries_.reserve(64);
+            index_.assign(128, -1);
+        } else if (2 * (entries_.size() + 1) > index_.size()) {
+            grow();
+        }
         entries_.emplace_back(key, text);
         place(entries_.size() - 1);
         return text;
@@ -574,24 +577,37 @@ private:
         const quint16 textLength = quint16(word(0));
         const qsizetype indexAt = 2 + qsizetype(textLength);
         const qsizetype flagsAt = indexAt + 4;
-        const qsizetype idAt = flagsAt + 18;
         slotIndexAt_ = r_.position() + indexAt;
         slotLocationAt_ = slotIndexAt_ + 2;
         rec.Index = word(indexAt);
         rec.Location = word(indexAt + 2);
-        bool* const flags[] = {&rec.IsWeapon,      &rec.IsSpecial,     &rec.IsLocked,
-                               &rec.IsActive,      &rec.IsArmored,     &rec.IsBaseArmored,
-                               &rec.IsRearMounted, &rec.IsSpread,      &rec.IsTurretMounted};
-        for (int f = 0; f < 9; ++f) *flags[f] = word(flagsAt + 2 * f) != 0;
+        const auto flag = [&](int f) { return word(flagsAt + 2 * f) != 0; };
+        rec.IsWeapon = flag(0);
+        rec.IsActive = flag(3);
         rec.ItemIndex = word(size - 2);
         slotItemAt_ = r_.position() + size - 2;
-        if (build_) {
-            const quint16 idLength = quint16(word(idAt));
-            if (idLength != 0) rec.ItemID = sharedText(at + idAt + 2, idLength);
-            if (textLength != 0 && rec.ItemIndex == -1 && rec.IsActive) rec.Text = sharedText(at + 2, textLength);
-        }
+        if (build_) decodeSlotRest(rec, at, flagsAt);  // checking looks at no more
         r_.skip(size);
         return true;
+    }
+
+    // The rest of a slot record that decodeSlotRecord takes from the bytes at `at` when the
+    // design is built: the other flags, the item id and the caption that the slot keeps.
+    void decodeSlotRest(CritSlotRecord& rec, const unsigned char* at, qsizetype flagsAt) {
+        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
+        const auto flag = [&](int f) { return word(flagsAt + 2 * f) != 0; };
+        rec.IsSpecial = flag(1);
+        rec.IsLocked = flag(2);
+        rec.IsArmored = flag(4);
+        rec.IsBaseArmored = flag(5);
+        rec.IsRearMounted = flag(6);
+        rec.IsSpread = flag(7);
+        rec.IsTurretMounted = flag(8);
+        const qsizetype idAt = flagsAt + 18;
+        const quint16 idLength = quint16(word(idAt));
+        if (idLength != 0) rec.ItemID = sharedText(at + idAt + 2, idLength);
+        const quint16 textLength = quint16(word(0));
+        if (textLength != 0 && rec.ItemIndex == -1 && rec.IsActive) rec.Text = sharedText(at + 2, textLength);
     }
 
     // A slot's stored caption or item id, or a history text. Most slots hold no item: their
