@@ -166,10 +166,14 @@ bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress
     }
     std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
     QByteArray data;
+    // One design for the folder: each file is read into a new design's values. The search
+    // read lays no slots, so its slots stay those of a new design.
+    Mech mech;
+    const MechFields fresh = mech.Fields();
     for (const QString& name : std::as_const(names)) {
         const QString path = prefix + QLatin1Char('/') + name;
         if (ReadFileInto(path, data) && IsVersion2(data)) {
-            Mech mech;
+            mech.Fields() = fresh;
             if (ReadSearchedBytes(path, data, mech, &gSearchCriteria) && sink) sink(MakeSearchResultRow(mech, path));
         }
         if (!progress.step()) return false;
