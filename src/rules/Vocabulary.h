@@ -40,11 +40,6 @@ inline bool gIsClanChassis(qint16 techBase) {
     return techBase == TechClan || techBase == TechMixedClanChassis;
 }
 
-// A Clan chassis: the Clan tech base, or the mixed tech base on a Clan chassis.
-inline bool gIsClanChassis(qint16 techBase) {
-    return techBase == TechClan || techBase == TechMixedClanChassis;
-}
-
 enum MoveTypeId : qint16 { MoveBiped = 0, MoveQuad = 1, MoveTypeCount = 2 };
 
 enum MechModId : qint16 {
