@@ -1,20 +1,26 @@
 // The mech search's folder walk over 10,000 design files written by the program's own
 // writer into a temporary tree (10 folders of 10 sub-folders of 100 files; four designs of
 // different sizes, one in four a locked OmniMech with three configurations), warm cache.
-// Targets: a search under 1 s (2 s on the CI machine) and at most 3 times what reading the
-// same files' bytes takes (BM_ReadFilesOnly, the work of `cat`); the rows of 10,000 matches
+// Targets: a search under 1 s (2 s on the CI machine); the all-matching search at most 2.0
+// times and the one-in-ten search at most 1.7 times the plain open/read/close loop over the
+// same files (BM_OpenReadCloseLoop, the work of `cat`); the rows of 10,000 matches
 // under 50 MB (results_kb); with one file in ten matching, the peak memory after 10,000
 // files within 5 MB of that after 1,000 (peak_growth_kb; run this benchmark alone,
 // --benchmark_filter=OneInTen, so that no earlier benchmark has raised the peak).
 //   BM_SearchAllMatching   every file matches: 10,000 rows
 //   BM_SearchOneInTen      one file in ten matches (the 20-ton designs)
-//   BM_ReadFilesOnly       the same files only read into memory
+//   BM_ReadFilesOnly       the same files only read into memory through QFile (open,
+//                          size, readAll: a new array per file)
+//   BM_OpenReadCloseLoop   the baseline: the same files, each opened, read into one reused
+//                          buffer and closed by the system calls alone
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 #include "BenchWeapons.h"
@@ -178,5 +184,25 @@ void BM_ReadFilesOnly(benchmark::State& state) {
     state.counters["bytes"] = double(bytes);
 }
 BENCHMARK(BM_ReadFilesOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenReadCloseLoop(benchmark::State& state) {
+    Tree& tree = SharedTree();
+    std::vector<QByteArray> names;
+    for (const QString& path : tree.files) names.push_back(QFile::encodeName(path));
+    std::vector<char> buffer(64 * 1024);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const QByteArray& name : names) {
+            const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            ssize_t got;
+            while ((got = ::read(fd, buffer.data(), buffer.size())) > 0) bytes += got;
+            ::close(fd);
+        }
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_OpenReadCloseLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include "app/widgets/Startup.h"
 #include "common/widgets/QtUiServices.h"
 #include "print/widgets/PrinterSurface.h"
-#include "print/widgets/frmMultiPrint.h"
-#include "search/widgets/frmOpenMech.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -18,10 +16,8 @@ int main(int argc, char* argv[]) {
     InstallQtPrinterSurfaceChooser();
     // Record sheets print on the default printer until Print Setup picks another.
     InstallQtSessionPrinter();
-    // File > Open > Search shows the search window.
-    InstallSearchWindow();
-    // File > Multi-Print shows the batch printing window.
-    InstallMultiPrintWindow();
+    // The windows of other subsystems that the main window's menus show.
+    InstallSubsystemWindows();
     const StartupResult started = Main();
     if (started.outcome == StartupResult::Ended) return started.exitCode;
     // A failure during start-up may leave no window open: then there is nothing to run.

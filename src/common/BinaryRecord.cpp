@@ -61,30 +61,8 @@ void BinaryReader::failAt(qsizetype offset, const QString& why) {
     error_ = QStringLiteral("%1 at offset %2").arg(why).arg(offset);
 }
 
-bool BinaryReader::take(qsizetype count, const char** where) {
-    valueStart_ = pos_;
-    if (failed_) return false;
-    if (count < 0 || count > data_.size() - pos_) {
-        fail(QStringLiteral("read of %1 bytes past the end of the data").arg(count));
-        return false;
-    }
-    *where = data_.constData() + pos_;
-    pos_ += count;
-    return true;
-}
-
-qint32 BinaryReader::readInt32() {
-    const char* p;
-    return take(4, &p) ? qint32(decodeLittle<quint32>(p)) : 0;
-}
-
-double BinaryReader::readDouble() {
-    const char* p;
-    if (!take(8, &p)) return 0.0;
-    const quint64 bits = decodeLittle<quint64>(p);
-    double v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
+void BinaryReader::failTake(qsizetype count) {
+    if (!failed_) fail(QStringLiteral("read of %1 bytes past the end of the data").arg(count));
 }
 
 float BinaryReader::readSingle() {

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -159,7 +160,18 @@ public:
     }
 
 private:
-    bool take(qsizetype count, const char** where);
+    // Hands out the next `count` bytes as one value; past the end, the failed state.
+    bool take(qsizetype count, const char** where) {
+        valueStart_ = pos_;
+        if (Q_LIKELY(!failed_ && count >= 0 && count <= data_.size() - pos_)) {
+            *where = data_.constData() + pos_;
+            pos_ += count;
+            return true;
+        }
+        failTake(count);
+        return false;
+    }
+    void failTake(qsizetype count);
 
     QByteArray data_;
     qsizetype pos_ = 0;
@@ -266,6 +278,23 @@ inline qint16 BinaryReader::readInt16() {
     const char* p;
     take(2, &p);  // past the end: puts the reader into its failed state
     return 0;
+}
+
+inline qint32 BinaryReader::readInt32() {
+    const char* p;
+    if (!take(4, &p)) return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return qint32(quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24);
+}
+
+inline double BinaryReader::readDouble() {
+    const char* p;
+    if (!take(8, &p)) return 0.0;
+    quint64 bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= quint64(quint8(p[i])) << (8 * i);
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
 }
 
 inline qint16 BinaryReader::readFlagRaw() { return readInt16(); }

@@ -1,5 +1,7 @@
 #include "common/Win1252.h"
 
+#include <algorithm>
+
 namespace {
 // Unicode code points of bytes 0x80 to 0x9F.
 constexpr char16_t kHigh[32] = {
@@ -19,12 +21,16 @@ char encodeChar(char16_t c) {
 
 QString FromWin1252(const char* data, qsizetype length) {
     if (length <= 0) return QString();  // no buffer for the many empty texts of a file
-    QString out;
-    out.resize(length);
+    // Windows-1252 is Latin-1 but for bytes 0x80 to 0x9F: the library's Latin-1 decoding
+    // (many bytes at a time) does the rest, and only those bytes are put right after it.
+    QString out = QString::fromLatin1(data, length);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    const unsigned char* high = std::find_if(bytes, bytes + length, [](unsigned char b) { return b >= 0x80; });
+    if (high == bytes + length) return out;
     QChar* dst = out.data();
-    for (qsizetype i = 0; i < length; ++i) {
-        const unsigned char b = static_cast<unsigned char>(data[i]);
-        dst[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+    for (qsizetype i = high - bytes; i < length; ++i) {
+        const unsigned char b = bytes[i];
+        if (b >= 0x80 && b < 0xA0) dst[i] = QChar(kHigh[b - 0x80]);
     }
     return out;
 }

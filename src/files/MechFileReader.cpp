@@ -65,8 +65,25 @@ class BodyParser {
 public:
     BodyParser(BinaryReader& reader, MechFileContent& content, bool version1)
         : r_(reader), f_(content.fields), slots_(content.designSlots), v1_(version1) {}
+    // Checking a version-2 body (see CheckV2): no slot list is kept.
+    BodyParser(BinaryReader& reader, MechFields& fields)
+        : r_(reader), f_(fields), slots_(unusedSlots_), v1_(false), build_(false) {}
 
     void ParseV2() {
+        parseV2Front();
+        if (failed()) return;
+        parseV2Rest();
+    }
+
+    // The rest of the body after its front.
+    void parseV2Rest() {
+        parseBodyTail();
+        if (failed()) return;
+        mergeOmniHistory();
+    }
+
+    // The front of the body, up to the end of the weapon list.
+    void parseV2Front() {
         skipExtraWeaponDefinitions();
         if (failed()) return;
         f_.SavedVersion = kMechFileVersion;
@@ -96,14 +113,6 @@ public:
         rdArray(f_.LAActuators);
         rdArray(f_.RAActuators);
         readWeaponList(f_.Weapons, "weapon list");
-        rdArray(f_.Armor);
-        readDesignSlots();
-        rdArrayE(f_.CASE);
-        checkDesignValues();
-        if (failed()) return;
-        if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
-        if (failed()) return;
-        mergeOmniHistory();
     }
 
     void ParseV1() {
@@ -125,6 +134,13 @@ public:
         rdArray(f_.LAActuators);
         rdArray(f_.RAActuators);
         readWeaponList(f_.Weapons, "weapon list");
+        parseBodyTail();
+    }
+
+private:
+    // What follows the weapon list in both versions: armor, the design's slots, CASE, the
+    // check of the enumerated values and a locked OmniMech's block.
+    void parseBodyTail() {
         rdArray(f_.Armor);
         readDesignSlots();
         rdArrayE(f_.CASE);
@@ -133,9 +149,9 @@ public:
         if (f_.IsOmniMech && f_.OmniBaseLocked) readOmniBlock();
     }
 
-private:
     bool failed() const { return r_.failed(); }
     void fail(const QString& why) { r_.fail(why); }
+    void skipText() { r_.skip(quint16(r_.readInt16())); }
 
     // Every flag of a mech file is tested against 0: non-zero is true, whatever other tool
     // wrote it (-1 or 1). The writer writes every flag as -1 or 0.
@@ -299,23 +315,26 @@ private:
 
     bool readWeapon(MountedWeapon& w, const char* what) {
         const qsizetype indexAt = r_.position();
-        rd(w.WeaponDbIndex);
-        rd(w.InstanceID);
-        const qsizetype locationsAt = r_.position();
-        readLocations(w.Locations);
-        const qsizetype startAt = r_.position();
-        rd(w.StartCrit);
-        rd(w.RearMounted);
-        rd(w.BaseOmni);
-        rd(w.Allocated);
-        rd(w.TurretMounted);
-        rd(w.Spread);
-        if (layout_ != WeaponLayout::Version1) rd(w.Manufacturer);
-        if (layout_ == WeaponLayout::Current) {
-            rd(w.AmmoShots);
-            rd(w.Reserved1);
-            rd(w.Reserved2);
-            r_.readBytesInto(reinterpret_cast<char*>(w.ReservedBytes.data()), qsizetype(w.ReservedBytes.size()));
+        const qsizetype locationsAt = indexAt + 4;
+        qsizetype startAt = indexAt + kSkimmedStartAt;
+        if (build_ || !skimWeapon(w)) {
+            rd(w.WeaponDbIndex);
+            rd(w.InstanceID);
+            readLocations(w.Locations);
+            startAt = r_.position();
+            rd(w.StartCrit);
+            rd(w.RearMounted);
+            rd(w.BaseOmni);
+            rd(w.Allocated);
+            rd(w.TurretMounted);
+            rd(w.Spread);
+            if (layout_ != WeaponLayout::Version1) rd(w.Manufacturer);
+            if (layout_ == WeaponLayout::Current) {
+                rd(w.AmmoShots);
+                rd(w.Reserved1);
+                rd(w.Reserved2);
+                r_.readBytesInto(reinterpret_cast<char*>(w.ReservedBytes.data()), qsizetype(w.ReservedBytes.size()));
+            }
         }
         if (layout_ == WeaponLayout::Version1) Mech::ConvertOldItemIndex(w.WeaponDbIndex);
         if (failed()) return false;
@@ -355,14 +374,59 @@ private:
         return true;
     }
 
+    // Where the first slot of a weapon record with a one-location list is stored.
+    static constexpr qsizetype kSkimmedStartAt = 16;
+
+    // Checking only, a current-layout weapon record whose location list holds one location
+    // (nearly all): the values the checks and a search look at (index, instance, location,
+    // first slot, flags) taken from its bytes in one go and the record passed over; the
+    // manufacturer, shots and reserved bytes are not kept. False, with nothing read, for
+    // any other record (readWeapon then reads it value by value).
+    bool skimWeapon(MountedWeapon& w) {
+        if (layout_ != WeaponLayout::Current) return false;
+        const unsigned char* p = r_.peekRaw(kSkimmedStartAt + 14);
+        if (!p) return false;
+        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const auto dword = [p](qsizetype offset) {
+            return qint32(quint32(p[offset]) | quint32(p[offset + 1]) << 8 | quint32(p[offset + 2]) << 16 |
+                          quint32(p[offset + 3]) << 24);
+        };
+        const qint16 loc = word(14);
+        const qint32 lower = dword(10);
+        if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= MechWindow::kLocationCount ||
+            qint64(lower) > std::numeric_limits<qint32>::max())
+            return false;
+        // The fixed part, the manufacturer text, then shots, two reserved values and 28 bytes.
+        const qsizetype size = kSkimmedStartAt + 14 + quint16(word(28)) + 34;
+        if (r_.remaining() < size) return false;
+        w.WeaponDbIndex = word(0);
+        w.InstanceID = word(2);
+        w.Locations.sized = true;
+        w.Locations.lowerBound = lower;
+        w.Locations.items = SingleLocationList(loc);
+        w.StartCrit = word(kSkimmedStartAt);
+        w.RearMounted = word(18) != 0;
+        w.BaseOmni = word(20) != 0;
+        w.Allocated = word(22) != 0;
+        w.TurretMounted = word(24) != 0;
+        w.Spread = word(26) != 0;
+        r_.skip(size);
+        return true;
+    }
+
+    // The shared list of one location (-1 to 7).
+    static const QList<qint16>& SingleLocationList(qint16 loc) {
+        static const std::array<QList<qint16>, MechWindow::kLocationCount + 1> single = [] {
+            std::array<QList<qint16>, MechWindow::kLocationCount + 1> lists;
+            for (int l = -1; l < MechWindow::kLocationCount; ++l) lists[size_t(l + 1)] = {qint16(l)};
+            return lists;
+        }();
+        return single[size_t(loc + 1)];
+    }
+
     // A weapon's location list. Nearly every list holds one location: those share one
     // list per location instead of a new one each (a change to one copies it first).
     void readLocations(DynArray<qint16>& list) {
-        static const std::array<QList<qint16>, MechWindow::kLocationCount + 1> single = [] {
-            std::array<QList<qint16>, MechWindow::kLocationCount + 1> lists;
-            for (int loc = -1; loc < MechWindow::kLocationCount; ++loc) lists[size_t(loc + 1)] = {qint16(loc)};
-            return lists;
-        }();
         if (const unsigned char* p = r_.peekRaw(12)) {
             const qint16 dims = qint16(p[0] | p[1] << 8);
             const qint32 count = qint32(quint32(p[2]) | quint32(p[3]) << 8 | quint32(p[4]) << 16 | quint32(p[5]) << 24);
@@ -373,7 +437,7 @@ private:
                 r_.skip(12);
                 list.sized = true;
                 list.lowerBound = lower;
-                list.items = single[size_t(loc + 1)];
+                list.items = SingleLocationList(loc);
                 return;
             }
         }
@@ -420,7 +484,7 @@ private:
             return fail(QStringLiteral("design slot list with last index %1").arg(last));
         if (!fits(qint64(last) + 1, kCritSlotRecordMinSize, "design slot list")) return;
         QList<CritSlotRecord> read;
-        read.reserve(last + 1);
+        if (build_) read.reserve(last + 1);
         for (int i = 0; i <= last; ++i) {
             CritSlotRecord rec;
             readSlotRecord(rec);
@@ -434,13 +498,14 @@ private:
                                                    .arg(rec.Location));
             fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
             if (failed()) return;
-            read.push_back(std::move(rec));
+            if (build_) read.push_back(std::move(rec));
         }
-        slots_ = std::move(read);
+        if (build_) slots_ = std::move(read);
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
-        readRecordText(rec.Text);
+        if (!build_ && skimSlotRecord(rec)) return;
+        readOrSkipText(rec.Text);
         slotIndexAt_ = r_.position();
         rd(rec.Index);
         slotLocationAt_ = r_.position();
@@ -471,24 +536,27 @@ private:
         rec.IsRearMounted = flags[6];
         rec.IsSpread = flags[7];
         rec.IsTurretMounted = flags[8];
-        readItemID(rec.ItemID);
+        readOrSkipText(rec.ItemID);
         rd(rec.ItemIndex);
     }
 
-    // Most slots hold no item: their id "-1" shares one text instead of a new one each, and
-    // the slots of one item (and the item in every configuration) share its id text.
-    void readItemID(QString& id) { readSharedText(id); }
-
-    // A history record (the design's, the base chassis' and each configuration's hold the
-    // same texts often): its texts are decoded once per read and shared.
-    void readHistory(HistoryRecord& record) {
-        for (QString& text : record.Texts) readSharedText(text);
-        r_.readDynArray(record.WeaponManufacturers);
+    // A slot's stored caption or item id, or a history text. Most slots hold no item: their
+    // id "-1" shares one text instead of a new one each; the slots of one item (and the item
+    // in every configuration), fixed components and history texts recur too, and each is
+    // decoded once per read and shared. When the body is only checked, its length is.
+    void readOrSkipText(QString& text) {
+        if (build_)
+            readSharedText(text);
+        else
+            skipText();
     }
 
-    // A slot's stored caption or item id. The same texts recur (fixed components and items
-    // in every configuration): each is decoded once per read and shared.
-    void readRecordText(QString& text) { readSharedText(text); }
+    // A history record (the design's, the base chassis' and each configuration's hold the
+    // same texts often).
+    void readHistory(HistoryRecord& record) {
+        for (QString& text : record.Texts) readOrSkipText(text);
+        r_.readDynArray(record.WeaponManufacturers);
+    }
 
     void readSharedText(QString& text) {
         const qsizetype at = r_.position();
@@ -548,16 +616,16 @@ private:
     // Rebuilds a slot's caption from its item number (the location matters only for a
     // patchwork armor slot); an empty slot reads "Roll Again".
     void fixCaption(CritSlotRecord& rec, qint16 captionLocation, const char* what) {
-        if (rec.ItemIndex != -1) {
-            if (rec.IsWeapon && !gIsValidWeaponIndex(rec.ItemIndex)) {
-                return fail(QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
-                                .arg(QLatin1String(what))
-                                .arg(rec.ItemIndex));
-            }
-            rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
-        } else if (!rec.IsActive) {
-            rec.Text = kRollAgain;
+        if (rec.ItemIndex != -1 && rec.IsWeapon && !gIsValidWeaponIndex(rec.ItemIndex)) {
+            return fail(QStringLiteral("%1 names weapon index %2, which is not in the weapons database")
+                            .arg(QLatin1String(what))
+                            .arg(rec.ItemIndex));
         }
+        if (!build_) return;  // only checked: no caption is made
+        if (rec.ItemIndex != -1)
+            rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
+        else if (!rec.IsActive)
+            rec.Text = kRollAgain;
         if (v1_ && !rec.IsWeapon) {
             const QString artemis = gGetArtemisItemName(gStripTrailingDigits(rec.ItemID));
             if (!artemis.isEmpty()) rec.Text = artemis;
@@ -616,6 +684,30 @@ private:
         return available < size ? 0 : size;
     }
 
+    // Checking only: the values of a whole slot record that the checks look at (index,
+    // location, weapon and active flags, item number), taken from its bytes in one go and
+    // the record passed over; its texts stay empty. False, with nothing read, when the data
+    // ends inside the record (readSlotRecord then reads it and fails where it ends).
+    bool skimSlotRecord(CritSlotRecord& rec) {
+        const unsigned char* at = r_.peekRaw(r_.remaining());
+        if (!at) return false;
+        const qsizetype size = SlotRecordSize(at, r_.remaining());
+        if (size == 0) return false;
+        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
+        const auto flag = [&](qsizetype offset) { return word(offset) != 0; };
+        const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
+        const qsizetype flagsAt = indexAt + 4;
+        slotIndexAt_ = r_.position() + indexAt;
+        slotLocationAt_ = slotIndexAt_ + 2;
+        rec.Index = word(indexAt);
+        rec.Location = word(indexAt + 2);
+        rec.IsWeapon = flag(flagsAt);
+        rec.IsActive = flag(flagsAt + 6);
+        rec.ItemIndex = word(size - 2);
+        r_.skip(size);
+        return true;
+    }
+
     // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
     // over without decoding; the others are kept for the save).
     static bool PlainFlags(const unsigned char* at) {
@@ -628,17 +720,19 @@ private:
         return true;
     }
 
-    // Where the base chassis record of each slot lies in the data, per body location.
+    // Where the base chassis record of each slot lies in the data, per body location, and
+    // the base chassis slot read from it.
     struct RawRecord {
         const unsigned char* at = nullptr;
         qsizetype size = 0;
+        const CriticalSlot* slot = nullptr;
     };
 
     // A configuration's record that repeats its base chassis record byte for byte (most of
     // them) is passed over: the configuration keeps sharing the base slot, as it would after
     // decoding the record and comparing. Gives whether it was passed over.
     bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw,
-                        const std::vector<std::shared_ptr<CriticalSlot>>& into, const CriticalLocation& base) {
+                        const std::vector<std::shared_ptr<CriticalSlot>>& into) {
         const unsigned char* at = r_.peekRaw(r_.remaining());
         if (!at) return false;
         const qsizetype size = SlotRecordSize(at, r_.remaining());
@@ -649,28 +743,27 @@ private:
         const RawRecord& raw = baseRaw[size_t(index)];
         if (raw.size != size || std::memcmp(raw.at, at, size_t(size)) != 0 || !PlainFlags(at)) return false;
         // A record of the same slot earlier in this configuration has replaced the base slot.
-        if (into[size_t(index)] != base.GetSlot(index)) return false;
-        r_.skip(size - 18);
-        r_.skipClearFlags(9);
+        if (into[size_t(index)].get() != raw.slot) return false;
+        r_.skip(size);
         return !failed();
     }
 
     // Reads `count` stored slot records whose indexes must lie in 0..upper. Reading the base
-    // chassis, `baseRaw` gets where each slot's record lies; reading a configuration with
-    // `base` given, the records that repeat the base chassis record are passed over.
+    // chassis, `baseRaw` gets where each slot's record lies and its slot; reading a
+    // configuration (`ofBase` false), the records that repeat the base chassis record are
+    // passed over.
     bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
-                         SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw,
-                         const CriticalLocation* base) {
+                         SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = 0; i < count; ++i) {
-            if (base && skipBaseRecord(upper, baseRaw, into, *base)) continue;
+            if (!ofBase && build_ && skipBaseRecord(upper, baseRaw, into)) continue;
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return false;
-            if (!base && rec.Index >= 0 && rec.Index <= upper) {
+            if (ofBase && build_ && rec.Index >= 0 && rec.Index <= upper) {
                 if (baseRaw.size() <= size_t(rec.Index)) baseRaw.resize(size_t(rec.Index) + 1);
                 baseRaw[size_t(rec.Index)] = RawRecord{startBytes, r_.position() - start};
             }
@@ -683,14 +776,20 @@ private:
             }
             fixCaption(rec, 0, what);
             if (failed()) return false;
+            if (!build_) {
+                if (ofBase) filled_[size_t(rec.Index)] = true;
+                continue;
+            }
             // A configuration's record that repeats the base chassis slot (most of them: the
             // empty slots) shares that slot, as a slot the configuration leaves out does.
-            const std::shared_ptr<CriticalSlot>& current = into[size_t(rec.Index)];
-            if (current && SameSlot(*current, rec)) continue;
-            const std::shared_ptr<std::vector<CriticalSlot>>* owner = nullptr;
-            CriticalSlot* slot = block.next(owner, count - i);
-            ToCriticalSlot(rec, slot);
-            into[size_t(rec.Index)] = std::shared_ptr<CriticalSlot>(*owner, slot);
+            std::shared_ptr<CriticalSlot>& current = into[size_t(rec.Index)];
+            if (!current || !SameSlot(*current, rec)) {
+                const std::shared_ptr<std::vector<CriticalSlot>>* owner = nullptr;
+                CriticalSlot* slot = block.next(owner, count - i);
+                ToCriticalSlot(rec, slot);
+                current = std::shared_ptr<CriticalSlot>(*owner, slot);
+            }
+            if (ofBase) baseRaw[size_t(rec.Index)].slot = current.get();
         }
         return true;
     }
@@ -736,22 +835,25 @@ private:
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
             std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
             stored.assign(size_t(last + 1), nullptr);
+            filled_.assign(size_t(last + 1), false);
             baseRaw_[size_t(loc)].clear();
             if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list", baseRaw_[size_t(loc)],
-                                 nullptr))
+                                 true))
                 return;
+            for (size_t i = 0; i < stored.size(); ++i) {
+                if (build_ ? !stored[i] : !filled_[i])
+                    return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
+            }
+            baseLast_[size_t(loc)] = last;
+            if (!build_) continue;
             auto location = std::make_shared<CriticalLocation>();
             location->ConfigName = QStringLiteral("Base");
             location->LocationIndex = qint16(loc);
             location->SetSlots(last);
-            for (size_t i = 0; i < stored.size(); ++i) {
-                if (!stored[i])
-                    return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
-                location->Add(std::move(stored[i]));
-            }
+            for (auto& slot : stored) location->Add(std::move(slot));
             store->Add(std::move(location));
         }
-        f_.OmniBaseSlots = store;
+        if (build_) f_.OmniBaseSlots = store;
     }
 
     void readConfigurations() {
@@ -777,17 +879,18 @@ private:
         f_.ConfigNames = names;
 
         // Slots: the base chassis slots, replaced where the configuration differs.
-        const OmniCritLocationStorage& baseSlots = *f_.OmniBaseSlots;
         for (int k = 0; k < count; ++k) {
-            auto store = std::make_shared<OmniCritLocationStorage>();
-            store->ConfigName = names[size_t(k)];
+            auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
+            if (store) store->ConfigName = names[size_t(k)];
             SlotBlock block;
             for (int loc = 0; loc < MechWindow::kLocationCount; ++loc) {
-                const CriticalLocation& base = *baseSlots.GetLoc(loc);
-                const int upper = base.Slots();
+                const int upper = baseLast_[size_t(loc)];
                 std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
                 stored.resize(size_t(upper + 1));
-                for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base.GetSlot(i);
+                if (build_) {
+                    const CriticalLocation& base = *f_.OmniBaseSlots->GetLoc(loc);
+                    for (int i = 0; i <= upper; ++i) stored[size_t(i)] = base.GetSlot(i);
+                }
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
@@ -796,8 +899,9 @@ private:
                             .arg(lastDiff)
                             .arg(loc));
                 if (!readStoredSlots(lastDiff + 1, upper, stored, block, "configuration slot list",
-                                     baseRaw_[size_t(loc)], &base))
+                                     baseRaw_[size_t(loc)], false))
                     return;
+                if (!build_) continue;
                 auto location = std::make_shared<CriticalLocation>();
                 location->ConfigName = names[size_t(k)];
                 location->LocationIndex = qint16(loc);
@@ -805,7 +909,7 @@ private:
                 for (auto& slot : stored) location->Add(std::move(slot));
                 store->Add(std::move(location));
             }
-            f_.ConfigSlots.Add(names[size_t(k)], store);
+            if (store) f_.ConfigSlots.Add(names[size_t(k)], store);
         }
 
         // Weapons: a count, not a last index; 0 or less is none.
@@ -816,7 +920,8 @@ private:
             if (failed()) return;
             if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
             std::vector<qint16> ids;
-            const auto block = std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0)));
+            const auto block =
+                build_ ? std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0))) : nullptr;
             for (int i = 0; i < n; ++i) {
                 MountedWeapon w;
                 const qsizetype weaponAt = r_.position();
@@ -828,6 +933,7 @@ private:
                                         .arg(id));
                 }
                 ids.push_back(w.InstanceID);
+                if (!build_) continue;
                 const std::shared_ptr<OmniWeapon> stored(block, &(*block)[size_t(i)]);
                 stored->RefID = w.WeaponDbIndex;
                 stored->WeaponIndex = w.InstanceID;
@@ -842,7 +948,7 @@ private:
                 for (qint16 loc : std::as_const(w.Locations.items)) stored->AddLoc(loc);
                 store->Add(stored);
             }
-            f_.ConfigWeapons.Add(names[size_t(k)], store);
+            if (build_) f_.ConfigWeapons.Add(names[size_t(k)], store);
         }
 
         const size_t size = size_t(count);
@@ -885,7 +991,7 @@ private:
                 cases->Add(loc, value);
             }
             if (failed()) return;
-            f_.ConfigCASE.Add(names[k], cases);
+            if (build_) f_.ConfigCASE.Add(names[k], cases);
         }
         for (size_t k = 0; k < size; ++k) {
             auto actuators = std::make_shared<OmniActuators>();
@@ -894,7 +1000,7 @@ private:
                 actuators->SetActuator(0, i, flag());
                 actuators->SetActuator(5, i, flag());
             }
-            f_.ConfigActuators.Add(names[k], actuators);
+            if (build_) f_.ConfigActuators.Add(names[k], actuators);
         }
         if (v1_) return;
         for (size_t k = 0; k < size; ++k) rd(f_.ConfigBV[k]);
@@ -936,6 +1042,10 @@ private:
     FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
     static constexpr quint64 kNoItemKey = 2 | quint64('-') << 8 | quint64('1') << 16;
     std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
+    QList<CritSlotRecord> unusedSlots_;
+    bool build_ = true;          // false: the body is only checked
+    std::vector<bool> filled_;   // checking, the base chassis slots of a location read so far
+    std::array<int, MechWindow::kLocationCount> baseLast_{};  // last slot index per base location
     // Where each base chassis slot's record lies in the data (which outlives the parser).
     std::array<std::vector<RawRecord>, MechWindow::kLocationCount> baseRaw_;
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
@@ -946,6 +1056,25 @@ private:
 
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content) {
     BodyParser(reader, content, false).ParseV2();
+}
+
+struct MechSearchParse::Parser : BodyParser {
+    using BodyParser::BodyParser;
+};
+
+MechSearchParse::MechSearchParse(BinaryReader& reader, MechFields& fields)
+    : reader_(reader), parser_(std::make_unique<Parser>(reader, fields)) {}
+
+MechSearchParse::~MechSearchParse() = default;
+
+bool MechSearchParse::ReadFront() {
+    parser_->parseV2Front();
+    return reader_.ok();
+}
+
+bool MechSearchParse::CheckRest() {
+    if (reader_.ok()) parser_->parseV2Rest();
+    return reader_.ok();
 }
 
 void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content) {

@@ -14,6 +14,7 @@
 // empty caption; the parse goes on.
 
 #include <QList>
+#include <memory>
 
 #include "common/BinaryRecord.h"
 #include "design/MechFields.h"
@@ -29,6 +30,32 @@ struct MechFileContent {
 
 // The body of a version-2 file; the reader stands right after the version number.
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content);
+// A search's read of a version-2 body, in two steps on one parse. It checks every count,
+// length, index and location as ParseMechBodyV2 does, refusing exactly the bodies that it
+// refuses, but keeps only what a search tests and its row shows: the names, the design
+// values, the weapon list and the configuration names. No slot, caption, history text or
+// configuration store is made and nothing is shown. The reader stands right after the
+// version number.
+class MechSearchParse {
+public:
+    MechSearchParse(BinaryReader& reader, MechFields& fields);
+    ~MechSearchParse();
+    MechSearchParse(const MechSearchParse&) = delete;
+    MechSearchParse& operator=(const MechSearchParse&) = delete;
+
+    // The front of the body, up to the end of the weapon list (the names, the design
+    // values, the modification, the weapons). False when it does not read: the body is
+    // then refused.
+    bool ReadFront();
+    // The rest of the body, checked, after ReadFront. False when the body is refused.
+    bool CheckRest();
+
+private:
+    struct Parser;
+    BinaryReader& reader_;
+    std::unique_ptr<Parser> parser_;
+};
+
 // The body of a version-1 file; the reader stands right after the version number. Weapon
 // indexes are renumbered (116 -> 115) and the weapons get the database's shots per ton.
 void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content);

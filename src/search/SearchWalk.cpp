@@ -1,9 +1,14 @@
 #include "search/SearchWalk.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/BinaryRecord.h"
 #include "common/CaseOrder.h"
@@ -14,6 +19,7 @@
 #include "design/Mech.h"
 #include "files/MechFileFormat.h"
 #include "files/MechFileIO.h"
+#include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
@@ -80,21 +86,57 @@ void ResetStopSearch() { StopSearchProgress() = Progress(); }
 
 namespace {
 
-// Reads a regular file's bytes: open, size and read, as `cat` does (no further look-ups).
-bool ReadWholeFile(const QString& path, QByteArray& data) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > BinaryReader::kMaxFileSize) return false;
-    data = file.readAll();
-    return data.size() <= BinaryReader::kMaxFileSize;
+// The buffer a file is read into starts this large, so most mech files take one read.
+constexpr qsizetype kFirstReadSize = 64 * 1024;
+
+// Reads a file's bytes into `data`, reusing its buffer: open, read to the end, close, as
+// `cat` does (no stat: the listing told the file type). Opened without waiting, so a file
+// that became a FIFO since the listing cannot block. False when the file cannot be opened
+// or read, or holds more than a mech file may.
+bool ReadFileInto(const QString& path, QByteArray& data) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    qsizetype size = 0;
+    bool ok = true;
+    data.resize(std::max(data.capacity(), kFirstReadSize));
+    for (;;) {
+        if (size == data.size()) {
+            if (size > BinaryReader::kMaxFileSize) break;
+            data.resize(size * 2);
+        }
+        const ssize_t got = ::read(fd, data.data() + size, size_t(data.size() - size));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        size += got;
+    }
+    ::close(fd);
+    data.resize(size);
+    return ok && size <= BinaryReader::kMaxFileSize;
 }
 
-bool ReadSearchedBytes(const QString& path, const QByteArray& data, Mech& mech) {
+bool IsVersion2(const QByteArray& data) {
     const MechFileHead head = ReadMechFileHead(data);
-    // Only version-2 files are listed: a version-1 file is never read for the search.
-    if (!head.headerOk || head.version != kMechFileVersion) return false;
-    QString errorText;
-    return ReadMechData(mech, path, data, true, errorText);
+    return head.headerOk && head.version == kMechFileVersion;
+}
+
+// Whether a version-2 file gives a row, its design kept in mech as far as the row shows
+// it. The criteria are tested on the front of the body (the values and weapons they test)
+// first: a design that fails them gives no row, whatever the rest of the file holds. Only
+// one that passes has the rest checked as the full read checks it (a file damaged further
+// on is refused as the full read refuses it); without criteria (`criteria` null) every
+// file that the full read accepts gives a row.
+bool ReadSearchedBytes(const QString& path, const QByteArray& data, Mech& mech, const SearchCriteria* criteria) {
+    BinaryReader reader(data);
+    reader.skip(kMechFileHeadSize);
+    MechSearchParse parse(reader, mech.Fields());
+    if (!parse.ReadFront()) return false;
+    if (criteria && !TMechMatchesCriteria(mech, *criteria)) return false;
+    if (!parse.CheckRest()) return false;
+    mech.SetSaveFilename(path);
+    return true;
 }
 
 }  // namespace
@@ -103,7 +145,8 @@ bool ReadSearchedMechFile(const QString& path, Mech& mech) {
     // Ordinary files only: opening a FIFO or a device could block.
     if (!QFileInfo(path).isFile()) return false;
     QByteArray data;
-    return ReadWholeFile(path, data) && ReadSearchedBytes(path, data, mech);
+    // Only version-2 files are listed: a version-1 file is never read for the search.
+    return ReadFileInto(path, data) && IsVersion2(data) && ReadSearchedBytes(path, data, mech, nullptr);
 }
 
 bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress) {
@@ -111,19 +154,23 @@ bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress
     const QString listed = folder;
     const QString prefix = folder == QLatin1String("/") ? QString() : folder;
     // Ordinary files only: QDir::Files without QDir::System leaves FIFOs, sockets and
-    // devices out; name filters match without regard to case. The listing's entries carry
-    // the file type, so no file is looked up again before it is opened.
-    QFileInfoList entries = QDir(listed).entryInfoList({QStringLiteral("*.zqm")}, QDir::Files, QDir::NoSort);
-    std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return LessIgnoringCase(a.fileName(), b.fileName());
-    });
+    // devices out, and hidden files. The names are matched as the name filter "*.zqm" would
+    // match them (without regard to case) and sorted once; the listing carries the file
+    // type, so no file is looked up again before it is opened.
+    QStringList names;
+    for (QDirIterator it(listed, QDir::Files); it.hasNext();) {
+        it.next();
+        QString name = it.fileName();
+        if (name.endsWith(QLatin1String(".zqm"), Qt::CaseInsensitive) && it.fileInfo().isFile())
+            names.append(std::move(name));
+    }
+    std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
     QByteArray data;
-    for (const QFileInfo& entry : entries) {
-        const QString path = prefix + QLatin1Char('/') + entry.fileName();
-        if (entry.isFile() && ReadWholeFile(path, data)) {
+    for (const QString& name : std::as_const(names)) {
+        const QString path = prefix + QLatin1Char('/') + name;
+        if (ReadFileInto(path, data) && IsVersion2(data)) {
             Mech mech;
-            if (ReadSearchedBytes(path, data, mech) && TMechMatchesCriteria(mech) && sink)
-                sink(MakeSearchResultRow(mech, path));
+            if (ReadSearchedBytes(path, data, mech, &gSearchCriteria) && sink) sink(MakeSearchResultRow(mech, path));
         }
         if (!progress.step()) return false;
     }

@@ -1,11 +1,13 @@
 #pragma once
 // The folder walk of a mech search and its result rows.
 //
-// SearchFolders walks the folders of gSearchCriteria, reads every mech file once (header
-// and version from its bytes; a version-2 file quietly into a bare Mech, no slots laid, no
-// window) and hands each design that passes TMechMatchesCriteria to the caller as a
-// SearchResultRow, at once. Version-1 files, unreadable, truncated and damaged files are
-// passed over without a message. The walk steps the search's progress helper
+// SearchFolders walks the folders of gSearchCriteria and reads the bytes of every mech file
+// once into a reused buffer (header and version from them). Of a version-2 file it reads
+// the front of the body (names, values, weapons) into a bare Mech and tests the criteria
+// (TMechMatchesCriteria) on it; only a design that passes has the rest of its file checked
+// as the full read checks it (MechSearchParse: no slots, history or configuration stores
+// are made) and goes to the caller as a SearchResultRow, at once. Version-1 files,
+// unreadable, truncated and damaged files are passed over without a message. The walk steps the search's progress helper
 // (gStopSearch()) after every file, every folder and every sub-folder name it lists: events
 // are pumped only there (throttled), and a raised stop flag ends the walk at that point.
 //
@@ -74,6 +76,8 @@ void SearchFolders(const SearchRowSink& sink, Progress& progress = gStopSearch()
 // when the walk was stopped.
 bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress = gStopSearch());
 
-// Reads one file for the walk: true, with the design in mech, when the file is a readable
-// version-2 mech file. mech must be a fresh design.
+// Reads one file as the walk reads a matching one: true when the file is a version-2 mech
+// file that the full read accepts, with what its row shows in mech (the names, the design
+// values, the weapon list and the configuration names; no slots, history or configuration
+// stores). mech must be a fresh design.
 bool ReadSearchedMechFile(const QString& path, Mech& mech);

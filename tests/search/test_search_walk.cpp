@@ -6,9 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <memory>
 
 #include "SearchFixture.h"
 #include "common/Progress.h"
+#include "files/MechFileFormat.h"
 #include "files/MechFileIO.h"
 #include "search/SearchWalk.h"
 
@@ -133,6 +135,140 @@ TEST_F(WalkTest, ReadsOnlyVersionTwoFiles) {
     EXPECT_TRUE(services().shown.isEmpty()) << "the walk reads quietly";
 }
 
+// ---- The front of a body and damaged files -------------------------------------------------
+
+// The walk tests the criteria on the front of a body (the values and weapons they test) and
+// checks the rest only for the designs that pass, keeping what their rows show. Whatever a
+// file holds, it must give the rows of a walk that reads every file whole: a row exactly
+// when the whole read accepts the file and the design passes, with the same texts.
+class LeanWalkTest : public SearchTest {
+protected:
+    void SetUp() override {
+        SearchTest::SetUp();
+        root = folder_.path() + "/Lean";
+        ASSERT_TRUE(QDir().mkpath(root));
+    }
+    // A locked OmniMech carrying a medium laser (unplaced) in configuration "A".
+    static QByteArray ArmedOmniBytes() {
+        return DesignBytes([](DesignEditor&, Mech& m) {
+            qint16 id = 0;
+            m.AddWeapon(kMediumLaser, false, id);
+            m.SetMechMod(2);
+            EXPECT_TRUE(m.LockBaseOmni());
+            EXPECT_TRUE(m.AddNewVariant(QStringLiteral("Prime")));
+            m.SetInitialOmniConfig(QStringLiteral("Prime"));
+            EXPECT_TRUE(m.SaveCurrentConfig());
+        });
+    }
+    void put(const QString& name, const QByteArray& bytes) {
+        QFile f(root + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+        files.push_back({root + "/" + name, bytes});
+    }
+    // The rows of a walk that reads every file whole, in name order.
+    QList<QStringList> wholeReadRows() {
+        if (whole.empty()) {
+            for (const auto& [path, bytes] : files) {
+                auto m = std::make_unique<Mech>();
+                QString error;
+                if (bytes.size() > 26 && bytes[25] == char(kMechFileVersion) && bytes[26] == 0 &&
+                    ReadMechData(*m, path, bytes, true, error))
+                    whole.emplace_back(path, std::move(m));
+            }
+        }
+        QList<QStringList> rows;
+        for (const auto& [path, m] : whole)
+            if (TMechMatchesCriteria(*m)) rows.append(MakeSearchResultRow(*m, path).columns());
+        return rows;
+    }
+    QList<QStringList> walkRows() const {
+        gSearchCriteria.Dirs = {{root, false}};
+        QList<QStringList> rows;
+        SearchFolders([&](const SearchResultRow& row) { rows.append(row.columns()); });
+        return rows;
+    }
+
+    QString root;
+    std::vector<std::pair<QString, QByteArray>> files;  // in name order
+    std::vector<std::pair<QString, std::unique_ptr<Mech>>> whole;  // the files that read whole
+};
+
+TEST_F(LeanWalkTest, FileDamagedBehindTheTestedValuesIsNotListed) {
+    const QByteArray good = DesignBytes();
+    // The last value of a design that is no locked OmniMech is the CASE type of the centre
+    // torso; the front of the body ends long before it.
+    QByteArray badCase = good;
+    badCase[badCase.size() - 2] = 7;
+    put("a-good.zqm", good);
+    put("b-bad-case.zqm", badCase);
+    put("c-cut-omni.zqm", ArmedOmniBytes().chopped(2));
+    gSearchCriteria = EditorDefaultCriteria();
+    for (const auto& [path, bytes] : files) {
+        if (path.endsWith("good.zqm")) continue;
+        Mech m;
+        QString error;
+        EXPECT_FALSE(ReadMechData(m, path, bytes, true, error)) << path.toStdString();
+        EXPECT_TRUE(error.contains("damaged")) << error.toStdString();
+    }
+    const QList<QStringList> rows = walkRows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().front(), root + "/a-good.zqm");
+    // Asking for the weapon the cut OmniMech carries lists nothing either.
+    gSearchCriteria.Weapons = {kMediumLaser};
+    EXPECT_EQ(walkRows(), QList<QStringList>());
+}
+
+TEST_F(LeanWalkTest, EveryCutAndDamagedByteGivesTheRowsOfTheWholeRead) {
+    const QByteArray bytes = ArmedOmniBytes();
+    // Cut at and damaged in every byte of the front (the values and the weapon list end
+    // within the first 640 bytes), where the front and the whole read could part; at
+    // every eighth byte of the rest.
+    for (qsizetype at = 0; at < bytes.size(); ++at) {
+        const QString n = QStringLiteral("%1").arg(at, 6, 10, QLatin1Char('0'));
+        if (at >= 640 && at % 8 != 0) continue;
+        put(n + "-cut.zqm", bytes.left(at));
+        QByteArray high = bytes, low = bytes;
+        high[at] = char(0xFF);
+        low[at] = char(bytes[at] == 1 ? 0 : 1);
+        put(n + "-high.zqm", high);
+        put(n + "-low.zqm", low);
+    }
+    struct Criteria {
+        const char* name;
+        std::function<void(SearchCriteria&)> set;
+        bool anyRow;  // whether the undamaged file passes
+    };
+    const Criteria cases[] = {
+        {"everything", [](SearchCriteria&) {}, true},
+        {"the weapon carried", [](SearchCriteria& c) { c.Weapons = {kMediumLaser}; }, true},
+        {"another weapon", [](SearchCriteria& c) { c.Weapons = {kAutocannon}; }, false},
+        {"50 tons, walking 5",
+         [](SearchCriteria& c) {
+             c.TonnageMode = kRangeEqualTo;
+             c.Tonnage1 = 8;
+             c.WalkingMode = kRangeEqualTo;
+             c.Walking1 = 4;
+         },
+         true},
+        {"an OmniMech with 10 heat sinks",
+         [](SearchCriteria& c) {
+             c.MechMod = 3;
+             c.HSMode = kRangeEqualTo;
+             c.HS1 = 0;
+         },
+         true},
+    };
+    for (const Criteria& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSearchCriteria = EditorDefaultCriteria();
+        c.set(gSearchCriteria);
+        const QList<QStringList> expected = wholeReadRows();
+        EXPECT_EQ(!expected.isEmpty(), c.anyRow);
+        EXPECT_EQ(walkRows(), expected);
+    }
+}
+
 // ---- Row texts ------------------------------------------------------------------------------
 
 struct RowCase {
@@ -156,6 +292,11 @@ TEST_P(RowTest, Columns) {
     const SearchResultRow row = MakeSearchResultRow(m, path);
     EXPECT_EQ(row.columns(), (QStringList{path, "Test", "T-1", "50", GetParam().speed, "Inner Sphere", "2",
                                           GetParam().current, GetParam().available}));
+    // The walk keeps only what the row shows; the row is the one of the whole design.
+    Mech whole;
+    QString error;
+    ASSERT_TRUE(ReadMechData(whole, path, GetParam().bytes(), true, error));
+    EXPECT_EQ(MakeSearchResultRow(whole, path), row);
 }
 
 const RowCase kRows[] = {

@@ -5,19 +5,24 @@
 #include <exception>
 
 #include "app/widgets/frmSplash.h"
+#include "campaign/widgets/frmUnit.h"
 #include "common/Log.h"
 #include "common/Settings.h"
 #include "common/SubscriptError.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "common/widgets/Twips.h"
+#include "print/widgets/frmMultiPrint.h"
 #include "rules/BVData.h"
 #include "rules/CostConstants.h"
 #include "rules/Credits.h"
 #include "rules/Pilots.h"
 #include "rules/PointPlots.h"
 #include "rules/WeaponDatabase.h"
+#include "search/widgets/frmOpenMech.h"
 #include "ui/main/frmMain.h"
+#include "valuation/widgets/frmBVCalc.h"
+#include "valuation/widgets/frmSummary.h"
 
 namespace {
 
@@ -51,6 +56,14 @@ StartupResult endAtOnce(QPointer<frmSplash>& splash) {
 }
 
 }  // namespace
+
+void InstallSubsystemWindows() {
+    InstallSearchWindow();
+    InstallMultiPrintWindow();
+    InstallSummaryWindow();
+    InstallUnitWindow();
+    InstallBVCalcWindow();
+}
 
 bool AnyWindowOpen() {
     for (QWidget* w : QApplication::topLevelWidgets())

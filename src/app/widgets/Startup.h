@@ -29,5 +29,10 @@ StartupResult Main();
 // The same with given arguments (the first after the program's name is the file to open).
 StartupResult Main(const QStringList& arguments);
 
+// Registers the windows of other subsystems that the main window's menus show: Search,
+// Multi-Print, the cost and Battle Value breakdown, Unit Management and the Battle Value
+// calculator (main() does it before Main).
+void InstallSubsystemWindows();
+
 // True while a visible top-level window is open (the event loop has something to run for).
 bool AnyWindowOpen();

@@ -17,6 +17,8 @@
 #include "campaign/MemberEditorModel.h"
 #include "campaign/UnitPrint.h"
 #include "campaign/widgets/frmUnitEdit.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 
 frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Unit Management"));
@@ -170,4 +172,8 @@ void frmUnit::done(int result) {
 void ShowUnitWindow(QWidget* owner) {
     frmUnit window(owner);
     window.exec();
+}
+
+void InstallUnitWindow() {
+    WindowOpeners::Set(SubsystemWindow::Unit, [](DesignHost& owner) { ShowUnitWindow(owner.HostWidget()); });
 }

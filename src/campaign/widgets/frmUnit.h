@@ -17,7 +17,6 @@ class QMenuBar;
 class QPushButton;
 class QStatusBar;
 class QTreeWidget;
-class frmMain;
 
 class frmUnit : public QDialog {
     Q_OBJECT
@@ -55,3 +54,5 @@ private:
 
 // The Options menu's "&Unit Management": a new window, shown modally.
 void ShowUnitWindow(QWidget* owner);
+// Registers the unit window as the Options menu's "&Unit Management" (start-up).
+void InstallUnitWindow();

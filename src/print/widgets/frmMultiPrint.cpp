@@ -18,7 +18,10 @@
 #include "common/Settings.h"
 #include "common/UiServices.h"
 #include "common/widgets/ListHelpers.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 #include "editor/PickListModel.h"
+#include "editor/widgets/frmSelect.h"
 #include "print/BatchRun.h"
 #include "print/PrinterChoice.h"
 #include "search/SearchCriteria.h"
@@ -26,9 +29,6 @@
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
-#include "ui/allocation/frmSelect.h"
-#include "ui/main/MainMenuCommands.h"
-#include "ui/main/frmMain.h"
 
 namespace {
 QString& startFolderSlot() {
@@ -316,6 +316,6 @@ void ShowMultiPrintWindow(QWidget* parent) {
 }
 
 void InstallMultiPrintWindow() {
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::MultiPrint,
-                                      [](frmMain& owner) { ShowMultiPrintWindow(&owner); });
+    WindowOpeners::Set(SubsystemWindow::MultiPrint,
+                       [](DesignHost& owner) { ShowMultiPrintWindow(owner.HostWidget()); });
 }

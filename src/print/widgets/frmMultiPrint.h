@@ -17,7 +17,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTreeView;
-class frmMain;
 
 class frmMultiPrint : public QDialog {
     Q_OBJECT

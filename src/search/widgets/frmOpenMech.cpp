@@ -18,6 +18,8 @@
 #include "common/widgets/ListHelpers.h"
 #include "common/widgets/Prog.h"
 #include "common/widgets/Twips.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 #include "search/CriteriaFile.h"
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
@@ -26,7 +28,6 @@
 #include "search/widgets/frmCriteria.h"
 #include "search/widgets/frmDirSearch.h"
 #include "search/widgets/frmLoadCriteria.h"
-#include "ui/main/frmMain.h"
 
 namespace {
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& name) {
@@ -37,7 +38,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 }
 }  // namespace
 
-frmOpenMech::frmOpenMech(frmMain* owner, QWidget* parent) : QDialog(parent), OwnerForm(owner) {
+frmOpenMech::frmOpenMech(DesignHost* owner, QWidget* parent) : QDialog(parent), OwnerForm(owner) {
     setObjectName(QStringLiteral("frmOpenMech"));
     setWindowTitle(QStringLiteral("Search"));
     setModal(true);
@@ -278,10 +279,7 @@ void frmOpenMech::closeEvent(QCloseEvent* event) {
 void frmOpenMech::OpenResult(const QString& path) {
     if (searching_ || path.isEmpty()) return;
     hide();
-    if (OwnerForm) {
-        QString reason;
-        OwnerForm->OpenMech(path, false, reason);
-    }
+    if (OwnerForm) OwnerForm->OpenDesignFile(path);
     done(QDialog::Accepted);
 }
 
@@ -306,11 +304,11 @@ void frmOpenMech::PrintResult(const QString& path, bool preview) {
     PrintSearchResult(path, preview, this);
 }
 
-void ShowSearchWindow(frmMain& owner) {
-    frmOpenMech window(&owner, &owner);
+void ShowSearchWindow(DesignHost& owner) {
+    frmOpenMech window(&owner, owner.HostWidget());
     window.exec();
 }
 
 void InstallSearchWindow() {
-    frmMain::SetSearchWindowOpener([](frmMain& owner) { ShowSearchWindow(owner); });
+    WindowOpeners::Set(SubsystemWindow::Search, [](DesignHost& owner) { ShowSearchWindow(owner); });
 }

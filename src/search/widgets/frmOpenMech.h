@@ -23,16 +23,16 @@ class QTreeView;
 class Prog;
 class SearchResultsModel;
 class SearchResultsProxy;
-class frmMain;
+class DesignHost;
 
 class frmOpenMech : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOpenMech(frmMain* owner, QWidget* parent = nullptr);
+    explicit frmOpenMech(DesignHost* owner, QWidget* parent = nullptr);
     ~frmOpenMech() override;
 
     // The main window into which a found design is opened.
-    frmMain* OwnerForm = nullptr;
+    DesignHost* OwnerForm = nullptr;
 
     SearchSession& session() { return session_; }
     SearchResultsModel& results() { return *results_; }
@@ -109,6 +109,6 @@ private:
 };
 
 // Shows the search window modally over the owner.
-void ShowSearchWindow(frmMain& owner);
+void ShowSearchWindow(DesignHost& owner);
 // Registers the search window as File > Open > Search of every main window.
 void InstallSearchWindow();

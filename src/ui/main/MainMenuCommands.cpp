@@ -1,11 +1,9 @@
 #include "ui/main/MainMenuCommands.h"
 
 #include <QAction>
-#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "campaign/widgets/frmUnit.h"
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
 #include "common/FileDialogs.h"
@@ -16,6 +14,7 @@
 #include "common/UiServices.h"
 #include "common/widgets/ScopedDisabled.h"
 #include "design/Mech.h"
+#include "design/widgets/WindowOpeners.h"
 #include "files/BVListing.h"
 #include "files/ExportNames.h"
 #include "files/MechListingReader.h"
@@ -29,15 +28,8 @@
 #include "ui/main/frmCredits.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/frmPref.h"
-#include "valuation/widgets/frmBVCalc.h"
-#include "valuation/widgets/frmSummary.h"
 
 namespace {
-
-QMap<MainMenuCommands::OtherWindow, std::function<void(frmMain&)>>& openers() {
-    static QMap<MainMenuCommands::OtherWindow, std::function<void(frmMain&)>> map;
-    return map;
-}
 
 QAction* entry(QObject* owner, const QString& caption, const char* name) {
     auto* action = new QAction(caption, owner);
@@ -118,36 +110,13 @@ MainMenuCommands::MainMenuCommands(frmMain& window) : QObject(&window), window_(
     on(window.mnuAboutApp, &MainMenuCommands::mnuAboutApp_Click);
     on(window.mnuAboutCredits, &MainMenuCommands::mnuAboutCredits_Click);
 
-    connect(file, &QMenu::aboutToShow, this, &MainMenuCommands::updateOpenerEntries);
-    connect(mnuOptions, &QMenu::aboutToShow, this, &MainMenuCommands::updateOpenerEntries);
-    updateOpenerEntries();
+    WindowOpeners::BindEntry(mnuOptionsSummary, SubsystemWindow::Summary);
+    WindowOpeners::BindEntry(mnuOptionsUnit, SubsystemWindow::Unit);
+    WindowOpeners::BindEntry(mnuOptionsBVCalc, SubsystemWindow::BVCalc);
 }
 
 MainMenuCommands* MainMenuCommands::Of(const frmMain& window) {
     return qobject_cast<MainMenuCommands*>(window.property(kCommandsProperty).value<QObject*>());
-}
-
-void MainMenuCommands::SetWindowOpener(OtherWindow which, std::function<void(frmMain&)> opener) {
-    if (opener)
-        openers().insert(which, std::move(opener));
-    else
-        openers().remove(which);
-}
-
-void MainMenuCommands::updateOpenerEntries() {
-    mnuOptionsSummary->setEnabled(openers().contains(OtherWindow::Summary));
-    mnuOptionsUnit->setEnabled(openers().contains(OtherWindow::Unit));
-    mnuOptionsBVCalc->setEnabled(openers().contains(OtherWindow::BVCalc));
-    window_.mnuFileMultiPrint->setEnabled(openers().contains(OtherWindow::MultiPrint));
-}
-
-bool MainMenuCommands::openOther(OtherWindow which) {
-    const auto found = openers().constFind(which);
-    if (found == openers().constEnd()) return false;
-    // A copy: the opener may replace the registration while it runs.
-    const std::function<void(frmMain&)> opener = *found;
-    opener(window_);
-    return true;
 }
 
 // ---- File ----------------------------------------------------------------------------------
@@ -223,9 +192,9 @@ void MainMenuCommands::mnuFileWriteBVs_Click() {
 
 // ---- Options -------------------------------------------------------------------------------
 
-void MainMenuCommands::mnuOptionsSummary_Click() { openOther(OtherWindow::Summary); }
-void MainMenuCommands::mnuOptionsUnit_Click() { openOther(OtherWindow::Unit); }
-void MainMenuCommands::mnuOptionsBVCalc_Click() { openOther(OtherWindow::BVCalc); }
+void MainMenuCommands::mnuOptionsSummary_Click() { WindowOpeners::Open(SubsystemWindow::Summary, window_); }
+void MainMenuCommands::mnuOptionsUnit_Click() { WindowOpeners::Open(SubsystemWindow::Unit, window_); }
+void MainMenuCommands::mnuOptionsBVCalc_Click() { WindowOpeners::Open(SubsystemWindow::BVCalc, window_); }
 
 void MainMenuCommands::RefreshAfterPreferences(frmMain& window) {
     DesignEditor& editor = window.Editor();
@@ -284,14 +253,5 @@ void MainMenuCommands::mnuAboutCredits_Click() {
 }
 
 void InstallMainMenuCommands(frmMain& window) {
-    // The breakdown window, the unit window and the calculator are part of the program:
-    // every window that is installed finds them registered (a registration removed by an
-    // earlier window or test comes back).
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary,
-                                      [](frmMain& w) { ShowSummaryWindow(&w, w.Editor().CurrentMech()); });
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Unit,
-                                      [](frmMain& w) { ShowUnitWindow(&w); });
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::BVCalc,
-                                      [](frmMain& w) { ShowBVCalcWindow(&w); });
     if (!MainMenuCommands::Of(window)) new MainMenuCommands(window);
 }

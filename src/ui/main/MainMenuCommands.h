@@ -10,13 +10,12 @@
 // The window installs them once at its load (InstallMainMenuCommands); the entries of
 // the window's own menus (Save MUX, Tools, About) are taken over, the others are added.
 // The cost breakdown, unit and Battle Value calculator windows of other subsystems are
-// shown through openers that those subsystems register; an entry whose window has no
-// opener yet is disabled.
+// shown through the window registry (WindowOpeners); an entry whose window has no opener
+// is disabled.
 
 #include <QDialog>
 #include <QObject>
 #include <QPointer>
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -29,18 +28,6 @@ public:
 
     // The commands of the given window (nullptr before InstallMainMenuCommands).
     static MainMenuCommands* Of(const frmMain& window);
-
-    // Windows of other subsystems that the commands show modally.
-    enum class OtherWindow {
-        Summary,     // frmSummary, prepared with GenerateSummary(CurrentMech)
-        Unit,        // frmUnit, loaded anew at every showing
-        BVCalc,      // frmBVCalc, prepared with SetupData
-        MultiPrint,  // frmMultiPrint, the batch printing window (File > Multi-Print)
-    };
-    // Registers how the window is prepared and shown for a main window (empty: none).
-    static void SetWindowOpener(OtherWindow which, std::function<void(frmMain&)> opener);
-    // Shows the window through its opener; false when none is registered.
-    bool openOther(OtherWindow which);
 
     void mnuFileSaveXML_Click();
     void mnuFileSaveMux_Click();
@@ -78,7 +65,6 @@ public:
     QDialog* ConvertWindow() const { return convertWindow_; }
 
 private:
-    void updateOpenerEntries();
     frmMain& window_;
     QPointer<QDialog> convertWindow_;
 };

@@ -26,10 +26,11 @@
 #include "common/widgets/ScopedDisabled.h"
 #include "common/widgets/Twips.h"
 #include "design/Mech.h"
+#include "design/widgets/WindowOpeners.h"
+#include "editor/widgets/frmSelect.h"
 #include "rules/Credits.h"
 #include "rules/Vocabulary.h"
 #include "ui/allocation/frmSelAlloc.h"
-#include "ui/allocation/frmSelect.h"
 #include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmMainView.h"
 #include "ui/variants/frmOmniComp.h"
@@ -74,8 +75,8 @@ void frmMain::buildMenus() {
                                  &frmMain::mnuFileOpenNormal_Click);
     mnuFileOpenSearch = addEntry(mnuFileOpen, QStringLiteral("S&earch"), "mnuFileOpenSearch",
                                  &frmMain::mnuFileOpenSearch_Click);
-    // Search stays unavailable until the search window is installed.
-    connect(mnuFile, &QMenu::aboutToShow, this, [this] { mnuFileOpenSearch->setEnabled(HasSearchWindow()); });
+    // Search and Multi-Print are available while their windows are registered.
+    WindowOpeners::BindEntry(mnuFileOpenSearch, SubsystemWindow::Search);
     mnuFileSave = addEntry(mnuFile, QStringLiteral("&Save"), "mnuFileSave", &frmMain::mnuFileSave_Click);
     mnuFileSaveAs =
         addEntry(mnuFile, QStringLiteral("Save &As"), "mnuFileSaveAs", &frmMain::mnuFileSaveAs_Click);
@@ -94,6 +95,7 @@ void frmMain::buildMenus() {
                                       &frmMain::mnuFilePrintBlankSheet_Click);
     mnuFileMultiPrint = addEntry(mnuFile, QStringLiteral("Multi-Print"), "mnuFileMultiPrint",
                                  &frmMain::mnuFileMultiPrint_Click);
+    WindowOpeners::BindEntry(mnuFileMultiPrint, SubsystemWindow::MultiPrint);
     mnuFile->addSeparator();
     mnuFileExit = addEntry(mnuFile, QStringLiteral("Exit"), "mnuFileExit", &frmMain::mnuFileExit_Click);
     // Element 0 of the recent entries exists from the start, hidden, with an empty caption.

@@ -5,7 +5,8 @@
 // blinker, closing and geometry. It draws the editor's models and forwards the user's
 // choices to the editor; the tab control shows one pane per tab, in the order "Setup Mech",
 // "Armor and Internals", "Select Equipment", "Allocate Equipment", "Charts",
-// "History and Usage".
+// "History and Usage". The windows of other subsystems see it as their DesignHost and are
+// shown through the window registry (WindowOpeners).
 //
 // The implementation is split by concern:
 //   frmMain.cpp          building the window, load, close, the editor's notifications
@@ -20,6 +21,7 @@
 #include <QString>
 #include <functional>
 
+#include "design/widgets/DesignHost.h"
 #include "editor/DesignEditor.h"
 
 class QAction;
@@ -30,7 +32,7 @@ class QTabWidget;
 class QTimer;
 class frmMainView;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public DesignHost {
     Q_OBJECT
 public:
     // Creating the window runs its load (Form_Load).
@@ -53,6 +55,12 @@ public:
     // recent file themselves; the search window's open remembers neither.
     bool OpenMech(const QString& fileName, bool quiet, QString& reason);
 
+    // ---- the host of the windows of other subsystems ----
+    QWidget* HostWidget() override { return this; }
+    const Mech& CurrentDesign() const override { return editor_.CurrentMech(); }
+    // OpenMech, not quiet.
+    bool OpenDesignFile(const QString& path) override;
+
     // ---- recent files ----
     void AddToMRU(const QString& path);
     void RefreshMRU();
@@ -66,17 +74,13 @@ public:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
-    // The window that File > Search shows, given this window as its owner. Until the
-    // search window is installed the Search entry stays disabled.
-    static void SetSearchWindowOpener(std::function<void(frmMain&)> opener);
-    static bool HasSearchWindow();
 
     // ---- print commands (record sheets of the window's design) ----
     void mnuFilePrint_Click();
     void mnuFilePrintPrev_Click();
     void mnuFilePrintSetup_Click();
     void mnuFilePrintBlankSheet_Click();
-    // Shows the batch printing window through its opener (MainMenuCommands).
+    // Shows the batch printing window through its opener.
     void mnuFileMultiPrint_Click();
 
     // ---- status bar ----

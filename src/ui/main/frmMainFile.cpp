@@ -10,16 +10,12 @@
 #include "common/UiServices.h"
 #include "common/widgets/ScopedDisabled.h"
 #include "design/Mech.h"
+#include "design/widgets/WindowOpeners.h"
 #include "ui/main/frmMain.h"
 
 namespace {
 
 const QString kMechFilter = QStringLiteral("Quorvalindrex Mechs (*.zqm)|*.zqm");
-
-std::function<void(frmMain&)>& searchWindowOpener() {
-    static std::function<void(frmMain&)> opener;
-    return opener;
-}
 
 // The mech file extension, when the chosen name has none (the save dialog's filter
 // supplies it).
@@ -28,12 +24,6 @@ QString withMechExtension(const QString& path) {
 }
 
 }  // namespace
-
-void frmMain::SetSearchWindowOpener(std::function<void(frmMain&)> opener) {
-    searchWindowOpener() = std::move(opener);
-}
-
-bool frmMain::HasSearchWindow() { return bool(searchWindowOpener()); }
 
 bool frmMain::AskSaveBeforeDropping() {
     if (editor_.IsSaved()) return true;
@@ -64,7 +54,12 @@ void frmMain::mnuFileOpenNormal_Click() {
 
 void frmMain::mnuFileOpenSearch_Click() {
     if (!AskSaveBeforeDropping()) return;
-    if (searchWindowOpener()) searchWindowOpener()(*this);
+    WindowOpeners::Open(SubsystemWindow::Search, *this);
+}
+
+bool frmMain::OpenDesignFile(const QString& path) {
+    QString reason;
+    return OpenMech(path, false, reason);
 }
 
 void frmMain::mnuFileSave_Click() { SaveMechFile(); }

@@ -2,9 +2,9 @@
 // session printer (Print, Print Blank Sheet) or shown in the preview window (Print
 // Preview), Print Setup for the session printer, and the batch printing window.
 
+#include "design/widgets/WindowOpeners.h"
 #include "print/PrinterChoice.h"
 #include "print/widgets/PrintSheetCommand.h"
-#include "ui/main/MainMenuCommands.h"
 #include "ui/main/frmMain.h"
 
 void frmMain::mnuFilePrint_Click() { RunPrintCommand(editor_, PrintCommand::Print, this); }
@@ -18,7 +18,4 @@ void frmMain::mnuFilePrintSetup_Click() {
     RunPrintSetup();
 }
 
-void frmMain::mnuFileMultiPrint_Click() {
-    if (MainMenuCommands* commands = MainMenuCommands::Of(*this))
-        commands->openOther(MainMenuCommands::OtherWindow::MultiPrint);
-}
+void frmMain::mnuFileMultiPrint_Click() { WindowOpeners::Open(SubsystemWindow::MultiPrint, *this); }

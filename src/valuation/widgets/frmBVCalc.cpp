@@ -10,6 +10,8 @@
 #include <QVariant>
 
 #include "common/Numbers.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 #include "rules/Vocabulary.h"
 #include "valuation/PilotAdjustedBV.h"
 #include "valuation/widgets/TwipsGeometry.h"
@@ -105,4 +107,9 @@ void ShowBVCalcWindow(QWidget* owner) {
     frmBVCalc dialog(owner);
     dialog.SetupData();
     dialog.exec();
+}
+
+void InstallBVCalcWindow() {
+    WindowOpeners::Set(SubsystemWindow::BVCalc,
+                       [](DesignHost& owner) { ShowBVCalcWindow(owner.HostWidget()); });
 }

@@ -41,3 +41,5 @@ private:
 
 // The Options menu command: a freshly set-up calculator shown modally.
 void ShowBVCalcWindow(QWidget* owner);
+// Registers the calculator as the Options menu's "&Battle Value Calculator" (start-up).
+void InstallBVCalcWindow();

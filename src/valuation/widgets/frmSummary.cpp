@@ -16,6 +16,8 @@
 #include "common/Log.h"
 #include "common/SubscriptError.h"
 #include "design/Mech.h"
+#include "design/widgets/DesignHost.h"
+#include "design/widgets/WindowOpeners.h"
 #include "print/PrinterChoice.h"
 #include "rules/BVData.h"
 #include "valuation/SummaryPrintouts.h"
@@ -383,4 +385,10 @@ void ShowSummaryWindow(QWidget* owner, const Mech& design) {
         }
     }
     window.exec();
+}
+
+void InstallSummaryWindow() {
+    WindowOpeners::Set(SubsystemWindow::Summary, [](DesignHost& owner) {
+        ShowSummaryWindow(owner.HostWidget(), owner.CurrentDesign());
+    });
 }

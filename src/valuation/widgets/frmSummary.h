@@ -99,3 +99,6 @@ private:
 // shows the window modally. A failure while building it is reported (ReportError
 // "GenerateSummary") and no window is shown.
 void ShowSummaryWindow(QWidget* owner, const Mech& design);
+// Registers the breakdown of the host's design as the Options menu's "&Cost/BV Breakdown"
+// (start-up).
+void InstallSummaryWindow();

@@ -18,6 +18,7 @@
 
 #include "common/AppPaths.h"
 #include "common/Progress.h"
+#include "editor/widgets/frmSelect.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
 #include "print/PrintJobSettings.h"
@@ -34,7 +35,6 @@
 #include "search/widgets/frmLoadCriteria.h"
 #include "support/PdfTools.h"
 #include "support/widgets/PdfPrinter.h"
-#include "ui/allocation/frmSelect.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "common/Settings.h"
 #include "common/widgets/Prog.h"
 #include "common/widgets/Twips.h"
+#include "design/widgets/WindowOpeners.h"
 #include "editor/DesignEditor.h"
 #include "files/MechFileIO.h"
 #include "print/PrinterChoice.h"
@@ -421,11 +422,11 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
 }
 
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {
-    frmMain::SetSearchWindowOpener({});
-    EXPECT_FALSE(frmMain::HasSearchWindow());
+    WindowOpeners::Set(SubsystemWindow::Search, {});
+    EXPECT_FALSE(WindowOpeners::Has(SubsystemWindow::Search));
     InstallSearchWindow();
-    EXPECT_TRUE(frmMain::HasSearchWindow());
-    frmMain::SetSearchWindowOpener({});
+    EXPECT_TRUE(WindowOpeners::Has(SubsystemWindow::Search));
+    WindowOpeners::Set(SubsystemWindow::Search, {});
 }
 
 // ---- The criteria editor -------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "common/Log.h"
 #include "common/Settings.h"
 #include "design/Mech.h"
+#include "design/widgets/WindowOpeners.h"
 #include "rules/BVData.h"
 #include "rules/CostConstants.h"
 #include "rules/Credits.h"
@@ -40,6 +41,8 @@ protected:
                 main->close();
             }
         }
+        // No window registered by a test reaches the next one.
+        for (SubsystemWindow which : kSubsystemWindows) WindowOpeners::Set(which, {});
         flush();
     }
 

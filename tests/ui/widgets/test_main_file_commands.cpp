@@ -435,8 +435,8 @@ TEST_F(FileCommandsTest, SearchAsksFirstThenShowsTheSearchWindowForThisWindow) {
     // Without the search window the entry is unavailable.
     emit w.mnuFile->aboutToShow();
     EXPECT_FALSE(w.mnuFileOpenSearch->isEnabled());
-    frmMain* owner = nullptr;
-    frmMain::SetSearchWindowOpener([&](frmMain& owning) { owner = &owning; });
+    DesignHost* owner = nullptr;
+    WindowOpeners::Set(SubsystemWindow::Search, [&](DesignHost& owning) { owner = &owning; });
     emit w.mnuFile->aboutToShow();
     EXPECT_TRUE(w.mnuFileOpenSearch->isEnabled());
     w.Editor().SetSaved(false);
@@ -446,5 +446,4 @@ TEST_F(FileCommandsTest, SearchAsksFirstThenShowsTheSearchWindowForThisWindow) {
     ui.services.messageAnswers = {MsgResult::No};
     w.mnuFileOpenSearch->trigger();
     EXPECT_EQ(owner, &w);
-    frmMain::SetSearchWindowOpener(nullptr);
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "MainWindowFixture.h"
+#include "app/widgets/Startup.h"
 #include "common/AppPaths.h"
 #include "files/WeaponNameList.h"
 #include "files/widgets/frmConvertLog.h"
@@ -47,12 +48,6 @@ struct BVTablesGuard {
 
 class MenuCommandsTest : public MainWindowTest {
 protected:
-    void TearDown() override {
-        for (auto which : {MainMenuCommands::OtherWindow::Summary, MainMenuCommands::OtherWindow::Unit,
-                           MainMenuCommands::OtherWindow::BVCalc})
-            MainMenuCommands::SetWindowOpener(which, {});
-        MainWindowTest::TearDown();
-    }
     MainMenuCommands& commands(frmMain& w) {
         MainMenuCommands* c = MainMenuCommands::Of(w);
         EXPECT_NE(c, nullptr);
@@ -112,9 +107,9 @@ TEST_F(MenuCommandsTest, SwitchesShowTheGameServerExportAndTheToolsAndCreditsNee
 }
 
 TEST_F(MenuCommandsTest, WindowsOfOtherSubsystemsOpenThroughTheirOpeners) {
-    // The breakdown window, the unit window and the calculator come with every window,
-    // whatever an earlier window or test registered.
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::Summary, {});
+    // The breakdown window, the unit window and the calculator as the program registers
+    // them at start-up.
+    InstallSubsystemWindows();
     frmMain& w = makeWindow();
     MainMenuCommands& c = commands(w);
     EXPECT_TRUE(c.mnuOptionsSummary->isEnabled());
@@ -122,13 +117,13 @@ TEST_F(MenuCommandsTest, WindowsOfOtherSubsystemsOpenThroughTheirOpeners) {
     EXPECT_TRUE(c.mnuOptionsBVCalc->isEnabled());
 
     QStringList opened;
-    using W = MainMenuCommands::OtherWindow;
-    MainMenuCommands::SetWindowOpener(W::Summary, [&](frmMain& m) {
+    using W = SubsystemWindow;
+    WindowOpeners::Set(W::Summary, [&](DesignHost& m) {
         EXPECT_EQ(&m, &w);
         opened.append("summary");
     });
-    MainMenuCommands::SetWindowOpener(W::Unit, [&](frmMain&) { opened.append("unit"); });
-    MainMenuCommands::SetWindowOpener(W::BVCalc, [&](frmMain&) { opened.append("bvcalc"); });
+    WindowOpeners::Set(W::Unit, [&](DesignHost&) { opened.append("unit"); });
+    WindowOpeners::Set(W::BVCalc, [&](DesignHost&) { opened.append("bvcalc"); });
     emit c.mnuOptions->aboutToShow();
     EXPECT_TRUE(c.mnuOptionsSummary->isEnabled());
     c.mnuOptionsSummary->trigger();

@@ -16,7 +16,6 @@
 #include "print/widgets/frmPrintPrev.h"
 #include "print/widgets/frmPrinter.h"
 #include "rules/Pilots.h"
-#include "ui/main/MainMenuCommands.h"
 
 namespace {
 
@@ -42,7 +41,6 @@ protected:
     }
     void TearDown() override {
         gPilots = savedPilots;
-        MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::MultiPrint, {});
         MainWindowTest::TearDown();
     }
 
@@ -102,7 +100,7 @@ TEST_F(PrintCommandsTest, TheEntriesStandAboveTheRecentFilesAndMultiPrintWaitsFo
                                                 "Print Setup", "Print Blank Sheet", "Multi-Print", "-"}));
     EXPECT_FALSE(w.mnuFileMultiPrint->isEnabled());
     int opened = 0;
-    MainMenuCommands::SetWindowOpener(MainMenuCommands::OtherWindow::MultiPrint, [&](frmMain& m) {
+    WindowOpeners::Set(SubsystemWindow::MultiPrint, [&](DesignHost& m) {
         EXPECT_EQ(&m, &w);
         ++opened;
     });

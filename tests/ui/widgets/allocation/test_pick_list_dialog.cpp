@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "../MainWindowFixture.h"
-#include "ui/allocation/frmSelect.h"
+#include "editor/widgets/frmSelect.h"
 
 namespace {
 

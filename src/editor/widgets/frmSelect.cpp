@@ -1,4 +1,4 @@
-#include "ui/allocation/frmSelect.h"
+#include "editor/widgets/frmSelect.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

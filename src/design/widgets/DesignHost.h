@@ -1,0 +1,27 @@
+#pragma once
+// The main window as the windows of other subsystems see it: the window that owns them
+// while they are shown, the design it shows, and opening a design file into it. The main
+// window implements it; the search, batch printing, unit and breakdown windows use it
+// without knowing the main window.
+
+class Mech;
+class QString;
+class QWidget;
+
+class DesignHost {
+public:
+    virtual ~DesignHost() = default;
+
+    // The window over which the windows of other subsystems are shown.
+    virtual QWidget* HostWidget() = 0;
+    // The design the window shows.
+    virtual const Mech& CurrentDesign() const = 0;
+    // Opens a design file into the window, which reports what fails. It records nothing
+    // else: neither the folder nor the recent files. True when the file opened.
+    virtual bool OpenDesignFile(const QString& path) = 0;
+
+protected:
+    DesignHost() = default;
+    DesignHost(const DesignHost&) = default;
+    DesignHost& operator=(const DesignHost&) = default;
+};
