@@ -15,7 +15,9 @@
 #include "rules/SaveCodes.h"
 #include "rules/WeaponDatabase.h"
 
-namespace {
+// The readers' helpers and parser. A named namespace, not an anonymous one: the search
+// parse that the header declares derives from the parser.
+namespace mechread {
 
 // How the weapon-list records of a file are laid out.
 enum class WeaponLayout {
@@ -1052,14 +1054,14 @@ private:
     qsizetype slotLocationAt_ = 0;  // and its body location
 };
 
-}  // namespace
+}  // namespace mechread
 
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content) {
-    BodyParser(reader, content, false).ParseV2();
+    mechread::BodyParser(reader, content, false).ParseV2();
 }
 
-struct MechSearchParse::Parser : BodyParser {
-    using BodyParser::BodyParser;
+struct MechSearchParse::Parser : mechread::BodyParser {
+    using mechread::BodyParser::BodyParser;
 };
 
 MechSearchParse::MechSearchParse(BinaryReader& reader, MechFields& fields)
@@ -1078,5 +1080,5 @@ bool MechSearchParse::CheckRest() {
 }
 
 void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content) {
-    BodyParser(reader, content, true).ParseV1();
+    mechread::BodyParser(reader, content, true).ParseV1();
 }

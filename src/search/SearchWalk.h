@@ -24,15 +24,15 @@ class Progress;
 
 // One found design, as the result lists show it.
 struct SearchResultRow {
-    QString Path;              // "File Name": the folder, "/" and the file name
-    QString MechName;          // "Mech Name"
-    QString MechModel;         // "Mech Ref"
-    QString Tonnage;           // "Tonnage", decimal
-    QString Speed;             // "Speed", see SearchSpeedText
-    QString TechBase;          // "Tech Base", the tech base's name
-    QString TechLevel;         // "Tech Level", decimal
-    QString CurrentConfig;     // "Current Config"
-    QString AvailableConfigs;  // "Available Configs"
+    QString Path{};              // "File Name": the folder, "/" and the file name
+    QString MechName{};          // "Mech Name"
+    QString MechModel{};         // "Mech Ref"
+    QString Tonnage{};           // "Tonnage", decimal
+    QString Speed{};             // "Speed", see SearchSpeedText
+    QString TechBase{};          // "Tech Base", the tech base's name
+    QString TechLevel{};         // "Tech Level", decimal
+    QString CurrentConfig{};     // "Current Config"
+    QString AvailableConfigs{};  // "Available Configs"
 
     // The texts in column order ("File Name" first).
     QStringList columns() const;

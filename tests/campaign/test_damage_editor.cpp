@@ -149,9 +149,10 @@ TEST_F(DamageEditorTest, DoneRefusesSumsAboveThePoints) {
         }
         EXPECT_EQ(d.Done(), c.message.isEmpty());
         EXPECT_EQ(ui.services.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(ui.services.messages().at(0).title,
                       c.internal ? QStringLiteral("Invalid internals") : QStringLiteral("Invalid armor"));
+        }
     }
     DamageEditorModel d;
     d.SetupForm(design, clsCampaignMech());

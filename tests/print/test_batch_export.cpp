@@ -126,7 +126,9 @@ TEST_F(BatchExportTest, AModelCannotLeaveTheDesignsFolder) {
     ui().clear();
     EXPECT_EQ(Export(jobs), expected);
     for (const auto& c : cases)
-        if (*c.file) EXPECT_TRUE(QFileInfo::exists(MechPath(c.file))) << c.model;
+        if (*c.file) {
+            EXPECT_TRUE(QFileInfo::exists(MechPath(c.file))) << c.model;
+        }
     EXPECT_FALSE(QFileInfo::exists(folder.file("up")));
     EXPECT_FALSE(QFileInfo::exists("/tmp/qx-batch-export"));
     // The three rows whose model names no file are reported, each by its path.

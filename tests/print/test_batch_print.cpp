@@ -207,7 +207,9 @@ TEST_F(BatchPrintTest, TheSheetsOfARunAreOneJobHoweverTheRunEnds) {
         ASSERT_EQ(ui().messages().size(), c.reported ? 1 : 0) << c.name;
         if (c.reported) {
             EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint")) << c.name;
-            if (*c.failEnd) EXPECT_TRUE(ui().messages().first().text.contains(c.failEnd)) << c.name;
+            if (*c.failEnd) {
+                EXPECT_TRUE(ui().messages().first().text.contains(c.failEnd)) << c.name;
+            }
         }
     }
 }
