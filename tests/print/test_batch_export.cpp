@@ -166,6 +166,19 @@ TEST_F(BatchExportTest, OmniRowsSwitchBaseRowsExportAsOpenedMissingConfigsAreSki
     EXPECT_EQ(done, 3);
 }
 
+// A row that names a configuration of a file whose OmniMech base is not locked (the file
+// changed since it was listed): the export takes the design as it opens, with no switch
+// and no message (the batch printing reports the same row as missing).
+TEST_F(BatchExportTest, AnUnlockedOmniMechIsExportedAsOpenedWhateverItsRowNames) {
+    const QString base = WriteUnlockedOmni("base.zqm");
+    ui().clear();
+    EXPECT_EQ(Export({{base, "Gamma, Two"}}), QStringList{Expected(base).line});
+    EXPECT_EQ(folder.read("mechs/HNT-1"), Expected(base).mux);
+    EXPECT_FALSE(statuses.contains("Changing omni config..."));
+    EXPECT_TRUE(ui().messages().isEmpty()) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(BatchExportTest, TheSwitchedConfigurationIsWhatTheFileHolds) {
     const QString omni = WriteOmni("omni.zqm");
     ui().clear();
