@@ -164,9 +164,7 @@ void Mech::WriteMUXLocation(QByteArray& file, qint16 location) const {
     WriteSectionHead(file, *this, location);
     int firstItemSlot = 0;
     if (location == LocLeftTorso || location == LocRightTorso || location == LocCenterTorso) {
-        const qint16 rear = location == LocLeftTorso    ? LocLeftTorsoRear
-                            : location == LocRightTorso ? LocRightTorsoRear
-                                                        : LocCenterTorsoRear;
+        const qint16 rear = gGetOppositeTorsoLocation(location);
         WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Rear"), QString::number(GetArmor(rear))));
     } else if (location == LocLeftLeg || location == LocRightLeg) {
         for (const char* line : kFixedLines) WriteMUXLine(file, QString::fromLatin1(line));
