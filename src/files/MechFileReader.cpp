@@ -16,7 +16,9 @@
 #include "rules/SaveCodes.h"
 #include "rules/WeaponDatabase.h"
 
-namespace {
+// The readers' helpers and parser. A named namespace, not an anonymous one: the search
+// parse that the header declares derives from the parser.
+namespace mechread {
 
 // How the weapon-list records of a file are laid out.
 enum class WeaponLayout {
@@ -1098,14 +1100,14 @@ private:
     qsizetype slotItemAt_ = 0;      // and its item number
 };
 
-}  // namespace
+}  // namespace mechread
 
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content) {
-    BodyParser(reader, content, false).ParseV2();
+    mechread::BodyParser(reader, content, false).ParseV2();
 }
 
-struct MechSearchParse::Parser : BodyParser {
-    using BodyParser::BodyParser;
+struct MechSearchParse::Parser : mechread::BodyParser {
+    using mechread::BodyParser::BodyParser;
 };
 
 MechSearchParse::MechSearchParse(BinaryReader& reader, MechFields& fields)
@@ -1124,5 +1126,5 @@ bool MechSearchParse::CheckRest() {
 }
 
 void ParseMechBodyV1(BinaryReader& reader, MechFileContent& content) {
-    BodyParser(reader, content, true).ParseV1();
+    mechread::BodyParser(reader, content, true).ParseV1();
 }
