@@ -7,22 +7,10 @@
 namespace armor {
 
 int TorsoPartner(int location) {
-    switch (location) {
-        case 1:
-            return 8;
-        case 8:
-            return 1;
-        case 4:
-            return 9;
-        case 9:
-            return 4;
-        case 6:
-            return 10;
-        case 10:
-            return 6;
-        default:
-            return -1;
-    }
+    if (location < 0 || location > LocCenterTorsoRear) return -1;
+    // The opposite face is 0 for a location that is no torso face.
+    const qint16 other = gGetOppositeTorsoLocation(qint16(location));
+    return other == 0 ? -1 : other;
 }
 
 int BalanceMirror(int location) {

@@ -20,7 +20,7 @@
 
 #include "armor/ArmorLimits.h"
 #include "armor/ArmorOutlines.h"
-#include "editor/PaneModels.h"
+#include "armor/ArmorPaneModel.h"
 
 class DesignWorkspace;
 class Mech;

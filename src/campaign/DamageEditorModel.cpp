@@ -20,16 +20,9 @@ int ShownValue(int stored, int max) {
 int DamageEditorModel::BoxRow(int location) { return gGetFrontLocation(qint16(location)); }
 
 int DamageEditorModel::RearRow(int location) {
-    switch (location) {
-        case 1:
-            return 8;
-        case 4:
-            return 9;
-        case 6:
-            return 10;
-        default:
-            return -1;
-    }
+    const bool frontTorso =
+        location == LocLeftTorso || location == LocRightTorso || location == LocCenterTorso;
+    return frontTorso ? gGetOppositeTorsoLocation(qint16(location)) : -1;
 }
 
 void DamageEditorModel::SetupForm(const Mech& design, const clsCampaignMech& member) {

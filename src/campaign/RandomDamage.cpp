@@ -5,6 +5,7 @@
 
 #include "campaign/DamageEditorModel.h"
 #include "common/UiServices.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -29,23 +30,23 @@ int RandomDamage::HitLocation(int roll, bool rear) {
     switch (roll) {
         case 2:
         case 7:
-            return rear ? 10 : 6;
+            return rear ? LocCenterTorsoRear : LocCenterTorso;
         case 3:
         case 4:
-            return 5;
+            return LocRightArm;
         case 5:
-            return 3;
+            return LocRightLeg;
         case 6:
-            return rear ? 9 : 4;
+            return rear ? LocRightTorsoRear : LocRightTorso;
         case 8:
-            return rear ? 8 : 1;
+            return rear ? LocLeftTorsoRear : LocLeftTorso;
         case 9:
-            return 2;
+            return LocLeftLeg;
         case 10:
         case 11:
-            return 0;
+            return LocLeftArm;
         case 12:
-            return 7;
+            return LocHead;
         default:
             return -1;
     }
@@ -55,17 +56,17 @@ int RandomDamage::RollHitLocation() { return HitLocation(RollTwoDice(), rearChar
 
 int RandomDamage::GetTransferLocation(int location, bool rear) {
     switch (location) {
-        case 0:
-        case 2:
-            return rear ? 8 : 1;
-        case 1:
-        case 4:
-        case 8:
-        case 9:
-            return rear ? 10 : 6;
-        case 3:
-        case 5:
-            return rear ? 9 : 4;
+        case LocLeftArm:
+        case LocLeftLeg:
+            return rear ? LocLeftTorsoRear : LocLeftTorso;
+        case LocLeftTorso:
+        case LocRightTorso:
+        case LocLeftTorsoRear:
+        case LocRightTorsoRear:
+            return rear ? LocCenterTorsoRear : LocCenterTorso;
+        case LocRightLeg:
+        case LocRightArm:
+            return rear ? LocRightTorsoRear : LocRightTorso;
         default:
             return -1;
     }

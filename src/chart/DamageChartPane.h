@@ -10,7 +10,7 @@
 
 #include "chart/ChartData.h"
 #include "chart/ChartPlan.h"
-#include "editor/ControlModels.h"
+#include "common/ControlModels.h"
 
 class Mech;
 

@@ -122,8 +122,6 @@ public:
     qint16 readFlagRaw();  // the stored 16-bit value, for readers that test against -1
     // `count` flags in a row (non-zero is true); all false when they are not all there.
     void readFlags(bool* out, int count);
-    // Passes over `count` flags that the caller has seen to hold 0.
-    void skipClearFlags(int count) { skip(2 * qsizetype(count)); }
     QByteArray readBytes(qsizetype count);
     // Reads `count` bytes into `out`; false (and the failed state) when they are not there.
     bool readBytesInto(char* out, qsizetype count);

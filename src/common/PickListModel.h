@@ -27,7 +27,6 @@ public:
     void AddItem(const QString& text, int value);
 
     int Count() const { return static_cast<int>(entries_.size()); }
-    const Entry& EntryAt(int index) const { return entries_.at(index); }
     QString Text(int index) const { return entries_.at(index).text; }
     int ItemData(int index) const { return entries_.at(index).value; }
     // The current entry, -1 for none.

@@ -102,7 +102,7 @@ public:
     void setDefaultColor(qint32 v);
 
     // No property may be changed through the host's property page.
-    static bool CanPropertyChange(const QString& propertyName) { return false; }
+    static bool CanPropertyChange(const QString& /*propertyName*/) { return false; }
 
     // Called with the persisted name of every property written.
     std::function<void(const QString& name)> onPropertyChanged;

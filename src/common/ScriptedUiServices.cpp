@@ -74,7 +74,7 @@ QString ScriptedUiServices::folderDialog(const QString& title, const QString& st
     return answer;
 }
 
-std::optional<quint32> ScriptedUiServices::colorDialog(quint32 initialBgr, const QString& title) {
+std::optional<quint32> ScriptedUiServices::colorDialog(quint32 /*initialBgr*/, const QString& title) {
     Shown s{Shown::Color, MessageRequest{QString(), title}, {}, {}};
     shown.append(s);
     std::optional<quint32> answer;

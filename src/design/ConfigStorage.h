@@ -102,6 +102,8 @@ class OmniWeaponStorage {
 public:
     // Files the object itself (not a copy) under the decimal text of its WeaponIndex.
     void Add(std::shared_ptr<OmniWeapon> weapon);
+    // Room for `count` weapons in all, so that adding them allocates nothing more.
+    void Reserve(int count) { weapons_.reserve(static_cast<size_t>(count)); }
     void ChangeWeaponManu(int position, const QString& manufacturer);
     std::shared_ptr<OmniWeapon> GetWeapon(int position) const;
     qint16 GetWeaponRef(int position) const;

@@ -4,6 +4,7 @@
 
 #include "design/Mech.h"
 #include "design/SlotRules.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ std::array<int, 3> LimitedSlotsToGiveBack(const Mech& mech) {
     // Only the slots the design lacks come back: a design read from a file has its
     // locations at full size until the file's slot limit is applied, and must not grow
     // beyond it.
-    const bool quad = mech.MechMoveType() == 1;
+    const bool quad = mech.MechMoveType() == MoveQuad;
     const auto missing = [&](int loc) {
         const int full = LocationSlots::SlotCountOf(loc) - ((quad && gIsArmLocation(loc)) ? 6 : 0);
         return std::max(0, full - mech.Slots(loc).SlotCount());
@@ -132,7 +133,7 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
     } else if (level == 3) {
         if (mech.IsLowtech()) mech.SetJumpJetType(0);
         lowtechJumping();
-        if (mech.TechBase() == 1 && mech.NullSigSys()) {
+        if (mech.TechBase() == TechClan && mech.NullSigSys()) {
             mech.SetNullSigSys(false);
             RemoveNullSigSystem(mech);
         }

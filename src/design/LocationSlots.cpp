@@ -176,6 +176,18 @@ bool LocationSlots::AddCrit(const QString& text, int index, bool isWeapon, bool 
     return true;
 }
 
+bool LocationSlots::AddSlot(LocCriticalSlot slot) {
+    const int index = slot.Index;
+    if (index < 0) {
+        ReportCritGridError(CritGridError::SubscriptOutOfRange(), QStringLiteral("AddCrit"));
+        return false;
+    }
+    if (index > UpperBound()) slots_.resize(static_cast<size_t>(index) + 1);
+    slots_[index] = std::move(slot);
+    changed(SlotChange::Added, index);
+    return true;
+}
+
 bool LocationSlots::ChangeCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
                                bool isActive, bool isArmored, const QString& itemID) {
     try {

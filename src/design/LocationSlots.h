@@ -107,6 +107,9 @@ public:
     // ---- slot records and slot access ----
     bool AddCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked, bool isActive,
                  bool isArmored, const QString& itemID);
+    // Stores the slot, every field of it, at its own Index: AddCrit and the flag setters in
+    // one step, the view told once. False for a negative Index, as AddCrit.
+    bool AddSlot(LocCriticalSlot slot);
     bool ChangeCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
                     bool isActive, bool isArmored, const QString& itemID);
     // Every field of the slot through the references, in this order; on failure the

@@ -52,13 +52,13 @@ double Mech::TCTonnageFor() const {
         if (rec.tclinkable) t += rec.tonnage;
     }
     switch (f_.TechBase) {
-        case 0:
-        case 2:
+        case TechInnerSphere:
+        case TechInnerSphereC:
             return RoundUp(t / 4);
-        case 1:
+        case TechClan:
             return RoundUp(t / 5);
-        case 3:
-        case 4:
+        case TechMixedISChassis:
+        case TechMixedClanChassis:
             return RoundUp(f_.TargSysType == 7 ? t / 4 : t / 5);
         default:
             return t;

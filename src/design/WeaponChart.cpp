@@ -36,10 +36,7 @@ WeaponChartData CalcWeaponChartData(const Mech& mech, const MountedWeapon& weapo
     const WeaponRecord& rec = gGetWeaponRecord(weapon.WeaponDbIndex);
     if (rec.name.isEmpty() || rec.type == 3 || rec.type == 4) return out;
 
-    out.DisplayName = rec.name;
-    const qint16 tech = mech.TechBase();
-    if (tech == 2 || tech == 3 || tech == 4)
-        out.DisplayName.prepend(rec.techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) "));
+    out.DisplayName = gDesignWeaponName(rec, mech.TechBase());
     out.ItemTonnage = rec.tonnage;
 
     const double base = static_cast<double>(gunnery) + rec.tohitmod + generalModifier;

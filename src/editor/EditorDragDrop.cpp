@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kSpreadLocations = 7;
 
-bool isLegOrHead(int loc) { return loc == 2 || loc == 3 || loc == 7; }
+// The head and the legs: the six-slot locations.
+bool isLegOrHead(int loc) { return LocationSlots::SlotCountOf(loc) == 6; }
 
 }  // namespace
 

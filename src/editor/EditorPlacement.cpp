@@ -20,7 +20,7 @@ bool hasInstanceNumber(const QString& id) { return !id.isEmpty() && id.back().is
 QString DesignEditor::weaponSlotText(int weaponDbIndex) const {
     const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
     if (!rec) return QString();
-    return gIsMixedTechBase(CurrentMech().TechBase()) ? gTechMarkedWeaponName(*rec) : rec->name;
+    return gDesignWeaponName(*rec, CurrentMech().TechBase());
 }
 
 void DesignEditor::markArtemis(int weaponDbIndex) {

@@ -52,7 +52,7 @@ bool DesignEditor::CheckSaveable() {
         Services().message(text, QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     };
-    if (!crits.lboxUnallocatedEQ.Count() == 0)
+    if (crits.lboxUnallocatedEQ.Count() != 0)
         return refuse(QStringLiteral("You cannot save a mech that has unallocated weapons."));
     if (UnallocatedItems().RowCount() > 0)
         return refuse(QStringLiteral("You cannot save a mech that has unallocated items."));

@@ -44,19 +44,6 @@ SetupPaneModel::SetupPaneModel() {
     cmboSuperchargerLoc.visible = false;
 }
 
-ArmorPaneModel::ArmorPaneModel() {
-    nameCombos({{&cmboArmorType, "cmboArmorType"}, {&cmboISType, "cmboISType"}});
-    for (int i = 0; i < kArmorLocations; ++i) {
-        cmboPatchwork[i].name = QStringLiteral("cmboPatchwork");
-        cmboPatchwork[i].visible = false;
-        lblArmorLoc[i].caption = QStringLiteral("0");
-    }
-    for (auto& c : cmboCASE) {
-        c.name = QStringLiteral("cmboCASE");
-        c.visible = false;
-    }
-}
-
 EquipmentPaneModel::EquipmentPaneModel() {
     RButShowType.captions = {QStringLiteral("Energy"),    QStringLiteral("Ballistic"),  QStringLiteral("Missile"),
                              QStringLiteral("Equipment"), QStringLiteral("Ammunition"), QStringLiteral("Artillery")};

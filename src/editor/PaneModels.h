@@ -11,7 +11,8 @@
 #include <array>
 #include <functional>
 
-#include "editor/ControlModels.h"
+#include "armor/ArmorPaneModel.h"
+#include "common/ControlModels.h"
 #include "editor/TypeAheadListModel.h"
 #include "editor/WeaponListModels.h"
 
@@ -35,24 +36,6 @@ struct SetupPaneModel {
         lblPhysicalTonnage, lblHSTonnage;
 
     SetupPaneModel();
-};
-
-// "Armor and Internals": armor per location, armor and structure types, CASE, turrets.
-struct ArmorPaneModel {
-    static constexpr int kArmorLocations = 11;
-    std::array<LabelModel, kArmorLocations> lblArmorLoc;  // points per armor location
-    std::array<ComboModel, kArmorLocations> cmboPatchwork;
-    std::array<ComboModel, 7> cmboCASE;  // body locations 0-6
-    ComboModel cmboArmorType, cmboISType;
-    CheckModel CBoxBalanceArmor, CBoxLTTurret, CBoxRTTurret, CBoxHTurret;
-    ButtonModel PButMaxArmor, PButArmorAddPoints, PButArmorAddTonnage;
-    int selectedArmorLoc = -1;  // the armor location picked on the diagram (-1 none)
-    bool showHTAL = false;      // the bar-graph display in place of the armor diagram
-
-    // The structure and armor tonnages that the central refresh writes (EditorRefresh.cpp).
-    LabelModel lblISTonnage, lblArmorTonnage;
-
-    ArmorPaneModel();
 };
 
 // "Select Equipment": the available and the selected equipment lists, the category shown

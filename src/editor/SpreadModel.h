@@ -9,7 +9,7 @@
 #include <QString>
 #include <array>
 
-#include "editor/ControlModels.h"
+#include "common/ControlModels.h"
 
 class DesignEditor;
 class Mech;

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "editor/ControlModels.h"
+#include "common/ControlModels.h"
 #include "editor/WeaponListModels.h"
 
 // A search text box: its text, change handler and the selected part of the text (the

@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "editor/ControlModels.h"
+#include "common/ControlModels.h"
 
 // One entry of an equipment list. data is the weapon database index in the available
 // list and the weapon's instance number in the two lists of mounted weapons; crits is the

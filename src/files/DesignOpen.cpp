@@ -15,6 +15,7 @@
 #include "files/MechOpenCommon.h"
 #include "files/OpenChanges.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void SettleOpenedDesign(Mech& mech) {
     ApplyCaseRules(mech);
     const auto takeOff = [&mech](int location, int slot) { TakeOff(mech, location, slot); };
     // A quad's front legs have six slots; the limited-slots rule takes its slots off the ends.
-    if (mech.MechMoveType() == 1) LimitSlots(mech, 6, 0, 0, takeOff);
+    if (mech.MechMoveType() == MoveQuad) LimitSlots(mech, 6, 0, 0, takeOff);
     if (mech.LimitCrits()) {
         const qint16 t = mech.Tonnage();
         LimitSlots(mech, gGetLimitedCrits(t, 5), gGetLimitedCrits(t, 4), gGetLimitedCrits(t, 3), takeOff);
@@ -80,7 +81,7 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
         if (!asInFile) settle(mech);
         ApplyCaseRules(mech);
         RemoveSurplusHeatSinks(mech, std::max(0, -HeatSinksToPlace(mech)));
-        if (mech.MechMoveType() == 1) NameFrontLegActuators(mech);
+        if (mech.MechMoveType() == MoveQuad) NameFrontLegActuators(mech);
     } catch (const std::exception& e) {
         ReportOpenFailure(quiet, reason, e);
         return false;

@@ -163,10 +163,10 @@ void Mech::WriteMUXArmLocation(QByteArray& file, bool isLeft) const {
 void Mech::WriteMUXLocation(QByteArray& file, qint16 location) const {
     WriteSectionHead(file, *this, location);
     int firstItemSlot = 0;
-    if (location == 1 || location == 4 || location == 6) {
-        const qint16 rear = location == 1 ? 8 : (location == 4 ? 9 : 10);
+    if (location == LocLeftTorso || location == LocRightTorso || location == LocCenterTorso) {
+        const qint16 rear = gGetOppositeTorsoLocation(location);
         WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Rear"), QString::number(GetArmor(rear))));
-    } else if (location == 2 || location == 3) {
+    } else if (location == LocLeftLeg || location == LocRightLeg) {
         for (const char* line : kFixedLines) WriteMUXLine(file, QString::fromLatin1(line));
         firstItemSlot = 4;
     }
@@ -178,9 +178,9 @@ QByteArray Mech::MUXFileText() const {
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Name"), MechName()));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Reference"), MechModel()));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Type"), QStringLiteral("Mech")));
-    if (MechMoveType() == 0)
+    if (MechMoveType() == MoveBiped)
         WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Biped")));
-    if (MechMoveType() == 1)
+    if (MechMoveType() == MoveQuad)
         WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Quad")));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Tons"), QString::number(Tonnage())));
     const int heatSinks = gIsDoubleHeatSink(HSType()) ? 2 * int(HSCount()) : int(HSCount());

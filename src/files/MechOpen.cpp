@@ -27,13 +27,20 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
 
 void LaySavedSlots(Mech& mech, const QList<CritSlotRecord>& saved) {
     for (const CritSlotRecord& rec : saved) {
-        LocationSlots& grid = mech.Slots(rec.Location);
-        grid.AddCrit(rec.Text, rec.Index, rec.IsWeapon, rec.IsSpecial, rec.IsLocked, rec.IsActive,
-                     rec.IsArmored, rec.ItemID);
-        grid.SlotRearMounted(rec.Index, rec.IsRearMounted);
-        grid.SlotSpread(rec.Index, rec.IsSpread);
-        grid.SlotTurretMounted(rec.Index, rec.IsTurretMounted);
-        grid.SlotBaseArmored(rec.Index, rec.IsBaseArmored);
+        LocCriticalSlot slot;
+        slot.Text = rec.Text;
+        slot.Index = rec.Index;
+        slot.IsWeapon = rec.IsWeapon;
+        slot.IsSpecial = rec.IsSpecial;
+        slot.IsLocked = rec.IsLocked;
+        slot.IsActive = rec.IsActive;
+        slot.IsArmored = rec.IsArmored;
+        slot.IsBaseArmored = rec.IsBaseArmored;
+        slot.IsRearMounted = rec.IsRearMounted;
+        slot.IsSpread = rec.IsSpread;
+        slot.IsTurretMounted = rec.IsTurretMounted;
+        slot.ItemID = rec.ItemID;
+        mech.Slots(rec.Location).AddSlot(std::move(slot));
     }
 }
 

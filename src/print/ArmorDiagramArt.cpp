@@ -9,9 +9,21 @@
 namespace ArmorDiagramArt {
 namespace {
 
-// Body locations: 0 LA, 1 LT, 2 LL, 3 RL, 4 RT, 5 RA, 6 CT, 7 H, 8 LT(r), 9 RT(r), 10 CT(r);
-// on a quad 0 front left leg, 2 rear left leg, 3 rear right leg, 5 front right leg.
-enum Loc { LA, LT, LL, RL, RT, RA, CT, HD, LTR, RTR, CTR };
+// Short names of the body locations for the tables below; on a quad LA is the front left
+// leg, LL the rear left leg, RL the rear right leg, RA the front right leg.
+enum Loc : qint16 {
+    LA = LocLeftArm,
+    LT = LocLeftTorso,
+    LL = LocLeftLeg,
+    RL = LocRightLeg,
+    RT = LocRightTorso,
+    RA = LocRightArm,
+    CT = LocCenterTorso,
+    HD = LocHead,
+    LTR = LocLeftTorsoRear,
+    RTR = LocRightTorsoRear,
+    CTR = LocCenterTorsoRear,
+};
 constexpr bool kArmor = false;
 constexpr bool kInternal = true;
 

@@ -4,7 +4,7 @@
 
 #include "common/CaseOrder.h"
 #include "design/Mech.h"
-#include "search/SearchWalk.h"
+#include "readout/SearchResultRow.h"
 
 namespace {
 const QString kNA = QStringLiteral("N/A");
@@ -35,13 +35,14 @@ BatchRow BatchListModel::RowFor(const Mech& mech, const QString& path) {
     return BatchRow{MakeSearchResultRow(mech, path).columns(), path, ConfigNames(mech)};
 }
 
-BatchRow BatchListModel::RowFromSearch(const SearchResultRow& found) {
+BatchRow BatchListModel::RowFromSearch(const SearchResultRow& found,
+                                       const std::function<bool(const QString& path, Mech& mech)>& readFile) {
     BatchRow row{found.columns(), found.Path, QStringList()};
     // The walk hands over the names joined by ","; a locked OmniMech's file is read again
     // for the names themselves, which may hold a ",".
     if (found.CurrentConfig != kNA && found.CurrentConfig != QLatin1String("Base")) {
         Mech mech;
-        if (ReadSearchedMechFile(found.Path, mech)) row.configNames = ConfigNames(mech);
+        if (readFile(found.Path, mech)) row.configNames = ConfigNames(mech);
     }
     return row;
 }

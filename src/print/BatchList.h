@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Mech;
 struct SearchResultRow;
@@ -51,8 +52,10 @@ public:
 
     // The row of a design read from path: the texts of a search result row.
     static BatchRow RowFor(const Mech& mech, const QString& path);
-    // The row of a design that the folder walk found.
-    static BatchRow RowFromSearch(const SearchResultRow& found);
+    // The row of a design that the folder walk found. readFile reads a found file as the walk
+    // reads it (the search's ReadSearchedMechFile), for the configuration names.
+    static BatchRow RowFromSearch(const SearchResultRow& found,
+                                  const std::function<bool(const QString& path, Mech& mech)>& readFile);
 
     // Reads the file quietly into a new design and appends its row; false (nothing added,
     // nothing shown) when the file does not open.

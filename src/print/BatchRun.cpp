@@ -12,6 +12,7 @@
 #include "design/Mech.h"
 #include "files/DesignOpen.h"
 #include "files/ExportNames.h"
+#include "print/PrintDesignFile.h"
 
 namespace {
 const QString kTitle = QStringLiteral("Multi Print");
@@ -59,11 +60,12 @@ BatchRun::Opened BatchRun::OpenJob(Mech& mech, const BatchJob& job) {
     Status(QStringLiteral("Opening ") + job.path);
     QString reason;
     if (!OpenDesign(mech, job.path, false, reason)) return Opened::No;
-    const QString target = BatchSwitchTarget(job);
-    if (!target.isEmpty() && mech.IsOmniMech() && mech.OmniBaseLocked() && target != mech.CurrentConfig()) {
-        Status(QStringLiteral("Changing omni config..."));
-        if (!SwitchDesignConfig(mech, target)) return Opened::NoSuchConfig;
-    }
+    // An OmniMech whose base is not locked holds no configurations: the export takes it as
+    // it opens, whatever its row names (the printing reports the name as missing).
+    const QString target = mech.OmniBaseLocked() ? BatchSwitchTarget(job) : QString();
+    if (SwitchToNamedConfig(mech, target, [this](const QString& text) { Status(text); }) ==
+        ConfigSwitch::NoSuchConfig)
+        return Opened::NoSuchConfig;
     return Opened::Yes;
 }
 

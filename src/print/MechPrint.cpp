@@ -18,6 +18,7 @@
 #include "rules/BVData.h"
 #include "rules/Vocabulary.h"
 
+using RecordSheet::kFiveBlanks;
 using RecordSheet::Twips;
 
 namespace {
@@ -42,8 +43,6 @@ struct SurfaceFailure {};
 void CheckSurface(const DrawingSurface& s) {
     if (s.HasError()) throw SurfaceFailure{};
 }
-
-QString FiveSpaces() { return QStringLiteral("     "); }
 
 QString HeaderTitle() {
     return QStringLiteral("Mech Record Sheet - ") + AppTitle() + QStringLiteral(" - v") +
@@ -76,7 +75,7 @@ void PrintAt(DrawingSurface& s, double x, const QString& text) {
 }
 
 void HorizontalRule(DrawingSurface& s, qint32 infoX) {
-    const qint32 rightX = Twips(s.ScaleWidth() - s.TextWidth(FiveSpaces()));
+    const qint32 rightX = Twips(s.ScaleWidth() - s.TextWidth(kFiveBlanks));
     const double y = s.CurrentY();
     s.Line(infoX, y, rightX, y);
 }
@@ -121,8 +120,8 @@ void PrintHeatLines(DrawingSurface& s, qint32 infoX, qint32 weaponHeat, qint32 s
 void PrintPilotFrame(DrawingSurface& s, qint32 infoX, const QString& nameLine, const QString& gunnery,
                      const QString& piloting) {
     const double top = s.CurrentY();
-    const qint32 rightX = Twips(s.ScaleWidth() - s.TextWidth(FiveSpaces()));
-    const double textX = infoX + s.TextWidth(FiveSpaces());
+    const qint32 rightX = Twips(s.ScaleWidth() - s.TextWidth(kFiveBlanks));
+    const double textX = infoX + s.TextWidth(kFiveBlanks);
     s.Print();
     // A long name is cut to end a blank short of the frame.
     PrintAt(s, textX, RecordSheet::FitText(s, nameLine, rightX - textX - s.TextWidth(QStringLiteral(" "))));
@@ -130,9 +129,9 @@ void PrintPilotFrame(DrawingSurface& s, qint32 infoX, const QString& nameLine, c
             QStringLiteral("Gunnery: ") + gunnery + QStringLiteral("          Piloting: ") + piloting);
     s.Print();
     PrintAt(s, textX, QStringLiteral("Hits Taken:"));
-    const qint32 boxWidth = Twips((s.ScaleWidth() - infoX - s.TextWidth(FiveSpaces())) / 8.0);
+    const qint32 boxWidth = Twips((s.ScaleWidth() - infoX - s.TextWidth(kFiveBlanks)) / 8.0);
     qint32 hitX[6];
-    for (int i = 0; i < 6; ++i) hitX[i] = Twips(i * double(boxWidth) + infoX + s.TextWidth(FiveSpaces()));
+    for (int i = 0; i < 6; ++i) hitX[i] = Twips(i * double(boxWidth) + infoX + s.TextWidth(kFiveBlanks));
     static const char* const kRows[2][6] = {{"1st", "2nd", "3rd", "4th", "5th", "6th"},
                                             {"(3)", "(5)", "(7)", "(10)", "(11)", "(Dead)"}};
     for (const auto& row : kRows) {
@@ -259,7 +258,7 @@ bool RecordSheetPrinter::PrintMech(PrintJobSettings p) {
         s.Line(g.col[6], 0, g.col[6], critBottom);
         s.SetCurrentX(0);
         s.SetCurrentY(0);
-        const qint32 infoX = Twips(g.col[6] + s.TextWidth(FiveSpaces()));
+        const qint32 infoX = Twips(g.col[6] + s.TextWidth(kFiveBlanks));
         const QString typeSuffix = mech_.IsLAM()
                                        ? QStringLiteral(" (LAM)")
                                        : (mech_.IsOmniMech() ? QStringLiteral(" (Omni-Mech)") : QString());
@@ -322,7 +321,7 @@ bool RecordSheetPrinter::PrintPreviewMech(const PrintJobSettings& pilots) {
         s.SetFontItalic(false);
         s.SetFontStrikethru(false);
         const PageGrid g = MakeGrid(s);
-        const qint32 infoX = Twips(g.col[6] + s.TextWidth(FiveSpaces()));
+        const qint32 infoX = Twips(g.col[6] + s.TextWidth(kFiveBlanks));
         // The three positions the full sheet takes from sections this sheet leaves out: the
         // rule between the halves and the heat scale end at the page bottom, and the heat
         // lines start below the movement block.
@@ -354,12 +353,12 @@ bool RecordSheetPrinter::PrintPreviewMech(const PrintJobSettings& pilots) {
         s.SetFontSize(s.FontSize() - 1);
         const qint32 blockHeight = Twips(35 * s.TextHeight(QStringLiteral("Heat Scale")));
         const qint32 top = pageBottom - blockHeight;
-        const qint32 rightX = Twips(s.ScaleWidth() - s.TextWidth(FiveSpaces()));
+        const qint32 rightX = Twips(s.ScaleWidth() - s.TextWidth(kFiveBlanks));
         s.SetCurrentY(top);
         s.Print();
         const QStringList lines = RecordSheet::QuickHeatScaleLines();
         for (int level = lines.size() - 1; level >= 0; --level)
-            PrintAt(s, infoX + s.TextWidth(FiveSpaces()), lines[level]);
+            PrintAt(s, infoX + s.TextWidth(kFiveBlanks), lines[level]);
         s.Line(infoX, top, rightX, top);
         s.Line(infoX, top, infoX, pageBottom);
         s.Line(rightX, top, rightX, pageBottom);

@@ -99,7 +99,6 @@ void RecordSheetPrinter::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 a
                 if (gGetWeaponName(kinds[j - 1].index) > gGetWeaponName(kinds[j].index))
                     std::swap(kinds[j - 1], kinds[j]);
 
-        const bool prefixed = mech_.TechBase() == 2 || mech_.TechBase() == 3 || mech_.TechBase() == 4;
         // One value centred under its column's header.
         const auto valueCell = [&](int k, const QString& value, const QString& widthOf) {
             s.SetCurrentY(y);
@@ -109,11 +108,9 @@ void RecordSheetPrinter::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 a
         for (const Kind& kind : kinds) {
             const WeaponRecord& rec = gGetWeaponRecord(kind.index);
             y = Twips(s.CurrentY());
-            QString name = rec.name;
+            QString name = gDesignWeaponName(rec, mech_.TechBase());
             if (kind.count > 1)
                 name += QStringLiteral(" (x") + QString::number(kind.count) + QLatin1Char(')');
-            if (prefixed)
-                name = (rec.techbase != 0 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + name;
             s.SetCurrentX(colX[0]);
             s.Print(name);
             QStringList values;

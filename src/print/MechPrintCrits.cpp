@@ -120,7 +120,7 @@ void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, 
         const auto collect = [&](std::vector<CritLineEntry>& list, qint16 location) {
             const LocationSlots& grid = mech_.Slots(location);
             QString mark;
-            if (location != 7) {
+            if (location != LocHead) {
                 qint16 level = 0;
                 GetAmmoCASEProtection(location, level);
                 if (level == 1)

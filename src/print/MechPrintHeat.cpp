@@ -36,11 +36,11 @@ void RecordSheetPrinter::PrintHeatScale(qint32 startY, qint32 x, qint32 w, qint3
     lines << QString() << QStringLiteral("Heat Scale");
 
     const qint32 top = critBottom - h;
-    const qint32 right = Twips(w - s.TextWidth(QStringLiteral("     ")));
+    const qint32 right = Twips(w - s.TextWidth(RecordSheet::kFiveBlanks));
     s.SetCurrentY(top);
     s.Print();
     for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        s.SetCurrentX(x + s.TextWidth(QStringLiteral("     ")));
+        s.SetCurrentX(x + s.TextWidth(RecordSheet::kFiveBlanks));
         s.Print(lines[i]);
     }
     s.Line(x, top, right, top);

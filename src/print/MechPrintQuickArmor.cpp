@@ -17,11 +17,7 @@
 #include "rules/Vocabulary.h"
 
 namespace {
-const QString kFiveSpaces = QStringLiteral("     ");
 constexpr int kMarksPerRow = 10;
-constexpr qint16 kPatchworkArmor = 7;
-// Armor types a patchwork location may carry: every type of gGetArmorName.
-constexpr int kArmorTypeCount = 10;
 
 enum class Column { Left, Middle, Right };
 struct Block {
@@ -75,7 +71,7 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
     const RecordSheet::SurfaceStateGuard state(target);
     try {
         const double entrySize = target.FontSize();
-        const bool quad = mech_.MechMoveType() == 1;
+        const bool quad = mech_.MechMoveType() == MoveQuad;
         const qint32 startY = RoundEvenInt32(target.CurrentY());
         const qint32 armorRight =
             RoundEvenInt32(2.0 * col[2] - col[1] - target.TextWidth(QStringLiteral("  ")));
@@ -91,7 +87,7 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
         };
         // The X of a column: the left column of each half is set in by five spaces.
         auto columnX = [&](int k, bool left) {
-            return left ? col[k] + target.TextWidth(kFiveSpaces) : double(col[k]);
+            return left ? col[k] + target.TextWidth(RecordSheet::kFiveBlanks) : double(col[k]);
         };
         // The right end of a column's text: the next column, or the frame for the last
         // column of each half.
@@ -107,7 +103,8 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
             bodyFont();
             QStringList rows;
             GetArmorBubbleString(rows, b.location, structure);
-            if (b.location == 7 && rows.isEmpty()) rows << QString();  // the head keeps its one row line
+            if (b.location == LocHead && rows.isEmpty())
+                rows << QString();  // the head keeps its one row line
             for (const QString& row : rows) {
                 target.SetCurrentX(x);
                 target.Print(row);
@@ -170,19 +167,19 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
 
         // Patchwork armor: the locations of every armor type that some location carries.
         double patchworkTop = 0, patchworkBottom = 0;
-        const bool patchwork = mech_.ArmorType() == kPatchworkArmor;
+        const bool patchwork = mech_.ArmorType() == ArmorPatchwork;
         if (patchwork) {
             patchworkTop = target.CurrentY();
             target.Print();
-            QString listing[kArmorTypeCount];
+            QString listing[ArmorTypeCount];
             for (qint16 loc = 0; loc <= 10; ++loc) {
                 const qint16 type = mech_.GetPatchworkArmorType(loc);
-                if (type < 0 || type >= kArmorTypeCount) continue;  // no name to list it under
+                if (type < 0 || type >= ArmorTypeCount) continue;  // no name to list it under
                 QString& text = listing[type];
                 if (!text.isEmpty()) text += QLatin1Char(',');
                 text += gGetLocationCode(loc, mech_.MechMoveType());
             }
-            for (int type = 0; type < kArmorTypeCount; ++type) {
+            for (int type = 0; type < ArmorTypeCount; ++type) {
                 if (listing[type].isEmpty()) continue;
                 headingFont();
                 target.SetCurrentX(col[3] + 50);
@@ -190,7 +187,7 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
                 bodyFont();
                 headingFont();
                 target.SetCurrentX(col[3] + 50);
-                target.Print(kFiveSpaces + listing[type]);
+                target.Print(RecordSheet::kFiveBlanks + listing[type]);
                 bodyFont();
             }
             patchworkBottom = target.CurrentY();

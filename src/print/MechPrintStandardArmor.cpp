@@ -62,7 +62,7 @@ void RecordSheetPrinter::PrintStandardArmor(qint32& bottomY) {
         bottomY = RoundEvenInt32(target.CurrentY());
 
         target.SetDrawWidth(gSettings.ThickCircles ? 2 : 1);
-        const bool quad = mech_.MechMoveType() == 1;
+        const bool quad = mech_.MechMoveType() == MoveQuad;
         // One location's points: intact rings, then rings with a dot (current damage), then
         // filled discs (permanent damage), in plot order, so damage takes the last points.
         auto drawPoints = [&](bool internal, int plot, int total, int current, int permanent) {
@@ -98,7 +98,7 @@ void RecordSheetPrinter::PrintStandardArmor(qint32& bottomY) {
             drawPoints(false, loc + (quad ? 11 : 0), total, mech_.GetArmorDamage(loc), permanent);
         }
         for (qint16 loc = 0; loc <= 7; ++loc) {
-            if (mech_.Armless() && (loc == 0 || loc == 5)) continue;
+            if (mech_.Armless() && gIsArmLocation(loc)) continue;
             const int total = gGetInternalPoints(loc, mech_.Tonnage(), mech_.MechMoveType());
             const int permanent = mech_.IsLocDestroyed(loc) ? total : mech_.GetPermIntDamage(loc);
             drawPoints(true, loc + (quad ? 8 : 0), total, mech_.GetIntDamage(loc), permanent);

@@ -113,13 +113,10 @@ void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
                     std::swap(lines[j - 1], lines[j]);
             }
 
-        const bool prefixed = mech_.TechBase() == 2 || mech_.TechBase() == 3 || mech_.TechBase() == 4;
         rowY = s.CurrentY();
         for (const WeaponLine& line : lines) {
             const WeaponRecord& rec = gGetWeaponRecord(line.weaponIndex);
-            QString type = rec.name;
-            if (prefixed)
-                type = (rec.techbase != 0 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + type;
+            QString type = gDesignWeaponName(rec, mech_.TechBase());
             if (rec.artemiscapable) {
                 qint16 artemis = 0;
                 if (rec.artemislaunchertype == 1)
@@ -147,7 +144,7 @@ void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
             QString where = QStringLiteral("N/A");
             qint16 location = -1;
             if (mech_.TargSysType() == 3 || mech_.TargSysType() == 6)
-                location = 7;
+                location = LocHead;
             else if (mech_.TargSysType() == 7 || mech_.TargSysType() == 8)
                 location = mech_.FindTC();
             if (location >= 0) where = gGetLocationCode(location, mech_.MechMoveType());
@@ -157,12 +154,12 @@ void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
                 rowY = s.CurrentY();
             }
         }
-        if (mech_.LAPhysical() && !mech_.IsLocDestroyed(0)) {
+        if (mech_.LAPhysical() && !mech_.IsLocDestroyed(LocLeftArm)) {
             cell(col1, rowY, gGetPhysicalName(mech_.PhysicalType()));
             cell(col2, rowY, QStringLiteral("LA"));
             rowY = s.CurrentY();
         }
-        if (mech_.RAPhysical() && !mech_.IsLocDestroyed(5)) {
+        if (mech_.RAPhysical() && !mech_.IsLocDestroyed(LocRightArm)) {
             cell(col1, rowY, gGetPhysicalName(mech_.PhysicalType()));
             cell(col2, rowY, QStringLiteral("RA"));
             rowY = s.CurrentY();

@@ -17,6 +17,13 @@ ScopedPrintBatch::~ScopedPrintBatch() {
     printer_.KillDoc();
 }
 
+ConfigSwitch SwitchToNamedConfig(Mech& mech, const QString& name,
+                                 const std::function<void(const QString&)>& status) {
+    if (name.isEmpty() || !mech.IsOmniMech() || mech.CurrentConfig() == name) return ConfigSwitch::AsOpened;
+    if (status) status(QStringLiteral("Changing omni config..."));
+    return SwitchDesignConfig(mech, name) ? ConfigSwitch::Switched : ConfigSwitch::NoSuchConfig;
+}
+
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
                                  DrawingSurface& target, const std::function<void(Mech&)>& prepare,
                                  const std::function<void(const QString&)>& status) {
@@ -24,10 +31,8 @@ PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName,
     Mech mech;
     QString reason;
     if (!OpenDesign(mech, path, false, reason)) return PrintFileOutcome::OpenFailed;
-    if (!configName.isEmpty() && mech.IsOmniMech() && mech.CurrentConfig() != configName) {
-        if (status) status(QStringLiteral("Changing omni config..."));
-        if (!SwitchDesignConfig(mech, configName)) return PrintFileOutcome::NoSuchConfig;
-    }
+    if (SwitchToNamedConfig(mech, configName, status) == ConfigSwitch::NoSuchConfig)
+        return PrintFileOutcome::NoSuchConfig;
     if (prepare) prepare(mech);
     return RecordSheetPrinter(mech, target).PrintMech(settings) ? PrintFileOutcome::Printed
                                                                 : PrintFileOutcome::PrintFailed;

@@ -20,11 +20,6 @@ enum class PrintFileOutcome {
     PrintFailed,   // the sheet failed while drawing (reported under "PrintMech")
 };
 
-// configName: empty to print the design as it opened. An OmniMech whose current
-// configuration differs from it (exact comparison, case counting) is switched to it; a
-// design that is not an OmniMech prints as it opened. prepare: called with the opened
-// (and switched) design before the sheet is drawn. settings.target is replaced by target.
-// status: told "Changing omni config..." before a switch (a window's status line).
 // The sheets of one run of batch or unit printing as one job on the printer (a batch,
 // DrawingSurface::BeginBatch): begun with the guard, finished when it goes out of scope,
 // however the run ends. A job that could not be finished (its PDF file not written) is
@@ -42,6 +37,24 @@ private:
     QString procedureName_;
 };
 
+// What became of the configuration a batch or unit row names for an opened design.
+enum class ConfigSwitch {
+    AsOpened,      // no name, not an OmniMech, or already in that configuration
+    Switched,      // switched as the editor's switch leaves a design
+    NoSuchConfig,  // the design holds no configuration of that name; it is as it opened
+};
+
+// The switch of an opened design to the configuration a row names, for printing or
+// export. An empty name keeps the design as it opened; so does a design that is not an
+// OmniMech, or one whose current configuration is that name (exact comparison, case
+// counting). Otherwise status (when given) is told "Changing omni config..." (a window's
+// status line) and the design is switched.
+ConfigSwitch SwitchToNamedConfig(Mech& mech, const QString& name,
+                                 const std::function<void(const QString&)>& status);
+
+// configName: the configuration to print in (SwitchToNamedConfig). prepare: called with
+// the opened (and switched) design before the sheet is drawn. settings.target is replaced
+// by target. status: the window's status line.
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
                                  DrawingSurface& target, const std::function<void(Mech&)>& prepare = {},
                                  const std::function<void(const QString&)>& status = {});

@@ -30,5 +30,5 @@ struct PrintJobSettings {
     // The heading of each body location (0-7) in the critical hit table: a window passes
     // the titles its grids show; an empty entry takes the location's name for the design's
     // move type.
-    std::array<QString, 8> critTitles;
+    std::array<QString, 8> critTitles{};
 };

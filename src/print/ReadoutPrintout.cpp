@@ -148,13 +148,19 @@ void TechnicalBlock(DrawingSurface& s, const Mech& m, const Grid& g) {
     const qint16 tons = m.Tonnage(), move = m.MechMoveType();
     auto is = [&](qint16 loc) { return Whole(gGetInternalPoints(loc, tons, move)); };
     const qint32 x2 = g.col[3] + 200, x3 = g.col[5] + 200;
-    PrintColumns(s, QStringLiteral("Head"), x2, is(7), x3, Whole(m.GetArmor(7)));
-    PrintColumns(s, QStringLiteral("Center Torso"), x2, is(6), x3, Whole(m.GetArmor(6)));
-    PrintColumns(s, QStringLiteral("Center Torso(rear)"), x2, QString(), x3, Whole(m.GetArmor(10)));
-    PrintColumns(s, QStringLiteral("R/L Torso"), x2, is(1), x3, PairedArmor(m, 4, 1));
-    PrintColumns(s, QStringLiteral("R/L Torso(rear)"), x2, QString(), x3, PairedArmor(m, 9, 8));
-    PrintColumns(s, QStringLiteral("R/L Arm"), x2, is(0), x3, PairedArmor(m, 5, 0));
-    PrintColumns(s, QStringLiteral("R/L Leg"), x2, is(2), x3, PairedArmor(m, 3, 2));
+    PrintColumns(s, QStringLiteral("Head"), x2, is(LocHead), x3, Whole(m.GetArmor(LocHead)));
+    PrintColumns(s, QStringLiteral("Center Torso"), x2, is(LocCenterTorso), x3,
+                 Whole(m.GetArmor(LocCenterTorso)));
+    PrintColumns(s, QStringLiteral("Center Torso(rear)"), x2, QString(), x3,
+                 Whole(m.GetArmor(LocCenterTorsoRear)));
+    PrintColumns(s, QStringLiteral("R/L Torso"), x2, is(LocLeftTorso), x3,
+                 PairedArmor(m, LocRightTorso, LocLeftTorso));
+    PrintColumns(s, QStringLiteral("R/L Torso(rear)"), x2, QString(), x3,
+                 PairedArmor(m, LocRightTorsoRear, LocLeftTorsoRear));
+    PrintColumns(s, QStringLiteral("R/L Arm"), x2, is(LocLeftArm), x3,
+                 PairedArmor(m, LocRightArm, LocLeftArm));
+    PrintColumns(s, QStringLiteral("R/L Leg"), x2, is(LocLeftLeg), x3,
+                 PairedArmor(m, LocRightLeg, LocLeftLeg));
 }
 
 bool EquipmentBlock(DrawingSurface& s, const DesignWorkspace& ws, const Grid& g, QString* error) {

@@ -133,7 +133,7 @@ QStringList MovementLines(qint32 walking, bool masc, bool supercharger, bool har
 
 QStringList HeatSinkCircleLines(qint32 n) {
     QStringList lines;
-    const QString indent = QStringLiteral("     ");
+    const QString& indent = kFiveBlanks;
     while (n >= 10) {
         lines << indent + QStringLiteral("OOOOOOOOOO");
         n -= 10;

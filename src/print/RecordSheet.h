@@ -51,7 +51,6 @@ public:
     SurfaceStateGuard(const SurfaceStateGuard&) = delete;
     SurfaceStateGuard& operator=(const SurfaceStateGuard&) = delete;
 
-    double SizeFound() const { return font_.size; }
     FillStyles FillStyleFound() const { return fillStyle_; }
     quint32 FillColorFound() const { return fillColor_; }
     std::optional<double> leaveSize;

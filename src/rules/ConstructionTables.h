@@ -74,8 +74,6 @@ void gGetNeighbourLocations(qint16 location, std::span<bool> flags, qint16 moveT
 
 // 1 <-> 8, 4 <-> 9, 6 <-> 10; every other location gives 0.
 qint16 gGetOppositeTorsoLocation(qint16 location);
-// The same mapping under the name the armor pane uses.
-inline qint16 gGetTorsoPartnerLoc(qint16 location) { return gGetOppositeTorsoLocation(location); }
 
 // Damage factor of a physical weapon type; 0 outside the table.
 double gGetPhysicalFactor(qint16 physicalType);

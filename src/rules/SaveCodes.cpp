@@ -79,9 +79,7 @@ QString gGetArtemisItemName(const QString& code) {
 QString gConvertSaveIdxToName(const DesignSlotTypes& design, qint16 saveNumber, bool isWeapon,
                               qint16 location) {
     if (isWeapon) {
-        const WeaponRecord& record = gGetWeaponRecord(saveNumber);
-        if (!gIsMixedTechBase(design.techBase)) return record.name;
-        return (record.techbase == TechClan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + record.name;
+        return gDesignWeaponName(gGetWeaponRecord(saveNumber), design.techBase);
     }
     switch (saveNumber) {
         case SaveArmor:

@@ -5,6 +5,7 @@
 #include "common/Support.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "rules/Vocabulary.h"
 
 std::vector<WeaponRecord> gWeapons;
 WeaponRecord gCurrentWeapon;
@@ -100,7 +101,11 @@ void gSetWeaponGlobal(int index) { gCurrentWeapon = gGetWeaponRecord(index); }
 int gGetWeaponCount() { return int(gWeapons.size()); }
 
 QString gTechMarkedWeaponName(const WeaponRecord& record) {
-    return (record.techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + record.name;
+    return (record.techbase == TechClan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + record.name;
+}
+
+QString gDesignWeaponName(const WeaponRecord& record, qint16 designTechBase) {
+    return gIsMixedTechBase(designTechBase) ? gTechMarkedWeaponName(record) : record.name;
 }
 
 QString gGetWeaponMUXName(int index) { return gGetWeaponRecord(index).muxname; }

@@ -60,6 +60,9 @@ int gGetWeaponCount();
 // A record's name as a design of a mixed tech base shows it: "(C) " before a Clan record's
 // name, "(IS) " before any other.
 QString gTechMarkedWeaponName(const WeaponRecord& record);
+// A record's name as a design of this tech base shows it: marked on a mixed tech base
+// (gTechMarkedWeaponName), plain on any other.
+QString gDesignWeaponName(const WeaponRecord& record, qint16 designTechBase);
 // Each throws SubscriptError for an index out of range.
 QString gGetWeaponMUXName(int index);
 QString gGetWeaponName(int index);

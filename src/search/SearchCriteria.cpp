@@ -73,14 +73,14 @@ bool RangeOk(qint16 mode, qint16 first, qint16 second, RangeList list) {
 // Tech base flag of a design's tech base: the mixed tech bases count by their chassis.
 int TechBaseFlag(qint16 techBase) {
     switch (techBase) {
-        case 0:
-        case 1:
-        case 2:
+        case TechInnerSphere:
+        case TechClan:
+        case TechInnerSphereC:
             return techBase;
-        case 3:
-            return 0;  // Mixed (IS Chassis)
-        case 4:
-            return 1;  // Mixed (Clan Chassis)
+        case TechMixedISChassis:
+            return TechInnerSphere;
+        case TechMixedClanChassis:
+            return TechClan;
         default:
             return -1;
     }
@@ -305,10 +305,7 @@ bool TMechMatchesCriteria(const Mech& mech) { return TMechMatchesCriteria(mech, 
 
 // ---- Description ----------------------------------------------------------------------------
 
-QString WeaponEntryText(int weaponIndex) {
-    const WeaponRecord& r = gGetWeaponRecord(weaponIndex);
-    return (r.techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + r.name;
-}
+QString WeaponEntryText(int weaponIndex) { return gTechMarkedWeaponName(gGetWeaponRecord(weaponIndex)); }
 
 QString DescribeCriteria(const SearchCriteria& c) {
     QStringList lines;

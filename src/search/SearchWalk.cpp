@@ -34,50 +34,6 @@ Progress& StopSearchProgress() {
 
 }  // namespace
 
-// ---- Result rows ----------------------------------------------------------------------------
-
-QStringList SearchResultRow::columns() const {
-    return {Path, MechName, MechModel, Tonnage, Speed, TechBase, TechLevel, CurrentConfig, AvailableConfigs};
-}
-
-QStringList SearchResultColumnTitles() {
-    return {
-        QStringLiteral("File Name"),  QStringLiteral("Mech Name"),      QStringLiteral("Mech Ref"),
-        QStringLiteral("Tonnage"),    QStringLiteral("Speed"),          QStringLiteral("Tech Base"),
-        QStringLiteral("Tech Level"), QStringLiteral("Current Config"), QStringLiteral("Available Configs")};
-}
-
-bool SearchResultColumnIsFigure(int column) { return column == 3 || column == 6; }
-
-QString SearchSpeedText(const Mech& m) {
-    return gGetWalkingText(m.Walking(), m.MASC(), m.Supercharger()) + QLatin1Char('/') +
-           QString::number(m.Running()) + QLatin1Char('/') + QString::number(m.Jumping());
-}
-
-QString SearchCurrentConfigText(const Mech& m) {
-    if (!m.IsOmniMech()) return QStringLiteral("N/A");
-    return m.OmniBaseLocked() ? m.CurrentConfig() : QStringLiteral("Base");
-}
-
-QString SearchAvailableConfigsText(const Mech& m) {
-    if (!m.IsOmniMech() || !m.OmniBaseLocked()) return QStringLiteral("N/A");
-    QStringList names;
-    for (qint16 i = 0; i < m.OmniConfigCount(); ++i) names.append(m.GetOmniConfigName(i));
-    return names.join(QLatin1Char(','));
-}
-
-SearchResultRow MakeSearchResultRow(const Mech& m, const QString& path) {
-    return SearchResultRow{path,
-                           m.MechName(),
-                           m.MechModel(),
-                           QString::number(m.Tonnage()),
-                           SearchSpeedText(m),
-                           gGetTechBaseName(m.TechBase()),
-                           QString::number(m.TechLevel()),
-                           SearchCurrentConfigText(m),
-                           SearchAvailableConfigsText(m)};
-}
-
 // ---- The walk -------------------------------------------------------------------------------
 
 Progress& gStopSearch() { return StopSearchProgress(); }
@@ -166,10 +122,14 @@ bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress
     }
     std::stable_sort(names.begin(), names.end(), LessIgnoringCase);
     QByteArray data;
+    // One design for the folder: each file is read into a new design's values. The search
+    // read lays no slots, so its slots stay those of a new design.
+    Mech mech;
+    const MechFields fresh = mech.Fields();
     for (const QString& name : std::as_const(names)) {
         const QString path = prefix + QLatin1Char('/') + name;
         if (ReadFileInto(path, data) && IsVersion2(data)) {
-            Mech mech;
+            mech.Fields() = fresh;
             if (ReadSearchedBytes(path, data, mech, &gSearchCriteria) && sink) sink(MakeSearchResultRow(mech, path));
         }
         if (!progress.step()) return false;

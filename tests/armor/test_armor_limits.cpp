@@ -41,6 +41,7 @@ TEST_F(ArmorLimitsTest, CapsAndRelations) {
         EXPECT_EQ(armor::TorsoPartner(loc), partners[loc]) << loc;
         EXPECT_EQ(armor::BalanceMirror(loc), mirrors[loc]) << loc;
     }
+    for (int loc : {-1, 11, 65537}) EXPECT_EQ(armor::TorsoPartner(loc), -1) << loc;
 }
 
 TEST_F(ArmorLimitsTest, CheckValidArmorCutsOnlyWhatIsAboveItsCap) {

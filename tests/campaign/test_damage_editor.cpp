@@ -60,6 +60,17 @@ TEST_F(DamageEditorTest, RowsShowNamesPointsAndTheStoredDamage) {
     EXPECT_EQ(d.row(5).name, QStringLiteral("Front Right Leg"));
 }
 
+// The row whose box a row shares and the rear row of a torso, over every row and past both ends.
+TEST(DamageEditorRows, BoxAndRearRows) {
+    const int boxes[11] = {0, 1, 2, 3, 4, 5, 6, 7, 1, 4, 6};
+    const int rears[11] = {-1, 8, -1, -1, 9, -1, 10, -1, -1, -1, -1};
+    for (int loc = 0; loc < 11; ++loc) {
+        EXPECT_EQ(DamageEditorModel::BoxRow(loc), boxes[loc]) << loc;
+        EXPECT_EQ(DamageEditorModel::RearRow(loc), rears[loc]) << loc;
+    }
+    for (int loc : {-1, 11}) EXPECT_EQ(DamageEditorModel::RearRow(loc), -1) << loc;
+}
+
 TEST_F(DamageEditorTest, TorsoBoxesAndNamesToggleTheirRearRows) {
     DamageEditorModel d;
     const Mech design = Design();
@@ -149,9 +160,10 @@ TEST_F(DamageEditorTest, DoneRefusesSumsAboveThePoints) {
         }
         EXPECT_EQ(d.Done(), c.message.isEmpty());
         EXPECT_EQ(ui.services.messageTexts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(ui.services.messages().at(0).title,
                       c.internal ? QStringLiteral("Invalid internals") : QStringLiteral("Invalid armor"));
+        }
     }
     DamageEditorModel d;
     d.SetupForm(design, clsCampaignMech());

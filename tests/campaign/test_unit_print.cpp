@@ -210,8 +210,11 @@ TEST_F(UnitPrintTest, TheSheetsAreOneJobHoweverTheCommandEnds) {
         EXPECT_TRUE(model.takesInput()) << c.name;
         const QString shown = ui.services.messageTexts().join("\n");
         EXPECT_EQ(shown.contains("Function: "), c.reportedUnder != nullptr) << c.name;
-        if (c.reportedUnder)
+        if (c.reportedUnder) {
             EXPECT_TRUE(shown.contains(QStringLiteral("Function: ") + c.reportedUnder)) << c.name;
-        if (*c.failEnd) EXPECT_TRUE(shown.contains(c.failEnd)) << c.name;
+        }
+        if (*c.failEnd) {
+            EXPECT_TRUE(shown.contains(c.failEnd)) << c.name;
+        }
     }
 }

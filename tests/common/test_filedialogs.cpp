@@ -99,6 +99,8 @@ TEST(FileDialogs, ASaveDialogAddsItsFiltersSuffixToANameWithoutOne) {
             QString(c.path));
         ASSERT_EQ(fx.services.shown.size(), 1);
         EXPECT_EQ(fx.services.shown.at(0).file.defaultSuffix, QString(c.suffix));
-        if (*c.path) EXPECT_EQ(dlg.fileName, QString(c.path)) << "the name remembered for the next use";
+        if (*c.path) {
+            EXPECT_EQ(dlg.fileName, QString(c.path)) << "the name remembered for the next use";
+        }
     }
 }

@@ -25,7 +25,6 @@ protected:
 
 const QDateTime kMorning(QDate(2026, 3, 4), QTime(8, 5, 9));
 const QDateTime kEvening(QDate(2026, 12, 14), QTime(17, 30, 0));
-}  // namespace
 
 TEST_F(LogTest, FirstAndClosingLines) {
     EXPECT_EQ(LogStartLine(kMorning),
@@ -142,3 +141,5 @@ TEST_F(LogTest, ErrorReportTextAndWhereItGoes) {
     EXPECT_TRUE(services.shown.last().message.text.contains("Velkor Software"));
     EXPECT_TRUE(folder.read("velkor.log").contains("Function: MakeBV"));
 }
+
+}  // namespace

@@ -20,7 +20,6 @@ protected:
     ScriptedServicesFixture ui;
     TempAppFolder folder;  // the report of bad values goes to the log here
 };
-}  // namespace
 
 TEST_F(SettingsTest, EmptyStoreGivesEveryDefault) {
     // Scramble the values first: ReadINI must put every default back.
@@ -225,7 +224,9 @@ TEST(SettingConversions, FlagsAndWholeNumbers) {
                                                              {"yes", false, false}}) {
         bool value = !c.value;
         EXPECT_EQ(ParseSettingFlag(c.text, value), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
     qint16 v16 = 99;
     EXPECT_TRUE(ParseSettingInt16("-32768", v16));
@@ -241,3 +242,5 @@ TEST(SettingConversions, FlagsAndWholeNumbers) {
     EXPECT_EQ(SettingFlagText(true), "True");
     EXPECT_EQ(SettingFlagText(false), "False");
 }
+
+}  // namespace

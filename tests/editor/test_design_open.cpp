@@ -106,7 +106,7 @@ protected:
 TEST_F(DesignOpenTest, ADesignOpenedWithoutAWindowIsTheEditorsOpenedDesign) {
     const Built samples[] = {
         {"quad",
-         [this](DesignEditor& ed) {
+         [](DesignEditor& ed) {
              Pick(ed.setup.cmboMechType, "Quad");
              Place(ed, Index("Medium Laser"), 5, 4);
          }},

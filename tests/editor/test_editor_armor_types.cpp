@@ -31,7 +31,6 @@ protected:
     }
 };
 using EditorPatchworkTest = EditorArmorTypesTest;
-}  // namespace
 
 TEST_F(EditorArmorTypesTest, SlotsToPlaceFollowTypeAndTechBase) {
     struct Case {
@@ -293,3 +292,5 @@ TEST_F(EditorPatchworkTest, TorsoGridsHoldTheLargerNeedOfFrontAndRear) {
     EXPECT_FALSE(CurrentMountedWeapon.Allocated);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
+
+}  // namespace

@@ -10,7 +10,6 @@ protected:
     void choosePhysical(int type) { ASSERT_TRUE(choose(ed.setup.cmboPhysicals, gGetPhysicalName(qint16(type)))); }
 };
 using EditorPhysicalsTest = EditorArmsTest;
-}  // namespace
 
 TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
     const int before = waiting("cHS");
@@ -283,3 +282,5 @@ TEST_F(EditorPhysicalsTest, UnderIsBusyAnArmWithoutAHandDropsItsWeapon) {
     EXPECT_FALSE(mech().LAPhysical());
     EXPECT_EQ(count(0, "cPhy"), 0);
 }
+
+}  // namespace

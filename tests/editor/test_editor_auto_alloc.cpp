@@ -43,8 +43,6 @@ struct AutoCase {
     int remaining;  // 0: the row is gone
 };
 
-}  // namespace
-
 TEST_F(AutoAllocTest, PlacesFirstFitLocationByLocationByMoveTypeAndArmless) {
     const std::vector<AutoCase> cases = {
         {"jump jets on a biped: never arms or head", "cJJ", 1, 30, 0, false, {0, 12, 2, 2, 12, 0, 2, 0}, 0},
@@ -175,8 +173,9 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     ed.PButClearCrits_Click();
     for (int loc = 0; loc < 8; ++loc)
         for (int s = 0; s < ed.Slots(loc).SlotCount(); ++s)
-            if (ed.Slots(loc).TSlotActive(s))
+            if (ed.Slots(loc).TSlotActive(s)) {
                 EXPECT_TRUE(ed.Slots(loc).TSlotLocked(s)) << loc << "/" << s << " only locked slots stay";
+            }
     EXPECT_EQ(ed.Slots(4).SlotItemID(0), "cJJ7");
     EXPECT_EQ(ed.Slots(6).SlotItemID(0), "cEng");
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
@@ -229,3 +228,5 @@ TEST_F(AutoAllocTest, CompactMovesTheLimbsAndSideTorsosOnlyAndIsRefusedOnALocked
     EXPECT_TRUE(ed.Slots(0).TSlotActive(11)) << "refused: nothing moves";
     EXPECT_TRUE(ed.IsSaved());
 }
+
+}  // namespace

@@ -35,8 +35,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(CentralRefreshTest, TonFormDropsThePluralOnlyForExactlyOneTon) {
     const std::pair<double, const char*> cases[] = {{1.0, "at 1 ton"},
                                                     {0.0, "at 0 tons"},
@@ -228,7 +226,9 @@ TEST_F(CentralRefreshTest, SlotsAComputerOfALockedBaseChassisGainsAreLocked) {
         for (int i = 0; i < size; ++i)
             lt.ChangeCrit("Targeting Computer", i, false, false, omniBase, true, false, "cTS0");
         ed.UnallocatedItems().Clear();
-        if (omniBase) ASSERT_TRUE(mech.LockBaseOmni());
+        if (omniBase) {
+            ASSERT_TRUE(mech.LockBaseOmni());
+        }
         // More linked weapons until the computer needs one slot more.
         while (mech.DetermineTCSize() == size) mech.AddWeapon(qint16(linkable), true, id);
         ed.UpdateAllTonnages(true);
@@ -331,3 +331,5 @@ TEST_F(CentralRefreshTest, ResetControlsGivesTheBasicEntriesOnceAndTheNewDesignS
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_FALSE(ed.IsBusy());
 }
+
+}  // namespace

@@ -124,14 +124,14 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(CockpitTurretTest, EveryChangeBetweenTwoTypesLaysTheHeadAndTheCockpitSlots) {
     for (int from = 0; from < 5; ++from) {
         for (int to = 0; to < 5; ++to) {
             if (from == to) continue;
             startDesign(60);
-            if (from != 0) ASSERT_TRUE(toCockpit(from));
+            if (from != 0) {
+                ASSERT_TRUE(toCockpit(from));
+            }
             ASSERT_EQ(mech().CockpitType(), from);
             ed.SetSaved(true);
             ASSERT_TRUE(toCockpit(to));
@@ -194,8 +194,12 @@ TEST_F(CockpitTurretTest, EveryRefusalLeavesTheDesignAsItWas) {
     };
     for (const Case& c : cases) {
         startDesign(60);
-        if (c.from != 0) ASSERT_TRUE(toCockpit(c.from));
-        if (c.tons != 60) ASSERT_TRUE(choose(ed.setup.cmboTonnage, QString::number(c.tons)));
+        if (c.from != 0) {
+            ASSERT_TRUE(toCockpit(c.from));
+        }
+        if (c.tons != 60) {
+            ASSERT_TRUE(choose(ed.setup.cmboTonnage, QString::number(c.tons)));
+        }
         for (int slot : c.headLocks) lockSlot(7, slot);
         for (int loc : c.fullLocs)
             for (int i = 0; i < grid(loc).SlotCount(); ++i) lockSlot(loc, i);
@@ -351,7 +355,9 @@ TEST_F(CockpitTurretTest, TurretRefusals) {
     for (const Case& c : cases) {
         startDesign(60);
         ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
-        if (c.quad) ASSERT_TRUE(choose(ed.setup.cmboMechType, "Quad"));
+        if (c.quad) {
+            ASSERT_TRUE(choose(ed.setup.cmboMechType, "Quad"));
+        }
         for (int t : c.fitted) {
             box(t).SetValue(true);
             ASSERT_TRUE(fitted(t)) << c.name << shownTexts();
@@ -445,3 +451,5 @@ TEST_F(CockpitTurretTest, TheHeadTurretMechanismGoesIntoTheCentreTorso) {
     EXPECT_FALSE(mech().HTurret());
     EXPECT_EQ(grid(6).GetItemTypeCritCount("cTur"), 0);
 }
+
+}  // namespace

@@ -646,7 +646,9 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
         ed.GridDragDrop(c.loc);
         EXPECT_EQ(Slots(grid), before) << c.what;
         EXPECT_EQ(ed.UnallocatedItems().Row(row).count, c.row.count) << c.what;
-        if (c.lockedSlot >= 0) EXPECT_TRUE(grid.TSlotLocked(c.lockedSlot)) << c.what;
+        if (c.lockedSlot >= 0) {
+            EXPECT_TRUE(grid.TSlotLocked(c.lockedSlot)) << c.what;
+        }
     }
 }
 

@@ -33,8 +33,6 @@ protected:
 const QList<int> kEngineCT{0, 1, 2, 7, 8, 9};
 const QList<int> kLargeEngineCT{0, 1, 2, 7, 8, 9, 10, 11};
 
-}  // namespace
-
 TEST_F(EngineGyroTest, EachEngineTypeLaysItsSlots) {
     struct Case {
         const char* techBase;
@@ -354,3 +352,5 @@ TEST_F(EngineGyroTest, AnEngineChangeTakesASuperchargerOffATorsoWithoutEngine) {
     EXPECT_EQ(grid(1).GetItemTypeCritCount("cSC"), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
+
+}  // namespace

@@ -15,7 +15,6 @@ protected:
     }
 };
 using EditorJumpJetsTest = EditorHeatSinksTest;
-}  // namespace
 
 TEST_F(EditorHeatSinksTest, SlotsPerHeatSinkFollowTypeAndTechBase) {
     struct Case {
@@ -190,3 +189,5 @@ TEST_F(EditorJumpJetsTest, ImprovedJetsListEveryJetAgainWithTwoSlots) {
     EXPECT_EQ(mech().Jumping(), 3);
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{3, "Jump Jet", 1, "cJJ"}));
 }
+
+}  // namespace

@@ -20,8 +20,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(ListDragTest, WeaponListDragStartsAndRefusals) {
     struct Case {
         const char* what;
@@ -79,7 +77,9 @@ TEST_F(ListDragTest, WeaponListDragStartsAndRefusals) {
             EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>({-7})) << c.what << ": no drag state written";
         }
         EXPECT_EQ(ed.drag.DragSpreadable, c.spreadable) << c.what;
-        if (c.spreadable) EXPECT_EQ(ed.drag.DragSpreadType, gGetWeaponRecord(Index("Autocannon/10")).spreadtype);
+        if (c.spreadable) {
+            EXPECT_EQ(ed.drag.DragSpreadType, gGetWeaponRecord(Index("Autocannon/10")).spreadtype);
+        }
         QStringList titles;
         for (const MessageRequest& m : ui.services.messages()) titles.append(m.title);
         EXPECT_EQ(titles, c.messages) << c.what;
@@ -143,3 +143,5 @@ TEST_F(ListDragTest, ItemRowDragFillsTheItemFieldsAndAPressAwayFromTheRowsDoesNo
     EXPECT_FALSE(ed.lvUnallocatedItems_MouseDown(1, MouseBits::Middle)) << "other buttons only select";
     EXPECT_EQ(ed.drag.DragListIndex, 2);
 }
+
+}  // namespace

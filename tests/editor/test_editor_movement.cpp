@@ -13,7 +13,6 @@ protected:
         return out;
     }
 };
-}  // namespace
 
 // The headless walk through the setup controls of a 20-ton level-3 design.
 TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
@@ -185,7 +184,9 @@ TEST_F(EditorMovementTest, RefusalsPutTheControlBackAndKeepTheDesign) {
         // Each case on a new design at level 3.
         ed.NewDesign();
         ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-        if (std::string(c.name) == "console below 60") ASSERT_TRUE(choose(ed.setup.cmboTonnage, "60"));
+        if (std::string(c.name) == "console below 60") {
+            ASSERT_TRUE(choose(ed.setup.cmboTonnage, "60"));
+        }
         c.prepare(ed);
         ui.services.shown.clear();
         const qint16 tonnage = mech().Tonnage();
@@ -249,3 +250,5 @@ TEST_F(EditorMovementTest, ALighterTonnageCutsTheArmorBack) {
     EXPECT_EQ(ed.armor.lblArmorLoc[0].caption, QString::number(mech().GetArmor(0)));
     EXPECT_EQ(mech().GetArmor(7), 9);
 }
+
+}  // namespace

@@ -44,8 +44,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(MovementMaximaTest, EveryWayToADesignEndsWithItsOwnMaxima) {
     const QString heavy = writeDesign(100, "Heavy");
     const QString light = writeDesign(20, "Light");
@@ -169,3 +167,5 @@ TEST_F(MovementMaximaTest, EveryChangeOfAWaitingCountIsAnnounced) {
         EXPECT_EQ(row ? ed.UnallocatedItems().Row(*row).count : 0, s.jets) << s.what;
     }
 }
+
+}  // namespace

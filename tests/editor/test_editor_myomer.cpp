@@ -13,7 +13,6 @@ protected:
     }
     int scSlots(int loc) { return grid(loc).GetItemTypeCritCount("cSC"); }
 };
-}  // namespace
 
 TEST_F(EditorMyomerTest, MASCAndTripleStrengthMyomerExcludeEachOther) {
     struct Case {
@@ -185,3 +184,5 @@ TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {
     EXPECT_EQ(ed.setup.cmboSuperchargerLoc.items, QStringList{"CT"});
     EXPECT_EQ(ed.setup.cmboSuperchargerLoc.Text(), "CT");
 }
+
+}  // namespace

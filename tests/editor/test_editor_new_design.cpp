@@ -5,7 +5,6 @@
 
 namespace {
 class EditorNewDesignTest : public EditorTest {};
-}  // namespace
 
 TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     DesignEditor ed;
@@ -174,3 +173,4 @@ TEST_F(EditorNewDesignTest, RepaintOfAllGridsCanBeHeldBack) {
     EXPECT_EQ(ed.CritLocation(1).SlotText(0), "Heat Sink");
 }
 
+}  // namespace

@@ -103,8 +103,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(EditorOpenTest, EverySampleOpensAsItsFileUnderEveryChassisPreference) {
     for (const Sample& sample : kSamples) {
         std::array<int, 8> counts{};
@@ -509,3 +507,5 @@ TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {
         }
     }
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ protected:
     DesignEditor ed;
 };
 
-}  // namespace
-
 TEST_F(SelAllocTest, SetupReadsTheRowAndWritesTheInstruction) {
     const int row = AddRow(3, 2);
     SelAllocModel m(ed);
@@ -262,3 +260,5 @@ TEST_F(SelAllocTest, TheEditorShowsTheDialogForTheRowAndDoneWritesThroughIt) {
     EXPECT_EQ(Ids(3), (QStringList{"cJJ0", "cJJ1", "-", "cFill3", "cFill4", "cFill5"}));
     EXPECT_FALSE(ed.UnallocatedItems().FindRowByCode("cJJ"));
 }
+
+}  // namespace

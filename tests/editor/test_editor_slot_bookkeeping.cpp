@@ -46,8 +46,6 @@ struct LayoutSlot {
     bool fixed;  // locked and active; otherwise the empty slot (unlocked, inactive)
 };
 
-}  // namespace
-
 TEST_F(SlotBookkeepingTest, NewDesignHasTheDefaultLayoutOneHeatSinkRowAndFortySevenFreeSlots) {
     DesignEditor ed;
     ed.LoadNewDesign();
@@ -204,7 +202,9 @@ TEST_F(SlotBookkeepingTest, SyncGenItemsGrowsAPlacedItemOrListsItWhenItHasNoRoom
         const auto hsRow = rows.FindRowByCode("cHS");
         ASSERT_TRUE(hsRow.has_value());
         EXPECT_EQ(rows.Row(*hsRow).count, c.blocker == 1 ? 11 : 10) << c.name;
-        if (c.blocker == 2) EXPECT_EQ(lt.SlotItemID(2), "cX0") << c.name;
+        if (c.blocker == 2) {
+            EXPECT_EQ(lt.SlotItemID(2), "cX0") << c.name;
+        }
         EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
     }
 }
@@ -445,3 +445,5 @@ TEST_F(SlotBookkeepingTest, GridColoursComeFromThePreferencesAndRepaintOnlyWhenA
     ed.UpdateAllSlots();
     EXPECT_EQ(repaints, 2);
 }
+
+}  // namespace

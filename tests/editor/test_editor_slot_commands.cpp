@@ -312,7 +312,6 @@ TEST_F(SlotCommandTest, DuplicateOnALockedBaseKeepsTheTargetingComputerInItsRoom
     DesignEditor ed;
     LockedBaseWithComputer(ed);
     Mech& mech = ed.CurrentMech();
-    LocationSlots& lt = ed.Slots(1);
 
     // 4 to 8 tons of weapons need at most 2 slots; the sixth copy (9 tons) would need 3.
     for (int n = 1; n <= 6; ++n) ed.mnuCritPopDuplicate_Click(4, 0);

@@ -54,8 +54,6 @@ protected:
     DesignEditor ed;
 };
 
-}  // namespace
-
 TEST_F(SlotMenuTest, AWeaponAtEachRulesLevel) {
     for (int level : {1, 3}) {
         Design(ed, 0, level);
@@ -522,3 +520,5 @@ TEST_F(SlotMenuTest, AdjustAmmoLoadAsksWithTheBinsLoad) {
     EXPECT_TRUE(ed.CritLocation(1).SlotText(5).contains("6 shots"))
         << ed.CritLocation(1).SlotText(5).toStdString();
 }
+
+}  // namespace

@@ -236,7 +236,9 @@ TEST_F(SlotCommandTest, NormalizePlacesTheOptionalPartsFromTheBottomWhileThereIs
         for (int i = 3; i < 12; ++i)
             if (ct.TSlotActive(i) && c.ids[i] != E && c.ids[i] != G) texts.append(ct.SlotAt(i)->Text);
         EXPECT_EQ(texts, c.texts) << c.name;
-        if (c.gyro == 3) EXPECT_EQ(ct.SlotAt(11)->Text, "XL-Gyro") << c.name;
+        if (c.gyro == 3) {
+            EXPECT_EQ(ct.SlotAt(11)->Text, "XL-Gyro") << c.name;
+        }
     }
 }
 

@@ -403,8 +403,6 @@ TEST_F(EditorTechTest, TheFallBackEngineIsLaidAfterTheOtherRemovals) {
     }
 }
 
-}  // namespace
-
 // Level 1 gives back what the slot limit took, and only that: grids that were never cut
 // (a design whose file values are shown before its limit is applied) keep their size.
 TEST_F(EditorTechTest, LevelOneGivesBackOnlyTheSlotsTheLimitTook) {
@@ -473,3 +471,5 @@ TEST_F(EditorTechTest, ALevelOneFileOpensTheSameWhateverTheEditorShowedBefore) {
         EXPECT_EQ(again.readAll(), file);
     }
 }
+
+}  // namespace

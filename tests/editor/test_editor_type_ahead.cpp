@@ -99,7 +99,6 @@ TEST(TypeAheadKeysTest, PageAndArrowKeysMoveTheCurrentEntryWithinTheList) {
 
 namespace {
 class TypeAheadEditorTest : public WeaponEditorTest {};
-}  // namespace
 
 TEST_F(TypeAheadEditorTest, TypedCharacterSearchesAndEnterAddsTheSelectedEntriesAndSelectsTheText) {
     DesignEditor ed;
@@ -135,3 +134,5 @@ TEST_F(TypeAheadEditorTest, TypedCharacterSearchesAndEnterAddsTheSelectedEntries
     ed.txtAvailSearch_GotFocus();
     EXPECT_EQ(ed.equipment.txtAvailSearch.selLength, 2) << "getting the focus selects the text";
 }
+
+}  // namespace

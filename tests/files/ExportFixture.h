@@ -40,7 +40,7 @@ struct MountOptions {
     bool turret = false;
     bool baseOmni = false;
     qint16 shots = 0;
-    QString text;  // slot text; the record's name when empty
+    QString text{};  // slot text; the record's name when empty
 };
 
 // Installs the fixture table and default settings for the test's lifetime, and scripted

@@ -44,7 +44,6 @@ protected:
     ScriptedServicesFixture ui;
     QString root;
 };
-}  // namespace
 
 TEST(BVListingLine, WithAndWithoutModel) {
     EXPECT_EQ(BVListingLine({"Hallowrex", "HLW-6R", 1299}), "\tHLW-6R Hallowrex 1299");
@@ -105,3 +104,5 @@ TEST_F(BVListingTest, AStopRequestEndsTheListing) {
     EXPECT_EQ(WriteBVListing(root, stopAfterFirst, &progress), 1);
     EXPECT_EQ(logLines(), (QStringList{"Dir: " + root, "\tA Alpha 1"}));
 }
+
+}  // namespace

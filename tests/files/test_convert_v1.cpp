@@ -87,12 +87,6 @@ QByteArray BuildV1File(const QByteArray& name) {
     return b.data();
 }
 
-QByteArray Version2File() {
-    Bytes b;
-    b.fixed("Quorvalindrex Mech", 25).i16(2).text("anything");
-    return b.data();
-}
-
 qint16 VersionOf(const QString& path) {
     Mech probe;
     qint16 version = -1;

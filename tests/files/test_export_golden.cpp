@@ -35,8 +35,6 @@ void WriteGoldenIfAsked(const QByteArray& text, const QString& file) {
     if (out.open(QIODevice::WriteOnly)) out.write(text);
 }
 
-}  // namespace
-
 class ExportGoldenTest : public ExportFixture, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(ExportGoldenTest, XmlFileMatchesTheHandWrittenFile) {
@@ -72,3 +70,5 @@ INSTANTIATE_TEST_SUITE_P(Designs, ExportGoldenTest,
                                  if (c == '-') c = '_';
                              return n;
                          });
+
+}  // namespace

@@ -390,10 +390,14 @@ TEST_F(MechV2ReadTest, ConfigurationRecordsThatRepeatTheBaseChassis) {
         const auto primeSlot = f.ConfigSlots.Get(QStringLiteral("Prime"))->GetLoc(0)->GetSlot(0);
         EXPECT_EQ(baseSlot->IsSpecial, odd);
         EXPECT_EQ(primeSlot->IsSpecial, odd);
-        if (!odd) EXPECT_EQ(primeSlot, baseSlot);
+        if (!odd) {
+            EXPECT_EQ(primeSlot, baseSlot);
+        }
         // A save writes the flags as -1: the record with its flag stored as 1 is gone.
         ASSERT_TRUE(d.mech.SaveMech(file("saved.zqm"), false));
-        if (odd) EXPECT_FALSE(ReadFile(file("saved.zqm")).contains(record));
+        if (odd) {
+            EXPECT_FALSE(ReadFile(file("saved.zqm")).contains(record));
+        }
     }
 }
 

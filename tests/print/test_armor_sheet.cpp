@@ -59,7 +59,6 @@ void build(Mech& m, const SheetCase& c) {
     m.SetPermArmorDamage(1, 2);
     m.SetInternalDamage(6, 2);
 }
-}  // namespace
 
 class ArmorSheetGolden : public ArmorSheet, public ::testing::WithParamInterface<SheetCase> {};
 
@@ -100,3 +99,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return QString::fromLatin1(info.param.file).section('.', 0, 0).remove('-').toStdString();
     });
+
+}  // namespace

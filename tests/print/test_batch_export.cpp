@@ -126,7 +126,9 @@ TEST_F(BatchExportTest, AModelCannotLeaveTheDesignsFolder) {
     ui().clear();
     EXPECT_EQ(Export(jobs), expected);
     for (const auto& c : cases)
-        if (*c.file) EXPECT_TRUE(QFileInfo::exists(MechPath(c.file))) << c.model;
+        if (*c.file) {
+            EXPECT_TRUE(QFileInfo::exists(MechPath(c.file))) << c.model;
+        }
     EXPECT_FALSE(QFileInfo::exists(folder.file("up")));
     EXPECT_FALSE(QFileInfo::exists("/tmp/qx-batch-export"));
     // The three rows whose model names no file are reported, each by its path.
@@ -162,6 +164,19 @@ TEST_F(BatchExportTest, OmniRowsSwitchBaseRowsExportAsOpenedMissingConfigsAreSki
     // The OmniMech's model file holds the third configuration, the base chassis its own.
     EXPECT_EQ(folder.read("mechs/HNT-1"), Expected(base).mux);  // the later row of that model wins
     EXPECT_EQ(done, 3);
+}
+
+// A row that names a configuration of a file whose OmniMech base is not locked (the file
+// changed since it was listed): the export takes the design as it opens, with no switch
+// and no message (the batch printing reports the same row as missing).
+TEST_F(BatchExportTest, AnUnlockedOmniMechIsExportedAsOpenedWhateverItsRowNames) {
+    const QString base = WriteUnlockedOmni("base.zqm");
+    ui().clear();
+    EXPECT_EQ(Export({{base, "Gamma, Two"}}), QStringList{Expected(base).line});
+    EXPECT_EQ(folder.read("mechs/HNT-1"), Expected(base).mux);
+    EXPECT_FALSE(statuses.contains("Changing omni config..."));
+    EXPECT_TRUE(ui().messages().isEmpty()) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(BatchExportTest, TheSwitchedConfigurationIsWhatTheFileHolds) {

@@ -136,6 +136,21 @@ TEST_F(BatchPrintTest, BaseRowsPrintAsOpenedAndSkippedRowsAreReported) {
               1);
 }
 
+// A row that names a configuration of a file whose OmniMech base is not locked (the file
+// changed since it was listed) prints nothing and is reported as missing (the batch export
+// takes the same row as it opens).
+TEST_F(BatchPrintTest, AnUnlockedOmniMechWithANamedConfigurationIsReportedMissing) {
+    const QString base = WriteUnlockedOmni("base.zqm");
+    ui().clear();
+    EXPECT_TRUE(Print({{base, "Gamma, Two"}}).isEmpty());
+    EXPECT_EQ(statuses.count("Changing omni config..."), 1);
+    const QList<MessageRequest> shown = ui().messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().title, "Multi Print");
+    EXPECT_TRUE(shown.first().text.contains("'Gamma, Two'"));
+    EXPECT_EQ(done, 0);
+}
+
 TEST_F(BatchPrintTest, TheTextArmorDiagramWhenAsked) {
     // A design with a weapon: its range chart sits below the armor diagram.
     const QString omni = WriteOmni("omni.zqm");
@@ -207,7 +222,9 @@ TEST_F(BatchPrintTest, TheSheetsOfARunAreOneJobHoweverTheRunEnds) {
         ASSERT_EQ(ui().messages().size(), c.reported ? 1 : 0) << c.name;
         if (c.reported) {
             EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint")) << c.name;
-            if (*c.failEnd) EXPECT_TRUE(ui().messages().first().text.contains(c.failEnd)) << c.name;
+            if (*c.failEnd) {
+                EXPECT_TRUE(ui().messages().first().text.contains(c.failEnd)) << c.name;
+            }
         }
     }
 }

@@ -26,8 +26,6 @@ QStringList namesOf(const std::vector<PilotRecord>& list) {
     return names;
 }
 
-}  // namespace
-
 TEST(PilotLookup, TypedNamesSelectTheSkillsOfTheLastPilotOfThatName) {
     PilotsGuard guard;
     gPilots =
@@ -133,7 +131,9 @@ TEST_F(PilotEditorTest, AddTakesTheFirstFreeEntryOrTheEndAndRefusesAKnownName) {
             EXPECT_EQ(editor.Gunnery(), 4);
             EXPECT_EQ(editor.Piloting(), 5);
             for (const PilotRecord& p : gPilots)
-                if (p.Name == c.shown.back()) EXPECT_EQ(p, (PilotRecord{c.shown.back(), 4, 5}));
+                if (p.Name == c.shown.back()) {
+                    EXPECT_EQ(p, (PilotRecord{c.shown.back(), 4, 5}));
+                }
         }
     }
 }
@@ -255,3 +255,5 @@ TEST_F(PilotEditorTest, DoneWithNoPilotLeftLeavesNoneForTheNextStart) {
         AppPaths::setWritableFolder(folder.path());
     }
 }
+
+}  // namespace

@@ -13,8 +13,6 @@ struct Written {
     QString omni;  // configurations "Prime" (current in the file) and "Bravo"
 };
 
-}  // namespace
-
 class PrintDesignFileTest : public EditorTest {
 protected:
     void SetUp() override {
@@ -124,3 +122,5 @@ TEST_F(PrintDesignFileTest, FailuresPrintNothing) {
     EXPECT_TRUE(prepared);
     EXPECT_FALSE(page.Lines().contains("enddoc"));
 }
+
+}  // namespace

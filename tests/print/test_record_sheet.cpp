@@ -64,8 +64,6 @@ void ExpectSameText(const QByteArray& actual, const QByteArray& expected) {
 // The sub-column grid of a Letter page less margins (W = 11520: column 1280, Col(6) 7680).
 constexpr qint32 kSubCol[3] = {0, 2560, 5120};
 
-}  // namespace
-
 class RecordSheetTest : public RecordSheetFixture {};
 class RecordSheetGolden : public RecordSheetFixture, public ::testing::WithParamInterface<SheetCase> {};
 
@@ -597,7 +595,7 @@ struct Drawn {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double size = 0;
     bool bold = false;
-    QString text;
+    QString text{};
 };
 std::vector<Drawn> DrawnTexts(const QStringList& lines) {
     static const QRegularExpression re(
@@ -678,3 +676,5 @@ TEST_F(RecordSheetTest, NoFrameLineRunsThroughASectionTitle) {
         }
     }
 }
+
+}  // namespace

@@ -37,8 +37,6 @@ protected:
     std::array<PilotSkillEntry, 64> saved_;
 };
 
-}  // namespace
-
 TEST_F(SkillTable, AdjustedSkillLookupsFollowCockpitAndHardenedArmor) {
     struct Case {
         const char* gunnery;
@@ -64,8 +62,9 @@ TEST_F(SkillTable, AdjustedSkillLookupsFollowCockpitAndHardenedArmor) {
         SCOPED_TRACE(std::string(c.gunnery) + "/" + c.piloting);
         const auto lookup = AdjustedSkillLookup(c.gunnery, c.piloting, c.cockpit, c.hardened);
         EXPECT_EQ(lookup, c.lookup);
-        if (lookup)
+        if (lookup) {
             EXPECT_DOUBLE_EQ(gFindSkillMultiplier(lookup->first, lookup->second).value_or(-1), c.multiplier);
+        }
     }
 }
 
@@ -261,3 +260,5 @@ TEST(RecordSheetRules, TheRangeChartPrintsThePublishedDamageOfClusterWeapons) {
     AppPaths::setProgramFolder(QString());
     AppPaths::setWritableFolder(QString());
 }
+
+}  // namespace

@@ -32,7 +32,6 @@ int pointCount(bool armor, int plot) {
     while (armor ? GetArmorPlotPoint(plot, n, x, y, size) : GetInternalPlotPoint(plot, n, x, y, size)) ++n;
     return n;
 }
-}  // namespace
 
 TEST_F(BuiltData, BattleValueFileHoldsTheShippedTables) {
     const BVTables saved = BVTables::current();
@@ -101,3 +100,5 @@ TEST_F(BuiltData, CirclesOfOneOutlineNeverOverlap) {
     check(false, 0, 8);
     check(false, 8, 8);
 }
+
+}  // namespace

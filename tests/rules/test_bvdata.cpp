@@ -26,7 +26,6 @@ const PilotSkillEntry* findSkill(const std::array<PilotSkillEntry, 64>& table, i
         if (e.Gunnery == g && e.Piloting == p) return &e;
     return nullptr;
 }
-}  // namespace
 
 TEST(BVBuiltins, SkillTable) {
     BVGuard guard;
@@ -160,7 +159,9 @@ TEST_F(BVLoad, FailuresSwitchBattleValueOffAndLoadNothing) {
     for (const Case& c : cases) {
         ui.services.clear();
         QFile::remove(folder.file("bvdata.bin"));
-        if (c.bytes) ASSERT_TRUE(folder.write("bvdata.bin", *c.bytes));
+        if (c.bytes) {
+            ASSERT_TRUE(folder.write("bvdata.bin", *c.bytes));
+        }
         BVTables().makeCurrent();
         LoadBVData();
         EXPECT_FALSE(gBVEnabled) << c.name;
@@ -179,3 +180,5 @@ TEST_F(BVLoad, SaveReplacesFileAndReadsBack) {
     ASSERT_TRUE(SaveBVDataFile(folder.file("bvdata.bin")));
     EXPECT_EQ(folder.read("bvdata.bin"), shippedBytes());
 }
+
+}  // namespace

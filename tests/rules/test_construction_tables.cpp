@@ -286,8 +286,6 @@ TEST(ConstructionTables, OppositeTorsoLocation) {
     for (const auto& [front, rear] : pairs) {
         EXPECT_EQ(gGetOppositeTorsoLocation(front), rear);
         EXPECT_EQ(gGetOppositeTorsoLocation(rear), front);
-        EXPECT_EQ(gGetTorsoPartnerLoc(front), rear);
-        EXPECT_EQ(gGetTorsoPartnerLoc(rear), front);
     }
     for (qint16 loc : {0, 2, 3, 5, 7, 11, -1}) EXPECT_EQ(gGetOppositeTorsoLocation(loc), 0) << loc;
 }

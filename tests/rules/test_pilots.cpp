@@ -29,7 +29,6 @@ protected:
 };
 
 const std::vector<PilotRecord> kTwo = {{"P", 3, 4}, {"Q", 2, 5}};
-}  // namespace
 
 TEST(PilotRecord, OneCharacterNameLayout) {
     BinaryWriter w;
@@ -195,3 +194,5 @@ TEST_F(PilotFile, AFolderThatCannotBeWrittenSaysSoAndKeepsTheList) {
         EXPECT_FALSE(msgs[0].text.contains("Error Number")) << msgs[0].text.toStdString();
     }
 }
+
+}  // namespace

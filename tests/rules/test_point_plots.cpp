@@ -124,7 +124,9 @@ TEST_F(PlotLoad, FailuresGiveTheLoadersMessages) {
     for (const Case& c : cases) {
         ui.services.clear();
         QFile::remove(folder.file("ArmrPlt.Bin"));
-        if (c.bytes) ASSERT_TRUE(folder.write("ArmrPlt.Bin", *c.bytes));
+        if (c.bytes) {
+            ASSERT_TRUE(folder.write("ArmrPlt.Bin", *c.bytes));
+        }
         gArmorPlots[0] = points(1, 42);
         EXPECT_FALSE(LoadArmorPlot()) << c.name;
         const auto msgs = ui.services.messages();

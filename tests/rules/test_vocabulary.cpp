@@ -130,7 +130,9 @@ TEST(Vocabulary, EveryNameTableInBothDirectionsAndAtItsEdges) {
         const qint16 count = qint16(c.expected.size());
         for (qint16 v = 0; v < count; ++v) {
             EXPECT_EQ(c.name(v), QString::fromLatin1(c.expected[std::size_t(v)])) << "value " << v;
-            if (c.index) EXPECT_EQ(c.index(QString::fromLatin1(c.expected[std::size_t(v)])), v);
+            if (c.index) {
+                EXPECT_EQ(c.index(QString::fromLatin1(c.expected[std::size_t(v)])), v);
+            }
         }
         EXPECT_TRUE(c.name(-1).isEmpty());
         EXPECT_TRUE(c.name(count).isEmpty());

@@ -44,7 +44,6 @@ protected:
     ScriptedServicesFixture ui;
     std::vector<WeaponRecord> table;
 };
-}  // namespace
 
 TEST_F(ShippedWeapons, ReachesTheHighestFixedIndex) { EXPECT_GE(int(table.size()) - 1, 442); }
 
@@ -229,3 +228,5 @@ TEST_F(ShippedWeapons, AmmunitionShotsAndRuleFlags) {
     EXPECT_EQ(find("Medium Laser", kIS).chartvalue, -1);
     EXPECT_EQ(find("LRM-20", kIS).type, kMissile);
 }
+
+}  // namespace

@@ -40,7 +40,6 @@ struct TableGuard {
         gCurrentWeapon = current;
     }
 };
-}  // namespace
 
 TEST(WeaponRecord, EveryMemberRoundTripsInOrder) {
     WeaponRecord w = sample("Large Laser");
@@ -301,3 +300,5 @@ TEST(WeaponAccessors, NoIndexFrom4000OnAddressesARecord) {
     EXPECT_THROW(gGetWeaponName(kExtraWeaponBase + 1), SubscriptError);
     EXPECT_FALSE(gIsValidWeaponIndex(kExtraWeaponBase));
 }
+
+}  // namespace

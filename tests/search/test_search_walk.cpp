@@ -219,6 +219,21 @@ TEST_F(LeanWalkTest, FileDamagedBehindTheTestedValuesIsNotListed) {
     EXPECT_EQ(walkRows(), QList<QStringList>());
 }
 
+TEST_F(LeanWalkTest, EachFileOfAFolderIsReadIntoANewDesign) {
+    // An OmniMech, one cut inside its configurations, then plain designs: nothing of an
+    // earlier file shows in a later file's row.
+    put("a-omni.zqm", ArmedOmniBytes());
+    put("b-cut-omni.zqm", ArmedOmniBytes().chopped(40));
+    put("c-plain.zqm", DesignBytes());
+    put("d-heavy.zqm", DesignBytes([](DesignEditor&, Mech& m) { m.Fields().Tonnage = 80; }));
+    gSearchCriteria = EditorDefaultCriteria();
+    const QList<QStringList> rows = walkRows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows, wholeReadRows());
+    EXPECT_EQ(rows[1].mid(7), (QStringList{"N/A", "N/A"}));
+    EXPECT_EQ(rows[2][3], "80");
+}
+
 TEST_F(LeanWalkTest, EveryCutAndDamagedByteGivesTheRowsOfTheWholeRead) {
     const QByteArray bytes = ArmedOmniBytes();
     // Cut at and damaged in every byte of the front (the values and the weapon list end

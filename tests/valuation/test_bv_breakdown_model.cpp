@@ -6,13 +6,14 @@
 #include "valuation/BVBreakdownModel.h"
 #include "valuation/BVDataStore.h"
 
+// Failure output of the row lists (found by the printer through the row type).
+static void PrintTo(const BVBreakdownRow& r, std::ostream* os) {
+    *os << int(r.RowKind) << " " << r.Desc.toStdString() << " | " << r.Value.toStdString();
+}
+
 namespace {
 
 using Kind = BVBreakdownRow::Kind;
-
-void PrintTo(const BVBreakdownRow& r, std::ostream* os) {
-    *os << int(r.RowKind) << " " << r.Desc.toStdString() << " | " << r.Value.toStdString();
-}
 
 TEST(BVBreakdownModel, HeadingsItemsAndTwoSpacersBetweenTheLists) {
     BVDataStore store;

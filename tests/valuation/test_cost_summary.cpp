@@ -102,7 +102,9 @@ TEST_P(CostSummaryCaseTest, RowTextAndFinalCostAgreeWithTheCostCalculation) {
     mech.CalcTotalCost();
     const CostSummary s = BuildCostSummary(mech);
     if (c.row >= 0) {
-        if (c.desc) EXPECT_EQ(Row(s, c.row).desc.toStdString(), std::string(c.desc));
+        if (c.desc) {
+            EXPECT_EQ(Row(s, c.row).desc.toStdString(), std::string(c.desc));
+        }
         EXPECT_EQ(Row(s, c.row).amount.toStdString(), std::string(c.amount));
         EXPECT_TRUE(Row(s, c.row).enabled);
     }

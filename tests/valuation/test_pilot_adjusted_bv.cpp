@@ -38,8 +38,6 @@ Mech makeDesign(bool omni, bool locked, qint16 cockpit) {
     return design;
 }
 
-}  // namespace
-
 TEST_F(PilotAdjustedBVTest, SkillsAndCockpitsWithTheBuiltInTable) {
     struct Case {
         qint32 base;
@@ -124,3 +122,5 @@ TEST_F(PilotAdjustedBVTest, ALockedDesignWithoutConfigurationsKeepsItsOwnValue) 
     design.Fields().ConfigBV.clear();
     EXPECT_EQ(GetPilotAdjustedBV(design, 5, 4, "Prime"), 1000);
 }
+
+}  // namespace

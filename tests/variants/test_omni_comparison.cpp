@@ -16,7 +16,7 @@ struct Config {
     qint16 targSys = 0, artemisLRM = 0, artemisSRM = 0, bv = 0;
     qint32 cost = 0;
     qint16 weaponHeat = 0;
-    std::vector<qint16> weapons;  // database indexes in mounting order
+    std::vector<qint16> weapons{};  // database indexes in mounting order
 };
 
 // Files a configuration straight into the design's stores, as a mech file read does.

@@ -225,8 +225,9 @@ void frmMultiPrint::cmdSearch_Click() {
     {
         ScopedWindowState searching(*this, State::Searching);
         ScopedBusyCursor busy;
-        SearchFolders(
-            [this](const SearchResultRow& row) { model_.AppendRow(BatchListModel::RowFromSearch(row)); });
+        SearchFolders([this](const SearchResultRow& row) {
+            model_.AppendRow(BatchListModel::RowFromSearch(row, ReadSearchedMechFile));
+        });
     }
     if (closeAfterWalk_) {
         closeAfterWalk_ = false;

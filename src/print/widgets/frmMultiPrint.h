@@ -25,7 +25,6 @@ public:
     ~frmMultiPrint() override;
 
     enum class State { Idle, Searching, Running };
-    State CurrentState() const { return state_; }
 
     BatchListModel& List() { return model_; }
 

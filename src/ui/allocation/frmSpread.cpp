@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "common/widgets/ObjectNames.h"
 #include "ui/setup/ModelBinding.h"
 
 frmSpread::frmSpread(SpreadModel& model, QWidget* parent) : QDialog(parent), model_(model) {
@@ -16,23 +17,19 @@ frmSpread::frmSpread(SpreadModel& model, QWidget* parent) : QDialog(parent), mod
     setModal(true);
     binder_ = new ModelBinder(this);
 
-    const auto named = [this](auto* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    lblInfo = named(new QLabel(this), "lblInfo");
+    lblInfo = Named(new QLabel(this), "lblInfo");
     lblInfo->setWordWrap(true);
     lblInfo->setMinimumWidth(360);
-    lblLoc = named(new QLabel(this), "lblLoc");
-    lblCount = named(new QLabel(this), "lblCount");
-    lblMax = named(new QLabel(this), "lblMax");
-    scrlCount = named(new QSpinBox(this), "scrlCount");
-    cmboSecLoc = named(new QComboBox(this), "cmboSecLoc");
-    lblSecLocCount = named(new QLabel(this), "lblSecLocCount");
-    lblSecLocMax = named(new QLabel(this), "lblSecLocMax");
-    scrlSecLocCount = named(new QSpinBox(this), "scrlSecLocCount");
-    PButDone = named(new QPushButton(QStringLiteral("&Done"), this), "PButDone");
-    PButCancel = named(new QPushButton(QStringLiteral("&Cancel"), this), "PButCancel");
+    lblLoc = Named(new QLabel(this), "lblLoc");
+    lblCount = Named(new QLabel(this), "lblCount");
+    lblMax = Named(new QLabel(this), "lblMax");
+    scrlCount = Named(new QSpinBox(this), "scrlCount");
+    cmboSecLoc = Named(new QComboBox(this), "cmboSecLoc");
+    lblSecLocCount = Named(new QLabel(this), "lblSecLocCount");
+    lblSecLocMax = Named(new QLabel(this), "lblSecLocMax");
+    scrlSecLocCount = Named(new QSpinBox(this), "scrlSecLocCount");
+    PButDone = Named(new QPushButton(QStringLiteral("&Done"), this), "PButDone");
+    PButCancel = Named(new QPushButton(QStringLiteral("&Cancel"), this), "PButCancel");
     PButDone->setDefault(true);
 
     binder_->bind(lblInfo, model.lblInfo);
@@ -53,12 +50,12 @@ frmSpread::frmSpread(SpreadModel& model, QWidget* parent) : QDialog(parent), mod
     rows->addWidget(new QLabel(QStringLiteral("Locations:"), this), 0, 1);
     rows->addWidget(new QLabel(QStringLiteral("Total Here:"), this), 0, 2, 1, 2);
     rows->addWidget(new QLabel(QStringLiteral("Max:"), this), 0, 4);
-    rows->addWidget(named(new QLabel(QStringLiteral("Base:"), this), "Label1"), 1, 0);
+    rows->addWidget(Named(new QLabel(QStringLiteral("Base:"), this), "Label1"), 1, 0);
     rows->addWidget(lblLoc, 1, 1);
     rows->addWidget(lblCount, 1, 2);
     rows->addWidget(scrlCount, 1, 3);
     rows->addWidget(lblMax, 1, 4);
-    rows->addWidget(named(new QLabel(QStringLiteral("Other:"), this), "Label2"), 2, 0);
+    rows->addWidget(Named(new QLabel(QStringLiteral("Other:"), this), "Label2"), 2, 0);
     rows->addWidget(cmboSecLoc, 2, 1);
     rows->addWidget(lblSecLocCount, 2, 2);
     rows->addWidget(scrlSecLocCount, 2, 3);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "editor/ControlModels.h"
+#include "common/ControlModels.h"
 
 class QCheckBox;
 class QComboBox;

@@ -20,7 +20,7 @@
 #include "design/widgets/WindowOpeners.h"
 #include "print/PrinterChoice.h"
 #include "rules/BVData.h"
-#include "valuation/SummaryPrintouts.h"
+#include "print/SummaryPrintouts.h"
 #include "valuation/widgets/TwipsGeometry.h"
 #include "valuation/widgets/frmPrintSummary.h"
 #include "common/widgets/WindowFrames.h"

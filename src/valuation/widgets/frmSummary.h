@@ -34,10 +34,6 @@ public:
     // outside the database) is thrown to the caller.
     void GenerateSummary(const Mech& design);
 
-    // The models the window shows.
-    const CostSummary& Summary() const { return summary_; }
-    const std::vector<BVBreakdownRow>& BVRows() const { return bvRows_; }
-
     // Header.
     QLabel* lblSummarySelTonnage = nullptr;
     QLabel* lblSummaryBV = nullptr;

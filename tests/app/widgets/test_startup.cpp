@@ -76,8 +76,6 @@ protected:
     ScriptedServicesFixture ui;
 };
 
-}  // namespace
-
 TEST_F(StartupTest, StartsWithLogSplashAndMainWindow) {
     // A log of an earlier run is replaced.
     ASSERT_TRUE(folder.write("velkor.log", "old line\r\n"));
@@ -329,3 +327,5 @@ TEST_F(StartupTest, AFailureAfterTheMainWindowIsShownKeepsItOpen) {
     ASSERT_EQ(failing.messages().size(), 1);
     EXPECT_TRUE(failing.messages().first().text.contains("\tFunction: Main\r\n"));
 }
+
+}  // namespace

@@ -94,8 +94,6 @@ protected:
     std::vector<WeaponRecord> saved_;
 };
 
-}  // namespace
-
 TEST_F(ConvertWindowsTest, DialogOpensWithBothBoxesTicked) {
     frmConvertV1 dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Convert Mechs"));
@@ -218,3 +216,5 @@ TEST_F(ConvertWindowsTest, StopDuringTheRunEndsItBeforeTheNextFile) {
     EXPECT_FALSE(log.cmdStop->isEnabled());
     EXPECT_TRUE(log.cmdDone->isEnabled());
 }
+
+}  // namespace

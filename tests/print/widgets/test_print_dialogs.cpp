@@ -57,8 +57,6 @@ void addPilotThroughEditPilots(frmPrinter& d, ScriptedUiServices& services, cons
     d.PButEditPilots->click();
 }
 
-}  // namespace
-
 class PrintDialogTest : public ::testing::Test {
 protected:
     TempAppFolder folder;
@@ -94,9 +92,10 @@ TEST_F(PrintDialogTest, OpensInItsDesignedStateWithNoCaptionClipped) {
     for (QWidget* a : controls)
         for (QWidget* b : controls)
             if (a != b && a->isWindow() == false && b->isWindow() == false && a->isVisible() &&
-                b->isVisible())
+                b->isVisible()) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                     << a->objectName().toStdString() << " / " << b->objectName().toStdString();
+            }
     EXPECT_FALSE(d.RButPrintoutType[0]->geometry().intersects(
         QRect(0, 0, d.Frame1->width(), d.Frame1->contentsRect().top())));
     for (QWidget* w : d.findChildren<QWidget*>()) {
@@ -460,3 +459,5 @@ TEST_F(PrintPreviewTest, DoneAndTheFrameCloseIt) {
         EXPECT_FALSE(p.isVisible());
     }
 }
+
+}  // namespace

@@ -51,8 +51,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(EquipmentTabTest, ControlsCarryTheirCaptionsAndTipsAndTheListsShowTheModels) {
     frmMain& w = openTab();
     auto* avail = w.findChild<QListWidget*>("LBoxAvailEQ");
@@ -184,3 +182,5 @@ TEST_F(EquipmentTabTest, FileNewLeavesNoWeaponInTheDetails) {
     EXPECT_EQ(w.findChild<QLabel*>("lblWeaponData3")->text(), "*");
     EXPECT_EQ(w.findChild<QLabel*>("lblWeaponData13")->text(), "*");
 }
+
+}  // namespace

@@ -41,7 +41,6 @@ protected:
         return clipped;
     }
 };
-}  // namespace
 
 TEST_F(MainChassisTechTest, TechBaseAndRulesLevelActInTheWindow) {
     frmMain& w = makeWindow();
@@ -154,3 +153,5 @@ TEST_F(MainChassisTechTest, TheLevelThreePaneShowsEveryControlUnclipped) {
     const QString snapshots = qEnvironmentVariable("QX_SNAPSHOT_DIR");
     if (!snapshots.isEmpty()) pane->grab().save(QDir(snapshots).filePath("setup_pane_level3.png"));
 }
+
+}  // namespace

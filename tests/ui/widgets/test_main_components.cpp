@@ -18,7 +18,6 @@ protected:
     // Level 3 through its combo widget.
     static void toLevel3(frmMain& w) { ASSERT_TRUE(pick(w, "cmboTechLevel", "3")); }
 };
-}  // namespace
 
 TEST_F(MainComponentsTest, ARefusedEngineIsShownAndTheComboReturnsToFusion) {
     frmMain& w = makeWindow();
@@ -106,3 +105,5 @@ TEST_F(MainComponentsTest, GyroCockpitAndTurretsActInTheWindow) {
     EXPECT_FALSE(headTurret->isVisibleTo(&w));
     EXPECT_TRUE(headTurret->isHidden());
 }
+
+}  // namespace

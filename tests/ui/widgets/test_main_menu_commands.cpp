@@ -269,7 +269,9 @@ TEST_F(MenuCommandsTest, GameServerExportChecksComeBeforeTheDialog) {
         makeSaveable(w, check == 3 ? "" : "Skitra");
         if (check == 0) w.Editor().crits.lboxUnallocatedEQ.Add({"Medium Laser [1 crits]", 0, 1});
         if (check == 1) w.Editor().UnallocatedItems().AddRow({1, "Heat Sink", 1, "cHS"});
-        if (check == 2) ASSERT_LT(w.Editor().CurrentMech().FreeTonnage(), 0.0);
+        if (check == 2) {
+            ASSERT_LT(w.Editor().CurrentMech().FreeTonnage(), 0.0);
+        }
         ui.services.clear();
         ui.services.fileAnswers = {folder.file("never.txt")};
         c.mnuFileSaveMux_Click();

@@ -33,8 +33,6 @@ QStringList captions(const QList<QAction*>& actions) {
     return list;
 }
 
-}  // namespace
-
 class PrintCommandsTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -267,3 +265,5 @@ TEST_F(PrintCommandsTest, PrintSetupKeepsTheChoiceAndItsCancelChangesNothing) {
     EXPECT_EQ(SessionPrinterSurface(), chosen);
     EXPECT_TRUE(ui.services.shown.isEmpty());
 }
+
+}  // namespace

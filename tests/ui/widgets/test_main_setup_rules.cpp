@@ -23,7 +23,6 @@ protected:
         return label ? label->text() : QStringLiteral("<no panel>");
     }
 };
-}  // namespace
 
 TEST_F(MainSetupRulesTest, TonnageWalkingAndAnActuatorChangeTheDesignAndTheStatusBar) {
     frmMain& w = makeWindow();
@@ -77,3 +76,5 @@ TEST_F(MainSetupRulesTest, ARefusalComesThroughTheServices) {
     EXPECT_EQ(ed.CurrentMech().Tonnage(), 20);
     EXPECT_EQ(w.findChild<QComboBox*>("cmboTonnage")->currentText(), "20");
 }
+
+}  // namespace

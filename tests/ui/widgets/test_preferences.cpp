@@ -57,7 +57,6 @@ const QString kRow5 =
     "The custom ammo print text in the standard ammo box does not contain the number of shots. This must be "
     "present "
     "to have a legal printout.";
-}  // namespace
 
 TEST_F(PreferencesTest, OpensWithTheStoredValues) {
     gSettings.DefaultTechBase = "Mixed (IS Chassis)";
@@ -423,3 +422,5 @@ TEST_F(PreferencesTest, EnablingOfTheRecentAndMiniatureControls) {
     EXPECT_TRUE(dlg.rbutMiniScale[0]->isEnabled());
     EXPECT_TRUE(dlg.rbutMiniScale[1]->isEnabled());
 }
+
+}  // namespace

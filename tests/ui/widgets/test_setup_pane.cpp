@@ -55,8 +55,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SetupPaneTest, ShowsTheNewDesignsControls) {
     frmMain& w = makeWindow();
     w.show();
@@ -249,3 +247,5 @@ TEST_F(SetupPaneTest, TheVariantButtonsRunTheEditorsCommands) {
     EXPECT_EQ(ui.services.messages().first().title, "Unable to lock chassis");
     EXPECT_FALSE(w.Editor().CurrentMech().OmniBaseLocked());
 }
+
+}  // namespace

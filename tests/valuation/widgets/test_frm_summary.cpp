@@ -178,9 +178,10 @@ TEST_F(SummaryWindowTest, ConversionLineOfAnOmniMechAndALandAirMech) {
         EXPECT_EQ(w.lblOmniCost->text(), "586,583 C-Bills");
         EXPECT_EQ(w.lblFinalCost->text(), "4,399,374 C-Bills");
         EXPECT_EQ(w.lblSummaryCost->text(), "4,399,374");
-        if (mod == ModLandAirMech)
+        if (mod == ModLandAirMech) {
             EXPECT_EQ(w.lblOmniCost->x(),
                       w.lblOmniCostDesc->x() + w.lblOmniCostDesc->width() + TwipsToPixelsX(120));
+        }
     }
 }
 
@@ -202,7 +203,9 @@ void ExpectRowsStacked(const frmSummary& w) {
     for (qsizetype n = 1; n < w.lblBVDataDesc.size(); ++n) {
         const QLabel* above = w.lblBVDataDesc[n - 1];
         EXPECT_GE(w.lblBVDataDesc[n]->y(), above->y() + above->height()) << n;
-        if (!w.lblBVDataVal[n]->isHidden()) EXPECT_EQ(w.lblBVDataVal[n]->y(), w.lblBVDataDesc[n]->y()) << n;
+        if (!w.lblBVDataVal[n]->isHidden()) {
+            EXPECT_EQ(w.lblBVDataVal[n]->y(), w.lblBVDataDesc[n]->y()) << n;
+        }
     }
 }
 
@@ -499,8 +502,6 @@ TEST_F(SummaryWindowTest, AFailureWhileBuildingIsReportedAndNoWindowShown) {
     EXPECT_EQ(ui.services.busyDepth, 0);
 }
 
-}  // namespace
-
 namespace {
 
 // Every child of a group box lies below the caption and top border line and above the
@@ -549,3 +550,5 @@ TEST_F(SummaryWindowTest, NoRowOverlapsAFrameBorder) {
     EXPECT_LT(w.SSTab1->geometry().bottom(), w.PButDone->y());
     EXPECT_LE(w.PButDone->geometry().bottom(), w.height());
 }
+
+}  // namespace

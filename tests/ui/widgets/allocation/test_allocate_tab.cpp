@@ -43,8 +43,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(AllocateTab, GridsOfAHundredTonDesign) {
     frmMain& w = makeWindow();
     w.resize(1000, 700);
@@ -113,8 +111,9 @@ TEST_F(AllocateTab, QuadTitlesAndFrontLegSlots) {
         const LocationSlots& g = ed.Slots(loc);
         EXPECT_EQ(ed.CritLocation(loc).BackColor(), gSettings.LocationBackground) << loc;
         for (int i = 0; i <= g.UpperBound(); ++i)
-            if (!g.TSlotActive(i))
+            if (!g.TSlotActive(i)) {
                 EXPECT_EQ(ed.CritLocation(loc).Label(i)->backColor, gSettings.Inactive) << loc << " " << i;
+            }
     }
     const int quad = ed.setup.cmboMechType.items.indexOf(QStringLiteral("Quad"));
     ASSERT_GE(quad, 0) << ed.setup.cmboMechType.items.join(",").toStdString();
@@ -136,3 +135,5 @@ TEST_F(AllocateTab, QuadTitlesAndFrontLegSlots) {
     EXPECT_EQ(ed.CritLocation(0).LabelCount(), 12);
     EXPECT_EQ(pane->GridWidget(0)->height(), armHeight);
 }
+
+}  // namespace

@@ -108,8 +108,6 @@ std::unique_ptr<QMimeData> DragData(const char* source) {
     return data;
 }
 
-}  // namespace
-
 TEST_F(GridWidget, HeightFitsTheColumnAndFollowsTheSlotCount) {
     EXPECT_EQ(widget->height(), widget->ToPixels(TwipRect{0, 0, 0, grid.ControlHeight()}).bottom() + 1);
     const int tall = widget->height();
@@ -312,3 +310,5 @@ TEST_F(GridWidget, ResizeRaisesResizedAndSetsTheLabelWidths) {
     EXPECT_EQ(grid.SlotWidth(), 240 * 15 - 150);
     EXPECT_EQ(widget->SlotPixelRect(0).width(), (240 * 15 - 150) / 15);
 }
+
+}  // namespace

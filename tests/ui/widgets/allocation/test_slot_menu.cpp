@@ -48,8 +48,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
     frmMain& w = makeWindow();
     w.resize(1000, 700);
@@ -173,3 +171,5 @@ TEST_F(SlotMenuWindow, ALeftPressHighlightsTheItemAndClearsTheOtherGridsHighligh
     EXPECT_FALSE(g.Label(6)->highlighted);
     EXPECT_FALSE(ed.CritLocation(5).Label(4)->highlighted);
 }
+
+}  // namespace

@@ -51,8 +51,6 @@ protected:
     UnallocatedItemsPane* pane = nullptr;
 };
 
-}  // namespace
-
 TEST_F(UnallocatedPaneTest, RowMenuNamesTheItemAndCountAndLacksSelectionForOneUnit) {
     frmMain& w = openTab();
     DesignEditor& ed = w.Editor();
@@ -218,3 +216,5 @@ TEST_F(UnallocatedPaneTest, JumpJetsReachTheListAsSoonAsTheJumpMPIsRaised) {
     QApplication::processEvents();
     EXPECT_EQ(jetRow(), nullptr) << "the one jet is placed: nothing waits";
 }
+
+}  // namespace

@@ -1,14 +1,14 @@
 // The two printouts of the breakdown window on the recording surface: every line with its
 // position, the heading forms, wrapping, page breaks and printer failures.
 
-#include "ValuationFixture.h"
 #include "print/QtGtestPrinters.h"
 #include "print/RecordingSurface.h"
+#include "print/SummaryPrintouts.h"
 #include "rules/Vocabulary.h"
 #include "support/TestSupport.h"
 #include "valuation/BVBreakdownModel.h"
 #include "valuation/CostSummaryModel.h"
-#include "valuation/SummaryPrintouts.h"
+#include "valuation/ValuationFixture.h"
 
 namespace {
 

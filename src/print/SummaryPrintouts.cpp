@@ -1,4 +1,4 @@
-#include "valuation/SummaryPrintouts.h"
+#include "print/SummaryPrintouts.h"
 
 #include <exception>
 
