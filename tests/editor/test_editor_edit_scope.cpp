@@ -32,8 +32,6 @@ protected:
     int weapon = -1;
 };
 
-}  // namespace
-
 TEST_F(EditScopeTest, NestedScopesRefreshWhenTheOutermostCloses) {
     const QString before = tons();
     {
@@ -112,3 +110,5 @@ TEST_F(EditScopeTest, NothingIsNotedWhileAFileIsApplied) {
     EXPECT_EQ(tons(), before);
     EXPECT_TRUE(ed.IsSaved());
 }
+
+}  // namespace
