@@ -1,5 +1,7 @@
 #include "editor/DesignEditor.h"
 
+#include <exception>
+
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
 #include "common/Log.h"
@@ -27,7 +29,7 @@ DesignEditor::DesignEditor(QObject* parent)
     statusTexts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
     caption_ = AppTitle();
     ConnectSetupHandlers();
-    armorPane.updateAllTonnages = [this] { UpdateAllTonnages(false); };
+    armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
     armorPane.isQuietLoad = [this] { return isQuietLoad_; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };
     // Every change of what waits for slots reaches the list that shows it, whichever rule
@@ -50,16 +52,92 @@ DesignEditor::~DesignEditor() = default;
 // ---- flags -------------------------------------------------------------------------------
 
 void DesignEditor::SetSaved(bool saved) {
+    if (pending_.Open()) {
+        pending_.savedSet = true;
+        pending_.saved = saved;
+        return;
+    }
     const bool was = isSaved_;
     isSaved_ = saved;
     if (was != saved) changed(EditorPane::Status);
 }
 
 QString DesignEditor::SavedText() const {
-    return isSaved_ ? QStringLiteral("Saved") : QStringLiteral("Not Saved");
+    return IsSaved() ? QStringLiteral("Saved") : QStringLiteral("Not Saved");
 }
 
-quint32 DesignEditor::SavedColor() const { return isSaved_ ? 0x00FF00u : 0x0000FFu; }
+quint32 DesignEditor::SavedColor() const { return IsSaved() ? 0x00FF00u : 0x0000FFu; }
+
+// ---- the edit scope ----------------------------------------------------------------------
+
+void DesignEditor::TotalsChanged(bool recalc) {
+    // While a file is applied nothing is refreshed at all.
+    if (isLoadingFile_) return;
+    if (!pending_.Open()) {
+        UpdateAllTonnages(recalc);
+        return;
+    }
+    pending_.totals = true;
+    pending_.recalc = pending_.recalc || recalc;
+    SetSaved(false);
+}
+
+void DesignEditor::FreeSlotsChanged() {
+    if (isLoadingFile_) return;
+    if (!pending_.Open()) {
+        CountFreeSlots();
+        return;
+    }
+    pending_.freeSlots = true;
+}
+
+void DesignEditor::WeaponsChanged() {
+    if (!pending_.Open()) {
+        RefreshSelectedWeapons();
+        return;
+    }
+    pending_.lists = true;
+    if (!isBusy_) pending_.listsIdle = true;
+}
+
+void DesignEditor::FlushWeaponLists() {
+    if (!pending_.lists) return;
+    const bool idle = pending_.listsIdle;
+    pending_.lists = pending_.listsIdle = false;
+    ScopedFlag<bool> busy(isBusy_, !idle);
+    RefreshSelectedWeapons();
+}
+
+void DesignEditor::CloseEditScope() {
+    // The refresh runs as one more scope, so that what it sets off itself (a list rebuild
+    // that counts slots, the targeting computer's new size) joins it instead of refreshing
+    // on its own.
+    // The close runs in a destructor: a failure is reported and leaves nothing due for the
+    // next command.
+    try {
+        ScopedFlag<int> closing(pending_.depth, 1);
+        while (pending_.Due()) {
+            FlushWeaponLists();
+            const bool totals = pending_.totals;
+            const bool recalc = pending_.recalc;
+            const bool freeSlots = pending_.freeSlots;
+            pending_.totals = pending_.recalc = pending_.freeSlots = false;
+            // The totals count the free slots themselves.
+            if (totals)
+                RecalculateTotals(recalc);
+            else if (freeSlots)
+                CountFreeSlots();
+        }
+    } catch (const std::exception& e) {
+        pending_.lists = pending_.listsIdle = pending_.totals = pending_.recalc = pending_.freeSlots = false;
+        ReportError(QStringLiteral("UpdateAllTonnages"), true, true,
+                    ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
+    }
+    if (pending_.savedSet) {
+        pending_.savedSet = false;
+        SetSaved(pending_.saved);
+    }
+}
 
 void DesignEditor::SetCaption(const QString& caption) {
     if (caption_ == caption) return;
@@ -124,6 +202,7 @@ void DesignEditor::SetNewDesignDefaults() {
 }
 
 void DesignEditor::LoadNewDesign() {
+    EditScope scope(*this);
     armor.CBoxBalanceArmor.value = true;
     {
         ScopedFlag<bool> busy(isBusy_, true);
@@ -143,7 +222,7 @@ void DesignEditor::LoadNewDesign() {
     SelectPreferredValues(false);
     ShowMovementMaxima();
     RefreshWeapons();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
     SetSaved(true);
     SetCaption(AppTitle());
     if (gSettings.UseHTAL) armor.showHTAL = true;
@@ -151,6 +230,7 @@ void DesignEditor::LoadNewDesign() {
 }
 
 void DesignEditor::NewDesign() {
+    EditScope scope(*this);
     ResetAllData(true);
     // The details panel speaks of the design's equipment: a new design starts it blank.
     equipment.details = WeaponDetailsModel();

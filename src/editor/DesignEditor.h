@@ -1,50 +1,60 @@
 #pragma once
-// The design editor: the one owner of the design being edited. It is the design's
-// workspace (the design record, its eight critical-slot grids and the generic items not
-// yet placed) and its window services (MechWindow), and it holds the state of every
-// design control (the pane models), the busy, loading, quiet and suspension flags, the
-// saved flag, the status-bar texts and the overweight state. Every operation that changes
-// the design or a control's state is an editor operation: the main window shows one editor
-// and forwards the user's choices to it; batch work and tests use an editor of their own
-// without any widget. Messages and questions go through the UI services interface.
+// The design editor: the one owner of the design being edited. Every operation that
+// changes the design or a control's state is an editor operation; the main window shows one
+// editor and forwards the user's choices to it, and tests use an editor without widgets.
+// Messages and questions go through the UI services interface.
 //
-// The implementation is split by subject:
-//   DesignEditor.cpp      flags, window services, new design, notifications
+// Who holds what:
+//   DesignWorkspace (base)  the design record with its slots (Mech::Slots), the eight grids
+//                           and the generic items waiting for slots
+//   MechWindow (base)       the window services the design calls back
+//   DesignEditor            the pane models (setup, armor, equipment, crits, chart, history,
+//                           armorPane, the slot menu, pick list, drag and dialog models), the
+//                           busy, loading and quiet flags, the saved flag, status texts
+//   EditScope (EditScope.h) opened by every command and control handler; what a command
+//                           changed is noted (WeaponsChanged, TotalsChanged,
+//                           FreeSlotsChanged, SetSaved) and the outermost close refreshes
+//                           once: weapon lists, totals with the free-slot count, saved flag
+//
+// The operations are split by subject, one file each:
+//   DesignEditor.cpp      flags, the edit scope's notes and close, window services, new design
+//   EditScope.cpp         the scope itself
 //   EditorOpen.cpp        OpenMech and RefreshAllData
 //   EditorReset.cpp       ResetAllData, ResetLocationMechs and the new-design helpers
+//   EditorResetControls.cpp  the controls of a new design
 //   EditorSlotLayout.cpp  the default critical-slot layout of a new design
 //   EditorGenItems.cpp    generic items: texts, slot sizes, SyncGenItems
 //   EditorFreeSlots.cpp   free-slot count, unallocation, grid repaint and colours
 //   EditorRefresh.cpp     the central refresh, heat, weight class, armored slots, put-back,
 //                         the name, model and fractional-accounting handlers
-//   EditorResetControls.cpp  the controls of a new design
-//   EditorSetup.cpp       the setup pane's attribute handlers and the tech availability
-//   EditorNeighbours.cpp  the operations of the neighbouring panes that the document
-//                         operations call (slot limits, chart, history)
-//   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
-//   EditorArtemis.cpp     Artemis fire control items
-//   EditorCase.cpp        the CASE selectors and slots, the Clan ammunition rule
-//   EditorTargeting.cpp   null signature system and targeting systems
+//   EditorSetup.cpp       the setup pane's handler connections, a generic item's removal
+//   EditorNeighbours.cpp  the main tab change (armor selection, chart)
 //   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
-//   EditorOmniLock.cpp    the OmniMech control locking
-//   EditorVariants.cpp    the OmniMech variant commands (lock, add, delete, compare)
-//   EditorSave.cpp        the checks of a save, the default file name, writing the file
-//   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage; connects the handlers
-//                         of the seven files below and this one
-//   EditorHeatSinks.cpp   heat-sink type and count
-//   EditorJumpJets.cpp    jump points and improved jump jets
-//   EditorArms.cpp        arm actuators and armless designs
-//   EditorPhysicals.cpp   physical weapons
+//   EditorTechAvailability.cpp  the choices offered for tech base and level, fall-backs
+//   EditorTechBase.cpp    tech base and rules level handlers, invalid equipment removed
+//   EditorChassis.cpp     biped and quad chassis
+//   EditorMods.cpp        modifications and the OmniMech configuration choice
+//   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage; handler connections
+//   EditorEngine.cpp, EditorGyro.cpp, EditorCockpit.cpp, EditorTurrets.cpp
+//                         engine, gyro, cockpit and turrets
+//   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
+//                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
 //   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
-//   EditorMyomer.cpp      MASC, triple strength myomer, supercharger
-//   EditorSlotMenu.cpp    the slot press, the slot menu set-up, Move To targets, the
-//                         ammunition load
-//   EditorAllocDialogs.cpp  the pick list and selective allocation dialogs
+//   EditorArms.cpp, EditorPhysicals.cpp   arm actuators and armless designs; physical weapons
+//   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
+//   EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp
+//                         Artemis, CASE, null signature system and targeting systems
 //   EditorEquipmentTab.cpp  the type-ahead search box over the available list
-//   EditorUnallocatedDrag.cpp  the drag start of the unplaced weapons with its refusals
-//   EditorAutoAlloc.cpp   the row menu of the waiting items, automatic and selective
-//                         allocation
+//   EditorSlotMenu.cpp    the slot press, the slot menu set-up, Move To, the ammunition load
+//   EditorSlotCommands.cpp, EditorSlotMounting.cpp, EditorNormalizeCT.cpp
+//                         the slot menu's commands
+//   EditorAllocDialogs.cpp  the pick list and selective allocation dialogs
+//   EditorUnallocatedDrag.cpp, EditorDragDrop.cpp, EditorPlacement.cpp
+//                         drag starts, the hover verdict, the drop and placement
+//   EditorAutoAlloc.cpp   the waiting rows' menu, automatic and selective allocation
 //   EditorClearCompact.cpp  Clear All Crits and Compact Crits
+//   EditorOmniLock.cpp, EditorVariants.cpp  OmniMech control locking and variant commands
+//   EditorSave.cpp        the checks of a save, the default file name, writing the file
 
 #include <QList>
 #include <QMap>
@@ -62,6 +72,7 @@
 #include "design/MechWindow.h"
 #include "editor/AllocationMenuModel.h"
 #include "editor/DragState.h"
+#include "editor/EditScope.h"
 #include "editor/PaneModels.h"
 #include "editor/SelAllocModel.h"
 #include "editor/SlotCommandModels.h"
@@ -88,18 +99,41 @@ public:
     bool IsLoadingFile() const { return isLoadingFile_; }
     void SetIsLoadingFile(bool loading) { isLoadingFile_ = loading; }
     bool IsQuietLoad() const { return isQuietLoad_; }
-    bool IsSaved() const { return isSaved_; }
-    // The only writer of the saved flag.
+    // The saved flag as the current command leaves it.
+    bool IsSaved() const { return pending_.savedSet ? pending_.saved : isSaved_; }
+    // The only writer of the saved flag; inside an edit scope the flag is set when the
+    // outermost scope closes.
     void SetSaved(bool saved);
     // The text and colour of the saved label ("Saved" green, "Not Saved" red; 0x00BBGGRR).
     QString SavedText() const;
     quint32 SavedColor() const;
 
+    // ---- the edit scope (EditScope.h) ----
+    // What a command changed, noted for the refresh at the close of the outermost edit scope
+    // (outside a scope the refresh runs at once). Nothing is noted while a file is applied.
+    // The design's totals: the central refresh, with the component tonnages recomputed
+    // when recalc holds; the design counts as not saved.
+    void TotalsChanged(bool recalc = false);
+    // What waits for slots or the slots themselves: the free-slot count.
+    void FreeSlotsChanged();
+    // The mounted weapons or where they are: both weapon lists rebuilt.
+    void WeaponsChanged();
+    // A handler that opens an edit scope around fn, for a control's change hook.
+    template <class F>
+    std::function<void()> Command(F fn) {
+        return [this, fn] {
+            EditScope scope(*this);
+            fn();
+        };
+    }
+
     // ---- window services of the design ----
     void ShowOmniControlValues(const OmniControlValues& values) override;
     // The central refresh of an accepted design change (with the component tonnages
     // recomputed).
-    void UpdateAllTonnages() override { UpdateAllTonnages(true); }
+    void UpdateAllTonnages() override { TotalsChanged(true); }
+    // The central refresh at once, and the design counted as not saved (the edit scope and
+    // the open path).
     void UpdateAllTonnages(bool recalc);
     void UpdateHeatData();
     void RefreshAllData() override;
@@ -523,6 +557,9 @@ private:
     // The level-3 options of supercharger, null signature system and improved jump jets
     // hidden, cleared and taken out of the design.
     void dropSuperchargerNssAndImprovedJets();
+    // The two level-dependent halves of UpdateAvailableTech around its choice lists.
+    void applyLevelOptions(int level, bool wasArmless);
+    void applyLevelExtras(int level, bool wasArmless);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
@@ -573,6 +610,16 @@ public:
     // window sets it; tests script it). Add Ammo asks through the pick list (pickList).
     std::function<void(AdjustPositionModel& dialog)> showAdjustPosition;
     AdjustPositionModel adjust;
+
+private:
+    friend class EditScope;
+    // The refresh that the closing outermost scope runs.
+    void CloseEditScope();
+    // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
+    void FlushWeaponLists();
+    // The totals and status panels of the central refresh, without the saved flag.
+    void RecalculateTotals(bool recalc);
+    PendingRefresh pending_;
 
 signals:
     // A part of the editor's state changed; views redraw that part.
@@ -633,9 +680,6 @@ private:
     bool isLoadingFile_ = false;
     bool isSaved_ = false;
     bool isQuietLoad_ = false;
-    // Raised by UpdateAvailableTech: the tonnage refresh and the free-slot count hold back.
-    bool suspendTonnages_ = false;
-    bool suspendSlotCount_ = false;
     // Set when the last RefreshAllData ended in a reported failure.
     bool refreshFailed_ = false;
     // How often RefreshAllData ran (an open refreshes once, even when the reader did).

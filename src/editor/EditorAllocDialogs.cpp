@@ -17,6 +17,7 @@ std::optional<int> DesignEditor::ChooseFromPickList(const QList<QPair<QString, i
 }
 
 bool DesignEditor::ShowSelAlloc(int row) {
+    EditScope scope(*this);
     SelAllocModel dialog(*this);
     if (!dialog.SetupItem(row, CurrentMech())) return false;
     if (showSelAlloc) showSelAlloc(dialog);

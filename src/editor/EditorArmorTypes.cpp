@@ -81,9 +81,9 @@ void DesignEditor::cmboArmorType_Click() {
     } else {
         for (auto& combo : armor.cmboPatchwork) combo.visible = false;
     }
-    RefreshSelectedWeapons();
-    CountFreeSlots();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    FreeSlotsChanged();
+    TotalsChanged(false);
 }
 
 void DesignEditor::cmboISType_Click() {
@@ -94,8 +94,8 @@ void DesignEditor::cmboISType_Click() {
         ResetIS();
     else
         AdjustISCrits();
-    CountFreeSlots();
-    UpdateAllTonnages(false);
+    FreeSlotsChanged();
+    TotalsChanged(false);
 }
 
 void DesignEditor::writeFixedArmorSlots(int location, int count, const QString& text) {
@@ -286,6 +286,6 @@ void DesignEditor::cmboPatchwork_Click(int index) {
         CritLocation(front).RefreshCrits();
     }
     mech.SetPatchworkArmorType(qint16(index), type);
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }

@@ -166,10 +166,10 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
             if (mech.Armless()) restoreShoulders();
         }
     }
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     CritLocation(arm).RefreshCrits();
     GenTotalCostAndBV();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::MakeArmless() {
@@ -191,7 +191,7 @@ void DesignEditor::MakeArmless() {
         armor.cmboCASE[arm].visible = false;
     }
     mech.SetArmless(true);
-    CountFreeSlots();
+    FreeSlotsChanged();
     armorPane.PaintCorrectPicture(false);
     changed(EditorPane::Crits);
 }

@@ -29,13 +29,13 @@ void DesignEditor::artemisComboClick(bool srm) {
     else
         mech.SetArtemisLRM(type);
     CheckArtemis(true);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CheckArtemis(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: Check Artemis"));
     for (int loc = 0; loc < kLocationCount; ++loc) CheckArtemisLoc(loc, false, true);
-    if (countSlots) CountFreeSlots();
+    if (countSlots) FreeSlotsChanged();
 }
 
 void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
@@ -59,7 +59,7 @@ void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass
         }
         break;
     }
-    if (countSlots) CountFreeSlots();
+    if (countSlots) FreeSlotsChanged();
 }
 
 bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet) {

@@ -29,14 +29,16 @@ bool DesignEditor::lvUnallocatedItems_MouseDown(int row, int button) {
 void DesignEditor::mnuPopAutoDo_Click() { AutoAllocateRow(mnuPopAuto.rowIndex); }
 
 void DesignEditor::mnuPopAutoSelect_Click() {
+    EditScope scope(*this);
     // The dialog places the units itself.
     if (!ShowSelAlloc(mnuPopAuto.rowIndex)) return;
-    CountFreeSlots();
+    FreeSlotsChanged();
     GenTotalCostAndBV();
     changed(EditorPane::Crits);
 }
 
 int DesignEditor::AutoAllocateRow(int row) {
+    EditScope scope(*this);
     UnallocatedItemsList& rows = UnallocatedItems();
     if (row < 1 || row > rows.RowCount()) return 0;
     DebugTrace(QStringLiteral("Processing: AutoAllocate"));
@@ -71,7 +73,7 @@ int DesignEditor::AutoAllocateRow(int row) {
         rows.SetCount(row, count);
     else
         rows.RemoveRow(row);
-    CountFreeSlots();
+    FreeSlotsChanged();
     SetSaved(false);
     GenTotalCostAndBV();
     changed(EditorPane::Crits);

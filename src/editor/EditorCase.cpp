@@ -110,8 +110,8 @@ void DesignEditor::cmboCASE_Click(int location) {
     mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
     CheckCASELoc(location);
     CritLocation(location).RefreshCrits();
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }
 
 void DesignEditor::CheckCASELoc(int location) {

@@ -20,9 +20,9 @@ bool isCombine(qint16 dbIndex) { return dbIndex == 435 || dbIndex == 436; }
 }  // namespace
 
 void DesignEditor::ConnectChassisHandlers() {
-    setup.cmboMechType.onClick = [this] { cmboMechType_Click(); };
-    setup.cmboMechMod.onClick = [this] { cmboMechMod_Click(); };
-    setup.cmboOmniVariant.onClick = [this] { cmboOmniVariant_Click(); };
+    setup.cmboMechType.onClick = Command([this] { cmboMechType_Click(); });
+    setup.cmboMechMod.onClick = Command([this] { cmboMechMod_Click(); });
+    setup.cmboOmniVariant.onClick = Command([this] { cmboOmniVariant_Click(); });
 }
 
 std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const {
@@ -100,7 +100,7 @@ void DesignEditor::cmboMechType_Click() {
     // The structure points, and with them the armor maximum and the armor pane's totals,
     // follow the move type: the component values are recomputed, not only shown.
     armorPane.RefreshArmorDiagram();
-    UpdateAllTonnages(true);
+    TotalsChanged(true);
     changed(EditorPane::Crits);
 }
 

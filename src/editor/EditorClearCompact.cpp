@@ -41,6 +41,7 @@ constexpr std::array<int, 6> kCompactedLocations = {0, 1, 2, 3, 4, 5};
 }  // namespace
 
 void DesignEditor::PButClearCrits_Click() {
+    EditScope scope(*this);
     const MsgResult answer =
         Services().message(QStringLiteral("Are you sure you want to unallocate everything?"),
                            QStringLiteral("Clear all crits?"), MsgButtons::YesNo, MsgIcon::Question);
@@ -49,6 +50,7 @@ void DesignEditor::PButClearCrits_Click() {
 }
 
 bool DesignEditor::ClearAllCrits() {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: ClearAllCrits"));
     bool cleared = false;
     for (int loc = 0; loc < kLocationCount; ++loc) {
@@ -67,8 +69,8 @@ bool DesignEditor::ClearAllCrits() {
         }
         CritLocation(loc).RefreshCrits(true);
     }
-    CountFreeSlots();
-    RefreshSelectedWeapons();
+    FreeSlotsChanged();
+    WeaponsChanged();
     // The design's file content changed: placed items are unplaced now.
     if (cleared) SetSaved(false);
     changed(EditorPane::Crits);
@@ -76,6 +78,7 @@ bool DesignEditor::ClearAllCrits() {
 }
 
 void DesignEditor::PButCompactCrits_Click() {
+    EditScope scope(*this);
     const Mech& mech = CurrentMech();
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
         Services().message(QStringLiteral("You can not compact crits on a locked OmniMech."),
@@ -86,6 +89,7 @@ void DesignEditor::PButCompactCrits_Click() {
 }
 
 bool DesignEditor::CompactCrits() {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: CompactCrits"));
     bool moved = false;
     for (int loc : kCompactedLocations) {

@@ -36,6 +36,7 @@ void DesignEditor::beginDrag() {
 }
 
 void DesignEditor::StartListWeaponDrag(const QList<int>& instanceIds) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: StartListWeaponDrag"));
     beginDrag();
     drag.source = DragSource::UnallocatedWeapons;
@@ -56,6 +57,7 @@ void DesignEditor::StartListWeaponDrag(const QList<int>& instanceIds) {
 }
 
 void DesignEditor::StartListItemDrag(int row) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: StartListItemDrag"));
     beginDrag();
     const UnallocatedItemsList& rows = UnallocatedItems();
@@ -69,6 +71,7 @@ void DesignEditor::StartListItemDrag(int row) {
 }
 
 bool DesignEditor::StartGridDrag(int loc, int slot) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: StartGridDrag"));
     if (loc < 0 || loc >= kLocationCount) return false;
     if (drag.GridItemOut) RestoreDraggedItem();
@@ -215,6 +218,7 @@ bool DesignEditor::GridDragOver(int loc, int hitSlot, int state) {
 // ---- drop -----------------------------------------------------------------------------
 
 void DesignEditor::GridDragDrop(int loc) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: CritLocation_DragDrop"));
     if (drag.source == DragSource::None || loc < 0 || loc >= kLocationCount) return;
     // A drag is dropped once: whatever this drop does, a later drop without a new start
@@ -341,12 +345,13 @@ void DesignEditor::dropSpread(int loc) {
 }
 
 void DesignEditor::EndGridDrag() {
+    EditScope scope(*this);
     if (drag.source == DragSource::Grid) drag.source = DragSource::None;
     if (!drag.GridItemOut) return;
     // The drag ended off the grids (or was given up): the item goes back where it was.
     RestoreDraggedItem();
     for (int g = 0; g < kLocationCount; ++g) CritLocation(g).HitSlot(-1);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
 }
 
 // ---- double-click and focus -------------------------------------------------------------
@@ -358,16 +363,17 @@ bool DesignEditor::TSlotEditable(int loc, int slot) const {
 }
 
 void DesignEditor::SlotDoubleClick(int loc, int slot) {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: CritLocation_SlotDoubleClick"));
     if (!TSlotEditable(loc, slot)) return;
     const bool weapon = Slots(loc).TSlotWeapon(slot);
     UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
     if (weapon) CheckArtemis(true);
-    CountFreeSlots();
-    RefreshSelectedWeapons();
+    FreeSlotsChanged();
+    WeaponsChanged();
     // The design changed: the totals follow and the saved flag is cleared.
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 QList<int> DesignEditor::FocusRepaintGrids(int loc) const {

@@ -25,12 +25,12 @@ void emptySlot(LocationSlots& grid, int slot) {
 }  // namespace
 
 void DesignEditor::ConnectComponentHandlers() {
-    setup.cmboEngType.onClick = [this] { cmboEngType_Click(); };
-    setup.cmboGyroType.onClick = [this] { cmboGyroType_Click(); };
-    setup.cmboCockpitType.onClick = [this] { cmboCockpitType_Click(); };
-    armor.CBoxHTurret.onClick = [this] { turretBox_Click(0); };
-    armor.CBoxLTTurret.onClick = [this] { turretBox_Click(1); };
-    armor.CBoxRTTurret.onClick = [this] { turretBox_Click(2); };
+    setup.cmboEngType.onClick = Command([this] { cmboEngType_Click(); });
+    setup.cmboGyroType.onClick = Command([this] { cmboGyroType_Click(); });
+    setup.cmboCockpitType.onClick = Command([this] { cmboCockpitType_Click(); });
+    armor.CBoxHTurret.onClick = Command([this] { turretBox_Click(0); });
+    armor.CBoxLTTurret.onClick = Command([this] { turretBox_Click(1); });
+    armor.CBoxRTTurret.onClick = Command([this] { turretBox_Click(2); });
 }
 
 int DesignEditor::MaxEngineRating(int engineType) { return LargestEngineRating(qint16(engineType)); }
@@ -142,6 +142,6 @@ void DesignEditor::cmboEngType_Click() {
         SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
     CheckSupercharger();
     CheckCorrectHSCount();
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }

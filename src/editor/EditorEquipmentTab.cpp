@@ -4,7 +4,7 @@
 #include "editor/DesignEditor.h"
 
 void DesignEditor::ConnectEquipmentTabHandlers() {
-    equipment.txtAvailSearch.onChange = [this] { txtAvailSearch_Change(); };
+    equipment.txtAvailSearch.onChange = Command([this] { txtAvailSearch_Change(); });
 }
 
 void DesignEditor::txtAvailSearch_Change() {

@@ -13,9 +13,8 @@
 #include "rules/WeaponDatabase.h"
 
 void DesignEditor::CountFreeSlots() {
-    // IsBusy does not stop the count; a file being applied or the choice lists being
-    // rebuilt do (the panel keeps its text).
-    if (suspendSlotCount_ || isLoadingFile_) return;
+    // IsBusy does not stop the count; a file being applied does (the panel keeps its text).
+    if (isLoadingFile_) return;
     DebugTrace(QStringLiteral("Processing: CountFreeSlots"));
     try {
         const Mech& mech = CurrentMech();

@@ -71,11 +71,11 @@ void DesignEditor::cmboGyroType_Click() {
     }
 
     layGyro(value);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     CritLocation(LocCenterTorso).RefreshCrits();
     mech.SetGyroType(value);
     changed(EditorPane::Crits);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::layGyro(qint16 type) {

@@ -21,7 +21,7 @@ void DesignEditor::cmboHeatsinkType_Click() {
     if (type == mech.HSType()) return;
     mech.SetHSType(type);
     ResetHS();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::spinHS_Change() {
@@ -32,7 +32,7 @@ void DesignEditor::spinHS_Change() {
     if (mech.HSCount() != value) {
         mech.SetHSCount(qint16(value));
         CheckCorrectHSCount();
-        UpdateAllTonnages(false);
+        TotalsChanged(false);
     } else {
         changed(EditorPane::Setup);
     }

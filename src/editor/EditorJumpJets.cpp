@@ -16,7 +16,7 @@ void DesignEditor::spinJumping_Change() {
     CurrentMech().SetJumping(qint16(setup.spinJumping.value));
     setup.lblJumping.caption = QString::number(setup.spinJumping.value);
     CheckJJs();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CBoxImpJJs_Click() {
@@ -26,7 +26,7 @@ void DesignEditor::CBoxImpJJs_Click() {
     mech.SetJumpJetType(improved ? 1 : 0);
     ResetJJs();
     SetSpinMax(setup.spinJumping, improved ? mech.Running() : mech.Walking());
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CheckJJs() {

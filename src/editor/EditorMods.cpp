@@ -90,7 +90,7 @@ void DesignEditor::cmboMechMod_Click() {
     }
     if (old == 2) setup.PButLockChassis.enabled = false;
     mech.SetMechMod(now);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CheckOmniArmWeapons() {
@@ -112,7 +112,7 @@ void DesignEditor::CheckOmniArmWeapons() {
             changedAny = true;
         }
     }
-    if (changedAny) RefreshSelectedWeapons();
+    if (changedAny) WeaponsChanged();
 }
 
 void DesignEditor::cmboOmniVariant_Click() {
@@ -125,6 +125,7 @@ void DesignEditor::cmboOmniVariant_Click() {
     if (now == old) return;
 
     QString refusal;
+    FlushWeaponLists();
     if (UnallocatedItems().RowCount() > 0 || crits.lboxUnallocatedEQ.Count() > 0)
         refusal = QStringLiteral("You can not change variants if you have unallocated items.");
     else if (mech.FreeTonnage() < 0)
@@ -136,8 +137,8 @@ void DesignEditor::cmboOmniVariant_Click() {
     }
 
     mech.ChangeOmniConfig(now, true);
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
     // Switching configurations alone does not make the design unsaved.
     SetSaved(wasSaved);
     changed(EditorPane::All);

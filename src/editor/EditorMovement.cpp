@@ -20,28 +20,28 @@ const QString kTonnageTitle = QStringLiteral("Unable to change tonnage");
 }  // namespace
 
 void DesignEditor::ConnectMovementHandlers() {
-    setup.cmboTonnage.onClick = [this] { cmboTonnage_Click(); };
-    setup.spinWalking.onChange = [this] { spinWalking_Change(); };
-    setup.CBoxLimitCrits.onClick = [this] { CBoxLimitCrits_Click(); };
-    setup.cmboHeatsinkType.onClick = [this] { cmboHeatsinkType_Click(); };
-    setup.spinHS.onChange = [this] { spinHS_Change(); };
-    setup.spinJumping.onChange = [this] { spinJumping_Change(); };
-    setup.CBoxImpJJs.onClick = [this] { CBoxImpJJs_Click(); };
+    setup.cmboTonnage.onClick = Command([this] { cmboTonnage_Click(); });
+    setup.spinWalking.onChange = Command([this] { spinWalking_Change(); });
+    setup.CBoxLimitCrits.onClick = Command([this] { CBoxLimitCrits_Click(); });
+    setup.cmboHeatsinkType.onClick = Command([this] { cmboHeatsinkType_Click(); });
+    setup.spinHS.onChange = Command([this] { spinHS_Change(); });
+    setup.spinJumping.onChange = Command([this] { spinJumping_Change(); });
+    setup.CBoxImpJJs.onClick = Command([this] { CBoxImpJJs_Click(); });
     for (int i = 0; i < 4; ++i) {
-        setup.CBoxLAActs[i].onClick = [this, i] { ArmActuator_Click(0, i); };
-        setup.CBoxRAActs[i].onClick = [this, i] { ArmActuator_Click(5, i); };
+        setup.CBoxLAActs[i].onClick = Command([this, i] { ArmActuator_Click(0, i); });
+        setup.CBoxRAActs[i].onClick = Command([this, i] { ArmActuator_Click(5, i); });
     }
-    setup.cmboPhysicals.onClick = [this] { cmboPhysicals_Click(); };
-    setup.CBoxPhysicals[0].onClick = [this] { CBoxPhysicals_Click(0); };
-    setup.CBoxPhysicals[1].onClick = [this] { CBoxPhysicals_Click(1); };
-    armor.cmboArmorType.onClick = [this] { cmboArmorType_Click(); };
-    armor.cmboISType.onClick = [this] { cmboISType_Click(); };
+    setup.cmboPhysicals.onClick = Command([this] { cmboPhysicals_Click(); });
+    setup.CBoxPhysicals[0].onClick = Command([this] { CBoxPhysicals_Click(0); });
+    setup.CBoxPhysicals[1].onClick = Command([this] { CBoxPhysicals_Click(1); });
+    armor.cmboArmorType.onClick = Command([this] { cmboArmorType_Click(); });
+    armor.cmboISType.onClick = Command([this] { cmboISType_Click(); });
     for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
-        armor.cmboPatchwork[loc].onClick = [this, loc] { cmboPatchwork_Click(loc); };
-    setup.CBoxMASC.onClick = [this] { CBoxMASC_Click(); };
-    setup.CBoxTSM.onClick = [this] { CBoxTSM_Click(); };
-    setup.CBoxSupercharger.onClick = [this] { CBoxSupercharger_Click(); };
-    setup.cmboSuperchargerLoc.onClick = [this] { cmboSuperchargerLoc_Click(); };
+        armor.cmboPatchwork[loc].onClick = Command([this, loc] { cmboPatchwork_Click(loc); });
+    setup.CBoxMASC.onClick = Command([this] { CBoxMASC_Click(); });
+    setup.CBoxTSM.onClick = Command([this] { CBoxTSM_Click(); });
+    setup.CBoxSupercharger.onClick = Command([this] { CBoxSupercharger_Click(); });
+    setup.cmboSuperchargerLoc.onClick = Command([this] { cmboSuperchargerLoc_Click(); });
 }
 
 // ---- helpers -----------------------------------------------------------------------------
@@ -89,7 +89,7 @@ void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legC
         CurrentMech(), armCount, sideTorsoCount, legCount,
         [this](int loc, int slot) { UnallocateSlot(loc, slot, true); },
         [this](int loc) { CritLocation(loc).RefreshCrits(); });
-    RefreshSelectedWeapons();
+    WeaponsChanged();
 }
 
 void DesignEditor::RestoreLimitedSlots() {
@@ -148,7 +148,7 @@ void DesignEditor::cmboTonnage_Click() {
     if (mech.MASC()) SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
     CheckCorrectHSCount();
     DisplayWeightClass();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::spinWalking_Change() {
@@ -161,7 +161,7 @@ void DesignEditor::spinWalking_Change() {
     SetSpinMax(setup.spinJumping, mech.JumpJetType() == 0 ? w : mech.Running());
     setup.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
     CheckCorrectHSCount();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CBoxLimitCrits_Click() {

@@ -40,7 +40,7 @@ void DesignEditor::CBoxMASC_Click() {
         setup.lblWalking.caption = WalkingCaption(false, mech.Supercharger());
     }
     SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CBoxTSM_Click() {
@@ -57,7 +57,7 @@ void DesignEditor::CBoxTSM_Click() {
     } else {
         ClearTSM();
     }
-    CountFreeSlots();
+    FreeSlotsChanged();
     GenTotalCostAndBV();
     SetSaved(false);
     changed(EditorPane::Setup);
@@ -79,7 +79,7 @@ void DesignEditor::CBoxSupercharger_Click() {
         setup.cmboSuperchargerLoc.visible = false;
         setup.lblWalking.caption = WalkingCaption(mech.MASC(), false);
         removeSupercharger(*this, true);
-        UpdateAllTonnages(false);
+        TotalsChanged(false);
         return;
     }
     const QList<int> allowed = GetSuperchargerLocations();
@@ -102,7 +102,7 @@ void DesignEditor::CBoxSupercharger_Click() {
     // Not busy: the location handler places the supercharger.
     setup.cmboSuperchargerLoc.Choose(first);
     setup.cmboSuperchargerLoc.visible = true;
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::cmboSuperchargerLoc_Click() {
@@ -116,7 +116,7 @@ void DesignEditor::cmboSuperchargerLoc_Click() {
     if (slot) {
         if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID) {
             UnallocateSlot(*target, *slot, true);
-            RefreshSelectedWeapons();
+            WeaponsChanged();
         }
         grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, false, kSC);
         CritLocation(*target).RefreshCrits();
@@ -129,7 +129,7 @@ void DesignEditor::cmboSuperchargerLoc_Click() {
     }
     // The slots changed and an item may have gone back to its list: the design is not
     // saved any more and the free slots are counted again.
-    CountFreeSlots();
+    FreeSlotsChanged();
     SetSaved(false);
     changed(EditorPane::Setup);
 }

@@ -48,11 +48,11 @@ std::optional<int> emptyRunNearestBottom(const LocationSlots& grid, int size) {
     return std::nullopt;
 }
 
-struct GyroSlots {
+struct LaidGyro {
     const char* text;
     int count;
 };
-constexpr std::array<GyroSlots, 4> kGyros{
+constexpr std::array<LaidGyro, 4> kGyros{
     {{"Gyro", 4}, {"Compact Gyro", 2}, {"Heavy-Duty Gyro", 4}, {"XL-Gyro", 6}}};
 
 // A locked unit that the layout does not own: its id and its slots from the top.
@@ -64,6 +64,7 @@ struct KeptUnit {
 }  // namespace
 
 void DesignEditor::mnuCritPopNormalizeCT_Click() {
+    EditScope scope(*this);
     Mech& mech = CurrentMech();
     // What the command may have to give back.
     std::array<std::vector<LocCriticalSlot>, kLocationCount> grids;
@@ -102,8 +103,8 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
     if (gIsClanChassis(mech.TechBase())) CheckCASELoc(LocCenterTorso);
     ct.RefreshCrits(true);
     changed(EditorPane::Crits);
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }
 
 bool DesignEditor::layCenterTorso() {
@@ -159,7 +160,7 @@ bool DesignEditor::layCenterTorso() {
 
     // 3. Gyro: slots 3-6, a fifth and sixth slot in the first empty slots from the top.
     if (mech.GyroType() >= 0 && mech.GyroType() < static_cast<int>(kGyros.size())) {
-        const GyroSlots& gyro = kGyros[static_cast<size_t>(mech.GyroType())];
+        const LaidGyro& gyro = kGyros[static_cast<size_t>(mech.GyroType())];
         for (int k = 0; k < gyro.count; ++k) {
             const std::optional<int> slot = k < 4 ? std::optional<int>(k + 3) : emptyNearestTop(grid);
             if (slot && *slot <= last)

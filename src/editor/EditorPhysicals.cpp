@@ -50,7 +50,7 @@ void DesignEditor::CBoxPhysicals_Click(int k) {
         mech.SetLAPhysical(false);
     else
         mech.SetRAPhysical(false);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::CheckPhysicals(bool refresh) {
@@ -75,8 +75,8 @@ void DesignEditor::CheckPhysicals(bool refresh) {
         CritLocation(5).RefreshCrits();
     }
     if (refresh) {
-        RefreshSelectedWeapons();
-        UpdateAllTonnages(false);
+        WeaponsChanged();
+        TotalsChanged(false);
     }
 }
 

@@ -97,11 +97,11 @@ void DesignEditor::EndOfDrop(int loc) {
         if (drag.DragFromGrid && drag.DragSourceLoc != loc) CheckArtemisLoc(drag.DragSourceLoc, true, true);
     }
     artemisMark_ = false;
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     drag.DropAllowed = false;
     // The central refresh: armored slots, tonnages, free slots, heat, cost and Battle
     // Value, and the saved flag cleared.
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::RestoreDraggedItem() {

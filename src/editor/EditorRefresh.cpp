@@ -28,8 +28,14 @@ QString DesignEditor::TurretCaption(double tons) {
 }
 
 void DesignEditor::UpdateAllTonnages(bool recalc) {
-    // While a file is applied or the choice lists are rebuilt nothing changes at all.
-    if (isLoadingFile_ || suspendTonnages_) return;
+    // While a file is applied nothing changes at all.
+    if (isLoadingFile_) return;
+    RecalculateTotals(recalc);
+    SetSaved(false);
+}
+
+void DesignEditor::RecalculateTotals(bool recalc) {
+    if (isLoadingFile_) return;
     DebugTrace(QStringLiteral("Processing: UpdateAllTonnages"));
     Mech& mech = CurrentMech();
     if (recalc) mech.ReCalcAllTonnages();
@@ -78,7 +84,6 @@ void DesignEditor::UpdateAllTonnages(bool recalc) {
     setCaption(setup.lblSprinting, QString::number(mech.Sprinting()));
     // The jump-jet row of the history pane is shown exactly while the design jumps.
     history.UpdateJumpRow();
-    SetSaved(false);
     changed(EditorPane::Setup);
     changed(EditorPane::Armor);
     changed(EditorPane::Status);
@@ -138,18 +143,18 @@ void DesignEditor::PutBack(CheckModel& box, bool oldValue, PutBackForm form) {
 void DesignEditor::ConnectRefreshHandlers() {
     // Name and model go into the design at every edit: no busy test, no comparison, no
     // tonnage refresh.
-    setup.txtName.onChange = [this] {
+    setup.txtName.onChange = Command([this] {
         CurrentMech().SetMechName(setup.txtName.text);
         SetSaved(false);
-    };
-    setup.txtRef.onChange = [this] {
+    });
+    setup.txtRef.onChange = Command([this] {
         CurrentMech().SetMechModel(setup.txtRef.text);
         SetSaved(false);
-    };
+    });
     // Fractional accounting runs also when code sets the box; its refresh holds back while
     // a file is applied or the choice lists are rebuilt.
-    setup.CBoxUseFA.onClick = [this] {
+    setup.CBoxUseFA.onClick = Command([this] {
         CurrentMech().SetFractionalAccounting(setup.CBoxUseFA.value);
-        UpdateAllTonnages(true);
-    };
+        TotalsChanged(true);
+    });
 }

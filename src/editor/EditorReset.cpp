@@ -48,7 +48,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         ResetArtemisSRM();
         ResetArtemisLRM();
         DisplayWeightClass();
-        RefreshSelectedWeapons();
+        WeaponsChanged();
         UpdateAvailableTech();
         setup.lblLAMEQTonnage.visible = false;
         RefreshAllCrits();
@@ -71,7 +71,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     CalcChartData();
     RedrawChart();
     armorPane.PaintCorrectPicture(false);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
     SetSaved(true);
 }
 

@@ -58,6 +58,7 @@ bool DesignEditor::slotInGrids(int loc, int slot) const {
 // ---- Delete and Remove ------------------------------------------------------------------
 
 void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     LocationSlots& grid = Slots(loc);
     // Only a weapon is deleted, and never one of the locked base chassis.
@@ -70,11 +71,12 @@ void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
     mech.RemoveWeapon(*instance);
     if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
     CheckArtemisLoc(loc, true, true);
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     LocationSlots& grid = Slots(loc);
     if (grid.TSlotLocked(slot)) return;
@@ -84,9 +86,9 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
     const Mech& mech = CurrentMech();
     if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
     if (weapon) CheckArtemisLoc(loc, true, true);
-    CountFreeSlots();
+    FreeSlotsChanged();
     CritLocation(loc).RefreshCrits();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     // The tonnages stay; what the file stores changed when the slot was emptied.
     if (wasActive && !grid.TSlotActive(slot)) SetSaved(false);
 }
@@ -143,6 +145,7 @@ void DesignEditor::mnuCritPopInfo_Click(int loc, int slot) {
 // ---- Add Ammo and Duplicate -----------------------------------------------------------------
 
 void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     MechCritLocation& grid = CritLocation(loc);
     Mech& mech = CurrentMech();
@@ -194,11 +197,12 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
         mech.AddWeapon(qint16(chosen), true, id);
     }
     grid.RefreshCrits();
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
@@ -215,13 +219,14 @@ void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
     } else {
         mech.AddWeapon(index, true, id);
     }
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }
 
 // ---- Move To and Clear Location ------------------------------------------------------------
 
 void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot) || target < 0 || target >= kLocationCount || target == loc) return;
     LocationSlots& source = Slots(loc);
     const LocCriticalSlot clicked = *source.SlotAt(slot);
@@ -283,17 +288,18 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
         for (int k = *start; k < *start + size; ++k)
             grid.ChangeCrit(text, k, false, false, false, true, clicked.IsArmored, newID);
     }
-    if (clicked.IsWeapon) RefreshSelectedWeapons();
+    if (clicked.IsWeapon) WeaponsChanged();
     CritLocation(target).RefreshCrits(true);
     changed(EditorPane::Crits);
     if (artemisDue) CheckArtemis(true);
     if (turretDue) mech.CalcTurretTonnage();
     // The armored flag may have moved with the item and the turret may have lost a weapon:
     // the totals follow, cost and Battle Value with them.
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
+    EditScope scope(*this);
     if (loc < 0 || loc >= kLocationCount) return;
     LocationSlots& grid = Slots(loc);
     // A later slot of an item emptied from an earlier one is inactive by then.
@@ -301,8 +307,8 @@ void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
         if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
     CheckArtemisLoc(loc, true, true);
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }
 
 // ---- the directions read from the captions and the position dialog's layout ----------------

@@ -262,6 +262,7 @@ void DesignEditor::BuildMoveToMenu(int location, int slot) {
 }
 
 void DesignEditor::mnuCritPopAlterAmmoLoad_Click() {
+    EditScope scope(*this);
     DebugTrace(QStringLiteral("Processing: mnuCritPopAlterAmmoLoad_Click"));
     const int location = slotMenu.Location();
     const int slot = slotMenu.Slot();
@@ -312,5 +313,5 @@ void DesignEditor::mnuCritPopAlterAmmoLoad_Click() {
     const qint16 load = shots > maximum ? maximum : static_cast<qint16>(shots);
     mech.AdjustAmmoLoad(static_cast<qint16>(itemID.toInt()), load);
     grid.RefreshCrits(false);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }

@@ -38,6 +38,7 @@ std::optional<int> firstUnlockedUnit(const LocationSlots& grid, const QString& b
 }  // namespace
 
 void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     const std::optional<qint16> id = fetchWeapon(mech, Slots(loc), slot);
@@ -58,6 +59,7 @@ void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
 }
 
 void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     const std::optional<qint16> id = fetchWeapon(mech, Slots(loc), slot);
@@ -72,10 +74,11 @@ void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
     }
     changed(EditorPane::Crits);
     mech.CalcTurretTonnage();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     LocationSlots& grid = Slots(loc);
     const QString id = grid.SlotItemID(slot);
@@ -94,10 +97,11 @@ void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
     }
     changed(EditorPane::Crits);
     // Armored components weigh.
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     const QString base = Slots(loc).SlotBaseItemID(slot);
     bool removed = false;
@@ -111,12 +115,13 @@ void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
             removed = true;
         }
     }
-    CountFreeSlots();
+    FreeSlotsChanged();
     CritLocation(loc).RefreshCrits();
     if (removed) SetSaved(false);
 }
 
 void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
+    EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
@@ -201,6 +206,6 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
     }
     CritLocation(loc).RefreshCrits(true);
     changed(EditorPane::Crits);
-    if (returned) RefreshSelectedWeapons();
+    if (returned) WeaponsChanged();
     if (p != *first) SetSaved(false);
 }

@@ -62,8 +62,8 @@ void DesignEditor::CBoxNullSigSys_Click() {
             CritLocation(loc).RefreshCrits();
         }
     }
-    RefreshSelectedWeapons();
-    CountFreeSlots();
+    WeaponsChanged();
+    FreeSlotsChanged();
     UpdateHeatData();
     GenTotalCostAndBV();
     SetSaved(false);
@@ -75,7 +75,7 @@ void DesignEditor::ClearNSS(bool countSlots) {
     RemoveNullSigSystem(CurrentMech());
     if (!isBusy_)
         for (int loc = 0; loc < LocHead; ++loc) CritLocation(loc).RefreshCrits();
-    if (countSlots) CountFreeSlots();
+    if (countSlots) FreeSlotsChanged();
 }
 
 // ---- targeting systems ---------------------------------------------------------------------
@@ -131,10 +131,10 @@ void DesignEditor::cmboTargSystemType_Click() {
             break;
         }
     }
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     CritLocation(LocHead).RefreshCrits();
     mech.SetTargSysType(newType);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::ResetTargSys() {

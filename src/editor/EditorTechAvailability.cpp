@@ -138,10 +138,10 @@ void DesignEditor::dropTurretsAndArmlessness(bool armless) {
 
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
+    // The fall-backs below refresh nothing on their own: the totals follow once, at the end.
+    EditScope scope(*this);
     {
         ScopedFlag<bool> busy(isBusy_, true);
-        ScopedFlag<bool> tons(suspendTonnages_, true);
-        ScopedFlag<bool> slots(suspendSlotCount_, true);
         Mech& mech = CurrentMech();
         const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
         const Offer offer = offerFor(mech.TechBase(), level);
@@ -154,62 +154,7 @@ void DesignEditor::UpdateAvailableTech() {
         // the caller selects the file's values.
         const bool keepUnselected = level > 1 && isLoadingFile_;
 
-        if (level > 1) {
-            if (isLoadingFile_) {
-                setup.CBoxMASC.visible = true;
-                setup.CBoxTSM.visible = mech.TechBase() != 1;
-            } else {
-                if (!setup.CBoxMASC.visible) {
-                    setup.CBoxMASC.SetValue(false);
-                    if (mech.MASC()) {
-                        mech.SetMASC(false);
-                        SyncGenItems(QStringLiteral("cMASC"), 0, false);
-                    }
-                }
-                if (!setup.CBoxTSM.visible) {
-                    setup.CBoxTSM.SetValue(false);
-                    mech.SetTSM(false);
-                    ClearTSM();
-                }
-                setup.CBoxMASC.visible = true;
-                if (mech.TechBase() != 1) {
-                    setup.CBoxTSM.visible = true;
-                } else {
-                    setup.CBoxTSM.visible = false;
-                    setup.CBoxTSM.SetValue(false);
-                    mech.SetTSM(false);
-                    ClearTSM();
-                }
-            }
-        } else {
-            // Level 1: the option controls first, then the lists.
-            dropTurretsAndArmlessness(wasArmless);
-            setup.CBoxLimitCrits.visible = false;
-            setup.CBoxLimitCrits.SetValue(false);
-            setup.CBoxUseFA.visible = false;
-            setup.CBoxUseFA.SetValue(false);
-            if (mech.LimitCrits()) {
-                mech.SetLimitCrits(false);
-                giveBackLimitedSlots();
-            }
-            dropSuperchargerNssAndImprovedJets();
-            if (mech.JumpJetType() != 0) {
-                mech.SetJumpJetType(0);
-                setup.spinJumping.SetValue(0);
-                ClearJJs();
-            }
-            applyLowtechJumping();
-            setup.CBoxMASC.visible = false;
-            setup.CBoxMASC.SetValue(false);
-            if (mech.MASC()) {
-                mech.SetMASC(false);
-                SyncGenItems(QStringLiteral("cMASC"), 0, false);
-            }
-            setup.CBoxTSM.visible = false;
-            setup.CBoxTSM.SetValue(false);
-            mech.SetTSM(false);
-            ClearTSM();
-        }
+        applyLevelOptions(level, wasArmless);
 
         // ---- the choice lists, in this order ----
         auto reselect = [&](ComboModel& combo, const Entries& entries, QString (*name)(qint16),
@@ -294,85 +239,157 @@ void DesignEditor::UpdateAvailableTech() {
             ResetArtemisLRM();
         });
 
-        if (level == 3) {
-            if (!setup.CBoxSupercharger.visible && !isLoadingFile_) {
-                setup.CBoxSupercharger.SetValue(false);
-                setup.cmboSuperchargerLoc.visible = false;
-            }
-            setup.CBoxSupercharger.visible = true;
-            if (!setup.CBoxImpJJs.visible && !isLoadingFile_) setup.CBoxImpJJs.SetValue(false);
-            setup.CBoxImpJJs.visible = true;
-            if (mech.IsLowtech()) {
-                setup.CBoxImpJJs.SetValue(false);
-                mech.SetJumpJetType(0);
-                setup.CBoxImpJJs.visible = false;
-            }
-            applyLowtechJumping();
-            if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == 1)) {
-                setup.CBoxNullSigSys.visible = false;
-                setup.CBoxNullSigSys.SetValue(false);
-                ClearNSS(true);
-                mech.SetNullSigSys(false);
-            }
-            if (mech.TechBase() == 1) {
-                setup.CBoxNullSigSys.visible = false;
-                if (mech.NullSigSys()) {
-                    mech.SetNullSigSys(false);
-                    setup.CBoxNullSigSys.SetValue(false);
-                    ClearNSS(true);
-                }
-            } else {
-                setup.CBoxNullSigSys.visible = true;
-            }
-            setup.lblSprinting.visible = true;
-            setup.CBoxLimitCrits.visible = true;
-            setup.CBoxUseFA.visible = true;
-            armor.CBoxLTTurret.visible = true;
-            armor.CBoxRTTurret.visible = true;
-            // Only a torso-mounted cockpit leaves the head free for a turret; any other
-            // cockpit takes the head turret with it, not only its box.
-            armor.CBoxHTurret.visible = mech.CockpitType() == 3;
-            if (!armor.CBoxHTurret.visible) {
-                armor.CBoxHTurret.SetValue(false);
-                if (mech.HTurret()) ClearHTurret();
-            }
-            if (mech.MechMoveType() != 1) {
-                for (int i = 0; i <= 1; ++i) {
-                    setup.CBoxLAActs[i].enabled = true;
-                    setup.CBoxRAActs[i].enabled = true;
-                }
-            }
-        } else if (level == 2) {
-            setup.CBoxLimitCrits.visible = false;
-            setup.CBoxLimitCrits.SetValue(false);
-            setup.CBoxUseFA.SetValue(false);
-            setup.CBoxUseFA.visible = false;
-            if (!isLoadingFile_ && mech.LimitCrits()) {
-                mech.SetLimitCrits(false);
-                giveBackLimitedSlots();
-            }
-            dropSuperchargerNssAndImprovedJets();
-            applyLowtechJumping();
-            if (mech.JumpJetType() != 0) {
-                setup.spinJumping.SetValue(0);
-                mech.SetJumpJetType(0);
-                ClearJJs();
-            }
-            dropTurretsAndArmlessness(wasArmless);
-        }
+        applyLevelExtras(level, wasArmless);
 
         // The engine that found no room in its fall-back is laid again now that every
         // other removal is done.
         if (enginePending_) RelayEngineAfterFallBack();
     }
     CheckCASE();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     RefreshWeapons();
     RefreshWalkingCaption();
     // Taking improved jump jets off changes the jumping maximum.
     ShowMovementMaxima();
     UpdateAllSlots();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
+}
+
+// The option boxes a rules level offers, before the choice lists are refilled: below level 2
+// the turrets, slot limit, fractional accounting, level-3 options, jump-jet types, MASC and
+// triple strength myomer go; from level 2 MASC is offered and myomer where the tech base
+// has it.
+void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
+    Mech& mech = CurrentMech();
+    if (level > 1) {
+        if (isLoadingFile_) {
+            setup.CBoxMASC.visible = true;
+            setup.CBoxTSM.visible = mech.TechBase() != 1;
+        } else {
+            if (!setup.CBoxMASC.visible) {
+                setup.CBoxMASC.SetValue(false);
+                if (mech.MASC()) {
+                    mech.SetMASC(false);
+                    SyncGenItems(QStringLiteral("cMASC"), 0, false);
+                }
+            }
+            if (!setup.CBoxTSM.visible) {
+                setup.CBoxTSM.SetValue(false);
+                mech.SetTSM(false);
+                ClearTSM();
+            }
+            setup.CBoxMASC.visible = true;
+            if (mech.TechBase() != 1) {
+                setup.CBoxTSM.visible = true;
+            } else {
+                setup.CBoxTSM.visible = false;
+                setup.CBoxTSM.SetValue(false);
+                mech.SetTSM(false);
+                ClearTSM();
+            }
+        }
+    } else {
+        // Level 1: the option controls first, then the lists.
+        dropTurretsAndArmlessness(wasArmless);
+        setup.CBoxLimitCrits.visible = false;
+        setup.CBoxLimitCrits.SetValue(false);
+        setup.CBoxUseFA.visible = false;
+        setup.CBoxUseFA.SetValue(false);
+        if (mech.LimitCrits()) {
+            mech.SetLimitCrits(false);
+            giveBackLimitedSlots();
+        }
+        dropSuperchargerNssAndImprovedJets();
+        if (mech.JumpJetType() != 0) {
+            mech.SetJumpJetType(0);
+            setup.spinJumping.SetValue(0);
+            ClearJJs();
+        }
+        applyLowtechJumping();
+        setup.CBoxMASC.visible = false;
+        setup.CBoxMASC.SetValue(false);
+        if (mech.MASC()) {
+            mech.SetMASC(false);
+            SyncGenItems(QStringLiteral("cMASC"), 0, false);
+        }
+        setup.CBoxTSM.visible = false;
+        setup.CBoxTSM.SetValue(false);
+        mech.SetTSM(false);
+        ClearTSM();
+    }
+}
+
+// The options of levels 3 and 2 after the choice lists: the level-3 boxes shown (and what an
+// internal combustion engine or a Clan design may not keep dropped), or at level 2 what only
+// level 3 allows taken out.
+void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
+    Mech& mech = CurrentMech();
+    if (level == 3) {
+        if (!setup.CBoxSupercharger.visible && !isLoadingFile_) {
+            setup.CBoxSupercharger.SetValue(false);
+            setup.cmboSuperchargerLoc.visible = false;
+        }
+        setup.CBoxSupercharger.visible = true;
+        if (!setup.CBoxImpJJs.visible && !isLoadingFile_) setup.CBoxImpJJs.SetValue(false);
+        setup.CBoxImpJJs.visible = true;
+        if (mech.IsLowtech()) {
+            setup.CBoxImpJJs.SetValue(false);
+            mech.SetJumpJetType(0);
+            setup.CBoxImpJJs.visible = false;
+        }
+        applyLowtechJumping();
+        if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == 1)) {
+            setup.CBoxNullSigSys.visible = false;
+            setup.CBoxNullSigSys.SetValue(false);
+            ClearNSS(true);
+            mech.SetNullSigSys(false);
+        }
+        if (mech.TechBase() == 1) {
+            setup.CBoxNullSigSys.visible = false;
+            if (mech.NullSigSys()) {
+                mech.SetNullSigSys(false);
+                setup.CBoxNullSigSys.SetValue(false);
+                ClearNSS(true);
+            }
+        } else {
+            setup.CBoxNullSigSys.visible = true;
+        }
+        setup.lblSprinting.visible = true;
+        setup.CBoxLimitCrits.visible = true;
+        setup.CBoxUseFA.visible = true;
+        armor.CBoxLTTurret.visible = true;
+        armor.CBoxRTTurret.visible = true;
+        // Only a torso-mounted cockpit leaves the head free for a turret; any other
+        // cockpit takes the head turret with it, not only its box.
+        armor.CBoxHTurret.visible = mech.CockpitType() == 3;
+        if (!armor.CBoxHTurret.visible) {
+            armor.CBoxHTurret.SetValue(false);
+            if (mech.HTurret()) ClearHTurret();
+        }
+        if (mech.MechMoveType() != 1) {
+            for (int i = 0; i <= 1; ++i) {
+                setup.CBoxLAActs[i].enabled = true;
+                setup.CBoxRAActs[i].enabled = true;
+            }
+        }
+    } else if (level == 2) {
+        setup.CBoxLimitCrits.visible = false;
+        setup.CBoxLimitCrits.SetValue(false);
+        setup.CBoxUseFA.SetValue(false);
+        setup.CBoxUseFA.visible = false;
+        if (!isLoadingFile_ && mech.LimitCrits()) {
+            mech.SetLimitCrits(false);
+            giveBackLimitedSlots();
+        }
+        dropSuperchargerNssAndImprovedJets();
+        applyLowtechJumping();
+        if (mech.JumpJetType() != 0) {
+            setup.spinJumping.SetValue(0);
+            mech.SetJumpJetType(0);
+            ClearJJs();
+        }
+        dropTurretsAndArmlessness(wasArmless);
+    }
 }
 
 void DesignEditor::giveBackLimitedSlots() {

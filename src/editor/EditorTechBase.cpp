@@ -10,8 +10,8 @@
 #include "rules/WeaponDatabase.h"
 
 void DesignEditor::ConnectTechBaseHandlers() {
-    setup.cmboTechBase.onClick = [this] { cmboTechBase_Click(); };
-    setup.cmboTechLevel.onClick = [this] { cmboTechLevel_Click(); };
+    setup.cmboTechBase.onClick = Command([this] { cmboTechBase_Click(); });
+    setup.cmboTechLevel.onClick = Command([this] { cmboTechLevel_Click(); });
 }
 
 bool DesignEditor::WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel, qint16 techBase,
@@ -96,6 +96,7 @@ void DesignEditor::RemoveInvalidTechEquipment() {
     DebugTrace(QStringLiteral("Processing: RemoveInvalidTechEquipment"));
     Mech& mech = CurrentMech();
     bool missileRemoved = false;
+    FlushWeaponLists();
     const WeaponListModel& list = equipment.LBoxSelEQ;
     for (int i = list.Count() - 1; i >= 0; --i) {
         const qint16 id = qint16(list.Data(i));

@@ -34,7 +34,7 @@ void DesignEditor::turretBox_Click(int turret) {
 
     if (!box.value) {
         clearTurret(turret);
-        UpdateAllTonnages(false);
+        TotalsChanged(false);
         return;
     }
 
@@ -71,7 +71,7 @@ void DesignEditor::turretBox_Click(int turret) {
     grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false,
                     kTurretMechanismItem);
     CritLocation(loc).RefreshCrits();
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     if (turret == kHeadTurret)
         mech.SetHTurret(true);
     else if (turret == kLeftTurret)
@@ -79,7 +79,7 @@ void DesignEditor::turretBox_Click(int turret) {
     else
         mech.SetRTTurret(true);
     changed(EditorPane::Crits);
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 void DesignEditor::clearTurret(int turret) {

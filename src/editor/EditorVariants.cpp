@@ -40,6 +40,7 @@ bool DesignEditor::VariantListed(const QString& name) const {
 }
 
 void DesignEditor::PButLockChassis_Click() {
+    EditScope scope(*this);
     Mech& mech = CurrentMech();
     if (!(crits.lboxUnallocatedEQ.Count() == 0) || UnallocatedItems().RowCount() > 0) {
         Refuse(
@@ -123,11 +124,12 @@ void DesignEditor::PButLockChassis_Click() {
     }
     SetCritsOmniLocked(true);
     SetSaved(false);
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     changed(EditorPane::All);
 }
 
 void DesignEditor::PButAddVariant_Click() {
+    EditScope scope(*this);
     const std::optional<QString> answer = Services().inputBox(
         QStringLiteral("Please enter the designation of the new variant. For example, the first "
                        "variant is customarily named Alpha, second Beta, etc."),
@@ -156,6 +158,7 @@ void DesignEditor::PButAddVariant_Click() {
 }
 
 void DesignEditor::PButDelVariant_Click() {
+    EditScope scope(*this);
     Mech& mech = CurrentMech();
     if (mech.OmniConfigCount() < 2) {
         Refuse(QStringLiteral("You need at have atleast two variants before you can delete one."),
@@ -176,8 +179,8 @@ void DesignEditor::PButDelVariant_Click() {
     }
     mech.ChangeOmniConfig(setup.cmboOmniVariant.Text(), false);
     UnallocatedItems().Clear();
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
     changed(EditorPane::All);
 }
 

@@ -41,14 +41,14 @@ QString rangeText(qint16 value) {
 }  // namespace
 
 void DesignEditor::ConnectWeaponHandlers() {
-    equipment.RButShowType.onClick = [this] { RefreshWeapons(); };
-    equipment.CBoxShowAmmoCurrent.onClick = [this] { RefreshWeapons(); };
-    setup.cmboArtemisLRM.onClick = [this] { cmboArtemisLRM_Click(); };
-    setup.cmboArtemisSRM.onClick = [this] { cmboArtemisSRM_Click(); };
-    setup.CBoxNullSigSys.onClick = [this] { CBoxNullSigSys_Click(); };
-    setup.cmboTargSystemType.onClick = [this] { cmboTargSystemType_Click(); };
+    equipment.RButShowType.onClick = Command([this] { RefreshWeapons(); });
+    equipment.CBoxShowAmmoCurrent.onClick = Command([this] { RefreshWeapons(); });
+    setup.cmboArtemisLRM.onClick = Command([this] { cmboArtemisLRM_Click(); });
+    setup.cmboArtemisSRM.onClick = Command([this] { cmboArtemisSRM_Click(); });
+    setup.CBoxNullSigSys.onClick = Command([this] { CBoxNullSigSys_Click(); });
+    setup.cmboTargSystemType.onClick = Command([this] { cmboTargSystemType_Click(); });
     for (int loc = 0; loc < static_cast<int>(armor.cmboCASE.size()); ++loc)
-        armor.cmboCASE[loc].onClick = [this, loc] { cmboCASE_Click(loc); };
+        armor.cmboCASE[loc].onClick = Command([this, loc] { cmboCASE_Click(loc); });
 }
 
 // ---- available list and details ---------------------------------------------------------------
@@ -162,7 +162,7 @@ void DesignEditor::RefreshSelectedWeapons() {
             selected.Add({entry, w.InstanceID, rec.crits, false});
         }
         if (!isBusy_) {
-            if (!isLoadingFile_) CountFreeSlots();
+            FreeSlotsChanged();
             if (gIsClanChassis(mech.TechBase())) CheckCASE();
         }
         changed(EditorPane::Equipment);
@@ -191,6 +191,7 @@ void DesignEditor::refuseTargetingComputerGrowth(qint16 id) {
 }
 
 void DesignEditor::AddWeaponItems() {
+    EditScope scope(*this);
     WeaponListModel& list = equipment.LBoxAvailEQ;
     if (list.Current() < 0) return;
     Mech& mech = CurrentMech();
@@ -217,11 +218,12 @@ void DesignEditor::AddWeaponItems() {
         addOne(list.Current());
     }
     CheckArtemis(true);
-    RefreshSelectedWeapons();
-    UpdateAllTonnages(false);
+    WeaponsChanged();
+    TotalsChanged(false);
 }
 
 void DesignEditor::RemoveWeapon() {
+    EditScope scope(*this);
     WeaponListModel& list = equipment.LBoxSelEQ;
     const int position = list.Current();
     if (position < 0) return;
@@ -245,21 +247,23 @@ void DesignEditor::RemoveWeapon() {
                 }
                 const bool missile = gGetWeaponRecord(w.WeaponDbIndex).type == kMissileType;
                 mech.RemoveWeapon(id);
-                RefreshSelectedWeapons();
+                WeaponsChanged();
                 if (missile) CheckArtemis(true);
-                UpdateAllTonnages(false);
+                TotalsChanged(false);
             }
         }
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("RemoveWeapon"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
     }
+    FlushWeaponLists();
     if (list.Count() > 0) list.SetCurrent(position < list.Count() ? position : list.Count() - 1);
     changed(EditorPane::Equipment);
 }
 
 void DesignEditor::ClearWeapons(bool refresh) {
     DebugTrace(QStringLiteral("Processing: ClearWeapons"));
+    FlushWeaponLists();
     Mech& mech = CurrentMech();
     // The design's weapon list, not the list model: a caller may clear before the lists
     // were ever built for this design.
@@ -289,9 +293,9 @@ void DesignEditor::ClearWeapons(bool refresh) {
     // The launchers of a locked base stay: their Artemis items come back.
     if (kept) CheckArtemis(true);
     if (!refresh) return;
-    RefreshSelectedWeapons();
+    WeaponsChanged();
     if (gIsClanChassis(mech.TechBase())) CheckCASE();
-    UpdateAllTonnages(false);
+    TotalsChanged(false);
 }
 
 // ---- list handlers -------------------------------------------------------------------------
@@ -302,6 +306,7 @@ void DesignEditor::LBoxAvailEQ_Click() {
 }
 
 void DesignEditor::LBoxAvailEQ_DblClick() {
+    EditScope scope(*this);
     const WeaponListModel& list = equipment.LBoxAvailEQ;
     if (list.Current() < 0) return;
     ShowWeaponDetails(list.Data(list.Current()));
@@ -316,6 +321,7 @@ void DesignEditor::LBoxSelEQ_Click() {
 }
 
 void DesignEditor::PButClearWeapons_Click() {
+    EditScope scope(*this);
     const MsgResult answer =
         Services().message(QStringLiteral("Are you sure you want to clear your equipment list?"),
                            QStringLiteral("Clear equipment?"), MsgButtons::YesNo, MsgIcon::Question);

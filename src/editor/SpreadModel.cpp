@@ -190,7 +190,7 @@ bool SpreadModel::PButDone_Click() {
     }
     validLocs_.fill(false);
     MainForm.SetSaved(false);
-    MainForm.RefreshSelectedWeapons();
+    MainForm.WeaponsChanged();
     Cancel = false;
     Closed = true;
     return true;
