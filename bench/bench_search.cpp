@@ -120,11 +120,10 @@ long StatusKb(const char* key) {
 
 size_t Walk(const QString& folder, SearchCriteria criteria, std::vector<SearchResultRow>* rows = nullptr) {
     criteria.Dirs = {{folder, true}};
-    gSearchCriteria = criteria;
     size_t found = 0;
     Progress progress(1000000);
     SearchFolders(
-        [&](const SearchResultRow& row) {
+        criteria, [&](const SearchResultRow& row) {
             ++found;
             if (rows) rows->push_back(row);
         },

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include <dirent.h>
+
 #include "common/Progress.h"
 #include "common/Settings.h"
 
@@ -182,19 +184,36 @@ bool listSubFolders(const QString& path, const QString& real, QSet<QString>& see
     const QString realBase = real.endsWith(QLatin1Char('/')) ? real : real + QLatin1Char('/');
     const QFileInfo info(base);
     if (!info.isDir() || !info.isReadable()) return true;
-    // Links to folders are listed with the folders (broken links are no folders).
-    QFileInfoList entries = QDir(base).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-    std::sort(entries.begin(), entries.end(), [](const QFileInfo& x, const QFileInfo& y) {
-        const QString a = x.fileName();
-        const QString b = y.fileName();
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
+    // Only the folders and the links to folders are listed; hidden entries and broken
+    // links are left out. The entry type comes with the listing, so an ordinary file costs
+    // no lookup and no name; only a link, or an entry of unknown type, is looked up.
+    struct Entry {
+        QString name;
+        bool link;
+    };
+    QList<Entry> entries;
+    DIR* dir = ::opendir(QFile::encodeName(base).constData());
+    if (!dir) return true;
+    while (const dirent* d = ::readdir(dir)) {
+        if (d->d_name[0] == '.') continue;  // ".", ".." and hidden entries
+        if (d->d_type == DT_DIR) {
+            entries.append({QFile::decodeName(d->d_name), false});
+        } else if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) {
+            QString name = QFile::decodeName(d->d_name);
+            const QFileInfo entry(base + name);
+            if (entry.isDir()) entries.append({std::move(name), entry.isSymLink()});
+        }
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+        const int c = x.name.compare(y.name, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : x.name < y.name;
     });
     QList<std::pair<QString, QString>> direct;  // the path and the canonical path
-    for (const QFileInfo& entry : entries) {
-        const QString name = entry.fileName();
+    for (const Entry& entry : std::as_const(entries)) {
+        const QString& name = entry.name;
         // A folder that is no link lies where its parent really is; a link is resolved.
-        const QString canonical = entry.isSymLink() ? entry.canonicalFilePath() : realBase + name;
+        const QString canonical = entry.link ? QFileInfo(base + name).canonicalFilePath() : realBase + name;
         if (!canonical.isEmpty() && !seen.contains(canonical)) {
             seen.insert(canonical);
             folders.append(base + name);

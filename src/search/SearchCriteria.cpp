@@ -7,8 +7,6 @@
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
-SearchCriteria gSearchCriteria;
-
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -300,8 +298,6 @@ bool TMechMatchesCriteria(const Mech& m, const SearchCriteria& c) {
     }
     return true;
 }
-
-bool TMechMatchesCriteria(const Mech& mech) { return TMechMatchesCriteria(mech, gSearchCriteria); }
 
 // ---- Description ----------------------------------------------------------------------------
 

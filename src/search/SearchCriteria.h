@@ -5,7 +5,7 @@
 // position of the entry chosen in the criteria editor's list for it; the functions below
 // turn positions into values (tons, movement points, heat sinks, C-bills, Battle Value) and
 // type codes. The same record is kept by the search window, stored in criteria files and
-// read by the folder walk through gSearchCriteria.
+// handed to the folder walk by the window that runs it.
 
 #include <QList>
 #include <QString>
@@ -68,10 +68,6 @@ struct SearchCriteria {
     bool operator==(const SearchCriteria&) const = default;
 };
 
-// The criteria of the running folder walk: the search window and the batch printing
-// window copy their own record here before they start SearchFolders.
-extern SearchCriteria gSearchCriteria;
-
 // ---- The editor's lists -------------------------------------------------------------------
 
 // The type criteria, each a list that starts with "Any" (position 0).
@@ -124,8 +120,6 @@ bool RangePasses(qint16 mode, qint64 x, qint64 a, qint64 b);
 // Inner Sphere and Clan flags; a tech base or rules level outside the flags fails.
 // Only reads the design.
 bool TMechMatchesCriteria(const Mech& mech, const SearchCriteria& criteria);
-// The same against gSearchCriteria.
-bool TMechMatchesCriteria(const Mech& mech);
 
 // "(C) " + name for a Clan weapon (tech base 1), "(IS) " + name otherwise. Throws
 // SubscriptError for an index outside the weapons table.

@@ -64,7 +64,6 @@ bool SearchSession::PrepareSearch() {
         return false;
     }
     criteria.Dirs = DirsFromFolderList(folders);
-    gSearchCriteria = criteria;
     return true;
 }
 

@@ -38,7 +38,7 @@ public:
     // Edit: false, with "There is no active search criteria to edit.", without criteria.
     bool CheckEditable() const;
     // Search: false, with its message, without criteria or without folders. When true,
-    // gSearchCriteria holds the criteria with the folder list.
+    // criteria holds the folder list, ready for the walk.
     bool PrepareSearch();
 
     enum class SaveOutcome { Saved, NothingToSave, NoDescription, NoFreeNumber, WriteFailed };

@@ -25,20 +25,8 @@
 #include "rules/Vocabulary.h"
 #include "search/SearchCriteria.h"
 
-namespace {
-
-Progress& StopSearchProgress() {
-    static Progress progress;
-    return progress;
-}
-
-}  // namespace
 
 // ---- The walk -------------------------------------------------------------------------------
-
-Progress& gStopSearch() { return StopSearchProgress(); }
-
-void ResetStopSearch() { StopSearchProgress() = Progress(); }
 
 namespace {
 
@@ -105,7 +93,7 @@ bool ReadSearchedMechFile(const QString& path, Mech& mech) {
     return ReadFileInto(path, data) && IsVersion2(data) && ReadSearchedBytes(path, data, mech, nullptr);
 }
 
-bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress) {
+bool SearchFolder(QString& folder, const SearchCriteria& criteria, const SearchRowSink& sink, Progress& progress) {
     if (folder.size() > 1 && zIsPathSeparator(folder.back())) folder.chop(1);
     const QString listed = folder;
     const QString prefix = folder == QLatin1String("/") ? QString() : folder;
@@ -130,17 +118,18 @@ bool SearchFolder(QString& folder, const SearchRowSink& sink, Progress& progress
         const QString path = prefix + QLatin1Char('/') + name;
         if (ReadFileInto(path, data) && IsVersion2(data)) {
             mech.Fields() = fresh;
-            if (ReadSearchedBytes(path, data, mech, &gSearchCriteria) && sink) sink(MakeSearchResultRow(mech, path));
+            if (ReadSearchedBytes(path, data, mech, &criteria) && sink) sink(MakeSearchResultRow(mech, path));
         }
         if (!progress.step()) return false;
     }
     return true;
 }
 
-void SearchFolders(const SearchRowSink& sink, Progress& progress) {
+void SearchFolders(const SearchCriteria& criteria, const SearchRowSink& sink, Progress& progress) {
     // The walk works on its own copy: an event handled during a step may change the
     // window's criteria, never the running walk's.
-    const QList<SearchFolderEntry> dirs = gSearchCriteria.Dirs;
+    const SearchCriteria walked = criteria;
+    const QList<SearchFolderEntry>& dirs = walked.Dirs;
     for (const SearchFolderEntry& entry : dirs) {
         if (entry.Path.isEmpty() || entry.Path == QLatin1String("-1")) continue;
         if (entry.SubFolders) {
@@ -149,12 +138,12 @@ void SearchFolders(const SearchRowSink& sink, Progress& progress) {
             if (progress.stopRequested()) return;
             for (QString folder : folders) {
                 if (folder.isEmpty()) continue;
-                if (!SearchFolder(folder, sink, progress)) return;
+                if (!SearchFolder(folder, walked, sink, progress)) return;
                 if (!progress.step()) return;
             }
         } else {
             QString folder = entry.Path;
-            if (!SearchFolder(folder, sink, progress)) return;
+            if (!SearchFolder(folder, walked, sink, progress)) return;
         }
         if (!progress.step()) return;
     }

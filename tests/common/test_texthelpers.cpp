@@ -203,6 +203,9 @@ TEST(Files, SubFoldersListEachLevelBeforeTheNext) {
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     ASSERT_TRUE(QFile::link(root.filePath("A"), root.filePath("A/A2/loop")));
+    // Links to a file or to a hidden folder are no folders to list.
+    ASSERT_TRUE(QFile::link(root.filePath("A/file.zqm"), root.filePath("b/tofile")));
+    ASSERT_TRUE(QFile::link(root.filePath(".hidden"), root.filePath(".tohidden")));
 
     QStringList folders{"kept"};
     GetSubFolders(dir.path(), folders);

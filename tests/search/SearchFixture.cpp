@@ -57,15 +57,11 @@ QByteArray LockedOmniBytes() {
 void SearchTest::SetUp() {
     savedWeapons_ = gWeapons;
     gWeapons = SearchWeaponTable();
-    savedCriteria_ = gSearchCriteria;
     savedSettings_ = gSettings;
     gSettings.MovementHeat = 1;  // running heat (2 points) counts in the maximum heat
-    ResetStopSearch();
 }
 
 void SearchTest::TearDown() {
     gWeapons = savedWeapons_;
-    gSearchCriteria = savedCriteria_;
     gSettings = savedSettings_;
-    ResetStopSearch();
 }

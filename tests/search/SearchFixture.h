@@ -56,6 +56,5 @@ protected:
 
 private:
     std::vector<WeaponRecord> savedWeapons_;
-    SearchCriteria savedCriteria_;
     IniSettings savedSettings_;
 };

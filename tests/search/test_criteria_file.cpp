@@ -385,7 +385,7 @@ TEST_F(SaveLoadTest, SearchAndEditRefusals) {
     EXPECT_EQ(services().messages()[2].title, "No search directories");
     s.folders = {"/a(*)", "/b"};
     ASSERT_TRUE(s.PrepareSearch());
-    EXPECT_EQ(gSearchCriteria.Dirs, (QList<SearchFolderEntry>{{"/a", true}, {"/b", false}}));
+    EXPECT_EQ(s.criteria.Dirs, (QList<SearchFolderEntry>{{"/a", true}, {"/b", false}}));
 }
 
 }  // namespace

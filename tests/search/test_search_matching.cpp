@@ -43,8 +43,6 @@ TEST_P(MatchingTest, Case) {
     SearchCriteria criteria = EditorDefaultCriteria();
     if (c.criteria) c.criteria(criteria);
     EXPECT_EQ(TMechMatchesCriteria(m, criteria), c.expected);
-    gSearchCriteria = criteria;
-    EXPECT_EQ(TMechMatchesCriteria(m), c.expected) << "through gSearchCriteria";
 }
 
 auto Range(qint16 SearchCriteria::*mode, qint16 SearchCriteria::*first, qint16 SearchCriteria::*second,

@@ -45,9 +45,9 @@ protected:
         ASSERT_EQ(chmod(QFile::encodeName(root + "/noread").constData(), 0), 0);
         // Running as root, the permission does not keep the folder from being listed.
         noreadListed = access(QFile::encodeName(root + "/noread").constData(), R_OK | X_OK) == 0;
-        gSearchCriteria = EditorDefaultCriteria();
-        gSearchCriteria.TonnageMode = kRangeLessThan;
-        gSearchCriteria.Tonnage1 = 10;  // less than 60 tons
+        criteria = EditorDefaultCriteria();
+        criteria.TonnageMode = kRangeLessThan;
+        criteria.Tonnage1 = 10;  // less than 60 tons
     }
     void TearDown() override {
         chmod(QFile::encodeName(root + "/noread").constData(), 0700);
@@ -60,15 +60,17 @@ protected:
     }
     QStringList walk(const QList<SearchFolderEntry>& dirs,
                      const std::function<void(const QString&)>& onRow = {}) {
-        gSearchCriteria.Dirs = dirs;
+        criteria.Dirs = dirs;
         QStringList paths;
-        SearchFolders([&](const SearchResultRow& row) {
+        SearchFolders(criteria, [&](const SearchResultRow& row) {
             paths.append(row.Path);
             if (onRow) onRow(row.Path);
-        });
+        }, progress);
         return paths;
     }
 
+    SearchCriteria criteria;
+    Progress progress;
     QString root;
     bool noreadListed = false;
 };
@@ -111,12 +113,12 @@ TEST_F(WalkTest, MissingEmptyAndPlaceholderFoldersYieldNothing) {
 }
 
 TEST_F(WalkTest, StopInsideASubFolderOpensNothingFurther) {
-    const QStringList paths = walk({{root + "/sub", true}, {root, false}}, [](const QString& path) {
-        if (path.endsWith("/d.zqm")) gStopSearch().requestStop();
+    const QStringList paths = walk({{root + "/sub", true}, {root, false}}, [this](const QString& path) {
+        if (path.endsWith("/d.zqm")) progress.requestStop();
     });
     EXPECT_EQ(paths, (QStringList{root + "/sub/d.zqm"}));
-    ResetStopSearch();
-    EXPECT_FALSE(gStopSearch().stopRequested());
+    progress = Progress();
+    EXPECT_FALSE(progress.stopRequested());
     EXPECT_EQ(walk({{root + "/sub", false}}).size(), 1);
 }
 
@@ -179,16 +181,18 @@ protected:
         }
         QList<QStringList> rows;
         for (const auto& [path, m] : whole)
-            if (TMechMatchesCriteria(*m)) rows.append(MakeSearchResultRow(*m, path).columns());
+            if (TMechMatchesCriteria(*m, criteria)) rows.append(MakeSearchResultRow(*m, path).columns());
         return rows;
     }
-    QList<QStringList> walkRows() const {
-        gSearchCriteria.Dirs = {{root, false}};
+    QList<QStringList> walkRows() {
+        criteria.Dirs = {{root, false}};
         QList<QStringList> rows;
-        SearchFolders([&](const SearchResultRow& row) { rows.append(row.columns()); });
+        SearchFolders(criteria, [&](const SearchResultRow& row) { rows.append(row.columns()); }, progress);
         return rows;
     }
 
+    SearchCriteria criteria;
+    Progress progress;
     QString root;
     std::vector<std::pair<QString, QByteArray>> files;  // in name order
     std::vector<std::pair<QString, std::unique_ptr<Mech>>> whole;  // the files that read whole
@@ -203,7 +207,7 @@ TEST_F(LeanWalkTest, FileDamagedBehindTheTestedValuesIsNotListed) {
     put("a-good.zqm", good);
     put("b-bad-case.zqm", badCase);
     put("c-cut-omni.zqm", ArmedOmniBytes().chopped(2));
-    gSearchCriteria = EditorDefaultCriteria();
+    criteria = EditorDefaultCriteria();
     for (const auto& [path, bytes] : files) {
         if (path.endsWith("good.zqm")) continue;
         Mech m;
@@ -215,7 +219,7 @@ TEST_F(LeanWalkTest, FileDamagedBehindTheTestedValuesIsNotListed) {
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.front().front(), root + "/a-good.zqm");
     // Asking for the weapon the cut OmniMech carries lists nothing either.
-    gSearchCriteria.Weapons = {kMediumLaser};
+    criteria.Weapons = {kMediumLaser};
     EXPECT_EQ(walkRows(), QList<QStringList>());
 }
 
@@ -226,7 +230,7 @@ TEST_F(LeanWalkTest, EachFileOfAFolderIsReadIntoANewDesign) {
     put("b-cut-omni.zqm", ArmedOmniBytes().chopped(40));
     put("c-plain.zqm", DesignBytes());
     put("d-heavy.zqm", DesignBytes([](DesignEditor&, Mech& m) { m.Fields().Tonnage = 80; }));
-    gSearchCriteria = EditorDefaultCriteria();
+    criteria = EditorDefaultCriteria();
     const QList<QStringList> rows = walkRows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows, wholeReadRows());
@@ -276,8 +280,8 @@ TEST_F(LeanWalkTest, EveryCutAndDamagedByteGivesTheRowsOfTheWholeRead) {
     };
     for (const Criteria& c : cases) {
         SCOPED_TRACE(c.name);
-        gSearchCriteria = EditorDefaultCriteria();
-        c.set(gSearchCriteria);
+        criteria = EditorDefaultCriteria();
+        c.set(criteria);
         const QList<QStringList> expected = wholeReadRows();
         EXPECT_EQ(!expected.isEmpty(), c.anyRow);
         EXPECT_EQ(walkRows(), expected);

@@ -47,7 +47,7 @@ public:
         window_.applyState(state);
     }
     ~ScopedWindowState() {
-        ResetStopSearch();
+        window_.run_ = Progress();
         window_.applyState(frmMultiPrint::State::Idle);
     }
     ScopedWindowState(const ScopedWindowState&) = delete;
@@ -141,7 +141,7 @@ void frmMultiPrint::applyState(State state) {
     if (state == State::Running) lblPrintStatus->setText(QStringLiteral("Printing..."));
 }
 
-void frmMultiPrint::requestStop() { gStopSearch().requestStop(); }
+void frmMultiPrint::requestStop() { run_.requestStop(); }
 
 int frmMultiPrint::selectedRow() const {
     const QModelIndexList rows = lvwMultiPrint->selectionModel()->selectedRows();
@@ -221,13 +221,15 @@ void frmMultiPrint::cmdSearch_Click() {
         const QString path = browser.chosenPath();
         if (browser.Cancel || path.isEmpty() || !ReadChosenCriteriaFile(path, criteria)) return;
     }
-    gSearchCriteria = criteria;
     {
         ScopedWindowState searching(*this, State::Searching);
         ScopedBusyCursor busy;
-        SearchFolders([this](const SearchResultRow& row) {
-            model_.AppendRow(BatchListModel::RowFromSearch(row, ReadSearchedMechFile));
-        });
+        SearchFolders(
+            criteria,
+            [this](const SearchResultRow& row) {
+                model_.AppendRow(BatchListModel::RowFromSearch(row, ReadSearchedMechFile));
+            },
+            run_);
     }
     if (closeAfterWalk_) {
         closeAfterWalk_ = false;
@@ -246,7 +248,7 @@ void frmMultiPrint::cmdPrint_Click() {
     if (!printer) return;
     {
         ScopedWindowState running(*this, State::Running);
-        BatchRun run(gStopSearch());
+        BatchRun run(run_);
         run.onStatus = [this](const QString& text) { lblPrintStatus->setText(text); };
         run.PrintAll(model_.Snapshot(), *printer, !gSettings.MultiPrintType);
     }
@@ -262,7 +264,7 @@ void frmMultiPrint::cmdMUXExport_Click() {
     bool made = true;
     {
         ScopedWindowState running(*this, State::Running);
-        BatchRun run(gStopSearch());
+        BatchRun run(run_);
         run.onStatus = [this](const QString& text) { lblPrintStatus->setText(text); };
         made = run.ExportAll(model_.Snapshot());
     }

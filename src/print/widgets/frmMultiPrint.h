@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "common/Progress.h"
 #include "print/BatchList.h"
 
 class QAction;
@@ -25,6 +26,9 @@ public:
     ~frmMultiPrint() override;
 
     enum class State { Idle, Searching, Running };
+    // The progress helper of the running search walk, print or export; its stop flag
+    // stops the run.
+    const Progress& runProgress() const { return run_; }
 
     BatchListModel& List() { return model_; }
 
@@ -75,6 +79,7 @@ private:
     State state_ = State::Idle;
     int popupRow_ = -1;
     bool closeAfterWalk_ = false;
+    Progress run_;
 };
 
 // Shows the window modally over the main window.

@@ -228,10 +228,10 @@ void frmOpenMech::StartSearch() {
         Prog1->StartProg();
         ScopedBusyCursor busy;
         results_->clear();
-        SearchFolders([this](const SearchResultRow& row) { results_->append(row); });
+        SearchFolders(session_.criteria, [this](const SearchResultRow& row) { results_->append(row); }, walk_);
         Prog1->StopProg();
         Prog1->hide();
-        ResetStopSearch();
+        walk_ = Progress();
         SetSearchingState(true);
     }
     if (closeAfterSearch_) {
@@ -251,13 +251,13 @@ void frmOpenMech::MakeRoomForResults() {
 bool frmOpenMech::DeferWhileSearching() {
     if (!searching_) return false;
     closeAfterSearch_ = true;
-    gStopSearch().requestStop();
+    walk_.requestStop();
     return true;
 }
 
 void frmOpenMech::CancelOrStop() {
     if (searching_) {
-        gStopSearch().requestStop();
+        walk_.requestStop();
         return;
     }
     reject();

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "common/Progress.h"
 #include "search/SearchSession.h"
 
 class QAction;
@@ -38,6 +39,8 @@ public:
     SearchResultsModel& results() { return *results_; }
     SearchResultsProxy& sortedResults() { return *proxy_; }
     bool isSearching() const { return searching_; }
+    // The progress helper of the search walk; its stop flag stops the walk.
+    const Progress& walkProgress() const { return walk_; }
 
     // The commands of the buttons.
     void NewCriteria();
@@ -104,6 +107,7 @@ private:
     SearchResultsModel* results_ = nullptr;
     SearchResultsProxy* proxy_ = nullptr;
     bool searching_ = false;
+    Progress walk_;
     bool closeAfterSearch_ = false;
     bool grownForResults_ = false;
 };

@@ -424,7 +424,7 @@ TEST_F(MultiPrintSearchTest, StopAndCloseDuringTheWalk) {
         EXPECT_LT(w.List().Count(), 3);  // stopped before the last file
         EXPECT_EQ(State(w), "11111 &Cancel sort");
         EXPECT_EQ(w.isVisible(), !byClose);
-        EXPECT_FALSE(gStopSearch().stopRequested());
+        EXPECT_FALSE(w.runProgress().stopRequested());
     }
 }
 
@@ -487,7 +487,7 @@ TEST_F(MultiPrintPrintTest, StopFinishesTheCurrentSheetThenTheWindowCloses) {
     EXPECT_EQ(Documents(*printer), 1);
     EXPECT_EQ(w.List().Count(), 0);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_FALSE(gStopSearch().stopRequested());
+    EXPECT_FALSE(w.runProgress().stopRequested());
 }
 
 TEST_F(MultiPrintPrintTest, MultiPrintTypeSelectsTheTextDiagram) {
@@ -536,7 +536,7 @@ TEST_F(MultiPrintPrintTest, AFailureMidRunRestoresEveryControlAndFlag) {
     EXPECT_EQ(Documents(*printer), 1);
     EXPECT_EQ(ui().busyDepth, 0);
     EXPECT_EQ(State(w), "11111 &Cancel sort");
-    EXPECT_FALSE(gStopSearch().stopRequested());
+    EXPECT_FALSE(w.runProgress().stopRequested());
     EXPECT_EQ(w.List().Count(), 0);
     EXPECT_FALSE(w.isVisible());
 }

@@ -63,14 +63,10 @@ protected:
         ASSERT_TRUE(InstallBuiltRulesData(folder, missing)) << missing.toStdString();
         gSettings = IniSettings();
         ASSERT_TRUE(StartLog());
-        savedCriteria = gSearchCriteria;
-        ResetStopSearch();
         frmDirSearch::ForgetLastUse();
     }
     void TearDown() override {
         SetSearchModalRunner({});
-        gSearchCriteria = savedCriteria;
-        ResetStopSearch();
         gLogFile.clear();
     }
     // A version-2 mech file written by the program's writer.
@@ -108,7 +104,6 @@ protected:
     TempAppFolder folder;
     HookedServices ui;
     ScopedServices installed{ui};
-    SearchCriteria savedCriteria;
 };
 
 // ---- The search window ----------------------------------------------------------------------
@@ -287,7 +282,7 @@ TEST_F(SearchWindowTest, DuringTheWalkCommandsAreOffAndClosingStopsItFirst) {
     EXPECT_TRUE(checked);
     EXPECT_FALSE(w.isVisible());
     EXPECT_LT(w.results().rowCount(), 5) << "the close stopped the walk";
-    EXPECT_FALSE(gStopSearch().stopRequested());
+    EXPECT_FALSE(w.walkProgress().stopRequested());
 }
 
 TEST_F(SearchWindowTest, StopEndsTheWalkAndTheWindowStays) {
