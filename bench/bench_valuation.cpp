@@ -83,9 +83,9 @@ void BuildHundredTonner(Mech& m) {
         m.AddWeapon(items[i % 10], true, id);
         m.AlterWeapon(id, static_cast<qint16>(i % 8), 0, true);
         if (i % 9 == 4) {
-            m.TSetWeaponIdxGlobal(id);
-            CurrentMountedWeapon.RearMounted = true;
-            m.UpdateGlobalWeaponIdx();
+            std::optional<MountedWeapon> fetched = m.WeaponByInstance(id);
+            fetched->RearMounted = true;
+            m.ReplaceWeapon(*fetched);
         }
     }
     m.ReCalcAllTonnages();

@@ -45,8 +45,9 @@ std::vector<ChartEntryPtr> CollectChartEntries(const Mech& mech, qint16 gunnery)
     std::vector<ChartEntryPtr> entries;
     const qint16 count = mech.WeaponCount();
     for (qint16 n = 1; n <= count; ++n) {
-        if (!mech.TSetWeaponGlobal(n)) continue;
-        const MountedWeapon weapon = CurrentMountedWeapon;
+        const std::optional<MountedWeapon> found = mech.NthWeapon(n);
+        if (!found) continue;
+        const MountedWeapon& weapon = *found;
         auto entry = std::make_shared<WeaponChartEntry>(CalcWeaponChartData(
             mech, weapon, gunnery, hasTC ? qint16(-1) : qint16(0), double(shortMod), double(longMod)));
         if (entry->DisplayName.isEmpty()) continue;

@@ -33,9 +33,9 @@ void RemoveTurret(Mech& mech, TurretPlace place) {
         const QString id = weapons.SlotItemID(i);
         bool ok = false;
         const int instance = id.toInt(&ok);
-        if (ok && mech.TSetWeaponIdxGlobal(qint16(instance))) {
-            CurrentMountedWeapon.TurretMounted = false;
-            mech.UpdateGlobalWeaponIdx();
+        if (std::optional<MountedWeapon> w; ok && (w = mech.WeaponByInstance(qint16(instance)))) {
+            w->TurretMounted = false;
+            mech.ReplaceWeapon(*w);
         }
         weapons.TurretMountWeapon(id, false);
     }

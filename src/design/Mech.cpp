@@ -8,8 +8,6 @@
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
 
-MountedWeapon CurrentMountedWeapon;
-
 Mech::Mech() {
     for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
         slots_[size_t(loc)] = LocationSlots(loc, LocationSlots::SlotCountOf(loc));

@@ -206,16 +206,17 @@ public:
     void AlterWeapon(qint16 id, qint16 location, qint16 startSlot, bool allocate);
     // Number of used entries.
     qint16 WeaponCount() const;
-    // Copies the n-th used entry (from 1) into CurrentMountedWeapon.
-    bool TSetWeaponGlobal(qint16 n) const;
-    // Copies the entry with that instance number into CurrentMountedWeapon.
-    bool TSetWeaponIdxGlobal(qint16 id) const;
-    // Fills CurrentMountedWeapon from a weapon of a stored OmniMech configuration.
-    void TSetOmniWeaponIdxGlobal(qint16 id, const QString& configuration, bool& found) const;
-    // Copies CurrentMountedWeapon back over the entry with its instance number.
-    void UpdateGlobalWeaponIdx();
-    // The same for the entry with the given instance number (the window code's form).
-    void UpdateGlobalWeaponIdx(qint16 id);
+    // A copy of the n-th used entry (from 1); none past the end.
+    std::optional<MountedWeapon> NthWeapon(qint16 n) const;
+    // A copy of the entry with that instance number; none when there is no such entry.
+    std::optional<MountedWeapon> WeaponByInstance(qint16 id) const;
+    // The weapon with that instance number in a stored OmniMech configuration; none when the
+    // configuration lacks it (an unknown configuration throws std::out_of_range).
+    std::optional<MountedWeapon> OmniConfigWeapon(qint16 id, const QString& configuration) const;
+    // Writes the weapon over the entry with its instance number (nothing when there is none).
+    void ReplaceWeapon(const MountedWeapon& weapon);
+    // Writes the weapon over the entry with the given instance number.
+    void ReplaceWeapon(qint16 id, const MountedWeapon& weapon);
     void AdjustAmmoLoad(qint16 id, qint16 shots);
     // Drops the free entries (one free entry stays when nothing is left).
     void CompactWeaponList();

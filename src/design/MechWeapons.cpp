@@ -1,5 +1,5 @@
-// The weapon list: adding, removing, placing and compacting entries, and the hand-over
-// record CurrentMountedWeapon.
+// The weapon list: adding, removing, placing and compacting entries, and reading and
+// replacing single entries.
 
 #include <exception>
 
@@ -90,34 +90,29 @@ qint16 Mech::WeaponCount() const {
     return n;
 }
 
-bool Mech::TSetWeaponGlobal(qint16 n) const {
-    if (n < 1) return false;
+std::optional<MountedWeapon> Mech::NthWeapon(qint16 n) const {
+    if (n < 1) return std::nullopt;
     qint16 seen = 0;
     for (const MountedWeapon& w : f_.Weapons) {
         if (w.IsFree()) continue;
-        if (++seen == n) {
-            CurrentMountedWeapon = w;
-            return true;
-        }
+        if (++seen == n) return w;
     }
-    return false;
+    return std::nullopt;
 }
 
-bool Mech::TSetWeaponIdxGlobal(qint16 id) const {
+std::optional<MountedWeapon> Mech::WeaponByInstance(qint16 id) const {
     try {
         const int i = FindEntry(id);
-        if (i < 0) return false;
-        CurrentMountedWeapon = f_.Weapons[static_cast<size_t>(i)];
-        return true;
+        if (i < 0) return std::nullopt;
+        return f_.Weapons[static_cast<size_t>(i)];
     } catch (const std::exception& e) {
-        ReportDesignError("Mech.TSetWeaponIdxGlobal", e);
-        return false;
+        ReportDesignError("Mech.WeaponByInstance", e);
+        return std::nullopt;
     }
 }
 
-void Mech::TSetOmniWeaponIdxGlobal(qint16 id, const QString& configuration, bool& found) const {
+std::optional<MountedWeapon> Mech::OmniConfigWeapon(qint16 id, const QString& configuration) const {
     const std::shared_ptr<OmniWeaponStorage> store = f_.ConfigWeapons.Get(configuration);
-    found = false;
     for (int pos = 1; pos <= store->WeaponCount(); ++pos) {
         const std::shared_ptr<OmniWeapon> stored = store->GetWeapon(pos);
         if (stored->WeaponIndex != id) continue;
@@ -139,22 +134,17 @@ void Mech::TSetOmniWeaponIdxGlobal(qint16 id, const QString& configuration, bool
             w.Locations.resize(locs);
             for (int i = 0; i < locs; ++i) w.Locations.items[i] = static_cast<qint16>(stored->GetLoc(i));
         }
-        CurrentMountedWeapon = w;
-        found = true;
-        return;
+        return w;
     }
+    return std::nullopt;
 }
 
-void Mech::UpdateGlobalWeaponIdx() {
-    const int i = FindEntry(CurrentMountedWeapon.InstanceID);
-    if (i < 0) return;
-    f_.Weapons[static_cast<size_t>(i)] = CurrentMountedWeapon;
-}
+void Mech::ReplaceWeapon(const MountedWeapon& weapon) { ReplaceWeapon(weapon.InstanceID, weapon); }
 
-void Mech::UpdateGlobalWeaponIdx(qint16 id) {
+void Mech::ReplaceWeapon(qint16 id, const MountedWeapon& weapon) {
     const int i = FindEntry(id);
     if (i < 0) return;
-    f_.Weapons[static_cast<size_t>(i)] = CurrentMountedWeapon;
+    f_.Weapons[static_cast<size_t>(i)] = weapon;
 }
 
 void Mech::AdjustAmmoLoad(qint16 id, qint16 shots) {

@@ -51,7 +51,3 @@ struct MountedWeapon {
 // Packed record encoding of the mech file (members in declaration order).
 void ReadRecord(BinaryReader& reader, MountedWeapon& weapon);
 void WriteRecord(BinaryWriter& writer, const MountedWeapon& weapon);
-
-// The program-wide hand-over copy filled by Mech::TSetWeaponGlobal, TSetWeaponIdxGlobal and
-// TSetOmniWeaponIdxGlobal and written back by Mech::UpdateGlobalWeaponIdx.
-extern MountedWeapon CurrentMountedWeapon;

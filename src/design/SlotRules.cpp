@@ -143,7 +143,8 @@ QList<qint16> TakeOffWeapon(Mech& mech, int location, int slot) {
     const int instance = itemID.toInt(&ok);
     // The locations the weapon leaves (before it becomes unplaced).
     QList<qint16> left;
-    if (ok && mech.TSetWeaponIdxGlobal(qint16(instance))) left = CurrentMountedWeapon.Locations.items;
+    if (ok)
+        if (const std::optional<MountedWeapon> w = mech.WeaponByInstance(qint16(instance))) left = w->Locations.items;
     if (ok) mech.AlterWeapon(qint16(instance), -1, -1, false);
     grid.RemoveWeapon(itemID);
     return left;

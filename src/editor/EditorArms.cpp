@@ -237,8 +237,9 @@ bool DesignEditor::TArmWeaponsAllowActuators(int location) const {
         if (!grid.TSlotWeapon(i)) continue;
         bool ok = false;
         const int id = grid.SlotItemID(i).toInt(&ok);
-        if (!ok || !mech.TSetWeaponIdxGlobal(qint16(id))) continue;
-        if (!gIsArmActuatorAllowed(CurrentMountedWeapon.WeaponDbIndex)) return false;
+        const std::optional<MountedWeapon> w = ok ? mech.WeaponByInstance(qint16(id)) : std::nullopt;
+        if (!w) continue;
+        if (!gIsArmActuatorAllowed(w->WeaponDbIndex)) return false;
     }
     return true;
 }

@@ -35,8 +35,9 @@ std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const
     if (mech.MechMod() == 3) {
         // Only placed combines count; the first one decides.
         for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
-            if (!mech.TSetWeaponGlobal(n)) continue;
-            if (CurrentMountedWeapon.Allocated && isCombine(CurrentMountedWeapon.WeaponDbIndex))
+            const std::optional<MountedWeapon> w = mech.NthWeapon(n);
+            if (!w) continue;
+            if (w->Allocated && isCombine(w->WeaponDbIndex))
                 return QuadRefusal{
                     QStringLiteral("Unable to switch to a quad design since there are combines "
                                    "installed on this mech. Please remove them before continuing."),

@@ -42,11 +42,12 @@ void DesignEditor::StartListWeaponDrag(const QList<int>& instanceIds) {
     drag.source = DragSource::UnallocatedWeapons;
     const Mech& mech = CurrentMech();
     for (int id : instanceIds) {
-        if (!mech.TSetWeaponIdxGlobal(qint16(id))) continue;
-        const WeaponRecord* rec = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
+        const std::optional<MountedWeapon> w = mech.WeaponByInstance(qint16(id));
+        if (!w) continue;
+        const WeaponRecord* rec = gFindWeaponRecord(w->WeaponDbIndex);
         if (!rec) continue;
         drag.DragWeaponIDs.append(id);
-        drag.DragWeaponIndexes.append(CurrentMountedWeapon.WeaponDbIndex);
+        drag.DragWeaponIndexes.append(w->WeaponDbIndex);
         drag.DragWeaponSlots.append(rec->crits);
     }
     if (drag.DragWeaponIDs.size() == 1) {
@@ -86,9 +87,10 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
     const QString itemID = s->ItemID;
     // A weapon slot whose instance number the design does not know is not picked up: it
     // could not be written back.
-    if (s->IsWeapon && (!CurrentMech().TSetWeaponIdxGlobal(qint16(itemID.toInt())) ||
-                        !gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex)))
-        return false;
+    if (s->IsWeapon) {
+        const std::optional<MountedWeapon> w = CurrentMech().WeaponByInstance(qint16(itemID.toInt()));
+        if (!w || !gFindWeaponRecord(w->WeaponDbIndex)) return false;
+    }
     drag.source = DragSource::Grid;
     drag.DragFromGrid = true;
     drag.DragSourceLoc = loc;
@@ -105,8 +107,8 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
         drag.DragWeaponIndexes = {-1};
         drag.DragWeaponSlots = {grid.GetComponentCritSize(itemID)};
         const Mech& mech = CurrentMech();
-        if (mech.TSetWeaponIdxGlobal(qint16(id))) {
-            const MountedWeapon w = CurrentMountedWeapon;
+        if (const std::optional<MountedWeapon> found = mech.WeaponByInstance(qint16(id))) {
+            const MountedWeapon& w = *found;
             if (const WeaponRecord* rec = gFindWeaponRecord(w.WeaponDbIndex)) {
                 drag.DragWeaponIndexes[0] = w.WeaponDbIndex;
                 drag.DragWeaponSlots[0] = rec->crits;

@@ -31,8 +31,8 @@ void DesignEditor::CountFreeSlots() {
         for (const WeaponListEntry& entry : crits.lboxUnallocatedEQ.Entries()) {
             // An Artemis-capable launcher needs the slot of its fire control too.
             int extra = 0;
-            if (mech.TSetWeaponIdxGlobal(qint16(entry.data))) {
-                if (const WeaponRecord* rec = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex)) {
+            if (const std::optional<MountedWeapon> w = mech.WeaponByInstance(qint16(entry.data))) {
+                if (const WeaponRecord* rec = gFindWeaponRecord(w->WeaponDbIndex)) {
                     if (rec->artemiscapable && rec->type != 4) {
                         const qint16 artemis =
                             rec->artemislaunchertype == 1 ? mech.ArtemisLRM() : mech.ArtemisSRM();

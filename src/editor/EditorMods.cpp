@@ -40,8 +40,9 @@ std::optional<DesignEditor::ModRefusal> DesignEditor::MechModRefusal(qint16 newM
     if (mech.MechMod() == 3) {
         // Leaving the utility mech: the first placed utility item in list order decides.
         for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
-            if (!mech.TSetWeaponGlobal(n) || !CurrentMountedWeapon.Allocated) continue;
-            const QString word = utilityWord(CurrentMountedWeapon.WeaponDbIndex);
+            const std::optional<MountedWeapon> w = mech.NthWeapon(n);
+            if (!w || !w->Allocated) continue;
+            const QString word = utilityWord(w->WeaponDbIndex);
             if (word.isEmpty()) continue;
             return ModRefusal{
                 QStringLiteral("Unable to switch from a utility mech since there are ") + word +
@@ -106,8 +107,8 @@ void DesignEditor::CheckOmniArmWeapons() {
             if (!grid.TSlotWeapon(i)) continue;
             bool ok = false;
             const int id = grid.SlotItemID(i).toInt(&ok);
-            if (!ok || !mech.TSetWeaponIdxGlobal(qint16(id))) continue;
-            if (gIsArmActuatorAllowed(CurrentMountedWeapon.WeaponDbIndex)) continue;
+            const std::optional<MountedWeapon> w = ok ? mech.WeaponByInstance(qint16(id)) : std::nullopt;
+            if (!w || gIsArmActuatorAllowed(w->WeaponDbIndex)) continue;
             UnallocateSlot(arm, i, true);
             changedAny = true;
         }

@@ -91,8 +91,7 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
         }
         for (const MountedWeapon& w : weapons) {
             if (w.IsFree()) continue;
-            CurrentMountedWeapon = w;
-            mech.UpdateGlobalWeaponIdx();
+            mech.ReplaceWeapon(w);
         }
         UnallocatedItemsList& list = UnallocatedItems();
         list.Clear();
@@ -208,10 +207,11 @@ bool DesignEditor::layCenterTorso() {
         // A locked weapon keeps its first slot in the design.
         bool isNumber = false;
         const int id = unit->id.toInt(&isNumber);
-        if (unit->parts.front().IsWeapon && isNumber && mech.TSetWeaponIdxGlobal(qint16(id)) &&
-            CurrentMountedWeapon.FirstLocation() == LocCenterTorso) {
-            CurrentMountedWeapon.StartCrit = qint16(*start);
-            mech.UpdateGlobalWeaponIdx();
+        std::optional<MountedWeapon> w;
+        if (unit->parts.front().IsWeapon && isNumber) w = mech.WeaponByInstance(qint16(id));
+        if (w && w->FirstLocation() == LocCenterTorso) {
+            w->StartCrit = qint16(*start);
+            mech.ReplaceWeapon(*w);
         }
     }
     // Launchers that left the location leave no Artemis items behind.

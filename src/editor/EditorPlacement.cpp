@@ -126,8 +126,8 @@ void DesignEditor::RestoreDraggedItem() {
             if (drag.DragSlotBaseArmored) g.SlotBaseArmored(slot, true);
         };
         if (drag.DragIsSpread) {
-            if (mech.TSetWeaponIdxGlobal(qint16(id))) {
-                MountedWeapon weapon = CurrentMountedWeapon;
+            if (const std::optional<MountedWeapon> found = mech.WeaponByInstance(qint16(id))) {
+                MountedWeapon weapon = *found;
                 weapon.Locations.resize(2);
                 for (int p = 0; p < 2; ++p) {
                     const int l = drag.DragSpreadLocs[size_t(p)];
@@ -149,8 +149,7 @@ void DesignEditor::RestoreDraggedItem() {
                 weapon.StartCrit = qint16(drag.DragSpreadStarts[0]);
                 weapon.RearMounted = drag.DragWeaponRear;
                 weapon.TurretMounted = drag.DragWeaponTurret;
-                CurrentMountedWeapon = weapon;
-                mech.UpdateGlobalWeaponIdx();
+                mech.ReplaceWeapon(weapon);
             }
         } else {
             const WeaponRecord* rec = gFindWeaponRecord(index);
@@ -159,10 +158,12 @@ void DesignEditor::RestoreDraggedItem() {
             grid.RearMountWeapon(itemID, drag.DragWeaponRear);
             grid.TurretMountWeapon(itemID, drag.DragWeaponTurret);
             mech.AlterWeapon(qint16(id), qint16(src), qint16(drag.DragSourceStart), true);
-            if ((drag.DragWeaponRear || drag.DragWeaponTurret) && mech.TSetWeaponIdxGlobal(qint16(id))) {
-                CurrentMountedWeapon.RearMounted = drag.DragWeaponRear;
-                CurrentMountedWeapon.TurretMounted = drag.DragWeaponTurret;
-                mech.UpdateGlobalWeaponIdx();
+            std::optional<MountedWeapon> weapon;
+            if (drag.DragWeaponRear || drag.DragWeaponTurret) weapon = mech.WeaponByInstance(qint16(id));
+            if (weapon) {
+                weapon->RearMounted = drag.DragWeaponRear;
+                weapon->TurretMounted = drag.DragWeaponTurret;
+                mech.ReplaceWeapon(*weapon);
             }
         }
         if (artemisMark_) CheckArtemisLoc(src, true, true);

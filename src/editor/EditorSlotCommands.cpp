@@ -98,8 +98,10 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
 std::optional<SlotInfoMessage> DesignEditor::SlotItemInfo(int loc, int slot) const {
     if (!slotInGrids(loc, slot)) return std::nullopt;
     const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
-    if (!instance || !CurrentMech().TSetWeaponIdxGlobal(*instance)) return std::nullopt;
-    const WeaponRecord* found = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
+    const std::optional<MountedWeapon> w =
+        instance ? CurrentMech().WeaponByInstance(*instance) : std::nullopt;
+    if (!w) return std::nullopt;
+    const WeaponRecord* found = gFindWeaponRecord(w->WeaponDbIndex);
     if (!found) return std::nullopt;
     const WeaponRecord& rec = *found;
     const QString crlf = QStringLiteral("\r\n");
@@ -150,8 +152,9 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
     MechCritLocation& grid = CritLocation(loc);
     Mech& mech = CurrentMech();
     const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
-    if (!instance || !mech.TSetWeaponIdxGlobal(*instance)) return;
-    const WeaponRecord* weapon = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
+    const std::optional<MountedWeapon> mounted = instance ? mech.WeaponByInstance(*instance) : std::nullopt;
+    if (!mounted) return;
+    const WeaponRecord* weapon = gFindWeaponRecord(mounted->WeaponDbIndex);
     if (!weapon) return;
 
     // The pick list offers the weapon's ammunition of the design's rules level.
@@ -206,8 +209,9 @@ void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
     const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
-    if (!instance || !mech.TSetWeaponIdxGlobal(*instance)) return;
-    const qint16 index = CurrentMountedWeapon.WeaponDbIndex;
+    const std::optional<MountedWeapon> mounted = instance ? mech.WeaponByInstance(*instance) : std::nullopt;
+    if (!mounted) return;
+    const qint16 index = mounted->WeaponDbIndex;
     qint16 id = -1;
     if (targetingGuard(mech)) {
         qint16 size = 0;
@@ -244,13 +248,14 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
     QString code;
     if (clicked.IsWeapon) {
         const std::optional<qint16> id = instanceOf(source, slot);
-        if (!id || !mech.TSetWeaponIdxGlobal(*id)) return;
-        const WeaponRecord* rec = gFindWeaponRecord(CurrentMountedWeapon.WeaponDbIndex);
+        const std::optional<MountedWeapon> mounted = id ? mech.WeaponByInstance(*id) : std::nullopt;
+        if (!mounted) return;
+        const WeaponRecord* rec = gFindWeaponRecord(mounted->WeaponDbIndex);
         if (!rec) return;
         instance = *id;
         artemisDue = rec->artemiscapable && ((rec->artemislaunchertype == 0 && mech.ArtemisSRM() != 0) ||
                                              (rec->artemislaunchertype == 1 && mech.ArtemisLRM() != 0));
-        turretDue = CurrentMountedWeapon.TurretMounted;
+        turretDue = mounted->TurretMounted;
         size = std::max<int>(1, rec->crits);
         UnallocateSlot(loc, slot, true);
     } else {

@@ -29,8 +29,7 @@ std::optional<MountedWeapon> slotWeapon(const Mech& mech, const QString& itemID)
     bool ok = false;
     const int id = itemID.toInt(&ok);
     if (!ok || id < -32768 || id > 32767) return std::nullopt;
-    if (!mech.TSetWeaponIdxGlobal(static_cast<qint16>(id))) return std::nullopt;
-    return CurrentMountedWeapon;
+    return mech.WeaponByInstance(static_cast<qint16>(id));
 }
 
 // The first slot of a run of `size` empty slots that lies wholly inside the grid; -1 when

@@ -10,13 +10,13 @@
 
 namespace {
 
-// The weapon of a weapon slot, fetched into CurrentMountedWeapon.
-std::optional<qint16> fetchWeapon(const Mech& mech, const LocationSlots& grid, int slot) {
+// The design's weapon of a weapon slot.
+std::optional<MountedWeapon> fetchWeapon(const Mech& mech, const LocationSlots& grid, int slot) {
     if (!grid.TSlotWeapon(slot)) return std::nullopt;
     bool ok = false;
     const int id = grid.SlotItemID(slot).toInt(&ok);
-    if (!ok || id < -32768 || id > 32767 || !mech.TSetWeaponIdxGlobal(qint16(id))) return std::nullopt;
-    return qint16(id);
+    if (!ok || id < -32768 || id > 32767) return std::nullopt;
+    return mech.WeaponByInstance(qint16(id));
 }
 
 // Generic items whose units in every location are one component for armoring.
@@ -41,15 +41,14 @@ void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
     EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
-    const std::optional<qint16> id = fetchWeapon(mech, Slots(loc), slot);
-    if (!id) return;
-    const bool before = CurrentMountedWeapon.RearMounted;
-    CurrentMountedWeapon.RearMounted = rear;
-    mech.UpdateGlobalWeaponIdx();
-    const QList<qint16> locations = CurrentMountedWeapon.Locations.items;
-    for (qint16 l : locations) {
+    std::optional<MountedWeapon> w = fetchWeapon(mech, Slots(loc), slot);
+    if (!w) return;
+    const bool before = w->RearMounted;
+    w->RearMounted = rear;
+    mech.ReplaceWeapon(*w);
+    for (qint16 l : w->Locations.items) {
         if (l < 0 || l >= kLocationCount) continue;
-        Slots(l).RearMountWeapon(QString::number(*id), rear);
+        Slots(l).RearMountWeapon(QString::number(w->InstanceID), rear);
         CritLocation(l).RefreshCrits(false);
     }
     changed(EditorPane::Crits);
@@ -62,14 +61,13 @@ void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
     EditScope scope(*this);
     if (!slotInGrids(loc, slot)) return;
     Mech& mech = CurrentMech();
-    const std::optional<qint16> id = fetchWeapon(mech, Slots(loc), slot);
-    if (!id) return;
-    CurrentMountedWeapon.TurretMounted = mount;
-    mech.UpdateGlobalWeaponIdx();
-    const QList<qint16> locations = CurrentMountedWeapon.Locations.items;
-    for (qint16 l : locations) {
+    std::optional<MountedWeapon> w = fetchWeapon(mech, Slots(loc), slot);
+    if (!w) return;
+    w->TurretMounted = mount;
+    mech.ReplaceWeapon(*w);
+    for (qint16 l : w->Locations.items) {
         if (l < 0 || l >= kLocationCount) continue;
-        Slots(l).TurretMountWeapon(QString::number(*id), mount);
+        Slots(l).TurretMountWeapon(QString::number(w->InstanceID), mount);
         CritLocation(l).RefreshCrits(false);
     }
     changed(EditorPane::Crits);
@@ -195,12 +193,12 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
     }
     // The design keeps the weapon's new first slot (in its first location when spread).
     if (clicked.IsWeapon) {
-        if (const std::optional<qint16> w = fetchWeapon(mech, grid, p)) {
-            if (!CurrentMountedWeapon.Spread) {
-                mech.AlterWeapon(*w, qint16(loc), qint16(p), true);
-            } else if (CurrentMountedWeapon.FirstLocation() == loc) {
-                CurrentMountedWeapon.StartCrit = qint16(p);
-                mech.UpdateGlobalWeaponIdx();
+        if (std::optional<MountedWeapon> w = fetchWeapon(mech, grid, p)) {
+            if (!w->Spread) {
+                mech.AlterWeapon(w->InstanceID, qint16(loc), qint16(p), true);
+            } else if (w->FirstLocation() == loc) {
+                w->StartCrit = qint16(p);
+                mech.ReplaceWeapon(*w);
             }
         }
     }

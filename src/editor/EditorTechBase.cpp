@@ -100,8 +100,9 @@ void DesignEditor::RemoveInvalidTechEquipment() {
     const WeaponListModel& list = equipment.LBoxSelEQ;
     for (int i = list.Count() - 1; i >= 0; --i) {
         const qint16 id = qint16(list.Data(i));
-        if (!mech.TSetWeaponIdxGlobal(id)) continue;
-        const MountedWeapon weapon = CurrentMountedWeapon;
+        const std::optional<MountedWeapon> found = mech.WeaponByInstance(id);
+        if (!found) continue;
+        const MountedWeapon& weapon = *found;
         const WeaponRecord* record = gFindWeaponRecord(weapon.WeaponDbIndex);
         if (!record) continue;
         if (WeaponAllowedByTech(record->techbase, record->techlevel, mech.TechBase(), mech.TechLevel()))

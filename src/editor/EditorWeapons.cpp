@@ -230,8 +230,8 @@ void DesignEditor::RemoveWeapon() {
     try {
         Mech& mech = CurrentMech();
         const qint16 id = qint16(list.Data(position));
-        if (mech.TSetWeaponIdxGlobal(id)) {
-            const MountedWeapon w = CurrentMountedWeapon;
+        if (const std::optional<MountedWeapon> found = mech.WeaponByInstance(id)) {
+            const MountedWeapon w = *found;
             if (w.BaseOmni && mech.OmniBaseLocked()) {
                 Services().message(
                     QStringLiteral(
@@ -316,8 +316,9 @@ void DesignEditor::LBoxAvailEQ_DblClick() {
 void DesignEditor::LBoxSelEQ_Click() {
     const WeaponListModel& list = equipment.LBoxSelEQ;
     if (list.Current() < 0) return;
-    if (CurrentMech().TSetWeaponIdxGlobal(qint16(list.Data(list.Current()))))
-        ShowWeaponDetails(CurrentMountedWeapon.WeaponDbIndex);
+    if (const std::optional<MountedWeapon> w =
+            CurrentMech().WeaponByInstance(qint16(list.Data(list.Current()))))
+        ShowWeaponDetails(w->WeaponDbIndex);
 }
 
 void DesignEditor::PButClearWeapons_Click() {

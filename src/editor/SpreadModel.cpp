@@ -133,8 +133,9 @@ bool SpreadModel::PButDone_Click() {
         return false;
     }
     Mech& mech = MainForm.CurrentMech();
-    if (!mech.TSetWeaponIdxGlobal(qint16(WeaponID))) return false;
-    MountedWeapon weapon = CurrentMountedWeapon;
+    const std::optional<MountedWeapon> found = mech.WeaponByInstance(qint16(WeaponID));
+    if (!found) return false;
+    MountedWeapon weapon = *found;
     const int secondary = secondaryLocation();
     const int n = secondary >= 0 ? scrlSecLocCount.value : 0;
     if (n > 0) {
@@ -148,8 +149,7 @@ bool SpreadModel::PButDone_Click() {
     weapon.Spread = true;
     // The first slot is the first one written in the first location.
     weapon.StartCrit = qint16(primaryStart_);
-    CurrentMountedWeapon = weapon;
-    mech.UpdateGlobalWeaponIdx();
+    mech.ReplaceWeapon(weapon);
 
     QString name = WeaponName;
     const qint16 techBase = spreadMech_ ? spreadMech_->TechBase() : mech.TechBase();

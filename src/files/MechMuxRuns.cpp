@@ -56,9 +56,10 @@ Run BeginRun(const Mech& mech, const LocCriticalSlot& slot, int s) {
     if (slot.IsWeapon) {
         bool ok = false;
         const qint16 instance = slot.ItemID.toShort(&ok);
-        if (!ok || !mech.TSetWeaponIdxGlobal(instance))
+        const std::optional<MountedWeapon> found = ok ? mech.WeaponByInstance(instance) : std::nullopt;
+        if (!found)
             throw std::out_of_range("The design has no weapon of instance " + slot.ItemID.toStdString());
-        const MountedWeapon entry = CurrentMountedWeapon;
+        const MountedWeapon& entry = *found;
         const WeaponRecord& record = gGetWeaponRecord(entry.WeaponDbIndex);
         run.name = record.muxname;
         run.rearMounted = entry.RearMounted;

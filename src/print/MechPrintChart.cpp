@@ -40,8 +40,9 @@ void RecordSheetPrinter::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 a
         };
         std::vector<Kind> kinds;
         for (qint16 n = 0; n <= count; ++n) {
-            if (!mech_.TSetWeaponGlobal(n)) continue;
-            const qint16 index = CurrentMountedWeapon.WeaponDbIndex;
+            const std::optional<MountedWeapon> w = mech_.NthWeapon(n);
+            if (!w) continue;
+            const qint16 index = w->WeaponDbIndex;
             const WeaponRecord& rec = gGetWeaponRecord(index);
             if (rec.type == 3 || rec.type == 4) continue;
             auto it =

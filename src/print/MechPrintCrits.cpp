@@ -41,8 +41,9 @@ void RecordSheetPrinter::GetAmmoCASEProtection(qint16 location, qint16& level) c
     level = 0;
     const qint16 count = mech_.WeaponCount();
     for (qint16 n = 1; n <= count; ++n) {
-        if (!mech_.TSetWeaponGlobal(n)) continue;
-        const MountedWeapon& w = CurrentMountedWeapon;
+        const std::optional<MountedWeapon> found = mech_.NthWeapon(n);
+        if (!found) continue;
+        const MountedWeapon& w = *found;
         const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
         if (!rec.explosiveammo || !w.Allocated || w.FirstLocation() != location) continue;
         if (gIsClanChassis(mech_.TechBase()))
@@ -80,11 +81,14 @@ void RecordSheetPrinter::PrintCritConnectionLines(const std::vector<CritLineAnch
                 else if (code == QLatin1String(kCodePhysical))
                     slotCount = mech_.PhysicalSize();
             } else {
-                if (instance < -32768 || instance > 32767 || !mech_.TSetWeaponIdxGlobal(qint16(instance))) {
+                const std::optional<MountedWeapon> w = instance < -32768 || instance > 32767
+                                                           ? std::nullopt
+                                                           : mech_.WeaponByInstance(qint16(instance));
+                if (!w) {
                     ++i;
                     continue;
                 }
-                slotCount = gGetWeaponRecord(CurrentMountedWeapon.WeaponDbIndex).crits;
+                slotCount = gGetWeaponRecord(w->WeaponDbIndex).crits;
             }
             if (slotCount < 2) {
                 ++i;
@@ -148,12 +152,13 @@ void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, 
                 if (grid.TSlotWeapon(i)) {
                     bool numeric = false;
                     const int instance = itemId.toInt(&numeric);
-                    if (numeric && instance >= -32768 && instance <= 32767 &&
-                        mech_.TSetWeaponIdxGlobal(qint16(instance))) {
-                        const MountedWeapon& w = CurrentMountedWeapon;
-                        const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
+                    const std::optional<MountedWeapon> w = numeric && instance >= -32768 && instance <= 32767
+                                                               ? mech_.WeaponByInstance(qint16(instance))
+                                                               : std::nullopt;
+                    if (w) {
+                        const WeaponRecord& rec = gGetWeaponRecord(w->WeaponDbIndex);
                         if (rec.type == 4)
-                            item = gFormatAmmoHeader(rec.ammoshortname, rec.ammotypename, w.AmmoShots);
+                            item = gFormatAmmoHeader(rec.ammoshortname, rec.ammotypename, w->AmmoShots);
                     }
                 }
                 AddCritLineEntry(list, false, italic, destroyed, numberPart + item, itemId);

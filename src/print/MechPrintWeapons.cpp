@@ -69,8 +69,9 @@ void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
         std::vector<WeaponLine> ammo;
         const qint16 count = mech_.WeaponCount();
         for (qint16 n = 1; n <= count; ++n) {
-            if (!mech_.TSetWeaponGlobal(n)) continue;
-            const MountedWeapon w = CurrentMountedWeapon;
+            const std::optional<MountedWeapon> found = mech_.NthWeapon(n);
+            if (!found) continue;
+            const MountedWeapon& w = *found;
             const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
             bool lost = false;
             for (qint16 location : w.Locations.items)

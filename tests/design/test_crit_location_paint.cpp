@@ -273,7 +273,7 @@ TEST_F(GridShotsCaption, ShotsOfAPartBinUnderFractionalAccountingOnly) {
     EXPECT_EQ(g.SlotText(0), "LRM Ammo (R)");
 }
 
-TEST_F(GridShotsCaption, RepaintLeavesBothHandOverRecordsAlone) {
+TEST_F(GridShotsCaption, RepaintLeavesTheWeaponAndTheHandOverRecordAlone) {
     Mech m;
     SetUpDesign(m, 50, 4);
     m.SetFractionalAccounting(true);
@@ -287,12 +287,12 @@ TEST_F(GridShotsCaption, RepaintLeavesBothHandOverRecordsAlone) {
     shown.laid.ChangeCrit("LRM Ammo", 0, true, false, false, true, false, QString::number(ammo));
 
     // A command has read the laser and its record and repaints before using them.
-    ASSERT_TRUE(m.TSetWeaponIdxGlobal(laser));
+    const std::optional<MountedWeapon> mountedBefore = m.WeaponByInstance(laser);
+    ASSERT_TRUE(mountedBefore);
     gSetWeaponGlobal(kMediumLaser);
-    const MountedWeapon mountedBefore = CurrentMountedWeapon;
     const WeaponRecord recordBefore = gCurrentWeapon;
     g.RefreshCrits(true);
     EXPECT_EQ(g.SlotText(0), "LRM Ammo (50 shots)");
-    EXPECT_EQ(CurrentMountedWeapon, mountedBefore);
+    EXPECT_EQ(m.WeaponByInstance(laser), mountedBefore);
     EXPECT_EQ(gCurrentWeapon, recordBefore);
 }

@@ -105,6 +105,7 @@ TEST_F(MechEquipment, Artemis) {
 }
 
 TEST_F(MechEquipment, Turrets) {
+    std::optional<MountedWeapon> fetched;
     struct Case {
         bool fractional;
         bool allocated;
@@ -118,9 +119,9 @@ TEST_F(MechEquipment, Turrets) {
         for (qint16 index : {kLargeLaser, kSRM6}) {
             const qint16 id = Add(m, index);
             m.AlterWeapon(id, 1, 0, c.allocated);
-            ASSERT_TRUE(m.TSetWeaponIdxGlobal(id));
-            CurrentMountedWeapon.TurretMounted = true;
-            m.UpdateGlobalWeaponIdx();
+            ASSERT_TRUE((fetched = m.WeaponByInstance(id)));
+            fetched->TurretMounted = true;
+            m.ReplaceWeapon(*fetched);
         }
         m.CalcTurretTonnage();
         EXPECT_DOUBLE_EQ(m.LTTurretTonnage(), c.lt);
@@ -130,6 +131,7 @@ TEST_F(MechEquipment, Turrets) {
 }
 
 TEST_F(MechEquipment, TurretWeightFollowsTheWeaponLocation) {
+    std::optional<MountedWeapon> fetched;
     Mech m;
     SetUpDesign(m, 75, 4);
     const qint16 head = Add(m, kMediumLaser);
@@ -139,9 +141,9 @@ TEST_F(MechEquipment, TurretWeightFollowsTheWeaponLocation) {
     m.AlterWeapon(right, 4, 0, true);
     m.AlterWeapon(arm, 0, 0, true);
     for (qint16 id : {head, right, arm}) {
-        m.TSetWeaponIdxGlobal(id);
-        CurrentMountedWeapon.TurretMounted = true;
-        m.UpdateGlobalWeaponIdx();
+        ASSERT_TRUE((fetched = m.WeaponByInstance(id)));
+        fetched->TurretMounted = true;
+        m.ReplaceWeapon(*fetched);
     }
     m.SetHTurret(false);  // the turret flags are not consulted
     EXPECT_DOUBLE_EQ(m.HTurretTonnage(), 0.5);

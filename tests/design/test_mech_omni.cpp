@@ -102,6 +102,7 @@ TEST_F(MechOmniTest, NewDesignHasNoConfigurations) {
 }
 
 TEST_F(MechOmniTest, LockingStoresTheBaseChassis) {
+    std::optional<MountedWeapon> fetched;
     BuildLockedChassis();
     EXPECT_TRUE(mech().OmniBaseLocked());
     const auto base = mech().Fields().OmniBaseSlots;
@@ -125,8 +126,8 @@ TEST_F(MechOmniTest, LockingStoresTheBaseChassis) {
     EXPECT_EQ(mech().OmniBaseHSCount(), 10);
 
     const qint16 later = Place(kSRM6, LocRightTorso, 0);
-    mech().TSetWeaponIdxGlobal(later);
-    EXPECT_FALSE(CurrentMountedWeapon.BaseOmni);
+    ASSERT_TRUE((fetched = mech().WeaponByInstance(later)));
+    EXPECT_FALSE(fetched->BaseOmni);
 }
 
 TEST_F(MechOmniTest, BaseArtemisFlagsTellWhetherATypeIsSet) {
@@ -165,6 +166,7 @@ TEST_F(MechOmniTest, AddingConfigurationsAndRefusedNames) {
 }
 
 TEST_F(MechOmniTest, ThreeConfigurationsKeepTheirOwnState) {
+    std::optional<MountedWeapon> fetched;
     BuildLockedChassis();
     ASSERT_TRUE(mech().AddNewVariant("A"));
     ASSERT_TRUE(mech().AddNewVariant("B"));
@@ -208,12 +210,12 @@ TEST_F(MechOmniTest, ThreeConfigurationsKeepTheirOwnState) {
     // Back to Prime: everything as it was left.
     ASSERT_TRUE(mech().ChangeOmniConfig("Prime", true));
     ASSERT_EQ(mech().WeaponCount(), 3);
-    mech().TSetWeaponGlobal(2);
-    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kLRM10);
-    EXPECT_EQ(CurrentMountedWeapon.FirstLocation(), LocRightTorso);
-    mech().TSetWeaponGlobal(3);
-    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kLRM10Ammo);
-    const QString ammoID = QString::number(CurrentMountedWeapon.InstanceID);
+    ASSERT_TRUE((fetched = mech().NthWeapon(2)));
+    EXPECT_EQ(fetched->WeaponDbIndex, kLRM10);
+    EXPECT_EQ(fetched->FirstLocation(), LocRightTorso);
+    ASSERT_TRUE((fetched = mech().NthWeapon(3)));
+    EXPECT_EQ(fetched->WeaponDbIndex, kLRM10Ammo);
+    const QString ammoID = QString::number(fetched->InstanceID);
     EXPECT_EQ(mech().HSCount(), 12);
     EXPECT_EQ(mech().Jumping(), 3);
     EXPECT_EQ(mech().GetCASE(LocRightTorso), CASEStandard);
@@ -245,8 +247,8 @@ TEST_F(MechOmniTest, ThreeConfigurationsKeepTheirOwnState) {
     ASSERT_TRUE(mech().ChangeOmniConfig("A", true));
     EXPECT_TRUE(grid(LocRightArm).TSlotArmored(4));
     EXPECT_TRUE(ws.CritLocation(LocCenterTorso).SlotText(3).startsWith("Medium Laser"));
-    mech().TSetWeaponGlobal(3);
-    EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
+    ASSERT_TRUE((fetched = mech().NthWeapon(3)));
+    EXPECT_TRUE(fetched->RearMounted);
     Recalc();
     EXPECT_EQ(mech().TotalCost(), aCost);
     EXPECT_EQ(mech().BattleValue(), aBV);
@@ -331,6 +333,7 @@ TEST_F(MechOmniTest, RecalculatingAllIgnoresTheStoredTonnagesOfTheFile) {
 // The targeting computer and turret weigh (and cost) what the configuration's own weapons
 // need, not what the weapons of the configuration shown before it needed.
 TEST_F(MechOmniTest, RecalculatingAllPricesEachConfigurationsOwnComputerAndTurret) {
+    std::optional<MountedWeapon> fetched;
     BuildLockedChassis();
     mech().SetHTurret(true);
     ASSERT_TRUE(mech().AddNewVariant("A"));
@@ -338,9 +341,9 @@ TEST_F(MechOmniTest, RecalculatingAllPricesEachConfigurationsOwnComputerAndTurre
     // a turret-mounted laser in the head.
     Place(kLRM10, LocRightTorso, 0, 2);
     const qint16 turretLaser = Place(kMediumLaser, LocHead, 3);
-    mech().TSetWeaponIdxGlobal(turretLaser);
-    CurrentMountedWeapon.TurretMounted = true;
-    mech().UpdateGlobalWeaponIdx();
+    ASSERT_TRUE((fetched = mech().WeaponByInstance(turretLaser)));
+    fetched->TurretMounted = true;
+    mech().ReplaceWeapon(*fetched);
     mech().SetTargSysType(TargSysTargetingComputer);
     Recalc();
     const qint32 primeCost = mech().TotalCost();
@@ -473,17 +476,18 @@ TEST_F(MechOmniTest, FailedStoreIsReportedAndStopsTheSwitch) {
 }
 
 TEST_F(MechOmniTest, UnplacedWeaponComesBackUnplaced) {
+    std::optional<MountedWeapon> fetched;
     BuildLockedChassis();
     ASSERT_TRUE(mech().AddNewVariant("A"));
     const qint16 id = Carry(mech(), kSRM6);
     mech().AlterWeapon(id, 0, 0, false);
     ASSERT_TRUE(mech().ChangeOmniConfig("A", true));
     ASSERT_TRUE(mech().ChangeOmniConfig("Prime", true));
-    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
-    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
-    EXPECT_EQ(CurrentMountedWeapon.StartCrit, -1);
-    EXPECT_EQ(CurrentMountedWeapon.Locations.size(), 1);
-    EXPECT_EQ(CurrentMountedWeapon.FirstLocation(), -1);
+    ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
+    EXPECT_FALSE(fetched->Allocated);
+    EXPECT_EQ(fetched->StartCrit, -1);
+    EXPECT_EQ(fetched->Locations.size(), 1);
+    EXPECT_EQ(fetched->FirstLocation(), -1);
 }
 
 TEST_F(MechOmniTest, WeaponPresentLooksAtStoredConfigurationsOnly) {

@@ -45,10 +45,11 @@ TEST_F(MechWeapons, FirstAddReusesTheFreeEntry) {
 }
 
 TEST_F(MechWeapons, NewEntryTakesAmmunitionShots) {
+    std::optional<MountedWeapon> fetched;
     Mech m;
     const qint16 id = Add(m, kSRMAmmo);
-    ASSERT_TRUE(m.TSetWeaponIdxGlobal(id));
-    EXPECT_EQ(CurrentMountedWeapon.AmmoShots, 15);
+    ASSERT_TRUE((fetched = m.WeaponByInstance(id)));
+    EXPECT_EQ(fetched->AmmoShots, 15);
 }
 
 TEST_F(MechWeapons, InstanceNumbersFillTheLowestGap) {
@@ -115,81 +116,83 @@ TEST_F(MechWeapons, RemovingAnUnknownNumberStillCompactsAndRecalculates) {
 }
 
 TEST_F(MechWeapons, AddCopiesTheManufacturerOfTheSameItem) {
+    std::optional<MountedWeapon> fetched;
     Mech m;
     const qint16 first = Add(m, kMediumLaser);
     m.ChangeWeaponManufacturer(kMediumLaser, "Ostrell", false);
     const qint16 second = Add(m, kMediumLaser);
     const qint16 other = Add(m, kLargeLaser);
-    m.TSetWeaponIdxGlobal(second);
-    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Ostrell"));
-    m.TSetWeaponIdxGlobal(other);
-    EXPECT_TRUE(CurrentMountedWeapon.Manufacturer.isEmpty());
+    ASSERT_TRUE((fetched = m.WeaponByInstance(second)));
+    EXPECT_EQ(fetched->Manufacturer, QString("Ostrell"));
+    ASSERT_TRUE((fetched = m.WeaponByInstance(other)));
+    EXPECT_TRUE(fetched->Manufacturer.isEmpty());
     EXPECT_EQ(m.GetWeaponManufacturer(0), QString("Ostrell"));
     EXPECT_EQ(first, 0);
     EXPECT_THROW(m.GetWeaponManufacturer(3), std::out_of_range);
 }
 
 TEST_F(MechWeapons, AlterWeaponPlacesAndUnplaces) {
+    std::optional<MountedWeapon> fetched;
     Mech m;
     const qint16 id = Add(m, kPPC);
     m.AlterWeapon(id, 4, 2, true);
-    m.TSetWeaponIdxGlobal(id);
-    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
-    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{4});
-    EXPECT_EQ(CurrentMountedWeapon.StartCrit, 2);
-    CurrentMountedWeapon.RearMounted = true;
-    CurrentMountedWeapon.TurretMounted = true;
-    CurrentMountedWeapon.Spread = true;
-    CurrentMountedWeapon.BaseOmni = true;
-    CurrentMountedWeapon.Locations.items = {4, 6};
-    m.UpdateGlobalWeaponIdx();
+    ASSERT_TRUE((fetched = m.WeaponByInstance(id)));
+    EXPECT_TRUE(fetched->Allocated);
+    EXPECT_EQ(fetched->Locations.items, QList<qint16>{4});
+    EXPECT_EQ(fetched->StartCrit, 2);
+    fetched->RearMounted = true;
+    fetched->TurretMounted = true;
+    fetched->Spread = true;
+    fetched->BaseOmni = true;
+    fetched->Locations.items = {4, 6};
+    m.ReplaceWeapon(*fetched);
 
     m.AlterWeapon(id, 1, 5, true);  // placement keeps the flags
-    m.TSetWeaponIdxGlobal(id);
-    EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
-    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{1});
+    ASSERT_TRUE((fetched = m.WeaponByInstance(id)));
+    EXPECT_TRUE(fetched->RearMounted);
+    EXPECT_EQ(fetched->Locations.items, QList<qint16>{1});
 
     m.AlterWeapon(id, 0, 0, false);
-    m.TSetWeaponIdxGlobal(id);
-    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
-    EXPECT_EQ(CurrentMountedWeapon.StartCrit, -1);
-    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{-1});
-    EXPECT_FALSE(CurrentMountedWeapon.RearMounted);
-    EXPECT_FALSE(CurrentMountedWeapon.TurretMounted);
-    EXPECT_FALSE(CurrentMountedWeapon.Spread);
-    EXPECT_TRUE(CurrentMountedWeapon.BaseOmni);
+    ASSERT_TRUE((fetched = m.WeaponByInstance(id)));
+    EXPECT_FALSE(fetched->Allocated);
+    EXPECT_EQ(fetched->StartCrit, -1);
+    EXPECT_EQ(fetched->Locations.items, QList<qint16>{-1});
+    EXPECT_FALSE(fetched->RearMounted);
+    EXPECT_FALSE(fetched->TurretMounted);
+    EXPECT_FALSE(fetched->Spread);
+    EXPECT_TRUE(fetched->BaseOmni);
 
     m.AlterWeapon(99, 1, 1, true);  // unknown number: nothing changes
     EXPECT_EQ(m.WeaponCount(), 1);
 }
 
-TEST_F(MechWeapons, HandOverByPositionAndNumber) {
+TEST_F(MechWeapons, WeaponByPositionAndNumber) {
+    std::optional<MountedWeapon> fetched;
     Mech m;
     const qint16 a = Add(m, kMediumLaser);
     const qint16 b = Add(m, kLargeLaser);
-    CurrentMountedWeapon = MountedWeapon{};
-    CurrentMountedWeapon.WeaponDbIndex = 77;
-    EXPECT_FALSE(m.TSetWeaponGlobal(0));
-    EXPECT_FALSE(m.TSetWeaponGlobal(3));
-    EXPECT_FALSE(m.TSetWeaponIdxGlobal(5));
-    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, 77);  // unchanged by the failures
-    ASSERT_TRUE(m.TSetWeaponGlobal(2));
-    EXPECT_EQ(CurrentMountedWeapon.InstanceID, b);
-    ASSERT_TRUE(m.TSetWeaponIdxGlobal(a));
-    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kMediumLaser);
+    EXPECT_FALSE(m.NthWeapon(0));
+    EXPECT_FALSE(m.NthWeapon(3));
+    EXPECT_FALSE(m.WeaponByInstance(5));
+    ASSERT_TRUE((fetched = m.NthWeapon(2)));
+    EXPECT_EQ(fetched->InstanceID, b);
+    ASSERT_TRUE((fetched = m.WeaponByInstance(a)));
+    EXPECT_EQ(fetched->WeaponDbIndex, kMediumLaser);
 }
 
 TEST_F(MechWeapons, FreeEntriesAreNeverFoundByNumber) {
+    std::optional<MountedWeapon> fetched;
     Mech m;  // its free entry carries instance number 0
-    EXPECT_FALSE(m.TSetWeaponIdxGlobal(0));
-    CurrentMountedWeapon = MountedWeapon{};
-    CurrentMountedWeapon.InstanceID = 0;
-    CurrentMountedWeapon.WeaponDbIndex = kPPC;
-    m.UpdateGlobalWeaponIdx();
+    EXPECT_FALSE(m.WeaponByInstance(0));
+    fetched = MountedWeapon{};
+    fetched->InstanceID = 0;
+    fetched->WeaponDbIndex = kPPC;
+    m.ReplaceWeapon(*fetched);
     EXPECT_EQ(m.WeaponCount(), 0);
 }
 
 TEST_F(MechWeapons, TheUsualVisitLoop) {
+    std::optional<MountedWeapon> fetched;
     Mech m;
     Add(m, kMediumLaser);
     Add(m, kPPC);
@@ -197,7 +200,7 @@ TEST_F(MechWeapons, TheUsualVisitLoop) {
     m.Fields().Weapons.insert(m.Fields().Weapons.begin() + 1, MountedWeapon::FreeEntry());
     std::vector<qint16> seen;
     for (qint16 n = 1; n <= m.WeaponCount(); ++n) {
-        if (m.TSetWeaponGlobal(n)) seen.push_back(CurrentMountedWeapon.WeaponDbIndex);
+        if ((fetched = m.NthWeapon(n))) seen.push_back(fetched->WeaponDbIndex);
     }
     EXPECT_EQ(seen, (std::vector<qint16>{kMediumLaser, kPPC, kAC10}));
 }
@@ -280,7 +283,8 @@ protected:
     }
 };
 
-TEST_F(MechStoredWeapons, HandOverFromAStoredConfiguration) {
+TEST_F(MechStoredWeapons, WeaponFromAStoredConfiguration) {
+    std::optional<MountedWeapon> fetched;
     Mech m;
     auto store = FileConfig(m, "Prime", {{kPPC, 3}, {kMediumLaser, 0}});
     store->GetWeapon(1)->AddLoc(4);
@@ -288,23 +292,20 @@ TEST_F(MechStoredWeapons, HandOverFromAStoredConfiguration) {
     store->GetWeapon(1)->Manufacturer = "Orrin";
     store->GetWeapon(1)->Allocated = true;
 
-    bool found = false;
-    m.TSetOmniWeaponIdxGlobal(3, "prime", found);  // the storages ignore case
-    ASSERT_TRUE(found);
-    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kPPC);
-    EXPECT_EQ(CurrentMountedWeapon.Locations.items, (QList<qint16>{4, 6}));
-    EXPECT_EQ(CurrentMountedWeapon.Manufacturer, QString("Orrin"));
-    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
+    fetched = m.OmniConfigWeapon(3, "prime");  // the storages ignore case
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->WeaponDbIndex, kPPC);
+    EXPECT_EQ(fetched->Locations.items, (QList<qint16>{4, 6}));
+    EXPECT_EQ(fetched->Manufacturer, QString("Orrin"));
+    EXPECT_TRUE(fetched->Allocated);
 
-    m.TSetOmniWeaponIdxGlobal(0, "Prime", found);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(CurrentMountedWeapon.Locations.items, QList<qint16>{-1});
-    EXPECT_EQ(CurrentMountedWeapon.StartCrit, -1);
+    fetched = m.OmniConfigWeapon(0, "Prime");
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->Locations.items, QList<qint16>{-1});
+    EXPECT_EQ(fetched->StartCrit, -1);
 
-    m.TSetOmniWeaponIdxGlobal(9, "Prime", found);
-    EXPECT_FALSE(found);
-    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kMediumLaser);  // unchanged
-    EXPECT_THROW(m.TSetOmniWeaponIdxGlobal(0, "Missing", found), std::out_of_range);
+    EXPECT_FALSE(m.OmniConfigWeapon(9, "Prime"));
+    EXPECT_THROW(m.OmniConfigWeapon(0, "Missing"), std::out_of_range);
     EXPECT_EQ(m.WeaponCount(), 0);  // the live list is not touched
 }
 
@@ -338,16 +339,17 @@ TEST_F(MechStoredWeapons, KeyedStoreRefusesADuplicateNameInAnyCase) {
 }
 
 TEST_F(MechStoredWeapons, UpdateByGivenInstanceNumber) {
+    std::optional<MountedWeapon> fetched;
     Mech m;
     const qint16 a = Add(m, kPPC);
     const qint16 b = Add(m, kMediumLaser);
-    m.TSetWeaponIdxGlobal(b);
-    CurrentMountedWeapon.RearMounted = true;
-    m.UpdateGlobalWeaponIdx(b);
-    m.TSetWeaponIdxGlobal(b);
-    EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
-    m.TSetWeaponIdxGlobal(a);
-    EXPECT_FALSE(CurrentMountedWeapon.RearMounted);
+    ASSERT_TRUE((fetched = m.WeaponByInstance(b)));
+    fetched->RearMounted = true;
+    m.ReplaceWeapon(b, *fetched);
+    ASSERT_TRUE((fetched = m.WeaponByInstance(b)));
+    EXPECT_TRUE(fetched->RearMounted);
+    ASSERT_TRUE((fetched = m.WeaponByInstance(a)));
+    EXPECT_FALSE(fetched->RearMounted);
 }
 
 }  // namespace

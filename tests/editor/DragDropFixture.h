@@ -57,7 +57,8 @@ protected:
 
     // The mounted weapon with that instance number.
     static MountedWeapon Weapon(DesignEditor& ed, int id) {
-        EXPECT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(qint16(id)));
-        return CurrentMountedWeapon;
+        const std::optional<MountedWeapon> w = ed.CurrentMech().WeaponByInstance(qint16(id));
+        EXPECT_TRUE(w);
+        return w.value_or(MountedWeapon{});
     }
 };

@@ -28,10 +28,10 @@ protected:
         }
         Mech& mech = ed.CurrentMech();
         mech.AlterWeapon(id, qint16(loc1), qint16(start1), true);
-        mech.TSetWeaponIdxGlobal(id);
-        CurrentMountedWeapon.Locations.items = {qint16(loc1), qint16(loc2)};
-        CurrentMountedWeapon.Spread = true;
-        mech.UpdateGlobalWeaponIdx();
+        std::optional<MountedWeapon> fetched = mech.WeaponByInstance(id);
+        fetched->Locations.items = {qint16(loc1), qint16(loc2)};
+        fetched->Spread = true;
+        mech.ReplaceWeapon(*fetched);
         return id;
     }
 
@@ -58,7 +58,7 @@ protected:
 
     // Whether the design lists the weapon as placed, and where.
     static QList<qint16> Locations(DesignEditor& ed, qint16 id) {
-        if (!ed.CurrentMech().TSetWeaponIdxGlobal(id)) return {};
-        return CurrentMountedWeapon.Locations.items;
+        const std::optional<MountedWeapon> w = ed.CurrentMech().WeaponByInstance(id);
+        return w ? w->Locations.items : QList<qint16>{};
     }
 };

@@ -113,6 +113,7 @@ TEST_F(EditorArmorTypesTest, StructureChangesKeepPlacedSlotsToo) {
 }
 
 TEST_F(EditorArmorTypesTest, StealthArmorTakesTwoLockedSlotsOfEachArmTorsoAndLeg) {
+    std::optional<MountedWeapon> fetched;
     // A weapon in the last unlocked slot of a leg goes back to the unplaced weapons.
     const qint16 id = placeWeapon(findWeapon(true, 1), 2, 5);
     chooseArmor(9);
@@ -123,8 +124,8 @@ TEST_F(EditorArmorTypesTest, StealthArmorTakesTwoLockedSlotsOfEachArmTorsoAndLeg
         EXPECT_EQ(grid(loc).SlotAt(last)->Text, "Stealth Armor") << loc;
         EXPECT_TRUE(grid(loc).TSlotLocked(last));
     }
-    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
-    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
+    EXPECT_FALSE(fetched->Allocated);
     EXPECT_EQ(row("cArm"), nullptr);
 
     // From stealth to ferro-fibrous the twelve slots stay as placed armor.
@@ -276,6 +277,7 @@ TEST_F(EditorPatchworkTest, RefusalsPutTheComboBack) {
 }
 
 TEST_F(EditorPatchworkTest, TorsoGridsHoldTheLargerNeedOfFrontAndRear) {
+    std::optional<MountedWeapon> fetched;
     chooseArmor(7);
     ASSERT_TRUE(choose(ed.armor.cmboPatchwork[1], "Ferro-Fibrous"));
     EXPECT_EQ(texts("cArm"), QStringList(3, "Ferro-Fibrous"));
@@ -288,8 +290,8 @@ TEST_F(EditorPatchworkTest, TorsoGridsHoldTheLargerNeedOfFrontAndRear) {
     const qint16 id = placeWeapon(findWeapon(true, 1), 4, 11);
     ASSERT_TRUE(choose(ed.armor.cmboPatchwork[9], "Light Ferro-Fibrous"));
     EXPECT_EQ(grid(4).SlotAt(11)->Text, "Light Ferro-Fibrous");
-    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
-    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
+    EXPECT_FALSE(fetched->Allocated);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 

@@ -125,6 +125,7 @@ TEST_F(ArtemisTest, CentreTorsoOverflowGoesToTheHeadAndNeverGrows) {
 }
 
 TEST_F(ArtemisTest, ALauncherTakenOffItsLocationTakesItsArtemisItemAlong) {
+    std::optional<MountedWeapon> fetched;
     DesignEditor ed;
     Design(ed, 0, 3);
     const qint16 id = Place(ed, Index("LRM-5"), 0, 4);
@@ -135,8 +136,8 @@ TEST_F(ArtemisTest, ALauncherTakenOffItsLocationTakesItsArtemisItemAlong) {
     // becomes unplaced.
     ed.setup.CBoxNullSigSys.SetValue(true);
     ASSERT_EQ(ed.Slots(0).SlotItemID(4), "cNSS");
-    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
-    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
+    EXPECT_FALSE(fetched->Allocated);
     EXPECT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 1);
 }
 

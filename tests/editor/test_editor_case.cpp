@@ -35,13 +35,14 @@ TEST_F(CaseTest, InnerSphereStandardCaseTakesTheBottomSlotAndCaseIIRenamesIt) {
 }
 
 TEST_F(CaseTest, AnItemInTheWayGoesBackToItsList) {
+    std::optional<MountedWeapon> fetched;
     DesignEditor ed;
     Design(ed, 0, 3);
     const qint16 id = Place(ed, Index("Medium Laser"), 4, 11);
     Pick(ed.armor.cmboCASE[4], "Standard CASE");
     EXPECT_EQ(Slots(ed.Slots(4)).at(11), "CASE|cCASE");
-    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
-    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
+    EXPECT_FALSE(fetched->Allocated);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.FindData(id), 0);
 }
 

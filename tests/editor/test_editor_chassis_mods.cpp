@@ -317,6 +317,7 @@ TEST_F(EditorModsTest, ABipedOmniMechLosesLowerArmsAndHardenedArmor) {
 }
 
 TEST_F(EditorModsTest, AQuadOmniMechUnplacesArmForbiddenWeaponsFromItsFrontLegs) {
+    std::optional<MountedWeapon> fetched;
     ASSERT_TRUE(toQuad());
     const int ppc = findWeapon(false, 1);
     const int allowed = findWeapon(true, 1);
@@ -328,10 +329,10 @@ TEST_F(EditorModsTest, AQuadOmniMechUnplacesArmForbiddenWeaponsFromItsFrontLegs)
     EXPECT_EQ(mech().MechMod(), 2);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(mech().GetLAActuator(qint16(i)));
     EXPECT_EQ(grid(0).SlotItemID(4), kNoItemID);
-    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(forbidden));
-    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
-    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(kept));
-    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
+    ASSERT_TRUE((fetched = mech().WeaponByInstance(forbidden)));
+    EXPECT_FALSE(fetched->Allocated);
+    ASSERT_TRUE((fetched = mech().WeaponByInstance(kept)));
+    EXPECT_TRUE(fetched->Allocated);
     ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
 }
 

@@ -257,6 +257,7 @@ TEST_F(CockpitTurretTest, ItemsWhereTheCockpitGoesReturnToTheirLists) {
 }
 
 TEST_F(CockpitTurretTest, LeavingTheTorsoMountedCockpitRemovesTheHeadTurret) {
+    std::optional<MountedWeapon> fetched;
     struct Case {
         const char* name;
         int to;  // -1: ResetCockpit with the handlers held off, as its callers do
@@ -274,9 +275,9 @@ TEST_F(CockpitTurretTest, LeavingTheTorsoMountedCockpitRemovesTheHeadTurret) {
         ASSERT_TRUE(mech().HTurret()) << shownTexts();
         ASSERT_EQ(grid(6).GetItemTypeCritCount("cTur"), 1);
         grid(7).TurretMountWeapon(QString::number(id), true);
-        ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
-        CurrentMountedWeapon.TurretMounted = true;
-        mech().UpdateGlobalWeaponIdx();
+        ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
+        fetched->TurretMounted = true;
+        mech().ReplaceWeapon(*fetched);
         if (c.to >= 0) {
             ASSERT_TRUE(toCockpit(c.to)) << c.name;
         } else {
@@ -291,8 +292,8 @@ TEST_F(CockpitTurretTest, LeavingTheTorsoMountedCockpitRemovesTheHeadTurret) {
         EXPECT_FALSE(ed.armor.CBoxHTurret.value) << c.name;
         EXPECT_FALSE(ed.armor.CBoxHTurret.visible) << c.name;
         EXPECT_EQ(cockpitSlotCount(), c.to == 1 ? 1 : 0) << c.name;
-        ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
-        EXPECT_FALSE(CurrentMountedWeapon.TurretMounted) << c.name;
+        ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
+        EXPECT_FALSE(fetched->TurretMounted) << c.name;
         EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
     }
 }
@@ -384,6 +385,7 @@ TEST_F(CockpitTurretTest, TurretRefusals) {
 }
 
 TEST_F(CockpitTurretTest, TurretMechanismsAndTheirRemoval) {
+    std::optional<MountedWeapon> fetched;
     // The mechanism takes the bottom-most unlocked slot of its location; what was there
     // goes back to its list. A biped may carry both torso turrets.
     place(1, 11, "cTSM1", "Triple Strength Myomer");
@@ -411,9 +413,9 @@ TEST_F(CockpitTurretTest, TurretMechanismsAndTheirRemoval) {
     for (int slot : {2, 5}) {
         const qint16 id = placeWeapon(weapon, 1, slot);
         grid(1).TurretMountWeapon(QString::number(id), true);
-        ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
-        CurrentMountedWeapon.TurretMounted = true;
-        mech().UpdateGlobalWeaponIdx();
+        ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
+        fetched->TurretMounted = true;
+        mech().ReplaceWeapon(*fetched);
         ids << id;
     }
     mech().CalcTurretTonnage();
@@ -426,8 +428,8 @@ TEST_F(CockpitTurretTest, TurretMechanismsAndTheirRemoval) {
         const int slot = i == 0 ? 2 : 5;
         EXPECT_EQ(grid(1).SlotItemID(slot), QString::number(ids[i]));
         EXPECT_FALSE(grid(1).TSlotTurretMounted(slot));
-        ASSERT_TRUE(mech().TSetWeaponIdxGlobal(ids[i]));
-        EXPECT_FALSE(CurrentMountedWeapon.TurretMounted);
+        ASSERT_TRUE((fetched = mech().WeaponByInstance(ids[i])));
+        EXPECT_FALSE(fetched->TurretMounted);
     }
     EXPECT_EQ(ed.armor.CBoxLTTurret.caption, "Turret: 0 tons");
 

@@ -653,6 +653,7 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
 }
 
 TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
+    std::optional<MountedWeapon> fetched;
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ml = Place(ed, Index("Medium Laser"), RT, 0);
@@ -661,10 +662,10 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     rt.TurretMountWeapon(QString::number(ml), true);
     rt.SlotBaseArmored(0, true);
     rt.SlotArmored(0, true);
-    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(qint16(ml)));
-    CurrentMountedWeapon.RearMounted = true;
-    CurrentMountedWeapon.TurretMounted = true;
-    ed.CurrentMech().UpdateGlobalWeaponIdx();
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(qint16(ml))));
+    fetched->RearMounted = true;
+    fetched->TurretMounted = true;
+    ed.CurrentMech().ReplaceWeapon(*fetched);
     ed.RefreshSelectedWeapons();
 
     ASSERT_TRUE(ed.StartGridDrag(RT, 0));

@@ -142,12 +142,13 @@ TEST_F(EditorMovementTest, AnItemInAGoingSlotReturnsToItsRow) {
 }
 
 TEST_F(EditorMovementTest, AWeaponInAGoingSlotBecomesUnplaced) {
+    std::optional<MountedWeapon> fetched;
     const int index = findWeapon(true, 1);
     ASSERT_GE(index, 0);
     const qint16 id = placeWeapon(index, 1, 11);
     ed.setup.CBoxLimitCrits.SetValue(true);
-    ASSERT_TRUE(mech().TSetWeaponIdxGlobal(id));
-    EXPECT_FALSE(CurrentMountedWeapon.Allocated);
+    ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
+    EXPECT_FALSE(fetched->Allocated);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Data(0), id);
 }

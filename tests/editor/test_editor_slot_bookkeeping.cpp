@@ -296,6 +296,7 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotTakesOneUnitOffAndRaisesOrAddsItsRow) 
 }
 
 TEST_F(SlotBookkeepingTest, UnallocateSlotOfAWeaponFreesItsEntryAndEverySlotOfASpreadWeapon) {
+    std::optional<MountedWeapon> fetched;
     const int weapon = findWeapon([](const WeaponRecord& r) { return r.type == 1 && r.crits == 4; });
     ASSERT_GE(weapon, 0);
     for (bool spread : {false, true}) {
@@ -324,9 +325,9 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotOfAWeaponFreesItsEntryAndEverySlotOfAS
         EXPECT_FALSE(rt.ItemExists(itemID)) << spread;
         EXPECT_FALSE(ct.ItemExists(itemID)) << spread;
         EXPECT_EQ(ed.CritLocation(6).SlotText(10), "Roll Again") << spread;
-        ASSERT_TRUE(mech.TSetWeaponIdxGlobal(id));
-        EXPECT_FALSE(CurrentMountedWeapon.Allocated) << spread;
-        EXPECT_EQ(CurrentMountedWeapon.StartCrit, -1) << spread;
+        ASSERT_TRUE((fetched = mech.WeaponByInstance(id)));
+        EXPECT_FALSE(fetched->Allocated) << spread;
+        EXPECT_EQ(fetched->StartCrit, -1) << spread;
         // A weapon in one location leaves the repaint to the caller; a spread one repaints
         // every grid.
         EXPECT_EQ(rtRepaints, spread ? 1 : 0);

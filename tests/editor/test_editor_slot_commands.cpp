@@ -20,8 +20,8 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     ASSERT_EQ(ed.equipment.LBoxSelEQ.Count(), 2);
 
     ed.mnuCritPopDelete_Click(6, 11);
-    EXPECT_FALSE(ed.CurrentMech().TSetWeaponIdxGlobal(ac));
-    EXPECT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(laser));
+    EXPECT_FALSE(ed.CurrentMech().WeaponByInstance(ac));
+    EXPECT_TRUE(ed.CurrentMech().WeaponByInstance(laser));
     EXPECT_EQ(Ids(ed.Slots(1)).mid(7), QStringList(5, "-1"));
     EXPECT_EQ(Ids(ed.Slots(6)).mid(10), QStringList(2, "-1"));
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
@@ -356,7 +356,7 @@ TEST_F(SlotCommandTest, MoveToPlacesAWeaponInTheFirstFreeRunWithItsOwnTextAndArm
     EXPECT_EQ(Flagged(lt, &LocCriticalSlot::IsArmored), QList<int>({2, 3})) << "the armoring moves with it";
     EXPECT_TRUE(Flagged(la, &LocCriticalSlot::IsActive).size() == 4) << "only the actuators stay in the arm";
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{1});
-    EXPECT_EQ(CurrentMountedWeapon.StartCrit, 2);
+    EXPECT_EQ(ed.CurrentMech().WeaponByInstance(laser).value().StartCrit, 2);
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
     // The totals followed (two armored slots weigh a ton) and the design is not saved.
     EXPECT_EQ(ed.CurrentMech().ArmoredSlots(), 2);

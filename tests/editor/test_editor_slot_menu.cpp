@@ -46,9 +46,10 @@ protected:
             e.Slots(loc).ChangeCrit(text, i, false, false, locked, true, false, id);
     }
     void SetWeapon(qint16 id, const std::function<void(MountedWeapon&)>& change) {
-        ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
-        change(CurrentMountedWeapon);
-        ed.CurrentMech().UpdateGlobalWeaponIdx();
+        std::optional<MountedWeapon> fetched;
+        ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
+        change(*fetched);
+        ed.CurrentMech().ReplaceWeapon(*fetched);
     }
 
     DesignEditor ed;
@@ -176,6 +177,7 @@ TEST_F(SlotMenuTest, ArmoringIsOfferedOnlyAtLevelThreeAndOnlyWhereAllowed) {
 }
 
 TEST_F(SlotMenuTest, RearAndTurretMounting) {
+    std::optional<MountedWeapon> fetched;
     struct Case {
         const char* name;
         int level;
@@ -201,10 +203,10 @@ TEST_F(SlotMenuTest, RearAndTurretMounting) {
         Mech& mech = e.CurrentMech();
         mech.Fields().LTTurret = c.turretHere && c.loc == 1;
         mech.Fields().HTurret = c.turretHere && c.loc == 7;
-        ASSERT_TRUE(mech.TSetWeaponIdxGlobal(id));
-        CurrentMountedWeapon.RearMounted = c.rear;
-        CurrentMountedWeapon.TurretMounted = c.inTurret;
-        mech.UpdateGlobalWeaponIdx();
+        ASSERT_TRUE((fetched = mech.WeaponByInstance(id)));
+        fetched->RearMounted = c.rear;
+        fetched->TurretMounted = c.inTurret;
+        mech.ReplaceWeapon(*fetched);
         ASSERT_EQ(e.CritLocation_SlotMouseDown(c.loc, kRight, 0, 3), SlotPress::ShowMenu);
         QStringList shown = Shown(e.slotMenu);
         const int from = static_cast<int>(shown.indexOf("Duplicate Medium Laser")) + 1;
@@ -447,6 +449,7 @@ TEST_F(SlotMenuTest, NoRoomElsewhereHidesMoveTo) {
 // ---- Adjust Ammo Load ----
 
 TEST_F(SlotMenuTest, AdjustAmmoLoadAnswers) {
+    std::optional<MountedWeapon> fetched;
     struct Case {
         const char* name;
         std::vector<std::optional<QString>> answers;
@@ -482,8 +485,8 @@ TEST_F(SlotMenuTest, AdjustAmmoLoadAnswers) {
         ui.services.inputAnswers.assign(c.answers.begin(), c.answers.end());
         e.SetSaved(true);
         e.mnuCritPopAlterAmmoLoad_Click();
-        ASSERT_TRUE(e.CurrentMech().TSetWeaponIdxGlobal(bin));
-        EXPECT_EQ(CurrentMountedWeapon.AmmoShots, c.shots) << c.name;
+        ASSERT_TRUE((fetched = e.CurrentMech().WeaponByInstance(bin)));
+        EXPECT_EQ(fetched->AmmoShots, c.shots) << c.name;
         int questions = 0;
         for (const auto& s : ui.services.shown) questions += s.kind == ScriptedUiServices::Shown::Input;
         EXPECT_EQ(questions, c.questions) << c.name;
@@ -493,6 +496,7 @@ TEST_F(SlotMenuTest, AdjustAmmoLoadAnswers) {
 }
 
 TEST_F(SlotMenuTest, AdjustAmmoLoadAsksWithTheBinsLoad) {
+    std::optional<MountedWeapon> fetched;
     Design(ed, 0, 3);
     ed.CurrentMech().SetFractionalAccounting(true);
     const qint16 bin = Place(ed, Index("LRM-10 Ammo"), 1, 5);
@@ -512,8 +516,8 @@ TEST_F(SlotMenuTest, AdjustAmmoLoadAsksWithTheBinsLoad) {
     EXPECT_EQ(ui.services.shown[0].file.fileName, "9");  // the default answer
     EXPECT_EQ(ui.services.shown[1].message.text, "You entered an invalid number.\r\n\r\n" + prompt);
     EXPECT_EQ(ui.services.shown[1].message.title, "How many shots?");
-    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(bin));
-    EXPECT_EQ(CurrentMountedWeapon.AmmoShots, 6);
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(bin)));
+    EXPECT_EQ(fetched->AmmoShots, 6);
     // Under fractional accounting six shots weigh less than nine.
     EXPECT_LT(ed.CurrentMech().TotalTonnage(), before);
     // The slot shows the bin's shots.

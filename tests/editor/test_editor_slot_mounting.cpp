@@ -35,6 +35,7 @@ TEST(SlotCommandCaptions, TheTogglingItemsReadTheirDirectionFromTheirCaption) {
 // ---- rear and turret mounting ------------------------------------------------------------------
 
 TEST_F(SlotCommandTest, MountRearFlagsEverySlotInEveryLocationAndClearsTheSavedFlag) {
+    std::optional<MountedWeapon> fetched;
     DesignEditor ed;
     ed.LoadNewDesign();
     const qint16 ac = PlaceSpread(ed, Index("Autocannon/10"), 1, 7, 5, 6, 10);
@@ -42,8 +43,8 @@ TEST_F(SlotCommandTest, MountRearFlagsEverySlotInEveryLocationAndClearsTheSavedF
     ed.mnuCritPopMount_Click(6, 10, true);
     EXPECT_EQ(Flagged(ed.Slots(1), &LocCriticalSlot::IsRearMounted), QList<int>({7, 8, 9, 10, 11}));
     EXPECT_EQ(Flagged(ed.Slots(6), &LocCriticalSlot::IsRearMounted), QList<int>({10, 11}));
-    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(ac));
-    EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(ac)));
+    EXPECT_TRUE(fetched->RearMounted);
     EXPECT_EQ(ed.CritLocation(1).SlotText(7), "Autocannon/10 (R)");
     EXPECT_FALSE(ed.IsSaved());
 
@@ -54,12 +55,13 @@ TEST_F(SlotCommandTest, MountRearFlagsEverySlotInEveryLocationAndClearsTheSavedF
     ed.mnuCritPopMount_Click(1, 9, false);
     EXPECT_TRUE(Flagged(ed.Slots(1), &LocCriticalSlot::IsRearMounted).isEmpty());
     EXPECT_TRUE(Flagged(ed.Slots(6), &LocCriticalSlot::IsRearMounted).isEmpty());
-    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(ac));
-    EXPECT_FALSE(CurrentMountedWeapon.RearMounted);
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(ac)));
+    EXPECT_FALSE(fetched->RearMounted);
     EXPECT_FALSE(ed.IsSaved());
 }
 
 TEST_F(SlotCommandTest, TurretMountingRaisesAndLowersTheTurretTonnage) {
+    std::optional<MountedWeapon> fetched;
     DesignEditor ed;
     Design(ed, 0, 3);
     Mech& mech = ed.CurrentMech();
@@ -67,8 +69,8 @@ TEST_F(SlotCommandTest, TurretMountingRaisesAndLowersTheTurretTonnage) {
     const qint16 laser = Place(ed, Index("Medium Laser"), 7, 3);
     ed.mnuCritPopTurretMount_Click(7, 3, TurretCaptionMounts("Mount In Turret"));
     EXPECT_TRUE(ed.Slots(7).TSlotTurretMounted(3));
-    ASSERT_TRUE(mech.TSetWeaponIdxGlobal(laser));
-    EXPECT_TRUE(CurrentMountedWeapon.TurretMounted);
+    ASSERT_TRUE((fetched = mech.WeaponByInstance(laser)));
+    EXPECT_TRUE(fetched->TurretMounted);
     EXPECT_EQ(mech.HTurretTonnage(), 0.5);
     EXPECT_EQ(ed.armor.CBoxHTurret.caption, "Turret: 0.5 tons");
     ed.SetSaved(true);
@@ -292,7 +294,7 @@ TEST_F(SlotCommandTest, NormalizeGivesEverythingBackWhenALockedUnitNoLongerFits)
     EXPECT_TRUE(ct.TSlotLocked(10));
     EXPECT_TRUE(ct.SlotAt(11)->IsRearMounted);
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{6});
-    EXPECT_EQ(CurrentMountedWeapon.StartCrit, 11);
+    EXPECT_EQ(ed.CurrentMech().WeaponByInstance(laser).value().StartCrit, 11);
     EXPECT_EQ(ed.UnallocatedItems().RowCount(), rows);
     EXPECT_EQ(RowCount(ed, "cHS"), heatSinks);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
@@ -323,6 +325,7 @@ TEST_F(SlotCommandTest, AdjustPositionRefusesOnALockedOmniMechAndWithoutASecondP
 }
 
 TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags) {
+    std::optional<MountedWeapon> fetched;
     DesignEditor ed;
     ed.LoadNewDesign();
     LocationSlots& leg = ed.Slots(2);
@@ -333,9 +336,9 @@ TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags)
     const qint16 laser = Place(ed, Index("Medium Laser"), 2, 5);
     leg.RearMountWeapon(QString::number(laser), true);
     leg.ArmorComponent(QString::number(laser), true);
-    ed.CurrentMech().TSetWeaponIdxGlobal(laser);
-    CurrentMountedWeapon.RearMounted = true;
-    ed.CurrentMech().UpdateGlobalWeaponIdx();
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(laser)));
+    fetched->RearMounted = true;
+    ed.CurrentMech().ReplaceWeapon(*fetched);
     ed.CritLocation(2).RefreshCrits();
 
     // Cancelled: nothing changes.
@@ -364,10 +367,10 @@ TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags)
     EXPECT_TRUE(moved.IsWeapon && moved.IsActive && moved.IsArmored && moved.IsRearMounted);
     EXPECT_FALSE(moved.IsLocked);
     EXPECT_EQ(moved.Text, "Medium Laser");
-    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(laser));
-    EXPECT_EQ(CurrentMountedWeapon.StartCrit, 4);
-    EXPECT_EQ(CurrentMountedWeapon.FirstLocation(), 2);
-    EXPECT_TRUE(CurrentMountedWeapon.RearMounted);
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(laser)));
+    EXPECT_EQ(fetched->StartCrit, 4);
+    EXPECT_EQ(fetched->FirstLocation(), 2);
+    EXPECT_TRUE(fetched->RearMounted);
     EXPECT_FALSE(ed.IsSaved());
 }
 

@@ -37,6 +37,7 @@ TEST_F(TargetingTest, NullSignatureSystemTakesTheFirstUnlockedSlotOfSevenLocatio
 }
 
 TEST_F(TargetingTest, NullSignatureSystemRefusals) {
+    std::optional<MountedWeapon> fetched;
     {
         DesignEditor ed;
         Design(ed, 0, 3);
@@ -66,8 +67,8 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         EXPECT_FALSE(ed.setup.CBoxNullSigSys.value);
         EXPECT_FALSE(ed.CurrentMech().NullSigSys());
         EXPECT_EQ(CountCode(ed, "cNSS"), 0);
-        ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(id));
-        EXPECT_FALSE(CurrentMountedWeapon.Allocated) << "what made room stays unplaced";
+        ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
+        EXPECT_FALSE(fetched->Allocated) << "what made room stays unplaced";
         EXPECT_EQ(ed.crits.lboxUnallocatedEQ.FindData(id), 0);
     }
     {

@@ -230,7 +230,7 @@ TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
     ed.RefreshSelectedWeapons();
     pick(ed.setup.cmboTechLevel, "2");
     EXPECT_EQ(mech().WeaponCount(), 1);
-    EXPECT_FALSE(mech().TSetWeaponIdxGlobal(level3));
+    EXPECT_FALSE(mech().WeaponByInstance(level3));
     EXPECT_EQ(grid(1).SlotItemID(1), kNoItemID);
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1);
 

@@ -52,11 +52,10 @@ TEST_F(MechV1ReadTest, LockedOmniMechIsUpgraded) {
     const auto alt = f.ConfigWeapons.Get(QStringLiteral("Alt"));
     ASSERT_EQ(alt->WeaponCount(), 1);
     EXPECT_EQ(alt->GetWeapon(1)->Manufacturer, QStringLiteral("Maker 1"));
-    bool found = false;
-    m.TSetOmniWeaponIdxGlobal(0, QStringLiteral("Prime"), found);
-    ASSERT_TRUE(found);
-    EXPECT_EQ(CurrentMountedWeapon.WeaponDbIndex, kNewAmmo);
-    EXPECT_EQ(CurrentMountedWeapon.AmmoShots, 24);
+    const std::optional<MountedWeapon> stored = m.OmniConfigWeapon(0, QStringLiteral("Prime"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->WeaponDbIndex, kNewAmmo);
+    EXPECT_EQ(stored->AmmoShots, 24);
 
     // Every configuration was recalculated and the current one is live again.
     EXPECT_EQ(m.CurrentConfig(), QStringLiteral("Prime"));

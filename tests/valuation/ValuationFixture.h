@@ -162,9 +162,9 @@ inline qint16 Mount(Mech& mech, qint16 index, qint16 location, bool rear = false
     mech.AddWeapon(index, true, id);
     mech.AlterWeapon(id, location, 0, true);
     if (rear) {
-        mech.TSetWeaponIdxGlobal(id);
-        CurrentMountedWeapon.RearMounted = true;
-        mech.UpdateGlobalWeaponIdx();
+        std::optional<MountedWeapon> fetched = mech.WeaponByInstance(id);
+        fetched->RearMounted = true;
+        mech.ReplaceWeapon(*fetched);
     }
     return id;
 }

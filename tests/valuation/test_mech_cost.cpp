@@ -134,9 +134,9 @@ const CostCase kCostCases[] = {
     {"HeadTurretWithLaser",
      [](Mech& m) {
          const qint16 id = Mount(m, kMediumLaser, LocHead);
-         m.TSetWeaponIdxGlobal(id);
-         CurrentMountedWeapon.TurretMounted = true;
-         m.UpdateGlobalWeaponIdx();
+         std::optional<MountedWeapon> fetched = m.WeaponByInstance(id);
+         fetched->TurretMounted = true;
+         m.ReplaceWeapon(*fetched);
          m.SetHTurret(true);
      },
      3587000},
@@ -144,9 +144,9 @@ const CostCase kCostCases[] = {
     {"RightTorsoTurretWithLaser",
      [](Mech& m) {
          const qint16 id = Mount(m, kMediumLaser, LocRightTorso);
-         m.TSetWeaponIdxGlobal(id);
-         CurrentMountedWeapon.TurretMounted = true;
-         m.UpdateGlobalWeaponIdx();
+         std::optional<MountedWeapon> fetched = m.WeaponByInstance(id);
+         fetched->TurretMounted = true;
+         m.ReplaceWeapon(*fetched);
          m.SetRTTurret(true);
      },
      3587000},

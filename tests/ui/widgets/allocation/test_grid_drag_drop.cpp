@@ -187,6 +187,7 @@ TEST_F(GridDragDropWidgets, ADoubleClickOnTheWidgetTakesTheItemOut) {
 }
 
 TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsItBack) {
+    std::optional<MountedWeapon> fetched;
     const int ml = Mount("Medium Laser");
     ed->StartListWeaponDrag({ml});
     const auto data = Data(kDragSourceWeapons);
@@ -207,8 +208,8 @@ TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsIt
     // ... and the drag that ended without a drop put it back.
     EXPECT_EQ(ed->Slots(RT).SlotItemID(3), QString::number(ml));
     EXPECT_FALSE(ed->drag.GridItemOut);
-    ASSERT_TRUE(ed->CurrentMech().TSetWeaponIdxGlobal(qint16(ml)));
-    EXPECT_TRUE(CurrentMountedWeapon.Allocated);
+    ASSERT_TRUE((fetched = ed->CurrentMech().WeaponByInstance(qint16(ml))));
+    EXPECT_TRUE(fetched->Allocated);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ protected:
 };
 
 TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
+    std::optional<MountedWeapon> fetched;
     frmMain& w = makeWindow();
     w.resize(1000, 700);
     w.show();
@@ -92,9 +93,9 @@ TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
     QAction* rightTorso = slotMenu->MoveToMenu()->actions().at(3);
     rightTorso->trigger();
     menu->hide();
-    ASSERT_TRUE(ed.CurrentMech().TSetWeaponIdxGlobal(laser));
-    EXPECT_EQ(CurrentMountedWeapon.FirstLocation(), 4);
-    EXPECT_EQ(CurrentMountedWeapon.StartCrit, 0);
+    ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(laser)));
+    EXPECT_EQ(fetched->FirstLocation(), 4);
+    EXPECT_EQ(fetched->StartCrit, 0);
     EXPECT_EQ(ed.Slots(0).SlotItemID(4), "-1");
     EXPECT_EQ(ed.Slots(4).SlotItemID(1), QString::number(laser));
 
@@ -108,7 +109,7 @@ TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
     EXPECT_EQ(slotMenu->Action("mnuCritPopMount")->text(), "Mount Front");
     slotMenu->Action("mnuCritPopDelete")->trigger();
     menu->hide();
-    EXPECT_FALSE(ed.CurrentMech().TSetWeaponIdxGlobal(laser));
+    EXPECT_FALSE(ed.CurrentMech().WeaponByInstance(laser));
     EXPECT_EQ(ed.Slots(4).SlotItemID(0), "-1");
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 0);
 }
