@@ -22,6 +22,13 @@ ScopedServices::~ScopedServices() { gServices = previous_; }
 
 QString AppTitle() { return QStringLiteral("The Quorvalindrex"); }
 
+QString VersionNumber() {
+    return QString::number(QX_VERSION_MAJOR) + QLatin1Char('.') + QString::number(QX_VERSION_MINOR) +
+           QLatin1Char('.') + QString::number(QX_VERSION_PATCH);
+}
+
+QString VersionText() { return QStringLiteral("Version ") + VersionNumber(); }
+
 void ShowUnableToSave(const QString& what, const QString& path, const QString& reason) {
     Services().message(QStringLiteral("Unable to save ") + what + QStringLiteral(" to:\r\n\r\n") + path +
                            QStringLiteral("\r\n\r\nReason: ") + reason,

@@ -89,6 +89,10 @@ private:
 
 // The application title used as the caption of messages that name none.
 QString AppTitle();
+// The program's version, major.minor.revision ("1.2.3").
+QString VersionNumber();
+// "Version " and the version number, as the splash and About windows show it.
+QString VersionText();
 
 // A file the program writes could not be written: "Unable to save <what> to:", the path and
 // the reason, in a critical box titled "Unable to save". The caller keeps what it was saving

@@ -45,9 +45,7 @@ void CheckSurface(const DrawingSurface& s) {
 }
 
 QString HeaderTitle() {
-    return QStringLiteral("Mech Record Sheet - ") + AppTitle() + QStringLiteral(" - v") +
-           QString::number(QX_VERSION_MAJOR) + QLatin1Char('.') + QString::number(QX_VERSION_MINOR) +
-           QLatin1Char('.') + QString::number(QX_VERSION_PATCH);
+    return QStringLiteral("Mech Record Sheet - ") + AppTitle() + QStringLiteral(" - v") + VersionNumber();
 }
 
 // The two header lines, bold, centred over the left two-thirds of the page; then one empty

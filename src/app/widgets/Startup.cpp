@@ -12,6 +12,7 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "common/widgets/Twips.h"
+#include "print/widgets/SearchPrinting.h"
 #include "print/widgets/frmMultiPrint.h"
 #include "rules/BVData.h"
 #include "rules/CostConstants.h"
@@ -58,7 +59,7 @@ StartupResult endAtOnce(QPointer<frmSplash>& splash) {
 }  // namespace
 
 void InstallSubsystemWindows() {
-    InstallSearchWindow();
+    InstallSearchWindow(PrintSearchResult);
     InstallMultiPrintWindow();
     InstallSummaryWindow();
     InstallUnitWindow();

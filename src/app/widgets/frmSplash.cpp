@@ -83,11 +83,6 @@ frmSplash::frmSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::F
         move(screen->availableGeometry().center() - rect().center());
 }
 
-QString frmSplash::VersionText() {
-    return QStringLiteral("Version ") + QString::number(QX_VERSION_MAJOR) + QLatin1Char('.') +
-           QString::number(QX_VERSION_MINOR) + QLatin1Char('.') + QString::number(QX_VERSION_PATCH);
-}
-
 std::function<void(int, int)> frmSplash::ProgressCallback() {
     QPointer<QProgressBar> bar(PBarProg);
     auto timer = std::make_shared<QElapsedTimer>();

@@ -28,9 +28,6 @@ class frmSplash : public QWidget {
 public:
     explicit frmSplash(QWidget* parent = nullptr);
 
-    // "Version " + major + "." + minor + "." + revision.
-    static QString VersionText();
-
     // A progress callback for a loader (value, maximum). It moves PBarProg and lets
     // pending events run at most every few milliseconds, so the window paints and can be
     // clicked away; once the window is gone the callback does nothing.

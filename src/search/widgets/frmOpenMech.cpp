@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "common/BusyGuards.h"
 #include "common/Progress.h"
@@ -23,7 +24,6 @@
 #include "search/CriteriaFile.h"
 #include "search/SearchWalk.h"
 #include "search/widgets/SearchModal.h"
-#include "search/widgets/SearchPrinting.h"
 #include "search/widgets/SearchResultsModel.h"
 #include "search/widgets/frmCriteria.h"
 #include "search/widgets/frmDirSearch.h"
@@ -38,7 +38,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 }
 }  // namespace
 
-frmOpenMech::frmOpenMech(DesignHost* owner, QWidget* parent) : QDialog(parent), OwnerForm(owner) {
+frmOpenMech::frmOpenMech(DesignHost* owner, QWidget* parent, SearchResultPrinter printResult)
+    : QDialog(parent), OwnerForm(owner), printResult_(std::move(printResult)) {
     setObjectName(QStringLiteral("frmOpenMech"));
     setWindowTitle(QStringLiteral("Search"));
     setModal(true);
@@ -301,14 +302,15 @@ void frmOpenMech::ShowPopupAt(const QPoint& position) {
 void frmOpenMech::PrintResult(const QString& path, bool preview) {
     if (searching_ || path.isEmpty()) return;
     // The search window stays open; its design is not touched.
-    PrintSearchResult(path, preview, this);
+    if (printResult_) printResult_(path, preview, this);
 }
 
-void ShowSearchWindow(DesignHost& owner) {
-    frmOpenMech window(&owner, owner.HostWidget());
+void ShowSearchWindow(DesignHost& owner, const SearchResultPrinter& printResult) {
+    frmOpenMech window(&owner, owner.HostWidget(), printResult);
     window.exec();
 }
 
-void InstallSearchWindow() {
-    WindowOpeners::Set(SubsystemWindow::Search, [](DesignHost& owner) { ShowSearchWindow(owner); });
+void InstallSearchWindow(SearchResultPrinter printResult) {
+    WindowOpeners::Set(SubsystemWindow::Search,
+                       [printResult = std::move(printResult)](DesignHost& owner) { ShowSearchWindow(owner, printResult); });
 }

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "common/Progress.h"
 #include "search/SearchSession.h"
@@ -26,10 +27,15 @@ class SearchResultsModel;
 class SearchResultsProxy;
 class DesignHost;
 
+// Print (preview false) or Print Preview (true) of a result's file, with the given window as
+// the dialogs' parent. The printing windows sit above the search, so the search window is
+// given this by whoever shows it; without one the popup's print entries do nothing.
+using SearchResultPrinter = std::function<bool(const QString& path, bool preview, QWidget* window)>;
+
 class frmOpenMech : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOpenMech(DesignHost* owner, QWidget* parent = nullptr);
+    explicit frmOpenMech(DesignHost* owner, QWidget* parent = nullptr, SearchResultPrinter printResult = {});
     ~frmOpenMech() override;
 
     // The main window into which a found design is opened.
@@ -104,6 +110,7 @@ private:
     void MakeRoomForResults();
 
     SearchSession session_;
+    SearchResultPrinter printResult_;
     SearchResultsModel* results_ = nullptr;
     SearchResultsProxy* proxy_ = nullptr;
     bool searching_ = false;
@@ -113,6 +120,7 @@ private:
 };
 
 // Shows the search window modally over the owner.
-void ShowSearchWindow(DesignHost& owner);
-// Registers the search window as File > Open > Search of every main window.
-void InstallSearchWindow();
+void ShowSearchWindow(DesignHost& owner, const SearchResultPrinter& printResult);
+// Registers the search window as File > Open > Search of every main window; its results
+// print through printResult.
+void InstallSearchWindow(SearchResultPrinter printResult);

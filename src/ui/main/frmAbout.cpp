@@ -13,7 +13,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/widgets/frmSplash.h"
 #include "common/Support.h"
 #include "common/UiServices.h"
 #include "common/widgets/Twips.h"
@@ -59,7 +58,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
 
-    lblVersion = new QLabel(frmSplash::VersionText(), this);
+    lblVersion = new QLabel(VersionText(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
     lblDescription[0] = new QLabel(

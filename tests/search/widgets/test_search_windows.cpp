@@ -31,6 +31,7 @@
 #include "files/MechFileIO.h"
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
+#include "print/widgets/SearchPrinting.h"
 #include "print/widgets/frmPrinter.h"
 #include "rules/WeaponDatabase.h"
 #include "search/CriteriaFile.h"
@@ -375,7 +376,7 @@ TEST_F(SearchWindowTest, PrintOfAResultPrintsItsSheetOnAnEditorOfItsOwn) {
     const QString path = writeMech("M/p.zqm", 55, "Printed");
     auto printer = std::make_shared<RecordingSurface>();
     ScopedSessionPrinterSurface session(printer);
-    frmOpenMech w(nullptr);
+    frmOpenMech w(nullptr, nullptr, PrintSearchResult);
     w.show();
     w.results().append(SearchResultRow{path, "Printed"});
     ASSERT_TRUE(w.PreparePopup(0));
@@ -396,7 +397,7 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
     ASSERT_TRUE(folder.write("M/bad.zqm", "not a mech file"));
     auto printer = std::make_shared<RecordingSurface>();
     ScopedSessionPrinterSurface session(printer);
-    frmOpenMech w(nullptr);
+    frmOpenMech w(nullptr, nullptr, PrintSearchResult);
     w.show();
     w.results().append(SearchResultRow{folder.file("M/bad.zqm"), "Bad"});
     ASSERT_TRUE(w.PreparePopup(0));
@@ -419,7 +420,7 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {
     WindowOpeners::Set(SubsystemWindow::Search, {});
     EXPECT_FALSE(WindowOpeners::Has(SubsystemWindow::Search));
-    InstallSearchWindow();
+    InstallSearchWindow(PrintSearchResult);
     EXPECT_TRUE(WindowOpeners::Has(SubsystemWindow::Search));
     WindowOpeners::Set(SubsystemWindow::Search, {});
 }

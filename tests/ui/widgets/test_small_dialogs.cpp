@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "app/widgets/frmSplash.h"
+#include "common/UiServices.h"
 #include "rules/Credits.h"
 #include "support/TempSettings.h"
 #include "support/TestSupport.h"
@@ -67,7 +67,7 @@ TEST(AboutBox, TextsAndMailLink) {
     frmAbout about;
     EXPECT_EQ(about.windowTitle(), "About The Quorvalindrex");
     EXPECT_EQ(about.lblTitle->text(), "The Quorvalindrex");
-    EXPECT_EQ(about.lblVersion->text(), frmSplash::VersionText());
+    EXPECT_EQ(about.lblVersion->text(), VersionText());
     EXPECT_TRUE(about.lblVersion->text().startsWith("Version "));
     EXPECT_TRUE(about.lblDescription[0]->text().startsWith("The Quorvalindrex"));
     EXPECT_TRUE(about.lblDescription[0]->text().endsWith("please contact:"));

@@ -1,4 +1,4 @@
-#include "search/widgets/SearchPrinting.h"
+#include "print/widgets/SearchPrinting.h"
 
 #include <exception>
 
