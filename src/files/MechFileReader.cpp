@@ -412,22 +412,12 @@ private:
     // manufacturer, shots and reserved bytes are not kept. False, with nothing read, for
     // any other record (readWeapon then reads it value by value).
     bool skimWeapon(MountedWeapon& w) {
-        if (layout_ != WeaponLayout::Current) return false;
-        const unsigned char* p = r_.peekRaw(kSkimmedStartAt + 14);
-        if (!p) return false;
+        const unsigned char* p = nullptr;
+        const qsizetype size = skimmedSize(p);
+        if (size == 0) return false;
         const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
-        const auto dword = [p](qsizetype offset) {
-            return qint32(quint32(p[offset]) | quint32(p[offset + 1]) << 8 | quint32(p[offset + 2]) << 16 |
-                          quint32(p[offset + 3]) << 24);
-        };
         const qint16 loc = word(14);
-        const qint32 lower = dword(10);
-        if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= LocationSlots::kLocationCount ||
-            qint64(lower) > std::numeric_limits<qint32>::max())
-            return false;
-        // The fixed part, the manufacturer text, then shots, two reserved values and 28 bytes.
-        const qsizetype size = kSkimmedStartAt + 14 + quint16(word(28)) + 34;
-        if (r_.remaining() < size) return false;
+        const qint32 lower = qint32(quint32(p[10]) | quint32(p[11]) << 8 | quint32(p[12]) << 16 | quint32(p[13]) << 24);
         w.WeaponDbIndex = word(0);
         w.InstanceID = word(2);
         w.Locations.sized = true;
@@ -448,6 +438,48 @@ private:
             w.Reserved2 = qint16(tail[4] | tail[5] << 8);
             std::memcpy(w.ReservedBytes.data(), tail + 6, w.ReservedBytes.size());
         }
+        r_.skip(size);
+        return true;
+    }
+
+    // The size of the current-layout weapon record with a one-location list at the read
+    // position (`p` gets its bytes), or 0 for any other record or one that the data does
+    // not hold whole.
+    qsizetype skimmedSize(const unsigned char*& p) const {
+        if (layout_ != WeaponLayout::Current) return 0;
+        p = r_.peekRaw(kSkimmedStartAt + 14);
+        if (!p) return 0;
+        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const auto dword = [p](qsizetype offset) {
+            return qint32(quint32(p[offset]) | quint32(p[offset + 1]) << 8 | quint32(p[offset + 2]) << 16 |
+                          quint32(p[offset + 3]) << 24);
+        };
+        const qint16 loc = word(14);
+        if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= LocationSlots::kLocationCount ||
+            qint64(dword(10)) > std::numeric_limits<qint32>::max())
+            return 0;
+        // The fixed part, the manufacturer text, then shots, two reserved values and 28 bytes.
+        const qsizetype size = kSkimmedStartAt + 14 + quint16(word(28)) + 34;
+        return r_.remaining() < size ? 0 : size;
+    }
+
+    // Checking only: a current-layout weapon record with a one-location list, taken from its
+    // bytes, is passed over when it passes every check that readWeapon makes; `instance`
+    // gets its instance number. False, with nothing read, for any other record: readWeapon
+    // then reads it and names the fault.
+    bool passWeapon(qint16& instance) {
+        const unsigned char* p = nullptr;
+        const qsizetype size = skimmedSize(p);
+        if (size == 0) return false;
+        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const qint16 loc = word(14);
+        const qint16 index = word(0);
+        if (index != -1) {
+            if (!gIsValidWeaponIndex(index)) return false;
+            const qint16 start = word(kSkimmedStartAt);
+            if (start < -1 || start >= LocationSlots::SlotCountOf(loc < 0 ? 0 : loc)) return false;
+        }
+        instance = word(2);
         r_.skip(size);
         return true;
     }
@@ -524,6 +556,7 @@ private:
         QList<CritSlotRecord> read;
         if (build_) read.reserve(last + 1);
         for (int i = 0; i <= last; ++i) {
+            if (!build_ && passSlotRecord(-1) >= 0) continue;
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return;
@@ -740,6 +773,32 @@ private:
         return available < size ? 0 : size;
     }
 
+    // Checking only: the slot record at the read position, taken from its bytes, is passed
+    // over when it passes every check that the full read of the record makes; gives its
+    // index. `upper` is the last index allowed, or -1 for the design's list, where the index
+    // must lie in the record's own body location. Gives -1, with nothing read, for a record
+    // that ends outside the data or fails a check: the full read then names the fault.
+    int passSlotRecord(int upper) {
+        const qsizetype available = r_.remaining();
+        const unsigned char* at = r_.peekRaw(available);
+        if (!at) return -1;
+        const qsizetype size = SlotRecordSize(at, available);
+        if (size == 0) return -1;
+        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
+        const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
+        const int index = word(indexAt);
+        if (upper < 0) {
+            const int location = word(indexAt + 2);
+            if (location < 0 || location >= LocationSlots::kLocationCount) return -1;
+            upper = LocationSlots::SlotCountOf(location) - 1;
+        }
+        if (index < 0 || index > upper) return -1;
+        const qint16 item = word(size - 2);
+        if (item != -1 && word(indexAt + 4) != 0 && !gIsValidWeaponIndex(item)) return -1;
+        r_.skip(size);
+        return index;
+    }
+
     // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
     // over without decoding; the others are kept for the save).
     static bool PlainFlags(const unsigned char* at) {
@@ -793,7 +852,15 @@ private:
                          SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = 0; i < count; ++i) {
-            if (!ofBase && skipBaseRecord(upper, baseRaw, into)) continue;
+            if (!build_) {
+                const int index = passSlotRecord(upper);
+                if (index >= 0) {
+                    if (ofBase) filled_[size_t(index)] = true;
+                    continue;
+                }
+            } else if (!ofBase && skipBaseRecord(upper, baseRaw, into)) {
+                continue;
+            }
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
@@ -873,13 +940,13 @@ private:
                 return fail(
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
             std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
-            stored.assign(size_t(last + 1), nullptr);
+            if (build_) stored.assign(size_t(last + 1), nullptr);
             filled_.assign(size_t(last + 1), false);
             baseRaw_[size_t(loc)].clear();
             if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list", baseRaw_[size_t(loc)],
                                  true))
                 return;
-            for (size_t i = 0; i < stored.size(); ++i) {
+            for (size_t i = 0; i < size_t(last + 1); ++i) {
                 if (build_ ? !stored[i] : !filled_[i])
                     return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
             }
@@ -926,7 +993,7 @@ private:
             for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
                 const int upper = baseLast_[size_t(loc)];
                 std::vector<std::shared_ptr<CriticalSlot>>& own = scratch_;
-                own.assign(size_t(upper + 1), nullptr);
+                if (build_) own.assign(size_t(upper + 1), nullptr);
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
@@ -970,7 +1037,9 @@ private:
             for (int i = 0; i < n; ++i) {
                 MountedWeapon w;
                 const qsizetype weaponAt = r_.position();
-                if (!readWeapon(w, "configuration weapon list")) return;
+                if (build_ || !passWeapon(w.InstanceID)) {
+                    if (!readWeapon(w, "configuration weapon list")) return;
+                }
                 for (qint16 id : ids) {
                     if (id == w.InstanceID)
                         return r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
