@@ -555,8 +555,7 @@ private:
         if (!fits(qint64(last) + 1, kCritSlotRecordMinSize, "design slot list")) return;
         QList<CritSlotRecord> read;
         if (build_) read.reserve(last + 1);
-        for (int i = 0; i <= last; ++i) {
-            if (!build_ && passSlotRecord(-1) >= 0) continue;
+        for (int i = build_ ? 0 : passSlotRecords(last + 1, -1, nullptr); i <= last; ++i) {
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return;
@@ -773,30 +772,39 @@ private:
         return available < size ? 0 : size;
     }
 
-    // Checking only: the slot record at the read position, taken from its bytes, is passed
-    // over when it passes every check that the full read of the record makes; gives its
-    // index. `upper` is the last index allowed, or -1 for the design's list, where the index
-    // must lie in the record's own body location. Gives -1, with nothing read, for a record
-    // that ends outside the data or fails a check: the full read then names the fault.
-    int passSlotRecord(int upper) {
+    // Checking only: of the next `count` slot records, those that pass every check that the
+    // full read of a record makes are taken from their bytes and passed over, up to the
+    // first that does not; gives how many were passed. `upper` is the last index allowed,
+    // or -1 for the design's list, where the index must lie in the record's own body
+    // location; `filled` (if any) marks each index passed. The first record that ends
+    // outside the data or fails a check is left unread: the full read then names the fault.
+    int passSlotRecords(int count, int upper, std::vector<bool>* filled) {
         const qsizetype available = r_.remaining();
-        const unsigned char* at = r_.peekRaw(available);
-        if (!at) return -1;
-        const qsizetype size = SlotRecordSize(at, available);
-        if (size == 0) return -1;
-        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
-        const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
-        const int index = word(indexAt);
-        if (upper < 0) {
-            const int location = word(indexAt + 2);
-            if (location < 0 || location >= LocationSlots::kLocationCount) return -1;
-            upper = LocationSlots::SlotCountOf(location) - 1;
+        const unsigned char* const data = r_.peekRaw(available);
+        if (!data) return 0;
+        qsizetype offset = 0;
+        int passed = 0;
+        for (; passed < count; ++passed) {
+            const unsigned char* at = data + offset;
+            const qsizetype size = SlotRecordSize(at, available - offset);
+            if (size == 0) break;
+            const auto word = [at](qsizetype byte) { return qint16(at[byte] | at[byte + 1] << 8); };
+            const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
+            const int index = word(indexAt);
+            int last = upper;
+            if (upper < 0) {
+                const int location = word(indexAt + 2);
+                if (location < 0 || location >= LocationSlots::kLocationCount) break;
+                last = LocationSlots::SlotCountOf(location) - 1;
+            }
+            if (index < 0 || index > last) break;
+            const qint16 item = word(size - 2);
+            if (item != -1 && word(indexAt + 4) != 0 && !gIsValidWeaponIndex(item)) break;
+            if (filled) (*filled)[size_t(index)] = true;
+            offset += size;
         }
-        if (index < 0 || index > upper) return -1;
-        const qint16 item = word(size - 2);
-        if (item != -1 && word(indexAt + 4) != 0 && !gIsValidWeaponIndex(item)) return -1;
-        r_.skip(size);
-        return index;
+        r_.skip(offset);
+        return passed;
     }
 
     // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
@@ -851,16 +859,8 @@ private:
     bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
                          SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
-        for (int i = 0; i < count; ++i) {
-            if (!build_) {
-                const int index = passSlotRecord(upper);
-                if (index >= 0) {
-                    if (ofBase) filled_[size_t(index)] = true;
-                    continue;
-                }
-            } else if (!ofBase && skipBaseRecord(upper, baseRaw, into)) {
-                continue;
-            }
+        for (int i = build_ ? 0 : passSlotRecords(count, upper, ofBase ? &filled_ : nullptr); i < count; ++i) {
+            if (build_ && !ofBase && skipBaseRecord(upper, baseRaw, into)) continue;
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
