@@ -1026,6 +1026,20 @@ private:
             if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
             std::vector<qint16>& ids = instances_;
             ids.clear();
+            ids.reserve(size_t(qMax<qint16>(n, 0)));
+            // Each instance number once per configuration.
+            const auto noteInstance = [&](qint16 instance, qsizetype weaponAt) {
+                for (qint16 id : ids) {
+                    if (id == instance) {
+                        r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
+                                                    .arg(names[size_t(k)])
+                                                    .arg(id));
+                        return false;
+                    }
+                }
+                ids.push_back(instance);
+                return true;
+            };
             std::shared_ptr<OmniWeaponStorage> store;
             std::shared_ptr<std::vector<OmniWeapon>> block;
             if (build_) {
@@ -1035,18 +1049,16 @@ private:
                 block = std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0)));
             }
             for (int i = 0; i < n; ++i) {
-                MountedWeapon w;
                 const qsizetype weaponAt = r_.position();
-                if (build_ || !passWeapon(w.InstanceID)) {
-                    if (!readWeapon(w, "configuration weapon list")) return;
+                qint16 instance = 0;
+                if (!build_ && passWeapon(instance)) {
+                    // Checked from its bytes: no weapon value is made.
+                    if (!noteInstance(instance, weaponAt)) return;
+                    continue;
                 }
-                for (qint16 id : ids) {
-                    if (id == w.InstanceID)
-                        return r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
-                                        .arg(names[size_t(k)])
-                                        .arg(id));
-                }
-                ids.push_back(w.InstanceID);
+                MountedWeapon w;
+                if (!readWeapon(w, "configuration weapon list")) return;
+                if (!noteInstance(w.InstanceID, weaponAt)) return;
                 if (!build_) continue;
                 std::shared_ptr<OmniWeapon> stored(block, &(*block)[size_t(i)]);
                 stored->RefID = w.WeaponDbIndex;
