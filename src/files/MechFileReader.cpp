@@ -412,22 +412,12 @@ private:
     // manufacturer, shots and reserved bytes are not kept. False, with nothing read, for
     // any other record (readWeapon then reads it value by value).
     bool skimWeapon(MountedWeapon& w) {
-        if (layout_ != WeaponLayout::Current) return false;
-        const unsigned char* p = r_.peekRaw(kSkimmedStartAt + 14);
-        if (!p) return false;
+        const unsigned char* p = nullptr;
+        const qsizetype size = skimmedSize(p);
+        if (size == 0) return false;
         const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
-        const auto dword = [p](qsizetype offset) {
-            return qint32(quint32(p[offset]) | quint32(p[offset + 1]) << 8 | quint32(p[offset + 2]) << 16 |
-                          quint32(p[offset + 3]) << 24);
-        };
         const qint16 loc = word(14);
-        const qint32 lower = dword(10);
-        if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= LocationSlots::kLocationCount ||
-            qint64(lower) > std::numeric_limits<qint32>::max())
-            return false;
-        // The fixed part, the manufacturer text, then shots, two reserved values and 28 bytes.
-        const qsizetype size = kSkimmedStartAt + 14 + quint16(word(28)) + 34;
-        if (r_.remaining() < size) return false;
+        const qint32 lower = qint32(quint32(p[10]) | quint32(p[11]) << 8 | quint32(p[12]) << 16 | quint32(p[13]) << 24);
         w.WeaponDbIndex = word(0);
         w.InstanceID = word(2);
         w.Locations.sized = true;
@@ -448,6 +438,48 @@ private:
             w.Reserved2 = qint16(tail[4] | tail[5] << 8);
             std::memcpy(w.ReservedBytes.data(), tail + 6, w.ReservedBytes.size());
         }
+        r_.skip(size);
+        return true;
+    }
+
+    // The size of the current-layout weapon record with a one-location list at the read
+    // position (`p` gets its bytes), or 0 for any other record or one that the data does
+    // not hold whole.
+    qsizetype skimmedSize(const unsigned char*& p) const {
+        if (layout_ != WeaponLayout::Current) return 0;
+        p = r_.peekRaw(kSkimmedStartAt + 14);
+        if (!p) return 0;
+        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const auto dword = [p](qsizetype offset) {
+            return qint32(quint32(p[offset]) | quint32(p[offset + 1]) << 8 | quint32(p[offset + 2]) << 16 |
+                          quint32(p[offset + 3]) << 24);
+        };
+        const qint16 loc = word(14);
+        if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= LocationSlots::kLocationCount ||
+            qint64(dword(10)) > std::numeric_limits<qint32>::max())
+            return 0;
+        // The fixed part, the manufacturer text, then shots, two reserved values and 28 bytes.
+        const qsizetype size = kSkimmedStartAt + 14 + quint16(word(28)) + 34;
+        return r_.remaining() < size ? 0 : size;
+    }
+
+    // Checking only: a current-layout weapon record with a one-location list, taken from its
+    // bytes, is passed over when it passes every check that readWeapon makes; `instance`
+    // gets its instance number. False, with nothing read, for any other record: readWeapon
+    // then reads it and names the fault.
+    bool passWeapon(qint16& instance) {
+        const unsigned char* p = nullptr;
+        const qsizetype size = skimmedSize(p);
+        if (size == 0) return false;
+        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const qint16 loc = word(14);
+        const qint16 index = word(0);
+        if (index != -1) {
+            if (!gIsValidWeaponIndex(index)) return false;
+            const qint16 start = word(kSkimmedStartAt);
+            if (start < -1 || start >= LocationSlots::SlotCountOf(loc < 0 ? 0 : loc)) return false;
+        }
+        instance = word(2);
         r_.skip(size);
         return true;
     }
@@ -523,7 +555,7 @@ private:
         if (!fits(qint64(last) + 1, kCritSlotRecordMinSize, "design slot list")) return;
         QList<CritSlotRecord> read;
         if (build_) read.reserve(last + 1);
-        for (int i = 0; i <= last; ++i) {
+        for (int i = build_ ? 0 : passSlotRecords(last + 1, -1, nullptr); i <= last; ++i) {
             CritSlotRecord rec;
             readSlotRecord(rec);
             if (failed()) return;
@@ -740,6 +772,41 @@ private:
         return available < size ? 0 : size;
     }
 
+    // Checking only: of the next `count` slot records, those that pass every check that the
+    // full read of a record makes are taken from their bytes and passed over, up to the
+    // first that does not; gives how many were passed. `upper` is the last index allowed,
+    // or -1 for the design's list, where the index must lie in the record's own body
+    // location; `filled` (if any) marks each index passed. The first record that ends
+    // outside the data or fails a check is left unread: the full read then names the fault.
+    int passSlotRecords(int count, int upper, std::vector<bool>* filled) {
+        const qsizetype available = r_.remaining();
+        const unsigned char* const data = r_.peekRaw(available);
+        if (!data) return 0;
+        qsizetype offset = 0;
+        int passed = 0;
+        for (; passed < count; ++passed) {
+            const unsigned char* at = data + offset;
+            const qsizetype size = SlotRecordSize(at, available - offset);
+            if (size == 0) break;
+            const auto word = [at](qsizetype byte) { return qint16(at[byte] | at[byte + 1] << 8); };
+            const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
+            const int index = word(indexAt);
+            int last = upper;
+            if (upper < 0) {
+                const int location = word(indexAt + 2);
+                if (location < 0 || location >= LocationSlots::kLocationCount) break;
+                last = LocationSlots::SlotCountOf(location) - 1;
+            }
+            if (index < 0 || index > last) break;
+            const qint16 item = word(size - 2);
+            if (item != -1 && word(indexAt + 4) != 0 && !gIsValidWeaponIndex(item)) break;
+            if (filled) (*filled)[size_t(index)] = true;
+            offset += size;
+        }
+        r_.skip(offset);
+        return passed;
+    }
+
     // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
     // over without decoding; the others are kept for the save).
     static bool PlainFlags(const unsigned char* at) {
@@ -792,8 +859,8 @@ private:
     bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
                          SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
-        for (int i = 0; i < count; ++i) {
-            if (!ofBase && skipBaseRecord(upper, baseRaw, into)) continue;
+        for (int i = build_ ? 0 : passSlotRecords(count, upper, ofBase ? &filled_ : nullptr); i < count; ++i) {
+            if (build_ && !ofBase && skipBaseRecord(upper, baseRaw, into)) continue;
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
@@ -873,13 +940,13 @@ private:
                 return fail(
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
             std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
-            stored.assign(size_t(last + 1), nullptr);
+            if (build_) stored.assign(size_t(last + 1), nullptr);
             filled_.assign(size_t(last + 1), false);
             baseRaw_[size_t(loc)].clear();
             if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list", baseRaw_[size_t(loc)],
                                  true))
                 return;
-            for (size_t i = 0; i < stored.size(); ++i) {
+            for (size_t i = 0; i < size_t(last + 1); ++i) {
                 if (build_ ? !stored[i] : !filled_[i])
                     return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
             }
@@ -926,7 +993,7 @@ private:
             for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
                 const int upper = baseLast_[size_t(loc)];
                 std::vector<std::shared_ptr<CriticalSlot>>& own = scratch_;
-                own.assign(size_t(upper + 1), nullptr);
+                if (build_) own.assign(size_t(upper + 1), nullptr);
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
@@ -959,6 +1026,20 @@ private:
             if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
             std::vector<qint16>& ids = instances_;
             ids.clear();
+            ids.reserve(size_t(qMax<qint16>(n, 0)));
+            // Each instance number once per configuration.
+            const auto noteInstance = [&](qint16 instance, qsizetype weaponAt) {
+                for (qint16 id : ids) {
+                    if (id == instance) {
+                        r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
+                                                    .arg(names[size_t(k)])
+                                                    .arg(id));
+                        return false;
+                    }
+                }
+                ids.push_back(instance);
+                return true;
+            };
             std::shared_ptr<OmniWeaponStorage> store;
             std::shared_ptr<std::vector<OmniWeapon>> block;
             if (build_) {
@@ -968,16 +1049,16 @@ private:
                 block = std::make_shared<std::vector<OmniWeapon>>(size_t(qMax<qint16>(n, 0)));
             }
             for (int i = 0; i < n; ++i) {
-                MountedWeapon w;
                 const qsizetype weaponAt = r_.position();
-                if (!readWeapon(w, "configuration weapon list")) return;
-                for (qint16 id : ids) {
-                    if (id == w.InstanceID)
-                        return r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
-                                        .arg(names[size_t(k)])
-                                        .arg(id));
+                qint16 instance = 0;
+                if (!build_ && passWeapon(instance)) {
+                    // Checked from its bytes: no weapon value is made.
+                    if (!noteInstance(instance, weaponAt)) return;
+                    continue;
                 }
-                ids.push_back(w.InstanceID);
+                MountedWeapon w;
+                if (!readWeapon(w, "configuration weapon list")) return;
+                if (!noteInstance(w.InstanceID, weaponAt)) return;
                 if (!build_) continue;
                 std::shared_ptr<OmniWeapon> stored(block, &(*block)[size_t(i)]);
                 stored->RefID = w.WeaponDbIndex;

@@ -5,6 +5,7 @@
 #include "design/MechCritLocation.h"
 #include "files/MechFileFormat.h"
 #include "files/MechFileIO.h"
+#include "search/SearchWalk.h"
 
 namespace {
 
@@ -208,6 +209,14 @@ TEST_F(MechDamagedTest, IndexesAndLocationsOutsideTheirTablesAreRefused) {
         const QString error = Refused(data);
         EXPECT_TRUE(IsDamagedText(error)) << error.toStdString();
         EXPECT_TRUE(error.contains(QLatin1String(c.finding))) << error.toStdString();
+        // The search's lean check of the same bytes refuses them too.
+        const QString searched = file("searched.zqm");
+        QFile out(searched);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(data), data.size());
+        out.close();
+        Mech m;
+        EXPECT_FALSE(ReadSearchedMechFile(searched, m));
         // The message names the first byte of the faulty value (a missing slot is no value).
         if (c.finding != std::string("has no slot 0")) {
             const int at = b.offset(c.changes.back().first);

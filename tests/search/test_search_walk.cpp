@@ -288,6 +288,25 @@ TEST_F(LeanWalkTest, EveryCutAndDamagedByteGivesTheRowsOfTheWholeRead) {
     }
 }
 
+// The check of the body after its front (slot lists, base chassis, configurations and
+// their weapons) passes and refuses exactly what the whole read does, at every byte.
+TEST_F(LeanWalkTest, EveryDamagedByteOfTheRestGivesTheRowsOfTheWholeRead) {
+    const QByteArray bytes = ArmedOmniBytes();
+    for (qsizetype at = 640; at < bytes.size(); ++at) {
+        const QString n = QStringLiteral("%1").arg(at, 6, 10, QLatin1Char('0'));
+        QByteArray high = bytes, low = bytes;
+        high[at] = char(0xFF);
+        low[at] = char(bytes[at] == 1 ? 0 : 1);
+        put(n + "-high.zqm", high);
+        put(n + "-low.zqm", low);
+    }
+    criteria = EditorDefaultCriteria();
+    const QList<QStringList> expected = wholeReadRows();
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_LT(expected.size(), qsizetype(files.size()));  // some damage is refused
+    EXPECT_EQ(walkRows(), expected);
+}
+
 // ---- Row texts ------------------------------------------------------------------------------
 
 struct RowCase {
