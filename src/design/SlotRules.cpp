@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kCaseLocations = 7;
 const QString kCaseCode = QStringLiteral("cCASE");
 const QString kHeatSinkCode = QStringLiteral("cHS");
 
@@ -245,7 +244,7 @@ qint16 ApplyClanAmmoRule(Mech& mech, int location) {
 }
 
 void ClearCaseItems(Mech& mech, bool all, bool caseII) {
-    for (int loc = 0; loc < kCaseLocations; ++loc) {
+    for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         if (all || (caseII && mech.GetCASE(qint16(loc)) == 2)) {
             mech.Slots(loc).RemoveSpecial(kCaseCode);
             mech.SetCase(qint16(loc), 0);
@@ -256,7 +255,7 @@ void ClearCaseItems(Mech& mech, bool all, bool caseII) {
 void ApplyCaseRules(Mech& mech) {
     const qint16 level = mech.TechLevel();
     if (gIsClanChassis(mech.TechBase())) {
-        for (int loc = 0; loc < kCaseLocations; ++loc) {
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             if (level < 3) {
                 mech.Slots(loc).RemoveSpecial(kCaseCode);
                 mech.SetCase(qint16(loc), 0);
@@ -266,7 +265,7 @@ void ApplyCaseRules(Mech& mech) {
                 mech.SetCase(qint16(loc), chosen == 1 || chosen == 2 ? chosen : qint16(0));
             }
         }
-        for (int loc = 0; loc < kCaseLocations; ++loc) ApplyClanAmmoRule(mech, loc);
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) ApplyClanAmmoRule(mech, loc);
     } else if (level <= 1) {
         ClearCaseItems(mech, true, true);
     } else if (level == 2) {

@@ -37,7 +37,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
     const bool ticked = boxes[k].value;
     Mech& mech = CurrentMech();
     LocationSlots& grid = Slots(arm);
-    const bool leg = mech.MechMoveType() == 1;
+    const bool leg = mech.MechMoveType() == MoveQuad;
     auto present = [&](int a) { return arm == 0 ? mech.GetLAActuator(qint16(a)) : mech.GetRAActuator(qint16(a)); };
     auto setPresent = [&](int a, bool p) {
         if (arm == 0)

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kCaseLocations = 7;
 const QString kCaseCode = QStringLiteral("cCASE");
 
 bool isTorso(int location) { return location == 1 || location == 4 || location == 6; }
@@ -51,7 +50,7 @@ void DesignEditor::applyClanAmmoRule(int location) {
 }
 
 void DesignEditor::cmboCASE_Click(int location) {
-    if (isBusy_ || location < 0 || location >= kCaseLocations) return;
+    if (isBusy_ || location < 0 || location >= kCaseLocationCount) return;
     Mech& mech = CurrentMech();
     ComboModel& combo = armor.cmboCASE[location];
     LocationSlots& grid = Slots(location);
@@ -116,7 +115,7 @@ void DesignEditor::cmboCASE_Click(int location) {
 
 void DesignEditor::CheckCASELoc(int location) {
     DebugTrace(QStringLiteral("Processing: CheckCASELoc"));
-    if (location < 0 || location >= kCaseLocations) return;
+    if (location < 0 || location >= kCaseLocationCount) return;
     Mech& mech = CurrentMech();
     ComboModel& combo = armor.cmboCASE[location];
     const qint16 level = mech.TechLevel();
@@ -167,7 +166,7 @@ void DesignEditor::CheckCASE() {
     // The design takes the CASE rules of its tech base and level; the selectors follow it.
     ApplyCaseRules(mech);
     if (gIsClanChassis(mech.TechBase())) {
-        for (int loc = 0; loc < kCaseLocations; ++loc) {
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             ComboModel& combo = armor.cmboCASE[loc];
             ScopedFlag<bool> busy(isBusy_, true);
             setCaseList(combo, caseNames(true, level >= 3), gGetCASEName(mech.GetCASE(qint16(loc)), false));
@@ -182,7 +181,7 @@ void DesignEditor::CheckCASE() {
         ResetCASE();
     } else {
         ScopedFlag<bool> busy(isBusy_, true);
-        for (int loc = 0; loc < kCaseLocations; ++loc) {
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             ComboModel& combo = armor.cmboCASE[loc];
             // The selectors show the design's CASE (after an open they may still show
             // the previous design's).
@@ -197,7 +196,7 @@ void DesignEditor::CheckCASE() {
             combo.visible = true;
         }
     }
-    for (int loc = 0; loc < kCaseLocations; ++loc)
+    for (int loc = 0; loc < kCaseLocationCount; ++loc)
         if (lockedByBase(mech, loc)) armor.cmboCASE[loc].enabled = false;
     if (mech.Armless()) {
         armor.cmboCASE[0].visible = false;
@@ -213,7 +212,7 @@ void DesignEditor::ResetCASE() {
     Mech& mech = CurrentMech();
     const qint16 level = mech.TechLevel();
     const bool clan = gIsClanChassis(mech.TechBase());
-    for (int loc = 0; loc < kCaseLocations; ++loc) {
+    for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         Slots(loc).RemoveSpecial(kCaseCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
         ScopedFlag<bool> busy(isBusy_, true);

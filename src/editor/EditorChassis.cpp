@@ -108,8 +108,8 @@ void DesignEditor::cmboMechType_Click() {
 void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
     DebugTrace(QStringLiteral("Processing: ChangeLimbLayout"));
     Mech& mech = CurrentMech();
-    LocationSlots& left = Slots(0);
-    LocationSlots& right = Slots(5);
+    LocationSlots& left = Slots(LocLeftArm);
+    LocationSlots& right = Slots(LocRightArm);
 
     if (oldMoveType != 1) {
         // Arms to front legs: the four actuators become leg actuators. The six slots go
@@ -155,8 +155,8 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
         setup.CBoxRAActs[i].caption = gGetActuatorName(i, false);
     }
     if (!isBusy_) {
-        CritLocation(5).RefreshCrits();
-        CritLocation(0).RefreshCrits();
+        CritLocation(LocRightArm).RefreshCrits();
+        CritLocation(LocLeftArm).RefreshCrits();
     }
     // Shoulders and upper arms may be taken off only at level 3.
     const bool shoulders = mech.TechLevel() == 3;

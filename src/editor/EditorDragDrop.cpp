@@ -312,7 +312,7 @@ void DesignEditor::dropSpread(int loc) {
     for (int l = 0; l < kSpreadLocations; ++l)
         if (neighbours[size_t(l)] && l != loc && !WeaponMountVerdict(mech, index, l).Allowed())
             neighbours[size_t(l)] = false;
-    if (Slots(6).CountUnlockedSlots() == 0) neighbours[6] = false;
+    if (Slots(LocCenterTorso).CountUnlockedSlots() == 0) neighbours[LocCenterTorso] = false;
     bool other = false;
     for (int l = 0; l < kSpreadLocations; ++l)
         if (neighbours[size_t(l)] && l != loc) other = true;

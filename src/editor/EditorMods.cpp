@@ -77,7 +77,7 @@ void DesignEditor::cmboMechMod_Click() {
         setup.PButLockChassis.enabled = true;
         // An OmniMech's arms have no lower arm or hand: unticking the lower arm runs its
         // handler, which takes both out of the arm. A quad keeps its leg actuators.
-        if (mech.MechMoveType() == 0) {
+        if (mech.MechMoveType() == MoveBiped) {
             if (mech.GetLAActuator(2)) setup.CBoxLAActs[2].SetValue(false);
             if (mech.GetRAActuator(2)) setup.CBoxRAActs[2].SetValue(false);
         }

@@ -84,7 +84,7 @@ void DesignEditor::LockOmniControls2() {
         setup.CBoxLAActs[i].enabled = false;
         setup.CBoxRAActs[i].enabled = false;
     }
-    const bool quad = mech.MechMoveType() == 1;
+    const bool quad = mech.MechMoveType() == MoveQuad;
     if (mech.OmniBasePhysicalType() != 0)
         setup.cmboPhysicals.enabled = false;
     else if (!quad)

@@ -98,7 +98,7 @@ bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason
     }
 
     Mech& mech = CurrentMech();
-    if (mech.MechMoveType() == 1) NameFrontLegActuators(mech);
+    if (mech.MechMoveType() == MoveQuad) NameFrontLegActuators(mech);
     CaptionActuatorBoxes();
     RefreshAllCritStatus(true);
     RefreshAllCrits();
@@ -149,7 +149,7 @@ void DesignEditor::RefreshAllData() {
         setup.CBoxPhysicals[0].enabled = false;
         setup.CBoxPhysicals[1].enabled = false;
 
-        if (mech.MechMoveType() == 1) {
+        if (mech.MechMoveType() == MoveQuad) {
             ShowLimbTitles(true);
             for (int i = 0; i < 4; ++i) {
                 setup.CBoxLAActs[i].enabled = false;

@@ -62,8 +62,8 @@ void DesignEditor::CheckPhysicals(bool refresh) {
         setup.CBoxPhysicals[1].SetValue(false);
         refresh = false;
     } else {
-        Slots(0).RemoveSpecial(kPhy);
-        Slots(5).RemoveSpecial(kPhy);
+        Slots(LocLeftArm).RemoveSpecial(kPhy);
+        Slots(LocRightArm).RemoveSpecial(kPhy);
         const int size = mech.PhysicalSize();
         // A refusal for the left arm does not keep the right arm without its run: both
         // arms were emptied above, so each carrying arm is laid again.
@@ -71,8 +71,8 @@ void DesignEditor::CheckPhysicals(bool refresh) {
         if (mech.RAPhysical()) layPhysical(5, type, size);
     }
     if (!isBusy_) {
-        CritLocation(0).RefreshCrits();
-        CritLocation(5).RefreshCrits();
+        CritLocation(LocLeftArm).RefreshCrits();
+        CritLocation(LocRightArm).RefreshCrits();
     }
     if (refresh) {
         WeaponsChanged();

@@ -58,12 +58,12 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     // The spinners' maxima of the new design, not of the design before it.
     ShowMovementMaxima();
     Mech& mech = CurrentMech();
-    const bool leg = mech.MechMoveType() == 1;
+    const bool leg = mech.MechMoveType() == MoveQuad;
     for (qint16 i = 0; i < 4; ++i) {
         if (mech.GetLAActuator(i))
-            Slots(0).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
+            Slots(LocLeftArm).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
         if (mech.GetRAActuator(i))
-            Slots(5).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
+            Slots(LocRightArm).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
     }
     CaptionActuatorBoxes();
     setup.cmboOmniVariant.Clear();
@@ -76,7 +76,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
 }
 
 void DesignEditor::CaptionActuatorBoxes() {
-    const bool leg = CurrentMech().MechMoveType() == 1;
+    const bool leg = CurrentMech().MechMoveType() == MoveQuad;
     for (qint16 i = 0; i < 4; ++i) {
         setup.CBoxLAActs[i].caption = gGetActuatorName(i, leg);
         setup.CBoxRAActs[i].caption = gGetActuatorName(i, leg);

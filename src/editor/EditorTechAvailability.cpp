@@ -180,8 +180,8 @@ void DesignEditor::UpdateAvailableTech() {
             for (CheckModel& box : setup.CBoxPhysicals) box.enabled = false;
             // The unticked boxes' handlers do not run while busy: the runs of the dropped
             // weapon leave the arms here, not to stay as locked slots of nothing.
-            Slots(0).RemoveSpecial(QStringLiteral("cPhy"));
-            Slots(5).RemoveSpecial(QStringLiteral("cPhy"));
+            Slots(LocLeftArm).RemoveSpecial(QStringLiteral("cPhy"));
+            Slots(LocRightArm).RemoveSpecial(QStringLiteral("cPhy"));
             CheckPhysicals(false);
         });
         reselect(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, [&] {
@@ -264,7 +264,7 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
     if (level > 1) {
         if (isLoadingFile_) {
             setup.CBoxMASC.visible = true;
-            setup.CBoxTSM.visible = mech.TechBase() != 1;
+            setup.CBoxTSM.visible = mech.TechBase() != TechClan;
         } else {
             if (!setup.CBoxMASC.visible) {
                 setup.CBoxMASC.SetValue(false);
@@ -279,7 +279,7 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
                 ClearTSM();
             }
             setup.CBoxMASC.visible = true;
-            if (mech.TechBase() != 1) {
+            if (mech.TechBase() != TechClan) {
                 setup.CBoxTSM.visible = true;
             } else {
                 setup.CBoxTSM.visible = false;
@@ -338,13 +338,13 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
             setup.CBoxImpJJs.visible = false;
         }
         applyLowtechJumping();
-        if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == 1)) {
+        if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
             setup.CBoxNullSigSys.visible = false;
             setup.CBoxNullSigSys.SetValue(false);
             ClearNSS(true);
             mech.SetNullSigSys(false);
         }
-        if (mech.TechBase() == 1) {
+        if (mech.TechBase() == TechClan) {
             setup.CBoxNullSigSys.visible = false;
             if (mech.NullSigSys()) {
                 mech.SetNullSigSys(false);
@@ -366,7 +366,7 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
             armor.CBoxHTurret.SetValue(false);
             if (mech.HTurret()) ClearHTurret();
         }
-        if (mech.MechMoveType() != 1) {
+        if (mech.MechMoveType() != MoveQuad) {
             for (int i = 0; i <= 1; ++i) {
                 setup.CBoxLAActs[i].enabled = true;
                 setup.CBoxRAActs[i].enabled = true;

@@ -38,7 +38,7 @@ void DesignEditor::turretBox_Click(int turret) {
         return;
     }
 
-    const bool quad = mech.MechMoveType() == 1;
+    const bool quad = mech.MechMoveType() == MoveQuad;
     const int loc = TurretMechanismLocation(PlaceOf(turret));
     LocationSlots& grid = Slots(loc);
     QString refusal;

@@ -70,7 +70,7 @@ void DesignEditor::PButLockChassis_Click() {
                kUnableToLock);
         return;
     }
-    if (mech.MechMoveType() == 0) {
+    if (mech.MechMoveType() == MoveBiped) {
         if (mech.GetLAActuator(2) || mech.GetRAActuator(2)) {
             Refuse(QStringLiteral(
                        "You may not mount lower or hand actuators on the base omni chassis. These must be "
