@@ -1,7 +1,12 @@
 #pragma once
 // The state of one design control, kept apart from any widget: the models that the design
 // editor's operations set and read and that a widget draws and forwards the user's choices
-// to. Setting a value from code runs the control's handler, as a change by the user does.
+// to. Every model with a handler has two ways in:
+//   Choose / SetValue / SetText  the user's change: the value changes and the control's
+//                                handler runs (what a widget calls, and what code calls
+//                                when it means the change to act on the design);
+//   Show                         a value set from code: the control shows the value and its
+//                                handler does not run.
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +36,8 @@ struct ComboModel : ControlModel {
         index = i;
         if (onClick) onClick();
     }
+    // Makes position i the selection without running the handler.
+    void Show(int i) { index = i; }
 };
 
 // A check box.
@@ -38,13 +45,14 @@ struct CheckModel : ControlModel {
     QString caption;
     bool value = false;
     std::function<void()> onClick;
-    // Ticks or clears the box; the handler runs when the value changes, as a check box's
-    // click does when code changes its value.
+    // Ticks or clears the box as the user does; the handler runs when the value changes.
     void SetValue(bool v) {
         if (value == v) return;
         value = v;
         if (onClick) onClick();
     }
+    // Ticks or clears the box without running the handler.
+    void Show(bool v) { value = v; }
 };
 
 // An up-down control with its value and limits, and the handler that runs when the value
@@ -54,12 +62,14 @@ struct SpinModel : ControlModel {
     int max = 100;
     int value = 0;
     std::function<void()> onChange;
-    // Sets the value; the change handler runs when the value differs.
+    // Sets the value as the user does; the change handler runs when the value differs.
     void SetValue(int v) {
         if (value == v) return;
         value = v;
         if (onChange) onChange();
     }
+    // Sets the value without running the handler.
+    void Show(int v) { value = v; }
 };
 
 // A label, a text box or a button: a caption (or text) and the common states.
@@ -69,11 +79,13 @@ struct LabelModel : ControlModel {
 struct TextModel : ControlModel {
     QString text;
     std::function<void()> onChange;
-    // Sets the text; the change handler runs when the text differs.
+    // Sets the text as the user's typing does; the change handler runs when the text differs.
     void SetText(const QString& t) {
         if (text == t) return;
         text = t;
         if (onChange) onChange();
     }
+    // Sets the text without running the handler.
+    void Show(const QString& t) { text = t; }
 };
 using ButtonModel = ControlModel;

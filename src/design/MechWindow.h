@@ -31,12 +31,15 @@ class MechWindow {
 public:
     virtual ~MechWindow() = default;
 
-    // While true, the window's design-control handlers return without touching the design.
+    // True while the window makes a larger change at once (an open, a reset, the choices
+    // offered for a tech base and level): what the change does once at its end waits
+    // (repainting slots, the damage chart, the Clan CASE rule), and controls that its rules
+    // change are set from code, without running their handlers.
     virtual bool IsBusy() const = 0;
     virtual void SetIsBusy(bool busy) = 0;
 
-    // Shows the values of a configuration switch on the window's controls. The window
-    // raises IsBusy itself while it sets them and restores it afterwards. A combo box is
+    // Shows the values of a configuration switch on the window's controls. The values are
+    // set from code: no control's handler runs. A combo box is
     // set by searching its list for the value's display name (TSearchCombo); a name that
     // is not in the list selects the first entry.
     virtual void ShowOmniControlValues(const OmniControlValues& values) = 0;

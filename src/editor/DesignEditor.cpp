@@ -148,32 +148,26 @@ void DesignEditor::SetCaption(const QString& caption) {
 // ---- window services ---------------------------------------------------------------------
 
 void DesignEditor::ShowOmniControlValues(const OmniControlValues& v) {
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        setup.spinHS.value = v.heatSinks;
-        setup.lblNumHS.caption = QString::number(v.heatSinks);
-        setup.spinJumping.value = v.jumpMP;
-        setup.lblJumping.caption = QString::number(v.jumpMP);
-        for (int i = 0; i < 7; ++i)
-            armor.cmboCASE[i].index =
-                ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items);
-        setup.cmboPhysicals.index =
-            ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items);
-        setup.CBoxPhysicals[0].value = v.laPhysical;
-        setup.CBoxPhysicals[1].value = v.raPhysical;
-        setup.cmboTargSystemType.index =
-            ComboIndexOrFirst(gGetTargSysName(qint16(v.targSysType)), setup.cmboTargSystemType.items);
-        setup.cmboArtemisLRM.index =
-            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisLRM)), setup.cmboArtemisLRM.items);
-        setup.cmboArtemisSRM.index =
-            ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisSRM)), setup.cmboArtemisSRM.items);
-    }
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        for (int i = 0; i < 4; ++i) {
-            setup.CBoxLAActs[i].value = v.laActuators[i];
-            setup.CBoxRAActs[i].value = v.raActuators[i];
-        }
+    setup.spinHS.Show(v.heatSinks);
+    setup.lblNumHS.caption = QString::number(v.heatSinks);
+    setup.spinJumping.Show(v.jumpMP);
+    setup.lblJumping.caption = QString::number(v.jumpMP);
+    for (int i = 0; i < 7; ++i)
+        armor.cmboCASE[i].Show(
+            ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items));
+    setup.cmboPhysicals.Show(
+        ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items));
+    setup.CBoxPhysicals[0].Show(v.laPhysical);
+    setup.CBoxPhysicals[1].Show(v.raPhysical);
+    setup.cmboTargSystemType.Show(
+        ComboIndexOrFirst(gGetTargSysName(qint16(v.targSysType)), setup.cmboTargSystemType.items));
+    setup.cmboArtemisLRM.Show(
+        ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisLRM)), setup.cmboArtemisLRM.items));
+    setup.cmboArtemisSRM.Show(
+        ComboIndexOrFirst(gGetArtemisName(qint16(v.artemisSRM)), setup.cmboArtemisSRM.items));
+    for (int i = 0; i < 4; ++i) {
+        setup.CBoxLAActs[i].Show(v.laActuators[i]);
+        setup.CBoxRAActs[i].Show(v.raActuators[i]);
     }
     changed(EditorPane::Setup);
     changed(EditorPane::Armor);

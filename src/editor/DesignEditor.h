@@ -15,6 +15,9 @@
 //                           changed is noted (WeaponsChanged, TotalsChanged,
 //                           FreeSlotsChanged, SetSaved) and the outermost close refreshes
 //                           once: weapon lists, totals with the free-slot count, saved flag
+//   control models (common/ControlModels.h)  a widget's change runs the control's handler;
+//                           the operations set what a control shows with Show, which runs
+//                           none, so no handler has to test the busy flag
 //
 // The operations are split by subject, one file each:
 //   DesignEditor.cpp      flags, the edit scope's notes and close, window services, new design
@@ -208,7 +211,11 @@ public:
 
     // ---- helpers ----
     bool TSearchCombo(const QString& text, const ComboModel& combo, int& index) const;
+    // Selects the entry named text as the user's choice (its handler runs); without such an
+    // entry the combo stays as it is and a message names the text and the combo.
     void SelectComboText(const QString& text, ComboModel& combo);
+    // The same selection set from code: the handler does not run.
+    void ShowComboText(const QString& text, ComboModel& combo);
     void GenTotalCostAndBV();
     void RefreshAllCrits();
     void RefreshAllCritStatus(bool on);
@@ -297,14 +304,15 @@ public:
     void UpdateAllSlots();
     // The armored-slot counts of the grids into the design (an armored cockpit weighs a ton).
     void CountArmoredSlots();
-    // How a refused handler puts its control back: with IsBusy raised around the write (the
-    // repeated handler returns at once) or with IsBusy down (the repeated handler runs again
-    // and, where the design already took the refused value, brings the design back).
-    enum class PutBackForm { BusyRaised, BusyDown };
+    // How a refused handler puts its control back: PutBack as a user's change (the handler
+    // runs again and, where the design already took the refused value, brings the design
+    // back), PutBackQuietly as a value set from code (the handler does not run).
     // A combo back to the entry named oldText (kept as it is when no entry has that text).
-    void PutBack(ComboModel& combo, const QString& oldText, PutBackForm form);
+    void PutBack(ComboModel& combo, const QString& oldText);
+    void PutBackQuietly(ComboModel& combo, const QString& oldText);
     // A check box back to its old state.
-    void PutBack(CheckModel& box, bool oldValue, PutBackForm form);
+    void PutBack(CheckModel& box, bool oldValue);
+    void PutBackQuietly(CheckModel& box, bool oldValue);
     // "at " & t & " ton", with "s" unless t is exactly 1.
     static QString TonForm(double tons);
     // The tonnage of a turret as its check box shows it ("Turret: " & t & " tons").
@@ -549,6 +557,13 @@ public:
     void RelayEngineAfterFallBack();
 
 private:
+    // A combo back on the entry named text (kept as it is when no entry has that text):
+    // chosen as the user does (its handler runs again) or, when quiet, shown without
+    // running the handler.
+    void putComboBack(ComboModel& combo, const QString& text, bool quiet);
+    // The position of the entry named text; without one a message names the text and the
+    // combo and false is returned.
+    bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
     // The jump controls of a design with or without an internal combustion engine (which
     // loses its jump jets).
     void applyLowtechJumping();

@@ -2,7 +2,6 @@
 // "cIS" laid out afresh or kept up to the new count, the twelve fixed stealth slots, the
 // armored components, and the per-location types of patchwork armor.
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
@@ -20,23 +19,14 @@ const QString kNoRoom = QStringLiteral(
 void refuse(const QString& text) { Services().message(text, kMountArmor, MsgButtons::Ok, MsgIcon::Critical); }
 }  // namespace
 
-namespace {
-// Puts a combo back on an entry without adding it; the Click this raises runs unless busy.
-void putBack(ComboModel& combo, const QString& text) {
-    const int index = combo.items.indexOf(text);
-    if (index >= 0) combo.Choose(index);
-}
-}  // namespace
-
 void DesignEditor::cmboArmorType_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const qint16 old = mech.ArmorType();
     const qint16 type = gGetArmorIdx(armor.cmboArmorType.Text());
     if (type == old) return;
     if (mech.IsOmniMech() && type == 6) {
         refuse(QStringLiteral("Hardened armor can not be mounted on omni mechs."));
-        putBack(armor.cmboArmorType, gGetArmorName(old));
+        putComboBack(armor.cmboArmorType, gGetArmorName(old), false);
         return;
     }
     if (type == 9) {
@@ -50,8 +40,7 @@ void DesignEditor::cmboArmorType_Click() {
             if (room < 2) {
                 refuse(QStringLiteral(
                     "Unable to mount the stealth armor. You need 2 free slots in each arm, leg and outer torso."));
-                ScopedFlag<bool> busy(isBusy_, true);
-                putBack(armor.cmboArmorType, gGetArmorName(old));
+                putComboBack(armor.cmboArmorType, gGetArmorName(old), true);
                 return;
             }
         }
@@ -72,9 +61,8 @@ void DesignEditor::cmboArmorType_Click() {
     if (type == 7) {
         // Every location starts on standard armor, as its combo shows: no type without
         // its slots is left in the design.
-        ScopedFlag<bool> busy(isBusy_, true);
         for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc) {
-            armor.cmboPatchwork[loc].Choose(armor.cmboPatchwork[loc].items.isEmpty() ? -1 : 0);
+            armor.cmboPatchwork[loc].Show(armor.cmboPatchwork[loc].items.isEmpty() ? -1 : 0);
             armor.cmboPatchwork[loc].visible = true;
             mech.SetPatchworkArmorType(qint16(loc), 0);
         }
@@ -87,7 +75,6 @@ void DesignEditor::cmboArmorType_Click() {
 }
 
 void DesignEditor::cmboISType_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     mech.SetISType(gGetStructureIdx(armor.cmboISType.Text()));
     if (gGetStructureCrits(mech.ISType(), mech.TechBase()) == 0)
@@ -235,7 +222,6 @@ void DesignEditor::ClearArmoredComponents() {
 // ---- patchwork armor ------------------------------------------------------------------------
 
 void DesignEditor::cmboPatchwork_Click(int index) {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     ComboModel& combo = armor.cmboPatchwork[index];
     const QString text = combo.Text();
@@ -243,13 +229,10 @@ void DesignEditor::cmboPatchwork_Click(int index) {
     const qint16 old = mech.GetPatchworkArmorType(qint16(index));
     if (type == old) return;
     const int need = gGetPatchworkArmorCrits(type, mech.TechBase());
-    auto putBackBusy = [&] {
-        ScopedFlag<bool> busy(isBusy_, true);
-        putBack(combo, gGetArmorName(old));
-    };
+    auto putBackQuietly = [&] { putComboBack(combo, gGetArmorName(old), true); };
     if (mech.IsOmniMech() && type == 6) {
         refuse(QStringLiteral("You may not mount hardend armor on an omni-mech"));
-        putBackBusy();
+        putBackQuietly();
         return;
     }
     const bool torso = index == 1 || index == 4 || index == 6 || index >= 8;
@@ -257,7 +240,7 @@ void DesignEditor::cmboPatchwork_Click(int index) {
         LocationSlots& grid = Slots(index);
         if (grid.CountUnlockedSlots() < need) {
             refuse(kNoRoom + QString::number(need) + QStringLiteral(" unlocked slots to mount the armor here."));
-            putBackBusy();
+            putBackQuietly();
             return;
         }
         grid.RemoveSpecial(kArm);
@@ -275,7 +258,7 @@ void DesignEditor::cmboPatchwork_Click(int index) {
             if (grid.CountUnlockedSlots() < need - partnerNeed) {
                 refuse(kNoRoom + QString::number(need - partnerNeed) +
                        QStringLiteral(" additional unlocked slots to mount the armor here."));
-                putBackBusy();
+                putBackQuietly();
                 return;
             }
             count = need;

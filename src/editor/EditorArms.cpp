@@ -32,7 +32,6 @@ bool DesignEditor::CritGridVisible(int location) const {
 }
 
 void DesignEditor::ArmActuator_Click(int arm, int k) {
-    if (isBusy_) return;
     std::array<CheckModel, 4>& boxes = arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
     const bool ticked = boxes[k].value;
     Mech& mech = CurrentMech();
@@ -58,15 +57,15 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
                 mech.SetLAPhysical(false);
             else
                 mech.SetRAPhysical(false);
-            setup.CBoxPhysicals[arm == 0 ? 0 : 1].SetValue(false);
+            setup.CBoxPhysicals[arm == 0 ? 0 : 1].Show(false);
         }
     };
     // Both arms' shoulders and upper arms back (an armless design gets its arms again).
     auto restoreShoulders = [&] {
         mech.SetArmless(false);
         for (int i = 0; i <= 1; ++i) {
-            setup.CBoxLAActs[i].SetValue(true);
-            setup.CBoxRAActs[i].SetValue(true);
+            setup.CBoxLAActs[i].Show(true);
+            setup.CBoxRAActs[i].Show(true);
             mech.SetLAActuator(qint16(i), true);
             mech.SetRAActuator(qint16(i), true);
         }
@@ -90,18 +89,18 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
                 if (hand) empty(g, 3);
             }
             for (int i = 0; i < 4; ++i) {
-                setup.CBoxLAActs[i].SetValue(false);
-                setup.CBoxRAActs[i].SetValue(false);
+                setup.CBoxLAActs[i].Show(false);
+                setup.CBoxRAActs[i].Show(false);
                 mech.SetLAActuator(qint16(i), false);
                 mech.SetRAActuator(qint16(i), false);
             }
             if (mech.LAPhysical()) {
                 mech.SetLAPhysical(false);
-                setup.CBoxPhysicals[0].SetValue(false);
+                setup.CBoxPhysicals[0].Show(false);
             }
             if (mech.RAPhysical()) {
                 mech.SetRAPhysical(false);
-                setup.CBoxPhysicals[1].SetValue(false);
+                setup.CBoxPhysicals[1].Show(false);
             }
             CheckPhysicals(true);
             MakeArmless();
@@ -110,7 +109,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
         } else if (k == 2 && !ticked) {
             empty(grid, 2);
             if (present(3)) {
-                boxes[3].SetValue(false);
+                boxes[3].Show(false);
                 empty(grid, 3);
             }
             setPresent(2, false);
@@ -120,13 +119,13 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
         } else if (k == 2) {
             if (grid.TSlotLocked(2)) {
                 refuseRestore(kLowerLocked);
-                boxes[2].SetValue(false);
+                boxes[2].Show(false);
                 return;
             }
             if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
                 refuseRestore(QStringLiteral("Unable to restore the lower arm actuator due to ") +
                               kOmniArmRule);
-                boxes[2].SetValue(false);
+                boxes[2].Show(false);
                 return;
             }
             clearForActuator(2);
@@ -134,7 +133,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
             setPresent(2, true);
             if (mech.Armless()) restoreShoulders();
         } else if (k == 3 && !ticked) {
-            boxes[3].SetValue(false);
+            boxes[3].Show(false);
             setPresent(3, false);
             empty(grid, 3);
             dropPhysical();
@@ -142,24 +141,24 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
         } else {
             if (!present(2) && grid.TSlotLocked(2)) {
                 refuseRestore(kLowerLocked);
-                boxes[3].SetValue(false);
+                boxes[3].Show(false);
                 return;
             }
             if (grid.TSlotLocked(3)) {
                 refuseRestore(kHandLocked);
-                boxes[3].SetValue(false);
+                boxes[3].Show(false);
                 return;
             }
             if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
                 refuseRestore(QStringLiteral("Unable to restore the actuators due to ") + kOmniArmRule);
-                boxes[2].SetValue(present(2));
-                boxes[3].SetValue(false);
+                boxes[2].Show(present(2));
+                boxes[3].Show(false);
                 return;
             }
             clearForActuator(2);
             fixedPart(2);
             setPresent(2, true);
-            boxes[2].SetValue(true);
+            boxes[2].Show(true);
             clearForActuator(3);
             fixedPart(3);
             setPresent(3, true);
@@ -217,16 +216,11 @@ void DesignEditor::ResetArmActuators() {
 
 void DesignEditor::RestoreArmActuators() {
     DebugTrace(QStringLiteral("Processing: RestoreArmActuators"));
-    {
-        // Restores the caller's busy state: the tech availability refresh calls this with
-        // IsBusy raised and must keep it raised afterwards.
-        ScopedFlag<bool> busy(isBusy_, true);
-        for (int i = 0; i <= 1; ++i) {
-            setup.CBoxLAActs[i].SetValue(true);
-            setup.CBoxRAActs[i].SetValue(true);
-        }
-        RestoreArms(CurrentMech());
+    for (int i = 0; i <= 1; ++i) {
+        setup.CBoxLAActs[i].Show(true);
+        setup.CBoxRAActs[i].Show(true);
     }
+    RestoreArms(CurrentMech());
     ResetArmActuators();
 }
 

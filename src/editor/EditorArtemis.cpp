@@ -20,7 +20,6 @@ void DesignEditor::cmboArtemisLRM_Click() { artemisComboClick(false); }
 void DesignEditor::cmboArtemisSRM_Click() { artemisComboClick(true); }
 
 void DesignEditor::artemisComboClick(bool srm) {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const qint16 type = gGetArtemisIdx((srm ? setup.cmboArtemisSRM : setup.cmboArtemisLRM).Text());
     if (type == (srm ? mech.ArtemisSRM() : mech.ArtemisLRM())) return;
@@ -90,12 +89,10 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
                                    QStringLiteral(". All Artemis crits on the mech have been removed."),
                                QStringLiteral("Not enough free space"), MsgButtons::Ok, MsgIcon::Critical);
             // "No Artemis" in both combos: their handlers clear the design values and the
-            // items. While the editor is busy the handlers do not run, so the same is done
-            // here directly.
-            for (ComboModel* combo : {&setup.cmboArtemisLRM, &setup.cmboArtemisSRM}) {
-                int index = -1;
-                if (TSearchCombo(gGetArtemisName(0), *combo, index)) combo->Choose(index);
-            }
+            // items. While the editor is busy the combos are set from code, so the same is
+            // done here directly.
+            for (ComboModel* combo : {&setup.cmboArtemisLRM, &setup.cmboArtemisSRM})
+                putComboBack(*combo, gGetArtemisName(0), isBusy_);
             Mech& mech = CurrentMech();
             if (mech.ArtemisLRM() != 0) mech.SetArtemisLRM(0);
             if (mech.ArtemisSRM() != 0) mech.SetArtemisSRM(0);

@@ -2,7 +2,6 @@
 // CASE takes a locked "cCASE" slot; on a Clan chassis standard CASE takes no slot and
 // follows the placed explosive ammunition, and only CASE II is chosen (at level 3).
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
@@ -43,14 +42,13 @@ QStringList caseNames(bool standard, bool caseII) {
 
 void DesignEditor::applyClanAmmoRule(int location) {
     const qint16 value = ApplyClanAmmoRule(CurrentMech(), location);
-    ScopedFlag<bool> busy(isBusy_, true);
     ComboModel& combo = armor.cmboCASE[location];
     int index = -1;
-    if (TSearchCombo(gGetCASEName(value, false), combo, index)) combo.index = index;
+    if (TSearchCombo(gGetCASEName(value, false), combo, index)) combo.Show(index);
 }
 
 void DesignEditor::cmboCASE_Click(int location) {
-    if (isBusy_ || location < 0 || location >= kCaseLocationCount) return;
+    if (location < 0 || location >= kCaseLocationCount) return;
     Mech& mech = CurrentMech();
     ComboModel& combo = armor.cmboCASE[location];
     LocationSlots& grid = Slots(location);
@@ -79,10 +77,7 @@ void DesignEditor::cmboCASE_Click(int location) {
             mech.SetCase(qint16(location), 2);
         }
         if (mech.GetCASE(qint16(location)) != 2) {
-            {
-                ScopedFlag<bool> busy(isBusy_, true);
-                mech.SetCase(qint16(location), 0);
-            }
+            mech.SetCase(qint16(location), 0);
             applyClanAmmoRule(location);
         }
     } else {
@@ -98,8 +93,7 @@ void DesignEditor::cmboCASE_Click(int location) {
                 QStringLiteral("You cannot add CASE to this location because there are no free slots."),
                 QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
             mech.SetCase(qint16(location), 0);
-            ScopedFlag<bool> busy(isBusy_, true);
-            if (!combo.items.isEmpty()) combo.Choose(0);
+            if (!combo.items.isEmpty()) combo.Show(0);
             changed(EditorPane::Armor);
             return;
         } else {
@@ -122,7 +116,6 @@ void DesignEditor::CheckCASELoc(int location) {
     const QString shown = combo.Text();
     if (!gIsClanChassis(mech.TechBase())) {
         if (level <= 1) return;
-        ScopedFlag<bool> busy(isBusy_, true);
         if (level == 2 && !isTorso(location)) {
             setCaseList(combo, caseNames(false, false), QString());
             combo.enabled = false;
@@ -143,13 +136,9 @@ void DesignEditor::CheckCASELoc(int location) {
         mech.SetCase(qint16(location), 0);
         combo.visible = true;
         combo.enabled = false;
-        ScopedFlag<bool> busy(isBusy_, true);
         setCaseList(combo, caseNames(true, false), QString());
     } else {
-        {
-            ScopedFlag<bool> busy(isBusy_, true);
-            setCaseList(combo, caseNames(true, true), shown);
-        }
+        setCaseList(combo, caseNames(true, true), shown);
         mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
         combo.enabled = true;
         combo.visible = true;
@@ -168,7 +157,6 @@ void DesignEditor::CheckCASE() {
     if (gIsClanChassis(mech.TechBase())) {
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             ComboModel& combo = armor.cmboCASE[loc];
-            ScopedFlag<bool> busy(isBusy_, true);
             setCaseList(combo, caseNames(true, level >= 3), gGetCASEName(mech.GetCASE(qint16(loc)), false));
             combo.visible = true;
             combo.enabled = level >= 3;
@@ -176,11 +164,16 @@ void DesignEditor::CheckCASE() {
     } else if (level <= 1) {
         for (ComboModel& combo : armor.cmboCASE) {
             combo.visible = false;
-            if (!combo.items.isEmpty()) combo.Choose(0);
+            // Set from code while busy; otherwise the handler takes the CASE out.
+            if (!combo.items.isEmpty()) {
+                if (isBusy_)
+                    combo.Show(0);
+                else
+                    combo.Choose(0);
+            }
         }
         ResetCASE();
     } else {
-        ScopedFlag<bool> busy(isBusy_, true);
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             ComboModel& combo = armor.cmboCASE[loc];
             // The selectors show the design's CASE (after an open they may still show
@@ -215,7 +208,6 @@ void DesignEditor::ResetCASE() {
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         Slots(loc).RemoveSpecial(kCaseCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
-        ScopedFlag<bool> busy(isBusy_, true);
         ComboModel& combo = armor.cmboCASE[loc];
         mech.SetCase(qint16(loc), 0);
         combo.items = caseNames(clan || isTorso(loc), level >= 3);

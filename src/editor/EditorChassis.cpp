@@ -58,7 +58,6 @@ std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const
 }
 
 void DesignEditor::cmboMechType_Click() {
-    if (isBusy_) return;
     DebugTrace(QStringLiteral("Processing: cmboMechType_Click"));
     Mech& mech = CurrentMech();
     const qint16 old = mech.MechMoveType();
@@ -71,7 +70,7 @@ void DesignEditor::cmboMechType_Click() {
         // it was (the physical-weapon choice included).
         if (const std::optional<QuadRefusal> refusal = QuadSwitchRefusal()) {
             Services().message(refusal->text, kQuadTitle, MsgButtons::Ok, refusal->icon);
-            PutBack(setup.cmboMechType, gGetMoveTypeName(old), PutBackForm::BusyDown);
+            PutBack(setup.cmboMechType, gGetMoveTypeName(old));
             return;
         }
         // A physical-weapon kind that no arm carries has no place on a quad: back to

@@ -6,7 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
@@ -19,12 +18,12 @@ const QString kCockpitItem = QStringLiteral("cCP");
 
 enum Cockpit : int { kStandard = 0, kConsole = 1, kSmall = 2, kTorso = 3, kImaging = 4 };
 
-// One refusal of a cockpit change: its title, text and whether the put-back of the combo
-// is made with the handlers held off.
+// One refusal of a cockpit change: its title, text and whether the combo is put back
+// quietly (its handler does not run again).
 struct Refusal {
     const char* title;
     const char* text;
-    bool busy;
+    bool quiet;
 };
 
 // The refusals by their codes.
@@ -108,7 +107,6 @@ using LockTests = std::initializer_list<std::pair<int, const Refusal*>>;
 }  // namespace
 
 void DesignEditor::cmboCockpitType_Click() {
-    if (isBusy_) return;
     const qint16 old = CurrentMech().CockpitType();
     const qint16 value = gGetCockpitIdx(setup.cmboCockpitType.Text());
     if (old != value) ChangeCockpit(old, value);
@@ -257,13 +255,16 @@ private:
         Services().message(QString::fromLatin1(r.text), QString::fromLatin1(r.title), MsgButtons::Ok,
                            MsgIcon::Critical);
     }
-    void putBack(bool busy) {
-        ed_.PutBack(ed_.setup.cmboCockpitType, gGetCockpitName(qint16(oldType_)),
-                    busy ? DesignEditor::PutBackForm::BusyRaised : DesignEditor::PutBackForm::BusyDown);
+    void putBack(bool quiet) {
+        const QString oldName = gGetCockpitName(qint16(oldType_));
+        if (quiet)
+            ed_.PutBackQuietly(ed_.setup.cmboCockpitType, oldName);
+        else
+            ed_.PutBack(ed_.setup.cmboCockpitType, oldName);
     }
     void refused(const Refusal& r) {
         refuse(r);
-        putBack(r.busy);
+        putBack(r.quiet);
     }
     // Every lock test of a row is made, each failing one shown; any failure refuses.
     bool lockTests(LockTests tests) {
@@ -301,7 +302,7 @@ private:
     // only with the torso-mounted cockpit.
     void turret(bool shown) {
         ed_.armor.CBoxHTurret.SetValue(false);
-        // With the handlers held off the box's handler did not run: the turret goes here.
+        // A box already clear runs no handler: a head turret still fitted goes here.
         if (mech_.HTurret()) ed_.ClearHTurret();
         ed_.armor.CBoxHTurret.visible = shown;
     }
@@ -379,21 +380,17 @@ void DesignEditor::ResetCockpit() {
     DebugTrace(QStringLiteral("Processing: ResetCockpit"));
     Mech& mech = CurrentMech();
     {
-        // The combo shows the standard cockpit (or its first entry); its handler stays out.
-        ScopedFlag<bool> busy(isBusy_, true);
+        // The combo shows the standard cockpit (or its first entry); its handler does not run.
         int index = -1;
         if (!TSearchCombo(gGetCockpitName(0), setup.cmboCockpitType, index) &&
             !setup.cmboCockpitType.items.isEmpty())
             index = 0;
-        if (index >= 0) setup.cmboCockpitType.Choose(index);
+        if (index >= 0) setup.cmboCockpitType.Show(index);
     }
     // A head turret needs the torso-mounted cockpit: it goes with it, as it does when the
     // cockpit is changed through its combo (first, so that a turret-mounted weapon sent
     // back from the head below loses its mark).
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        armor.CBoxHTurret.SetValue(false);
-    }
+    armor.CBoxHTurret.Show(false);
     if (mech.HTurret()) ClearHTurret();
     armor.CBoxHTurret.visible = false;
     LocationSlots& head = Slots(LocHead);

@@ -109,7 +109,6 @@ bool DesignEditor::layEngine(qint16 type) {
 }
 
 void DesignEditor::cmboEngType_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const qint16 old = mech.EngineType();
     const QString chosen = setup.cmboEngType.Text();
@@ -125,7 +124,7 @@ void DesignEditor::cmboEngType_Click() {
                            QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
         int index = -1;
         if (TSearchCombo(gGetEngineName(old), setup.cmboEngType, index)) {
-            PutBack(setup.cmboEngType, gGetEngineName(old), PutBackForm::BusyDown);
+            PutBack(setup.cmboEngType, gGetEngineName(old));
             return;
         }
         // The list no longer offers the previous engine (a file's engine beyond its rules

@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
@@ -37,7 +36,6 @@ GyroSlots gyroSlots(qint16 type) {
 }  // namespace
 
 void DesignEditor::cmboGyroType_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const qint16 old = mech.GyroType();
     const std::optional<qint16> idx = gGetGyroIdx(setup.cmboGyroType.Text());
@@ -61,7 +59,7 @@ void DesignEditor::cmboGyroType_Click() {
             // The design takes the refused type, so that the handler run by the put-back
             // sees a change and lays the previous gyro again.
             mech.SetGyroType(value);
-            PutBack(setup.cmboGyroType, gGetGyroName(old), PutBackForm::BusyDown);
+            PutBack(setup.cmboGyroType, gGetGyroName(old));
         } else {
             // No entry to go back to: the previous gyro is laid again here.
             layGyro(old);
@@ -103,12 +101,11 @@ void DesignEditor::layGyro(qint16 type) {
 void DesignEditor::ResetGyro() {
     DebugTrace(QStringLiteral("Processing: ResetGyro"));
     {
-        // The combo shows the standard gyro (or its first entry); its handler stays out.
-        ScopedFlag<bool> busy(isBusy_, true);
+        // The combo shows the standard gyro (or its first entry); its handler does not run.
         int index = -1;
         if (!TSearchCombo(gGetGyroName(0), setup.cmboGyroType, index) && !setup.cmboGyroType.items.isEmpty())
             index = 0;
-        if (index >= 0) setup.cmboGyroType.Choose(index);
+        if (index >= 0) setup.cmboGyroType.Show(index);
     }
     LocationSlots& ct = Slots(LocCenterTorso);
     ct.RemoveWeapon(kGyroItem);

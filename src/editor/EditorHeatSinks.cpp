@@ -15,7 +15,6 @@ const QString kHS = QStringLiteral("cHS");
 }  // namespace
 
 void DesignEditor::cmboHeatsinkType_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const qint16 type = gGetHeatSinkIdx(setup.cmboHeatsinkType.Text());
     if (type == mech.HSType()) return;
@@ -25,7 +24,6 @@ void DesignEditor::cmboHeatsinkType_Click() {
 }
 
 void DesignEditor::spinHS_Change() {
-    if (isBusy_) return;
     const int value = setup.spinHS.value;
     setup.lblNumHS.caption = QString::number(value);
     Mech& mech = CurrentMech();

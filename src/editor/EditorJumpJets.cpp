@@ -12,7 +12,6 @@ const QString kJJ = QStringLiteral("cJJ");
 }  // namespace
 
 void DesignEditor::spinJumping_Change() {
-    if (isBusy_) return;
     CurrentMech().SetJumping(qint16(setup.spinJumping.value));
     setup.lblJumping.caption = QString::number(setup.spinJumping.value);
     CheckJJs();
@@ -20,7 +19,6 @@ void DesignEditor::spinJumping_Change() {
 }
 
 void DesignEditor::CBoxImpJJs_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const bool improved = setup.CBoxImpJJs.value;
     mech.SetJumpJetType(improved ? 1 : 0);

@@ -60,7 +60,6 @@ std::optional<DesignEditor::ModRefusal> DesignEditor::MechModRefusal(qint16 newM
 }
 
 void DesignEditor::cmboMechMod_Click() {
-    if (isBusy_) return;
     DebugTrace(QStringLiteral("Processing: cmboMechMod_Click"));
     Mech& mech = CurrentMech();
     const qint16 old = mech.MechMod();
@@ -69,7 +68,7 @@ void DesignEditor::cmboMechMod_Click() {
 
     if (const std::optional<ModRefusal> refusal = MechModRefusal(now)) {
         Services().message(refusal->text, refusal->title, MsgButtons::Ok, refusal->icon);
-        PutBack(setup.cmboMechMod, gGetMechModName(old), PutBackForm::BusyDown);
+        PutBack(setup.cmboMechMod, gGetMechModName(old));
         return;
     }
 
@@ -117,7 +116,6 @@ void DesignEditor::CheckOmniArmWeapons() {
 }
 
 void DesignEditor::cmboOmniVariant_Click() {
-    if (isBusy_) return;
     DebugTrace(QStringLiteral("Processing: cmboOmniVariant_Click"));
     const bool wasSaved = IsSaved();
     Mech& mech = CurrentMech();
@@ -133,7 +131,7 @@ void DesignEditor::cmboOmniVariant_Click() {
         refusal = QStringLiteral("You can not change variants if the current one is overweight.");
     if (!refusal.isEmpty()) {
         Services().message(refusal, kVariantTitle, MsgButtons::Ok, MsgIcon::Critical);
-        PutBack(setup.cmboOmniVariant, old, PutBackForm::BusyRaised);
+        PutBackQuietly(setup.cmboOmniVariant, old);
         return;
     }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
@@ -100,7 +99,6 @@ void DesignEditor::RestoreLimitedSlots() {
 // ---- handlers -----------------------------------------------------------------------------
 
 void DesignEditor::cmboTonnage_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const qint16 old = mech.Tonnage();
     const QString text = setup.cmboTonnage.Text();
@@ -108,16 +106,13 @@ void DesignEditor::cmboTonnage_Click() {
     const int value = text.toInt(&ok);
     if (!ok || value == old) return;
 
-    // Puts the combo back on the old tonnage; the Click this raises finds nothing to do
-    // (or returns at once while busy).
-    auto putBack = [this, old] {
-        int index = -1;
-        if (TSearchCombo(QString::number(old), setup.cmboTonnage, index)) setup.cmboTonnage.Choose(index);
-    };
+    // The combo back on the old tonnage; chosen as the user does, the handler this runs finds
+    // nothing to do.
+    auto putBack = [this, old](bool quiet) { putComboBack(setup.cmboTonnage, QString::number(old), quiet); };
     if (mech.IsLAM() && value > 55) {
         Services().message(QStringLiteral("LAMs cannot be over 55 tons."), kTonnageTitle, MsgButtons::Ok,
                            MsgIcon::Critical);
-        putBack();
+        putBack(false);
         return;
     }
     // A command console needs a heavy or assault design; a lighter tonnage would keep one
@@ -125,7 +120,7 @@ void DesignEditor::cmboTonnage_Click() {
     if (mech.CockpitType() == 1 && value < 60) {
         Services().message(QStringLiteral("Command Consoles can only be mounted on heavy or assault mechs."),
                            kTonnageTitle, MsgButtons::Ok, MsgIcon::Critical);
-        putBack();
+        putBack(false);
         return;
     }
     if (mech.LimitCrits()) {
@@ -135,8 +130,7 @@ void DesignEditor::cmboTonnage_Click() {
         if (!TCanLimitCrits(arms, torsos, legs)) {
             Services().message(SlotLimitMessage(value, arms, torsos, legs), kTonnageTitle, MsgButtons::Ok,
                                MsgIcon::Critical);
-            ScopedFlag<bool> busy(isBusy_, true);
-            putBack();
+            putBack(true);
             return;
         }
         LimitCriticalSlots(arms, torsos, legs);
@@ -152,7 +146,6 @@ void DesignEditor::cmboTonnage_Click() {
 }
 
 void DesignEditor::spinWalking_Change() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const int w = setup.spinWalking.value;
     mech.SetWalking(qint16(w));
@@ -165,7 +158,6 @@ void DesignEditor::spinWalking_Change() {
 }
 
 void DesignEditor::CBoxLimitCrits_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const qint16 t = mech.Tonnage();
     const int arms = gGetLimitedCrits(t, 5);
@@ -175,8 +167,7 @@ void DesignEditor::CBoxLimitCrits_Click() {
         if (!TCanLimitCrits(arms, torsos, legs)) {
             Services().message(SlotLimitMessage(t, arms, torsos, legs), QStringLiteral("Unable to limit crits"),
                                MsgButtons::Ok, MsgIcon::Critical);
-            ScopedFlag<bool> busy(isBusy_, true);
-            setup.CBoxLimitCrits.SetValue(false);
+            setup.CBoxLimitCrits.Show(false);
             return;
         }
         LimitCriticalSlots(arms, torsos, legs);

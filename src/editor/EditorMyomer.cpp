@@ -1,7 +1,6 @@
 // MASC, triple strength myomer and the supercharger: the three boxes, the supercharger's
 // location, and the procedures that the engine and tech changes call.
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/LevelRules.h"
@@ -25,7 +24,6 @@ static void removeSupercharger(DesignEditor& ed, bool repaint) {
 }
 
 void DesignEditor::CBoxMASC_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     mech.SetMASC(setup.CBoxMASC.value);
     if (setup.CBoxMASC.value) {
@@ -44,7 +42,6 @@ void DesignEditor::CBoxMASC_Click() {
 }
 
 void DesignEditor::CBoxTSM_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     mech.SetTSM(setup.CBoxTSM.value);
     if (setup.CBoxTSM.value) {
@@ -72,7 +69,6 @@ void DesignEditor::ClearTSM() {
 }
 
 void DesignEditor::CBoxSupercharger_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     mech.SetSupercharger(setup.CBoxSupercharger.value);
     if (!setup.CBoxSupercharger.value) {
@@ -94,19 +90,15 @@ void DesignEditor::CBoxSupercharger_Click() {
         return;
     }
     setup.lblWalking.caption = WalkingCaption(setup.CBoxMASC.value, true);
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        setup.cmboSuperchargerLoc.Clear();
-        for (int loc : allowed) setup.cmboSuperchargerLoc.items.append(gGetLocationCode(qint16(loc), mech.MechMoveType()));
-    }
-    // Not busy: the location handler places the supercharger.
+    setup.cmboSuperchargerLoc.Clear();
+    for (int loc : allowed) setup.cmboSuperchargerLoc.items.append(gGetLocationCode(qint16(loc), mech.MechMoveType()));
+    // Chosen as the user does: the location handler places the supercharger.
     setup.cmboSuperchargerLoc.Choose(first);
     setup.cmboSuperchargerLoc.visible = true;
     TotalsChanged(false);
 }
 
 void DesignEditor::cmboSuperchargerLoc_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const std::optional<qint16> target = gGetLocationIdx(setup.cmboSuperchargerLoc.Text());
     if (!target || *target < 0 || *target >= kLocationCount) return;
@@ -149,24 +141,31 @@ void DesignEditor::CheckSupercharger() {
     const QList<int> allowed = GetSuperchargerLocations();
     const std::optional<qint16> current = gGetLocationIdx(setup.cmboSuperchargerLoc.Text());
     if (!current || !allowed.contains(*current)) {
-        setup.CBoxSupercharger.SetValue(false);
-        // While busy the box's handler did not run: the supercharger goes here.
+        // While busy the box is set from code and the supercharger goes here; otherwise the
+        // box's handler takes it out.
+        if (isBusy_)
+            setup.CBoxSupercharger.Show(false);
+        else
+            setup.CBoxSupercharger.SetValue(false);
         if (mech.Supercharger()) {
             mech.SetSupercharger(false);
             ResetSupercharger();
         }
         return;
     }
-    ScopedFlag<bool> busy(isBusy_, true);
     setup.cmboSuperchargerLoc.Clear();
     for (int loc : allowed) setup.cmboSuperchargerLoc.items.append(gGetLocationCode(qint16(loc), mech.MechMoveType()));
     int index = -1;
     if (TSearchCombo(gGetLocationCode(*current, mech.MechMoveType()), setup.cmboSuperchargerLoc, index))
-        setup.cmboSuperchargerLoc.index = index;
+        setup.cmboSuperchargerLoc.Show(index);
 }
 
 void DesignEditor::ResetSupercharger() {
-    setup.CBoxSupercharger.SetValue(false);
+    // While busy the box is set from code; otherwise unticking it runs its handler.
+    if (isBusy_)
+        setup.CBoxSupercharger.Show(false);
+    else
+        setup.CBoxSupercharger.SetValue(false);
     setup.cmboSuperchargerLoc.visible = false;
     removeSupercharger(*this, !isBusy_);
 }

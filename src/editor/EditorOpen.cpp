@@ -138,13 +138,14 @@ void DesignEditor::RefreshAllData() {
         UpdateAvailableTech();
         ScopedFlag<bool> busy(isBusy_, true);
         Mech& mech = CurrentMech();
+        // Name and model are set as the user types them: their handlers copy them back.
         setup.txtName.SetText(mech.MechName());
         setup.txtRef.SetText(mech.MechModel());
-        SelectComboText(QString::number(mech.Tonnage()), setup.cmboTonnage);
-        SelectComboText(gGetTechBaseName(mech.TechBase()), setup.cmboTechBase);
-        SelectComboText(QString::number(mech.TechLevel()), setup.cmboTechLevel);
-        SelectComboText(gGetMoveTypeName(mech.MechMoveType()), setup.cmboMechType);
-        SelectComboText(gGetMechModName(mech.MechMod()), setup.cmboMechMod);
+        ShowComboText(QString::number(mech.Tonnage()), setup.cmboTonnage);
+        ShowComboText(gGetTechBaseName(mech.TechBase()), setup.cmboTechBase);
+        ShowComboText(QString::number(mech.TechLevel()), setup.cmboTechLevel);
+        ShowComboText(gGetMoveTypeName(mech.MechMoveType()), setup.cmboMechType);
+        ShowComboText(gGetMechModName(mech.MechMod()), setup.cmboMechMod);
         setup.cmboPhysicals.enabled = true;
         setup.CBoxPhysicals[0].enabled = false;
         setup.CBoxPhysicals[1].enabled = false;
@@ -166,7 +167,7 @@ void DesignEditor::RefreshAllData() {
             if (mech.OmniConfigCount() > 0) {
                 for (qint16 i = 0; i < mech.OmniConfigCount(); ++i)
                     setup.cmboOmniVariant.items.append(mech.GetOmniConfigName(i));
-                SelectComboText(mech.CurrentConfig(), setup.cmboOmniVariant);
+                ShowComboText(mech.CurrentConfig(), setup.cmboOmniVariant);
             }
             const bool locked = !mech.CurrentConfig().isEmpty();
             setup.PButLockChassis.enabled = !locked;
@@ -180,11 +181,12 @@ void DesignEditor::RefreshAllData() {
         }
         if (mech.IsLAM()) setup.lblLAMEQTonnage.visible = true;
 
-        SelectComboText(gGetEngineName(mech.EngineType()), setup.cmboEngType);
-        SelectComboText(gGetGyroName(mech.GyroType()), setup.cmboGyroType);
-        SelectComboText(gGetCockpitName(mech.CockpitType()), setup.cmboCockpitType);
-        SelectComboText(gGetTargSysName(mech.TargSysType()), setup.cmboTargSystemType);
-        setup.CBoxLimitCrits.SetValue(mech.LimitCrits());
+        ShowComboText(gGetEngineName(mech.EngineType()), setup.cmboEngType);
+        ShowComboText(gGetGyroName(mech.GyroType()), setup.cmboGyroType);
+        ShowComboText(gGetCockpitName(mech.CockpitType()), setup.cmboCockpitType);
+        ShowComboText(gGetTargSysName(mech.TargSysType()), setup.cmboTargSystemType);
+        setup.CBoxLimitCrits.Show(mech.LimitCrits());
+        // Set as the user does: its handler brings the totals up to date.
         setup.CBoxUseFA.SetValue(mech.FractionalAccounting());
         if (mech.LimitCrits())
             LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
@@ -197,35 +199,35 @@ void DesignEditor::RefreshAllData() {
         setup.spinJumping.value = mech.Jumping();
         setup.lblJumping.caption = QString::number(mech.Jumping());
 
-        setup.CBoxMASC.SetValue(mech.MASC());
-        setup.CBoxSupercharger.SetValue(mech.Supercharger());
+        setup.CBoxMASC.Show(mech.MASC());
+        setup.CBoxSupercharger.Show(mech.Supercharger());
         setup.cmboSuperchargerLoc.visible = mech.Supercharger();
         if (setup.CBoxSupercharger.value) {
             setup.cmboSuperchargerLoc.Clear();
             for (int loc : GetSuperchargerLocations())
                 setup.cmboSuperchargerLoc.items.append(gGetLocationCode(qint16(loc), mech.MechMoveType()));
             setup.cmboSuperchargerLoc.visible = true;
-            SelectComboText(gGetLocationCode(mech.SuperchargerLoc(), mech.MechMoveType()),
-                            setup.cmboSuperchargerLoc);
+            ShowComboText(gGetLocationCode(mech.SuperchargerLoc(), mech.MechMoveType()),
+                          setup.cmboSuperchargerLoc);
         }
-        setup.CBoxTSM.SetValue(mech.TSM());
-        setup.CBoxNullSigSys.SetValue(mech.NullSigSys());
-        setup.CBoxImpJJs.SetValue(mech.JumpJetType() != 0);
+        setup.CBoxTSM.Show(mech.TSM());
+        setup.CBoxNullSigSys.Show(mech.NullSigSys());
+        setup.CBoxImpJJs.Show(mech.JumpJetType() != 0);
 
-        SelectComboText(gGetHeatSinkName(mech.HSType()), setup.cmboHeatsinkType);
+        ShowComboText(gGetHeatSinkName(mech.HSType()), setup.cmboHeatsinkType);
         setup.spinHS.value = mech.HSCount();
         setup.lblNumHS.caption = QString::number(mech.HSCount());
 
         for (qint16 i = 0; i < 4; ++i) {
-            setup.CBoxLAActs[i].SetValue(mech.GetLAActuator(i));
-            setup.CBoxRAActs[i].SetValue(mech.GetRAActuator(i));
+            setup.CBoxLAActs[i].Show(mech.GetLAActuator(i));
+            setup.CBoxRAActs[i].Show(mech.GetRAActuator(i));
         }
 
-        SelectComboText(gGetPhysicalName(mech.PhysicalType()), setup.cmboPhysicals);
+        ShowComboText(gGetPhysicalName(mech.PhysicalType()), setup.cmboPhysicals);
         setup.CBoxPhysicals[0].enabled = mech.PhysicalType() != 0;
         setup.CBoxPhysicals[1].enabled = mech.PhysicalType() != 0;
-        setup.CBoxPhysicals[0].SetValue(mech.LAPhysical());
-        setup.CBoxPhysicals[1].SetValue(mech.RAPhysical());
+        setup.CBoxPhysicals[0].Show(mech.LAPhysical());
+        setup.CBoxPhysicals[1].Show(mech.RAPhysical());
         if (mech.IsOmniMech() && mech.OmniBasePhysicalType() != 0) {
             for (int i = 0; i < 4; ++i) {
                 if (mech.OmniBaseLAPhysical()) setup.CBoxLAActs[i].enabled = false;
@@ -233,31 +235,31 @@ void DesignEditor::RefreshAllData() {
             }
         }
 
-        SelectComboText(gGetArtemisName(mech.ArtemisLRM()), setup.cmboArtemisLRM);
-        SelectComboText(gGetArtemisName(mech.ArtemisSRM()), setup.cmboArtemisSRM);
+        ShowComboText(gGetArtemisName(mech.ArtemisLRM()), setup.cmboArtemisLRM);
+        ShowComboText(gGetArtemisName(mech.ArtemisSRM()), setup.cmboArtemisSRM);
 
         for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i)
             armor.lblArmorLoc[i].caption = QString::number(mech.GetArmor(i));
-        SelectComboText(gGetArmorName(mech.ArmorType()), armor.cmboArmorType);
-        SelectComboText(gGetStructureName(mech.ISType()), armor.cmboISType);
+        ShowComboText(gGetArmorName(mech.ArmorType()), armor.cmboArmorType);
+        ShowComboText(gGetStructureName(mech.ISType()), armor.cmboISType);
 
         const bool clanChassis = gIsClanChassis(mech.TechBase());
         for (qint16 loc = 0; loc < 7; ++loc) {
-            SelectComboText(gGetCASEName(mech.GetCASE(loc), false), armor.cmboCASE[loc]);
+            ShowComboText(gGetCASEName(mech.GetCASE(loc), false), armor.cmboCASE[loc]);
             if (!clanChassis)
                 armor.cmboCASE[loc].enabled = true;
             else if (mech.TechLevel() < 3)
                 armor.cmboCASE[loc].enabled = false;
         }
 
-        armor.CBoxLTTurret.SetValue(mech.LTTurret());
-        armor.CBoxRTTurret.SetValue(mech.RTTurret());
-        armor.CBoxHTurret.SetValue(mech.HTurret());
+        armor.CBoxLTTurret.Show(mech.LTTurret());
+        armor.CBoxRTTurret.Show(mech.RTTurret());
+        armor.CBoxHTurret.Show(mech.HTurret());
 
         if (mech.ArmorType() == 7) {
             for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i) {
                 armor.cmboPatchwork[i].visible = true;
-                SelectComboText(gGetArmorName(mech.GetPatchworkArmorType(i)), armor.cmboPatchwork[i]);
+                ShowComboText(gGetArmorName(mech.GetPatchworkArmorType(i)), armor.cmboPatchwork[i]);
             }
         }
         DisplayWeightClass();

@@ -13,7 +13,6 @@ const QString kMountTitle = QStringLiteral("Unable to mount weapon");
 }  // namespace
 
 void DesignEditor::cmboPhysicals_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     const qint16 type = gGetPhysicalIdx(setup.cmboPhysicals.Text());
     if (type == mech.PhysicalType()) return;
@@ -33,7 +32,6 @@ void DesignEditor::cmboPhysicals_Click() {
 }
 
 void DesignEditor::CBoxPhysicals_Click(int k) {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     if (setup.CBoxPhysicals[k].value) {
         if (k == 0)
@@ -58,8 +56,14 @@ void DesignEditor::CheckPhysicals(bool refresh) {
     Mech& mech = CurrentMech();
     const qint16 type = mech.PhysicalType();
     if (type == 0) {
-        setup.CBoxPhysicals[0].SetValue(false);
-        setup.CBoxPhysicals[1].SetValue(false);
+        // While busy the boxes are set from code (the caller brings the design in line);
+        // otherwise each box that was ticked runs its own handler.
+        for (CheckModel& box : setup.CBoxPhysicals) {
+            if (isBusy_)
+                box.Show(false);
+            else
+                box.SetValue(false);
+        }
         refresh = false;
     } else {
         Slots(LocLeftArm).RemoveSpecial(kPhy);
@@ -87,10 +91,13 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
     CheckModel& box = setup.CBoxPhysicals[arm == 0 ? 0 : 1];
     const QString side = arm == 0 ? QStringLiteral("left") : QStringLiteral("right");
     // A refused arm drops the weapon. Outside IsBusy the box's own handler clears the arm's
-    // flag and slots; while busy that handler returns at once, so the flag is cleared here.
+    // flag and slots; while busy the box is set from code, so the flag is cleared here.
     auto drop = [&](const QString& text) {
         Services().message(text, kMountTitle, MsgButtons::Ok, MsgIcon::Critical);
-        box.SetValue(false);
+        if (isBusy_)
+            box.Show(false);
+        else
+            box.SetValue(false);
         if (isBusy_) {
             if (arm == 0)
                 mech.SetLAPhysical(false);
@@ -100,8 +107,8 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
         return false;
     };
     // The hand first: outside IsBusy ticking its box runs the actuator handler, which may
-    // refuse. While busy the handler would not run and the box would show a hand the
-    // design lacks, so the box is left alone and the design's actuator decides.
+    // refuse. While busy a box set from code would show a hand the design lacks, so the box
+    // is left alone and the design's actuator decides.
     if (!hand.value && !isBusy_) hand.SetValue(true);
     const bool hasHand = hand.value && (arm == 0 ? mech.GetLAActuator(3) : mech.GetRAActuator(3));
     if (!hasHand)

@@ -117,32 +117,38 @@ void DesignEditor::CountArmoredSlots() {
     ::CountArmoredSlots(CurrentMech());
 }
 
-void DesignEditor::PutBack(ComboModel& combo, const QString& oldText, PutBackForm form) {
+void DesignEditor::putComboBack(ComboModel& combo, const QString& text, bool quiet) {
     int index = -1;
+    if (!TSearchCombo(text, combo, index)) return;
+    if (quiet)
+        combo.Show(index);
+    else
+        combo.Choose(index);
+}
+
+void DesignEditor::PutBack(ComboModel& combo, const QString& oldText) {
     // No entry with the old name: the combo keeps the user's entry.
-    if (!TSearchCombo(oldText, combo, index)) return;
-    if (form == PutBackForm::BusyRaised) {
-        ScopedFlag<bool> busy(isBusy_, true);
-        combo.Choose(index);
-    } else {
-        combo.Choose(index);
-    }
+    putComboBack(combo, oldText, false);
     changed(EditorPane::All);
 }
 
-void DesignEditor::PutBack(CheckModel& box, bool oldValue, PutBackForm form) {
-    if (form == PutBackForm::BusyRaised) {
-        ScopedFlag<bool> busy(isBusy_, true);
-        box.SetValue(oldValue);
-    } else {
-        box.SetValue(oldValue);
-    }
+void DesignEditor::PutBackQuietly(ComboModel& combo, const QString& oldText) {
+    putComboBack(combo, oldText, true);
+    changed(EditorPane::All);
+}
+
+void DesignEditor::PutBack(CheckModel& box, bool oldValue) {
+    box.SetValue(oldValue);
+    changed(EditorPane::All);
+}
+
+void DesignEditor::PutBackQuietly(CheckModel& box, bool oldValue) {
+    box.Show(oldValue);
     changed(EditorPane::All);
 }
 
 void DesignEditor::ConnectRefreshHandlers() {
-    // Name and model go into the design at every edit: no busy test, no comparison, no
-    // tonnage refresh.
+    // Name and model go into the design at every edit: no comparison, no tonnage refresh.
     setup.txtName.onChange = Command([this] {
         CurrentMech().SetMechName(setup.txtName.text);
         SetSaved(false);

@@ -12,12 +12,11 @@
 
 namespace {
 
-// Empties a list, appends its entries and selects one; selecting runs the handler, which
-// returns at once since the caller holds IsBusy.
+// Empties a list, appends its entries and shows one selected (the handler does not run).
 void fillCombo(ComboModel& combo, const QStringList& items, int selected) {
     combo.Clear();
     combo.items = items;
-    if (!items.isEmpty()) combo.Choose(selected);
+    if (!items.isEmpty()) combo.Show(selected);
 }
 
 template <typename Name>
@@ -32,7 +31,7 @@ QStringList names(Name name, std::initializer_list<qint16> values) {
 void DesignEditor::ResetControls() {
     DebugTrace(QStringLiteral("Processing: ResetControls"));
     // The tonnage list is fixed and never refilled: "20" is its third entry.
-    setup.cmboTonnage.Choose(2);
+    setup.cmboTonnage.Show(2);
     fillCombo(setup.cmboTechBase, names(gGetTechBaseName, {0, 1, 2, 3, 4}), 0);
     fillCombo(setup.cmboTechLevel, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0);
     fillCombo(setup.cmboMechType, names(gGetMoveTypeName, {0, 1}), 0);
@@ -53,15 +52,17 @@ void DesignEditor::ResetControls() {
     setup.cmboArtemisLRM.enabled = true;
 
     for (CheckModel& box : setup.CBoxPhysicals) {
-        box.SetValue(false);
+        box.Show(false);
         box.enabled = false;
     }
+    // Fractional accounting, name and model are cleared as the user does: their handlers
+    // store the cleared values into the design and clear the saved flag; the reset sets it
+    // again.
     for (CheckModel* box : {&armor.CBoxLTTurret, &armor.CBoxRTTurret, &armor.CBoxHTurret, &setup.CBoxMASC,
-                            &setup.CBoxLimitCrits, &setup.CBoxUseFA, &setup.CBoxTSM, &setup.CBoxSupercharger,
-                            &setup.CBoxNullSigSys})
-        box->SetValue(false);
-    // The name, model and fractional-accounting handlers have no busy test: they store the
-    // cleared values into the design and clear the saved flag; the reset sets it again.
+                            &setup.CBoxLimitCrits})
+        box->Show(false);
+    setup.CBoxUseFA.SetValue(false);
+    for (CheckModel* box : {&setup.CBoxTSM, &setup.CBoxSupercharger, &setup.CBoxNullSigSys}) box->Show(false);
     setup.txtName.SetText(QString());
     setup.txtRef.SetText(QString());
     for (LabelModel& label : armor.lblArmorLoc) label.caption = QStringLiteral("0");
@@ -69,16 +70,16 @@ void DesignEditor::ResetControls() {
     equipment.LBoxSelEQ.Clear();
     UnallocatedItems().Clear();
     // The movement captions are the constants of a new design, not read from the design.
-    setup.spinHS.SetValue(10);
+    setup.spinHS.Show(10);
     setup.lblNumHS.caption = QStringLiteral("10");
-    setup.spinWalking.SetValue(1);
+    setup.spinWalking.Show(1);
     setup.lblWalking.caption = QStringLiteral("1");
     setup.lblRunning.caption = QStringLiteral("2");
-    setup.spinJumping.SetValue(0);
+    setup.spinJumping.Show(0);
     setup.lblJumping.caption = QStringLiteral("0");
     for (int i = 0; i < 4; ++i) {
         for (auto* arm : {&setup.CBoxLAActs, &setup.CBoxRAActs}) {
-            (*arm)[i].SetValue(true);
+            (*arm)[i].Show(true);
             // Shoulder and upper arm are always present; lower arm and hand may go.
             (*arm)[i].enabled = i >= 2;
         }

@@ -1,7 +1,6 @@
 // The default critical-slot layout of a new biped design laid into the design and shown,
 // the heat-sink row it waits with, and the basic entries of the CASE selectors.
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "design/DefaultSlots.h"
 #include "design/Mech.h"
@@ -22,11 +21,10 @@ void DesignEditor::SetupCritDiagram() {
                                                  gGetHeatSinkCrits(0, mech.TechBase()),
                                                  QStringLiteral("cHS")});
 
-    // Each CASE selector (the head has none) starts hidden with its two basic entries,
-    // appended with the handlers held back; the CASE rules rebuild the lists for the design.
+    // Each CASE selector (the head has none) starts hidden with its two basic entries; the
+    // CASE rules rebuild the lists for the design.
     for (ComboModel& caseCombo : armor.cmboCASE) {
         caseCombo.visible = false;
-        ScopedFlag<bool> busy(isBusy_, true);
         caseCombo.items.append(gGetCASEName(0, false));
         caseCombo.items.append(gGetCASEName(1, false));
     }

@@ -69,15 +69,22 @@ bool DesignEditor::TSearchCombo(const QString& text, const ComboModel& combo, in
     return ::TSearchCombo(text, combo.items, index);
 }
 
-void DesignEditor::SelectComboText(const QString& text, ComboModel& combo) {
-    int index = -1;
-    if (TSearchCombo(text, combo, index)) {
-        combo.Choose(index);
-        return;
-    }
+bool DesignEditor::findComboEntry(const QString& text, const ComboModel& combo, int& index) {
+    if (TSearchCombo(text, combo, index)) return true;
     Services().message(QStringLiteral("Unable to find string '") + text + QStringLiteral("' in combo box '") +
                            combo.name + QStringLiteral("'."),
                        QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Critical);
+    return false;
+}
+
+void DesignEditor::SelectComboText(const QString& text, ComboModel& combo) {
+    int index = -1;
+    if (findComboEntry(text, combo, index)) combo.Choose(index);
+}
+
+void DesignEditor::ShowComboText(const QString& text, ComboModel& combo) {
+    int index = -1;
+    if (findComboEntry(text, combo, index)) combo.Show(index);
 }
 
 void DesignEditor::RefreshAllCrits() {

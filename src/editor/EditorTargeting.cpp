@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/LevelRules.h"
@@ -27,7 +26,6 @@ bool targetingComputer(qint16 type) { return type == 7 || type == 8; }
 // ---- null signature system ---------------------------------------------------------------
 
 void DesignEditor::CBoxNullSigSys_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     CheckModel& box = setup.CBoxNullSigSys;
     if (box.value && mech.TargSysType() != 0) {
@@ -35,8 +33,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
             QStringLiteral(
                 "The Null Signature System is incompatible with the specialty target and tracking systems."),
             QStringLiteral("Unable to use system"), MsgButtons::Ok, MsgIcon::Critical);
-        ScopedFlag<bool> busy(isBusy_, true);
-        box.SetValue(false);
+        box.Show(false);
         changed(EditorPane::Setup);
         return;
     }
@@ -81,23 +78,20 @@ void DesignEditor::ClearNSS(bool countSlots) {
 // ---- targeting systems ---------------------------------------------------------------------
 
 void DesignEditor::cmboTargSystemType_Click() {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     ComboModel& combo = setup.cmboTargSystemType;
     const qint16 oldType = mech.TargSysType();
     const QString chosen = combo.Text();
     const qint16 newType = gGetTargSysIdx(chosen);
-    const auto selectType = [&](qint16 type) {
-        int index = -1;
-        if (TSearchCombo(gGetTargSysName(type), combo, index)) combo.Choose(index);
+    const auto selectType = [&](qint16 type, bool quiet) {
+        putComboBack(combo, gGetTargSysName(type), quiet);
     };
     if (mech.NullSigSys() && newType != 0) {
         Services().message(
             QStringLiteral("This mech has a Null Signature System installed which is incompatible with "
                            "specialty target and tracking systems."),
             QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
-        ScopedFlag<bool> busy(isBusy_, true);
-        selectType(0);
+        selectType(0, true);
         changed(EditorPane::Setup);
         return;
     }
@@ -113,7 +107,7 @@ void DesignEditor::cmboTargSystemType_Click() {
                                    QStringLiteral(" because there are no free critical slots in the head."),
                                QStringLiteral("Unable to change system"), MsgButtons::Ok, MsgIcon::Critical);
             // Selecting the old system runs the handler again, which finds nothing to do.
-            selectType(oldType);
+            selectType(oldType, false);
             return;
         }
     }

@@ -104,7 +104,7 @@ void DesignEditor::RelayEngineAfterFallBack() {
 void DesignEditor::dropSuperchargerNssAndImprovedJets() {
     Mech& mech = CurrentMech();
     setup.CBoxSupercharger.visible = false;
-    setup.CBoxSupercharger.SetValue(false);
+    setup.CBoxSupercharger.Show(false);
     if (mech.Supercharger()) {
         setup.cmboSuperchargerLoc.visible = false;
         mech.SetSupercharger(false);
@@ -113,10 +113,10 @@ void DesignEditor::dropSuperchargerNssAndImprovedJets() {
     setup.lblSprinting.visible = false;
     mech.SetNullSigSys(false);
     setup.CBoxNullSigSys.visible = false;
-    setup.CBoxNullSigSys.SetValue(false);
+    setup.CBoxNullSigSys.Show(false);
     ClearNSS(true);
     setup.CBoxImpJJs.visible = false;
-    setup.CBoxImpJJs.SetValue(false);
+    setup.CBoxImpJJs.Show(false);
 }
 
 // Below level 3: no turrets, and an armless design gets its arms back with the shoulder and
@@ -125,9 +125,9 @@ void DesignEditor::dropTurretsAndArmlessness(bool armless) {
     armor.CBoxLTTurret.visible = false;
     armor.CBoxRTTurret.visible = false;
     armor.CBoxHTurret.visible = false;
-    armor.CBoxLTTurret.SetValue(false);
-    armor.CBoxRTTurret.SetValue(false);
-    armor.CBoxHTurret.SetValue(false);
+    armor.CBoxLTTurret.Show(false);
+    armor.CBoxRTTurret.Show(false);
+    armor.CBoxHTurret.Show(false);
     ClearTurrets();
     if (armless) RestoreArmActuators();
     for (int i = 0; i <= 1; ++i) {
@@ -176,10 +176,10 @@ void DesignEditor::UpdateAvailableTech() {
             mech.SetPhysicalType(0);
             mech.SetLAPhysical(false);
             mech.SetRAPhysical(false);
-            for (CheckModel& box : setup.CBoxPhysicals) box.SetValue(false);
+            for (CheckModel& box : setup.CBoxPhysicals) box.Show(false);
             for (CheckModel& box : setup.CBoxPhysicals) box.enabled = false;
-            // The unticked boxes' handlers do not run while busy: the runs of the dropped
-            // weapon leave the arms here, not to stay as locked slots of nothing.
+            // Boxes unticked from code run no handler: the runs of the dropped weapon leave
+            // the arms here, not to stay as locked slots of nothing.
             Slots(LocLeftArm).RemoveSpecial(QStringLiteral("cPhy"));
             Slots(LocRightArm).RemoveSpecial(QStringLiteral("cPhy"));
             CheckPhysicals(false);
@@ -267,14 +267,14 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
             setup.CBoxTSM.visible = mech.TechBase() != TechClan;
         } else {
             if (!setup.CBoxMASC.visible) {
-                setup.CBoxMASC.SetValue(false);
+                setup.CBoxMASC.Show(false);
                 if (mech.MASC()) {
                     mech.SetMASC(false);
                     SyncGenItems(QStringLiteral("cMASC"), 0, false);
                 }
             }
             if (!setup.CBoxTSM.visible) {
-                setup.CBoxTSM.SetValue(false);
+                setup.CBoxTSM.Show(false);
                 mech.SetTSM(false);
                 ClearTSM();
             }
@@ -283,7 +283,7 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
                 setup.CBoxTSM.visible = true;
             } else {
                 setup.CBoxTSM.visible = false;
-                setup.CBoxTSM.SetValue(false);
+                setup.CBoxTSM.Show(false);
                 mech.SetTSM(false);
                 ClearTSM();
             }
@@ -292,8 +292,9 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
         // Level 1: the option controls first, then the lists.
         dropTurretsAndArmlessness(wasArmless);
         setup.CBoxLimitCrits.visible = false;
-        setup.CBoxLimitCrits.SetValue(false);
+        setup.CBoxLimitCrits.Show(false);
         setup.CBoxUseFA.visible = false;
+        // Unticked as the user does: its handler takes fractional accounting off the design.
         setup.CBoxUseFA.SetValue(false);
         if (mech.LimitCrits()) {
             mech.SetLimitCrits(false);
@@ -302,18 +303,18 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
         dropSuperchargerNssAndImprovedJets();
         if (mech.JumpJetType() != 0) {
             mech.SetJumpJetType(0);
-            setup.spinJumping.SetValue(0);
+            setup.spinJumping.Show(0);
             ClearJJs();
         }
         applyLowtechJumping();
         setup.CBoxMASC.visible = false;
-        setup.CBoxMASC.SetValue(false);
+        setup.CBoxMASC.Show(false);
         if (mech.MASC()) {
             mech.SetMASC(false);
             SyncGenItems(QStringLiteral("cMASC"), 0, false);
         }
         setup.CBoxTSM.visible = false;
-        setup.CBoxTSM.SetValue(false);
+        setup.CBoxTSM.Show(false);
         mech.SetTSM(false);
         ClearTSM();
     }
@@ -326,21 +327,21 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
     Mech& mech = CurrentMech();
     if (level == 3) {
         if (!setup.CBoxSupercharger.visible && !isLoadingFile_) {
-            setup.CBoxSupercharger.SetValue(false);
+            setup.CBoxSupercharger.Show(false);
             setup.cmboSuperchargerLoc.visible = false;
         }
         setup.CBoxSupercharger.visible = true;
-        if (!setup.CBoxImpJJs.visible && !isLoadingFile_) setup.CBoxImpJJs.SetValue(false);
+        if (!setup.CBoxImpJJs.visible && !isLoadingFile_) setup.CBoxImpJJs.Show(false);
         setup.CBoxImpJJs.visible = true;
         if (mech.IsLowtech()) {
-            setup.CBoxImpJJs.SetValue(false);
+            setup.CBoxImpJJs.Show(false);
             mech.SetJumpJetType(0);
             setup.CBoxImpJJs.visible = false;
         }
         applyLowtechJumping();
         if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
             setup.CBoxNullSigSys.visible = false;
-            setup.CBoxNullSigSys.SetValue(false);
+            setup.CBoxNullSigSys.Show(false);
             ClearNSS(true);
             mech.SetNullSigSys(false);
         }
@@ -348,7 +349,7 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
             setup.CBoxNullSigSys.visible = false;
             if (mech.NullSigSys()) {
                 mech.SetNullSigSys(false);
-                setup.CBoxNullSigSys.SetValue(false);
+                setup.CBoxNullSigSys.Show(false);
                 ClearNSS(true);
             }
         } else {
@@ -363,7 +364,7 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
         // cockpit takes the head turret with it, not only its box.
         armor.CBoxHTurret.visible = mech.CockpitType() == 3;
         if (!armor.CBoxHTurret.visible) {
-            armor.CBoxHTurret.SetValue(false);
+            armor.CBoxHTurret.Show(false);
             if (mech.HTurret()) ClearHTurret();
         }
         if (mech.MechMoveType() != MoveQuad) {
@@ -374,7 +375,8 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
         }
     } else if (level == 2) {
         setup.CBoxLimitCrits.visible = false;
-        setup.CBoxLimitCrits.SetValue(false);
+        setup.CBoxLimitCrits.Show(false);
+        // Unticked as the user does: its handler takes fractional accounting off the design.
         setup.CBoxUseFA.SetValue(false);
         setup.CBoxUseFA.visible = false;
         if (!isLoadingFile_ && mech.LimitCrits()) {
@@ -384,7 +386,7 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
         dropSuperchargerNssAndImprovedJets();
         applyLowtechJumping();
         if (mech.JumpJetType() != 0) {
-            setup.spinJumping.SetValue(0);
+            setup.spinJumping.Show(0);
             mech.SetJumpJetType(0);
             ClearJJs();
         }
@@ -401,7 +403,7 @@ void DesignEditor::applyLowtechJumping() {
     Mech& mech = CurrentMech();
     if (mech.IsLowtech()) {
         // An internal combustion engine cannot feed jump jets.
-        setup.spinJumping.SetValue(0);
+        setup.spinJumping.Show(0);
         setup.lblJumping.caption = QStringLiteral("0");
         mech.SetJumping(0);
         setup.spinJumping.visible = false;

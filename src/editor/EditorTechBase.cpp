@@ -23,7 +23,6 @@ bool DesignEditor::WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel
 }
 
 void DesignEditor::cmboTechBase_Click() {
-    if (isBusy_) return;
     DebugTrace(QStringLiteral("Processing: cmboTechBase_Click"));
     Mech& mech = CurrentMech();
     const qint16 now = qint16(setup.cmboTechBase.index);
@@ -72,7 +71,6 @@ void DesignEditor::cmboTechBase_Click() {
 }
 
 void DesignEditor::cmboTechLevel_Click() {
-    if (isBusy_) return;
     DebugTrace(QStringLiteral("Processing: cmboTechLevel_Click"));
     Mech& mech = CurrentMech();
     const qint16 old = mech.TechLevel();

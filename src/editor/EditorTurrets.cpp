@@ -1,7 +1,6 @@
 // Turrets: the head turret (its mechanism in the centre torso, its weapons in the head) and
 // the two torso turrets, their check boxes and their removal.
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/LevelRules.h"
@@ -22,7 +21,6 @@ TurretPlace PlaceOf(int turret) {
 }  // namespace
 
 void DesignEditor::turretBox_Click(int turret) {
-    if (isBusy_) return;
     Mech& mech = CurrentMech();
     CheckModel& box = turret == kHeadTurret   ? armor.CBoxHTurret
                       : turret == kLeftTurret ? armor.CBoxLTTurret
@@ -62,7 +60,7 @@ void DesignEditor::turretBox_Click(int turret) {
     if (!refusal.isEmpty()) {
         Services().message(refusal, QStringLiteral("Unable to mount turret"), MsgButtons::Ok,
                            MsgIcon::Critical);
-        PutBack(box, false, PutBackForm::BusyRaised);
+        PutBackQuietly(box, false);
         return;
     }
 
@@ -88,13 +86,10 @@ void DesignEditor::clearTurret(int turret) {
     if (turret == kHeadTurret && !isBusy_) CritLocation(TurretWeaponsLocation(place)).RefreshCrits(false);
     if (!isBusy_) CritLocation(TurretMechanismLocation(place)).RefreshCrits(false);
     // The box follows the design without running its handler again.
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        (turret == kHeadTurret   ? armor.CBoxHTurret
-         : turret == kLeftTurret ? armor.CBoxLTTurret
-                                 : armor.CBoxRTTurret)
-            .SetValue(false);
-    }
+    (turret == kHeadTurret   ? armor.CBoxHTurret
+     : turret == kLeftTurret ? armor.CBoxLTTurret
+                             : armor.CBoxRTTurret)
+        .Show(false);
     changed(EditorPane::Crits);
 }
 

@@ -2,8 +2,8 @@
 // first configuration), add a configuration, delete the shown one, and compare them all.
 // Each command checks the request in a fixed order, asks through the services, calls the
 // design's configuration operations and keeps the variant combo box and the buttons in
-// step. The busy flag is raised around every change of the combo box's list, so that its
-// own handler does not switch configurations in the middle of a command.
+// step. The combo box's list and selection are set from code, so that its own handler does
+// not switch configurations in the middle of a command.
 
 #include "common/BusyGuards.h"
 #include "common/UiServices.h"
@@ -115,11 +115,8 @@ void DesignEditor::PButLockChassis_Click() {
                                                   &setup.PButDelVariant, &setup.cmdOmniVariantCompare})
             c->enabled = true;
         setup.cmboOmniVariant.visible = true;
-        {
-            ScopedFlag<bool> busy(isBusy_, true);
-            setup.cmboOmniVariant.items = QStringList{name};
-            setup.cmboOmniVariant.index = 0;
-        }
+        setup.cmboOmniVariant.items = QStringList{name};
+        setup.cmboOmniVariant.Show(0);
         mech.SetInitialOmniConfig(name);
     }
     SetCritsOmniLocked(true);
@@ -148,10 +145,7 @@ void DesignEditor::PButAddVariant_Click() {
     }
     if (NameTooWide(name)) return;
     if (!CurrentMech().AddNewVariant(name)) return;
-    {
-        ScopedFlag<bool> busy(isBusy_, true);
-        setup.cmboOmniVariant.items.append(name);
-    }
+    setup.cmboOmniVariant.items.append(name);
     // The new configuration exists only in memory until the design is saved.
     SetSaved(false);
     changed(EditorPane::Setup);
@@ -172,10 +166,9 @@ void DesignEditor::PButDelVariant_Click() {
         return;
     mech.DeleteOmniConfig(setup.cmboOmniVariant.Text());
     {
-        ScopedFlag<bool> busy(isBusy_, true);
         ComboModel& combo = setup.cmboOmniVariant;
         if (combo.index >= 0 && combo.index < combo.items.size()) combo.items.removeAt(combo.index);
-        combo.index = combo.items.isEmpty() ? -1 : 0;
+        combo.Show(combo.items.isEmpty() ? -1 : 0);
     }
     mech.ChangeOmniConfig(setup.cmboOmniVariant.Text(), false);
     UnallocatedItems().Clear();

@@ -156,8 +156,8 @@ TEST_F(EditorArmsTest, RestoreArmActuatorsKeepsTheCallersBusyState) {
     ed.SetIsBusy(true);
     ed.RestoreArmActuators();
     EXPECT_TRUE(ed.IsBusy());
-    // Under the caller's busy state, an untick runs no handler.
-    ed.setup.CBoxLAActs[0].SetValue(false);
+    // An untick set from code runs no handler.
+    ed.setup.CBoxLAActs[0].Show(false);
     EXPECT_FALSE(mech().Armless());
     EXPECT_TRUE(ui.services.shown.isEmpty());
     ed.SetIsBusy(false);

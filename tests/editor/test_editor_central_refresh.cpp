@@ -261,38 +261,39 @@ TEST_F(CentralRefreshTest, NameAndModelClearTheSavedFlagWithoutARefresh) {
     EXPECT_NE(ed.StatusPanelText("colTotalTonnage"), tons);
 }
 
-TEST_F(CentralRefreshTest, PutBackWithBusyRaisedSkipsTheHandlerWithBusyDownRunsItAgain) {
+TEST_F(CentralRefreshTest, PutBackQuietlySkipsTheHandlerPutBackRunsItAgain) {
     DesignEditor ed;
     ed.LoadNewDesign();
     ComboModel combo;
     combo.items = {"A", "B", "C"};
     combo.index = 2;  // the user's refused choice
     int handled = 0;
-    combo.onClick = [&] {
-        if (ed.IsBusy()) return;
-        ++handled;
-    };
-    ed.PutBack(combo, "A", DesignEditor::PutBackForm::BusyRaised);
+    combo.onClick = [&] { ++handled; };
+    ed.PutBackQuietly(combo, "A");
     EXPECT_EQ(combo.Text(), "A");
     EXPECT_EQ(handled, 0);
     EXPECT_FALSE(ed.IsBusy());
     combo.index = 2;
-    ed.PutBack(combo, "B", DesignEditor::PutBackForm::BusyDown);
+    ed.PutBack(combo, "B");
     EXPECT_EQ(combo.Text(), "B");
     EXPECT_EQ(handled, 1);
     // No entry with the old name: the combo keeps the user's entry.
-    ed.PutBack(combo, "Z", DesignEditor::PutBackForm::BusyDown);
+    ed.PutBack(combo, "Z");
+    EXPECT_EQ(combo.Text(), "B");
+    EXPECT_EQ(handled, 1);
+    ed.PutBackQuietly(combo, "Z");
     EXPECT_EQ(combo.Text(), "B");
     EXPECT_EQ(handled, 1);
 
     CheckModel box;
     box.value = true;
     box.onClick = combo.onClick;
-    ed.PutBack(box, false, DesignEditor::PutBackForm::BusyRaised);
+    ed.PutBackQuietly(box, false);
     EXPECT_FALSE(box.value);
     EXPECT_EQ(handled, 1);
     box.value = true;
-    ed.PutBack(box, false, DesignEditor::PutBackForm::BusyDown);
+    ed.PutBack(box, false);
+    EXPECT_FALSE(box.value);
     EXPECT_EQ(handled, 2);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }

@@ -151,10 +151,10 @@ TEST_F(EngineGyroTest, TheSameEngineChangesNothing) {
     ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion"));
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_EQ(engineSlots(6), kEngineCT);
-    // While the window sets its own controls the handler stays out.
-    ed.SetIsBusy(true);
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
-    ed.SetIsBusy(false);
+    // An engine set from code runs no handler.
+    const int xl = ed.setup.cmboEngType.items.indexOf("Fusion XL");
+    ASSERT_GE(xl, 0);
+    ed.setup.cmboEngType.Show(xl);
     EXPECT_EQ(mech().EngineType(), 0);
     EXPECT_TRUE(engineSlots(1).isEmpty());
     EXPECT_TRUE(ed.IsSaved());

@@ -122,11 +122,17 @@ TEST_F(EditorNewDesignTest, ComboSearchIsExactAndSelectionRunsTheHandler) {
     EXPECT_EQ(ui.services.messages().first().text, "Unable to find string 'Mixed' in combo box 'cmboTest'.");
     EXPECT_EQ(ui.services.messages().first().icon, MsgIcon::Critical);
 
-    // The design's own handlers stay silent while the editor is busy.
-    ed.SetIsBusy(true);
-    ed.SelectComboText("Clan", ed.setup.cmboTechBase);
+    // A selection set from code runs no handler; a missing text is reported as above.
+    ed.ShowComboText("Mixed", combo);
+    EXPECT_EQ(combo.index, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ui.services.messages().size(), 2);
+    ed.ShowComboText("CLAN", combo);
+    EXPECT_EQ(combo.index, 0);
+    EXPECT_EQ(clicks, 1);
+    ed.ShowComboText("Clan", ed.setup.cmboTechBase);
+    EXPECT_EQ(ed.setup.cmboTechBase.Text(), "Clan");
     EXPECT_EQ(ed.CurrentMech().TechBase(), 0);
-    ed.SetIsBusy(false);
     ed.SelectComboText("Clan", ed.setup.cmboTechBase);
     EXPECT_EQ(ed.CurrentMech().TechBase(), 1);
 }

@@ -332,12 +332,12 @@ TEST_F(EditorTechTest, AnArmlessDesignGetsItsShouldersBackAtLevelOne) {
     ed.setup.CBoxLAActs[0].SetValue(false);
     ASSERT_TRUE(mech().Armless());
     ui.services.shown.clear();
-    // An actuator box's handler that finds the editor not busy would act on the design.
+    // The shoulders come back set from code: no actuator box's handler runs.
     int handlerRuns = 0;
     for (auto* arm : {&ed.setup.CBoxLAActs, &ed.setup.CBoxRAActs})
         for (CheckModel& box : *arm) {
-            box.onClick = [this, &handlerRuns, handler = box.onClick] {
-                if (!ed.IsBusy()) ++handlerRuns;
+            box.onClick = [&handlerRuns, handler = box.onClick] {
+                ++handlerRuns;
                 handler();
             };
         }
