@@ -4,6 +4,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "common/BinaryRecord.h"
 #include "common/UiServices.h"
@@ -12,12 +15,18 @@
 #include "files/QuietMessages.h"
 
 MechFileHead ReadMechFileHead(const QByteArray& data) {
-    QByteArray head = data.left(kMechFileHeadSize);
-    if (head.size() < kMechFileHeadSize) head.append(QByteArray(kMechFileHeadSize - head.size(), '\0'));
-    BinaryReader reader(head);
+    // Taken from the bytes without decoding: the header field, read as Windows-1252 text and
+    // trimmed of its blanks, is the (ASCII) header exactly when its bytes are blanks, the
+    // header's bytes and blanks, as every other byte decodes to a character outside ASCII.
+    unsigned char head[kMechFileHeadSize] = {};
+    std::memcpy(head, data.constData(), size_t(std::min<qsizetype>(data.size(), kMechFileHeadSize)));
+    const auto* first = reinterpret_cast<const char*>(head);
+    const char* last = first + kMechFileHeaderWidth;
+    while (first < last && *first == ' ') ++first;
+    while (last > first && last[-1] == ' ') --last;
     MechFileHead result;
-    result.headerOk = CheckHeader(reader, kMechFileHeaderWidth, QString::fromLatin1(kMechFileHeader));
-    result.version = reader.readInt16();
+    result.headerOk = std::string_view(first, size_t(last - first)) == kMechFileHeader;
+    result.version = qint16(quint16(head[kMechFileHeaderWidth]) | quint16(head[kMechFileHeaderWidth + 1]) << 8);
     return result;
 }
 

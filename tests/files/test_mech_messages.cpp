@@ -50,6 +50,11 @@ TEST_F(MechMessagesTest, HeaderFieldComparedAfterTrimmingBlanksExactlyAndWithCas
         {QByteArray("quorvalindrex mech       "), false},
         {QByteArray("Quorvalindrex Mech").append(QByteArray(7, '\0')), false},
         {QByteArray("Quorvalindrex Mechs      "), false},
+        // Only blanks are trimmed: a tab, a no-break space or a byte beyond ASCII is no blank.
+        {QByteArray("\tQuorvalindrex Mech      "), false},
+        {QByteArray("Quorvalindrex Mech\xA0      "), false},
+        {QByteArray("Quorvalindrex\x81Mech       "), false},
+        {QByteArray("Quorvalindrex Mech      \x80"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.constData());

@@ -106,6 +106,28 @@ TEST_F(WalkTest, LinkedFoldersAreSearchedAndEachRealFolderOnce) {
     EXPECT_EQ(walk({{root + "/sub/again", false}}), QStringList{root + "/sub/again/o.zqm"});
 }
 
+TEST_F(WalkTest, FilesListedByTypeAndNameInOrderIgnoringCase) {
+    const QString kinds = root + "/Kinds";
+    ASSERT_TRUE(QDir().mkpath(kinds));
+    const QByteArray match = DesignBytes();
+    // Names in an order that neither a plain byte order nor a case-blind order without
+    // the tie-break gives.
+    for (const QString& name : {QStringLiteral("Zeta.zqm"), QStringLiteral("ab.zqm"), QStringLiteral("Ab.zqm"),
+                                QStringLiteral("_under.zqm"), QStringLiteral("\u00C9mile.zqm"),
+                                QStringLiteral("alpha.zqm"), QStringLiteral("x.ZqM"), QStringLiteral("x.zqm.bak"),
+                                QStringLiteral("zqm")})
+        put("Kinds/" + name, match);
+    ASSERT_TRUE(QFile::link(kinds + "/alpha.zqm", kinds + "/link.zqm"));  // a link to a file
+    ASSERT_TRUE(QFile::link(kinds + "/gone", kinds + "/broken.zqm"));     // a broken link
+    ASSERT_TRUE(QDir().mkpath(kinds + "/folder.zqm"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(kinds + "/pipe.zqm").constData(), 0600), 0);
+    QStringList expected;
+    for (const char* name : {"_under.zqm", "Ab.zqm", "ab.zqm", "alpha.zqm", "link.zqm", "x.ZqM", "Zeta.zqm"})
+        expected.append(kinds + "/" + name);
+    expected.append(kinds + QStringLiteral("/\u00C9mile.zqm"));
+    EXPECT_EQ(walk({{kinds, false}}), expected);
+}
+
 TEST_F(WalkTest, MissingEmptyAndPlaceholderFoldersYieldNothing) {
     EXPECT_EQ(walk({{root + "/missing", true}, {"", false}, {"-1", false}, {root + "/Empty", true}}),
               QStringList());
