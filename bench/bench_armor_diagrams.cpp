@@ -17,7 +17,9 @@ const qint32 kCol[10] = {0, 1280, 2560, 3840, 5120, 6400, 7680, 8960, 10240, 0};
 struct DamagedBiped {
     DamagedBiped() {
         QString error;
-        ArmorDiagramArt::LayOutPlots(gArmorPlots, gInternalPlots, error);
+        PlotTables laidOut = PlotTables::current();
+        ArmorDiagramArt::LayOutPlots(laidOut.armor, laidOut.internal, error);
+        laidOut.makeCurrent();
         m.SetTonnage(100);
         for (qint16 loc = 0; loc < 11; ++loc)
             m.SetArmor(loc, qint16(ArmorDiagramArt::PlotCount(loc, false, false)));

@@ -104,3 +104,14 @@ bool MemberEditorModel::Done() {
     }
     return true;
 }
+
+clsCampaignMech MemberEditorModel::ChosenMember() const {
+    clsCampaignMech chosen = member_;
+    chosen.SetActive(true);
+    chosen.SetGunnerySkill(qint16(gunneryIndex));
+    chosen.SetPilotSkill(qint16(pilotingIndex));
+    chosen.SetOmniConfig(OmniText());
+    chosen.SetPilotName(txtPilot);
+    chosen.SetFileName(txtMechFile);
+    return chosen;
+}

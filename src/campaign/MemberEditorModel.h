@@ -54,6 +54,9 @@ public:
     const Mech* design() const { return design_.get(); }
     // The member as the editor has changed it.
     const clsCampaignMech& member() const { return member_; }
+    // That member with the dialog's choices written in, as the unit keeps it after "Done":
+    // active, with the chosen skills, configuration, pilot and file.
+    clsCampaignMech ChosenMember() const;
 
     // The folder the "Mech File" dialog opens in (kept for the program run).
     static QString& DialogFolder();

@@ -57,7 +57,6 @@ public:
     // A header click: the same column flips the order, another sorts ascending. Texts are
     // compared as texts, without regard to case.
     void clickColumn(int column);
-    int sortColumn() const { return sortColumn_; }
     bool ascending() const { return ascending_; }
 
 private:

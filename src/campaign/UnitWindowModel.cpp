@@ -65,13 +65,7 @@ void UnitWindowModel::Add() {
         unit_->RemoveMech(index);
         return;
     }
-    member = editor.member();
-    member.SetActive(true);
-    member.SetGunnerySkill(qint16(editor.gunneryIndex));
-    member.SetPilotSkill(qint16(editor.pilotingIndex));
-    member.SetOmniConfig(editor.OmniText());
-    member.SetPilotName(editor.txtPilot);
-    member.SetFileName(editor.txtMechFile);
+    member = editor.ChosenMember();
     UnitRow row = MakeRow(member, index);
     row.texts[kColPilot] = editor.txtPilot;
     list_.add(std::move(row));
@@ -87,13 +81,7 @@ void UnitWindowModel::Edit(int rowIndex) {
     editor.SetupMech(member.FileName(), row.texts[kColPilot], qint16(row.texts[kColGunnery].toInt()),
                      qint16(row.texts[kColPiloting].toInt()), row.texts[kColOmniConfig], member);
     if (!runEditor_ || !runEditor_(editor)) return;
-    member = editor.member();
-    member.SetActive(true);
-    member.SetGunnerySkill(qint16(editor.gunneryIndex));
-    member.SetPilotSkill(qint16(editor.pilotingIndex));
-    member.SetOmniConfig(editor.OmniText());
-    member.SetPilotName(editor.txtPilot);
-    member.SetFileName(editor.txtMechFile);
+    member = editor.ChosenMember();
     const bool checked = row.checked;
     row = MakeRow(member, index);
     row.texts[kColPilot] = editor.txtPilot;

@@ -1,11 +1,11 @@
 #include "common/BinaryRecord.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "common/TextHelpers.h"
 #include "common/Win1252.h"
 
 namespace {
@@ -234,22 +234,7 @@ bool BinaryWriter::saveToFile(const QString& path, QString* error) const {
         if (error) *error = error_;
         return false;
     }
-    const QByteArray& bytes = data();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveWholeFile(path, data(), error);
 }
 
 bool CheckHeader(BinaryReader& reader, int width, const QString& expected) {

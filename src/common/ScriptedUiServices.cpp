@@ -1,22 +1,6 @@
 #include "common/ScriptedUiServices.h"
 
 namespace {
-MsgResult firstButton(MsgButtons buttons) {
-    switch (buttons) {
-        case MsgButtons::Ok:
-        case MsgButtons::OkCancel:
-            return MsgResult::Ok;
-        case MsgButtons::AbortRetryIgnore:
-            return MsgResult::Abort;
-        case MsgButtons::YesNoCancel:
-        case MsgButtons::YesNo:
-            return MsgResult::Yes;
-        case MsgButtons::RetryCancel:
-            return MsgResult::Retry;
-    }
-    return MsgResult::Ok;
-}
-
 template <typename T>
 bool popFront(std::deque<T>& queue, T& out) {
     if (queue.empty()) return false;
@@ -31,7 +15,7 @@ MsgResult ScriptedUiServices::message(const MessageRequest& request) {
     shown.append(s);
     MsgResult answer;
     if (popFront(messageAnswers, answer)) return answer;
-    return firstButton(request.buttons);
+    return FirstButton(request.buttons);
 }
 
 std::optional<QString> ScriptedUiServices::inputBox(const QString& prompt, const QString& title,

@@ -1,12 +1,13 @@
 #include "common/TextHelpers.h"
 
+#include <dirent.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
-
-#include <dirent.h>
 
 #include "common/Progress.h"
 #include "common/Settings.h"
@@ -232,4 +233,22 @@ void GetSubFolders(const QString& path, QStringList& folders, Progress* progress
     if (real.isEmpty()) return;  // no such folder
     QSet<QString> seen{real};
     listSubFolders(path, real, seen, folders, progress);
+}
+
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (error) *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
 }

@@ -77,6 +77,9 @@ QString zResolveRelativePath(const QString& baseFolder, const QString& path);
 // Whether the file exists: true when it can be opened for reading, and also when opening
 // fails although the entry exists (no permission, locked). False for an empty path.
 bool TFileExists(const QString& path);
+// Writes the bytes as the file's whole contents through a temporary file: an existing file
+// is replaced only when every byte was written. False, and the reason in error, otherwise.
+bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Whether the folder exists and can be listed. Only an absolute path can pass; a relative
 // name is false whatever is on disk.
 bool TFolderExists(const QString& path);

@@ -14,9 +14,7 @@ UiServices& Services() { return gServices ? *gServices : defaultServices(); }
 
 void SetServices(UiServices* services) { gServices = services; }
 
-ScopedServices::ScopedServices(UiServices& services) : previous_(gServices) {
-    gServices = &services;
-}
+ScopedServices::ScopedServices(UiServices& services) : previous_(gServices) { gServices = &services; }
 
 ScopedServices::~ScopedServices() { gServices = previous_; }
 
@@ -33,4 +31,20 @@ void ShowUnableToSave(const QString& what, const QString& path, const QString& r
     Services().message(QStringLiteral("Unable to save ") + what + QStringLiteral(" to:\r\n\r\n") + path +
                            QStringLiteral("\r\n\r\nReason: ") + reason,
                        QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
+}
+
+MsgResult FirstButton(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::Ok:
+        case MsgButtons::OkCancel:
+            return MsgResult::Ok;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgResult::Abort;
+        case MsgButtons::YesNoCancel:
+        case MsgButtons::YesNo:
+            return MsgResult::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgResult::Retry;
+    }
+    return MsgResult::Ok;
 }

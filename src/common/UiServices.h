@@ -14,6 +14,10 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgDefault { First, Second, Third };
 enum class MsgResult { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
+// The answer of a message box's first button (OK, Abort, Yes or Retry): what a message
+// answers when nobody is asked.
+MsgResult FirstButton(MsgButtons buttons);
+
 struct MessageRequest {
     QString text;
     QString title;

@@ -112,41 +112,13 @@ std::vector<int> Mech::GetPatchworkArmorTotals() const {
     return totals;
 }
 
-namespace {
-
-qint32 ArmorPricePerTon(size_t armorType) {
-    switch (armorType) {
-        case 0:
-            return gCostArmorStandardPerTon;
-        case 1:
-        case 8:
-            return gCostArmorFerroFibrousPerTon;
-        case 2:
-            return gCostArmorLightFerroFibrousPerTon;
-        case 3:
-            return gCostArmorHeavyFerroFibrousPerTon;
-        case 4:
-            return gCostArmorReactivePerTon;
-        case 5:
-            return gCostArmorLaserReflectivePerTon;
-        case 6:
-            return gCostArmorHardenedPerTon;
-        case 9:
-            return gCostArmorStealthPerTon;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
-
 qint32 Mech::PatchworkArmorCost() const {
     const std::vector<int> totals = GetPatchworkArmorTotals();
     long long sum = 0;
     for (size_t t = 0; t < totals.size(); ++t) {
         if (totals[t] <= 0) continue;
         const double tons = ArmorTonsFor(totals[t], static_cast<qint16>(t));
-        sum += mechmath::ConvertRound(ArmorPricePerTon(t) * tons);
+        sum += mechmath::ConvertRound(Costs().ArmorPerTon(static_cast<qint16>(t)) * tons);
         mechmath::ToInt32(sum);
     }
     return mechmath::ToInt32(sum);

@@ -83,7 +83,7 @@ void Mech::CalcArtemisTonnage() {
     const auto pass = [&](qint16 artemis, qint16 launcherType) {
         if (artemis == 0) return;
         const double perLauncherTons = artemis == 1 ? 1.0 : 1.5;
-        const qint32 perLauncherCost = artemis == 1 ? gCostArtemisIV : gCostArtemisV;
+        const qint32 perLauncherCost = artemis == 1 ? Costs().ArtemisIV : Costs().ArtemisV;
         for (const MountedWeapon& e : f_.Weapons) {
             if (e.IsFree()) continue;
             const WeaponRecord& rec = gGetWeaponRecord(e.WeaponDbIndex);

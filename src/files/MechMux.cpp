@@ -2,7 +2,6 @@
 // specials list, then one section per body location with its armor, internal structure
 // and the runs of items in its critical slots.
 
-#include <QSaveFile>
 #include <stdexcept>
 
 #include "common/Log.h"
@@ -206,9 +205,9 @@ bool Mech::SaveMUXFile(const QString& path) {
     ErrorInfo error;
     try {
         const QByteArray text = MUXFileText();
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit()) return true;
-        error = ErrorInfo{kErrPathFileAccess, file.errorString()};
+        QString reason;
+        if (SaveWholeFile(path, text, &reason)) return true;
+        error = ErrorInfo{kErrPathFileAccess, reason};
     } catch (const std::exception& e) {
         error = ErrorInfo{kErrSubscriptOutOfRange, QString::fromStdString(e.what())};
     }

@@ -17,20 +17,7 @@ void QuietMessageCollector::AppendTo(QString& errorText) const {
 
 MsgResult QuietMessageCollector::message(const MessageRequest& request) {
     texts_ << request.text;
-    switch (request.buttons) {
-        case MsgButtons::OkCancel:
-            return MsgResult::Ok;
-        case MsgButtons::AbortRetryIgnore:
-            return MsgResult::Abort;
-        case MsgButtons::YesNoCancel:
-        case MsgButtons::YesNo:
-            return MsgResult::Yes;
-        case MsgButtons::RetryCancel:
-            return MsgResult::Retry;
-        case MsgButtons::Ok:
-            break;
-    }
-    return MsgResult::Ok;
+    return FirstButton(request.buttons);
 }
 
 std::optional<QString> QuietMessageCollector::inputBox(const QString&, const QString&, const QString&) {

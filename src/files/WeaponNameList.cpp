@@ -1,7 +1,6 @@
 #include "files/WeaponNameList.h"
 
-#include <QSaveFile>
-
+#include "common/TextHelpers.h"
 #include "common/Win1252.h"
 #include "rules/WeaponDatabase.h"
 
@@ -26,15 +25,5 @@ QByteArray WeaponNameListText(const std::vector<WeaponRecord>& table) {
 
 bool WriteWeaponNameList(const QString& path, QString* error) {
     const QByteArray contents = WeaponNameListText(gWeapons);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    return SaveWholeFile(path, contents, error);
 }

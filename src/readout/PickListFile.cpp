@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "common/CaseOrder.h"
+#include "common/TextHelpers.h"
 #include "common/Win1252.h"
 
 namespace {
@@ -60,12 +60,5 @@ PickListRead ReadPickList(const QString& path) {
 }
 
 bool WritePickList(const QString& path, const QStringList& entries, QString* error) {
-    QSaveFile file(path);
-    const QByteArray bytes = PickListBytes(entries);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return SaveWholeFile(path, PickListBytes(entries), error);
 }

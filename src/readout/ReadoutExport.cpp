@@ -1,7 +1,5 @@
 #include "readout/ReadoutExport.h"
 
-#include <QSaveFile>
-
 #include "common/FileDialogs.h"
 #include "common/Log.h"
 #include "common/TextHelpers.h"
@@ -47,10 +45,8 @@ bool ExportHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs
 
     QString tableError;
     const QByteArray bytes = Readout::ReadoutFileBytes(Readout::ReadoutLines(workspace, inputs, &tableError));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!SaveWholeFile(path, bytes, &reason)) {
         Services().message(QStringLiteral("The technical readout could not be written to ") + path +
                                QStringLiteral(": ") + reason,
                            kUnableToExport, MsgButtons::Ok, MsgIcon::Critical);

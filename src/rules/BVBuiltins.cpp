@@ -40,7 +40,11 @@ BVTables WithBuiltInBVValues(BVTables tables) {
     return tables;
 }
 
-void InitPilotSkillTable() { fillSkills(gPilotSkillTable); }
+void InitPilotSkillTable() {
+    BVTables t = BVTables::current();
+    fillSkills(t.skills);
+    t.makeCurrent();
+}
 
 BVTables ShippedBVTables() {
     BVTables t;

@@ -5,10 +5,11 @@
 #include "common/UiServices.h"
 #include "rules/Vocabulary.h"
 
-std::array<double, 14> gBVEngineMultiplier{};
-std::array<double, 26> gBVSpeedFactor{};
-std::array<double, 6> gBVTargetMoveFactor{};
-std::array<PilotSkillEntry, 64> gPilotSkillTable{};
+namespace {
+// All zero until a load or the generator assigns them.
+BVTables loadedTables;
+}  // namespace
+
 bool gBVEnabled = false;
 
 void ReadRecord(BinaryReader& r, PilotSkillEntry& e) {
@@ -24,7 +25,7 @@ void WriteRecord(BinaryWriter& w, const PilotSkillEntry& e) {
 }
 
 std::optional<double> gFindSkillMultiplier(qint32 gunnery, qint32 piloting) {
-    for (const PilotSkillEntry& entry : gPilotSkillTable) {
+    for (const PilotSkillEntry& entry : loadedTables.skills) {
         if (entry.Gunnery == gunnery && entry.Piloting == piloting) return entry.Multiplier;
     }
     return std::nullopt;
@@ -42,16 +43,9 @@ qint32 gCockpitAdjustedPiloting(qint32 piloting, qint16 cockpitType) {
     }
 }
 
-BVTables BVTables::current() {
-    return BVTables{gBVEngineMultiplier, gBVSpeedFactor, gBVTargetMoveFactor, gPilotSkillTable};
-}
+const BVTables& BVTables::current() { return loadedTables; }
 
-void BVTables::makeCurrent() const {
-    gBVEngineMultiplier = engine;
-    gBVSpeedFactor = speed;
-    gBVTargetMoveFactor = targetMove;
-    gPilotSkillTable = skills;
-}
+void BVTables::makeCurrent() const { loadedTables = *this; }
 
 BVDataStatus ParseBVData(BinaryReader& reader, BVTables& tables) {
     if (!CheckHeader(reader, kBVDataHeaderWidth, QString::fromLatin1(kBVDataHeader)))

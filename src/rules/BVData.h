@@ -2,8 +2,8 @@
 // The Battle Value tables ("bvdata.bin") and the pilot skill table.
 //
 // File layout (1168 bytes): header "Quorvalindrex BV Data File" blank-padded to 30, 16-bit
-// version 3, then gBVEngineMultiplier 0..13, gBVSpeedFactor 0..25, gBVTargetMoveFactor
-// 0..5 (64-bit floats) and gPilotSkillTable 0..63 (12 bytes each).
+// version 3, then the engine multipliers 0..13, the speed factors 0..25, the target movement
+// factors 0..5 (64-bit floats) and the pilot skill table 0..63 (12 bytes each): BVTables.
 
 #include <QString>
 #include <array>
@@ -27,12 +27,7 @@ inline constexpr int kBVDataHeaderWidth = 30;
 inline constexpr qint16 kBVDataVersion = 3;
 inline constexpr int kBVDataFileSize = 1168;
 
-extern std::array<double, 14> gBVEngineMultiplier;  // engine type 0..13
-extern std::array<double, 26> gBVSpeedFactor;       // movement points 0..25
-extern std::array<double, 6> gBVTargetMoveFactor;   // target movement modifier 0..5
-extern std::array<PilotSkillEntry, 64> gPilotSkillTable;
-
-// The multiplier of the first entry of gPilotSkillTable (walked from entry 0) that holds
+// The multiplier of the first entry of the loaded skill table (walked from entry 0) that holds
 // this gunnery and piloting skill; nothing when no entry does (a multiplier of 0 in the
 // table is a real entry).
 std::optional<double> gFindSkillMultiplier(qint32 gunnery, qint32 piloting);
@@ -49,15 +44,17 @@ extern bool gBVEnabled;
 // the tables are then left as they were.
 void LoadBVData();
 
-// The four tables as one value, for decoding and writing without touching the globals.
+// The four tables as one value. One such value is the loaded tables that the Battle Value
+// rules read: all zero until LoadBVData (or the generator) assigns them through makeCurrent,
+// the only way to change them.
 struct BVTables {
-    std::array<double, 14> engine{};
-    std::array<double, 26> speed{};
-    std::array<double, 6> targetMove{};
-    std::array<PilotSkillEntry, 64> skills{};
+    std::array<double, 14> engine{};           // engine type 0..13
+    std::array<double, 26> speed{};            // movement points 0..25
+    std::array<double, 6> targetMove{};        // target movement modifier 0..5
+    std::array<PilotSkillEntry, 64> skills{};  // the pilot skill table
 
-    static BVTables current();  // copy of the loaded tables
-    void makeCurrent() const;   // assigns the loaded tables
+    static const BVTables& current();  // the loaded tables
+    void makeCurrent() const;          // replaces the loaded tables with this value
 };
 
 enum class BVDataStatus { Ok, Corrupt, WrongVersion };

@@ -1,191 +1,101 @@
 #include "rules/CostConstants.h"
 
+#include "rules/Vocabulary.h"
+
 namespace {
 
-// The prices themselves, 0 until InitCostConstants assigns them.
-qint32 costLifeSupport = 0;
-qint32 costSensorsPerTon = 0;
-qint32 costMultiTracIIPerTon = 0;
-qint32 costVariableRangePerTon = 0;
-qint32 costTargetingComputerPerTon = 0;
-qint32 costCockpitStandard = 0;
-qint32 costCockpitCommandConsole = 0;
-qint32 costCockpitSmall = 0;
-qint32 costCockpitTorsoMounted = 0;
-qint32 costTSMPerTon = 0;
-qint32 costMyomerPerTon = 0;
-qint32 costStructureStandardPerTon = 0;
-qint32 costStructureEndoSteelPerTon = 0;
-qint32 costStructureCompositePerTon = 0;
-qint32 costStructureReinforcedPerTon = 0;
-qint32 costUpperArmActuatorPerTon = 0;
-qint32 costLowerArmActuatorPerTon = 0;
-qint32 costHandActuatorPerTon = 0;
-qint32 costLegActuator1PerTon = 0;
-qint32 costLegActuator2PerTon = 0;
-qint32 costLegActuator3PerTon = 0;
-qint32 costEngineFusion = 0;
-qint32 costEngineLargeFusion = 0;
-qint32 costEngineFusionXL = 0;
-qint32 costEngineFusionXXL = 0;
-qint32 costEngineLargeFusionXL = 0;
-qint32 costEngineLargeFusionXXL = 0;
-qint32 costEngineCompact = 0;
-qint32 costEngineICE = 0;
-qint32 costEngineLargeICE = 0;
-qint32 costEngineLight = 0;
-qint32 costGyroStandardPerTon = 0;
-qint32 costGyroCompactPerTon = 0;
-qint32 costGyroHeavyDutyPerTon = 0;
-qint32 costGyroExtraLightPerTon = 0;
-qint32 costJumpJetStandard = 0;
-qint32 costJumpJetImproved = 0;
-qint32 costHeatSinkSingle = 0;
-qint32 costHeatSinkDouble = 0;
-qint32 costHeatSinkLaser = 0;
-qint32 costHeatSinkClanDouble = 0;
-qint32 costHeatSinkCompact = 0;
-qint32 costArmorStandardPerTon = 0;
-qint32 costArmorFerroFibrousPerTon = 0;
-qint32 costArmorLightFerroFibrousPerTon = 0;
-qint32 costArmorHeavyFerroFibrousPerTon = 0;
-qint32 costArmorReactivePerTon = 0;
-qint32 costArmorLaserReflectivePerTon = 0;
-qint32 costArmorHardenedPerTon = 0;
-qint32 costArmorStealthPerTon = 0;
-qint32 costMASC = 0;
-qint32 costSupercharger = 0;
-qint32 costNullSignatureSystem = 0;
-qint32 costPhysicalWeaponPerTon = 0;
-qint32 costTurretPerTon = 0;
-qint32 costArmoredSlot = 0;
-qint32 costCASE = 0;
-qint32 costCASEII = 0;
-qint32 costArtemisIV = 0;
-qint32 costArtemisV = 0;
+// Zero until InitCostConstants assigns the prices.
+CostFigures costFigures;
 
 }  // namespace
 
-const qint32& gCostLifeSupport = costLifeSupport;
-const qint32& gCostSensorsPerTon = costSensorsPerTon;
-const qint32& gCostMultiTracIIPerTon = costMultiTracIIPerTon;
-const qint32& gCostVariableRangePerTon = costVariableRangePerTon;
-const qint32& gCostTargetingComputerPerTon = costTargetingComputerPerTon;
-const qint32& gCostCockpitStandard = costCockpitStandard;
-const qint32& gCostCockpitCommandConsole = costCockpitCommandConsole;
-const qint32& gCostCockpitSmall = costCockpitSmall;
-const qint32& gCostCockpitTorsoMounted = costCockpitTorsoMounted;
-const qint32& gCostTSMPerTon = costTSMPerTon;
-const qint32& gCostMyomerPerTon = costMyomerPerTon;
-const qint32& gCostStructureStandardPerTon = costStructureStandardPerTon;
-const qint32& gCostStructureEndoSteelPerTon = costStructureEndoSteelPerTon;
-const qint32& gCostStructureCompositePerTon = costStructureCompositePerTon;
-const qint32& gCostStructureReinforcedPerTon = costStructureReinforcedPerTon;
-const qint32& gCostUpperArmActuatorPerTon = costUpperArmActuatorPerTon;
-const qint32& gCostLowerArmActuatorPerTon = costLowerArmActuatorPerTon;
-const qint32& gCostHandActuatorPerTon = costHandActuatorPerTon;
-const qint32& gCostLegActuator1PerTon = costLegActuator1PerTon;
-const qint32& gCostLegActuator2PerTon = costLegActuator2PerTon;
-const qint32& gCostLegActuator3PerTon = costLegActuator3PerTon;
-const qint32& gCostEngineFusion = costEngineFusion;
-const qint32& gCostEngineLargeFusion = costEngineLargeFusion;
-const qint32& gCostEngineFusionXL = costEngineFusionXL;
-const qint32& gCostEngineFusionXXL = costEngineFusionXXL;
-const qint32& gCostEngineLargeFusionXL = costEngineLargeFusionXL;
-const qint32& gCostEngineLargeFusionXXL = costEngineLargeFusionXXL;
-const qint32& gCostEngineCompact = costEngineCompact;
-const qint32& gCostEngineICE = costEngineICE;
-const qint32& gCostEngineLargeICE = costEngineLargeICE;
-const qint32& gCostEngineLight = costEngineLight;
-const qint32& gCostGyroStandardPerTon = costGyroStandardPerTon;
-const qint32& gCostGyroCompactPerTon = costGyroCompactPerTon;
-const qint32& gCostGyroHeavyDutyPerTon = costGyroHeavyDutyPerTon;
-const qint32& gCostGyroExtraLightPerTon = costGyroExtraLightPerTon;
-const qint32& gCostJumpJetStandard = costJumpJetStandard;
-const qint32& gCostJumpJetImproved = costJumpJetImproved;
-const qint32& gCostHeatSinkSingle = costHeatSinkSingle;
-const qint32& gCostHeatSinkDouble = costHeatSinkDouble;
-const qint32& gCostHeatSinkLaser = costHeatSinkLaser;
-const qint32& gCostHeatSinkClanDouble = costHeatSinkClanDouble;
-const qint32& gCostHeatSinkCompact = costHeatSinkCompact;
-const qint32& gCostArmorStandardPerTon = costArmorStandardPerTon;
-const qint32& gCostArmorFerroFibrousPerTon = costArmorFerroFibrousPerTon;
-const qint32& gCostArmorLightFerroFibrousPerTon = costArmorLightFerroFibrousPerTon;
-const qint32& gCostArmorHeavyFerroFibrousPerTon = costArmorHeavyFerroFibrousPerTon;
-const qint32& gCostArmorReactivePerTon = costArmorReactivePerTon;
-const qint32& gCostArmorLaserReflectivePerTon = costArmorLaserReflectivePerTon;
-const qint32& gCostArmorHardenedPerTon = costArmorHardenedPerTon;
-const qint32& gCostArmorStealthPerTon = costArmorStealthPerTon;
-const qint32& gCostMASC = costMASC;
-const qint32& gCostSupercharger = costSupercharger;
-const qint32& gCostNullSignatureSystem = costNullSignatureSystem;
-const qint32& gCostPhysicalWeaponPerTon = costPhysicalWeaponPerTon;
-const qint32& gCostTurretPerTon = costTurretPerTon;
-const qint32& gCostArmoredSlot = costArmoredSlot;
-const qint32& gCostCASE = costCASE;
-const qint32& gCostCASEII = costCASEII;
-const qint32& gCostArtemisIV = costArtemisIV;
-const qint32& gCostArtemisV = costArtemisV;
+qint32 CostFigures::ArmorPerTon(qint16 armorType) const {
+    switch (armorType) {
+        case ArmorStandard:
+            return ArmorStandardPerTon;
+        case ArmorFerroFibrous:
+        case ArmorClanFerroFibrous:
+            return ArmorFerroFibrousPerTon;
+        case ArmorLightFerroFibrous:
+            return ArmorLightFerroFibrousPerTon;
+        case ArmorHeavyFerroFibrous:
+            return ArmorHeavyFerroFibrousPerTon;
+        case ArmorReactive:
+            return ArmorReactivePerTon;
+        case ArmorLaserReflective:
+            return ArmorLaserReflectivePerTon;
+        case ArmorHardened:
+            return ArmorHardenedPerTon;
+        case ArmorStealth:
+            return ArmorStealthPerTon;
+        default:
+            return 0;
+    }
+}
+
+const CostFigures& Costs() { return costFigures; }
 
 void InitCostConstants() {
-    costLifeSupport = 50000;
-    costSensorsPerTon = 2000;
-    costMultiTracIIPerTon = 5000;
-    costVariableRangePerTon = 20000;
-    costTargetingComputerPerTon = 10000;
-    costCockpitStandard = 200000;
-    costCockpitCommandConsole = 500000;
-    costCockpitSmall = 175000;
-    costCockpitTorsoMounted = 750000;
-    costTSMPerTon = 16000;
-    costMyomerPerTon = 2000;
-    costStructureStandardPerTon = 400;
-    costStructureEndoSteelPerTon = 1600;
-    costStructureCompositePerTon = 1600;
-    costStructureReinforcedPerTon = 6400;
-    costUpperArmActuatorPerTon = 100;
-    costLowerArmActuatorPerTon = 50;
-    costHandActuatorPerTon = 80;
-    costLegActuator1PerTon = 100;
-    costLegActuator2PerTon = 100;
-    costLegActuator3PerTon = 150;
-    costEngineFusion = 5000;
-    costEngineLargeFusion = 10000;
-    costEngineFusionXL = 20000;
-    costEngineFusionXXL = 100000;
-    costEngineLargeFusionXL = 40000;
-    costEngineLargeFusionXXL = 200000;
-    costEngineCompact = 10000;
-    costEngineICE = 1250;
-    costEngineLargeICE = 2500;
-    costEngineLight = 15000;
-    costGyroStandardPerTon = 300000;
-    costGyroCompactPerTon = 400000;
-    costGyroHeavyDutyPerTon = 500000;
-    costGyroExtraLightPerTon = 750000;
-    costJumpJetStandard = 200;
-    costJumpJetImproved = 500;
-    costHeatSinkSingle = 2000;
-    costHeatSinkDouble = 6000;
-    costHeatSinkLaser = 6000;
-    costHeatSinkClanDouble = 6000;
-    costHeatSinkCompact = 3000;
-    costArmorStandardPerTon = 10000;
-    costArmorFerroFibrousPerTon = 20000;
-    costArmorLightFerroFibrousPerTon = 15000;
-    costArmorHeavyFerroFibrousPerTon = 25000;
-    costArmorReactivePerTon = 10000;
-    costArmorLaserReflectivePerTon = 30000;
-    costArmorHardenedPerTon = 15000;
-    costArmorStealthPerTon = 50000;
-    costMASC = 1000;
-    costSupercharger = 10000;
-    costNullSignatureSystem = 2000000;
-    costPhysicalWeaponPerTon = 5000;
-    costTurretPerTon = 10000;
-    costArmoredSlot = 150000;
-    costCASE = 50000;
-    costCASEII = 175000;
-    costArtemisIV = 100000;
-    costArtemisV = 250000;
+    CostFigures f;
+    f.LifeSupport = 50000;
+    f.SensorsPerTon = 2000;
+    f.MultiTracIIPerTon = 5000;
+    f.VariableRangePerTon = 20000;
+    f.TargetingComputerPerTon = 10000;
+    f.CockpitStandard = 200000;
+    f.CockpitCommandConsole = 500000;
+    f.CockpitSmall = 175000;
+    f.CockpitTorsoMounted = 750000;
+    f.TSMPerTon = 16000;
+    f.MyomerPerTon = 2000;
+    f.StructureStandardPerTon = 400;
+    f.StructureEndoSteelPerTon = 1600;
+    f.StructureCompositePerTon = 1600;
+    f.StructureReinforcedPerTon = 6400;
+    f.UpperArmActuatorPerTon = 100;
+    f.LowerArmActuatorPerTon = 50;
+    f.HandActuatorPerTon = 80;
+    f.LegActuator1PerTon = 100;
+    f.LegActuator2PerTon = 100;
+    f.LegActuator3PerTon = 150;
+    f.EngineFusion = 5000;
+    f.EngineLargeFusion = 10000;
+    f.EngineFusionXL = 20000;
+    f.EngineFusionXXL = 100000;
+    f.EngineLargeFusionXL = 40000;
+    f.EngineLargeFusionXXL = 200000;
+    f.EngineCompact = 10000;
+    f.EngineICE = 1250;
+    f.EngineLargeICE = 2500;
+    f.EngineLight = 15000;
+    f.GyroStandardPerTon = 300000;
+    f.GyroCompactPerTon = 400000;
+    f.GyroHeavyDutyPerTon = 500000;
+    f.GyroExtraLightPerTon = 750000;
+    f.JumpJetStandard = 200;
+    f.JumpJetImproved = 500;
+    f.HeatSinkSingle = 2000;
+    f.HeatSinkDouble = 6000;
+    f.HeatSinkLaser = 6000;
+    f.HeatSinkClanDouble = 6000;
+    f.HeatSinkCompact = 3000;
+    f.ArmorStandardPerTon = 10000;
+    f.ArmorFerroFibrousPerTon = 20000;
+    f.ArmorLightFerroFibrousPerTon = 15000;
+    f.ArmorHeavyFerroFibrousPerTon = 25000;
+    f.ArmorReactivePerTon = 10000;
+    f.ArmorLaserReflectivePerTon = 30000;
+    f.ArmorHardenedPerTon = 15000;
+    f.ArmorStealthPerTon = 50000;
+    f.MASC = 1000;
+    f.Supercharger = 10000;
+    f.NullSignatureSystem = 2000000;
+    f.PhysicalWeaponPerTon = 5000;
+    f.TurretPerTon = 10000;
+    f.ArmoredSlot = 150000;
+    f.CASE = 50000;
+    f.CASEII = 175000;
+    f.ArtemisIV = 100000;
+    f.ArtemisV = 250000;
+    costFigures = f;
 }

@@ -7,7 +7,13 @@
 #include "common/TextHelpers.h"
 #include "common/Win1252.h"
 
-QStringList gCreditPages{QString()};
+namespace {
+QStringList creditPages{QString()};
+}  // namespace
+
+const QStringList& CreditPages() { return creditPages; }
+
+void SetCreditPages(const QStringList& pages) { creditPages = pages; }
 bool gCreditsLoaded = false;
 
 namespace {
@@ -46,7 +52,7 @@ bool ParseCredits(const QByteArray& contents, QStringList& pages) {
 bool TLoadCredits() {
     const QString path = AppPaths::readablePath(QString::fromLatin1(kCreditsFileName));
     if (!TFileExists(path)) return false;
-    gCreditPages = QStringList{QString()};
+    SetCreditPages(QStringList{QString()});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ReportError(QStringLiteral("TLoadCredits"), false, true,
@@ -67,6 +73,6 @@ bool TLoadCredits() {
     }
     QStringList pages;
     const bool ok = ParseCredits(contents, pages);
-    gCreditPages = pages;
+    SetCreditPages(pages);
     return ok;
 }

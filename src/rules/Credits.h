@@ -15,13 +15,15 @@ inline constexpr const char* kCreditsPageMarker = "[NEW PAGE]";
 // A credits file larger than this is not read (it cannot be a credits text).
 inline constexpr qint64 kMaxCreditsFileSize = 1024 * 1024;
 
-// The pages, index from 0, each page's lines joined by CR LF. Always at least one entry
-// (possibly empty) after TLoadCredits.
-extern QStringList gCreditPages;
+// The loaded pages, index from 0, each page's lines joined by CR LF. Always at least one
+// entry (possibly empty) after TLoadCredits.
+const QStringList& CreditPages();
+// Replaces the loaded pages: the loader's write, and the stand-in for a credits file.
+void SetCreditPages(const QStringList& pages);
 // The result of TLoadCredits at start-up; false switches the credits command off.
 extern bool gCreditsLoaded;
 
-// Reads the credits file into gCreditPages. True when the file was read to its end;
+// Reads the credits file into CreditPages(). True when the file was read to its end;
 // false when it is missing or its first line is wrong (nothing reported), or when it
 // cannot be read (reported to the log only, ReportError "TLoadCredits").
 bool TLoadCredits();

@@ -6,8 +6,14 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 
-std::array<PlotRecord, kArmorPlotCount> gArmorPlots;
-std::array<PlotRecord, kInternalPlotCount> gInternalPlots;
+namespace {
+// Empty until the loads fill them.
+PlotTables loadedPlots;
+}  // namespace
+
+const PlotTables& PlotTables::current() { return loadedPlots; }
+
+void PlotTables::makeCurrent() const { loadedPlots = *this; }
 
 void ReadRecord(BinaryReader& r, PlotRecord& p) {
     r.read(p.Size);
@@ -79,18 +85,26 @@ bool plotPoint(const std::array<PlotRecord, N>& table, int plot, int point, qint
 }  // namespace
 
 bool LoadArmorPlot() {
-    return loadPlots(kArmorPlotFileName, kArmorPlotHeader, QStringLiteral("armor plot"), gArmorPlots);
+    PlotTables tables = PlotTables::current();
+    if (!loadPlots(kArmorPlotFileName, kArmorPlotHeader, QStringLiteral("armor plot"), tables.armor))
+        return false;
+    tables.makeCurrent();
+    return true;
 }
 
 bool LoadInternalPlot() {
-    return loadPlots(kInternalPlotFileName, kInternalPlotHeader, QStringLiteral("internal structure plot"),
-                     gInternalPlots);
+    PlotTables tables = PlotTables::current();
+    if (!loadPlots(kInternalPlotFileName, kInternalPlotHeader, QStringLiteral("internal structure plot"),
+                   tables.internal))
+        return false;
+    tables.makeCurrent();
+    return true;
 }
 
 bool GetArmorPlotPoint(int plot, int point, qint16& x, qint16& y, qint16& size, int) {
-    return plotPoint(gArmorPlots, plot, point, x, y, size);
+    return plotPoint(loadedPlots.armor, plot, point, x, y, size);
 }
 
 bool GetInternalPlotPoint(int plot, int point, qint16& x, qint16& y, qint16& size, int) {
-    return plotPoint(gInternalPlots, plot, point, x, y, size);
+    return plotPoint(loadedPlots.internal, plot, point, x, y, size);
 }

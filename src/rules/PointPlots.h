@@ -3,8 +3,8 @@
 // the quad outline, the circle centres (pixels on the outline picture) and circle size that
 // the graphic record sheet draws, one circle per point.
 //
-// gArmorPlots: record = body location 0..10 (biped; 8..10 rear torsos), 11 + location (quad).
-// gInternalPlots: record = body location 0..7 (biped), 8 + location (quad).
+// Armor plots: record = body location 0..10 (biped; 8..10 rear torsos), 11 + location (quad).
+// Internal-structure plots: record = body location 0..7 (biped), 8 + location (quad).
 //
 // Files: header "Quorvalindrex Armor Plot File" / "Quorvalindrex Internal Plot File"
 // blank-padded to 50, 16-bit version 2, then 22 / 16 PlotRecords. No count is stored.
@@ -33,12 +33,20 @@ inline constexpr const char* kInternalPlotFileName = "IntrnPlt.Bin";
 inline constexpr const char* kArmorPlotHeader = "Quorvalindrex Armor Plot File";
 inline constexpr const char* kInternalPlotHeader = "Quorvalindrex Internal Plot File";
 
-extern std::array<PlotRecord, kArmorPlotCount> gArmorPlots;
-extern std::array<PlotRecord, kInternalPlotCount> gInternalPlots;
+// The two tables as one value. One such value is the loaded tables that the record sheet
+// draws from: empty until LoadArmorPlot and LoadInternalPlot fill them through makeCurrent,
+// the only way to change them.
+struct PlotTables {
+    std::array<PlotRecord, kArmorPlotCount> armor;
+    std::array<PlotRecord, kInternalPlotCount> internal;
 
-// Read "ArmrPlt.Bin" / "IntrnPlt.Bin" (AppPaths::readablePath). False after the message
-// when the file is missing, corrupt (wrong header, cut short, a Y that does not cover X)
-// or of another version; the table is replaced only on success.
+    static const PlotTables& current();  // the loaded tables
+    void makeCurrent() const;            // replaces the loaded tables with this value
+};
+
+// Read "ArmrPlt.Bin" / "IntrnPlt.Bin" (AppPaths::readablePath) into the loaded tables. False
+// after the message when the file is missing, corrupt (wrong header, cut short, a Y that
+// does not cover X) or of another version; the table is replaced only on success.
 bool LoadArmorPlot();
 bool LoadInternalPlot();
 

@@ -64,7 +64,6 @@ struct SearchCriteria {
 
     bool IsActive() const { return TonnageMode != -1; }
     bool HasWeapons() const { return !Weapons.isEmpty() && Weapons.front() != -1; }
-    bool HasFolders() const { return !Dirs.isEmpty() && Dirs.front().Path != QLatin1String("-1"); }
     bool operator==(const SearchCriteria&) const = default;
 };
 

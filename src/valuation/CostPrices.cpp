@@ -25,28 +25,28 @@ qint32 CostRounded(double x) {
 qint32 TargetingPrice(qint16 targSysType, qint16 t, double targSysTonnage) {
     switch (targSysType) {
         case TargSysVariableRange:
-            return CostMul(gCostVariableRangePerTon, t);
+            return CostMul(Costs().VariableRangePerTon, t);
         case TargSysMultiTracII:
-            return CostMul(gCostMultiTracIIPerTon, t);
+            return CostMul(Costs().MultiTracIIPerTon, t);
         case TargSysTargetingComputer:
         case TargSysClanTargetingComputer:
-            return CostRounded(CostMul(gCostSensorsPerTon, t) +
-                               gCostTargetingComputerPerTon * targSysTonnage);
+            return CostRounded(CostMul(Costs().SensorsPerTon, t) +
+                               Costs().TargetingComputerPerTon * targSysTonnage);
         default:
-            return CostMul(gCostSensorsPerTon, t);
+            return CostMul(Costs().SensorsPerTon, t);
     }
 }
 
 qint32 CockpitPrice(qint16 cockpitType) {
     switch (cockpitType) {
         case CockpitStandard:
-            return gCostCockpitStandard;
+            return Costs().CockpitStandard;
         case CockpitCommandConsole:
-            return gCostCockpitCommandConsole;
+            return Costs().CockpitCommandConsole;
         case CockpitSmall:
-            return gCostCockpitSmall;
+            return Costs().CockpitSmall;
         case CockpitTorsoMounted:
-            return gCostCockpitTorsoMounted;
+            return Costs().CockpitTorsoMounted;
         default:
             return 0;
     }
@@ -55,14 +55,14 @@ qint32 CockpitPrice(qint16 cockpitType) {
 qint32 StructurePricePerTon(qint16 isType) {
     switch (isType) {
         case StructureStandard:
-            return gCostStructureStandardPerTon;
+            return Costs().StructureStandardPerTon;
         case StructureEndoSteel:
         case StructureClanEndoSteel:
-            return gCostStructureEndoSteelPerTon;
+            return Costs().StructureEndoSteelPerTon;
         case StructureComposite:
-            return gCostStructureCompositePerTon;
+            return Costs().StructureCompositePerTon;
         case StructureReinforced:
-            return gCostStructureReinforcedPerTon;
+            return Costs().StructureReinforcedPerTon;
         default:
             return 0;
     }
@@ -71,19 +71,19 @@ qint32 StructurePricePerTon(qint16 isType) {
 qint32 ArmActuatorPrice(qint16 actuator, qint16 t) {
     switch (actuator) {
         case ActuatorUpper:
-            return CostMul(gCostUpperArmActuatorPerTon, t);
+            return CostMul(Costs().UpperArmActuatorPerTon, t);
         case ActuatorLower:
-            return CostMul(gCostLowerArmActuatorPerTon, t);
+            return CostMul(Costs().LowerArmActuatorPerTon, t);
         case ActuatorHand:
-            return CostMul(gCostHandActuatorPerTon, t);
+            return CostMul(Costs().HandActuatorPerTon, t);
         default:
             return 0;
     }
 }
 
 qint32 LegActuatorsPrice(qint16 t) {
-    return CostMul(CostMul(CostChecked(qint64(gCostLegActuator2PerTon) + gCostLegActuator1PerTon +
-                                       gCostLegActuator3PerTon),
+    return CostMul(CostMul(CostChecked(qint64(Costs().LegActuator2PerTon) + Costs().LegActuator1PerTon +
+                                       Costs().LegActuator3PerTon),
                            2),
                    t);
 }
@@ -91,29 +91,29 @@ qint32 LegActuatorsPrice(qint16 t) {
 qint32 EnginePriceFactor(qint16 engineType) {
     switch (engineType) {
         case EngineFusion:
-            return gCostEngineFusion;
+            return Costs().EngineFusion;
         case EngineFusionXL:
         case EngineClanFusionXL:
-            return gCostEngineFusionXL;
+            return Costs().EngineFusionXL;
         case EngineFusionXXL:
         case EngineClanFusionXXL:
-            return gCostEngineFusionXXL;
+            return Costs().EngineFusionXXL;
         case EngineLargeFusion:
-            return gCostEngineLargeFusion;
+            return Costs().EngineLargeFusion;
         case EngineLargeFusionXL:
         case EngineClanLargeFusionXL:
-            return gCostEngineLargeFusionXL;
+            return Costs().EngineLargeFusionXL;
         case EngineLargeFusionXXL:
         case EngineClanLargeFusionXXL:
-            return gCostEngineLargeFusionXXL;
+            return Costs().EngineLargeFusionXXL;
         case EngineCompact:
-            return gCostEngineCompact;
+            return Costs().EngineCompact;
         case EngineICE:
-            return gCostEngineICE;
+            return Costs().EngineICE;
         case EngineLargeICE:
-            return gCostEngineLargeICE;
+            return Costs().EngineLargeICE;
         case EngineLight:
-            return gCostEngineLight;
+            return Costs().EngineLight;
         default:
             return 0;
     }
@@ -126,13 +126,13 @@ qint32 EnginePrice(qint16 engineType, qint16 engineRating, qint16 t) {
 qint32 GyroPricePerTon(qint16 gyroType) {
     switch (gyroType) {
         case GyroStandard:
-            return gCostGyroStandardPerTon;
+            return Costs().GyroStandardPerTon;
         case GyroCompact:
-            return gCostGyroCompactPerTon;
+            return Costs().GyroCompactPerTon;
         case GyroHeavyDuty:
-            return gCostGyroHeavyDutyPerTon;
+            return Costs().GyroHeavyDutyPerTon;
         case GyroExtraLight:
-            return gCostGyroExtraLightPerTon;
+            return Costs().GyroExtraLightPerTon;
         default:
             return 0;
     }
@@ -143,67 +143,43 @@ qint32 GyroPrice(qint16 gyroType, double gyroTonnage) {
 }
 
 qint32 JumpJetPrice(qint16 jumpJetType, qint16 jumping, qint16 t) {
-    const qint32 factor = jumpJetType == JumpJetStandard ? gCostJumpJetStandard : gCostJumpJetImproved;
+    const qint32 factor = jumpJetType == JumpJetStandard ? Costs().JumpJetStandard : Costs().JumpJetImproved;
     return CostRounded(double(jumping) * jumping * t * factor);
 }
 
 qint32 HeatSinkPrice(qint16 hsType, qint16 count) {
     switch (hsType) {
         case HeatSinkSingle:
-            return CostMul(count - 10, gCostHeatSinkSingle);
+            return CostMul(count - 10, Costs().HeatSinkSingle);
         case HeatSinkDouble:
-            return CostMul(count, gCostHeatSinkDouble);
+            return CostMul(count, Costs().HeatSinkDouble);
         case HeatSinkCompact:
-            return CostMul(CostMul(count, 2), gCostHeatSinkCompact);
+            return CostMul(CostMul(count, 2), Costs().HeatSinkCompact);
         case HeatSinkLaser:
-            return CostMul(count, gCostHeatSinkLaser);
+            return CostMul(count, Costs().HeatSinkLaser);
         case HeatSinkClanDouble:
-            return CostMul(count, gCostHeatSinkClanDouble);
-        default:
-            return 0;
-    }
-}
-
-qint32 ArmorPricePerTon(qint16 armorType) {
-    switch (armorType) {
-        case ArmorStandard:
-            return gCostArmorStandardPerTon;
-        case ArmorFerroFibrous:
-        case ArmorClanFerroFibrous:
-            return gCostArmorFerroFibrousPerTon;
-        case ArmorLightFerroFibrous:
-            return gCostArmorLightFerroFibrousPerTon;
-        case ArmorHeavyFerroFibrous:
-            return gCostArmorHeavyFerroFibrousPerTon;
-        case ArmorReactive:
-            return gCostArmorReactivePerTon;
-        case ArmorLaserReflective:
-            return gCostArmorLaserReflectivePerTon;
-        case ArmorHardened:
-            return gCostArmorHardenedPerTon;
-        case ArmorStealth:
-            return gCostArmorStealthPerTon;
+            return CostMul(count, Costs().HeatSinkClanDouble);
         default:
             return 0;
     }
 }
 
 qint32 ArmorPrice(qint16 armorType, double armorTonnage) {
-    return CostRounded(armorTonnage * ArmorPricePerTon(armorType));
+    return CostRounded(armorTonnage * Costs().ArmorPerTon(armorType));
 }
 
 qint32 CasePrice(qint16 caseType) {
-    if (caseType == CASEStandard) return gCostCASE;
-    if (caseType == CASEII) return gCostCASEII;
+    if (caseType == CASEStandard) return Costs().CASE;
+    if (caseType == CASEII) return Costs().CASEII;
     return 0;
 }
 
 qint32 PhysicalWeaponArmPrice(double physicalTonnage, int arms) {
     if (arms <= 0) return 0;
-    return CostRounded(physicalTonnage / arms * gCostPhysicalWeaponPerTon);
+    return CostRounded(physicalTonnage / arms * Costs().PhysicalWeaponPerTon);
 }
 
-qint32 TurretPrice(double turretTonnage) { return CostRounded(turretTonnage * gCostTurretPerTon); }
+qint32 TurretPrice(double turretTonnage) { return CostRounded(turretTonnage * Costs().TurretPerTon); }
 
 qint32 ConversionSurcharge(qint32 sum) { return CostRounded(sum / 4.0); }
 

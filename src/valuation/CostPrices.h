@@ -34,7 +34,6 @@ qint32 JumpJetPrice(qint16 jumpJetType, qint16 jumping, qint16 t);
 // The heat sinks of a design: the first ten single sinks are free; compact sinks count
 // twice.
 qint32 HeatSinkPrice(qint16 hsType, qint16 count);
-qint32 ArmorPricePerTon(qint16 armorType);
 // Armor of a non-patchwork type.
 qint32 ArmorPrice(qint16 armorType, double armorTonnage);
 qint32 CasePrice(qint16 caseType);

@@ -81,7 +81,7 @@ void FillBasicRows(const Mech& mech, CostSummary& s) {
     const qint16 t = mech.Tonnage();
     auto& rows = s.Rows;
 
-    Write(rows[0], QStringLiteral("Life Support (0 tons)"), gCostLifeSupport);
+    Write(rows[0], QStringLiteral("Life Support (0 tons)"), Costs().LifeSupport);
 
     const QString targTons = Tons(mech.TargSysTonnage()) + QStringLiteral(" tons)");
     QString sensors;
@@ -134,10 +134,10 @@ void FillBasicRows(const Mech& mech, CostSummary& s) {
 
     if (mech.TSM())
         Write(rows[6], QStringLiteral("Musculature: Tripled Strength Myomer (0 tons)"),
-              CostMul(gCostTSMPerTon, t));
+              CostMul(Costs().TSMPerTon, t));
     else
         Write(rows[6], QStringLiteral("Musculature: Standard Myomer (0 tons)"),
-              CostMul(gCostMyomerPerTon, t));
+              CostMul(Costs().MyomerPerTon, t));
 }
 
 void FillAdditionalRows(const Mech& mech, CostSummary& s) {
@@ -224,7 +224,7 @@ void FillSpecialtyRows(const Mech& mech, CostSummary& s) {
     if (mech.MASC())
         Write(rows[11],
               QStringLiteral("MASC (") + QString::number(mech.MASCTonnage()) + QStringLiteral(" tons)"),
-              CostMul(CostMul(mech.MASCTonnage(), mech.EngineRating()), gCostMASC));
+              CostMul(CostMul(mech.MASCTonnage(), mech.EngineRating()), Costs().MASC));
     else
         Disable(rows[11]);
 
@@ -240,12 +240,12 @@ void FillSpecialtyRows(const Mech& mech, CostSummary& s) {
     if (mech.Supercharger())
         Write(rows[13],
               QStringLiteral("Supercharger (") + Tons(mech.SuperchargerTonnage()) + QStringLiteral(" tons)"),
-              CostMul(mech.EngineRating(), gCostSupercharger));
+              CostMul(mech.EngineRating(), Costs().Supercharger));
     else
         Disable(rows[13]);
 
     if (mech.NullSigSys())
-        Write(rows[14], QStringLiteral("Null Signature System (0 tons)"), gCostNullSignatureSystem);
+        Write(rows[14], QStringLiteral("Null Signature System (0 tons)"), Costs().NullSignatureSystem);
     else
         Disable(rows[14]);
 
@@ -278,7 +278,7 @@ void FillSpecialtyRows(const Mech& mech, CostSummary& s) {
         Write(rows[16],
               QStringLiteral("Component Armor - ") + QString::number(mech.ArmoredSlots()) +
                   QStringLiteral(" slots"),
-              CostMul(mech.ArmoredSlots(), gCostArmoredSlot));
+              CostMul(mech.ArmoredSlots(), Costs().ArmoredSlot));
     else
         Disable(rows[16]);
 }

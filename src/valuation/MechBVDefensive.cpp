@@ -85,7 +85,7 @@ void StructureSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     }
     run.IS = is;
 
-    const double multiplier = gBVEngineMultiplier.at(static_cast<size_t>(mech.EngineType()));
+    const double multiplier = BVTables::current().engine.at(static_cast<size_t>(mech.EngineType()));
     const double s = FourDecimals(is * multiplier);
     DefensiveLine(store, "Add (internal structure * EngineMultiplier): " + N(is) + " * " + N(multiplier), s);
     run.D = FourDecimals(run.D + s);
@@ -278,8 +278,8 @@ void MovementSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
 
     // A modifier beyond the factor table (jumping at the table's last modifier) takes the
     // table's last factor.
-    const int last = static_cast<int>(gBVTargetMoveFactor.size()) - 1;
-    run.F = gBVTargetMoveFactor[static_cast<size_t>(qBound(0, t, last))];
+    const int last = static_cast<int>(BVTables::current().targetMove.size()) - 1;
+    run.F = BVTables::current().targetMove[static_cast<size_t>(qBound(0, t, last))];
     DefensiveLine(store, "Max target modifier of " + N(t) + " = defensive movement factor of " + N(run.F),
                   QString());
 

@@ -241,8 +241,9 @@ double HeatAdjustment(const BVRun& run, double bwr, BVDataStore& store) {
 double SpeedFactor(int mp) {
     // A design that does not walk but runs slower for hardened armor reaches -1 MP: the
     // table's first factor holds below it.
-    if (mp < 0) return gBVSpeedFactor.front();
-    if (mp < static_cast<int>(gBVSpeedFactor.size())) return gBVSpeedFactor.at(static_cast<size_t>(mp));
+    if (mp < 0) return BVTables::current().speed.front();
+    if (mp < static_cast<int>(BVTables::current().speed.size()))
+        return BVTables::current().speed.at(static_cast<size_t>(mp));
     return RoundByMask(std::pow((mp - 5) / 10.0 + 1, 1.2), QStringLiteral("####.##"));
 }
 

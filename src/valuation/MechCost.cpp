@@ -16,10 +16,10 @@ void Mech::CalcTotalCost() {
     f_.TotalCost = 0;
     const qint16 t = f_.Tonnage;
 
-    AddCost(gCostLifeSupport);
+    AddCost(Costs().LifeSupport);
     AddCost(TargetingPrice(f_.TargSysType, t, f_.TargSysTonnage));
     AddCost(CockpitPrice(f_.CockpitType));
-    AddCost(CostMul(f_.TSM ? gCostTSMPerTon : gCostMyomerPerTon, t));
+    AddCost(CostMul(f_.TSM ? Costs().TSMPerTon : Costs().MyomerPerTon, t));
     AddCost(CostMul(StructurePricePerTon(f_.ISType), t));
 
     // Arm actuators 1 (upper arm) to 3 (hand), left before right; the shoulder is free.
@@ -45,9 +45,9 @@ void Mech::CalcTotalCost() {
         AddCost(gGetWeaponRecord(weapon.WeaponDbIndex).cost);
     }
 
-    if (f_.MASC) AddCost(CostMul(CostMul(MASCTonnage(), f_.EngineRating), gCostMASC));
-    if (f_.Supercharger) AddCost(CostMul(f_.EngineRating, gCostSupercharger));
-    if (f_.NullSigSys) AddCost(gCostNullSignatureSystem);
+    if (f_.MASC) AddCost(CostMul(CostMul(MASCTonnage(), f_.EngineRating), Costs().MASC));
+    if (f_.Supercharger) AddCost(CostMul(f_.EngineRating, Costs().Supercharger));
+    if (f_.NullSigSys) AddCost(Costs().NullSignatureSystem);
 
     // Physical weapons: PhysicalTonnage holds the weapons of both arms together, so each
     // carrying arm pays for its own share.
@@ -61,7 +61,7 @@ void Mech::CalcTotalCost() {
     if (f_.RTTurret) AddCost(TurretPrice(f_.RTTurretTonnage));
     if (f_.HTurret) AddCost(TurretPrice(f_.HTurretTonnage));
 
-    if (f_.ArmoredSlots != 0) AddCost(CostMul(f_.ArmoredSlots, gCostArmoredSlot));
+    if (f_.ArmoredSlots != 0) AddCost(CostMul(f_.ArmoredSlots, Costs().ArmoredSlot));
     for (qint16 loc = 0; loc < kCaseLocationCount; ++loc)
         AddCost(CasePrice(f_.CASE[static_cast<size_t>(loc)]));
 

@@ -259,3 +259,22 @@ TEST(Files, SubFolderWalkStopsOnRequest) {
     GetSubFolders(dir.path(), folders, &progress);
     EXPECT_EQ(folders.size(), 2);  // A and B; the walk did not go deeper
 }
+
+TEST(Text, SaveWholeFileReplacesTheFileOnlyWhenWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("whole.bin");
+    QString error;
+    ASSERT_TRUE(SaveWholeFile(path, QByteArray("first contents"), &error)) << error.toStdString();
+    ASSERT_TRUE(SaveWholeFile(path, QByteArray("new", 3), &error)) << error.toStdString();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("new"));
+
+    // A folder that does not exist: false with a reason, and no file made.
+    const QString missing = dir.filePath("no-such-folder/whole.bin");
+    error.clear();
+    EXPECT_FALSE(SaveWholeFile(missing, QByteArray("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(missing));
+}

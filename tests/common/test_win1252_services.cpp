@@ -2,6 +2,7 @@
 
 #include "common/BusyGuards.h"
 #include "common/Win1252.h"
+#include "files/QuietMessages.h"
 #include "support/TestSupport.h"
 
 TEST(Win1252, RoundTripsEveryByte) {
@@ -11,7 +12,10 @@ TEST(Win1252, RoundTripsEveryByte) {
 }
 
 TEST(Win1252, HighRangeUsesCodePageTable) {
-    struct Case { unsigned char byte; char16_t unicode; };
+    struct Case {
+        unsigned char byte;
+        char16_t unicode;
+    };
     const Case cases[] = {{0x80, 0x20AC}, {0x85, 0x2026}, {0x92, 0x2019}, {0x96, 0x2013},
                           {0x9F, 0x0178}, {0x81, 0x0081}, {0xA0, 0x00A0}, {0xE9, 0x00E9}};
     for (const Case& c : cases) {
@@ -30,6 +34,28 @@ TEST(ScriptedServices, AnswersFromQueueThenDefaults) {
     EXPECT_FALSE(Services().inputBox("p", "t", "d").has_value());
     ASSERT_EQ(fx.services.messages().size(), 2);
     EXPECT_EQ(fx.services.messages()[0].title, "Save?");
+}
+
+TEST(ScriptedServices, AMessageNobodyAnswersTakesItsFirstButton) {
+    const struct {
+        MsgButtons buttons;
+        MsgResult first;
+    } cases[] = {
+        {MsgButtons::Ok, MsgResult::Ok},
+        {MsgButtons::OkCancel, MsgResult::Ok},
+        {MsgButtons::AbortRetryIgnore, MsgResult::Abort},
+        {MsgButtons::YesNoCancel, MsgResult::Yes},
+        {MsgButtons::YesNo, MsgResult::Yes},
+        {MsgButtons::RetryCancel, MsgResult::Retry},
+    };
+    ScriptedServicesFixture fx;
+    for (const auto& c : cases) {
+        EXPECT_EQ(FirstButton(c.buttons), c.first) << int(c.buttons);
+        EXPECT_EQ(Services().message("Question", "T", c.buttons), c.first) << int(c.buttons);
+        // A quiet file read answers for the user in the same way.
+        QuietMessageCollector quiet(true);
+        EXPECT_EQ(Services().message("Question", "T", c.buttons), c.first) << int(c.buttons);
+    }
 }
 
 TEST(BusyGuards, RestoreOnEveryWayOut) {

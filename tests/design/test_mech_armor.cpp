@@ -70,7 +70,7 @@ TEST_F(MechArmor, PatchworkTotalsRoundPerType) {
     EXPECT_EQ(m.ArmorFree(), 0);
     EXPECT_EQ(m.ArmorPoints(), 70);
     EXPECT_EQ(m.PatchworkArmorCost(),
-              qint32(2.5 * gCostArmorStandardPerTon + 2.0 * gCostArmorFerroFibrousPerTon));
+              qint32(2.5 * Costs().ArmorStandardPerTon + 2.0 * Costs().ArmorFerroFibrousPerTon));
 
     // Rounded once per type over all its locations, not location by location.
     Mech split;
@@ -108,7 +108,8 @@ TEST_F(MechArmor, PatchworkReachesHighTypes) {
     m.SetPatchworkArmorType(3, 8);
     m.SetArmor(3, 24);  // Clan-grade ferro on an Inner Sphere chassis: 24 / 19.2 = 1.25 -> 1.3 -> 1.5
     EXPECT_DOUBLE_EQ(m.ArmorTonnage(), 2.5);
-    EXPECT_EQ(m.PatchworkArmorCost(), qint32(gCostArmorStealthPerTon + 1.5 * gCostArmorFerroFibrousPerTon));
+    EXPECT_EQ(m.PatchworkArmorCost(),
+              qint32(Costs().ArmorStealthPerTon + 1.5 * Costs().ArmorFerroFibrousPerTon));
 }
 
 TEST_F(MechArmor, PatchworkTypeWithoutPointsPerTonFails) {

@@ -87,14 +87,14 @@ TEST_F(MechEquipment, Artemis) {
     Add(m, kLRM10);
     m.SetArtemisSRM(2);
     EXPECT_DOUBLE_EQ(m.Fields().ArtemisTonnage, 4.5);
-    EXPECT_EQ(m.ArtemisCost(), 3 * gCostArtemisV);
+    EXPECT_EQ(m.ArtemisCost(), 3 * Costs().ArtemisV);
     m.SetArtemisSRM(0);
     m.SetArtemisLRM(1);
     EXPECT_DOUBLE_EQ(m.Fields().ArtemisTonnage, 1.0);
-    EXPECT_EQ(m.ArtemisCost(), gCostArtemisIV);
+    EXPECT_EQ(m.ArtemisCost(), Costs().ArtemisIV);
     m.SetArtemisSRM(1);
     EXPECT_DOUBLE_EQ(m.Fields().ArtemisTonnage, 4.0);
-    EXPECT_EQ(m.ArtemisCost(), 4 * gCostArtemisIV);
+    EXPECT_EQ(m.ArtemisCost(), 4 * Costs().ArtemisIV);
 
     Mech none;
     SetUpDesign(none, 75, 4);

@@ -60,24 +60,21 @@ protected:
     void SetUp() override {
         AppPaths::setProgramFolder(BuiltBinFolder());
         AppPaths::setWritableFolder(scratch.path());
-        savedArmor = gArmorPlots;
-        savedInternal = gInternalPlots;
+        saved = PlotTables::current();
         ASSERT_TRUE(LoadArmorPlot());
         ASSERT_TRUE(LoadInternalPlot());
         thick = gSettings.ThickCircles;
         gSettings.ThickCircles = false;
     }
     void TearDown() override {
-        gArmorPlots = savedArmor;
-        gInternalPlots = savedInternal;
+        saved.makeCurrent();
         gSettings.ThickCircles = thick;
         AppPaths::setProgramFolder(QString());
         AppPaths::setWritableFolder(QString());
     }
     QTemporaryDir scratch;
     ScriptedServicesFixture ui;
-    std::array<PlotRecord, kArmorPlotCount> savedArmor;
-    std::array<PlotRecord, kInternalPlotCount> savedInternal;
+    PlotTables saved;
     bool thick = false;
 };
 
@@ -315,8 +312,10 @@ TEST_F(ArmorDiagrams, PatchworkListsEveryTypeInTypeOrder) {
 
 TEST_F(ArmorDiagrams, AFailureReportsAndGivesBackTheSurfaceAsFound) {
     // A structure plot whose points start past index 0 cannot give point 0.
-    gInternalPlots[CT].X.resize(31, 1);
-    gInternalPlots[CT].Y.resize(31, 1);
+    PlotTables shifted = PlotTables::current();
+    shifted.internal[CT].X.resize(31, 1);
+    shifted.internal[CT].Y.resize(31, 1);
+    shifted.makeCurrent();
     gSettings.ThickCircles = true;
     Mech m;
     fullArmor(m);

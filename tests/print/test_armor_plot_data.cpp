@@ -30,19 +30,16 @@ protected:
     void SetUp() override {
         AppPaths::setProgramFolder(BuiltBinFolder());
         AppPaths::setWritableFolder(scratch.path());
-        savedArmor = gArmorPlots;
-        savedInternal = gInternalPlots;
+        saved = PlotTables::current();
     }
     void TearDown() override {
-        gArmorPlots = savedArmor;
-        gInternalPlots = savedInternal;
+        saved.makeCurrent();
         AppPaths::setProgramFolder(QString());
         AppPaths::setWritableFolder(QString());
     }
     QTemporaryDir scratch;
     ScriptedServicesFixture ui;
-    std::array<PlotRecord, kArmorPlotCount> savedArmor;
-    std::array<PlotRecord, kInternalPlotCount> savedInternal;
+    PlotTables saved;
 };
 
 TEST_F(ArmorPlotData, ShippedPlotsSitInsideTheirLocationsClearOfLinesLabelsAndEachOther) {
@@ -54,8 +51,8 @@ TEST_F(ArmorPlotData, ShippedPlotsSitInsideTheirLocationsClearOfLinesLabelsAndEa
     std::array<PlotRecord, kInternalPlotCount> internal;
     QString error;
     ASSERT_TRUE(LayOutPlots(armor, internal, error)) << error.toStdString();
-    EXPECT_TRUE(armor == gArmorPlots);
-    EXPECT_TRUE(internal == gInternalPlots);
+    EXPECT_TRUE(armor == PlotTables::current().armor);
+    EXPECT_TRUE(internal == PlotTables::current().internal);
 
     const double ring = OuterRingRadius();
     for (bool quad : {false, true}) {
@@ -67,8 +64,8 @@ TEST_F(ArmorPlotData, ShippedPlotsSitInsideTheirLocationsClearOfLinesLabelsAndEa
             const int locations = isInternal ? 8 : 11;
             for (int loc = 0; loc < locations; ++loc) {
                 const int plot = loc + (quad ? locations : 0);
-                const PlotRecord& rec =
-                    isInternal ? gInternalPlots[std::size_t(plot)] : gArmorPlots[std::size_t(plot)];
+                const PlotRecord& rec = isInternal ? PlotTables::current().internal[std::size_t(plot)]
+                                                   : PlotTables::current().armor[std::size_t(plot)];
                 // The most the location can carry, so that no damaged point goes unshown.
                 EXPECT_EQ(rec.X.size(), PlotCount(loc, isInternal, quad)) << plot;
                 EXPECT_EQ(rec.Size, kPlotSize);

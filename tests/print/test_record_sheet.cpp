@@ -68,8 +68,9 @@ class RecordSheetTest : public RecordSheetFixture {};
 class RecordSheetGolden : public RecordSheetFixture, public ::testing::WithParamInterface<SheetCase> {};
 
 TEST_P(RecordSheetGolden, DumpMatchesTheCheckedFile) {
-    for (int i = 0; i < 64; ++i)
-        gPilotSkillTable[size_t(i)] = PilotSkillEntry{qint16(i / 8), qint16(i % 8), 1.25};
+    BVTables t = BVTables::current();
+    for (int i = 0; i < 64; ++i) t.skills[size_t(i)] = PilotSkillEntry{qint16(i / 8), qint16(i % 8), 1.25};
+    t.makeCurrent();
     DesignEditor ws;
     GetParam().build(ws);
     PrintJobSettings job = GetParam().pilots ? Pilots() : PrintJobSettings{};
@@ -98,9 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
     SheetCaseName);
 
 TEST_F(RecordSheetTest, TheRightHandColumnShowsDesignPilotsAndAdjustedValue) {
-    for (int i = 0; i < 64; ++i)
-        gPilotSkillTable[size_t(i)] = PilotSkillEntry{qint16(i / 8), qint16(i % 8), 1.0};
-    gPilotSkillTable[4 * 8 + 5].Multiplier = 2.0;  // (4, 5)
+    BVTables t = BVTables::current();
+    for (int i = 0; i < 64; ++i) t.skills[size_t(i)] = PilotSkillEntry{qint16(i / 8), qint16(i % 8), 1.0};
+    t.skills[4 * 8 + 5].Multiplier = 2.0;  // (4, 5)
+    t.makeCurrent();
     DesignEditor ws;
     BuildLevel3Biped(ws);
     MechFields& f = ws.CurrentMech().Fields();

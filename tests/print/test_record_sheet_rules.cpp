@@ -26,15 +26,16 @@ namespace {
 class SkillTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = gPilotSkillTable;
-        for (int i = 0; i < 64; ++i) {
-            gPilotSkillTable[size_t(i)] =
+        saved_ = BVTables::current();
+        BVTables t = saved_;
+        for (int i = 0; i < 64; ++i)
+            t.skills[size_t(i)] =
                 PilotSkillEntry{qint16(i / 8), qint16(i % 8), 1 + (i / 8) / 10.0 + (i % 8) / 100.0};
-        }
-        gPilotSkillTable[2 * 8 + 3].Multiplier = 0;
+        t.skills[2 * 8 + 3].Multiplier = 0;
+        t.makeCurrent();
     }
-    void TearDown() override { gPilotSkillTable = saved_; }
-    std::array<PilotSkillEntry, 64> saved_;
+    void TearDown() override { saved_.makeCurrent(); }
+    BVTables saved_;
 };
 
 TEST_F(SkillTable, AdjustedSkillLookupsFollowCockpitAndHardenedArmor) {

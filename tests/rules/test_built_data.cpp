@@ -1,8 +1,8 @@
 // The data files generated beside the executable at build time.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "common/AppPaths.h"
 #include "rules/BVBuiltins.h"
@@ -39,12 +39,12 @@ TEST_F(BuiltData, BattleValueFileHoldsTheShippedTables) {
     LoadBVData();
     EXPECT_TRUE(gBVEnabled);
     EXPECT_TRUE(ui.services.messages().isEmpty());
-    EXPECT_EQ(gBVSpeedFactor[0], 0.44);
-    EXPECT_EQ(gBVSpeedFactor[1], 0.54);
-    EXPECT_EQ(gBVSpeedFactor[25], 3.74);
-    EXPECT_EQ(gBVEngineMultiplier[1], 0.75);
-    EXPECT_EQ(gBVTargetMoveFactor[3], 1.3);
-    EXPECT_EQ(gPilotSkillTable[4 + 8 * 5].Multiplier, 1.0);
+    EXPECT_EQ(BVTables::current().speed[0], 0.44);
+    EXPECT_EQ(BVTables::current().speed[1], 0.54);
+    EXPECT_EQ(BVTables::current().speed[25], 3.74);
+    EXPECT_EQ(BVTables::current().engine[1], 0.75);
+    EXPECT_EQ(BVTables::current().targetMove[3], 1.3);
+    EXPECT_EQ(BVTables::current().skills[4 + 8 * 5].Multiplier, 1.0);
     saved.makeCurrent();
     gBVEnabled = enabled;
 }
@@ -79,7 +79,8 @@ TEST_F(BuiltData, CirclesOfOneOutlineNeverOverlap) {
         std::vector<Circle> circles;
         for (int plot = first; plot < first + count; ++plot) {
             qint16 x, y, size;
-            for (int i = 0; armor ? GetArmorPlotPoint(plot, i, x, y, size) : GetInternalPlotPoint(plot, i, x, y, size);
+            for (int i = 0;
+                 armor ? GetArmorPlotPoint(plot, i, x, y, size) : GetInternalPlotPoint(plot, i, x, y, size);
                  ++i) {
                 EXPECT_GT(size, 0);
                 circles.push_back({plot, x, y, size * 14.0 / 15.0});

@@ -40,13 +40,13 @@ TEST(BVGenerator, WritesTheFileTheLoaderAcceptsAndUpdatesTheTables) {
     EXPECT_EQ(bytes.left(30), QByteArray("Quorvalindrex BV Data File    "));
 
     // The running tables hold the built-in values, speed 0 and 1 kept.
-    EXPECT_EQ(gBVEngineMultiplier[0], 1.5);
-    EXPECT_EQ(gBVSpeedFactor[0], 0.3);
-    EXPECT_EQ(gBVSpeedFactor[1], 0.4);
-    EXPECT_EQ(gBVSpeedFactor[2], 0.65);
-    EXPECT_EQ(gBVSpeedFactor[25], 3.74);
-    EXPECT_EQ(gBVTargetMoveFactor[5], 1.5);
-    EXPECT_EQ(gPilotSkillTable[63], (PilotSkillEntry{7, 7, 0.49}));
+    EXPECT_EQ(BVTables::current().engine[0], 1.5);
+    EXPECT_EQ(BVTables::current().speed[0], 0.3);
+    EXPECT_EQ(BVTables::current().speed[1], 0.4);
+    EXPECT_EQ(BVTables::current().speed[2], 0.65);
+    EXPECT_EQ(BVTables::current().speed[25], 3.74);
+    EXPECT_EQ(BVTables::current().targetMove[5], 1.5);
+    EXPECT_EQ(BVTables::current().skills[63], (PilotSkillEntry{7, 7, 0.49}));
     EXPECT_FALSE(gBVEnabled);  // the generator does not switch Battle Value on
 
     // The start-up loader reads exactly these tables back.
@@ -94,13 +94,13 @@ TEST(BVGenerator, AFailedWriteKeepsTheTablesAndTheOldFile) {
     EXPECT_FALSE(MakeBVDataFile(folder.file("missing-folder/bvdata.bin"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(MakeBVDataFile(QString(), &error));
-    EXPECT_EQ(gBVEngineMultiplier[3], 7.0);
-    EXPECT_EQ(gBVEngineMultiplier[0], 0.0);
-    EXPECT_EQ(gPilotSkillTable[63].Multiplier, 0.0);
+    EXPECT_EQ(BVTables::current().engine[3], 7.0);
+    EXPECT_EQ(BVTables::current().engine[0], 0.0);
+    EXPECT_EQ(BVTables::current().skills[63].Multiplier, 0.0);
 
     // A folder in the place of the file: nothing is replaced.
     ASSERT_TRUE(QDir(folder.path()).mkdir("taken.bin"));
     EXPECT_FALSE(MakeBVDataFile(folder.file("taken.bin")));
     EXPECT_TRUE(QFileInfo(folder.file("taken.bin")).isDir());
-    EXPECT_EQ(gBVEngineMultiplier[3], 7.0);
+    EXPECT_EQ(BVTables::current().engine[3], 7.0);
 }

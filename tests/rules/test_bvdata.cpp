@@ -30,15 +30,15 @@ const PilotSkillEntry* findSkill(const std::array<PilotSkillEntry, 64>& table, i
 TEST(BVBuiltins, SkillTable) {
     BVGuard guard;
     InitPilotSkillTable();
-    EXPECT_EQ(gPilotSkillTable[0], (PilotSkillEntry{0, 0, 2.0}));
-    EXPECT_EQ(gPilotSkillTable[1], (PilotSkillEntry{1, 0, 1.75}));
-    EXPECT_EQ(gPilotSkillTable[8], (PilotSkillEntry{0, 1, 1.9}));
-    EXPECT_EQ(gPilotSkillTable[63], (PilotSkillEntry{7, 7, 0.49}));
-    const PilotSkillEntry* regular = findSkill(gPilotSkillTable, 4, 5);
+    EXPECT_EQ(BVTables::current().skills[0], (PilotSkillEntry{0, 0, 2.0}));
+    EXPECT_EQ(BVTables::current().skills[1], (PilotSkillEntry{1, 0, 1.75}));
+    EXPECT_EQ(BVTables::current().skills[8], (PilotSkillEntry{0, 1, 1.9}));
+    EXPECT_EQ(BVTables::current().skills[63], (PilotSkillEntry{7, 7, 0.49}));
+    const PilotSkillEntry* regular = findSkill(BVTables::current().skills, 4, 5);
     ASSERT_NE(regular, nullptr);
     EXPECT_EQ(regular->Multiplier, 1.0);
-    EXPECT_EQ(findSkill(gPilotSkillTable, 2, 6)->Multiplier, 1.23);
-    EXPECT_EQ(findSkill(gPilotSkillTable, 7, 3)->Multiplier, 0.61);
+    EXPECT_EQ(findSkill(BVTables::current().skills, 2, 6)->Multiplier, 1.23);
+    EXPECT_EQ(findSkill(BVTables::current().skills, 7, 3)->Multiplier, 0.61);
 }
 
 TEST(BVBuiltins, SkillLookupAndTheCockpitsEffectOnPiloting) {
@@ -50,7 +50,9 @@ TEST(BVBuiltins, SkillLookupAndTheCockpitsEffectOnPiloting) {
     EXPECT_EQ(gFindSkillMultiplier(4, 8), std::nullopt);
     EXPECT_EQ(gFindSkillMultiplier(-1, 0), std::nullopt);
     // The entry nearer entry 0 wins; a multiplier of 0 is still an entry.
-    gPilotSkillTable[5] = PilotSkillEntry{4, 5, 0.0};
+    BVTables zeroEntry = BVTables::current();
+    zeroEntry.skills[5] = PilotSkillEntry{4, 5, 0.0};
+    zeroEntry.makeCurrent();
     EXPECT_EQ(gFindSkillMultiplier(4, 5), 0.0);
 
     const struct {
@@ -78,15 +80,15 @@ TEST(BVBuiltins, FactorsKeepLowSpeedEntries) {
     t.speed[1] = 0.3;
     t.makeCurrent();
     ApplyBuiltInBVFactors();
-    EXPECT_EQ(gBVSpeedFactor[0], 0.25);
-    EXPECT_EQ(gBVSpeedFactor[1], 0.3);
-    EXPECT_EQ(gBVSpeedFactor[2], 0.65);
-    EXPECT_EQ(gBVSpeedFactor[5], 1.0);
-    EXPECT_EQ(gBVSpeedFactor[25], 3.74);
-    EXPECT_EQ(gBVEngineMultiplier[0], 1.5);
-    EXPECT_EQ(gBVEngineMultiplier[5], 0.375);
-    EXPECT_EQ(gBVEngineMultiplier[13], 1.125);
-    EXPECT_EQ(gBVTargetMoveFactor[5], 1.5);
+    EXPECT_EQ(BVTables::current().speed[0], 0.25);
+    EXPECT_EQ(BVTables::current().speed[1], 0.3);
+    EXPECT_EQ(BVTables::current().speed[2], 0.65);
+    EXPECT_EQ(BVTables::current().speed[5], 1.0);
+    EXPECT_EQ(BVTables::current().speed[25], 3.74);
+    EXPECT_EQ(BVTables::current().engine[0], 1.5);
+    EXPECT_EQ(BVTables::current().engine[5], 0.375);
+    EXPECT_EQ(BVTables::current().engine[13], 1.125);
+    EXPECT_EQ(BVTables::current().targetMove[5], 1.5);
 
     const BVTables shipped = ShippedBVTables();
     EXPECT_EQ(shipped.speed[0], 0.44);
@@ -170,7 +172,7 @@ TEST_F(BVLoad, FailuresSwitchBattleValueOffAndLoadNothing) {
         EXPECT_EQ(msgs[0].title, c.title) << c.name;
         EXPECT_EQ(msgs[0].text, c.text) << c.name;
         EXPECT_EQ(msgs[0].icon, MsgIcon::Critical) << c.name;
-        EXPECT_EQ(gBVEngineMultiplier[0], 0.0) << c.name;
+        EXPECT_EQ(BVTables::current().engine[0], 0.0) << c.name;
     }
 }
 

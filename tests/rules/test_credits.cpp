@@ -66,19 +66,19 @@ TEST(Credits, LoaderReadsTheFileBesideTheProgram) {
     TempAppFolder folder;
     ScriptedServicesFixture ui;
     ASSERT_TRUE(StartLog());
-    gCreditPages = QStringList{"stale"};
+    SetCreditPages(QStringList{"stale"});
 
     // Missing: false, nothing shown or logged, pages untouched.
     EXPECT_FALSE(TLoadCredits());
-    EXPECT_EQ(gCreditPages, QStringList{"stale"});
+    EXPECT_EQ(CreditPages(), QStringList{"stale"});
 
     ASSERT_TRUE(folder.write("credits.dat", creditsFile({kHeader, "A", kMarker, "B", kMarker})));
     EXPECT_TRUE(TLoadCredits());
-    EXPECT_EQ(gCreditPages, (QStringList{"A", "B"}));
+    EXPECT_EQ(CreditPages(), (QStringList{"A", "B"}));
 
     ASSERT_TRUE(folder.write("credits.dat", creditsFile({"Wrong header", "A", kMarker})));
     EXPECT_FALSE(TLoadCredits());
-    EXPECT_EQ(gCreditPages, QStringList{""});
+    EXPECT_EQ(CreditPages(), QStringList{""});
 
     // Far too large to be a credits text: refused and logged, never shown.
     QByteArray huge = creditsFile({kHeader});

@@ -127,14 +127,16 @@ TEST_F(PlotLoad, FailuresGiveTheLoadersMessages) {
         if (c.bytes) {
             ASSERT_TRUE(folder.write("ArmrPlt.Bin", *c.bytes));
         }
-        gArmorPlots[0] = points(1, 42);
+        PlotTables marked = PlotTables::current();
+        marked.armor[0] = points(1, 42);
+        marked.makeCurrent();
         EXPECT_FALSE(LoadArmorPlot()) << c.name;
         const auto msgs = ui.services.messages();
         ASSERT_EQ(msgs.size(), 1) << c.name;
         EXPECT_EQ(msgs[0].title, c.title) << c.name;
         EXPECT_EQ(msgs[0].text, c.text) << c.name;
         EXPECT_EQ(msgs[0].icon, c.bytes ? MsgIcon::Critical : MsgIcon::None) << c.name;
-        EXPECT_EQ(gArmorPlots[0].Size, 42) << c.name;  // table untouched
+        EXPECT_EQ(PlotTables::current().armor[0].Size, 42) << c.name;  // table untouched
     }
 }
 

@@ -52,8 +52,7 @@ bool InstallBuiltRulesData(const TempAppFolder& folder, QString& failure) {
     return true;
 }
 
-BuiltPointPlots::BuiltPointPlots(const TempAppFolder& folder)
-    : savedArmor_(gArmorPlots), savedInternal_(gInternalPlots) {
+BuiltPointPlots::BuiltPointPlots(const TempAppFolder& folder) : saved_(PlotTables::current()) {
     for (const char* name : {kArmorPlotFileName, kInternalPlotFileName}) {
         QFile source(BuiltBinFolder() + "/" + name);
         if (!source.open(QIODevice::ReadOnly) || !folder.write(QString::fromLatin1(name), source.readAll())) {
@@ -67,12 +66,10 @@ BuiltPointPlots::BuiltPointPlots(const TempAppFolder& folder)
         failure_ = QString::fromLatin1(kInternalPlotFileName);
 }
 
-BuiltPointPlots::~BuiltPointPlots() {
-    gArmorPlots = savedArmor_;
-    gInternalPlots = savedInternal_;
-}
+BuiltPointPlots::~BuiltPointPlots() { saved_.makeCurrent(); }
 
-WeaponRecord BlankWeaponRecord(const QString& name, const QString& muxname, qint16 type, double tonnage, qint16 crits) {
+WeaponRecord BlankWeaponRecord(const QString& name, const QString& muxname, qint16 type, double tonnage,
+                               qint16 crits) {
     WeaponRecord r;
     r.name = name;
     r.muxname = muxname;

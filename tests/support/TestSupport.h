@@ -57,11 +57,11 @@ public:
     const QString& failure() const { return failure_; }
 
 private:
-    std::array<PlotRecord, kArmorPlotCount> savedArmor_;
-    std::array<PlotRecord, kInternalPlotCount> savedInternal_;
+    PlotTables saved_;
     QString failure_;
 };
 
 // A weapon record with every optional figure at its "not used" value (-1, "-1"), rules
 // level 1 and hex ranges: fixtures fill in only what their case needs.
-WeaponRecord BlankWeaponRecord(const QString& name, const QString& muxname, qint16 type, double tonnage, qint16 crits);
+WeaponRecord BlankWeaponRecord(const QString& name, const QString& muxname, qint16 type, double tonnage,
+                               qint16 crits);

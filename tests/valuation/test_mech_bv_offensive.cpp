@@ -138,7 +138,8 @@ TEST_F(BVOffensiveTest, CockpitFactorsKeepTheUnroundedValue) {
          "Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (580.45 * 0.98)",
          "568.841", 580.45, 569},
         {CockpitTorsoMounted,
-         "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (615.55 * 0.98)",
+         "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (615.55 * "
+         "0.98)",
          "603.239", 615.55, 603},
         {CockpitEnhancedImaging,
          "Mutiply Battle Value by 1.02 for modified pilot skill due to an Enhanced Imaging Cockpit (547.95 * "
@@ -249,8 +250,8 @@ TEST_F(BVOffensiveTest, SpeedBelowTheTableUsesTheFirstFactor) {
     Refresh(mech);
     ASSERT_NO_THROW(mech.CalcBV());
     const auto lines = OffensiveLines(*mech.BVData());
-    const QString speedLine =
-        "Offensive speed rating of -1 = " + NumberText(gBVSpeedFactor[0]) + " speed factor multiplier";
+    const QString speedLine = "Offensive speed rating of -1 = " + NumberText(BVTables::current().speed[0]) +
+                              " speed factor multiplier";
     EXPECT_EQ(CountDesc(lines, speedLine), 1);
     // Defensive (136 * 4 + 83 * 1.5 + 50) * 1 = 718.5, offensive 0: a half rounds up.
     EXPECT_EQ(ValueOf(lines, "     718.5 + 0 = "), "718.5");

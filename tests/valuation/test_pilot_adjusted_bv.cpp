@@ -16,13 +16,13 @@ namespace {
 class PilotAdjustedBVTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = gPilotSkillTable;
+        saved_ = BVTables::current();
         InitPilotSkillTable();
     }
-    void TearDown() override { gPilotSkillTable = saved_; }
+    void TearDown() override { saved_.makeCurrent(); }
 
 private:
-    std::array<PilotSkillEntry, 64> saved_{};
+    BVTables saved_;
 };
 
 // A design with stored Battle Values: the design's own and one per configuration.
@@ -75,17 +75,23 @@ TEST_F(PilotAdjustedBVTest, SkillsAndCockpitsWithTheBuiltInTable) {
 }
 
 TEST_F(PilotAdjustedBVTest, TheTableIsSearchedByContentAndTheFirstMatchWins) {
-    std::reverse(gPilotSkillTable.begin(), gPilotSkillTable.end());
+    BVTables reversed = BVTables::current();
+    std::reverse(reversed.skills.begin(), reversed.skills.end());
+    reversed.makeCurrent();
     EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, CockpitStandard), 1000);
     EXPECT_EQ(CalcPilotAdjustedBV(1000, 1, 0, CockpitStandard), 1900);
     // Two entries for the same pair: the one nearer entry 0 is used.
-    gPilotSkillTable[0] = PilotSkillEntry{4, 5, 1.5};
-    gPilotSkillTable[1] = PilotSkillEntry{4, 5, 3.0};
+    BVTables twice = BVTables::current();
+    twice.skills[0] = PilotSkillEntry{4, 5, 1.5};
+    twice.skills[1] = PilotSkillEntry{4, 5, 3.0};
+    twice.makeCurrent();
     EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, CockpitStandard), 1500);
 }
 
 TEST_F(PilotAdjustedBVTest, WithoutLoadedDataEveryResultIsZero) {
-    gPilotSkillTable.fill(PilotSkillEntry{});
+    BVTables empty = BVTables::current();
+    empty.skills.fill(PilotSkillEntry{});
+    empty.makeCurrent();
     EXPECT_EQ(CalcPilotAdjustedBV(1000, 0, 0, CockpitStandard), 0);
     EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, CockpitStandard), 0);
 }

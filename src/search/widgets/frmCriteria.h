@@ -86,9 +86,6 @@ public:
     QPushButton* PButDone = nullptr;
     QPushButton* PButCancel = nullptr;
 
-    // The weapon indexes of the selected list, in the order they were chosen.
-    const QList<qint16>& selectedWeapons() const { return selected_; }
-
 private:
     void buildGeneral();
     void buildStructural();

@@ -321,20 +321,11 @@ bool MechCritLocationWidget::acceptDrag(QDropEvent* event, QString& source) cons
     return true;
 }
 
-void MechCritLocationWidget::dragEnterEvent(QDragEnterEvent* event) {
-    QString source;
-    if (!acceptDrag(event, source)) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    dragSource_ = source;
-    const QPointF t = ToTwips(event->position());
-    grid_.HitTest(float(t.x()), float(t.y()));
-    emit DragOver(location_, source, float(t.x()), float(t.y()), 0);
-}
+void MechCritLocationWidget::dragEnterEvent(QDragEnterEvent* event) { dragOver(event, 0); }
 
-void MechCritLocationWidget::dragMoveEvent(QDragMoveEvent* event) {
+void MechCritLocationWidget::dragMoveEvent(QDragMoveEvent* event) { dragOver(event, 2); }
+
+void MechCritLocationWidget::dragOver(QDragMoveEvent* event, int state) {
     QString source;
     if (!acceptDrag(event, source)) {
         event->ignore();
@@ -344,7 +335,7 @@ void MechCritLocationWidget::dragMoveEvent(QDragMoveEvent* event) {
     dragSource_ = source;
     const QPointF t = ToTwips(event->position());
     grid_.HitTest(float(t.x()), float(t.y()));
-    emit DragOver(location_, source, float(t.x()), float(t.y()), 2);
+    emit DragOver(location_, source, float(t.x()), float(t.y()), state);
 }
 
 void MechCritLocationWidget::dragLeaveEvent(QDragLeaveEvent* event) {

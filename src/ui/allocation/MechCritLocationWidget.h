@@ -93,6 +93,8 @@ private:
     static int ButtonBits(Qt::MouseButtons buttons);
     static int ShiftBits(Qt::KeyboardModifiers modifiers);
     bool acceptDrag(QDropEvent* event, QString& source) const;
+    // Entering (state 0) and moving over (state 2) alike: the hit follows the point.
+    void dragOver(QDragMoveEvent* event, int state);
 
     MechCritLocation& grid_;
     int location_;

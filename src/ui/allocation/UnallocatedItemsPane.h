@@ -28,7 +28,6 @@ public:
 
     QListWidget* weaponList() const { return lboxUnallocatedEQ_; }
     QTreeWidget* itemList() const { return lvUnallocatedItems_; }
-    QMenu* rowMenu() const { return mnuPopAuto_; }
     QAction* autoAllocateAction() const { return mnuPopAutoDo_; }
     QAction* selectiveAllocateAction() const { return mnuPopAutoSelect_; }
 

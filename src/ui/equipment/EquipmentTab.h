@@ -25,10 +25,6 @@ public:
     // Draws every widget from the model.
     void refresh();
 
-    QListWidget* availableList() const { return LBoxAvailEQ_; }
-    QListWidget* selectedList() const { return LBoxSelEQ_; }
-    QLineEdit* searchBox() const { return txtAvailSearch_; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

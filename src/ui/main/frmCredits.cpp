@@ -64,7 +64,7 @@ void frmCredits::fitPageToText() {
     const int margin = Picture1->frameWidth() + 4;
     const QFontMetrics metrics(lblInfo->font());
     int widest = 0;
-    for (const QString& page : gCreditPages) {
+    for (const QString& page : CreditPages()) {
         for (QString line : page.split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
             widest = qMax(widest, metrics.horizontalAdvance(line));
@@ -74,7 +74,7 @@ void frmCredits::fitPageToText() {
     const int textWidth = qMax(TwipsToPixelsX(5400) - 2 * margin, widest + metrics.averageCharWidth());
     const QString shown = lblInfo->text();
     int tallest = 0;
-    for (const QString& page : gCreditPages) {
+    for (const QString& page : CreditPages()) {
         lblInfo->setText(page);
         tallest = qMax(tallest, lblInfo->heightForWidth(textWidth));
     }
@@ -91,8 +91,8 @@ void frmCredits::StartCredits() {
 }
 
 void frmCredits::ShowNextPage() {
-    if (pageIndex_ >= gCreditPages.size()) return;
-    lblInfo->setText(gCreditPages.at(pageIndex_));
+    if (pageIndex_ >= CreditPages().size()) return;
+    lblInfo->setText(CreditPages().at(pageIndex_));
     ++pageIndex_;
     placeLabel();
 }

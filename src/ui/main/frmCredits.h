@@ -1,5 +1,5 @@
 #pragma once
-// The credits window: the pages of the credits text (gCreditPages), one at a time in a
+// The credits window: the pages of the credits text (CreditPages()), one at a time in a
 // white page area, turned every five seconds by Timer1 and by a click on the page. After
 // the last page the window stays on it. The page area is sized to the widest line and the
 // tallest page, so no line wraps and none is cut off.

@@ -33,7 +33,6 @@ public:
     QLabel* savedLabel() const { return lblSaved_; }
     QLabel* overweightLabel() const { return lblOverweight_; }
     ArmorPaneWidget* armorPane() const { return armorPane_; }
-    SetupPane* setupPane() const { return setupPane_; }
 
     // Measures (typically the window's minimum size) while every scrolling pane asks for
     // the room that shows all its controls without scrolling, counting the controls that

@@ -73,8 +73,6 @@ public:
     // The colour values the samples show (stored form, 0x00BBGGRR or a system colour).
     qint32 SlotBackColor(int index) const { return slotBack_[index]; }
     qint32 SlotForeColor(int index) const { return slotFore_[index]; }
-    qint32 LocationBackColor() const { return locBack_; }
-    qint32 LocationForeColor() const { return locFore_; }
 
     QTabWidget* SSTab1 = nullptr;
     // Tab 0 "Misc".

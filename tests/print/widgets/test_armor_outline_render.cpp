@@ -38,21 +38,18 @@ protected:
     void SetUp() override {
         AppPaths::setProgramFolder(BuiltBinFolder());
         AppPaths::setWritableFolder(scratch.path());
-        savedArmor = gArmorPlots;
-        savedInternal = gInternalPlots;
+        saved = PlotTables::current();
         ASSERT_TRUE(LoadArmorPlot());
         ASSERT_TRUE(LoadInternalPlot());
     }
     void TearDown() override {
-        gArmorPlots = savedArmor;
-        gInternalPlots = savedInternal;
+        saved.makeCurrent();
         AppPaths::setProgramFolder(QString());
         AppPaths::setWritableFolder(QString());
     }
     QTemporaryDir scratch;
     ScriptedServicesFixture ui;
-    std::array<PlotRecord, kArmorPlotCount> savedArmor;
-    std::array<PlotRecord, kInternalPlotCount> savedInternal;
+    PlotTables saved;
 };
 
 TEST_P(ArmorOutlineRender, EveryPointShowsAsARingOnThePage) {

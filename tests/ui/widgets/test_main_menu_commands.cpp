@@ -355,8 +355,8 @@ TEST_F(MenuCommandsTest, PreferencesCancelChangesNothing) {
 }
 
 TEST_F(MenuCommandsTest, AboutAndCreditsShowTheirWindows) {
-    const QStringList savedPages = gCreditPages;
-    gCreditPages = {"First page", "Second page"};
+    const QStringList savedPages = CreditPages();
+    SetCreditPages({"First page", "Second page"});
     frmMain& w = makeWindow();
     QString aboutTitle;
     whenModalShown([&](QWidget* modal) {
@@ -375,7 +375,7 @@ TEST_F(MenuCommandsTest, AboutAndCreditsShowTheirWindows) {
     });
     w.mnuAboutCredits->trigger();
     EXPECT_EQ(page, "First page");
-    gCreditPages = savedPages;
+    SetCreditPages(savedPages);
 }
 
 // ---- tools ---------------------------------------------------------------------------------
@@ -394,14 +394,14 @@ TEST_F(MenuCommandsTest, BattleValueGeneratorWritesTheFileAndTheTables) {
     EXPECT_EQ(d.fileName, "bvdata.bin");
     EXPECT_EQ(d.folder, folder.path() + "/");
     EXPECT_TRUE(d.filter.startsWith("Bin files (*.bin"));
-    EXPECT_EQ(gBVEngineMultiplier[0], 0.0);
+    EXPECT_EQ(BVTables::current().engine[0], 0.0);
 
     ui.services.clear();
     const QString path = folder.file("new-bv.bin");
     ui.services.fileAnswers = {path};
     c.mnuToolsBVGen->trigger();
     EXPECT_EQ(folder.read("new-bv.bin").size(), 1168);
-    EXPECT_EQ(gBVEngineMultiplier[0], 1.5);
+    EXPECT_EQ(BVTables::current().engine[0], 1.5);
     EXPECT_EQ(ui.services.messageTexts(), QStringList{"Done"});
     EXPECT_EQ(ui.services.messages().first().title, AppTitle());
 
@@ -413,7 +413,7 @@ TEST_F(MenuCommandsTest, BattleValueGeneratorWritesTheFileAndTheTables) {
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages().first().title, "Error");
     EXPECT_TRUE(ui.services.messages().first().text.contains("Function: MakeBV"));
-    EXPECT_EQ(gBVEngineMultiplier[0], 0.0);
+    EXPECT_EQ(BVTables::current().engine[0], 0.0);
 }
 
 TEST_F(MenuCommandsTest, WeaponNameListIsWrittenBesideTheProgram) {

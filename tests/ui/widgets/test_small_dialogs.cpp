@@ -58,8 +58,8 @@ void click(QWidget* w) {
 }
 
 struct CreditsGuard {
-    QStringList pages = gCreditPages;
-    ~CreditsGuard() { gCreditPages = pages; }
+    QStringList pages = CreditPages();
+    ~CreditsGuard() { SetCreditPages(pages); }
 };
 }  // namespace
 
@@ -127,7 +127,7 @@ TEST(AboutBox, SystemInfoStartsTheInstalledTool) {
 
 TEST(CreditsWindow, PagesTurnByTimerAndStopAtTheLast) {
     CreditsGuard guard;
-    gCreditPages = {"Page one", "Page two", "Page three"};
+    SetCreditPages({"Page one", "Page two", "Page three"});
     frmCredits credits;
     EXPECT_EQ(credits.windowTitle(), "Credits");
     EXPECT_EQ(credits.Timer1->interval(), 5000);
@@ -150,7 +150,7 @@ TEST(CreditsWindow, PagesTurnByTimerAndStopAtTheLast) {
 
 TEST(CreditsWindow, ClicksTurnOnePageEachAndRestartTheTimer) {
     CreditsGuard guard;
-    gCreditPages = {"A", "B", "C"};
+    SetCreditPages({"A", "B", "C"});
     frmCredits credits;
     credits.StartCredits();
     credits.Timer1->stop();  // a click starts the wait anew
@@ -167,7 +167,7 @@ TEST(CreditsWindow, ShortPagesAreCentredTallOnesMakeThePageTaller) {
     CreditsGuard guard;
     QString tall;
     for (int i = 0; i < 30; ++i) tall += QStringLiteral("A long line of credits\r\n");
-    gCreditPages = {"Short", tall, ""};
+    SetCreditPages({"Short", tall, ""});
     frmCredits credits;
     credits.show();
     credits.StartCredits();
@@ -190,7 +190,7 @@ TEST(CreditsWindow, EveryLineOfTheShippedPagesIsShownWhole) {
     QStringList pages;
     ASSERT_TRUE(ParseCredits(file.readAll(), pages));
     ASSERT_GE(pages.size(), 4);
-    gCreditPages = pages;
+    SetCreditPages(pages);
     frmCredits credits;
     credits.show();
     credits.StartCredits();
@@ -209,14 +209,15 @@ TEST(CreditsWindow, EveryLineOfTheShippedPagesIsShownWhole) {
             ++lines;
         }
         // Unwrapped: no more rows than the page has lines.
-        EXPECT_LE(credits.lblInfo->heightForWidth(label.width()), lines * metrics.lineSpacing() + metrics.height())
+        EXPECT_LE(credits.lblInfo->heightForWidth(label.width()),
+                  lines * metrics.lineSpacing() + metrics.height())
             << page;
     }
 }
 
 TEST(CreditsWindow, DoneStopsTheTimerAndCloses) {
     CreditsGuard guard;
-    gCreditPages = {"Only"};
+    SetCreditPages({"Only"});
     frmCredits credits;
     credits.show();
     credits.StartCredits();

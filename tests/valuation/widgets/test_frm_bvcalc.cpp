@@ -21,11 +21,11 @@ namespace {
 class BVCalcDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = gPilotSkillTable;
+        saved_ = BVTables::current();
         InitPilotSkillTable();
         dialog.SetupData();
     }
-    void TearDown() override { gPilotSkillTable = saved_; }
+    void TearDown() override { saved_.makeCurrent(); }
 
     void Choose(const QString& cockpit, int piloting, int gunnery) {
         dialog.cmboCockpitType->setCurrentIndex(dialog.cmboCockpitType->findText(cockpit));
@@ -36,7 +36,7 @@ protected:
     frmBVCalc dialog;
 
 private:
-    std::array<PilotSkillEntry, 64> saved_{};
+    BVTables saved_;
 };
 
 QStringList Items(const QComboBox* box) {
