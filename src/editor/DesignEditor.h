@@ -704,6 +704,15 @@ private:
     void spinJumping_Change();
     void CBoxImpJJs_Click();
     void ArmActuator_Click(int arm, int actuator);
+    // The steps of an actuator box's change (EditorArms.cpp): both arms taken (armless) or
+    // their shoulders given back; one arm's lower arm or hand taken or restored (false
+    // after a refusal, with the boxes put back).
+    void removeArms(int arm);
+    void restoreShoulders();
+    void removeLowerArm(int arm);
+    bool restoreLowerArm(int arm);
+    void removeHand(int arm);
+    bool restoreHand(int arm);
     void cmboPhysicals_Click();
     void CBoxPhysicals_Click(int arm);
     // One arm's physical weapon laid; false after a refusal (the check then ends).
