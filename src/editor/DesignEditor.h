@@ -642,6 +642,18 @@ private:
     // in their combos, so that their handlers apply them.
     void SelectPreferredValues(bool withMod);
 
+    // The steps of OpenMech and RefreshAllData (EditorOpen.cpp): the file read and the
+    // controls refreshed from it (false after a failure); the start-over after a failure;
+    // the opened design shown. The controls shown from the design, group by group.
+    bool readDesignIntoEditor(const QString& fileName, bool quiet, QString& reason);
+    void startOverAfterFailedOpen(const QString& restorePath);
+    void showOpenedDesign();
+    void showChassisValues();
+    void showComponentValues();
+    void showMovementValues();
+    void showArmValues();
+    void showArmorValues();
+
     // withPreferences: a new design takes the preferred values; an open leaves them out,
     // since the file's design replaces the new one.
     void ResetAllData(bool withPreferences);
