@@ -30,7 +30,9 @@
 //   EditorSetup.cpp       the setup pane's handler connections, a generic item's removal
 //   EditorNeighbours.cpp  the main tab change (armor selection, chart)
 //   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
-//   EditorTechAvailability.cpp  the choices offered for tech base and level, fall-backs
+//   EditorTechAvailability.cpp  the choices offered for tech base and level, subject by
+//                         subject, and their fall-backs (the lists in TechOffer.cpp)
+//   EditorTechLevelOptions.cpp  the option controls a rules level shows, hides and drops
 //   EditorTechBase.cpp    tech base and rules level handlers, invalid equipment removed
 //   EditorChassis.cpp     biped and quad chassis
 //   EditorMods.cpp        modifications and the OmniMech configuration choice
@@ -77,6 +79,7 @@
 #include "editor/SelAllocModel.h"
 #include "editor/SlotCommandModels.h"
 #include "editor/SlotMenuModel.h"
+#include "editor/TechOffer.h"
 #include "files/OpenChanges.h"
 #include "readout/HistoryPane.h"
 
@@ -507,7 +510,7 @@ public:
 
     // ---- chassis type, modifications and OmniMech variant choice, tech availability, tech
     // base and rules level (EditorChassis.cpp, EditorMods.cpp, EditorTechAvailability.cpp,
-    // EditorTechBase.cpp) ----
+    // EditorTechLevelOptions.cpp, EditorTechBase.cpp) ----
     // The handlers of chassis type, modification, variant, tech base and rules level.
     void ConnectChassisHandlers();
     void ConnectTechBaseHandlers();
@@ -557,9 +560,25 @@ private:
     // The level-3 options of supercharger, null signature system and improved jump jets
     // hidden, cleared and taken out of the design.
     void dropSuperchargerNssAndImprovedJets();
-    // The two level-dependent halves of UpdateAvailableTech around its choice lists.
+    // The two level-dependent halves of UpdateAvailableTech around its choice lists
+    // (EditorTechLevelOptions.cpp).
     void applyLevelOptions(int level, bool wasArmless);
     void applyLevelExtras(int level, bool wasArmless);
+    // The choice lists of UpdateAvailableTech, one step per subject: each refills its lists
+    // from the offer and lets a choice that is no longer offered fall back to the first
+    // entry, with its component reset.
+    void offerPhysicals(const TechOffer& offer);
+    void offerCockpit(const TechOffer& offer);
+    void offerMechMod(const TechOffer& offer);
+    void offerTargeting(const TechOffer& offer);
+    void offerEngineAndGyro(const TechOffer& offer);
+    void offerArmorAndStructure(const TechOffer& offer);
+    void offerHeatSinks(const TechOffer& offer);
+    void offerArtemis(const TechOffer& offer);
+    // A choice list refilled with the offered entries; the remembered choice selected again,
+    // or the first entry selected and fallBack run (nothing selected under keepUnselected).
+    void reselectOffered(ComboModel& combo, const TechEntries& entries, QString (*name)(qint16),
+                         const TechOffer& offer, const std::function<void()>& fallBack);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
