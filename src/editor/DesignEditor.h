@@ -39,6 +39,7 @@
 //   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage; handler connections
 //   EditorEngine.cpp, EditorGyro.cpp, EditorCockpit.cpp, EditorTurrets.cpp
 //                         engine, gyro, cockpit and turrets
+//   EditorCockpitChange.cpp  a change between two cockpit types with its refusals
 //   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
 //                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
 //   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
@@ -365,7 +366,7 @@ public:
     bool CritGridVisible(int location) const;
 
     // ---- engine, gyro, cockpit and turrets (EditorEngine.cpp, EditorGyro.cpp,
-    // EditorCockpit.cpp, EditorTurrets.cpp) ----
+    // EditorCockpit.cpp, EditorCockpitChange.cpp, EditorTurrets.cpp) ----
     // Lays the engine named by the engine combo's text: the old engine slots of both side
     // torsos and the centre torso emptied, the room tested, then the new slots from the top
     // of each grid (unlocked occupants sent back to their lists). False when a location
