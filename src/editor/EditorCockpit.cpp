@@ -9,6 +9,13 @@
 #include "rules/SaveCodes.h"
 #include "rules/Vocabulary.h"
 
+namespace {
+
+// The item code of the added cockpit slots.
+const QString kCockpitSlotCode = QString::fromLatin1(kCodeCommandConsole);
+
+}  // namespace
+
 void DesignEditor::cmboCockpitType_Click() {
     if (isBusy_) return;
     const qint16 old = CurrentMech().CockpitType();
@@ -19,7 +26,7 @@ void DesignEditor::cmboCockpitType_Click() {
 void DesignEditor::ClearCockpitCrits() {
     const qint16 type = CurrentMech().CockpitType();
     auto clear = [this](int loc) {
-        Slots(loc).RemoveSpecial(QString::fromLatin1(kCodeCommandConsole));
+        Slots(loc).RemoveSpecial(kCockpitSlotCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     };
     if (type == CockpitCommandConsole) {
@@ -60,7 +67,7 @@ void DesignEditor::ResetCockpit() {
     head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
     for (int loc : {LocHead, LocCenterTorso, LocRightTorso, LocLeftTorso}) {
-        Slots(loc).RemoveSpecial(QString::fromLatin1(kCodeCommandConsole));
+        Slots(loc).RemoveSpecial(kCockpitSlotCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
     mech.SetCockpitType(0);
