@@ -33,13 +33,16 @@
 //   EditorSetup.cpp       the setup pane's handler connections, a generic item's removal
 //   EditorNeighbours.cpp  the main tab change (armor selection, chart)
 //   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
-//   EditorTechAvailability.cpp  the choices offered for tech base and level, fall-backs
+//   EditorTechAvailability.cpp  the choices offered for tech base and level, subject by
+//                         subject, and their fall-backs (the lists in TechOffer.cpp)
+//   EditorTechLevelOptions.cpp  the option controls a rules level shows, hides and drops
 //   EditorTechBase.cpp    tech base and rules level handlers, invalid equipment removed
 //   EditorChassis.cpp     biped and quad chassis
 //   EditorMods.cpp        modifications and the OmniMech configuration choice
 //   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage; handler connections
 //   EditorEngine.cpp, EditorGyro.cpp, EditorCockpit.cpp, EditorTurrets.cpp
 //                         engine, gyro, cockpit and turrets
+//   EditorCockpitChange.cpp  a change between two cockpit types with its refusals
 //   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
 //                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
 //   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
@@ -80,6 +83,7 @@
 #include "editor/SelAllocModel.h"
 #include "editor/SlotCommandModels.h"
 #include "editor/SlotMenuModel.h"
+#include "editor/TechOffer.h"
 #include "files/OpenChanges.h"
 #include "readout/HistoryPane.h"
 
@@ -370,7 +374,7 @@ public:
     bool CritGridVisible(int location) const;
 
     // ---- engine, gyro, cockpit and turrets (EditorEngine.cpp, EditorGyro.cpp,
-    // EditorCockpit.cpp, EditorTurrets.cpp) ----
+    // EditorCockpit.cpp, EditorCockpitChange.cpp, EditorTurrets.cpp) ----
     // Lays the engine named by the engine combo's text: the old engine slots of both side
     // torsos and the centre torso emptied, the room tested, then the new slots from the top
     // of each grid (unlocked occupants sent back to their lists). False when a location
@@ -515,7 +519,7 @@ public:
 
     // ---- chassis type, modifications and OmniMech variant choice, tech availability, tech
     // base and rules level (EditorChassis.cpp, EditorMods.cpp, EditorTechAvailability.cpp,
-    // EditorTechBase.cpp) ----
+    // EditorTechLevelOptions.cpp, EditorTechBase.cpp) ----
     // The handlers of chassis type, modification, variant, tech base and rules level.
     void ConnectChassisHandlers();
     void ConnectTechBaseHandlers();
@@ -572,9 +576,25 @@ private:
     // The level-3 options of supercharger, null signature system and improved jump jets
     // hidden, cleared and taken out of the design.
     void dropSuperchargerNssAndImprovedJets();
-    // The two level-dependent halves of UpdateAvailableTech around its choice lists.
+    // The two level-dependent halves of UpdateAvailableTech around its choice lists
+    // (EditorTechLevelOptions.cpp).
     void applyLevelOptions(int level, bool wasArmless);
     void applyLevelExtras(int level, bool wasArmless);
+    // The choice lists of UpdateAvailableTech, one step per subject: each refills its lists
+    // from the offer and lets a choice that is no longer offered fall back to the first
+    // entry, with its component reset.
+    void offerPhysicals(const TechOffer& offer);
+    void offerCockpit(const TechOffer& offer);
+    void offerMechMod(const TechOffer& offer);
+    void offerTargeting(const TechOffer& offer);
+    void offerEngineAndGyro(const TechOffer& offer);
+    void offerArmorAndStructure(const TechOffer& offer);
+    void offerHeatSinks(const TechOffer& offer);
+    void offerArtemis(const TechOffer& offer);
+    // A choice list refilled with the offered entries; the remembered choice selected again,
+    // or the first entry selected and fallBack run (nothing selected under keepUnselected).
+    void reselectOffered(ComboModel& combo, const TechEntries& entries, QString (*name)(qint16),
+                         const TechOffer& offer, const std::function<void()>& fallBack);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
@@ -657,6 +677,18 @@ private:
     // in their combos, so that their handlers apply them.
     void SelectPreferredValues(bool withMod);
 
+    // The steps of OpenMech and RefreshAllData (EditorOpen.cpp): the file read and the
+    // controls refreshed from it (false after a failure); the start-over after a failure;
+    // the opened design shown. The controls shown from the design, group by group.
+    bool readDesignIntoEditor(const QString& fileName, bool quiet, QString& reason);
+    void startOverAfterFailedOpen(const QString& restorePath);
+    void showOpenedDesign();
+    void showChassisValues();
+    void showComponentValues();
+    void showMovementValues();
+    void showArmValues();
+    void showArmorValues();
+
     // withPreferences: a new design takes the preferred values; an open leaves them out,
     // since the file's design replaces the new one.
     void ResetAllData(bool withPreferences);
@@ -719,6 +751,15 @@ private:
     void spinJumping_Change();
     void CBoxImpJJs_Click();
     void ArmActuator_Click(int arm, int actuator);
+    // The steps of an actuator box's change (EditorArms.cpp): both arms taken (armless) or
+    // their shoulders given back; one arm's lower arm or hand taken or restored (false
+    // after a refusal, with the boxes put back).
+    void removeArms(int arm);
+    void restoreShoulders();
+    void removeLowerArm(int arm);
+    bool restoreLowerArm(int arm);
+    void removeHand(int arm);
+    bool restoreHand(int arm);
     void cmboPhysicals_Click();
     void CBoxPhysicals_Click(int arm);
     // One arm's physical weapon laid; false after a refusal (the check then ends).

@@ -25,150 +25,201 @@ void refuseRestore(const QString& text) {
     Services().message(text, kRestoreTitle, MsgButtons::Ok, MsgIcon::Critical);
 }
 
+// The actuator boxes of an arm (location 0 left, 5 right).
+std::array<CheckModel, 4>& armActuatorBoxes(SetupPaneModel& setup, int arm) {
+    return arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
+}
+
+bool armActuatorPresent(const Mech& mech, int arm, int actuator) {
+    return arm == 0 ? mech.GetLAActuator(qint16(actuator)) : mech.GetRAActuator(qint16(actuator));
+}
+
+void setArmActuatorPresent(Mech& mech, int arm, int actuator, bool present) {
+    if (arm == 0)
+        mech.SetLAActuator(qint16(actuator), present);
+    else
+        mech.SetRAActuator(qint16(actuator), present);
+}
+
+void emptyActuatorSlot(LocationSlots& grid, int slot) {
+    grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
+}
+
+// The fixed, locked slot of an actuator (a quad's front legs name theirs as leg parts).
+void layActuatorPart(LocationSlots& grid, int slot, bool leg) {
+    grid.ChangeCrit(gGetActuatorItemName(qint16(slot), leg), slot, false, false, true, true, false,
+                    kNoItemID);
+}
+
+// The arm's physical weapon needs the hand: it goes with the lower arm or the hand.
+void dropArmPhysical(Mech& mech, SetupPaneModel& setup, int arm) {
+    if (arm == 0 ? mech.LAPhysical() : mech.RAPhysical()) {
+        if (arm == 0)
+            mech.SetLAPhysical(false);
+        else
+            mech.SetRAPhysical(false);
+        setup.CBoxPhysicals[arm == 0 ? 0 : 1].Show(false);
+    }
+}
+
+// An actuator laid again: an unlocked item in its slot goes back to its list, the fixed part
+// takes the slot and the design has the actuator.
+void putActuatorBack(DesignEditor& editor, int arm, int slot) {
+    Mech& mech = editor.CurrentMech();
+    LocationSlots& grid = editor.Slots(arm);
+    if (!grid.TSlotLocked(slot) && grid.TSlotActive(slot) && grid.SlotItemID(slot) != kNoItemID)
+        editor.UnallocateSlot(arm, slot, true);
+    layActuatorPart(grid, slot, mech.MechMoveType() == MoveQuad);
+    setArmActuatorPresent(mech, arm, slot, true);
+}
+
 }  // namespace
 
 bool DesignEditor::CritGridVisible(int location) const {
     return !(gIsArmLocation(location) && CurrentMech().Armless());
 }
 
+// The boxes 0 and 1 (shoulder, upper arm) make the design armless or give it its arms back;
+// 2 (lower arm) and 3 (hand) take or restore the lower arm and hand of one arm.
 void DesignEditor::ArmActuator_Click(int arm, int k) {
     std::array<CheckModel, 4>& boxes = arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
     const bool ticked = boxes[k].value;
-    Mech& mech = CurrentMech();
-    LocationSlots& grid = Slots(arm);
-    const bool leg = mech.MechMoveType() == MoveQuad;
-    auto present = [&](int a) { return arm == 0 ? mech.GetLAActuator(qint16(a)) : mech.GetRAActuator(qint16(a)); };
-    auto setPresent = [&](int a, bool p) {
-        if (arm == 0)
-            mech.SetLAActuator(qint16(a), p);
-        else
-            mech.SetRAActuator(qint16(a), p);
-    };
-    auto empty = [](LocationSlots& g, int slot) {
-        g.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
-    };
-    auto fixedPart = [&](int slot) {
-        grid.ChangeCrit(gGetActuatorItemName(qint16(slot), leg), slot, false, false, true, true, false, kNoItemID);
-    };
-    // The arm's physical weapon needs the hand: it goes with the lower arm or the hand.
-    auto dropPhysical = [&] {
-        if (arm == 0 ? mech.LAPhysical() : mech.RAPhysical()) {
-            if (arm == 0)
-                mech.SetLAPhysical(false);
-            else
-                mech.SetRAPhysical(false);
-            setup.CBoxPhysicals[arm == 0 ? 0 : 1].Show(false);
-        }
-    };
-    // Both arms' shoulders and upper arms back (an armless design gets its arms again).
-    auto restoreShoulders = [&] {
-        mech.SetArmless(false);
-        for (int i = 0; i <= 1; ++i) {
-            setup.CBoxLAActs[i].Show(true);
-            setup.CBoxRAActs[i].Show(true);
-            mech.SetLAActuator(qint16(i), true);
-            mech.SetRAActuator(qint16(i), true);
-        }
-        ResetArmActuators();
-    };
-    // An unlocked item in a slot that an actuator needs goes back to its list.
-    auto clearForActuator = [&](int slot) {
-        if (!grid.TSlotLocked(slot) && grid.TSlotActive(slot) && grid.SlotItemID(slot) != kNoItemID)
-            UnallocateSlot(arm, slot, true);
-    };
-
     {
         ScopedFlag<bool> busy(isBusy_, true);
         if (k <= 1 && !ticked) {
-            mech.SetArmless(true);
-            for (int a : {arm, arm == 0 ? 5 : 0}) {
-                LocationSlots& g = Slots(a);
-                const bool lower = a == 0 ? mech.GetLAActuator(2) : mech.GetRAActuator(2);
-                const bool hand = a == 0 ? mech.GetLAActuator(3) : mech.GetRAActuator(3);
-                if (lower) empty(g, 2);
-                if (hand) empty(g, 3);
-            }
-            for (int i = 0; i < 4; ++i) {
-                setup.CBoxLAActs[i].Show(false);
-                setup.CBoxRAActs[i].Show(false);
-                mech.SetLAActuator(qint16(i), false);
-                mech.SetRAActuator(qint16(i), false);
-            }
-            if (mech.LAPhysical()) {
-                mech.SetLAPhysical(false);
-                setup.CBoxPhysicals[0].Show(false);
-            }
-            if (mech.RAPhysical()) {
-                mech.SetRAPhysical(false);
-                setup.CBoxPhysicals[1].Show(false);
-            }
-            CheckPhysicals(true);
-            MakeArmless();
+            removeArms(arm);
         } else if (k <= 1) {
             restoreShoulders();
         } else if (k == 2 && !ticked) {
-            empty(grid, 2);
-            if (present(3)) {
-                boxes[3].Show(false);
-                empty(grid, 3);
-            }
-            setPresent(2, false);
-            setPresent(3, false);
-            dropPhysical();
-            CheckPhysicals(true);
+            removeLowerArm(arm);
         } else if (k == 2) {
-            if (grid.TSlotLocked(2)) {
-                refuseRestore(kLowerLocked);
-                boxes[2].Show(false);
-                return;
-            }
-            if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
-                refuseRestore(QStringLiteral("Unable to restore the lower arm actuator due to ") +
-                              kOmniArmRule);
-                boxes[2].Show(false);
-                return;
-            }
-            clearForActuator(2);
-            fixedPart(2);
-            setPresent(2, true);
-            if (mech.Armless()) restoreShoulders();
+            if (!restoreLowerArm(arm)) return;
         } else if (k == 3 && !ticked) {
-            boxes[3].Show(false);
-            setPresent(3, false);
-            empty(grid, 3);
-            dropPhysical();
-            CheckPhysicals(true);
+            removeHand(arm);
         } else {
-            if (!present(2) && grid.TSlotLocked(2)) {
-                refuseRestore(kLowerLocked);
-                boxes[3].Show(false);
-                return;
-            }
-            if (grid.TSlotLocked(3)) {
-                refuseRestore(kHandLocked);
-                boxes[3].Show(false);
-                return;
-            }
-            if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
-                refuseRestore(QStringLiteral("Unable to restore the actuators due to ") + kOmniArmRule);
-                boxes[2].Show(present(2));
-                boxes[3].Show(false);
-                return;
-            }
-            clearForActuator(2);
-            fixedPart(2);
-            setPresent(2, true);
-            boxes[2].Show(true);
-            clearForActuator(3);
-            fixedPart(3);
-            setPresent(3, true);
-            if (mech.Armless()) restoreShoulders();
+            if (!restoreHand(arm)) return;
         }
     }
     WeaponsChanged();
     CritLocation(arm).RefreshCrits();
     GenTotalCostAndBV();
     TotalsChanged(false);
+}
+
+// Shoulder or upper arm unticked: both arms lose their lower arms and hands, every box is
+// cleared, the physical weapons go and the design becomes armless.
+void DesignEditor::removeArms(int arm) {
+    Mech& mech = CurrentMech();
+    mech.SetArmless(true);
+    for (int a : {arm, arm == 0 ? 5 : 0}) {
+        LocationSlots& g = Slots(a);
+        if (armActuatorPresent(mech, a, 2)) emptyActuatorSlot(g, 2);
+        if (armActuatorPresent(mech, a, 3)) emptyActuatorSlot(g, 3);
+    }
+    for (int i = 0; i < 4; ++i) {
+        setup.CBoxLAActs[i].Show(false);
+        setup.CBoxRAActs[i].Show(false);
+        mech.SetLAActuator(qint16(i), false);
+        mech.SetRAActuator(qint16(i), false);
+    }
+    if (mech.LAPhysical()) {
+        mech.SetLAPhysical(false);
+        setup.CBoxPhysicals[0].Show(false);
+    }
+    if (mech.RAPhysical()) {
+        mech.SetRAPhysical(false);
+        setup.CBoxPhysicals[1].Show(false);
+    }
+    CheckPhysicals(true);
+    MakeArmless();
+}
+
+// Both arms' shoulders and upper arms back (an armless design gets its arms again).
+void DesignEditor::restoreShoulders() {
+    Mech& mech = CurrentMech();
+    mech.SetArmless(false);
+    for (int i = 0; i <= 1; ++i) {
+        setup.CBoxLAActs[i].Show(true);
+        setup.CBoxRAActs[i].Show(true);
+        mech.SetLAActuator(qint16(i), true);
+        mech.SetRAActuator(qint16(i), true);
+    }
+    ResetArmActuators();
+}
+
+// The lower arm unticked: the hand goes with it, and the arm's physical weapon.
+void DesignEditor::removeLowerArm(int arm) {
+    Mech& mech = CurrentMech();
+    LocationSlots& grid = Slots(arm);
+    emptyActuatorSlot(grid, 2);
+    if (armActuatorPresent(mech, arm, 3)) {
+        armActuatorBoxes(setup, arm)[3].Show(false);
+        emptyActuatorSlot(grid, 3);
+    }
+    setArmActuatorPresent(mech, arm, 2, false);
+    setArmActuatorPresent(mech, arm, 3, false);
+    dropArmPhysical(mech, setup, arm);
+    CheckPhysicals(true);
+}
+
+// The lower arm ticked: refused while a locked item holds its slot or an OmniMech's arm
+// weapons forbid it (the box is unticked again, false).
+bool DesignEditor::restoreLowerArm(int arm) {
+    Mech& mech = CurrentMech();
+    LocationSlots& grid = Slots(arm);
+    std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup, arm);
+    if (grid.TSlotLocked(2)) {
+        refuseRestore(kLowerLocked);
+        boxes[2].Show(false);
+        return false;
+    }
+    if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
+        refuseRestore(QStringLiteral("Unable to restore the lower arm actuator due to ") + kOmniArmRule);
+        boxes[2].Show(false);
+        return false;
+    }
+    putActuatorBack(*this, arm, 2);
+    if (mech.Armless()) restoreShoulders();
+    return true;
+}
+
+// The hand unticked: the arm's physical weapon goes with it.
+void DesignEditor::removeHand(int arm) {
+    Mech& mech = CurrentMech();
+    armActuatorBoxes(setup, arm)[3].Show(false);
+    setArmActuatorPresent(mech, arm, 3, false);
+    emptyActuatorSlot(Slots(arm), 3);
+    dropArmPhysical(mech, setup, arm);
+    CheckPhysicals(true);
+}
+
+// The hand ticked: the lower arm comes with it. Refused while a locked item holds either
+// slot or an OmniMech's arm weapons forbid it (the boxes are put back, false).
+bool DesignEditor::restoreHand(int arm) {
+    Mech& mech = CurrentMech();
+    LocationSlots& grid = Slots(arm);
+    std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup, arm);
+    if (!armActuatorPresent(mech, arm, 2) && grid.TSlotLocked(2)) {
+        refuseRestore(kLowerLocked);
+        boxes[3].Show(false);
+        return false;
+    }
+    if (grid.TSlotLocked(3)) {
+        refuseRestore(kHandLocked);
+        boxes[3].Show(false);
+        return false;
+    }
+    if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
+        refuseRestore(QStringLiteral("Unable to restore the actuators due to ") + kOmniArmRule);
+        boxes[2].Show(armActuatorPresent(mech, arm, 2));
+        boxes[3].Show(false);
+        return false;
+    }
+    putActuatorBack(*this, arm, 2);
+    boxes[2].Show(true);
+    putActuatorBack(*this, arm, 3);
+    if (mech.Armless()) restoreShoulders();
+    return true;
 }
 
 void DesignEditor::MakeArmless() {

@@ -1,108 +1,17 @@
-// The cockpit: the head layout of each cockpit type, the added cockpit slots of the command
-// console (head) and the torso-mounted cockpit (centre and side torsos), the cockpit type
-// handler with its refusals, and the standard cockpit of a reset.
-
-#include <initializer_list>
-#include <optional>
-#include <utility>
+// The cockpit: the cockpit type handler, the added cockpit slots of the command console
+// (head) and the torso-mounted cockpit (centre and side torsos) removed, and the standard
+// cockpit of a reset. A change between two types is in EditorCockpitChange.cpp.
 
 #include "common/Log.h"
-#include "common/UiServices.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "rules/SaveCodes.h"
 #include "rules/Vocabulary.h"
 
 namespace {
 
-const QString kCockpitItem = QStringLiteral("cCP");
-
-enum Cockpit : int { kStandard = 0, kConsole = 1, kSmall = 2, kTorso = 3, kImaging = 4 };
-
-// One refusal of a cockpit change: its title, text and whether the combo is put back
-// quietly (its handler does not run again).
-struct Refusal {
-    const char* title;
-    const char* text;
-    bool quiet;
-};
-
-// The refusals by their codes.
-const Refusal R1{"Unable to restore cockpit",
-                 "Unable to restore the standard cockpit due to the last item in the head being locked.",
-                 true};
-const Refusal C1{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the first item in the head being locked.",
-                 true};
-const Refusal C2{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the third item in the head being locked.",
-                 true};
-const Refusal C3{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the last item in the head being locked.",
-                 true};
-const Refusal T1{"Unable to change cockpit",
-                 "Command Consoles can only be mounted on heavy or assault mechs.", false};
-const Refusal R2{
-    "Unable to restore cockpit",
-    "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-    "last item in the head being locked.",
-    true};
-const Refusal R3{
-    "Unable to restore cockpit",
-    "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-    "first item in the head being locked.",
-    true};
-const Refusal R4{
-    "Unable to restore cockpit",
-    "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-    "third item in the head being locked.",
-    true};
-const Refusal N1{
-    "Unable to change cockpit",
-    "Unable to switch to a Command Console since there are no free slots in the head to mount it.", false};
-const Refusal N2{
-    "Unable to change cockpit",
-    "Unable to switch to a Command Console since there are no free slots in the head to mount it. You "
-    "must be able to switch to a standard cockpit first and then install the command console.",
-    false};
-const Refusal S1{"Unable to change cockpit",
-                 "Unable to change to a small cockpit due to the first item in the head being locked.", true};
-const Refusal S2{"Unable to change cockpit",
-                 "Unable to change to a small cockpit due to the third item in the head being locked.", true};
-const Refusal E1{
-    "Unable to change cockpit",
-    "Unable to change to an Enhanced Imaging cockpit due to the last item in the head being locked.", true};
-const Refusal E2{
-    "Unable to change cockpit",
-    "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-    "the first item in the head being locked.",
-    true};
-const Refusal E3{
-    "Unable to change cockpit",
-    "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-    "the third item in the head being locked.",
-    true};
-const Refusal E4{
-    "Unable to change cockpit",
-    "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-    "the last item in the head being locked.",
-    true};
-const Refusal M1{
-    "Unable to change cockpit",
-    "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the center "
-    "torso to mount the cockpit and the extra sensors crit.",
-    false};
-const Refusal M2{
-    "Unable to change cockpit",
-    "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the right "
-    "torso to mount the extra life support crit.",
-    false};
-const Refusal M3{
-    "Unable to change cockpit",
-    "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the left "
-    "torso to mount the extra life support crit.",
-    false};
-
-using LockTests = std::initializer_list<std::pair<int, const Refusal*>>;
+// The item code of the added cockpit slots.
+const QString kCockpitSlotCode = QString::fromLatin1(kCodeCommandConsole);
 
 }  // namespace
 
@@ -112,264 +21,15 @@ void DesignEditor::cmboCockpitType_Click() {
     if (old != value) ChangeCockpit(old, value);
 }
 
-namespace {
-
-// One change between two cockpit types: the tests of the new type against the old one and
-// the head (and torso) slots laid for it. Each step answers false after a refusal, which
-// has been shown and has put the combo back; the design is then as it was.
-class CockpitChange {
-public:
-    CockpitChange(DesignEditor& editor, int oldType)
-        : ed_(editor), mech_(editor.CurrentMech()), head_(editor.Slots(LocHead)), oldType_(oldType) {}
-
-    bool ToStandard() {
-        switch (oldType_) {
-            case kConsole:
-                ed_.ClearCockpitCrits();
-                break;
-            case kSmall:
-                if (!lockTests({{5, &R1}})) return false;
-                freeSlot(5);
-                write(2, "Cockpit");
-                write(5, "Life Support");
-                break;
-            case kTorso:
-                if (!lockTests({{0, &C1}, {2, &C2}, {5, &C3}})) return false;
-                leaveTorso("Cockpit");
-                break;
-            case kImaging:
-                write(2, "Cockpit");
-                break;
-            default:
-                break;
-        }
-        return true;
-    }
-
-    bool ToConsole() {
-        if (mech_.Tonnage() < 60) {
-            refused(T1);
-            return false;
-        }
-        switch (oldType_) {
-            case kStandard:
-                if (!headRoom(1, N1)) return false;
-                break;
-            case kSmall:
-                if (!lockTests({{5, &R2}}) || !headRoom(2, N2)) return false;
-                freeSlot(5);
-                write(2, "Cockpit");
-                write(5, "Life Support");
-                break;
-            case kTorso:
-                if (!lockTests({{0, &R3}, {2, &R4}, {5, &R2}}) || !headRoom(4, N2)) return false;
-                leaveTorso("Cockpit");
-                break;
-            case kImaging:
-                if (!headRoom(1, N2)) return false;
-                write(2, "Cockpit");
-                break;
-            default:
-                break;
-        }
-        place(gGetCockpitName(kConsole), LocHead);
-        return true;
-    }
-
-    bool ToSmall() {
-        switch (oldType_) {
-            case kTorso:
-                if (!lockTests({{0, &S1}, {2, &S2}})) return false;
-                turret(false);
-                ed_.ClearCockpitCrits();
-                freeSlot(0);
-                freeSlot(2);
-                write(0, "Life Support");
-                break;
-            case kConsole:
-                ed_.ClearCockpitCrits();
-                empty(5);
-                break;
-            default:
-                empty(5);
-                break;
-        }
-        write(2, "Small Cockpit");
-        return true;
-    }
-
-    bool ToTorso() {
-        if (ed_.Slots(LocCenterTorso).CountUnlockedSlots() < 2) {
-            refused(M1);
-            return false;
-        }
-        if (ed_.Slots(LocRightTorso).CountUnlockedSlots() < 1) {
-            refused(M2);
-            return false;
-        }
-        if (ed_.Slots(LocLeftTorso).CountUnlockedSlots() < 1) {
-            refused(M3);
-            return false;
-        }
-        ed_.ClearCockpitCrits();
-        empty(0);
-        empty(2);
-        if (oldType_ != kSmall) empty(5);
-        place(QStringLiteral("Torso-Mounted Cockpit"), LocCenterTorso);
-        place(QStringLiteral("Sensors"), LocCenterTorso);
-        ed_.CritLocation(LocCenterTorso).RefreshCrits();
-        place(QStringLiteral("Life Support"), LocRightTorso);
-        ed_.CritLocation(LocRightTorso).RefreshCrits();
-        place(QStringLiteral("Life Support"), LocLeftTorso);
-        ed_.CritLocation(LocLeftTorso).RefreshCrits();
-        turret(true);
-        return true;
-    }
-
-    bool ToImaging() {
-        switch (oldType_) {
-            case kConsole:
-                ed_.ClearCockpitCrits();
-                write(2, "Enhanced Imaging Cockpit");
-                break;
-            case kSmall:
-                if (!lockTests({{5, &E1}})) return false;
-                freeSlot(5);
-                write(2, "Enhanced Imaging Cockpit");
-                write(5, "Life Support");
-                break;
-            case kTorso:
-                if (!lockTests({{0, &E2}, {2, &E3}, {5, &E4}})) return false;
-                leaveTorso("Enhanced Imaging Cockpit");
-                break;
-            default:
-                write(2, "Enhanced Imaging Cockpit");
-                break;
-        }
-        return true;
-    }
-
-private:
-    // A refusal: the message, then the combo back on the old type; the design is untouched.
-    void refuse(const Refusal& r) {
-        Services().message(QString::fromLatin1(r.text), QString::fromLatin1(r.title), MsgButtons::Ok,
-                           MsgIcon::Critical);
-    }
-    void putBack(bool quiet) {
-        const QString oldName = gGetCockpitName(qint16(oldType_));
-        if (quiet)
-            ed_.PutBackQuietly(ed_.setup.cmboCockpitType, oldName);
-        else
-            ed_.PutBack(ed_.setup.cmboCockpitType, oldName);
-    }
-    void refused(const Refusal& r) {
-        refuse(r);
-        putBack(r.quiet);
-    }
-    // Every lock test of a row is made, each failing one shown; any failure refuses.
-    bool lockTests(LockTests tests) {
-        bool failed = false;
-        for (const auto& [slot, refusal] : tests) {
-            if (head_.TSlotLocked(slot)) {
-                refuse(*refusal);
-                failed = true;
-            }
-        }
-        if (failed) putBack(true);
-        return !failed;
-    }
-    bool headRoom(int needed, const Refusal& r) {
-        if (head_.CountUnlockedSlots() >= needed) return true;
-        refused(r);
-        return false;
-    }
-
-    void freeSlot(int slot) {
-        if (head_.TSlotActive(slot)) ed_.UnallocateSlot(LocHead, slot, true);
-    }
-    void write(int slot, const char* text) {
-        head_.ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false, kNoItemID);
-    }
-    void empty(int slot) { head_.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID); }
-    void place(const QString& text, int loc) {
-        LocationSlots& grid = ed_.Slots(loc);
-        const std::optional<int> slot = grid.FindFirstUnlocked();
-        if (!slot) return;
-        if (grid.TSlotActive(*slot)) ed_.UnallocateSlot(loc, *slot, true);
-        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCockpitItem);
-    }
-    // The head turret box: unticked (its handler removes a fitted head turret) and shown
-    // only with the torso-mounted cockpit.
-    void turret(bool shown) {
-        ed_.armor.CBoxHTurret.SetValue(false);
-        // A box already clear runs no handler: a head turret still fitted goes here.
-        if (mech_.HTurret()) ed_.ClearHTurret();
-        ed_.armor.CBoxHTurret.visible = shown;
-    }
-    // Leaving the torso-mounted cockpit: the head turret off, its extras off, head slots 0,
-    // 2 and 5 laid again. The turret goes first, so that a turret-mounted weapon sent back
-    // from the head loses its turret mark with the others.
-    void leaveTorso(const char* cockpitText) {
-        turret(false);
-        ed_.ClearCockpitCrits();
-        freeSlot(0);
-        freeSlot(2);
-        freeSlot(5);
-        write(0, "Life Support");
-        write(2, cockpitText);
-        write(5, "Life Support");
-    }
-
-    DesignEditor& ed_;
-    Mech& mech_;
-    LocationSlots& head_;
-    const int oldType_;
-};
-
-}  // namespace
-
-void DesignEditor::ChangeCockpit(int oldType, int newType) {
-    DebugTrace(QStringLiteral("Processing: ChangeCockpit"));
-    if (oldType == newType) return;
-    CockpitChange change(*this, oldType);
-    bool done = false;
-    switch (newType) {
-        case kStandard:
-            done = change.ToStandard();
-            break;
-        case kConsole:
-            done = change.ToConsole();
-            break;
-        case kSmall:
-            done = change.ToSmall();
-            break;
-        case kTorso:
-            done = change.ToTorso();
-            break;
-        case kImaging:
-            done = change.ToImaging();
-            break;
-        default:
-            break;
-    }
-    if (!done) return;
-
-    CritLocation(LocHead).RefreshCrits();
-    WeaponsChanged();
-    CurrentMech().SetCockpitType(qint16(newType));
-    changed(EditorPane::All);
-    TotalsChanged(false);
-}
-
 void DesignEditor::ClearCockpitCrits() {
     const qint16 type = CurrentMech().CockpitType();
     auto clear = [this](int loc) {
-        Slots(loc).RemoveSpecial(kCockpitItem);
+        Slots(loc).RemoveSpecial(kCockpitSlotCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     };
-    if (type == kConsole) {
+    if (type == CockpitCommandConsole) {
         clear(LocHead);
-    } else if (type == kTorso) {
+    } else if (type == CockpitTorsoMounted) {
         clear(LocCenterTorso);
         clear(LocRightTorso);
         clear(LocLeftTorso);
@@ -401,7 +61,7 @@ void DesignEditor::ResetCockpit() {
     head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
     for (int loc : {LocHead, LocCenterTorso, LocRightTorso, LocLeftTorso}) {
-        Slots(loc).RemoveSpecial(kCockpitItem);
+        Slots(loc).RemoveSpecial(kCockpitSlotCode);
         if (!isBusy_) CritLocation(loc).RefreshCrits();
     }
     mech.SetCockpitType(0);

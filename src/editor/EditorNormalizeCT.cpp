@@ -61,6 +61,133 @@ struct KeptUnit {
     std::vector<LocCriticalSlot> parts;
 };
 
+// Which of the components the layout lays again were armored before the slots were emptied.
+struct ArmoredCentreParts {
+    bool engine = false, gyro = false, cockpit = false, nss = false, supercharger = false;
+};
+
+struct EmptiedCentreTorso {
+    ArmoredCentreParts armored;
+    std::vector<KeptUnit> kept;
+};
+
+// Unlocked items back to their lists; every other slot emptied, noting which laid
+// components were armored and which locked units stay.
+EmptiedCentreTorso emptyCentreTorso(DesignEditor& editor, LocationSlots& grid, bool clan) {
+    QStringList laidCodes{QStringLiteral("cEng"), QStringLiteral("cG"), QStringLiteral("cNSS"),
+                          QStringLiteral("cSC"), QStringLiteral("cCP")};
+    if (!clan) laidCodes.append(QStringLiteral("cCASE"));
+    EmptiedCentreTorso out;
+    ArmoredCentreParts& armored = out.armored;
+    std::vector<KeptUnit>& kept = out.kept;
+    const int last = grid.SlotCount() - 1;
+    for (int slot = 0; slot <= last; ++slot) {
+        const LocCriticalSlot* found = grid.SlotAt(slot);
+        if (!found) continue;
+        const LocCriticalSlot s = *found;
+        if (s.IsActive && !s.IsLocked) {
+            editor.UnallocateSlot(LocCenterTorso, slot, true);
+            continue;
+        }
+        if (s.IsArmored) {
+            if (s.ItemID == QLatin1String("cCP")) armored.cockpit = true;
+            if (s.ItemID == QLatin1String("cNSS")) armored.nss = true;
+            if (s.ItemID == QLatin1String("cSC")) armored.supercharger = true;
+            if (s.ItemID == QLatin1String("cEng")) armored.engine = true;
+            if (s.ItemID == QLatin1String("cG")) armored.gyro = true;
+        }
+        if (s.IsActive && s.IsLocked && !laidCodes.contains(s.ItemID)) {
+            // A slot without an item is a unit of its own; an item's slots stay together.
+            auto unit =
+                std::find_if(kept.begin(), kept.end(), [&](const KeptUnit& u) { return u.id == s.ItemID; });
+            if (s.ItemID == kNoItemID || unit == kept.end())
+                kept.push_back(KeptUnit{s.ItemID, {s}});
+            else
+                unit->parts.push_back(s);
+        }
+        grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
+    }
+    return out;
+}
+
+// The engine in slots 0-2, then from slot 7 on; the gyro in slots 3-6, a fifth and sixth
+// slot in the first empty slots from the top.
+void layCentreEngineAndGyro(LocationSlots& grid, const Mech& mech, const ArmoredCentreParts& armored) {
+    const int last = grid.SlotCount() - 1;
+    qint16 lt = 0, ctCount = 0, rt = 0;
+    gGetEngineCrits(lt, ctCount, rt, mech.EngineType(), mech.TechBase());
+    const QString engine = gGetEngineItemName(mech.EngineType());
+    for (int k = 0; k < ctCount; ++k) {
+        const int slot = k < 3 ? k : k + 4;
+        if (slot <= last)
+            grid.ChangeCrit(engine, slot, false, false, true, true, armored.engine, QStringLiteral("cEng"));
+    }
+
+    if (mech.GyroType() >= 0 && mech.GyroType() < static_cast<int>(kGyros.size())) {
+        const LaidGyro& gyro = kGyros[static_cast<size_t>(mech.GyroType())];
+        for (int k = 0; k < gyro.count; ++k) {
+            const std::optional<int> slot = k < 4 ? std::optional<int>(k + 3) : emptyNearestTop(grid);
+            if (slot && *slot <= last)
+                grid.ChangeCrit(QString::fromLatin1(gyro.text), *slot, false, false, true, true, armored.gyro,
+                                QStringLiteral("cG"));
+        }
+    }
+}
+
+// The components laid from the bottom, in this order: CASE (a Clan chassis's CASE follows
+// its ammunition afterwards), the null signature system, the supercharger of the centre
+// torso, and a torso-mounted cockpit (the sensors, the cockpit above them).
+void layCentreBottomParts(LocationSlots& grid, const Mech& mech, const ArmoredCentreParts& armored,
+                          bool clan) {
+    const int last = grid.SlotCount() - 1;
+    if (!clan && mech.GetCASE(LocCenterTorso) != 0) {
+        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
+            grid.ChangeCrit(
+                mech.GetCASE(LocCenterTorso) == 2 ? QStringLiteral("CASE II") : QStringLiteral("CASE"), *slot,
+                false, false, true, true, false, QStringLiteral("cCASE"));
+    }
+    if (mech.NullSigSys()) {
+        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
+            grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true,
+                            armored.nss, QStringLiteral("cNSS"));
+    }
+    if (mech.Supercharger() && mech.SuperchargerLoc() == LocCenterTorso) {
+        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
+            grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true,
+                            armored.supercharger, QStringLiteral("cSC"));
+    }
+    if (mech.CockpitType() == 3) {
+        if (const std::optional<int> sensors = emptyNearestBottom(grid, last)) {
+            grid.ChangeCrit(QStringLiteral("Sensors"), *sensors, false, false, true, true, armored.cockpit,
+                            QStringLiteral("cCP"));
+            if (const std::optional<int> cockpit = emptyNearestBottom(grid, *sensors - 1))
+                grid.ChangeCrit(QStringLiteral("Torso-Mounted Cockpit"), *cockpit, false, false, true, true,
+                                armored.cockpit, QStringLiteral("cCP"));
+        }
+    }
+}
+
+// The locked units that stay, the lowest first, each into the lowest free run; false when
+// one finds no run.
+bool writeBackKeptUnits(LocationSlots& grid, Mech& mech, const std::vector<KeptUnit>& kept) {
+    for (auto unit = kept.rbegin(); unit != kept.rend(); ++unit) {
+        const int size = static_cast<int>(unit->parts.size());
+        const std::optional<int> start = emptyRunNearestBottom(grid, size);
+        if (!start) return false;
+        for (int k = 0; k < size; ++k) writeSlot(grid, *start + k, unit->parts[static_cast<size_t>(k)]);
+        // A locked weapon keeps its first slot in the design.
+        bool isNumber = false;
+        const int id = unit->id.toInt(&isNumber);
+        std::optional<MountedWeapon> w;
+        if (unit->parts.front().IsWeapon && isNumber) w = mech.WeaponByInstance(qint16(id));
+        if (w && w->FirstLocation() == LocCenterTorso) {
+            w->StartCrit = qint16(*start);
+            mech.ReplaceWeapon(*w);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void DesignEditor::mnuCritPopNormalizeCT_Click() {
@@ -110,110 +237,16 @@ bool DesignEditor::layCenterTorso() {
     DebugTrace(QStringLiteral("Processing: NormalizeCenterTorso"));
     Mech& mech = CurrentMech();
     LocationSlots& grid = Slots(LocCenterTorso);
-    const int last = grid.SlotCount() - 1;
     const bool clan = gIsClanChassis(mech.TechBase());
 
-    // 1. Unlocked items back to their lists; every other slot emptied, noting which laid
-    //    components were armored and which locked units stay.
-    QStringList laidCodes{QStringLiteral("cEng"), QStringLiteral("cG"), QStringLiteral("cNSS"),
-                          QStringLiteral("cSC"), QStringLiteral("cCP")};
-    if (!clan) laidCodes.append(QStringLiteral("cCASE"));
-    bool armEngine = false, armGyro = false, armCockpit = false, armNSS = false, armSC = false;
-    std::vector<KeptUnit> kept;
-    for (int slot = 0; slot <= last; ++slot) {
-        const LocCriticalSlot* found = grid.SlotAt(slot);
-        if (!found) continue;
-        const LocCriticalSlot s = *found;
-        if (s.IsActive && !s.IsLocked) {
-            UnallocateSlot(LocCenterTorso, slot, true);
-            continue;
-        }
-        if (s.IsArmored) {
-            if (s.ItemID == QLatin1String("cCP")) armCockpit = true;
-            if (s.ItemID == QLatin1String("cNSS")) armNSS = true;
-            if (s.ItemID == QLatin1String("cSC")) armSC = true;
-            if (s.ItemID == QLatin1String("cEng")) armEngine = true;
-            if (s.ItemID == QLatin1String("cG")) armGyro = true;
-        }
-        if (s.IsActive && s.IsLocked && !laidCodes.contains(s.ItemID)) {
-            // A slot without an item is a unit of its own; an item's slots stay together.
-            auto unit =
-                std::find_if(kept.begin(), kept.end(), [&](const KeptUnit& u) { return u.id == s.ItemID; });
-            if (s.ItemID == kNoItemID || unit == kept.end())
-                kept.push_back(KeptUnit{s.ItemID, {s}});
-            else
-                unit->parts.push_back(s);
-        }
-        grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
-    }
-
-    // 2. Engine: slots 0-2, then from slot 7 on.
-    qint16 lt = 0, ctCount = 0, rt = 0;
-    gGetEngineCrits(lt, ctCount, rt, mech.EngineType(), mech.TechBase());
-    const QString engine = gGetEngineItemName(mech.EngineType());
-    for (int k = 0; k < ctCount; ++k) {
-        const int slot = k < 3 ? k : k + 4;
-        if (slot <= last)
-            grid.ChangeCrit(engine, slot, false, false, true, true, armEngine, QStringLiteral("cEng"));
-    }
-
-    // 3. Gyro: slots 3-6, a fifth and sixth slot in the first empty slots from the top.
-    if (mech.GyroType() >= 0 && mech.GyroType() < static_cast<int>(kGyros.size())) {
-        const LaidGyro& gyro = kGyros[static_cast<size_t>(mech.GyroType())];
-        for (int k = 0; k < gyro.count; ++k) {
-            const std::optional<int> slot = k < 4 ? std::optional<int>(k + 3) : emptyNearestTop(grid);
-            if (slot && *slot <= last)
-                grid.ChangeCrit(QString::fromLatin1(gyro.text), *slot, false, false, true, true, armGyro,
-                                QStringLiteral("cG"));
-        }
-    }
-
-    // 4. CASE at the bottom (a Clan chassis's CASE follows its ammunition afterwards).
-    if (!clan && mech.GetCASE(LocCenterTorso) != 0) {
-        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
-            grid.ChangeCrit(
-                mech.GetCASE(LocCenterTorso) == 2 ? QStringLiteral("CASE II") : QStringLiteral("CASE"), *slot,
-                false, false, true, true, false, QStringLiteral("cCASE"));
-    }
-    // 5. Null signature system.
-    if (mech.NullSigSys()) {
-        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
-            grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, armNSS,
-                            QStringLiteral("cNSS"));
-    }
-    // 6. Supercharger of the centre torso.
-    if (mech.Supercharger() && mech.SuperchargerLoc() == LocCenterTorso) {
-        if (const std::optional<int> slot = emptyNearestBottom(grid, last))
-            grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, armSC,
-                            QStringLiteral("cSC"));
-    }
-    // 7. Torso-mounted cockpit: the sensors, the cockpit above them.
-    if (mech.CockpitType() == 3) {
-        if (const std::optional<int> sensors = emptyNearestBottom(grid, last)) {
-            grid.ChangeCrit(QStringLiteral("Sensors"), *sensors, false, false, true, true, armCockpit,
-                            QStringLiteral("cCP"));
-            if (const std::optional<int> cockpit = emptyNearestBottom(grid, *sensors - 1))
-                grid.ChangeCrit(QStringLiteral("Torso-Mounted Cockpit"), *cockpit, false, false, true, true,
-                                armCockpit, QStringLiteral("cCP"));
-        }
-    }
-
-    // The locked units that stay, the lowest first, each into the lowest free run.
-    for (auto unit = kept.rbegin(); unit != kept.rend(); ++unit) {
-        const int size = static_cast<int>(unit->parts.size());
-        const std::optional<int> start = emptyRunNearestBottom(grid, size);
-        if (!start) return false;
-        for (int k = 0; k < size; ++k) writeSlot(grid, *start + k, unit->parts[static_cast<size_t>(k)]);
-        // A locked weapon keeps its first slot in the design.
-        bool isNumber = false;
-        const int id = unit->id.toInt(&isNumber);
-        std::optional<MountedWeapon> w;
-        if (unit->parts.front().IsWeapon && isNumber) w = mech.WeaponByInstance(qint16(id));
-        if (w && w->FirstLocation() == LocCenterTorso) {
-            w->StartCrit = qint16(*start);
-            mech.ReplaceWeapon(*w);
-        }
-    }
+    // 1. Unlocked items back to their lists; every other slot emptied.
+    const EmptiedCentreTorso emptied = emptyCentreTorso(*this, grid, clan);
+    // 2. and 3. Engine and gyro at their fixed places.
+    layCentreEngineAndGyro(grid, mech, emptied.armored);
+    // 4. to 7. The components laid from the bottom.
+    layCentreBottomParts(grid, mech, emptied.armored, clan);
+    // The locked units that stay.
+    if (!writeBackKeptUnits(grid, mech, emptied.kept)) return false;
     // Launchers that left the location leave no Artemis items behind.
     RemoveSurplusArtemis(LocCenterTorso);
     return true;

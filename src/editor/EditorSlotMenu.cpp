@@ -44,6 +44,94 @@ int firstEmptyRun(const LocationSlots& grid, int size) {
     return -1;
 }
 
+// What the slot menu is set up from: the pressed slot's flags, texts and weapon.
+struct PressedSlot {
+    bool isWeapon = false;
+    bool locked = false;
+    bool spread = false;
+    QString itemID;
+    QString text;
+    std::optional<MountedWeapon> weapon;
+    const WeaponRecord* record = nullptr;
+};
+
+// Whether the slot's component may be armored, and the armor item, which exists at rules
+// level 3 only.
+void setArmorItems(SlotMenuModel& m, const Mech& mech, const LocationSlots& grid, int slot,
+                   const PressedSlot& pressed) {
+    bool armorAllowed = true;
+    if (pressed.isWeapon) {
+        if (pressed.record && pressed.record->type == 4) armorAllowed = false;
+    } else if (pressed.itemID == QLatin1String("cCASE")) {
+        armorAllowed = false;
+    }
+    if (grid.TSlotBaseArmored(slot)) armorAllowed = false;
+    if (mech.ArmorType() != 0) armorAllowed = false;
+
+    const bool level3 = mech.TechLevel() == 3;
+    m.mnuCritPopSep1.visible = level3;
+    m.mnuCritPopArmor.visible = level3;
+    if (level3) {
+        m.mnuCritPopArmor.caption =
+            (grid.TSlotArmored(slot) ? QStringLiteral("Un-Armor ") : QStringLiteral("Armor ")) + pressed.text;
+        m.mnuCritPopArmor.enabled = armorAllowed;
+    }
+}
+
+// The weapon items: ammunition load for a bin, mounting (rear, turret) and Add Ammo for a
+// weapon.
+void setWeaponItems(SlotMenuModel& m, const Mech& mech, int location, const PressedSlot& pressed) {
+    m.mnuCritPopAddAmmo.visible = false;
+    m.mnuCritPopMount.visible = false;
+    m.mnuCritPopTurretMount.visible = false;
+    m.mnuCritPopAlterAmmoLoad.visible = false;
+    if (!(pressed.isWeapon && pressed.weapon && pressed.record)) return;
+    const MountedWeapon& weapon = *pressed.weapon;
+    const WeaponRecord& record = *pressed.record;
+    if (record.type == 4 || record.type == 3) {
+        m.mnuCritPopAlterAmmoLoad.visible = mech.FractionalAccounting() && record.type == 4;
+        return;
+    }
+    m.mnuCritPopMount.caption =
+        weapon.RearMounted ? QStringLiteral("Mount Front") : QStringLiteral("Mount Rear");
+    m.mnuCritPopMount.visible = true;
+    m.mnuCritPopTurretMount.caption =
+        weapon.TurretMounted ? QStringLiteral("Remove From Turret") : QStringLiteral("Mount In Turret");
+    const bool turretHere = (location == 1 && mech.LTTurret()) || (location == 4 && mech.RTTurret()) ||
+                            (location == 7 && mech.HTurret());
+    if (mech.TechLevel() == 3 && !pressed.spread && turretHere) {
+        m.mnuCritPopTurretMount.visible = true;
+        if (weapon.RearMounted)
+            m.mnuCritPopTurretMount.visible = false;
+        else if (weapon.TurretMounted)
+            m.mnuCritPopMount.visible = false;
+    }
+    m.mnuCritPopAddAmmo.visible = !record.validammo.items.isEmpty() && record.validammo.items.front() != -1;
+}
+
+// The items of a weapon (delete, duplicate, info) or of a component (remove all its slots).
+void setKindItems(SlotMenuModel& m, const PressedSlot& pressed) {
+    const bool weapon = pressed.isWeapon;
+    m.mnuCritPopDelete.visible = weapon && !pressed.locked;
+    m.mnuCritPopDuplicate.visible = weapon;
+    m.mnuCritPopSep4.visible = weapon;
+    m.mnuCritPopInfo.visible = weapon;
+    m.mnuCritPopRemoveCom.visible = !weapon && !pressed.locked;
+}
+
+// The captions with the item's name, and the location and slot handed over to the commands.
+void setItemCaptions(SlotMenuModel& m, const QString& text, int location, int slot) {
+    QString name = text.trimmed();
+    if (name.startsWith(QLatin1String("(R)"))) name = name.mid(3).trimmed();
+    m.mnuCritPopInfo.caption = QStringLiteral("Info on ") + name;
+    m.mnuCritPopRemoveCom.caption = QStringLiteral("Remove all ") + name + QStringLiteral(" crits");
+    m.mnuCritPopRemove.caption = QStringLiteral("Remove ") + name;
+    m.mnuCritPopDelete.caption = QStringLiteral("Delete ") + name;
+    m.mnuCritPopDuplicate.caption = QStringLiteral("Duplicate ") + name;
+    m.mnuCritPopLocIdx.caption = QString::number(location);
+    m.mnuCritPopSlotIdx.caption = QString::number(slot);
+}
+
 }  // namespace
 
 SlotPress DesignEditor::CritLocation_SlotMouseDown(int location, int button, int shift, int slot) {
@@ -97,48 +185,29 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
     const Mech& mech = CurrentMech();
     SlotMenuModel& m = slotMenu;
 
-    const bool isWeapon = grid.TSlotWeapon(slot);
-    const bool locked = grid.TSlotLocked(slot);
-    const bool spread = grid.TSlotSpread(slot);
-    const QString itemID = grid.SlotItemID(slot);
-    const QString text = CritLocation(location).SlotText(slot);
-
-    std::optional<MountedWeapon> weapon;
-    const WeaponRecord* record = nullptr;
-    if (isWeapon) {
-        weapon = slotWeapon(mech, itemID);
-        if (weapon) record = gFindWeaponRecord(weapon->WeaponDbIndex);
-        if (record) gSetWeaponGlobal(weapon->WeaponDbIndex);
+    PressedSlot pressed;
+    pressed.isWeapon = grid.TSlotWeapon(slot);
+    pressed.locked = grid.TSlotLocked(slot);
+    pressed.spread = grid.TSlotSpread(slot);
+    pressed.itemID = grid.SlotItemID(slot);
+    pressed.text = CritLocation(location).SlotText(slot);
+    if (pressed.isWeapon) {
+        pressed.weapon = slotWeapon(mech, pressed.itemID);
+        if (pressed.weapon) pressed.record = gFindWeaponRecord(pressed.weapon->WeaponDbIndex);
+        if (pressed.record) gSetWeaponGlobal(pressed.weapon->WeaponDbIndex);
     }
 
     // 1. Adjust Position is never offered.
     m.mnuCritPopAdjustPos.visible = false;
 
-    // 2. Whether the slot's component may be armored.
-    bool armorAllowed = true;
-    if (isWeapon) {
-        if (record && record->type == 4) armorAllowed = false;
-    } else if (itemID == QLatin1String("cCASE")) {
-        armorAllowed = false;
-    }
-    if (grid.TSlotBaseArmored(slot)) armorAllowed = false;
-    if (mech.ArmorType() != 0) armorAllowed = false;
-
-    // 3. Armoring exists at rules level 3 only.
-    const bool level3 = mech.TechLevel() == 3;
-    m.mnuCritPopSep1.visible = level3;
-    m.mnuCritPopArmor.visible = level3;
-    if (level3) {
-        m.mnuCritPopArmor.caption =
-            (grid.TSlotArmored(slot) ? QStringLiteral("Un-Armor ") : QStringLiteral("Armor ")) + text;
-        m.mnuCritPopArmor.enabled = armorAllowed;
-    }
+    // 2. and 3. Armoring.
+    setArmorItems(m, mech, grid, slot, pressed);
 
     // 4. Locked and spread items stay where they are.
-    m.mnuCritPopRemoveCom.enabled = !locked;
-    m.mnuCritPopRemove.enabled = !locked;
-    m.mnuCritPopMount.enabled = !locked;
-    if (locked || spread) {
+    m.mnuCritPopRemoveCom.enabled = !pressed.locked;
+    m.mnuCritPopRemove.enabled = !pressed.locked;
+    m.mnuCritPopMount.enabled = !pressed.locked;
+    if (pressed.locked || pressed.spread) {
         m.mnuCritPopSep3.visible = false;
         m.mnuCritPopMoveTo.visible = false;
     } else {
@@ -147,48 +216,9 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
         BuildMoveToMenu(location, slot);
     }
 
-    // 5. and 6. The weapon items.
-    m.mnuCritPopAddAmmo.visible = false;
-    m.mnuCritPopMount.visible = false;
-    m.mnuCritPopTurretMount.visible = false;
-    m.mnuCritPopAlterAmmoLoad.visible = false;
-    if (isWeapon && weapon && record) {
-        if (record->type == 4 || record->type == 3) {
-            m.mnuCritPopAlterAmmoLoad.visible = mech.FractionalAccounting() && record->type == 4;
-        } else {
-            m.mnuCritPopMount.caption =
-                weapon->RearMounted ? QStringLiteral("Mount Front") : QStringLiteral("Mount Rear");
-            m.mnuCritPopMount.visible = true;
-            m.mnuCritPopTurretMount.caption = weapon->TurretMounted ? QStringLiteral("Remove From Turret")
-                                                                    : QStringLiteral("Mount In Turret");
-            const bool turretHere = (location == 1 && mech.LTTurret()) ||
-                                    (location == 4 && mech.RTTurret()) || (location == 7 && mech.HTurret());
-            if (level3 && !spread && turretHere) {
-                m.mnuCritPopTurretMount.visible = true;
-                if (weapon->RearMounted)
-                    m.mnuCritPopTurretMount.visible = false;
-                else if (weapon->TurretMounted)
-                    m.mnuCritPopMount.visible = false;
-            }
-            m.mnuCritPopAddAmmo.visible =
-                !record->validammo.items.isEmpty() && record->validammo.items.front() != -1;
-        }
-    }
-
-    // 7. Weapon or component items.
-    if (isWeapon) {
-        m.mnuCritPopDelete.visible = !locked;
-        m.mnuCritPopDuplicate.visible = true;
-        m.mnuCritPopSep4.visible = true;
-        m.mnuCritPopInfo.visible = true;
-        m.mnuCritPopRemoveCom.visible = false;
-    } else {
-        m.mnuCritPopDelete.visible = false;
-        m.mnuCritPopDuplicate.visible = false;
-        m.mnuCritPopSep4.visible = false;
-        m.mnuCritPopInfo.visible = false;
-        m.mnuCritPopRemoveCom.visible = !locked;
-    }
+    // 5. to 7. The weapon items, then the weapon or component items.
+    setWeaponItems(m, mech, location, pressed);
+    setKindItems(m, pressed);
 
     // 8. The centre torso's layout may be rebuilt unless it belongs to a locked base.
     const bool normalize = location == 6 && !(mech.IsOmniMech() && mech.OmniBaseLocked());
@@ -196,15 +226,7 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
     m.mnuCritPopSepNormalize.visible = normalize;
 
     // 9. Captions with the item's name, and the hand-over to the commands.
-    QString name = text.trimmed();
-    if (name.startsWith(QLatin1String("(R)"))) name = name.mid(3).trimmed();
-    m.mnuCritPopInfo.caption = QStringLiteral("Info on ") + name;
-    m.mnuCritPopRemoveCom.caption = QStringLiteral("Remove all ") + name + QStringLiteral(" crits");
-    m.mnuCritPopRemove.caption = QStringLiteral("Remove ") + name;
-    m.mnuCritPopDelete.caption = QStringLiteral("Delete ") + name;
-    m.mnuCritPopDuplicate.caption = QStringLiteral("Duplicate ") + name;
-    m.mnuCritPopLocIdx.caption = QString::number(location);
-    m.mnuCritPopSlotIdx.caption = QString::number(slot);
+    setItemCaptions(m, pressed.text, location, slot);
 }
 
 void DesignEditor::BuildMoveToMenu(int location, int slot) {

@@ -39,6 +39,18 @@ ArmorPaneWidget::ArmorPaneWidget(ArmorPane& pane, QWidget* parent) : QWidget(par
 }
 
 void ArmorPaneWidget::build() {
+    buildDiagram();
+    buildTotalsColumn();
+    buildLocationPanels();
+    buildArmorButtons();
+
+    setMinimumSize(
+        qMax(TwipsToPixelsX(kColumnLeft + kWideColumn + 120), CBoxBalanceArmor->geometry().right() + 8),
+        TwipsToPixelsY(kDiagramTop + kArmorCanvasHeightTwips + 360));
+}
+
+// The armor picture with a label and a patchwork combo box per location.
+void ArmorPaneWidget::buildDiagram() {
     picArmor = new ArmorDiagram(this);
     picArmor->setObjectName(QStringLiteral("picArmor"));
     place(picArmor, kDiagramLeft, kDiagramTop, kArmorCanvasWidthTwips, kArmorCanvasHeightTwips);
@@ -56,7 +68,11 @@ void ArmorPaneWidget::build() {
                 [this, loc](int index) { pane_.Model().cmboPatchwork[loc].Choose(index); });
         cmboPatchwork[loc] = combo;
     }
+}
 
+// The column beside the picture: the scroll bar, the balance box, the total bar with its
+// label and the diagram switch.
+void ArmorPaneWidget::buildTotalsColumn() {
     scrlArmor = new QScrollBar(Qt::Horizontal, this);
     scrlArmor->setObjectName(QStringLiteral("scrlArmor"));
     scrlArmor->setSingleStep(1);
@@ -86,7 +102,11 @@ void ArmorPaneWidget::build() {
     cmdSwitchArmor->setObjectName(QStringLiteral("cmdSwitchArmor"));
     place(cmdSwitchArmor, kColumnLeft, 1575, kColumnWidth, 375);
     connect(cmdSwitchArmor, &QPushButton::clicked, this, [this] { pane_.cmdSwitchArmor_Click(); });
+}
 
+// The two diagram panels: the current location's bar and percentage, and the vertical bar
+// of every location.
+void ArmorPaneWidget::buildLocationPanels() {
     for (int panel = 0; panel < 2; ++panel) {
         auto* frame = new QWidget(this);
         frame->setObjectName(QStringLiteral("frameArmorDiagram%1").arg(panel));
@@ -122,7 +142,10 @@ void ArmorPaneWidget::build() {
         });
         picArmGraphVert[loc] = graph;
     }
+}
 
+// The buttons that add armor by points or tonnage and maximize it.
+void ArmorPaneWidget::buildArmorButtons() {
     PButArmorAddPoints = new QPushButton(QStringLiteral("Points"), this);
     PButArmorAddPoints->setObjectName(QStringLiteral("PButArmorAddPoints"));
     PButArmorAddTonnage = new QPushButton(QStringLiteral("Tonnage"), this);
@@ -136,10 +159,6 @@ void ArmorPaneWidget::build() {
     connect(PButArmorAddPoints, &QPushButton::clicked, this, [this] { pane_.PButArmorAddPoints_Click(); });
     connect(PButArmorAddTonnage, &QPushButton::clicked, this, [this] { pane_.PButArmorAddTonnage_Click(); });
     connect(PButMaxArmor, &QPushButton::clicked, this, [this] { pane_.PButMaxArmor_Click(); });
-
-    setMinimumSize(
-        qMax(TwipsToPixelsX(kColumnLeft + kWideColumn + 120), CBoxBalanceArmor->geometry().right() + 8),
-        TwipsToPixelsY(kDiagramTop + kArmorCanvasHeightTwips + 360));
 }
 
 void ArmorPaneWidget::placeLabels() {

@@ -55,6 +55,11 @@ protected:
 
 private:
     void build();
+    // The parts of build, in this order (it is the widgets' order).
+    void buildDiagram();
+    void buildTotalsColumn();
+    void buildLocationPanels();
+    void buildArmorButtons();
     void placeLabels();
     void scrollMoved(int value);
 

@@ -56,11 +56,23 @@ QPushButton* button(const char* name, const QString& caption, const QString& tip
 
 EquipmentTab::EquipmentTab(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("paneEquipment"));
-    EquipmentPaneModel& model = editor_.equipment;
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(6, 6, 6, 6);
+    QVBoxLayout* left = buildAvailableColumn();
+    QVBoxLayout* middle = buildButtonColumn();
+    QVBoxLayout* right = buildSelectedColumn();
+    columns->addLayout(left, 3);
+    columns->addLayout(middle);
+    columns->addLayout(right, 3);
 
-    // The available list with its search box and the category options.
+    connectLists();
+    connectSearchBox();
+    refresh();
+}
+
+// The available list with its search box and the category options.
+QVBoxLayout* EquipmentTab::buildAvailableColumn() {
+    EquipmentPaneModel& model = editor_.equipment;
     auto* left = new QVBoxLayout();
     auto* lblAvail = new QLabel(QStringLiteral("Available Equipment:"), this);
     txtAvailSearch_ = new QLineEdit(this);
@@ -87,8 +99,11 @@ EquipmentTab::EquipmentTab(DesignEditor& editor, QWidget* parent) : QWidget(pare
     left->addWidget(txtAvailSearch_);
     left->addWidget(LBoxAvailEQ_, 1);
     left->addWidget(frame);
+    return left;
+}
 
-    // The three buttons between the lists.
+// The three buttons between the lists.
+QVBoxLayout* EquipmentTab::buildButtonColumn() {
     auto* middle = new QVBoxLayout();
     auto* add = button("PButAddWeapon", QStringLiteral(">>"), QStringLiteral("Add item"), this);
     auto* remove = button("PButRemoveWeapon", QStringLiteral("<<"), QStringLiteral("Remove item"), this);
@@ -102,8 +117,11 @@ EquipmentTab::EquipmentTab(DesignEditor& editor, QWidget* parent) : QWidget(pare
     connect(add, &QPushButton::clicked, this, [this] { editor_.PButAddWeapon_Click(); });
     connect(remove, &QPushButton::clicked, this, [this] { editor_.PButRemoveWeapon_Click(); });
     connect(clear, &QPushButton::clicked, this, [this] { editor_.PButClearWeapons_Click(); });
+    return middle;
+}
 
-    // The selected list and the details of one weapon type.
+// The selected list and the details of one weapon type.
+QVBoxLayout* EquipmentTab::buildSelectedColumn() {
     auto* right = new QVBoxLayout();
     auto* lblSel = new QLabel(QStringLiteral("Selected Equipment:"), this);
     LBoxSelEQ_ = new QListWidget(this);
@@ -138,13 +156,12 @@ EquipmentTab::EquipmentTab(DesignEditor& editor, QWidget* parent) : QWidget(pare
     right->addWidget(lblSel);
     right->addWidget(LBoxSelEQ_, 1);
     right->addWidget(details);
+    return right;
+}
 
-    columns->addLayout(left, 3);
-    columns->addLayout(middle);
-    columns->addLayout(right, 3);
-
-    // The available list: the user's selection into the model, clicks to the handlers, a
-    // typed character to the search box.
+// The available list: the user's selection into the model, clicks to the handlers, a
+// typed character to the search box; the selected list likewise, without the typing.
+void EquipmentTab::connectLists() {
     connect(LBoxAvailEQ_, &QListWidget::itemSelectionChanged, this,
             [this] { pullSelection(LBoxAvailEQ_, editor_.equipment.LBoxAvailEQ); });
     connect(LBoxAvailEQ_, &QListWidget::currentRowChanged, this,
@@ -159,8 +176,10 @@ EquipmentTab::EquipmentTab(DesignEditor& editor, QWidget* parent) : QWidget(pare
             [this] { pullSelection(LBoxSelEQ_, editor_.equipment.LBoxSelEQ); });
     connect(LBoxSelEQ_, &QListWidget::itemClicked, this, [this] { editor_.LBoxSelEQ_Click(); });
     connect(LBoxSelEQ_, &QListWidget::itemDoubleClicked, this, [this] { editor_.LBoxSelEQ_DblClick(); });
+}
 
-    // The search box: typed text searches, its keys move the available list.
+// The search box: typed text searches, its keys move the available list.
+void EquipmentTab::connectSearchBox() {
     connect(txtAvailSearch_, &QLineEdit::textEdited, this, [this](const QString& text) {
         SearchTextModel& box = editor_.equipment.txtAvailSearch;
         box.selStart = txtAvailSearch_->cursorPosition();
@@ -183,7 +202,6 @@ EquipmentTab::EquipmentTab(DesignEditor& editor, QWidget* parent) : QWidget(pare
     connect(txtAvailSearch_, &QLineEdit::cursorPositionChanged, this, pullCaret);
     connect(txtAvailSearch_, &QLineEdit::selectionChanged, this, pullCaret);
     txtAvailSearch_->installEventFilter(this);
-    refresh();
 }
 
 bool EquipmentTab::eventFilter(QObject* watched, QEvent* event) {

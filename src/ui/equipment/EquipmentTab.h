@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 class WeaponListModel;
 
 class EquipmentTab : public QWidget {
@@ -29,6 +30,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The three columns, built in this order: the available list with its search box and
+    // category options, the buttons between the lists, the selected list with the details.
+    QVBoxLayout* buildAvailableColumn();
+    QVBoxLayout* buildButtonColumn();
+    QVBoxLayout* buildSelectedColumn();
+    // The lists' and the search box's signals to the editor and the models.
+    void connectLists();
+    void connectSearchBox();
     // The user's selection in a list widget written into its model.
     void pullSelection(QListWidget* widget, WeaponListModel& model);
     void drawSearchBox();

@@ -58,29 +58,61 @@ W* named(const QString& name, QWidget* parent) {
     return w;
 }
 
+// The widgets of the pane, each with its control's name.
+QComboBox* namedCombo(const char* name, QWidget* parent) {
+    auto* c = named<QComboBox>(QString::fromLatin1(name), parent);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+}
+QLabel* namedLabel(const char* name, QWidget* parent) {
+    return named<QLabel>(QString::fromLatin1(name), parent);
+}
+QCheckBox* namedCheck(const QString& name, QWidget* parent) { return named<QCheckBox>(name, parent); }
+QSpinBox* namedSpin(const char* name, QWidget* parent) {
+    return named<QSpinBox>(QString::fromLatin1(name), parent);
+}
+
 }  // namespace
 
 SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("paneSetup"));
     binder_ = new ModelBinder(this);
-    SetupPaneModel& s = editor_.setup;
-    auto combo = [this](const char* name) {
-        auto* c = named<QComboBox>(QString::fromLatin1(name), this);
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        return c;
-    };
-    auto label = [this](const char* name) { return named<QLabel>(QString::fromLatin1(name), this); };
-    auto check = [this](const QString& name) { return named<QCheckBox>(name, this); };
-    auto spin = [this](const char* name) { return named<QSpinBox>(QString::fromLatin1(name), this); };
+    QGroupBox* chassis = buildChassisGroup();
+    QGroupBox* engine = buildEngineGroup();
+    QGroupBox* parts = buildPartsGroup();
+    QGroupBox* special = buildSpecialGroup();
+    QGroupBox* arms = buildArmsGroup();
 
-    // ---- the chassis ----
+    // Two columns of groups.
+    auto* columns = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    left->addWidget(chassis);
+    left->addWidget(engine);
+    left->addStretch(1);
+    right->addWidget(parts);
+    right->addWidget(special);
+    right->addWidget(arms);
+    right->addStretch(1);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    specialBox_ = special;
+    connect(binder_, &ModelBinder::userChanged, this, &SetupPane::redraw);
+    redraw();
+}
+
+// The group of the chassis: name, model, tonnage, tech base, rules level, chassis type,
+// modifications, configuration and the OmniMech variant buttons.
+QGroupBox* SetupPane::buildChassisGroup() {
+    SetupPaneModel& s = editor_.setup;
     Rows chassis(QStringLiteral("Chassis"), this);
     auto* txtName = named<QLineEdit>(QStringLiteral("txtName"), this);
     auto* txtRef = named<QLineEdit>(QStringLiteral("txtRef"), this);
     binder_->bind(txtName, s.txtName, chassis.add(QStringLiteral("Name:"), txtName));
     binder_->bind(txtRef, s.txtRef, chassis.add(QStringLiteral("Model:"), txtRef));
-    QComboBox* tonnage = combo("cmboTonnage");
-    QLabel* weightClass = label("Size_Indicator");
+    QComboBox* tonnage = namedCombo("cmboTonnage", this);
+    QLabel* weightClass = namedLabel("Size_Indicator", this);
     binder_->bind(tonnage, s.cmboTonnage, chassis.add(QStringLiteral("Tonnage:"), tonnage, weightClass));
     binder_->bind(weightClass, s.lblWeightClass);
     for (auto [name, model, caption] :
@@ -89,10 +121,10 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
           std::tuple{"cmboMechType", &s.cmboMechType, "Chassis Type:"},
           std::tuple{"cmboMechMod", &s.cmboMechMod, "Modifications:"},
           std::tuple{"cmboOmniVariant", &s.cmboOmniVariant, "Configuration:"}}) {
-        QComboBox* c = combo(name);
+        QComboBox* c = namedCombo(name, this);
         binder_->bind(c, *model, chassis.add(QString::fromLatin1(caption), c));
     }
-    QLabel* lam = label("lblLAMEQTonnage");
+    QLabel* lam = namedLabel("lblLAMEQTonnage", this);
     binder_->bind(lam, s.lblLAMEQTonnage);
     chassis.addWide(lam);
     auto* omniButtons = new QWidget(this);
@@ -117,38 +149,46 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
     }
     omniRow->addStretch(1);
     chassis.addWide(omniButtons);
+    return chassis.box();
+}
 
-    // ---- engine and movement ----
+// The group of engine and movement.
+QGroupBox* SetupPane::buildEngineGroup() {
+    SetupPaneModel& s = editor_.setup;
     Rows engine(QStringLiteral("Engine and Movement"), this);
-    QComboBox* engType = combo("cmboEngType");
-    QLabel* engTons = label("lblEngineTonnage");
+    QComboBox* engType = namedCombo("cmboEngType", this);
+    QLabel* engTons = namedLabel("lblEngineTonnage", this);
     binder_->bind(engType, s.cmboEngType, engine.add(QStringLiteral("Engine Type:"), engType, engTons));
     binder_->bind(engTons, s.lblEngineTonnage);
-    QLabel* powerAmps = label("lblPowerAmps");
+    QLabel* powerAmps = namedLabel("lblPowerAmps", this);
     binder_->bind(powerAmps, s.lblPowerAmps);
     engine.addWide(powerAmps);
-    QSpinBox* walking = spin("spinWalking");
+    QSpinBox* walking = namedSpin("spinWalking", this);
     binder_->bind(walking, s.spinWalking, engine.add(QStringLiteral("Walking MP:"), walking));
-    QLabel* running = label("lblRunning");
+    QLabel* running = namedLabel("lblRunning", this);
     binder_->bind(running, s.lblRunning);
     engine.add(QStringLiteral("Running MP:"), running);
-    QLabel* sprinting = label("lblSprinting");
+    QLabel* sprinting = namedLabel("lblSprinting", this);
     binder_->bind(sprinting, s.lblSprinting, engine.add(QStringLiteral("Sprinting MP:"), sprinting));
-    QSpinBox* jumping = spin("spinJumping");
+    QSpinBox* jumping = namedSpin("spinJumping", this);
     binder_->bind(jumping, s.spinJumping, engine.add(QStringLiteral("Jumping MP:"), jumping));
-    QCheckBox* impJJ = check(QStringLiteral("CBoxImpJJs"));
+    QCheckBox* impJJ = namedCheck(QStringLiteral("CBoxImpJJs"), this);
     impJJ->setToolTip(QStringLiteral(
         "May jump running speed. Weigh twice as much as standard jump jets of the same class."));
     binder_->bind(impJJ, s.CBoxImpJJs);
     engine.addWide(impJJ);
+    return engine.box();
+}
 
-    // ---- heat sinks and components ----
+// The group of heat sinks and components.
+QGroupBox* SetupPane::buildPartsGroup() {
+    SetupPaneModel& s = editor_.setup;
     Rows parts(QStringLiteral("Heat Sinks and Components"), this);
-    QSpinBox* hs = spin("spinHS");
-    QLabel* hsTons = label("lblHSTonnage");
+    QSpinBox* hs = namedSpin("spinHS", this);
+    QLabel* hsTons = namedLabel("lblHSTonnage", this);
     binder_->bind(hs, s.spinHS, parts.add(QStringLiteral("Heat Sinks:"), hs, hsTons));
     binder_->bind(hsTons, s.lblHSTonnage);
-    QComboBox* hsType = combo("cmboHeatsinkType");
+    QComboBox* hsType = namedCombo("cmboHeatsinkType", this);
     binder_->bind(hsType, s.cmboHeatsinkType, parts.add(QStringLiteral("Heat Sink Type:"), hsType));
     for (auto [name, model, caption, tonsName, tons] :
          {std::tuple{"cmboGyroType", &s.cmboGyroType, "Gyro:", "lblGyroTonnage", &s.lblGyroTonnage},
@@ -156,37 +196,45 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
                      &s.lblCockpitTonnage},
           std::tuple{"cmboTargSystemType", &s.cmboTargSystemType, "Targeting:", "lblTargSysTonnage",
                      &s.lblTargSysTonnage}}) {
-        QComboBox* c = combo(name);
-        QLabel* t = label(tonsName);
+        QComboBox* c = namedCombo(name, this);
+        QLabel* t = namedLabel(tonsName, this);
         binder_->bind(c, *model, parts.add(QString::fromLatin1(caption), c, t));
         binder_->bind(t, *tons);
     }
     for (auto [name, model, caption] : {std::tuple{"cmboArtemisSRM", &s.cmboArtemisSRM, "Artemis (SRM):"},
                                         std::tuple{"cmboArtemisLRM", &s.cmboArtemisLRM, "Artemis (LRM):"}}) {
-        QComboBox* c = combo(name);
+        QComboBox* c = namedCombo(name, this);
         binder_->bind(c, *model, parts.add(QString::fromLatin1(caption), c));
     }
+    return parts.box();
+}
 
-    // ---- special systems ----
+// The group of special systems.
+QGroupBox* SetupPane::buildSpecialGroup() {
+    SetupPaneModel& s = editor_.setup;
     Rows special(QStringLiteral("Special Systems"), this);
     for (auto [name, model] :
          {std::pair{"CBoxMASC", &s.CBoxMASC}, std::pair{"CBoxTSM", &s.CBoxTSM},
           std::pair{"CBoxNullSigSys", &s.CBoxNullSigSys}, std::pair{"CBoxLimitCrits", &s.CBoxLimitCrits},
           std::pair{"CBoxUseFA", &s.CBoxUseFA}}) {
-        QCheckBox* b = check(QString::fromLatin1(name));
+        QCheckBox* b = namedCheck(QString::fromLatin1(name), this);
         binder_->bind(b, *model);
         special.addWide(b);
     }
-    QCheckBox* supercharger = check(QStringLiteral("CBoxSupercharger"));
+    QCheckBox* supercharger = namedCheck(QStringLiteral("CBoxSupercharger"), this);
     binder_->bind(supercharger, s.CBoxSupercharger);
     special.addWide(supercharger);
-    QComboBox* scLoc = combo("cmboSuperchargerLoc");
+    QComboBox* scLoc = namedCombo("cmboSuperchargerLoc", this);
     binder_->bind(scLoc, s.cmboSuperchargerLoc, special.add(QStringLiteral("Location:"), scLoc));
+    return special.box();
+}
 
-    // ---- physical weapons and arm actuators ----
+// The group of physical weapons and arm actuators.
+QGroupBox* SetupPane::buildArmsGroup() {
+    SetupPaneModel& s = editor_.setup;
     Rows arms(QStringLiteral("Arms"), this);
-    QComboBox* physicals = combo("cmboPhysicals");
-    QLabel* physTons = label("lblPhysicalTonnage");
+    QComboBox* physicals = namedCombo("cmboPhysicals", this);
+    QLabel* physTons = namedLabel("lblPhysicalTonnage", this);
     binder_->bind(physicals, s.cmboPhysicals,
                   arms.add(QStringLiteral("Physical Weapon:"), physicals, physTons));
     binder_->bind(physTons, s.lblPhysicalTonnage);
@@ -196,36 +244,19 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
     actGrid->addWidget(new QLabel(QStringLiteral("Left Arm"), actuators), 0, 0);
     actGrid->addWidget(new QLabel(QStringLiteral("Right Arm"), actuators), 0, 1);
     for (int side = 0; side < 2; ++side) {
-        QCheckBox* mount = check(QStringLiteral("CBoxPhysicals%1").arg(side));
+        QCheckBox* mount = namedCheck(QStringLiteral("CBoxPhysicals%1").arg(side), this);
         binder_->bind(mount, s.CBoxPhysicals[side]);
         actGrid->addWidget(mount, 1, side);
         auto& acts = side == 0 ? s.CBoxLAActs : s.CBoxRAActs;
         for (int i = 0; i < 4; ++i) {
-            QCheckBox* b = check((side == 0 ? QStringLiteral("CBoxLAActs") : QStringLiteral("CBoxRAActs")) +
-                                 QString::number(i));
+            const QString name = side == 0 ? QStringLiteral("CBoxLAActs") : QStringLiteral("CBoxRAActs");
+            QCheckBox* b = namedCheck(name + QString::number(i), this);
             binder_->bind(b, acts[i]);
             actGrid->addWidget(b, 2 + i, side);
         }
     }
     arms.addWide(actuators);
-
-    // Two columns of groups.
-    auto* columns = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout();
-    auto* right = new QVBoxLayout();
-    left->addWidget(chassis.box());
-    left->addWidget(engine.box());
-    left->addStretch(1);
-    right->addWidget(parts.box());
-    right->addWidget(special.box());
-    right->addWidget(arms.box());
-    right->addStretch(1);
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
-
-    specialBox_ = special.box();
-    connect(binder_, &ModelBinder::userChanged, this, &SetupPane::redraw);
-    redraw();
+    return arms.box();
 }
 
 void SetupPane::redraw() {

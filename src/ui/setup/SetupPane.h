@@ -21,6 +21,13 @@ public:
     void redraw();
 
 private:
+    // The five groups of controls, built in this order (it is the widgets' order).
+    QGroupBox* buildChassisGroup();
+    QGroupBox* buildEngineGroup();
+    QGroupBox* buildPartsGroup();
+    QGroupBox* buildSpecialGroup();
+    QGroupBox* buildArmsGroup();
+
     DesignEditor& editor_;
     ModelBinder* binder_ = nullptr;
     // Shown only while one of its option boxes is offered.
