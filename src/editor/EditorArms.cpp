@@ -75,7 +75,7 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
     // An unlocked item in a slot that an actuator needs goes back to its list.
     auto clearForActuator = [&](int slot) {
         if (!grid.TSlotLocked(slot) && grid.TSlotActive(slot) && grid.SlotItemID(slot) != kNoItemID)
-            UnallocateSlot(arm, slot, true);
+            book_.UnallocateSlot(arm, slot, true);
     };
 
     {
@@ -179,7 +179,7 @@ void DesignEditor::MakeArmless() {
         LocationSlots& grid = Slots(arm);
         for (int i = 0; i < grid.SlotCount(); ++i)
             if (!grid.TSlotLocked(i) && grid.TSlotActive(i) && grid.SlotItemID(i) != kNoItemID)
-                UnallocateSlot(arm, i, true);
+                book_.UnallocateSlot(arm, i, true);
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
         grid.RemoveSpecial(QStringLiteral("cCASE"));

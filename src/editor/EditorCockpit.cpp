@@ -284,7 +284,7 @@ private:
     }
 
     void freeSlot(int slot) {
-        if (head_.TSlotActive(slot)) ed_.UnallocateSlot(LocHead, slot, true);
+        if (head_.TSlotActive(slot)) ed_.Book().UnallocateSlot(LocHead, slot, true);
     }
     void write(int slot, const char* text) {
         head_.ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false, kNoItemID);
@@ -294,7 +294,7 @@ private:
         LocationSlots& grid = ed_.Slots(loc);
         const std::optional<int> slot = grid.FindFirstUnlocked();
         if (!slot) return;
-        if (grid.TSlotActive(*slot)) ed_.UnallocateSlot(loc, *slot, true);
+        if (grid.TSlotActive(*slot)) ed_.Book().UnallocateSlot(loc, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCockpitItem);
     }
     // The head turret box: unticked (its handler removes a fitted head turret) and shown
@@ -399,7 +399,7 @@ void DesignEditor::ResetCockpit() {
     LocationSlots& head = Slots(LocHead);
     // An item placed where the standard cockpit has its parts goes back to its list.
     for (int slot : {0, 5, 2})
-        if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) UnallocateSlot(LocHead, slot, true);
+        if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) book_.UnallocateSlot(LocHead, slot, true);
     head.ChangeCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);

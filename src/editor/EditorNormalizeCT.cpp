@@ -125,7 +125,7 @@ bool DesignEditor::layCenterTorso() {
         if (!found) continue;
         const LocCriticalSlot s = *found;
         if (s.IsActive && !s.IsLocked) {
-            UnallocateSlot(LocCenterTorso, slot, true);
+            book_.UnallocateSlot(LocCenterTorso, slot, true);
             continue;
         }
         if (s.IsArmored) {

@@ -251,7 +251,7 @@ void DesignEditor::UpdateAvailableTech() {
     RefreshWalkingCaption();
     // Taking improved jump jets off changes the jumping maximum.
     ShowMovementMaxima();
-    UpdateAllSlots();
+    book_.UpdateAllSlots();
     TotalsChanged(false);
 }
 
@@ -270,7 +270,7 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
                 setup.CBoxMASC.SetValue(false);
                 if (mech.MASC()) {
                     mech.SetMASC(false);
-                    SyncGenItems(QStringLiteral("cMASC"), 0, false);
+                    book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
                 }
             }
             if (!setup.CBoxTSM.visible) {
@@ -310,7 +310,7 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
         setup.CBoxMASC.SetValue(false);
         if (mech.MASC()) {
             mech.SetMASC(false);
-            SyncGenItems(QStringLiteral("cMASC"), 0, false);
+            book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
         }
         setup.CBoxTSM.visible = false;
         setup.CBoxTSM.SetValue(false);
