@@ -63,7 +63,7 @@ void BM_AutoAllocateTwentyUnits(benchmark::State& state) {
         ed.UnallocatedItems().Clear();
         ed.UnallocatedItems().AddRow(UnallocatedItemRow{20, QStringLiteral("Heat Sink"), 1, code});
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ed.AutoAllocateRow(1));
+        benchmark::DoNotOptimize(ed.Book().AutoAllocateRow(1));
     }
 }
 BENCHMARK(BM_AutoAllocateTwentyUnits)->Unit(benchmark::kMicrosecond);
@@ -107,13 +107,13 @@ void BM_ClearAllCritsFullDesign(benchmark::State& state) {
             ++w;
         }
         ed.UnallocatedItems().AddRow(UnallocatedItemRow{60, QStringLiteral("Heat Sink"), 1, QStringLiteral("cHS")});
-        ed.AutoAllocateRow(1);
+        ed.Book().AutoAllocateRow(1);
         ed.RefreshSelectedWeapons();
         for (int loc = 0; loc < 8; ++loc)
             for (int s = 0; s < ed.Slots(loc).SlotCount(); ++s)
                 if (ed.Slots(loc).TSlotActive(s) && !ed.Slots(loc).TSlotLocked(s)) ++placedSlots;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(ed.ClearAllCrits());
+        benchmark::DoNotOptimize(ed.Book().ClearAllCrits());
     }
     state.counters["cleared slots"] = placedSlots;
 }

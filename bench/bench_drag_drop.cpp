@@ -62,7 +62,7 @@ void BM_DropThreeSlotWeapon(benchmark::State& state) {
         ed.GridDragDrop(4);
         state.PauseTiming();
         if (!ed.Slots(4).TSlotActive(0)) state.SkipWithError("nothing placed");
-        ed.UnallocateSlot(4, 0, true);
+        ed.Book().UnallocateSlot(4, 0, true);
         ed.RefreshSelectedWeapons();
         state.ResumeTiming();
     }

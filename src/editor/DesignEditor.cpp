@@ -85,7 +85,7 @@ void DesignEditor::TotalsChanged(bool recalc) {
 void DesignEditor::FreeSlotsChanged() {
     if (isLoadingFile_) return;
     if (!pending_.Open()) {
-        CountFreeSlots();
+        book_.CountFreeSlots();
         return;
     }
     pending_.freeSlots = true;
@@ -99,6 +99,14 @@ void DesignEditor::WeaponsChanged() {
     pending_.lists = true;
     if (!isBusy_) pending_.listsIdle = true;
 }
+
+void DesignEditor::BeginEdit() { ++pending_.depth; }
+
+void DesignEditor::EndEdit() {
+    if (--pending_.depth == 0) CloseEditScope();
+}
+
+void DesignEditor::ShowFreeSlots(const QString& text) { SetStatusPanel(QStringLiteral("colFreeSlots"), text); }
 
 void DesignEditor::FlushWeaponLists() {
     if (!pending_.lists) return;
@@ -126,7 +134,7 @@ void DesignEditor::CloseEditScope() {
             if (totals)
                 RecalculateTotals(recalc);
             else if (freeSlots)
-                CountFreeSlots();
+                book_.CountFreeSlots();
         }
     } catch (const std::exception& e) {
         pending_.lists = pending_.listsIdle = pending_.totals = pending_.recalc = pending_.freeSlots = false;

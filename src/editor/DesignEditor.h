@@ -18,6 +18,10 @@
 //   control models (common/ControlModels.h)  a widget's change runs the control's handler;
 //                           the operations set what a control shows with Show, which runs
 //                           none, so no handler has to test the busy flag
+//   SlotBook (SlotBook.h)   the slots' bookkeeping over the workspace (Book()): unallocation,
+//                           generic items, the free-slot count, the default layout, the
+//                           placement of a drop, automatic allocation, clearing, compacting;
+//                           it tells the editor through EditNotes (EditNotes.h)
 //
 // The operations are split by subject, one file each:
 //   DesignEditor.cpp      flags, the edit scope's notes and close, window services, new design
@@ -25,12 +29,11 @@
 //   EditorOpen.cpp        OpenMech and RefreshAllData
 //   EditorReset.cpp       ResetAllData, ResetLocationMechs and the new-design helpers
 //   EditorResetControls.cpp  the controls of a new design
-//   EditorSlotLayout.cpp  the default critical-slot layout of a new design
-//   EditorGenItems.cpp    generic items: texts, slot sizes, SyncGenItems
-//   EditorFreeSlots.cpp   free-slot count, unallocation, grid repaint and colours
+//   EditorSlotLayout.cpp  a new design's default layout (the slot book's) and CASE entries
+//   EditorCritColors.cpp  the grid colours of the preferences
 //   EditorRefresh.cpp     the central refresh, heat, weight class, armored slots, put-back,
 //                         the name, model and fractional-accounting handlers
-//   EditorSetup.cpp       the setup pane's handler connections, a generic item's removal
+//   EditorSetup.cpp       the setup pane's handler connections
 //   EditorNeighbours.cpp  the main tab change (armor selection, chart)
 //   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
 //   EditorTechAvailability.cpp  the choices offered for tech base and level, subject by
@@ -56,9 +59,9 @@
 //                         the slot menu's commands
 //   EditorAllocDialogs.cpp  the pick list and selective allocation dialogs
 //   EditorUnallocatedDrag.cpp, EditorDragDrop.cpp, EditorPlacement.cpp
-//                         drag starts, the hover verdict, the drop and placement
-//   EditorAutoAlloc.cpp   the waiting rows' menu, automatic and selective allocation
-//   EditorClearCompact.cpp  Clear All Crits and Compact Crits
+//                         drag starts, the hover verdict, the drop, its end and the put-back
+//   EditorAutoAlloc.cpp   the waiting rows' menu and selective allocation
+//   EditorClearCompact.cpp  the Clear All Crits and Compact Crits buttons
 //   EditorOmniLock.cpp, EditorVariants.cpp  OmniMech control locking and variant commands
 //   EditorSave.cpp        the checks of a save, the default file name, writing the file
 
@@ -79,6 +82,7 @@
 #include "editor/AllocationMenuModel.h"
 #include "editor/DragState.h"
 #include "editor/EditScope.h"
+#include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SelAllocModel.h"
 #include "editor/SlotCommandModels.h"
@@ -94,7 +98,7 @@ class SpreadModel;
 // changed, or a row came or went.
 enum class EditorPane { Setup, Armor, Equipment, Crits, Chart, History, Status, WaitingItems, All };
 
-class DesignEditor : public QObject, public MechWindow, public DesignWorkspace {
+class DesignEditor : public QObject, public MechWindow, public DesignWorkspace, public EditNotes {
     Q_OBJECT
 public:
     explicit DesignEditor(QObject* parent = nullptr);
@@ -110,7 +114,7 @@ public:
     bool IsSaved() const { return pending_.savedSet ? pending_.saved : isSaved_; }
     // The only writer of the saved flag; inside an edit scope the flag is set when the
     // outermost scope closes.
-    void SetSaved(bool saved);
+    void SetSaved(bool saved) override;
     // The text and colour of the saved label ("Saved" green, "Not Saved" red; 0x00BBGGRR).
     QString SavedText() const;
     quint32 SavedColor() const;
@@ -122,9 +126,9 @@ public:
     // when recalc holds; the design counts as not saved.
     void TotalsChanged(bool recalc = false);
     // What waits for slots or the slots themselves: the free-slot count.
-    void FreeSlotsChanged();
+    void FreeSlotsChanged() override;
     // The mounted weapons or where they are: both weapon lists rebuilt.
-    void WeaponsChanged();
+    void WeaponsChanged() override;
     // A handler that opens an edit scope around fn, for a control's change hook.
     template <class F>
     std::function<void()> Command(F fn) {
@@ -229,9 +233,10 @@ public:
     static void ClampTextToSpin(TextModel& box, SpinModel& spin);
 
     // ---- operations of the neighbouring panes that the document operations call ----
-    void CountFreeSlots();
     void DisplayWeightClass();
     void UpdateAvailableTech();
+    // The preference colours into the crit pane and every grid; repaint: the grids are
+    // repainted at once (otherwise at their next refresh).
     void UpdateCritColors(bool repaint);
     // The damage chart (the chart pane model does the work).
     void GenerateChart() { chart.GenerateChart(); }
@@ -287,25 +292,12 @@ public:
     // The room of the targeting-computer item from its first slot (see the definition);
     // size receives the design's computer size. Nothing when no grid holds the item.
     std::optional<int> FindTargetingComputer(qint16& size);
-    // ---- slot layout and bookkeeping, the central refresh (EditorSlotLayout.cpp,
-    //      EditorGenItems.cpp, EditorFreeSlots.cpp, EditorRefresh.cpp, EditorResetControls.cpp) ----
-    // The display text and the slots of one unit of a generic item code ("cArm", "cIS",
-    // "cMASC", "cTSM", "cHS", "cTS", "cJJ") for the current design; any other code is
-    // reported and gives an empty text or 0.
-    QString GetGenItemText(const QString& id);
-    int GetGenItemSlots(const QString& id);
-    // Makes the single item with base code id take exactly size slots, on its grid or in its
-    // waiting row; slots added on a grid get isLocked = locked.
-    void SyncGenItems(const QString& id, int size, bool locked);
-    // Takes the occupant of a slot off the grids: a weapon back to the unplaced weapons, a
-    // generic unit back to its row when returnToList holds. An empty slot or a fixed
-    // component (item id "-1") is left alone.
-    void UnallocateSlot(int loc, int slot, bool returnToList);
-    // Removes up to count placed heat sinks (the last unit of the first grid holding one)
-    // without listing them.
-    void UnallocateHeatSinks(int count);
-    // Repaints the eight grids.
-    void UpdateAllSlots();
+    // ---- the slot book (SlotBook.h): unallocation, generic items, the free-slot count,
+    // the default layout, placement, automatic allocation, clearing and compacting ----
+    SlotBook& Book() { return book_; }
+    const SlotBook& Book() const { return book_; }
+
+    // ---- the central refresh (EditorRefresh.cpp, EditorResetControls.cpp) ----
     // The armored-slot counts of the grids into the design (an armored cockpit weighs a ton).
     void CountArmoredSlots();
     // How a refused handler puts its control back: PutBack as a user's change (the handler
@@ -431,18 +423,10 @@ public:
     // "Selective Allocation" dialog through ShowSelAlloc).
     void mnuPopAutoDo_Click();
     void mnuPopAutoSelect_Click();
-    // Places as many units of a row as fit, first fit, left arm first and head last;
-    // returns the units placed. Ends with the free-slot count, the saved flag cleared and
-    // cost and Battle Value.
-    int AutoAllocateRow(int row);
-    // "Clear All Crits" after its question; ClearAllCrits does the work without asking and
-    // returns true when anything left the grids.
+    // "Clear All Crits" after its question; "Compact Crits" (refused on a locked OmniMech).
+    // The slot book does the work (ClearAllCrits, CompactCrits).
     void PButClearCrits_Click();
-    bool ClearAllCrits();
-    // "Compact Crits" (refused on a locked OmniMech); CompactCrits does the work and
-    // returns true when any slot moved.
     void PButCompactCrits_Click();
-    bool CompactCrits();
     // ---- dragging onto the grids, placement, put-back, spread (EditorDragDrop.cpp,
     // EditorPlacement.cpp, SpreadModel.cpp) ----
     // What is being dragged (editor/DragState.h).
@@ -471,9 +455,8 @@ public:
     // the repaint.
     QList<int> FocusRepaintGrids(int loc) const;
     void GridFocusChanged(int loc);
-    // The placement steps of a drop and the put-back of a grid-dragged item.
-    void PlaceDraggedItem(int loc, int start);
-    int PlaceDraggedWeapon(int n, int loc, int start);
+    // The steps that end a drop and the put-back of a grid-dragged item (the slot book
+    // places the dropped item or weapon).
     void EndOfDrop(int loc);
     void RestoreDraggedItem();
     // Shows the spread dialog modally over the model (set by the main window; tests answer
@@ -647,7 +630,13 @@ public:
     AdjustPositionModel adjust;
 
 private:
-    friend class EditScope;
+    // The edit scope's depth, the slots' repaint note, the free-slot panel and cost and
+    // Battle Value, as the slot book tells them (EditNotes).
+    void BeginEdit() override;
+    void EndEdit() override;
+    void CritsChanged() override { changed(EditorPane::Crits); }
+    void ShowFreeSlots(const QString& text) override;
+    void CostAndBVChanged() override { GenTotalCostAndBV(); }
     // The refresh that the closing outermost scope runs.
     void CloseEditScope();
     // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
@@ -701,8 +690,6 @@ private:
     void ResetIS();
     void ClearJJs();
     void ClearTSM();
-    // Takes every unit of a generic item off the grids and out of the unallocated rows.
-    void removeGenericItemRows(const QString& code);
     void CaptionActuatorBoxes();
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
@@ -717,9 +704,7 @@ private:
     void applyClanAmmoRule(int location);
     void CBoxNullSigSys_Click();
     void cmboTargSystemType_Click();
-    // ---- slot bookkeeping and the central refresh (EditorFreeSlots.cpp, EditorRefresh.cpp) ----
-    void UnallocateWeaponSlot(int loc, int slot);
-    void UnallocateItemSlot(int loc, const QString& itemID, bool returnToList);
+    // ---- the central refresh (EditorRefresh.cpp) ----
     // The name, model and fractional-accounting handlers.
     void ConnectRefreshHandlers();
 
@@ -801,8 +786,6 @@ private:
     void beginDrag();
     void dropSpread(int loc);
     void dropWeapons(int loc);
-    // The slot text of a weapon record in this design (tech mark in mixed designs).
-    QString weaponSlotText(int weaponDbIndex) const;
     void markArtemis(int weaponDbIndex);
 
     // ---- slot menu commands (see the public block) ----
@@ -811,4 +794,8 @@ private:
     // Normalize Center Torso: lays the fixed parts into the emptied centre torso; false
     // when a locked unit that stays could not be written back.
     bool layCenterTorso();
+
+    // The slot book over the workspace, the unplaced weapons and the flags (declared after
+    // everything it refers to).
+    SlotBook book_{*this, crits.lboxUnallocatedEQ, isBusy_, isLoadingFile_, *this};
 };

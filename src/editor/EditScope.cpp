@@ -1,9 +1,5 @@
 #include "editor/EditScope.h"
 
-#include "editor/DesignEditor.h"
+EditScope::EditScope(EditNotes& notes) : notes_(notes) { notes_.BeginEdit(); }
 
-EditScope::EditScope(DesignEditor& editor) : editor_(editor) { ++editor_.pending_.depth; }
-
-EditScope::~EditScope() {
-    if (--editor_.pending_.depth == 0) editor_.CloseEditScope();
-}
+EditScope::~EditScope() { notes_.EndEdit(); }

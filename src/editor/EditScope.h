@@ -5,7 +5,7 @@
 // closes, the refresh runs once, in its fixed order: the weapon lists, the totals (with the
 // free-slot count), the free-slot count alone where only slots changed, then the saved flag.
 
-class DesignEditor;
+#include "editor/EditNotes.h"
 
 // What the open scopes have noted so far.
 struct PendingRefresh {
@@ -27,11 +27,11 @@ struct PendingRefresh {
 
 class EditScope {
 public:
-    explicit EditScope(DesignEditor& editor);
+    explicit EditScope(EditNotes& notes);
     ~EditScope();
     EditScope(const EditScope&) = delete;
     EditScope& operator=(const EditScope&) = delete;
 
 private:
-    DesignEditor& editor_;
+    EditNotes& notes_;
 };

@@ -91,7 +91,7 @@ void DesignEditor::writeFixedArmorSlots(int location, int count, const QString& 
         const std::optional<int> slot = grid.FindLastUnlocked();
         if (!slot) return;  // nothing is written over a locked slot
         const int instance = grid.GetLowestPossibleIndex(kArm);
-        if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID) UnallocateSlot(location, *slot, true);
+        if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID) book_.UnallocateSlot(location, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kArm + QString::number(instance));
     }
 }

@@ -68,7 +68,7 @@ void putActuatorBack(DesignEditor& editor, int arm, int slot) {
     Mech& mech = editor.CurrentMech();
     LocationSlots& grid = editor.Slots(arm);
     if (!grid.TSlotLocked(slot) && grid.TSlotActive(slot) && grid.SlotItemID(slot) != kNoItemID)
-        editor.UnallocateSlot(arm, slot, true);
+        editor.Book().UnallocateSlot(arm, slot, true);
     layActuatorPart(grid, slot, mech.MechMoveType() == MoveQuad);
     setArmActuatorPresent(mech, arm, slot, true);
 }
@@ -229,7 +229,7 @@ void DesignEditor::MakeArmless() {
         LocationSlots& grid = Slots(arm);
         for (int i = 0; i < grid.SlotCount(); ++i)
             if (!grid.TSlotLocked(i) && grid.TSlotActive(i) && grid.SlotItemID(i) != kNoItemID)
-                UnallocateSlot(arm, i, true);
+                book_.UnallocateSlot(arm, i, true);
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
         grid.RemoveSpecial(QStringLiteral("cCASE"));

@@ -59,7 +59,7 @@ void DesignEditor::cmboCASE_Click(int location) {
     const auto writeCase = [&](const QString& text) {
         const std::optional<int> slot = grid.FindLastUnlocked();
         if (!slot) return;
-        if (grid.TSlotActive(*slot)) UnallocateSlot(location, *slot, true);
+        if (grid.TSlotActive(*slot)) book_.UnallocateSlot(location, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCaseCode);
     };
     if (gIsClanChassis(mech.TechBase())) {

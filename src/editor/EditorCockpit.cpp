@@ -56,7 +56,7 @@ void DesignEditor::ResetCockpit() {
     LocationSlots& head = Slots(LocHead);
     // An item placed where the standard cockpit has its parts goes back to its list.
     for (int slot : {0, 5, 2})
-        if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) UnallocateSlot(LocHead, slot, true);
+        if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) book_.UnallocateSlot(LocHead, slot, true);
     head.ChangeCrit(QStringLiteral("Life Support"), 0, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);

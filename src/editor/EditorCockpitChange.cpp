@@ -280,7 +280,7 @@ private:
     }
 
     void freeSlot(int slot) {
-        if (head_.TSlotActive(slot)) ed_.UnallocateSlot(LocHead, slot, true);
+        if (head_.TSlotActive(slot)) ed_.Book().UnallocateSlot(LocHead, slot, true);
     }
     void write(int slot, const char* text) {
         head_.ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false, kNoItemID);
@@ -290,7 +290,7 @@ private:
         LocationSlots& grid = ed_.Slots(loc);
         const std::optional<int> slot = grid.FindFirstUnlocked();
         if (!slot) return;
-        if (grid.TSlotActive(*slot)) ed_.UnallocateSlot(loc, *slot, true);
+        if (grid.TSlotActive(*slot)) ed_.Book().UnallocateSlot(loc, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCockpitItem);
     }
     // The head turret box: unticked (its handler removes a fitted head turret) and shown

@@ -148,7 +148,7 @@ bool DesignEditor::StartGridDrag(int loc, int slot) {
             drag.DragItemTexts.append(part->Text);
         }
     }
-    UnallocateSlot(loc, slot, false);
+    book_.UnallocateSlot(loc, slot, false);
     drag.GridItemOut = true;
     CritLocation(loc).RefreshCrits();
     changed(EditorPane::Crits);
@@ -258,7 +258,7 @@ void DesignEditor::GridDragDrop(int loc) {
         return;
     }
     if (!drag.IsWeaponKind()) {
-        PlaceDraggedItem(loc, current);
+        book_.PlaceDraggedItem(drag, loc, current);
         drag.GridItemOut = false;
         EndOfDrop(loc);
         return;
@@ -279,7 +279,10 @@ void DesignEditor::dropWeapons(int loc) {
             if (drag.DragFromGrid) RestoreDraggedItem();
             continue;
         }
-        offset += PlaceDraggedWeapon(n, loc, current + offset);
+        if (const std::optional<int> written = book_.PlaceDraggedWeapon(drag, n, loc, current + offset)) {
+            markArtemis(drag.DragWeaponIndexes.value(n, -1));
+            offset += *written;
+        }
         if (drag.DragFromGrid) drag.GridItemOut = false;
     }
     grid.RefreshCrits();
@@ -369,7 +372,7 @@ void DesignEditor::SlotDoubleClick(int loc, int slot) {
     DebugTrace(QStringLiteral("Processing: CritLocation_SlotDoubleClick"));
     if (!TSlotEditable(loc, slot)) return;
     const bool weapon = Slots(loc).TSlotWeapon(slot);
-    UnallocateSlot(loc, slot, true);
+    book_.UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
     if (weapon) CheckArtemis(true);
     FreeSlotsChanged();

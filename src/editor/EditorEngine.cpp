@@ -90,7 +90,7 @@ bool DesignEditor::layEngine(qint16 type) {
                 if (!grid.TSlotActive(i)) {
                     taken = i;
                 } else if (!grid.TSlotLocked(i)) {
-                    UnallocateSlot(o.loc, i, true);
+                    book_.UnallocateSlot(o.loc, i, true);
                     taken = i;
                 }
             }

@@ -88,7 +88,7 @@ void DesignEditor::layGyro(qint16 type) {
         for (int i = pos; i < ct.SlotCount() && taken < 0; ++i) {
             if (ct.TSlotActive(i)) {
                 if (ct.TSlotLocked(i)) continue;
-                UnallocateSlot(LocCenterTorso, i, true);
+                book_.UnallocateSlot(LocCenterTorso, i, true);
             }
             taken = i;
         }
@@ -114,7 +114,7 @@ void DesignEditor::ResetGyro() {
     for (int n = 0; n < 4; ++n) {
         const std::optional<int> slot = ct.FindFirstUnlocked();
         if (!slot) break;
-        if (ct.TSlotActive(*slot)) UnallocateSlot(LocCenterTorso, *slot, true);
+        if (ct.TSlotActive(*slot)) book_.UnallocateSlot(LocCenterTorso, *slot, true);
         ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kGyroItem);
     }
     if (!isBusy_) CritLocation(LocCenterTorso).RefreshCrits();

@@ -30,7 +30,7 @@ void DesignEditor::CBoxImpJJs_Click() {
 void DesignEditor::CheckJJs() {
     DebugTrace(QStringLiteral("Processing: CheckJJs"));
     const Mech& mech = CurrentMech();
-    const int size = GetGenItemSlots(kJJ);
+    const int size = book_.GetGenItemSlots(kJJ);
     const QString name = gGetJumpJetItemName(mech.JumpJetType());
     const int n = mech.Jumping();
     // The jump-jet model field of the history pane shows only for a jumping design.
@@ -90,7 +90,7 @@ void DesignEditor::ResetJJs() {
     const Mech& mech = CurrentMech();
     if (mech.Jumping() > 0)
         UnallocatedItems().AddRow(UnallocatedItemRow{mech.Jumping(), gGetJumpJetItemName(mech.JumpJetType()),
-                                                     GetGenItemSlots(kJJ), kJJ});
+                                                     book_.GetGenItemSlots(kJJ), kJJ});
 }
 
 void DesignEditor::ClearJJs() {

@@ -108,7 +108,7 @@ void DesignEditor::CheckOmniArmWeapons() {
             const int id = grid.SlotItemID(i).toInt(&ok);
             const std::optional<MountedWeapon> w = ok ? mech.WeaponByInstance(qint16(id)) : std::nullopt;
             if (!w || gIsArmActuatorAllowed(w->WeaponDbIndex)) continue;
-            UnallocateSlot(arm, i, true);
+            book_.UnallocateSlot(arm, i, true);
             changedAny = true;
         }
     }

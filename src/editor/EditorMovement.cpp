@@ -86,7 +86,7 @@ void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legC
     // What a slot taken off holds goes back to its list.
     LimitSlots(
         CurrentMech(), armCount, sideTorsoCount, legCount,
-        [this](int loc, int slot) { UnallocateSlot(loc, slot, true); },
+        [this](int loc, int slot) { book_.UnallocateSlot(loc, slot, true); },
         [this](int loc) { CritLocation(loc).RefreshCrits(); });
     WeaponsChanged();
 }
@@ -139,7 +139,7 @@ void DesignEditor::cmboTonnage_Click() {
     SetSpinMax(setup.spinWalking, LargestEngineRating(mech.EngineType()) / value);
     if (value < old) armorPane.CheckValidArmor();
     CheckPhysicals(true);
-    if (mech.MASC()) SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
+    if (mech.MASC()) book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
     CheckCorrectHSCount();
     DisplayWeightClass();
     TotalsChanged(false);

@@ -37,7 +37,7 @@ void DesignEditor::CBoxMASC_Click() {
     } else {
         setup.lblWalking.caption = WalkingCaption(false, mech.Supercharger());
     }
-    SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
+    book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
     TotalsChanged(false);
 }
 
@@ -50,7 +50,7 @@ void DesignEditor::CBoxTSM_Click() {
             setup.CBoxTSM.SetValue(false);
             return;
         }
-        UnallocatedItems().AddRow(UnallocatedItemRow{6, GetGenItemText(kTSM), 1, kTSM});
+        UnallocatedItems().AddRow(UnallocatedItemRow{6, book_.GetGenItemText(kTSM), 1, kTSM});
     } else {
         ClearTSM();
     }
@@ -107,7 +107,7 @@ void DesignEditor::cmboSuperchargerLoc_Click() {
     const std::optional<int> slot = grid.CountUnlockedSlots() > 0 ? grid.FindFirstUnlocked() : std::nullopt;
     if (slot) {
         if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID) {
-            UnallocateSlot(*target, *slot, true);
+            book_.UnallocateSlot(*target, *slot, true);
             WeaponsChanged();
         }
         grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, false, kSC);

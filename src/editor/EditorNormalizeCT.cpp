@@ -86,7 +86,7 @@ EmptiedCentreTorso emptyCentreTorso(DesignEditor& editor, LocationSlots& grid, b
         if (!found) continue;
         const LocCriticalSlot s = *found;
         if (s.IsActive && !s.IsLocked) {
-            editor.UnallocateSlot(LocCenterTorso, slot, true);
+            editor.Book().UnallocateSlot(LocCenterTorso, slot, true);
             continue;
         }
         if (s.IsArmored) {

@@ -126,7 +126,7 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
                     QStringLiteral(" unlocked slots."));
     const QString name = gGetPhysicalName(type);
     for (int j = start; j < start + size; ++j) {
-        if (grid.TSlotActive(j) && grid.SlotItemID(j) != kNoItemID) UnallocateSlot(arm, j, true);
+        if (grid.TSlotActive(j) && grid.SlotItemID(j) != kNoItemID) book_.UnallocateSlot(arm, j, true);
         grid.ChangeCrit(name, j, false, false, true, true, false, kPhy);
     }
     // The arm's Artemis items follow its launchers again after the run displaced some.

@@ -1,6 +1,6 @@
-// Writing dropped equipment into the slots of a grid: the generic placement, the weapon
-// placement with its Artemis mark, the steps that end every completed drop, and the
-// put-back of an item dragged out of a grid whose drop did not place it.
+// The Artemis mark of a dropped weapon, the steps that end every completed drop, and the
+// put-back of an item dragged out of a grid whose drop did not place it (the slot book
+// writes the dropped equipment into the grid).
 
 #include "common/Log.h"
 #include "design/Mech.h"
@@ -9,85 +9,12 @@
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
-namespace {
-
-// A system item's id is its bare code ("cSC", "cTur", the head's "cTS", "cCP"); a generic
-// unit's id is its code followed by an instance number.
-bool hasInstanceNumber(const QString& id) { return !id.isEmpty() && id.back().isDigit(); }
-
-}  // namespace
-
-QString DesignEditor::weaponSlotText(int weaponDbIndex) const {
-    const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
-    if (!rec) return QString();
-    return gDesignWeaponName(*rec, CurrentMech().TechBase());
-}
-
 void DesignEditor::markArtemis(int weaponDbIndex) {
     const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
     if (!rec || !rec->artemiscapable) return;
     const Mech& mech = CurrentMech();
     const qint16 artemis = rec->artemislaunchertype == 0 ? mech.ArtemisSRM() : mech.ArtemisLRM();
     if (artemis != 0) artemisMark_ = true;
-}
-
-void DesignEditor::PlaceDraggedItem(int loc, int start) {
-    DebugTrace(QStringLiteral("Processing: PlaceDraggedItem"));
-    LocationSlots& grid = Slots(loc);
-    const bool fromGrid = drag.DragFromGrid;
-    // A system item keeps its own id; a generic unit takes the lowest free instance number
-    // of the grid it goes to.
-    const QString id =
-        fromGrid && !drag.DragItemID.isEmpty() && !hasInstanceNumber(drag.DragItemID)
-            ? drag.DragItemID
-            : drag.DragItemBaseID + QString::number(grid.GetLowestPossibleIndex(drag.DragItemBaseID));
-    for (int i = 0; i < drag.DragItemSlots; ++i) {
-        const int slot = start + i;
-        if (slot >= grid.SlotCount()) break;
-        if (grid.TSlotActive(slot)) UnallocateSlot(loc, slot, true);
-        const QString text =
-            fromGrid && i < drag.DragItemTexts.size() ? drag.DragItemTexts.at(i) : drag.DragItemText;
-        grid.ChangeCrit(text, slot, false, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked,
-                        true, fromGrid && drag.DragSlotArmored, id);
-    }
-    CritLocation(loc).RefreshCrits();
-    if (drag.source == DragSource::UnallocatedItems) {
-        UnallocatedItemsList& rows = UnallocatedItems();
-        const int row = drag.DragListIndex;
-        if (row >= 1 && row <= rows.RowCount()) {
-            const int count = rows.Row(row).count;
-            if (count > 1)
-                rows.SetCount(row, count - 1);
-            else
-                rows.RemoveRow(row);
-        }
-    }
-    changed(EditorPane::Crits);
-}
-
-int DesignEditor::PlaceDraggedWeapon(int n, int loc, int start) {
-    DebugTrace(QStringLiteral("Processing: PlaceDraggedWeapon"));
-    const int index = drag.DragWeaponIndexes.value(n, -1);
-    const WeaponRecord* rec = gFindWeaponRecord(index);
-    if (!rec) return 0;
-    LocationSlots& grid = Slots(loc);
-    const int slotCount = rec->crits;
-    // The hover verdict keeps a drop within the grid; a start past its end places nothing.
-    if (start < 0 || start + slotCount > grid.SlotCount()) return 0;
-    markArtemis(index);
-    const QString text = weaponSlotText(index);
-    const int id = drag.DragWeaponIDs.value(n, -1);
-    const QString itemID = QString::number(id);
-    const bool fromGrid = drag.DragFromGrid;
-    for (int i = 0; i < slotCount; ++i) {
-        const int slot = start + i;
-        if (grid.TSlotActive(slot)) UnallocateSlot(loc, slot, true);
-        grid.ChangeCrit(text, slot, true, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked,
-                        true, fromGrid && drag.DragSlotArmored, itemID);
-    }
-    CurrentMech().AlterWeapon(qint16(id), qint16(loc), qint16(start), true);
-    changed(EditorPane::Crits);
-    return slotCount;
 }
 
 void DesignEditor::EndOfDrop(int loc) {
@@ -117,7 +44,7 @@ void DesignEditor::RestoreDraggedItem() {
         const int index = drag.DragWeaponIndexes.value(0, -1);
         const int id = drag.DragWeaponIDs.value(0, -1);
         const QString itemID = QString::number(id);
-        const QString text = weaponSlotText(index);
+        const QString text = book_.WeaponSlotText(index);
         markArtemis(index);
         const auto write = [&](LocationSlots& g, int slot) {
             if (slot < 0 || slot >= g.SlotCount()) return;

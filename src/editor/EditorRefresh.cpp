@@ -64,7 +64,7 @@ void DesignEditor::RecalculateTotals(bool recalc) {
                    QStringLiteral("Tons: ") + NumberText(mech.TotalTonnage()) + QStringLiteral(" "));
     SetStatusPanel(QStringLiteral("colFreeTonnage"),
                    QStringLiteral("Free Tons: ") + NumberText(mech.FreeTonnage()) + QStringLiteral(" "));
-    CountFreeSlots();
+    book_.CountFreeSlots();
     UpdateHeatData();
 
     // The targeting computer follows the weapons it serves; on an OmniMech whose locked base
@@ -74,7 +74,7 @@ void DesignEditor::RecalculateTotals(bool recalc) {
         const qint16 baseTargSys = mech.OmniBaseTargSysType();
         const bool locked =
             mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
-        SyncGenItems(QStringLiteral("cTS"), mech.TCSize(), locked);
+        book_.SyncGenItems(QStringLiteral("cTS"), mech.TCSize(), locked);
     }
 
     // Exactly 0 free tons is not overweight.

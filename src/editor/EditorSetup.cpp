@@ -1,5 +1,4 @@
-// The connection of the setup pane's attribute handlers, and the removal of a generic
-// item from the grids and its waiting row.
+// The connection of the setup pane's attribute handlers.
 
 #include <algorithm>
 #include <exception>
@@ -23,10 +22,5 @@ void DesignEditor::ConnectSetupHandlers() {
     ConnectWeaponHandlers();
     ConnectComponentHandlers();
     ConnectEquipmentTabHandlers();
-}
-
-void DesignEditor::removeGenericItemRows(const QString& code) {
-    for (int g = 0; g < kLocationCount; ++g) Slots(g).RemoveSpecial(code);
-    if (auto row = UnallocatedItems().FindRowByCode(code)) UnallocatedItems().RemoveRow(*row);
 }
 

@@ -65,7 +65,7 @@ void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
     if (grid.TSlotLocked(slot)) return;
     const std::optional<qint16> instance = instanceOf(grid, slot);
     if (!instance) return;
-    UnallocateSlot(loc, slot, true);
+    book_.UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
     Mech& mech = CurrentMech();
     mech.RemoveWeapon(*instance);
@@ -82,7 +82,7 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
     if (grid.TSlotLocked(slot)) return;
     const bool weapon = grid.TSlotWeapon(slot);
     const bool wasActive = grid.TSlotActive(slot);
-    UnallocateSlot(loc, slot, true);
+    book_.UnallocateSlot(loc, slot, true);
     const Mech& mech = CurrentMech();
     if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
     if (weapon) CheckArtemisLoc(loc, true, true);
@@ -257,10 +257,10 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
                                              (rec->artemislaunchertype == 1 && mech.ArtemisLRM() != 0));
         turretDue = mounted->TurretMounted;
         size = std::max<int>(1, rec->crits);
-        UnallocateSlot(loc, slot, true);
+        book_.UnallocateSlot(loc, slot, true);
     } else {
         code = LocCriticalSlot::StripTrailingDigits(itemID);
-        size = GetGenItemSlots(code);
+        size = book_.GetGenItemSlots(code);
         if (size <= 0) return;  // an item of unknown kind stays where it is
         source.RemoveWeapon(itemID);
     }
@@ -282,7 +282,7 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
             if (const std::optional<int> row = rows.FindRowByCode(code))
                 rows.SetCount(*row, rows.Row(*row).count + 1);
             else
-                rows.AddRow(UnallocatedItemRow{1, GetGenItemText(code), size, code});
+                rows.AddRow(UnallocatedItemRow{1, book_.GetGenItemText(code), size, code});
         }
     } else if (clicked.IsWeapon) {
         for (int k = *start; k < *start + size; ++k)
@@ -309,7 +309,7 @@ void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
     LocationSlots& grid = Slots(loc);
     // A later slot of an item emptied from an earlier one is inactive by then.
     for (int slot = 0; slot < grid.SlotCount(); ++slot)
-        if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) UnallocateSlot(loc, slot, true);
+        if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) book_.UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
     CheckArtemisLoc(loc, true, true);
     WeaponsChanged();

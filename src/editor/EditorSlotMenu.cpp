@@ -253,7 +253,7 @@ void DesignEditor::BuildMoveToMenu(int location, int slot) {
             }
         } else {
             code = grid.SlotBaseItemID(slot);
-            if (code != kNoItemID && !code.isEmpty()) size = GetGenItemSlots(code);
+            if (code != kNoItemID && !code.isEmpty()) size = book_.GetGenItemSlots(code);
         }
 
         // An item of unknown size has nowhere to go.

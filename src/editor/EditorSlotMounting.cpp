@@ -108,7 +108,7 @@ void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
         // Only occupied slots count, and a unit that cannot be taken off (a slot without an
         // item) ends the search in this location.
         while (const std::optional<int> unit = firstUnlockedUnit(grid, base)) {
-            UnallocateSlot(g, *unit, true);
+            book_.UnallocateSlot(g, *unit, true);
             if (grid.TSlotActive(*unit)) break;
             removed = true;
         }
@@ -180,7 +180,7 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
     bool returned = false;
     for (int k = p; k < p + size; ++k) {
         if (grid.TSlotActive(k)) {
-            UnallocateSlot(loc, k, true);
+            book_.UnallocateSlot(loc, k, true);
             returned = true;
         }
         // The moved slots keep every flag of the item, facing, turret and spread included.

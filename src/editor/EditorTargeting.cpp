@@ -53,7 +53,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
                 box.SetValue(false);
                 return;
             }
-            if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
+            if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
             grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, false,
                             kNSSCode);
             CritLocation(loc).RefreshCrits();
@@ -116,11 +116,11 @@ void DesignEditor::cmboTargSystemType_Click() {
             if (head.SlotItemID(s) == kTargCode)
                 head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
     }
-    if (targetingComputer(oldType)) SyncGenItems(kTargCode, 0, false);
+    if (targetingComputer(oldType)) book_.SyncGenItems(kTargCode, 0, false);
     if (headSystem(newType)) {
         for (int s = 0; s < headSlots; ++s) {
             if (head.TSlotLocked(s)) continue;
-            if (head.TSlotActive(s)) UnallocateSlot(LocHead, s, true);
+            if (head.TSlotActive(s)) book_.UnallocateSlot(LocHead, s, true);
             head.ChangeCrit(chosen, s, false, false, true, true, false, kTargCode);
             break;
         }

@@ -85,7 +85,7 @@ void DesignEditor::UpdateAvailableTech() {
     RefreshWalkingCaption();
     // Taking improved jump jets off changes the jumping maximum.
     ShowMovementMaxima();
-    UpdateAllSlots();
+    book_.UpdateAllSlots();
     TotalsChanged(false);
 }
 

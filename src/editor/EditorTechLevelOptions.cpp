@@ -25,7 +25,7 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
                 setup.CBoxMASC.Show(false);
                 if (mech.MASC()) {
                     mech.SetMASC(false);
-                    SyncGenItems(QStringLiteral("cMASC"), 0, false);
+                    book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
                 }
             }
             if (!setup.CBoxTSM.visible) {
@@ -66,7 +66,7 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
         setup.CBoxMASC.Show(false);
         if (mech.MASC()) {
             mech.SetMASC(false);
-            SyncGenItems(QStringLiteral("cMASC"), 0, false);
+            book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
         }
         setup.CBoxTSM.visible = false;
         setup.CBoxTSM.Show(false);

@@ -65,7 +65,7 @@ void DesignEditor::turretBox_Click(int turret) {
     }
 
     // The mechanism takes the bottom-most unlocked slot; what was there goes back to its list.
-    if (grid.TSlotActive(*slot)) UnallocateSlot(loc, *slot, true);
+    if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
     grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false,
                     kTurretMechanismItem);
     CritLocation(loc).RefreshCrits();

@@ -160,7 +160,7 @@ bool SpreadModel::PButDone_Click() {
     const QString id = QString::number(WeaponID);
     const auto write = [&](int loc, int slot) {
         LocationSlots& grid = MainForm.Slots(loc);
-        if (grid.TSlotActive(slot)) MainForm.UnallocateSlot(loc, slot, true);
+        if (grid.TSlotActive(slot)) MainForm.Book().UnallocateSlot(loc, slot, true);
         grid.ChangeCrit(name, slot, true, SlotSpecial, SlotLocked, true, SlotArmored, id);
         grid.SlotSpread(slot, true);
     };

@@ -150,7 +150,7 @@ TEST_F(ArtemisTest, AnUnplacedCentreTorsoLauncherTakesItsItemOutOfTheHead) {
     Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
     ASSERT_EQ(ed.Slots(7).SearchInstances("cA-IVS", 1), 1);
     ASSERT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1);
-    ed.UnallocateSlot(6, 10, true);
+    ed.Book().UnallocateSlot(6, 10, true);
     EXPECT_EQ(ed.Slots(7).SearchInstances("cA-IVS", 1), 0);
     EXPECT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1) << "other locations keep theirs";
 }

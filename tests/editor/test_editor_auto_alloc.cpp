@@ -61,7 +61,7 @@ TEST_F(AutoAllocTest, PlacesFirstFitLocationByLocationByMoveTypeAndArmless) {
         ed.CurrentMech().SetMechMoveType(c.moveType);
         ed.CurrentMech().SetArmless(c.armless);
         ASSERT_TRUE(ed.IsSaved());
-        const int placed = ed.AutoAllocateRow(1);
+        const int placed = ed.Book().AutoAllocateRow(1);
         const std::array<int, 8> got = UnitsPerLocation(ed, c.code, c.unitSlots);
         EXPECT_EQ(got, c.want) << c.name;
         int sum = 0;
@@ -92,7 +92,7 @@ TEST_F(AutoAllocTest, UnitsTakeTheRowTextAndNewInstanceNumbersAndNeverOccupiedOr
     Fill(ed.Slots(2), {4});
     ed.Slots(2).ChangeCrit("Double Heat Sink", 0, false, false, false, false, false, "-1");
 
-    EXPECT_EQ(ed.AutoAllocateRow(1), 1);
+    EXPECT_EQ(ed.Book().AutoAllocateRow(1), 1);
     QStringList ids;
     for (int s = 0; s < 6; ++s) ids.append(ed.Slots(2).TSlotActive(s) ? ed.Slots(2).SlotItemID(s) : ".");
     EXPECT_EQ(ids, QStringList({".", "-1", "cHS0", "cHS0", "cFill1", "."})) << "one unit in slots 2-3 only";
@@ -106,7 +106,7 @@ TEST_F(AutoAllocTest, UnitsTakeTheRowTextAndNewInstanceNumbersAndNeverOccupiedOr
     // A second run in another grid takes the next instance number there.
     DesignEditor ed2;
     NewWithRow(ed2, UnallocatedItemRow{3, "Heat Sink", 1, "cHS"});
-    ed2.AutoAllocateRow(1);
+    ed2.Book().AutoAllocateRow(1);
     QStringList laIds;
     for (int s = 4; s < 7; ++s) laIds.append(ed2.Slots(0).SlotItemID(s));
     EXPECT_EQ(laIds, QStringList({"cHS0", "cHS1", "cHS2"}));
@@ -153,7 +153,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     ed.LoadNewDesign();
     const qint16 laser = Place(ed, Index("Medium Laser"), 1, 0);
     const qint16 ppc = Place(ed, Index("PPC"), 5, 4);
-    ed.AutoAllocateRow(1);  // the ten heat sinks
+    ed.Book().AutoAllocateRow(1);  // the ten heat sinks
     ed.Slots(4).ChangeCrit("Base Item", 0, false, false, true, true, false, "cJJ7");
     ed.RefreshSelectedWeapons();
     ed.SetSaved(true);
@@ -190,7 +190,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
 
     // Nothing left to clear: the saved flag stays.
     ed.SetSaved(true);
-    EXPECT_FALSE(ed.ClearAllCrits());
+    EXPECT_FALSE(ed.Book().ClearAllCrits());
     EXPECT_TRUE(ed.IsSaved());
 }
 
@@ -213,7 +213,7 @@ TEST_F(AutoAllocTest, CompactMovesTheLimbsAndSideTorsosOnlyAndIsRefusedOnALocked
     EXPECT_FALSE(ed.IsSaved()) << "moved slots are a change of the design";
 
     ed.SetSaved(true);
-    EXPECT_FALSE(ed.CompactCrits()) << "nothing left to move";
+    EXPECT_FALSE(ed.Book().CompactCrits()) << "nothing left to move";
     EXPECT_TRUE(ed.IsSaved());
 
     ed.Slots(0).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS2");

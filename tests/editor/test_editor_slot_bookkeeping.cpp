@@ -136,27 +136,27 @@ TEST_F(SlotBookkeepingTest, GenericItemTextsAndSlotsFollowTheDesign) {
     DesignEditor ed;
     ed.LoadNewDesign();
     Mech& mech = ed.CurrentMech();
-    EXPECT_EQ(ed.GetGenItemText("cHS"), "Heat Sink");
-    EXPECT_EQ(ed.GetGenItemSlots("cHS"), 1);
-    EXPECT_EQ(ed.GetGenItemText("cArm"), "Standard Armor");
-    EXPECT_EQ(ed.GetGenItemText("cTSM"), "Triple Strength Myomer");
-    EXPECT_EQ(ed.GetGenItemText("cMASC"), "MASC");
+    EXPECT_EQ(ed.Book().GetGenItemText("cHS"), "Heat Sink");
+    EXPECT_EQ(ed.Book().GetGenItemSlots("cHS"), 1);
+    EXPECT_EQ(ed.Book().GetGenItemText("cArm"), "Standard Armor");
+    EXPECT_EQ(ed.Book().GetGenItemText("cTSM"), "Triple Strength Myomer");
+    EXPECT_EQ(ed.Book().GetGenItemText("cMASC"), "MASC");
     mech.SetHSType(1);
-    EXPECT_EQ(ed.GetGenItemText("cHS"), "Double Heat Sink");
-    EXPECT_EQ(ed.GetGenItemSlots("cHS"), 3);
+    EXPECT_EQ(ed.Book().GetGenItemText("cHS"), "Double Heat Sink");
+    EXPECT_EQ(ed.Book().GetGenItemSlots("cHS"), 3);
     mech.SetTechBase(1);
-    EXPECT_EQ(ed.GetGenItemSlots("cHS"), 2);
+    EXPECT_EQ(ed.Book().GetGenItemSlots("cHS"), 2);
     mech.SetTargSysType(8);
-    EXPECT_EQ(ed.GetGenItemText("cTS"), "Targeting Computer");
+    EXPECT_EQ(ed.Book().GetGenItemText("cTS"), "Targeting Computer");
     const int jumpSlots[4] = {1, 2, 2, 2};
     for (qint16 t = 0; t < 4; ++t) {
         mech.SetJumpJetType(t);
-        EXPECT_EQ(ed.GetGenItemSlots("cJJ"), jumpSlots[t]) << t;
+        EXPECT_EQ(ed.Book().GetGenItemSlots("cJJ"), jumpSlots[t]) << t;
     }
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 
-    EXPECT_EQ(ed.GetGenItemText("cFoo"), "");
-    EXPECT_EQ(ed.GetGenItemSlots("chs"), 0);
+    EXPECT_EQ(ed.Book().GetGenItemText("cFoo"), "");
+    EXPECT_EQ(ed.Book().GetGenItemSlots("chs"), 0);
     ASSERT_EQ(ui.services.messages().size(), 2);
     EXPECT_EQ(ui.services.messages()[0].text, "Invalid index passed to gGetGenItemText (cFoo)");
     EXPECT_EQ(ui.services.messages()[1].text, "Invalid index passed to gGetGenItemSlots (chs)");
@@ -185,7 +185,7 @@ TEST_F(SlotBookkeepingTest, SyncGenItemsGrowsAPlacedItemOrListsItWhenItHasNoRoom
         placeUnit(lt, c.start, 2, "Targeting Computer", "cTS0");
         if (c.blocker == 1) placeUnit(lt, c.start + 2, 1, "Heat Sink", "cHS0");
         if (c.blocker == 2) placeUnit(lt, c.start + 2, 1, "Something", "cX0", true);
-        ed.SyncGenItems("cTS", 3, false);
+        ed.Book().SyncGenItems("cTS", 3, false);
         const UnallocatedItemsList& rows = ed.UnallocatedItems();
         const auto tsRow = rows.FindRowByCode("cTS");
         if (c.stays) {
@@ -217,17 +217,17 @@ TEST_F(SlotBookkeepingTest, SyncGenItemsShrinksFromTheEndAndLeavesTheSameSizeAlo
     int repaints = 0;
     countRepaints(ed.CritLocation(4), repaints);
 
-    ed.SyncGenItems("cTS", 3, false);
+    ed.Book().SyncGenItems("cTS", 3, false);
     EXPECT_EQ(repaints, 0);
     EXPECT_EQ(rt.GetComponentCritSize("cTS0"), 3);
 
-    ed.SyncGenItems("cTS", 1, false);
+    ed.Book().SyncGenItems("cTS", 1, false);
     EXPECT_EQ(repaints, 1);
     EXPECT_EQ(slotIds(rt).mid(1, 4), QStringList({"-1", "cTS0", "-1", "-1"}));
     EXPECT_FALSE(rt.TSlotActive(3));
 
     // A locked base-chassis computer that grows gets locked slots.
-    ed.SyncGenItems("cTS", 2, true);
+    ed.Book().SyncGenItems("cTS", 2, true);
     EXPECT_EQ(slotIds(rt).mid(2, 2), QStringList({"cTS0", "cTS0"}));
     EXPECT_FALSE(rt.TSlotLocked(2));
     EXPECT_TRUE(rt.TSlotLocked(3));
@@ -249,7 +249,7 @@ TEST_F(SlotBookkeepingTest, SyncGenItemsResizesAWaitingRow) {
         ed.LoadNewDesign();
         UnallocatedItemsList& rows = ed.UnallocatedItems();
         if (c.waiting > 0) rows.AddRow({2, "MASC", c.waiting, "cMASC"});
-        ed.SyncGenItems("cMASC", c.size, false);
+        ed.Book().SyncGenItems("cMASC", c.size, false);
         const auto row = rows.FindRowByCode("cMASC");
         if (c.expectSlots == 0) {
             EXPECT_FALSE(row.has_value()) << c.name;
@@ -280,7 +280,7 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotTakesOneUnitOffAndRaisesOrAddsItsRow) 
         if (!c.rowWaiting) ed.UnallocatedItems().Clear();
         LocationSlots& lt = ed.Slots(1);
         for (int i = 0; i < 3; ++i) placeUnit(lt, i, 1, "Heat Sink", QString("cHS%1").arg(i));
-        ed.UnallocateSlot(1, 1, c.returnToList);
+        ed.Book().UnallocateSlot(1, 1, c.returnToList);
         EXPECT_EQ(slotIds(lt).mid(0, 3), QStringList({"cHS0", "-1", "cHS2"})) << c.name;
         EXPECT_EQ(ed.CritLocation(1).SlotText(1), "Roll Again") << c.name;
         const auto row = ed.UnallocatedItems().FindRowByCode("cHS");
@@ -321,7 +321,7 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotOfAWeaponFreesItsEntryAndEverySlotOfAS
         countRepaints(ed.CritLocation(4), rtRepaints);
         countRepaints(ed.CritLocation(6), ctRepaints);
 
-        ed.UnallocateSlot(4, 9, true);
+        ed.Book().UnallocateSlot(4, 9, true);
         EXPECT_FALSE(rt.ItemExists(itemID)) << spread;
         EXPECT_FALSE(ct.ItemExists(itemID)) << spread;
         EXPECT_EQ(ed.CritLocation(6).SlotText(10), "Roll Again") << spread;
@@ -340,8 +340,8 @@ TEST_F(SlotBookkeepingTest, UnallocateSlotOfAWeaponFreesItsEntryAndEverySlotOfAS
 TEST_F(SlotBookkeepingTest, UnallocateSlotLeavesEmptySlotsAndFixedComponentsAlone) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.UnallocateSlot(0, 5, true);  // an empty slot
-    ed.UnallocateSlot(0, 0, true);  // the shoulder
+    ed.Book().UnallocateSlot(0, 5, true);  // an empty slot
+    ed.Book().UnallocateSlot(0, 0, true);  // the shoulder
     EXPECT_EQ(ed.CritLocation(0).SlotText(0), "Shoulder");
     EXPECT_EQ(ed.CritLocation(0).SlotText(3), "Hand Actuator");
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 10);
@@ -354,10 +354,10 @@ TEST_F(SlotBookkeepingTest, UnallocateHeatSinksRemovesTheLastPlacedUnitsWithoutL
     placeUnit(ed.Slots(1), 0, 1, "Heat Sink", "cHS0");
     placeUnit(ed.Slots(1), 1, 1, "Heat Sink", "cHS1");
     placeUnit(ed.Slots(4), 0, 1, "Heat Sink", "cHS0");
-    ed.UnallocateHeatSinks(2);
+    ed.Book().UnallocateHeatSinks(2);
     EXPECT_FALSE(ed.Slots(1).ItemExists("cHS"));
     EXPECT_TRUE(ed.Slots(4).ItemExists("cHS"));
-    ed.UnallocateHeatSinks(5);  // more than are placed: stops when none is left
+    ed.Book().UnallocateHeatSinks(5);  // more than are placed: stops when none is left
     EXPECT_FALSE(ed.Slots(4).ItemExists("cHS"));
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 10);
 }
@@ -366,11 +366,11 @@ TEST_F(SlotBookkeepingTest, FreeSlotCountSkipsArmlessArmsAndCountsWhatWaits) {
     DesignEditor ed;
     ed.LoadNewDesign();
     ed.UnallocatedItems().Clear();
-    ed.CountFreeSlots();
+    ed.Book().CountFreeSlots();
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 ");
 
     ed.CurrentMech().SetArmless(true);
-    ed.CountFreeSlots();
+    ed.Book().CountFreeSlots();
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 31 ");
     ed.CurrentMech().SetArmless(false);
 
@@ -385,17 +385,17 @@ TEST_F(SlotBookkeepingTest, FreeSlotCountSkipsArmlessArmsAndCountsWhatWaits) {
             }
     }
     ed.UnallocatedItems().AddRow({5, "Heat Sink", 1, "cHS"});
-    ed.CountFreeSlots();
+    ed.Book().CountFreeSlots();
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 3 (-2) ");
 
     // Nothing is counted while a file is applied; IsBusy does not stop the count.
     ed.SetIsLoadingFile(true);
     ed.UnallocatedItems().Clear();
-    ed.CountFreeSlots();
+    ed.Book().CountFreeSlots();
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 3 (-2) ");
     ed.SetIsLoadingFile(false);
     ed.SetIsBusy(true);
-    ed.CountFreeSlots();
+    ed.Book().CountFreeSlots();
     ed.SetIsBusy(false);
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 3 ");
 }
@@ -424,7 +424,7 @@ TEST_F(SlotBookkeepingTest, UnplacedLaunchersNeedTheirArtemisSlotsToo) {
         ed.RefreshSelectedWeapons();
         ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
         EXPECT_EQ(ed.crits.lboxUnallocatedEQ.At(0).data, id);
-        ed.CountFreeSlots();
+        ed.Book().CountFreeSlots();
         EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), QString("Crits Free: 47 (%1) ").arg(47 - c.needed))
             << c.artemisLRM << " " << c.weapon;
     }
@@ -443,7 +443,7 @@ TEST_F(SlotBookkeepingTest, GridColoursComeFromThePreferencesAndRepaintOnlyWhenA
     EXPECT_EQ(repaints, 0);
     ed.UpdateCritColors(true);
     EXPECT_EQ(repaints, 1);
-    ed.UpdateAllSlots();
+    ed.Book().UpdateAllSlots();
     EXPECT_EQ(repaints, 2);
 }
 

@@ -436,7 +436,7 @@ TEST_F(SlotMenuTest, NoRoomElsewhereHidesMoveTo) {
                 grid.ChangeCrit("Filler", s, false, false, true, true, false, "cFill" + QString::number(s));
     }
     ed.CurrentMech().Fields().HSType = 1;  // double heat sinks: more than one slot each
-    const int size = ed.GetGenItemSlots("cHS");
+    const int size = ed.Book().GetGenItemSlots("cHS");
     ASSERT_GE(size, 2);
     PlaceItem(ed, 1, 0, size, "cHS0", "Double Heat Sink");
     Open(1, 0);

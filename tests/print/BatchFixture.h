@@ -137,7 +137,7 @@ private:
             ed.setup.CBoxLAActs[a].SetValue(false);
             ed.setup.CBoxRAActs[a].SetValue(false);
         }
-        while (ed.UnallocatedItems().RowCount() > 0 && ed.AutoAllocateRow(1) > 0) {
+        while (ed.UnallocatedItems().RowCount() > 0 && ed.Book().AutoAllocateRow(1) > 0) {
         }
         ASSERT_TRUE(ed.CurrentMech().IsOmniMech());
         ASSERT_EQ(ed.UnallocatedItems().RowCount(), 0);

@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, StatusPanelsStartWithTheirTextsAndTips) {
     EXPECT_EQ(w.StatusPanelText("colBV"), "BV: 70 ");
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
     w.Editor().UnallocatedItems().Clear();
-    w.Editor().CountFreeSlots();
+    w.Editor().Book().CountFreeSlots();
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: 47 ");
 }
 

@@ -130,7 +130,7 @@ TEST_F(UnallocatedPaneTest, LeftPressesFillTheDragStateAndTheButtonsRunTheirComm
     EXPECT_EQ(ui.services.messages()[0].title, "Use control key");
 
     // Auto-allocate the heat sinks, then clear everything again (answered Yes).
-    ed.AutoAllocateRow(1);
+    ed.Book().AutoAllocateRow(1);
     QApplication::processEvents();
     EXPECT_EQ(pane->itemList()->topLevelItemCount(), 0);
     w.SSTab1->currentWidget()->grab().save(QDir::temp().filePath("qx_allocate_lists.png"));
