@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "common/AppPaths.h"
+#include "common/TextHelpers.h"
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
 
@@ -233,6 +235,11 @@ void Mech::SetRTTurret(bool v) {
 void Mech::SetHTurret(bool v) {
     f_.HTurret = v;
     CalcTurretTonnage();
+}
+
+QString Mech::SaveFilePath() const {
+    if (f_.SaveFilename.isEmpty()) return AppPaths::programFolder();
+    return zGetPathFromFile(f_.SaveFilename);
 }
 
 qint16 Mech::MASCTonnage() const { return mechmath::ConvertToInt16(f_.MASCTonnage); }
