@@ -23,8 +23,7 @@ bool validLocation(int location) { return location >= 0 && location < LocationSl
 
 bool validSlot(const LocationSlots& grid, int slot) { return slot >= 0 && slot < grid.SlotCount(); }
 
-// The design's weapon whose instance number a weapon slot carries, copied out of the
-// hand-over record; nullopt when the id is no instance number the design has.
+// A copy of the design's weapon whose instance number a weapon slot carries; nullopt when the id is no instance number the design has.
 std::optional<MountedWeapon> slotWeapon(const Mech& mech, const QString& itemID) {
     bool ok = false;
     const int id = itemID.toInt(&ok);
@@ -108,7 +107,6 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
     if (isWeapon) {
         weapon = slotWeapon(mech, itemID);
         if (weapon) record = gFindWeaponRecord(weapon->WeaponDbIndex);
-        if (record) gSetWeaponGlobal(weapon->WeaponDbIndex);
     }
 
     // 1. Adjust Position is never offered.
@@ -117,7 +115,7 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
     // 2. Whether the slot's component may be armored.
     bool armorAllowed = true;
     if (isWeapon) {
-        if (record && record->type == 4) armorAllowed = false;
+        if (record && record->type == WeaponAmmunition) armorAllowed = false;
     } else if (itemID == QLatin1String("cCASE")) {
         armorAllowed = false;
     }
@@ -153,8 +151,9 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
     m.mnuCritPopTurretMount.visible = false;
     m.mnuCritPopAlterAmmoLoad.visible = false;
     if (isWeapon && weapon && record) {
-        if (record->type == 4 || record->type == 3) {
-            m.mnuCritPopAlterAmmoLoad.visible = mech.FractionalAccounting() && record->type == 4;
+        if (record->type == WeaponAmmunition || record->type == WeaponEquipment) {
+            m.mnuCritPopAlterAmmoLoad.visible =
+                mech.FractionalAccounting() && record->type == WeaponAmmunition;
         } else {
             m.mnuCritPopMount.caption =
                 weapon->RearMounted ? QStringLiteral("Mount Front") : QStringLiteral("Mount Rear");

@@ -77,7 +77,7 @@ void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
             for (qint16 location : w.Locations.items)
                 if (location >= 0 && mech_.IsLocDestroyed(location)) lost = true;
             if (lost) continue;
-            if (rec.type == 4) {
+            if (rec.type == WeaponAmmunition) {
                 auto it = std::find_if(ammo.begin(), ammo.end(),
                                        [&](const WeaponLine& l) { return l.weaponIndex == w.WeaponDbIndex; });
                 if (it != ammo.end()) {
