@@ -31,6 +31,12 @@ const LocationSlots& Mech::Slots(int location) const {
     return slots_[size_t(location)];
 }
 
+qint16 Mech::FindTC() const {
+    for (qint16 location = 0; location < LocationSlots::kLocationCount; ++location)
+        if (Slots(location).ItemExists(QStringLiteral("cTS"))) return location;
+    return -1;
+}
+
 void Mech::ResetSlots() {
     for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
         slots_[size_t(loc)].ResetTo(LocationSlots::SlotCountOf(loc));
