@@ -12,6 +12,7 @@
 #include "rules/CostConstants.h"
 #include "rules/WeaponDatabase.h"
 #include "valuation/BVDataStore.h"
+#include "valuation/MechValuation.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ void BM_CostAndBattleValue(benchmark::State& state) {
     Mech mech;
     BuildHundredTonner(mech);
     for (auto _ : state) {
-        mech.CalcTotalCost();
-        mech.CalcBV();
+        CalcTotalCost(mech);
+        CalcBV(mech);
         benchmark::DoNotOptimize(mech.BattleValue());
     }
     state.counters["breakdown_lines"] =
@@ -146,7 +147,7 @@ void BM_RecalcAllOmniConfigs(benchmark::State& state) {
     DesignEditor ws;
     BuildOmni(ws);
     for (auto _ : state) {
-        const bool ok = ws.CurrentMech().RecalcAllOmniConfigs();
+        const bool ok = RecalcAllOmniConfigs(ws.CurrentMech());
         benchmark::DoNotOptimize(ok);
     }
     state.counters["configurations"] = ws.CurrentMech().OmniConfigCount();
@@ -160,7 +161,7 @@ void BM_CostOnly(benchmark::State& state) {
     Tables tables;
     Mech mech;
     BuildHundredTonner(mech);
-    for (auto _ : state) mech.CalcTotalCost();
+    for (auto _ : state) CalcTotalCost(mech);
 }
 BENCHMARK(BM_CostOnly)->Unit(benchmark::kMicrosecond);
 }  // namespace

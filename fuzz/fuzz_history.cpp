@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Mech& m = state.ws.ReplaceDesign();
     QString error;
     if (!ReadMechData(m, QString(), state.omni, false, error)) fuzzmech::Fail("the OmniMech sample does not read");
-    const bool imported = m.ImportHistory(state.path, false);
+    const bool imported = ImportHistory(m, state.path, false);
     if (imported != parsed) fuzzmech::Fail("the import and the record reader disagree");
     if (!imported && state.script.shown.isEmpty()) fuzzmech::Fail("a refused history file showed no message");
     if (imported) {

@@ -4,6 +4,7 @@
 
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 CritGridError::CritGridError(int number, const QString& description)
@@ -30,8 +31,6 @@ void ReportCritGridError(const CritGridError& error, const QString& function) {
 
 namespace {
 
-constexpr qint16 kAmmunitionWeaponType = 4;
-
 LocCriticalSlot MakeSlot(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked,
                          bool isActive, bool isArmored, const QString& itemID) {
     LocCriticalSlot slot;
@@ -49,8 +48,8 @@ LocCriticalSlot MakeSlot(const QString& text, int index, bool isWeapon, bool isS
 // The shots of a partly filled ammunition bin of the design, as the caption shows them.
 QString ShotsSuffix(const LocCriticalSlot& slot, const Mech* design) {
     // The weapon is read from the design's list by its instance number and its database
-    // record by reference: neither hand-over record is touched, so that building a caption
-    // in the middle of a command cannot change what the command has read.
+    // record by reference: building a caption in the middle of a command changes nothing
+    // the command has read.
     if (!design || !design->FractionalAccounting()) return QString();
     bool ok = false;
     const int id = slot.ItemID.toInt(&ok);
@@ -58,7 +57,7 @@ QString ShotsSuffix(const LocCriticalSlot& slot, const Mech* design) {
     for (const MountedWeapon& w : design->Weapons()) {
         if (w.IsFree() || w.InstanceID != id) continue;
         const WeaponRecord* record = gFindWeaponRecord(w.WeaponDbIndex);
-        if (!record || record->type != kAmmunitionWeaponType || w.AmmoShots == record->shotsperton)
+        if (!record || record->type != WeaponAmmunition || w.AmmoShots == record->shotsperton)
             return QString();
         return QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
     }

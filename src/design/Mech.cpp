@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+#include "common/AppPaths.h"
+#include "common/TextHelpers.h"
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
 
@@ -27,6 +29,12 @@ const LocationSlots& Mech::Slots(int location) const {
     if (location < 0 || location >= LocationSlots::kLocationCount)
         throw std::out_of_range("Slots: body location outside 0-7");
     return slots_[size_t(location)];
+}
+
+qint16 Mech::FindTC() const {
+    for (qint16 location = 0; location < LocationSlots::kLocationCount; ++location)
+        if (Slots(location).ItemExists(QStringLiteral("cTS"))) return location;
+    return -1;
 }
 
 void Mech::ResetSlots() {
@@ -233,6 +241,11 @@ void Mech::SetRTTurret(bool v) {
 void Mech::SetHTurret(bool v) {
     f_.HTurret = v;
     CalcTurretTonnage();
+}
+
+QString Mech::SaveFilePath() const {
+    if (f_.SaveFilename.isEmpty()) return AppPaths::programFolder();
+    return zGetPathFromFile(f_.SaveFilename);
 }
 
 qint16 Mech::MASCTonnage() const { return mechmath::ConvertToInt16(f_.MASCTonnage); }

@@ -1,5 +1,6 @@
 #pragma once
-// The record of one mech design and the owner of every rules calculation on it. Windows
+// The record of one mech design and the owner of its construction calculations (tonnages,
+// heat); its Battle Value and cost are calculated in valuation (MechValuation.h). Windows
 // set its attributes through the write accessors (Set...) and read them back through the
 // read accessors; they never compute tonnages or heat themselves. Most write accessors
 // recompute, before they return, the component tonnage that depends on the attribute;
@@ -78,6 +79,9 @@ public:
     void SetMechModel(const QString& v) { f_.MechModel = v; }
     const QString& SaveFilename() const { return f_.SaveFilename; }
     void SetSaveFilename(const QString& v) { f_.SaveFilename = v; }
+    // The folder of SaveFilename with its final separator; the program folder (without a
+    // final separator) for a design never read or written.
+    QString SaveFilePath() const;
     qint16 SavedVersion() const { return f_.SavedVersion; }
     void SetSavedVersion(qint16 v) { f_.SavedVersion = v; }
     const QString& HistoryFile() const { return f_.HistoryFile; }
@@ -323,18 +327,12 @@ public:
     qint16 GetOmniBV(qint16 configId) const;
     qint32 GetOmniCost(qint16 configId) const;
 
-    // ---- Battle Value and cost (valuation/MechBV*.cpp, valuation/MechCost.cpp) ----
-    // Recomputes the Battle Value with its breakdown (a new BVData store); nothing happens
-    // while the Battle Value tables are not loaded.
-    void CalcBV();
+    // ---- Battle Value (calculated in valuation/MechValuation.h) ----
     // The unrounded total (without the cockpit factor) and the two halves of the last
     // Battle Value calculation.
     double UnroundedBV() const { return f_.UnroundedBV; }
     double DefensiveBV() const { return f_.DefensiveBV; }
     double OffensiveBV() const { return f_.OffensiveBV; }
-    // Recomputes TotalCost in C-bills. A price beyond the 32-bit range throws
-    // std::overflow_error; TotalCost then holds the sum reached so far.
-    void CalcTotalCost();
 
     // ---- OmniMech configurations (design/MechOmni*.cpp) ----
     // Locks the base chassis from the design and its slots (locking every active slot but
@@ -354,22 +352,18 @@ public:
     // Stores the live configuration under CurrentConfig; a failure is reported (shown and
     // logged) and answered false, so that a save can stop.
     bool SaveCurrentConfig();
-    // Brings the Battle Value, cost and weapon heat of every configuration up to date and
-    // makes the configuration that was live live again, with its own Battle Value and cost;
-    // false when a switch failed.
-    bool RecalcAllOmniConfigs();
     // Whether any stored configuration carries the weapon (the live one as last stored).
     bool TOmniWeaponPresent(qint16 weaponDbIndex) const;
+    // The number of the live configuration whose Battle Value, cost and heat entries the
+    // calculations write (a locked OmniMech whose CurrentConfig is a stored name), or nothing.
+    std::optional<qint16> LiveOmniConfigID() const;
     // The number of the configuration of that name (without regard to case), or nothing
     // when the design has no such configuration.
     std::optional<qint16> FindOmniConfig(const QString& name) const;
     // The stored weapons of a configuration (the object itself).
     std::shared_ptr<OmniWeaponStorage> GetOmniWeaponStorage(qint16 configId) const;
 
-    // ---- Mech files (files/MechSave.cpp, files/MechOpen.cpp, files/HistoryImport.cpp) ----
-    // The folder of SaveFilename with its final separator; the program folder (without a
-    // final separator) for a design never read or written.
-    QString SaveFilePath() const;
+    // ---- Mech files (files/MechSave.cpp, files/MechOpen.cpp) ----
     // Writes the design as a version-2 mech file through a temporary file renamed over
     // path, with the design's slots. SaveFilename becomes path only after
     // success; a failure leaves any old file as it was and shows "Save Error" (a target that
@@ -384,8 +378,6 @@ public:
     bool TOpenMechForVersion(const QString& path, qint16& version);
     // The version-1 reader; lays its slots into the design, quiet or not.
     bool TOpenMechV1(const QString& path, bool quiet, QString& errorText);
-    // Takes a history file's texts and weapon manufacturers over into the design.
-    bool ImportHistory(const QString& path, bool quiet);
 
     // ---- Game-server text export (files/MechMux*.cpp) ----
     // Writes the game-server template text of the design with its slot layout. Written
@@ -434,14 +426,8 @@ private:
     // Index of the first used entry with that instance number, or -1.
     int FindEntry(qint16 id) const;
 
-    // Battle Value and cost.
-    qint16 CalcBVMaxHeat() const;
-    void AddCost(const qint32& amount);
-    // OmniMech configurations: the number of the live configuration whose Battle Value,
-    // cost and heat entries the calculations write (a locked OmniMech whose CurrentConfig
-    // is a stored name), the check that every storage object of a name exists, and the
-    // stored form of a weapon-list entry.
-    std::optional<qint16> LiveOmniConfigID() const;
+    // OmniMech configurations: the check that every storage object of a name exists, and
+    // the stored form of a weapon-list entry.
     bool HasStoredConfig(const QString& name) const;
     static std::shared_ptr<OmniWeapon> StoredWeaponOf(const MountedWeapon& entry);
 

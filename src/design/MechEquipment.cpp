@@ -15,7 +15,7 @@ void Mech::CalcWeaponTonnage() {
     for (const MountedWeapon& e : f_.Weapons) {
         if (e.WeaponDbIndex < 0) continue;
         const WeaponRecord& rec = gGetWeaponRecord(e.WeaponDbIndex);
-        if (f_.FractionalAccounting && rec.type == 4)
+        if (f_.FractionalAccounting && rec.type == WeaponAmmunition)
             w += rec.tonnage * mechmath::Divide(e.AmmoShots, rec.shotsperton);
         else
             w += rec.tonnage;
@@ -130,7 +130,7 @@ void Mech::CalcPowerAmpTonnage() {
     for (const MountedWeapon& e : f_.Weapons) {
         if (e.WeaponDbIndex < 0) continue;
         const WeaponRecord& rec = gGetWeaponRecord(e.WeaponDbIndex);
-        if (rec.type == 0) p += rec.tonnage;
+        if (rec.type == WeaponEnergy) p += rec.tonnage;
     }
     if (p <= 0) return;
     const double a = p / 10;

@@ -6,7 +6,6 @@
 
 #include "common/BusyGuards.h"
 #include "common/Log.h"
-#include "design/ArmoredSlotCount.h"
 #include "design/Mech.h"
 #include "design/MechErrors.h"
 #include "design/MechWindow.h"
@@ -212,36 +211,6 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
     CalcWeaponTonnage();
     qint16 heat = 0;
     CalcWeaponHeat(true, true, heat);
-    return true;
-}
-
-bool Mech::RecalcAllOmniConfigs() {
-    const QString remembered = f_.CurrentConfig;
-    const qint16 count = OmniConfigCount();
-    // A switch recalculates only the weapons; Battle Value and cost read every tonnage, and
-    // those of a file as read are its stored figures (or whatever the control refresh that
-    // preceded happened to recalculate). Each configuration is therefore valued from
-    // tonnages calculated afresh, as the central refresh after a switch would give them.
-    const auto valueShown = [this] {
-        ReCalcAllTonnages();
-        CalcTotalTonnage();
-        // Battle Value and cost read the armored layout of the configuration now shown.
-        CountArmoredSlots(*this);
-    };
-    for (qint16 i = 0; i < count; ++i) {
-        if (!ChangeOmniConfig(GetOmniConfigName(i), true)) return false;
-        valueShown();
-        CalcBV();
-        CalcTotalCost();
-    }
-    const bool back = ChangeOmniConfig(remembered, true);
-    if (!back) return false;
-    valueShown();
-    // The live Battle Value and cost still belong to the configuration calculated last;
-    // calculating the live one again gives it its own (the same figures as its entries
-    // hold), so that a store before the next refresh does not file another's values.
-    CalcBV();
-    CalcTotalCost();
     return true;
 }
 

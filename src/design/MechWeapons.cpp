@@ -15,11 +15,11 @@ void Mech::RecalcAfterWeaponChange() {
 }
 
 void Mech::AddWeapon(qint16 weaponDbIndex, bool recalculate, qint16& id) {
-    // The current-weapon record stays filled with the added item for the caller.
-    gSetWeaponGlobal(weaponDbIndex);
+    // An index outside the database throws here, before the list changes.
+    const WeaponRecord& record = gGetWeaponRecord(weaponDbIndex);
     MountedWeapon entry;
     entry.WeaponDbIndex = weaponDbIndex;
-    entry.AmmoShots = gCurrentWeapon.shotsperton;
+    entry.AmmoShots = record.shotsperton;
     entry.SetSingleLocation(-1);
 
     std::vector<bool> taken(f_.Weapons.size() + 1, false);

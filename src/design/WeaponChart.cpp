@@ -8,6 +8,7 @@
 #include "design/MechMath.h"
 #include "design/MountedWeapon.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 using mechmath::ConvertToInt16;
@@ -34,7 +35,7 @@ WeaponChartData CalcWeaponChartData(const Mech& mech, const MountedWeapon& weapo
     WeaponChartData out;
     out.WeaponDbIndex = weapon.WeaponDbIndex;
     const WeaponRecord& rec = gGetWeaponRecord(weapon.WeaponDbIndex);
-    if (rec.name.isEmpty() || rec.type == 3 || rec.type == 4) return out;
+    if (rec.name.isEmpty() || rec.type == WeaponEquipment || rec.type == WeaponAmmunition) return out;
 
     out.DisplayName = gDesignWeaponName(rec, mech.TechBase());
     out.ItemTonnage = rec.tonnage;

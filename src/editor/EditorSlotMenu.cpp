@@ -23,8 +23,8 @@ bool validLocation(int location) { return location >= 0 && location < LocationSl
 
 bool validSlot(const LocationSlots& grid, int slot) { return slot >= 0 && slot < grid.SlotCount(); }
 
-// The design's weapon whose instance number a weapon slot carries, copied out of the
-// hand-over record; nullopt when the id is no instance number the design has.
+// A copy of the design's weapon whose instance number a weapon slot carries; nullopt when
+// the id is no instance number the design has.
 std::optional<MountedWeapon> slotWeapon(const Mech& mech, const QString& itemID) {
     bool ok = false;
     const int id = itemID.toInt(&ok);
@@ -61,7 +61,7 @@ void setArmorItems(SlotMenuModel& m, const Mech& mech, const LocationSlots& grid
                    const PressedSlot& pressed) {
     bool armorAllowed = true;
     if (pressed.isWeapon) {
-        if (pressed.record && pressed.record->type == 4) armorAllowed = false;
+        if (pressed.record && pressed.record->type == WeaponAmmunition) armorAllowed = false;
     } else if (pressed.itemID == QLatin1String("cCASE")) {
         armorAllowed = false;
     }
@@ -88,8 +88,8 @@ void setWeaponItems(SlotMenuModel& m, const Mech& mech, int location, const Pres
     if (!(pressed.isWeapon && pressed.weapon && pressed.record)) return;
     const MountedWeapon& weapon = *pressed.weapon;
     const WeaponRecord& record = *pressed.record;
-    if (record.type == 4 || record.type == 3) {
-        m.mnuCritPopAlterAmmoLoad.visible = mech.FractionalAccounting() && record.type == 4;
+    if (record.type == WeaponAmmunition || record.type == WeaponEquipment) {
+        m.mnuCritPopAlterAmmoLoad.visible = mech.FractionalAccounting() && record.type == WeaponAmmunition;
         return;
     }
     m.mnuCritPopMount.caption =
@@ -194,7 +194,6 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
     if (pressed.isWeapon) {
         pressed.weapon = slotWeapon(mech, pressed.itemID);
         if (pressed.weapon) pressed.record = gFindWeaponRecord(pressed.weapon->WeaponDbIndex);
-        if (pressed.record) gSetWeaponGlobal(pressed.weapon->WeaponDbIndex);
     }
 
     // 1. Adjust Position is never offered.

@@ -10,6 +10,7 @@
 #include "design/Mech.h"
 #include "rules/WeaponDatabase.h"
 #include "editor/DesignEditor.h"
+#include "valuation/MechValuation.h"
 
 void DesignEditor::SetStatusPanel(const QString& key, const QString& text) {
     QString& current = statusTexts_[key];
@@ -57,10 +58,10 @@ QString DesignEditor::StatusPanelWidestText(const QString& key) {
 void DesignEditor::GenTotalCostAndBV() {
     DebugTrace(QStringLiteral("Processing: GenTotalCostAndBV"));
     Mech& mech = CurrentMech();
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     SetStatusPanel(QStringLiteral("colCost"),
                    QStringLiteral("Cost: ") + FormatThousands(mech.TotalCost()) + QStringLiteral(" "));
-    mech.CalcBV();
+    CalcBV(mech);
     SetStatusPanel(QStringLiteral("colBV"),
                    QStringLiteral("BV: ") + FormatThousands(mech.BattleValue()) + QStringLiteral(" "));
 }

@@ -114,7 +114,7 @@ void DesignEditor::RemoveInvalidTechEquipment() {
             }
         }
         mech.RemoveWeapon(id);
-        if (record->type == 2) missileRemoved = true;
+        if (record->type == WeaponMissile) missileRemoved = true;
     }
     if (missileRemoved) CheckArtemis(true);
 }

@@ -16,14 +16,9 @@
 
 namespace {
 
-constexpr int kAmmunitionType = 4;
-constexpr int kMissileType = 2;
-
-bool marksTechBase(qint16 designTechBase) { return designTechBase >= 2 && designTechBase <= 4; }
-
 // The shots part of a list entry: a partly filled bin under fractional accounting.
 QString shotsPart(const Mech& mech, const MountedWeapon& w, const WeaponRecord& rec) {
-    if (mech.FractionalAccounting() && rec.type == kAmmunitionType && w.AmmoShots != rec.shotsperton)
+    if (mech.FractionalAccounting() && rec.type == WeaponAmmunition && w.AmmoShots != rec.shotsperton)
         return QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
     return QString();
 }
@@ -56,12 +51,12 @@ void DesignEditor::ConnectWeaponHandlers() {
 void DesignEditor::RefreshWeapons() {
     DebugTrace(QStringLiteral("Processing: RefreshWeapons"));
     const int shown = equipment.RButShowType.index;
-    const bool ammoShown = shown == kAmmunitionType;
+    const bool ammoShown = shown == WeaponAmmunition;
     const bool currentOnly = ammoShown && equipment.CBoxShowAmmoCurrent.value;
     const Mech& mech = CurrentMech();
     const qint16 techBase = mech.TechBase();
     const qint16 level = mech.TechLevel();
-    const bool marks = marksTechBase(techBase);
+    const bool marks = gIsMixedTechBase(techBase);
     ScopedBusyCursor cursor;
     WeaponListModel& list = equipment.LBoxAvailEQ;
     list.Clear();
@@ -135,7 +130,7 @@ void DesignEditor::RefreshSelectedWeapons() {
         unplaced.Clear();
         selected.Clear();
         const Mech& mech = CurrentMech();
-        const bool marks = marksTechBase(mech.TechBase());
+        const bool marks = gIsMixedTechBase(mech.TechBase());
         const bool baseLocked = mech.OmniBaseLocked();
         for (const MountedWeapon& w : mech.Weapons()) {
             if (w.IsFree()) continue;
@@ -245,7 +240,7 @@ void DesignEditor::RemoveWeapon() {
                         CritLocation(loc).RefreshCrits();
                     }
                 }
-                const bool missile = gGetWeaponRecord(w.WeaponDbIndex).type == kMissileType;
+                const bool missile = gGetWeaponRecord(w.WeaponDbIndex).type == WeaponMissile;
                 mech.RemoveWeapon(id);
                 WeaponsChanged();
                 if (missile) CheckArtemis(true);

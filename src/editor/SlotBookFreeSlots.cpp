@@ -9,6 +9,7 @@
 #include "editor/EditNotes.h"
 #include "editor/SlotBook.h"
 #include "editor/WeaponListModels.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 void SlotBook::CountFreeSlots() {
@@ -33,7 +34,7 @@ void SlotBook::CountFreeSlots() {
             int extra = 0;
             if (const std::optional<MountedWeapon> w = mech.WeaponByInstance(qint16(entry.data))) {
                 if (const WeaponRecord* rec = gFindWeaponRecord(w->WeaponDbIndex)) {
-                    if (rec->artemiscapable && rec->type != 4) {
+                    if (rec->artemiscapable && rec->type != WeaponAmmunition) {
                         const qint16 artemis =
                             rec->artemislaunchertype == 1 ? mech.ArtemisLRM() : mech.ArtemisSRM();
                         if (artemis != 0) extra = artemis == 1 ? 1 : 2;

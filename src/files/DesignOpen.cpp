@@ -16,6 +16,7 @@
 #include "files/OpenChanges.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
+#include "valuation/MechValuation.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ void RefreshDesignTotals(Mech& mech) {
         ResizePlacedItem(mech, QStringLiteral("cTS"), mech.TCSize(), locked,
                          [&mech](int location, int slot) { TakeOff(mech, location, slot); });
     }
-    mech.CalcTotalCost();
-    mech.CalcBV();
+    CalcTotalCost(mech);
+    CalcBV(mech);
 }
 
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored) {

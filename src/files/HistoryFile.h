@@ -1,7 +1,7 @@
 #pragma once
 // The history file (".hst"): a 30-character header "Quorvalindrex History File", the
 // version 2, and one history record (13 texts, then the weapon-manufacturer list). The
-// program reads such files (Mech::ImportHistory) and never writes them.
+// program reads such files (ImportHistory) and never writes them.
 
 #include <QByteArray>
 #include <QString>
@@ -26,6 +26,11 @@ HistoryFileStatus ParseHistoryFile(const QByteArray& data, HistoryRecord& record
 // a locked OmniMech) and each weapon manufacturer into every weapon of that index, in the
 // design, its base chassis and its configurations.
 void ApplyHistoryRecord(Mech& mech, const HistoryRecord& record);
+
+// Reads a history file and takes its texts and weapon manufacturers over into the design
+// (ApplyHistoryRecord). A file that cannot be read, has a wrong header or version or is
+// damaged changes nothing, is refused with its message (unless quiet) and gives false.
+bool ImportHistory(Mech& mech, const QString& path, bool quiet);
 
 // The messages of a refused history file (message boxes with the critical icon titled
 // "Incorrect header", "Incorrect version" and "Damaged file").

@@ -72,7 +72,7 @@ void ApplyHistoryRecord(Mech& mech, const HistoryRecord& record) {
     }
 }
 
-bool Mech::ImportHistory(const QString& path, bool quiet) {
+bool ImportHistory(Mech& mech, const QString& path, bool quiet) {
     QByteArray data;
     QFile file(path);
     // Only the header and one record are read; a larger file holds nothing more of use.
@@ -96,6 +96,6 @@ bool Mech::ImportHistory(const QString& path, bool quiet) {
             break;
     }
 
-    ApplyHistoryRecord(*this, record);
+    ApplyHistoryRecord(mech, record);
     return true;
 }

@@ -12,9 +12,11 @@
 #include "design/Mech.h"
 #include "design/MechWindow.h"
 #include "files/MechFileIO.h"
+#include "files/HistoryFile.h"
 #include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
 #include "files/QuietMessages.h"
+#include "valuation/MechValuation.h"
 
 namespace {
 
@@ -84,7 +86,7 @@ bool RecalculateConfigurations(Mech& mech, const std::function<void(Mech&)>& set
         else if (settle)
             settle(mech);
         if ((window || settle) && !FitStoredLayoutsToSlots(mech, failure)) return false;
-        if (mech.RecalcAllOmniConfigs()) return true;
+        if (RecalcAllOmniConfigs(mech)) return true;
         failure = ErrorInfo{
             5, QStringLiteral("The OmniMech configurations of this design could not be recalculated.")};
     } catch (const std::exception& e) {
@@ -138,7 +140,7 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
     const QString historyFile = mech.HistoryFile();
     if (!historyFile.isEmpty()) {
         const QString resolved = zResolveRelativePath(mech.SaveFilePath(), historyFile);
-        if (TFileExists(resolved) && mech.ImportHistory(resolved, true)) mech.Fields().MergedHistory = true;
+        if (TFileExists(resolved) && ImportHistory(mech, resolved, true)) mech.Fields().MergedHistory = true;
     }
 
     if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0) {

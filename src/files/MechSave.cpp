@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "common/AppPaths.h"
 #include "common/BusyGuards.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
@@ -72,11 +71,6 @@ QString SaveErrorText(const QString& path) {
 }
 
 }  // namespace
-
-QString Mech::SaveFilePath() const {
-    if (f_.SaveFilename.isEmpty()) return AppPaths::programFolder();
-    return zGetPathFromFile(f_.SaveFilename);
-}
 
 bool BuildMechData(Mech& mech, QByteArray& out, ErrorInfo& failure) {
     try {

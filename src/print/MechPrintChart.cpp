@@ -44,7 +44,7 @@ void RecordSheetPrinter::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 a
             if (!w) continue;
             const qint16 index = w->WeaponDbIndex;
             const WeaponRecord& rec = gGetWeaponRecord(index);
-            if (rec.type == 3 || rec.type == 4) continue;
+            if (rec.type == WeaponEquipment || rec.type == WeaponAmmunition) continue;
             auto it =
                 std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.index == index; });
             if (it != kinds.end())

@@ -157,7 +157,7 @@ void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, 
                                                                : std::nullopt;
                     if (w) {
                         const WeaponRecord& rec = gGetWeaponRecord(w->WeaponDbIndex);
-                        if (rec.type == 4)
+                        if (rec.type == WeaponAmmunition)
                             item = gFormatAmmoHeader(rec.ammoshortname, rec.ammotypename, w->AmmoShots);
                     }
                 }

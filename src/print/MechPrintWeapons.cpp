@@ -33,12 +33,6 @@ QString PrintNumber(qint32 n) { return n < 0 ? QString::number(n) : QLatin1Char(
 
 }  // namespace
 
-qint16 Mech::FindTC() const {
-    for (qint16 location = 0; location < LocationSlots::kLocationCount; ++location)
-        if (Slots(location).ItemExists(QStringLiteral("cTS"))) return location;
-    return -1;
-}
-
 void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
     DrawingSurface& s = surface_;
     RecordSheet::SurfaceStateGuard guard(s);
@@ -77,7 +71,7 @@ void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
             for (qint16 location : w.Locations.items)
                 if (location >= 0 && mech_.IsLocDestroyed(location)) lost = true;
             if (lost) continue;
-            if (rec.type == 4) {
+            if (rec.type == WeaponAmmunition) {
                 auto it = std::find_if(ammo.begin(), ammo.end(),
                                        [&](const WeaponLine& l) { return l.weaponIndex == w.WeaponDbIndex; });
                 if (it != ammo.end()) {

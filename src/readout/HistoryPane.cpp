@@ -168,13 +168,13 @@ void HistoryPane::ResetCommand() {
     markChanged();
 }
 
-void HistoryPane::ImportCommand(CommonDialog& dialog) {
+void HistoryPane::ImportCommand(CommonDialog& dialog, const HistoryImport& import) {
     const QString path = zShowOpenDialog(dialog, QStringLiteral("Import History"),
                                          QStringLiteral("History File (*.hst)|*.hst"), std::nullopt,
                                          QString(), AppPaths::programFolder());
     if (path.isEmpty()) return;
     // A file of the wrong kind is reported by the reader; the pane shows the design either way.
-    mech().ImportHistory(path, false);
+    import(mech(), path, false);
     RefreshHistoryData();
     markChanged();
 }

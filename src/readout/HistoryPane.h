@@ -80,9 +80,10 @@ public:
     void EditText(int box, const QString& text);
     // "Reset Data".
     void ResetCommand();
-    // "Import": asks for a history file and takes it over. The dialog keeps its settings
-    // from one use to the next.
-    void ImportCommand(CommonDialog& dialog);
+    // "Import": asks for a history file and has import take it over into the design (import
+    // reports a file it refuses). The dialog keeps its settings from one use to the next.
+    using HistoryImport = std::function<bool(Mech& mech, const QString& path, bool quiet)>;
+    void ImportCommand(CommonDialog& dialog, const HistoryImport& import);
     // A click on a field caption: prepares the pick-list editor, lets show run it
     // (modally), then reads the list again.
     void EditPickList(int field, const std::function<void(PickListEditor&)>& show);

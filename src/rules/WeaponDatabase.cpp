@@ -8,7 +8,6 @@
 #include "rules/Vocabulary.h"
 
 std::vector<WeaponRecord> gWeapons;
-WeaponRecord gCurrentWeapon;
 
 namespace {
 QString contactTail() {
@@ -95,8 +94,6 @@ const WeaponRecord& gGetWeaponRecord(int index) {
     if (!record) throw SubscriptError();
     return *record;
 }
-
-void gSetWeaponGlobal(int index) { gCurrentWeapon = gGetWeaponRecord(index); }
 
 int gGetWeaponCount() { return int(gWeapons.size()); }
 

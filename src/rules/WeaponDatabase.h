@@ -1,19 +1,18 @@
 #pragma once
 // The weapons database ("wpndata.bin"): the table of every weapon, equipment and
-// ammunition record, addressed by weapon index, and the current-weapon hand-over record.
+// ammunition record, addressed by weapon index.
 //
 // Addressing: an index below 4000 selects gWeapons[index]. An index below 0, past the end
 // of the table or of 4000 or more (the numbers of a second table that nothing ever
 // filled) is out of range.
 //
-// Out-of-range handling: gGetWeaponRecord, gSetWeaponGlobal and every gGet.../gIs...
-// accessor throw SubscriptError (common/SubscriptError.h) for an index out of range; the
-// calling procedure's error handler catches it and reports it (ReportError). Nothing is
-// read outside the table, and gCurrentWeapon keeps its previous contents. Callers that
-// prefer a test use gIsValidWeaponIndex or gFindWeaponRecord (nullptr when out of range).
+// Out-of-range handling: gGetWeaponRecord and every gGet.../gIs... accessor throw
+// SubscriptError (common/SubscriptError.h) for an index out of range; the calling
+// procedure's error handler catches it and reports it (ReportError). Nothing is read
+// outside the table. Callers that prefer a test use gIsValidWeaponIndex or
+// gFindWeaponRecord (nullptr when out of range).
 //
-// Rules code reads records by const reference (gGetWeaponRecord); gCurrentWeapon is the
-// copy that gSetWeaponGlobal fills for code that works through the global record.
+// Code reads records by const reference (gGetWeaponRecord) and passes them on.
 
 #include <QString>
 #include <functional>
@@ -29,7 +28,6 @@ inline constexpr qint16 kWeaponDataVersion = 22;
 inline constexpr int kExtraWeaponBase = 4000;
 
 extern std::vector<WeaponRecord> gWeapons;
-extern WeaponRecord gCurrentWeapon;
 
 // Progress of the weapons loader: called with maximum N before the first record and then
 // with the index of every record read (0..N). Start-up drives the splash window's progress
@@ -52,8 +50,6 @@ bool gIsValidWeaponIndex(int index);
 const WeaponRecord* gFindWeaponRecord(int index);
 // Throws SubscriptError when the index is out of range.
 const WeaponRecord& gGetWeaponRecord(int index);
-// Copies the record into gCurrentWeapon. Throws SubscriptError (gCurrentWeapon unchanged).
-void gSetWeaponGlobal(int index);
 
 // Number of records in gWeapons (N + 1).
 int gGetWeaponCount();

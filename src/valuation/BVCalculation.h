@@ -1,8 +1,8 @@
 #pragma once
-// The two halves of a design's Battle Value calculation (Mech::CalcBV): the defensive half
+// The two halves of a design's Battle Value calculation (CalcBV): the defensive half
 // ends in the defensive Battle Value, the offensive half adds the weapons, the speed, the
 // total and its adjustments. Both read the design through its accessors only and write
-// every step as a line into the breakdown store; Mech::CalcBV stores the results.
+// every step as a line into the breakdown store; CalcBV stores the results.
 //
 // Sums that are whole numbers are kept in wide integers; only what the design stores
 // (BattleValue and a configuration's Battle Value) is narrowed to its 16-bit field.
@@ -29,7 +29,7 @@ struct BVRun {
     double D = 0;  // defensive running total
     int IS = 0;    // internal structure value
     int HD = 0;    // heat dissipation for Battle Value
-    int MH = 0;    // maximum heat generation (Mech::CalcBVMaxHeat)
+    int MH = 0;    // maximum heat generation (CalcBV)
     int W = 0;     // walking MP
     int R = 0;     // running MP for Battle Value (reduced for hardened armor)
     int T = 0;     // target movement modifier

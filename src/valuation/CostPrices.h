@@ -1,6 +1,6 @@
 #pragma once
 // The C-bill prices of the design's components, shared by the cost calculation
-// (Mech::CalcTotalCost) and the cost summary of the breakdown window, so that the summary
+// (CalcTotalCost) and the cost summary of the breakdown window, so that the summary
 // shows exactly the amounts that make up the design's TotalCost.
 //
 // Money is a 32-bit signed amount. Every product, sum and rounding here must stay inside

@@ -4,7 +4,7 @@
 // land-air conversion surcharge and the final cost, plus the header texts. The breakdown
 // window shows these rows and the cost printout prints them, so both read the same texts.
 //
-// The amounts are those of the cost calculation (Mech::CalcTotalCost), priced item by
+// The amounts are those of the cost calculation (CalcTotalCost), priced item by
 // item with the same price functions, so the final cost is the design's TotalCost as the
 // last refresh left it. Building the summary changes nothing in the design and
 // recalculates nothing. A price beyond the 32-bit range throws std::overflow_error; a

@@ -1,11 +1,12 @@
-// Mech::CalcBV: runs the two halves of the Battle Value calculation into a new breakdown
-// store and keeps the results in the design; Mech::CalcBVMaxHeat, the maximum heat
-// generation that both halves use.
+// CalcBV: runs the two halves of the Battle Value calculation into a new breakdown store
+// and keeps the results in the design; the maximum heat generation that both halves use.
 
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
+
+#include "valuation/MechValuation.h"
 
 #include "common/Numbers.h"
 #include "design/Mech.h"
@@ -24,6 +25,41 @@ qint16 Store16(long long v) {
     constexpr long long lowest = std::numeric_limits<qint16>::min();
     constexpr long long highest = std::numeric_limits<qint16>::max();
     return static_cast<qint16>(v < lowest ? lowest : (v > highest ? highest : v));
+}
+
+// The maximum heat generation for Battle Value: movement, stealth systems and the weapons
+// that fire forward (all of them with a MultiTrac II targeting system).
+qint16 BVMaxHeat(const Mech& mech) {
+    const MechFields& f = mech.Fields();
+    const int j = f.Jumping;
+    const bool xxl = f.EngineType == EngineFusionXXL || f.EngineType == EngineLargeFusionXXL;
+    const bool standardJets = f.JumpJetType == JumpJetStandard;
+    int h = 0;
+    if (j <= 0)
+        h = xxl ? 4 : 2;
+    else if (xxl)
+        h = standardJets ? (j > 3 ? 2 * j : 6) : (j > 6 ? j : 3);
+    else
+        h = standardJets ? (j > 3 ? j : 3) : (j > 6 ? RoundUp(j / 2.0) : 3);
+
+    if (f.NullSigSys) h += 10;
+    if (f.ArmorType == ArmorStealth) h += 10;
+
+    const bool multiTracII = f.TargSysType == TargSysMultiTracII;
+    for (const MountedWeapon& weapon : f.Weapons) {
+        if (weapon.IsFree()) continue;
+        if (weapon.RearMounted && !multiTracII) continue;
+        const WeaponRecord& record = gGetWeaponRecord(weapon.WeaponDbIndex);
+        const int x = record.heat;
+        if (x <= 0) continue;
+        if (record.ultra)
+            h += 2 * x;
+        else if (record.streak)
+            h = static_cast<int>(RoundEven(h + x / 2.0));
+        else
+            h += x;
+    }
+    return Store16(h);
 }
 
 }  // namespace
@@ -73,59 +109,28 @@ void CollectBVEntries(const Mech& mech, BVRun& run) {
     }
 }
 
-qint16 Mech::CalcBVMaxHeat() const {
-    const int j = f_.Jumping;
-    const bool xxl = f_.EngineType == EngineFusionXXL || f_.EngineType == EngineLargeFusionXXL;
-    const bool standardJets = f_.JumpJetType == JumpJetStandard;
-    int h = 0;
-    if (j <= 0)
-        h = xxl ? 4 : 2;
-    else if (xxl)
-        h = standardJets ? (j > 3 ? 2 * j : 6) : (j > 6 ? j : 3);
-    else
-        h = standardJets ? (j > 3 ? j : 3) : (j > 6 ? RoundUp(j / 2.0) : 3);
-
-    if (f_.NullSigSys) h += 10;
-    if (f_.ArmorType == ArmorStealth) h += 10;
-
-    const bool multiTracII = f_.TargSysType == TargSysMultiTracII;
-    for (const MountedWeapon& weapon : f_.Weapons) {
-        if (weapon.IsFree()) continue;
-        if (weapon.RearMounted && !multiTracII) continue;
-        const WeaponRecord& record = gGetWeaponRecord(weapon.WeaponDbIndex);
-        const int x = record.heat;
-        if (x <= 0) continue;
-        if (record.ultra)
-            h += 2 * x;
-        else if (record.streak)
-            h = static_cast<int>(RoundEven(h + x / 2.0));
-        else
-            h += x;
-    }
-    return Store16(h);
-}
-
-void Mech::CalcBV() {
+void CalcBV(Mech& mech) {
     if (!gBVEnabled) return;
+    MechFields& f = mech.Fields();
 
     // The weapon records are looked up first: a weapon index outside the table fails here,
     // before anything of the previous calculation (breakdown or values) is replaced.
     BVRun run;
-    CollectBVEntries(*this, run);
-    run.MH = CalcBVMaxHeat();
+    CollectBVEntries(mech, run);
+    run.MH = BVMaxHeat(mech);
 
     auto store = std::make_shared<BVDataStore>();
-    bvData_ = store;
+    mech.SetBVData(store);
 
-    CalcDefensiveBV(*this, run, *store);
-    f_.DefensiveBV = run.defensiveBV;
+    CalcDefensiveBV(mech, run, *store);
+    f.DefensiveBV = run.defensiveBV;
 
-    CalcOffensiveBV(*this, run, *store);
-    f_.OffensiveBV = run.offensiveBV;
-    f_.UnroundedBV = run.unroundedBV;
+    CalcOffensiveBV(mech, run, *store);
+    f.OffensiveBV = run.offensiveBV;
+    f.UnroundedBV = run.unroundedBV;
 
-    f_.BattleValue = Store16(RoundNearest(run.B));
-    if (const std::optional<qint16> live = LiveOmniConfigID())
-        f_.ConfigBV[static_cast<size_t>(*live)] = f_.BattleValue;
-    store->AddItem(QStringLiteral("Final Battle Value:"), int(f_.BattleValue), false);
+    f.BattleValue = Store16(RoundNearest(run.B));
+    if (const std::optional<qint16> live = mech.LiveOmniConfigID())
+        f.ConfigBV[static_cast<size_t>(*live)] = f.BattleValue;
+    store->AddItem(QStringLiteral("Final Battle Value:"), int(f.BattleValue), false);
 }

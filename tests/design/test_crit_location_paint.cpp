@@ -289,10 +289,9 @@ TEST_F(GridShotsCaption, RepaintLeavesTheWeaponAndTheHandOverRecordAlone) {
     // A command has read the laser and its record and repaints before using them.
     const std::optional<MountedWeapon> mountedBefore = m.WeaponByInstance(laser);
     ASSERT_TRUE(mountedBefore);
-    gSetWeaponGlobal(kMediumLaser);
-    const WeaponRecord recordBefore = gCurrentWeapon;
+    const WeaponRecord recordBefore = gGetWeaponRecord(kMediumLaser);
     g.RefreshCrits(true);
     EXPECT_EQ(g.SlotText(0), "LRM Ammo (50 shots)");
     EXPECT_EQ(m.WeaponByInstance(laser), mountedBefore);
-    EXPECT_EQ(gCurrentWeapon, recordBefore);
+    EXPECT_EQ(gGetWeaponRecord(kMediumLaser), recordBefore);
 }

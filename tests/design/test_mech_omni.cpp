@@ -37,8 +37,8 @@ protected:
     void Recalc() {
         ws.UpdateAllTonnages();
         CountArmoredSlots(mech());
-        mech().CalcTotalCost();
-        mech().CalcBV();
+        CalcTotalCost(mech());
+        CalcBV(mech());
     }
 
     // A 50-ton OmniMech chassis with a laser in the left arm, structure, heat sink and
@@ -276,7 +276,7 @@ TEST_F(MechOmniTest, RecalculatingAllCountsEachConfigurationsOwnArmoredSlots) {
         mech().Fields().ConfigBV[i] = 0;
         mech().Fields().ConfigCost[i] = 0;
     }
-    ASSERT_TRUE(mech().RecalcAllOmniConfigs());
+    ASSERT_TRUE(RecalcAllOmniConfigs(mech()));
     EXPECT_EQ(mech().CurrentConfig(), "Prime");
     EXPECT_EQ(mech().WeaponCount(), 3);
     EXPECT_EQ(mech().GetOmniBV(0), primeBV);
@@ -319,7 +319,7 @@ TEST_F(MechOmniTest, RecalculatingAllIgnoresTheStoredTonnagesOfTheFile) {
     f.HSTonnage = 0;
     f.TotalTonnage = 0;
     f.FreeTonnage = 0;
-    ASSERT_TRUE(mech().RecalcAllOmniConfigs());
+    ASSERT_TRUE(RecalcAllOmniConfigs(mech()));
     EXPECT_EQ(mech().GetOmniBV(0), primeBV);
     EXPECT_EQ(mech().GetOmniBV(1), aBV);
     EXPECT_EQ(mech().GetOmniCost(0), primeCost);
@@ -357,7 +357,7 @@ TEST_F(MechOmniTest, RecalculatingAllPricesEachConfigurationsOwnComputerAndTurre
     Recalc();
     ASSERT_EQ(mech().TotalCost(), primeCost);
 
-    ASSERT_TRUE(mech().RecalcAllOmniConfigs());
+    ASSERT_TRUE(RecalcAllOmniConfigs(mech()));
     EXPECT_EQ(mech().GetOmniCost(0), primeCost);
     EXPECT_EQ(mech().GetOmniCost(1), aCost);
     // Prime is live again with its own tonnages.

@@ -1,10 +1,11 @@
-// The weapon list: instance numbers, reuse of free entries, compaction, placement and the
-// hand-over record; weapon manufacturers and history texts.
+// The weapon list: instance numbers, reuse of free entries, compaction and placement;
+// weapon manufacturers and history texts.
 
 #include <QTemporaryDir>
 
 #include "DesignFixture.h"
 #include "common/AppPaths.h"
+#include "common/SubscriptError.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -41,7 +42,18 @@ TEST_F(MechWeapons, FirstAddReusesTheFreeEntry) {
     EXPECT_EQ(w.StartCrit, 0);
     EXPECT_FALSE(w.Allocated);
     EXPECT_EQ(w.Locations.items, QList<qint16>{-1});
-    EXPECT_EQ(gCurrentWeapon.name, QString("Medium Laser"));  // left filled for the caller
+}
+
+TEST_F(MechWeapons, AddOfAnIndexOutsideTheDatabaseThrowsAndChangesNothing) {
+    Mech m;
+    Add(m, kMediumLaser);
+    const std::vector<MountedWeapon> before = m.Weapons();
+    for (const qint16 bad : {qint16(-1), qint16(gGetWeaponCount()), qint16(kExtraWeaponBase)}) {
+        qint16 id = 77;
+        EXPECT_THROW(m.AddWeapon(bad, true, id), SubscriptError) << bad;
+        EXPECT_EQ(id, 77) << bad;
+        EXPECT_EQ(m.Weapons(), before) << bad;
+    }
 }
 
 TEST_F(MechWeapons, NewEntryTakesAmmunitionShots) {

@@ -2,6 +2,7 @@
 // nothing.
 
 #include "MechFixtures.h"
+#include "files/HistoryFile.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         // A new name each time: rewriting one file over and over costs a disk flush each.
         const QString path = file(QStringLiteral("h%1.hst").arg(++imports_));
         EXPECT_TRUE(WriteFile(path, bytes));
-        return design_.mech.ImportHistory(path, quiet);
+        return ImportHistory(design_.mech, path, quiet);
     }
     void ExpectUnchanged() {
         EXPECT_EQ(design_.mech.GetHistoryData(0), QStringLiteral("Before"));
@@ -134,7 +135,7 @@ TEST_F(HistoryImportTest, EveryCutOrInflatedCountIsRefused) {
 }
 
 TEST_F(HistoryImportTest, MissingFileIsRefusedLikeAWrongHeaderAndNotCreated) {
-    EXPECT_FALSE(design_.mech.ImportHistory(file("none.hst"), false));
+    EXPECT_FALSE(ImportHistory(design_.mech, file("none.hst"), false));
     ASSERT_EQ(services().messages().size(), 1);
     EXPECT_EQ(services().messages().front().title, QStringLiteral("Incorrect header"));
     EXPECT_FALSE(QFile::exists(file("none.hst")));
@@ -146,7 +147,7 @@ TEST_F(HistoryImportTest, LockedOmniMechTakesTheTextsIntoItsBaseChassisToo) {
     ASSERT_TRUE(WriteFile(file("omni.zqm"), BuildV2Omni().data()));
     ASSERT_TRUE(omni.mech.TOpenMech(file("omni.zqm"), false, error));
     ASSERT_TRUE(WriteFile(file("o.hst"), BuildHistoryFile({kLaser}).data()));
-    ASSERT_TRUE(omni.mech.ImportHistory(file("o.hst"), true));
+    ASSERT_TRUE(ImportHistory(omni.mech, file("o.hst"), true));
     EXPECT_EQ(omni.mech.GetHistoryData(4), QStringLiteral("Text 4"));
     EXPECT_EQ(omni.mech.Fields().OmniBaseHistory.Texts[4], QStringLiteral("Text 4"));
     EXPECT_EQ(omni.mech.Weapons()[0].Manufacturer, QStringLiteral("Maker 1"));

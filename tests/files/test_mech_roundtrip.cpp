@@ -8,6 +8,7 @@
 #include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
 #include "rules/SaveCodes.h"
+#include "valuation/MechValuation.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void Biped(DesignEditor& ws) {
     m.CalcWeaponHeat(true, true, heat);
     m.MaxHeat();
     ws.UpdateAllTonnages();
-    m.CalcTotalCost();
+    CalcTotalCost(m);
 }
 
 void Quad(DesignEditor& ws) {
@@ -210,7 +211,7 @@ void OmniThreeConfigurations(DesignEditor& ws) {
     ws.Slots(5).SlotArmored(3, true);  // armors the base chassis laser
 
     ASSERT_TRUE(m.ChangeOmniConfig(QStringLiteral("Prime"), true));
-    m.CalcTotalCost();
+    CalcTotalCost(m);
 }
 
 struct DesignCase {

@@ -228,7 +228,7 @@ TEST_F(HistoryPaneTest, EditorCloseReloadsTheListAndADeletedChoiceFallsBackToUnk
 TEST_F(HistoryPaneTest, ImportTakesTheFileOverShowsItAndClearsTheFlag) {
     ShowOpened();
     CommonDialog dialog;
-    pane.ImportCommand(dialog);  // cancelled
+    pane.ImportCommand(dialog, ImportHistory);  // cancelled
     EXPECT_TRUE(ws.IsSaved());
     ASSERT_EQ(ui_.services.shown.size(), 1);
     EXPECT_EQ(ui_.services.shown[0].file.title, "Import History");
@@ -241,7 +241,7 @@ TEST_F(HistoryPaneTest, ImportTakesTheFileOverShowsItAndClearsTheFlag) {
     w.write(record);
     app.write("old.hst", w.data());
     ui_.services.fileAnswers = {app.file("old.hst")};
-    pane.ImportCommand(dialog);
+    pane.ImportCommand(dialog, ImportHistory);
     EXPECT_FALSE(ws.IsSaved());
     EXPECT_EQ(pane.combos[2].Text(), "Norrell 300");
     EXPECT_EQ(pane.combos[0].Text(), "Text 0");  // shown as the design's own entry

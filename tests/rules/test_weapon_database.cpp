@@ -34,11 +34,7 @@ QByteArray databaseBytes(const std::vector<WeaponRecord>& table) {
 // Replaces gWeapons for a test and restores it afterwards.
 struct TableGuard {
     std::vector<WeaponRecord> saved = gWeapons;
-    WeaponRecord current = gCurrentWeapon;
-    ~TableGuard() {
-        gWeapons = saved;
-        gCurrentWeapon = current;
-    }
+    ~TableGuard() { gWeapons = saved; }
 };
 
 TEST(WeaponRecord, EveryMemberRoundTripsInOrder) {
@@ -276,19 +272,6 @@ TEST(WeaponAccessors, AddressingAndOutOfRange) {
         EXPECT_EQ(e.number(), 9);
         EXPECT_STREQ(e.what(), "Subscript out of range");
     }
-}
-
-TEST(WeaponAccessors, CurrentWeaponIsACopy) {
-    TableGuard guard;
-    gWeapons.clear();
-    for (int i = 0; i < 8; ++i) gWeapons.push_back(sample(QString("W%1").arg(i)));
-    gSetWeaponGlobal(5);
-    gSetWeaponGlobal(7);
-    EXPECT_EQ(gCurrentWeapon.name, "W7");
-    gCurrentWeapon.name = "changed";
-    EXPECT_EQ(gWeapons[7].name, "W7");
-    EXPECT_THROW(gSetWeaponGlobal(8), SubscriptError);
-    EXPECT_EQ(gCurrentWeapon.name, "changed");
 }
 
 TEST(WeaponAccessors, NoIndexFrom4000OnAddressesARecord) {

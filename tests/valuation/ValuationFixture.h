@@ -16,6 +16,7 @@
 #include "rules/CostConstants.h"
 #include "rules/WeaponDatabase.h"
 #include "valuation/BVDataStore.h"
+#include "valuation/MechValuation.h"
 
 // Indexes of the fixture's records.
 enum ValuationItem : qint16 {
@@ -179,8 +180,8 @@ inline qint16 Carry(Mech& mech, qint16 index) {
 // Cost, then Battle Value, as the central refresh runs them.
 inline void Value(Mech& mech) {
     Refresh(mech);
-    mech.CalcTotalCost();
-    mech.CalcBV();
+    CalcTotalCost(mech);
+    CalcBV(mech);
 }
 
 class ValuationFixture : public ::testing::Test {

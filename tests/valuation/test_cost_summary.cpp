@@ -99,7 +99,7 @@ TEST_P(CostSummaryCaseTest, RowTextAndFinalCostAgreeWithTheCostCalculation) {
     c.change(mech);
     Refresh(mech);
     if (c.afterRefresh) c.afterRefresh(mech);
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     const CostSummary s = BuildCostSummary(mech);
     if (c.row >= 0) {
         if (c.desc) {

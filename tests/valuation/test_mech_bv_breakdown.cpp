@@ -251,7 +251,7 @@ TEST_F(BVBreakdownTest, ClanDesignWithHardenedArmorMultiTracAndCommandConsole) {
     mech.SetArtemisLRM(ArtemisIV);
     Refresh(mech);
     mech.ArmoredSlotData(2, 2);
-    mech.CalcBV();
+    CalcBV(mech);
     ExpectLines(DefensiveLines(*mech.BVData()),
                 {
                     {"Add (armor factor * 4) due to hardened: 136 * 4", "544"},
@@ -433,7 +433,7 @@ TEST_F(BVBreakdownTest, CalculatingTwiceGivesTheSameBreakdown) {
     const auto first = mech.BVData();
     const std::vector<Line> defensive = DefensiveLines(*first);
     const std::vector<Line> offensive = OffensiveLines(*first);
-    mech.CalcBV();
+    CalcBV(mech);
     EXPECT_NE(mech.BVData(), first);  // a new store on every calculation
     EXPECT_EQ(DefensiveLines(*mech.BVData()), defensive);
     EXPECT_EQ(OffensiveLines(*mech.BVData()), offensive);
@@ -446,7 +446,7 @@ TEST_F(BVBreakdownTest, WithoutBattleValueTablesNothingChanges) {
     const auto store = mech.BVData();
     gBVEnabled = false;
     Mount(mech, kMediumLaser, LocLeftArm);
-    mech.CalcBV();
+    CalcBV(mech);
     EXPECT_EQ(mech.BattleValue(), 580);
     EXPECT_EQ(mech.BVData(), store);
 }

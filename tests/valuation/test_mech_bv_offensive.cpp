@@ -248,7 +248,7 @@ TEST_F(BVOffensiveTest, SpeedBelowTheTableUsesTheFirstFactor) {
     SetUpDesign(mech, 50, 0);
     mech.SetArmorType(ArmorHardened);
     Refresh(mech);
-    ASSERT_NO_THROW(mech.CalcBV());
+    ASSERT_NO_THROW(CalcBV(mech));
     const auto lines = OffensiveLines(*mech.BVData());
     const QString speedLine = "Offensive speed rating of -1 = " + NumberText(BVTables::current().speed[0]) +
                               " speed factor multiplier";
@@ -323,7 +323,7 @@ TEST_F(BVOffensiveTest, FractionalAmmunitionWithoutShotsPerTonKeepsItsWholeValue
     Value(mech);
     // Set directly: the weapon tonnage itself cannot weigh such ammunition by the shot.
     mech.Fields().FractionalAccounting = true;
-    mech.CalcBV();
+    CalcBV(mech);
     EXPECT_EQ(ValueOf(OffensiveLines(*mech.BVData()), "     Odd Ammo (0)"), "8");
 }
 
@@ -359,7 +359,7 @@ TEST_F(BVOffensiveTest, WeaponIndexOutsideTheTableIsReportedNotSkipped) {
     const qint16 good = mech.BattleValue();
     const auto breakdown = mech.BVData();
     gWeapons.resize(kMediumLaser);
-    EXPECT_ANY_THROW(mech.CalcBV());
+    EXPECT_ANY_THROW(CalcBV(mech));
     // The value and the breakdown of the last good calculation stay.
     EXPECT_EQ(mech.BattleValue(), good);
     EXPECT_EQ(mech.BVData(), breakdown);

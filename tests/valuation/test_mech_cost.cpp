@@ -19,21 +19,21 @@ TEST_F(MechCostTest, ReferenceDesignCosts3519500) {
     ASSERT_EQ(mech.EngineRating(), 250);
     ASSERT_DOUBLE_EQ(mech.GyroTonnage(), 3.0);
     ASSERT_DOUBLE_EQ(mech.ArmorTonnage(), 8.5);
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     EXPECT_EQ(mech.TotalCost(), 3519500);
 
     // Without an engine price the design costs 1,513,000 x 1.5: the engine was 833,333.
     mech.Fields().EngineType = 99;
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     EXPECT_EQ(mech.TotalCost(), 2269500);
 }
 
 TEST_F(MechCostTest, RunningTwiceGivesTheSameCost) {
     Mech mech;
     SetUpDesign(mech);
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     const qint32 first = mech.TotalCost();
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     EXPECT_EQ(mech.TotalCost(), first);
 }
 
@@ -50,7 +50,7 @@ TEST_P(MechCostChangeTest, OneChangeFromTheReferenceDesign) {
     SetUpDesign(mech);
     GetParam().change(mech);
     Refresh(mech);
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     EXPECT_EQ(mech.TotalCost(), GetParam().expected) << GetParam().name;
 }
 
@@ -182,7 +182,7 @@ TEST_F(MechCostTest, FractionalAmmunitionStillPaysTheFullPrice) {
     const qint16 id = Mount(mech, kLRM10Ammo, LocLeftTorso);
     mech.AdjustAmmoLoad(id, 6);
     Refresh(mech);
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     // Fractional armor: 136 / 16 = 8.5 tons as before; the ammunition adds its 30,000.
     EXPECT_EQ(mech.TotalCost(), 3564500);
 }
@@ -192,7 +192,7 @@ TEST_F(MechCostTest, PriceBeyondThirtyTwoBitsStopsWithOverflow) {
     Mech mech;
     SetUpDesign(mech);
     Mount(mech, kPlainGun, LocLeftArm);
-    EXPECT_THROW(mech.CalcTotalCost(), std::overflow_error);
+    EXPECT_THROW(CalcTotalCost(mech), std::overflow_error);
     // The sum reached before the failing step stays.
     EXPECT_GT(mech.TotalCost(), 2000000000);
 }
@@ -201,7 +201,7 @@ TEST_F(MechCostTest, OmniMechWithoutLockedBaseLeavesConfigurationCostsAlone) {
     Mech mech;
     SetUpDesign(mech);
     mech.SetMechMod(ModOmniMech);
-    mech.CalcTotalCost();
+    CalcTotalCost(mech);
     EXPECT_TRUE(mech.Fields().ConfigCost.empty());
     EXPECT_EQ(mech.TotalCost(), 4399374);
 }

@@ -14,6 +14,7 @@
 #include "common/Numbers.h"
 #include "common/widgets/Twips.h"
 #include "design/DesignWorkspace.h"
+#include "files/HistoryFile.h"
 #include "print/ReadoutPrintout.h"
 #include "readout/HistoryFields.h"
 #include "readout/HistoryPane.h"
@@ -77,7 +78,7 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
     cmdExportHistory = button(QStringLiteral("Export"), QStringLiteral("cmdExportHistory"), 2040);
     cmdPrintHistory = button(QStringLiteral("Print"), QStringLiteral("cmdPrintHistory"), 2520);
     cmdResetHistory = button(QStringLiteral("Reset Data"), QStringLiteral("cmdResetHistory"), 3120);
-    connect(cmdImportHistory, &QPushButton::clicked, this, [this] { model_.ImportCommand(dialog_); });
+    connect(cmdImportHistory, &QPushButton::clicked, this, [this] { model_.ImportCommand(dialog_, ImportHistory); });
     connect(cmdExportHistory, &QPushButton::clicked, this,
             [this] { ExportHistoryCommand(ws_, isSaved ? isSaved() : true, model_.Inputs(), dialog_); });
     connect(cmdPrintHistory, &QPushButton::clicked, this, [this] { PrintHistory(ws_, model_.Inputs()); });

@@ -24,6 +24,7 @@
 #include "valuation/ValuationFixture.h"
 #include "valuation/widgets/frmPrintSummary.h"
 #include "valuation/widgets/frmSummary.h"
+#include "valuation/MechValuation.h"
 
 namespace {
 
@@ -334,7 +335,7 @@ TEST_F(SummaryWindowTest, NoCalculationShowsThePlaceholderRows) {
     Mech mech;
     SetUpDesign(mech);
     Refresh(mech);
-    mech.CalcTotalCost();  // no Battle Value calculation: no breakdown store
+    CalcTotalCost(mech);  // no Battle Value calculation: no breakdown store
     frmSummary w;
     w.GenerateSummary(mech);
     ASSERT_EQ(w.lblBVDataDesc.size(), 6);

@@ -46,7 +46,7 @@ protected:
         Value(m);
         ASSERT_TRUE(m.AddNewVariant("B"));
         ASSERT_TRUE(m.ChangeOmniConfig("B", true));
-        ASSERT_TRUE(m.RecalcAllOmniConfigs());
+        ASSERT_TRUE(RecalcAllOmniConfigs(m));
         ASSERT_EQ(m.OmniConfigCount(), 3);
     }
     void Save(QWidget& w, const QString& name) {
