@@ -20,18 +20,6 @@ void DesignEditor::RefreshWalkingCaption() {
     setup.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
 }
 
-void DesignEditor::RelayEngineAfterFallBack() {
-    enginePending_ = false;
-    if (ResetEngine()) return;
-    // Even the standard engine finds no room (locked items fill the torsos): the design
-    // holds no engine slots, which the user must know.
-    Services().message(
-        QStringLiteral("There was not enough room to allocate a ") + setup.cmboEngType.Text() +
-            QStringLiteral(" engine. Free the locked slots of the torsos and choose the engine "
-                           "again."),
-        QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
-}
-
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
     // The fall-backs below refresh nothing on their own: the totals follow once, at the end.
@@ -65,7 +53,6 @@ void DesignEditor::UpdateAvailableTech() {
 
         // What waited for every other removal (an engine that found no room).
         for (EditorSubject* subject : subjects_) subject->OfferSettled();
-        if (enginePending_) RelayEngineAfterFallBack();
     }
     CheckCASE();
     WeaponsChanged();
@@ -79,11 +66,12 @@ void DesignEditor::UpdateAvailableTech() {
 
 void DesignEditor::offerRemainingList(TechList list, const TechOffer& offer) {
     switch (list) {
+        // Answered by the core subject.
+        case TechList::Cockpit:
+        case TechList::EngineAndGyro: break;
         case TechList::Physicals: offerPhysicals(offer); break;
-        case TechList::Cockpit: offerCockpit(offer); break;
         case TechList::MechMod: offerMechMod(offer); break;
         case TechList::Targeting: offerTargeting(offer); break;
-        case TechList::EngineAndGyro: offerEngineAndGyro(offer); break;
         case TechList::ArmorAndStructure: offerArmorAndStructure(offer); break;
         case TechList::HeatSinks: offerHeatSinks(offer); break;
         case TechList::Artemis: offerArtemis(offer); break;
@@ -107,15 +95,6 @@ void DesignEditor::offerPhysicals(const TechOffer& offer) {
     });
 }
 
-// The cockpit: one no longer offered gives way to the standard cockpit.
-void DesignEditor::offerCockpit(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, offer, [&] {
-        mech.SetCockpitType(0);
-        ResetCockpit();
-    });
-}
-
 // The chassis modification.
 void DesignEditor::offerMechMod(const TechOffer& offer) {
     Mech& mech = CurrentMech();
@@ -133,21 +112,6 @@ void DesignEditor::offerTargeting(const TechOffer& offer) {
         // The old system's slots go while the design still names it.
         ResetTargSys();
         mech.SetTargSysType(0);
-    });
-}
-
-// Engine and gyro: each falls back to the standard type, laid again.
-void DesignEditor::offerEngineAndGyro(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboEngType, offer.engines, gGetEngineName, offer, [&] {
-        mech.SetEngineType(0);
-        // The other fall-backs may still free the room the engine needs: a failure is
-        // taken up again once they are done.
-        if (!ResetEngine()) enginePending_ = true;
-    });
-    ReselectOffered(setup.cmboGyroType, offer.gyros, gGetGyroName, offer, [&] {
-        mech.SetGyroType(0);
-        ResetGyro();
     });
 }
 
