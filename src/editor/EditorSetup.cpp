@@ -1,4 +1,5 @@
-// The connection of the setup pane's attribute handlers.
+// The connection of the setup pane's attribute handlers, the core subject's controls among
+// them.
 
 #include <algorithm>
 #include <exception>

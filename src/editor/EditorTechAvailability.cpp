@@ -7,7 +7,6 @@
 
 #include "common/BusyGuards.h"
 #include "common/Log.h"
-#include "common/UiServices.h"
 #include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
