@@ -16,6 +16,7 @@ DesignEditor::DesignEditor(QObject* parent)
       chart([this]() -> Mech& { return CurrentMech(); }, [this] { return isBusy_; },
             [this] { return isQuietLoad_; }),
       history(*this) {
+    subjects_ = {&core_};
     chart.changed = [this] { changed(EditorPane::Chart); };
     history.setSaved = [this](bool saved) { SetSaved(saved); };
     history.changed = [this] { changed(EditorPane::History); };

@@ -22,6 +22,9 @@
 //                           generic items, the free-slot count, the default layout, the
 //                           placement of a drop, automatic allocation, clearing, compacting;
 //                           it tells the editor through EditNotes (EditNotes.h)
+//   subjects (EditorSubject.h)  a part of the design with its handlers, rules, resets and its
+//                           answer to the tech-availability refresh, working on the design
+//                           and the slot book; UpdateAvailableTech runs its passes over them
 //
 // The operations are split by subject, one file each:
 //   DesignEditor.cpp      flags, the edit scope's notes and close, window services, new design
@@ -43,9 +46,10 @@
 //   EditorChassis.cpp     biped and quad chassis
 //   EditorMods.cpp        modifications and the OmniMech configuration choice
 //   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage; handler connections
-//   EditorEngine.cpp, EditorGyro.cpp, EditorCockpit.cpp, EditorTurrets.cpp
-//                         engine, gyro, cockpit and turrets
-//   EditorCockpitChange.cpp  a change between two cockpit types with its refusals
+//   EditorSetup.cpp       also wires engine, gyro, cockpit and turret controls to the core
+//                         subject and follows an engine change
+//   CoreSubject.h, CoreEngine.cpp, CoreGyro.cpp, CoreCockpit.cpp, CoreCockpitChange.cpp,
+//   CoreTurrets.cpp       the core subject: engine, gyro, cockpit and turrets
 //   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
 //                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
 //   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
@@ -72,6 +76,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "armor/ArmorPane.h"
 #include "chart/DamageChartPane.h"
@@ -80,8 +85,10 @@
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/AllocationMenuModel.h"
+#include "editor/CoreSubject.h"
 #include "editor/DragState.h"
 #include "editor/EditScope.h"
+#include "editor/EditorSubject.h"
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SelAllocModel.h"
@@ -124,7 +131,7 @@ public:
     // (outside a scope the refresh runs at once). Nothing is noted while a file is applied.
     // The design's totals: the central refresh, with the component tonnages recomputed
     // when recalc holds; the design counts as not saved.
-    void TotalsChanged(bool recalc = false);
+    void TotalsChanged(bool recalc = false) override;
     // What waits for slots or the slots themselves: the free-slot count.
     void FreeSlotsChanged() override;
     // The mounted weapons or where they are: both weapon lists rebuilt.
@@ -365,35 +372,9 @@ public:
     // The arm grids are hidden while the design is armless.
     bool CritGridVisible(int location) const;
 
-    // ---- engine, gyro, cockpit and turrets (EditorEngine.cpp, EditorGyro.cpp,
-    // EditorCockpit.cpp, EditorCockpitChange.cpp, EditorTurrets.cpp) ----
-    // Lays the engine named by the engine combo's text: the old engine slots of both side
-    // torsos and the centre torso emptied, the room tested, then the new slots from the top
-    // of each grid (unlocked occupants sent back to their lists). False when a location
-    // lacks room; the old engine's slots are then already gone.
-    bool ResetEngine();
-    // False for a slot of a locked OmniMech base chassis, an empty slot, and a slot without
-    // an item or holding the engine or the gyro.
-    bool TSlotMovable(int loc, int slot);
-    // The largest engine rating of an engine type (the walking maximum is this / tonnage).
-    static int MaxEngineRating(int engineType);
-    // The standard gyro: the combo on "Standard", the gyro slots laid again in the first
-    // unlocked centre-torso slots, type 0.
-    void ResetGyro();
-    // The standard cockpit: the combo on "Standard", the head laid again, the added cockpit
-    // slots and a head turret removed, type 0.
-    void ResetCockpit();
-    // Tests and applies a change between two different cockpit types; a refusal is shown and
-    // leaves the design as it was.
-    void ChangeCockpit(int oldType, int newType);
-    // Removes the added cockpit slots of the design's current cockpit type.
-    void ClearCockpitCrits();
-    // Remove one turret (its mechanism and the turret marks of its weapons), or all three.
-    void ClearHTurret();
-    void ClearLTTurret();
-    void ClearRTTurret();
-    void ClearTurrets();
-
+    // ---- engine, gyro, cockpit and turrets: the core subject (CoreSubject.h) ----
+    CoreSubject& Core() { return core_; }
+    const CoreSubject& Core() const { return core_; }
 
     // ---- the "Select Equipment" keys and type-ahead; the items waiting for slots: list
     // drag starts, the row menu with automatic and selective allocation, Clear All Crits
@@ -539,15 +520,9 @@ public:
     // and rules level.
     static bool WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel, qint16 techBase,
                                     qint16 techLevel);
-    // Lays the engine named by the engine combo again after a fall-back; when it still does
-    // not fit, the user is told (nothing else is changed).
-    void RelayEngineAfterFallBack();
-
 private:
-    // A combo back on the entry named text (kept as it is when no entry has that text):
-    // chosen as the user does (its handler runs again) or, when quiet, shown without
-    // running the handler.
-    void putComboBack(ComboModel& combo, const QString& text, bool quiet);
+    // A combo back on the entry named text, chosen or shown (PutComboBack).
+    void putComboBack(ComboModel& combo, const QString& text, bool quiet) { ::PutComboBack(combo, text, quiet); }
     // The position of the entry named text; without one a message names the text and the
     // combo and false is returned.
     bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
@@ -563,21 +538,20 @@ private:
     // (EditorTechLevelOptions.cpp).
     void applyLevelOptions(int level, bool wasArmless);
     void applyLevelExtras(int level, bool wasArmless);
+    // The lists of UpdateAvailableTech that no subject answers yet, one step each (the
+    // remaining subjects).
+    void offerRemainingList(TechList list, const TechOffer& offer);
+    // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
+    std::vector<EditorSubject*> subjects_;
     // The choice lists of UpdateAvailableTech, one step per subject: each refills its lists
     // from the offer and lets a choice that is no longer offered fall back to the first
     // entry, with its component reset.
     void offerPhysicals(const TechOffer& offer);
-    void offerCockpit(const TechOffer& offer);
     void offerMechMod(const TechOffer& offer);
     void offerTargeting(const TechOffer& offer);
-    void offerEngineAndGyro(const TechOffer& offer);
     void offerArmorAndStructure(const TechOffer& offer);
     void offerHeatSinks(const TechOffer& offer);
     void offerArtemis(const TechOffer& offer);
-    // A choice list refilled with the offered entries; the remembered choice selected again,
-    // or the first entry selected and fallBack run (nothing selected under keepUnselected).
-    void reselectOffered(ComboModel& combo, const TechEntries& entries, QString (*name)(qint16),
-                         const TechOffer& offer, const std::function<void()>& fallBack);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
@@ -586,9 +560,6 @@ private:
     // Takes a just-added weapon out again, with the message, when it makes the targeting
     // computer of a locked OmniMech base too large for its place.
     void refuseTargetingComputerGrowth(qint16 id);
-    // Set when an engine laid by a fall-back found no room; laid again once the other
-    // removals are done.
-    bool enginePending_ = false;
 
 public:
 
@@ -635,6 +606,7 @@ private:
     void BeginEdit() override;
     void EndEdit() override;
     void CritsChanged() override { changed(EditorPane::Crits); }
+    void PanesChanged() override { changed(EditorPane::All); }
     void ShowFreeSlots(const QString& text) override;
     void CostAndBVChanged() override { GenTotalCostAndBV(); }
     // The refresh that the closing outermost scope runs.
@@ -763,19 +735,10 @@ private:
     void resetSlotItem(const QString& code, int needed, const QString& name);
     void adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName);
 
-    // ---- handlers of engine, gyro, cockpit and turrets (see the public block) ----
+    // ---- the controls of engine, gyro, cockpit and turrets wired to the core subject, and
+    // what depends on the engine followed after an engine change (EditorSetup.cpp) ----
     void ConnectComponentHandlers();
-    void cmboEngType_Click();
-    void cmboGyroType_Click();
-    void cmboCockpitType_Click();
-    // The three turret boxes: 0 head, 1 left torso, 2 right torso.
-    void turretBox_Click(int turret);
-    void clearTurret(int turret);
-    // The engine slots of an engine type laid (ResetEngine lays the type its combo names).
-    bool layEngine(qint16 type);
-    // The gyro slots of a gyro type laid from the top of the centre torso.
-    void layGyro(qint16 type);
-
+    void followEngineChange(qint16 oldEngineType);
 
     // ---- the search box handler (EditorEquipmentTab.cpp) ----
     void ConnectEquipmentTabHandlers();
@@ -798,4 +761,6 @@ private:
     // The slot book over the workspace, the unplaced weapons and the flags (declared after
     // everything it refers to).
     SlotBook book_{*this, crits.lboxUnallocatedEQ, isBusy_, isLoadingFile_, *this};
+    // The subjects (after the slot book they work with).
+    CoreSubject core_{*this, setup, armor, book_, *this, isBusy_};
 };

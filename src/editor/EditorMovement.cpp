@@ -45,9 +45,7 @@ void DesignEditor::ConnectMovementHandlers() {
 
 // ---- helpers -----------------------------------------------------------------------------
 
-int DesignEditor::LargestEngineRating(qint16 engineType) {
-    return (engineType == 3 || engineType == 4 || engineType == 5 || engineType == 12) ? 500 : 400;
-}
+int DesignEditor::LargestEngineRating(qint16 engineType) { return CoreSubject::MaxEngineRating(engineType); }
 
 QString DesignEditor::WalkingCaption(bool masc, bool supercharger) const {
     return gGetWalkingText(CurrentMech().Walking(), masc, supercharger);

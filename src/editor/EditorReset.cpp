@@ -34,7 +34,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         ResetSupercharger();
         ResetArmor();
         for (auto& combo : armor.cmboPatchwork) combo.visible = false;
-        ResetCockpit();
+        core_.ResetCockpit();
         // The gyro and the physical-weapon slots of a new design are those of the default
         // layout laid above (standard gyro, no physical weapon).
         ResetHS();

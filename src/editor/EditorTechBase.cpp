@@ -51,8 +51,8 @@ void DesignEditor::cmboTechBase_Click() {
         // its own removals.
         setup.cmboEngType.index = setup.cmboEngType.items.isEmpty() ? -1 : 0;
         mech.SetEngineType(0);
-        if (!ResetEngine()) enginePending_ = true;
-        ResetGyro();
+        core_.ResetEngineOrWait();
+        core_.ResetGyro();
         ResetTargSys();
         // The targeting system's slots are gone: the design goes back to the standard
         // system, as it does for gyro and cockpit.
@@ -60,7 +60,7 @@ void DesignEditor::cmboTechBase_Click() {
         int standard = -1;
         if (TSearchCombo(gGetTargSysName(0), setup.cmboTargSystemType, standard))
             setup.cmboTargSystemType.index = standard;
-        ResetCockpit();
+        core_.ResetCockpit();
         mech.CalcArmor();
         ResetIS();
         ResetHS();

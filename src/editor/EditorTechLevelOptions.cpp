@@ -120,7 +120,7 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
         armor.CBoxHTurret.visible = mech.CockpitType() == 3;
         if (!armor.CBoxHTurret.visible) {
             armor.CBoxHTurret.Show(false);
-            if (mech.HTurret()) ClearHTurret();
+            if (mech.HTurret()) core_.ClearHTurret();
         }
         if (mech.MechMoveType() != MoveQuad) {
             for (int i = 0; i <= 1; ++i) {
@@ -199,7 +199,7 @@ void DesignEditor::dropTurretsAndArmlessness(bool armless) {
     armor.CBoxLTTurret.Show(false);
     armor.CBoxRTTurret.Show(false);
     armor.CBoxHTurret.Show(false);
-    ClearTurrets();
+    core_.ClearTurrets();
     if (armless) RestoreArmActuators();
     for (int i = 0; i <= 1; ++i) {
         setup.CBoxLAActs[i].enabled = false;

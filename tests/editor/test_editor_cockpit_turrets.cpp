@@ -282,7 +282,7 @@ TEST_F(CockpitTurretTest, LeavingTheTorsoMountedCockpitRemovesTheHeadTurret) {
             ASSERT_TRUE(toCockpit(c.to)) << c.name;
         } else {
             ed.SetIsBusy(true);
-            ed.ResetCockpit();
+            ed.Core().ResetCockpit();
             ed.SetIsBusy(false);
         }
         EXPECT_EQ(mech().CockpitType(), std::max(c.to, 0)) << c.name;
@@ -305,7 +305,7 @@ TEST_F(CockpitTurretTest, ResetCockpitLaysTheStandardHead) {
         // An item under a small or torso-mounted cockpit goes back to its list.
         if (from == 2 || from == 3) place(7, 5, "cTSM1", "Triple Strength Myomer");
         ed.SetIsBusy(true);
-        ed.ResetCockpit();
+        ed.Core().ResetCockpit();
         ed.SetIsBusy(false);
         EXPECT_EQ(mech().CockpitType(), 0) << from;
         EXPECT_EQ(ed.setup.cmboCockpitType.Text(), "Standard") << from;
@@ -434,7 +434,7 @@ TEST_F(CockpitTurretTest, TurretMechanismsAndTheirRemoval) {
     EXPECT_EQ(ed.armor.CBoxLTTurret.caption, "Turret: 0 tons");
 
     // ClearTurrets takes off whatever is left.
-    ed.ClearTurrets();
+    ed.Core().ClearTurrets();
     EXPECT_FALSE(mech().RTTurret());
     EXPECT_EQ(grid(4).GetItemTypeCritCount("cTur"), 0);
     EXPECT_FALSE(ed.armor.CBoxRTTurret.value);

@@ -163,7 +163,7 @@ TEST_F(EngineGyroTest, TheSameEngineChangesNothing) {
 TEST_F(EngineGyroTest, LargestEngineRatingAndTheWalkingMaximum) {
     for (int type = 0; type <= 13; ++type) {
         const bool large = type == 3 || type == 4 || type == 5 || type == 12;
-        EXPECT_EQ(DesignEditor::MaxEngineRating(type), large ? 500 : 400) << type;
+        EXPECT_EQ(CoreSubject::MaxEngineRating(type), large ? 500 : 400) << type;
     }
     // 20 tons: "Large Fusion" allows 25, "Fusion" 20; the walking value is kept below it.
     ed.setup.spinWalking.SetValue(18);
@@ -213,7 +213,7 @@ TEST_F(EngineGyroTest, SlotMovable) {
                           {1, 5, false},                 // a fixed part, locked
                           {1, 99, false}};               // outside the grid
     for (const Case& c : cases)
-        EXPECT_EQ(ed.TSlotMovable(c.loc, c.slot), c.movable) << c.loc << ":" << c.slot;
+        EXPECT_EQ(ed.Core().TSlotMovable(c.loc, c.slot), c.movable) << c.loc << ":" << c.slot;
 }
 
 TEST_F(EngineGyroTest, EachGyroTypeLaysItsSlots) {
@@ -287,7 +287,7 @@ TEST_F(EngineGyroTest, ResetGyroLaysTheStandardGyro) {
     place(6, 5, "cHS1", "Heat Sink");
     const int before = waiting("cHS");
     ed.SetIsBusy(true);
-    ed.ResetGyro();
+    ed.Core().ResetGyro();
     ed.SetIsBusy(false);
     EXPECT_EQ(mech().GyroType(), 0);
     EXPECT_EQ(ed.setup.cmboGyroType.Text(), "Standard");
@@ -303,7 +303,7 @@ TEST_F(EngineGyroTest, ResetGyroNeverWritesOverALockedPart) {
     lockSlot(6, 10, "Part C");
     lockSlot(6, 11, "Part D");
     ed.SetIsBusy(true);
-    ed.ResetGyro();
+    ed.Core().ResetGyro();
     ed.SetIsBusy(false);
     EXPECT_EQ(slotsOf(6, "Gyro", "cG"), QList<int>({3, 4}));
     EXPECT_EQ(grid(6).SlotAt(5)->Text, "Part A");

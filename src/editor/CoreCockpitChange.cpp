@@ -8,8 +8,13 @@
 
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "armor/ArmorPaneModel.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/CoreSubject.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/SaveCodes.h"
 #include "rules/Vocabulary.h"
 
@@ -114,13 +119,24 @@ namespace {
 // has been shown and has put the combo back; the design is then as it was.
 class CockpitChange {
 public:
-    CockpitChange(DesignEditor& editor, int oldType)
-        : ed_(editor), mech_(editor.CurrentMech()), head_(editor.Slots(LocHead)), oldType_(oldType) {}
+    // The core subject (its cockpit slots and head turret), the design and its grids, the
+    // slot book, the combo put back after a refusal and the head turret box.
+    CockpitChange(CoreSubject& core, DesignWorkspace& ws, SlotBook& book, EditNotes& notes, ComboModel& combo,
+                  CheckModel& headTurretBox, int oldType)
+        : core_(core),
+          ws_(ws),
+          book_(book),
+          notes_(notes),
+          combo_(combo),
+          headTurretBox_(headTurretBox),
+          mech_(ws.CurrentMech()),
+          head_(ws.Slots(LocHead)),
+          oldType_(oldType) {}
 
     bool ToStandard() {
         switch (oldType_) {
             case kConsole:
-                ed_.ClearCockpitCrits();
+                core_.ClearCockpitCrits();
                 break;
             case kSmall:
                 if (!lockTests({{5, &R1}})) return false;
@@ -176,13 +192,13 @@ public:
             case kTorso:
                 if (!lockTests({{0, &S1}, {2, &S2}})) return false;
                 turret(false);
-                ed_.ClearCockpitCrits();
+                core_.ClearCockpitCrits();
                 freeSlot(0);
                 freeSlot(2);
                 write(0, "Life Support");
                 break;
             case kConsole:
-                ed_.ClearCockpitCrits();
+                core_.ClearCockpitCrits();
                 empty(5);
                 break;
             default:
@@ -194,29 +210,29 @@ public:
     }
 
     bool ToTorso() {
-        if (ed_.Slots(LocCenterTorso).CountUnlockedSlots() < 2) {
+        if (ws_.Slots(LocCenterTorso).CountUnlockedSlots() < 2) {
             refused(M1);
             return false;
         }
-        if (ed_.Slots(LocRightTorso).CountUnlockedSlots() < 1) {
+        if (ws_.Slots(LocRightTorso).CountUnlockedSlots() < 1) {
             refused(M2);
             return false;
         }
-        if (ed_.Slots(LocLeftTorso).CountUnlockedSlots() < 1) {
+        if (ws_.Slots(LocLeftTorso).CountUnlockedSlots() < 1) {
             refused(M3);
             return false;
         }
-        ed_.ClearCockpitCrits();
+        core_.ClearCockpitCrits();
         empty(0);
         empty(2);
         if (oldType_ != kSmall) empty(5);
         place(QStringLiteral("Torso-Mounted Cockpit"), LocCenterTorso);
         place(QStringLiteral("Sensors"), LocCenterTorso);
-        ed_.CritLocation(LocCenterTorso).RefreshCrits();
+        ws_.CritLocation(LocCenterTorso).RefreshCrits();
         place(QStringLiteral("Life Support"), LocRightTorso);
-        ed_.CritLocation(LocRightTorso).RefreshCrits();
+        ws_.CritLocation(LocRightTorso).RefreshCrits();
         place(QStringLiteral("Life Support"), LocLeftTorso);
-        ed_.CritLocation(LocLeftTorso).RefreshCrits();
+        ws_.CritLocation(LocLeftTorso).RefreshCrits();
         turret(true);
         return true;
     }
@@ -224,7 +240,7 @@ public:
     bool ToImaging() {
         switch (oldType_) {
             case kConsole:
-                ed_.ClearCockpitCrits();
+                core_.ClearCockpitCrits();
                 write(2, "Enhanced Imaging Cockpit");
                 break;
             case kSmall:
@@ -253,9 +269,9 @@ private:
     void putBack(bool quiet) {
         const QString oldName = gGetCockpitName(qint16(oldType_));
         if (quiet)
-            ed_.PutBackQuietly(ed_.setup.cmboCockpitType, oldName);
+            PutBackQuietly(combo_, oldName, notes_);
         else
-            ed_.PutBack(ed_.setup.cmboCockpitType, oldName);
+            PutBack(combo_, oldName, notes_);
     }
     void refused(const Refusal& r) {
         refuse(r);
@@ -280,33 +296,33 @@ private:
     }
 
     void freeSlot(int slot) {
-        if (head_.TSlotActive(slot)) ed_.Book().UnallocateSlot(LocHead, slot, true);
+        if (head_.TSlotActive(slot)) book_.UnallocateSlot(LocHead, slot, true);
     }
     void write(int slot, const char* text) {
         head_.ChangeCrit(QString::fromLatin1(text), slot, false, false, true, true, false, kNoItemID);
     }
     void empty(int slot) { head_.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID); }
     void place(const QString& text, int loc) {
-        LocationSlots& grid = ed_.Slots(loc);
+        LocationSlots& grid = ws_.Slots(loc);
         const std::optional<int> slot = grid.FindFirstUnlocked();
         if (!slot) return;
-        if (grid.TSlotActive(*slot)) ed_.Book().UnallocateSlot(loc, *slot, true);
+        if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCockpitItem);
     }
     // The head turret box: unticked (its handler removes a fitted head turret) and shown
     // only with the torso-mounted cockpit.
     void turret(bool shown) {
-        ed_.armor.CBoxHTurret.SetValue(false);
+        headTurretBox_.SetValue(false);
         // A box already clear runs no handler: a head turret still fitted goes here.
-        if (mech_.HTurret()) ed_.ClearHTurret();
-        ed_.armor.CBoxHTurret.visible = shown;
+        if (mech_.HTurret()) core_.ClearHTurret();
+        headTurretBox_.visible = shown;
     }
     // Leaving the torso-mounted cockpit: the head turret off, its extras off, head slots 0,
     // 2 and 5 laid again. The turret goes first, so that a turret-mounted weapon sent back
     // from the head loses its turret mark with the others.
     void leaveTorso(const char* cockpitText) {
         turret(false);
-        ed_.ClearCockpitCrits();
+        core_.ClearCockpitCrits();
         freeSlot(0);
         freeSlot(2);
         freeSlot(5);
@@ -315,7 +331,12 @@ private:
         write(5, "Life Support");
     }
 
-    DesignEditor& ed_;
+    CoreSubject& core_;
+    DesignWorkspace& ws_;
+    SlotBook& book_;
+    EditNotes& notes_;
+    ComboModel& combo_;
+    CheckModel& headTurretBox_;
     Mech& mech_;
     LocationSlots& head_;
     const int oldType_;
@@ -323,10 +344,10 @@ private:
 
 }  // namespace
 
-void DesignEditor::ChangeCockpit(int oldType, int newType) {
+void CoreSubject::ChangeCockpit(int oldType, int newType) {
     DebugTrace(QStringLiteral("Processing: ChangeCockpit"));
     if (oldType == newType) return;
-    CockpitChange change(*this, oldType);
+    CockpitChange change(*this, ws_, book_, notes_, setup_.cmboCockpitType, armor_.CBoxHTurret, oldType);
     bool done = false;
     switch (newType) {
         case kStandard:
@@ -349,9 +370,9 @@ void DesignEditor::ChangeCockpit(int oldType, int newType) {
     }
     if (!done) return;
 
-    CritLocation(LocHead).RefreshCrits();
-    WeaponsChanged();
-    CurrentMech().SetCockpitType(qint16(newType));
-    changed(EditorPane::All);
-    TotalsChanged(false);
+    ws_.CritLocation(LocHead).RefreshCrits();
+    notes_.WeaponsChanged();
+    ws_.CurrentMech().SetCockpitType(qint16(newType));
+    notes_.PanesChanged();
+    notes_.TotalsChanged(false);
 }

@@ -6,7 +6,11 @@
 #include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "design/MountedWeapon.h"
-#include "editor/DesignEditor.h"
+#include "armor/ArmorPaneModel.h"
+#include "design/DesignWorkspace.h"
+#include "editor/CoreSubject.h"
+#include "editor/EditNotes.h"
+#include "editor/SlotBook.h"
 
 namespace {
 
@@ -20,11 +24,11 @@ TurretPlace PlaceOf(int turret) {
 
 }  // namespace
 
-void DesignEditor::turretBox_Click(int turret) {
-    Mech& mech = CurrentMech();
-    CheckModel& box = turret == kHeadTurret   ? armor.CBoxHTurret
-                      : turret == kLeftTurret ? armor.CBoxLTTurret
-                                              : armor.CBoxRTTurret;
+void CoreSubject::TurretBoxClicked(int turret) {
+    Mech& mech = ws_.CurrentMech();
+    CheckModel& box = turret == kHeadTurret   ? armor_.CBoxHTurret
+                      : turret == kLeftTurret ? armor_.CBoxLTTurret
+                                              : armor_.CBoxRTTurret;
     const bool fitted = turret == kHeadTurret   ? mech.HTurret()
                         : turret == kLeftTurret ? mech.LTTurret()
                                                 : mech.RTTurret();
@@ -32,13 +36,13 @@ void DesignEditor::turretBox_Click(int turret) {
 
     if (!box.value) {
         clearTurret(turret);
-        TotalsChanged(false);
+        notes_.TotalsChanged(false);
         return;
     }
 
     const bool quad = mech.MechMoveType() == MoveQuad;
     const int loc = TurretMechanismLocation(PlaceOf(turret));
-    LocationSlots& grid = Slots(loc);
+    LocationSlots& grid = ws_.Slots(loc);
     QString refusal;
     if (turret == kHeadTurret) {
         if (mech.LTTurret() || mech.RTTurret())
@@ -60,7 +64,7 @@ void DesignEditor::turretBox_Click(int turret) {
     if (!refusal.isEmpty()) {
         Services().message(refusal, QStringLiteral("Unable to mount turret"), MsgButtons::Ok,
                            MsgIcon::Critical);
-        PutBackQuietly(box, false);
+        PutBackQuietly(box, false, notes_);
         return;
     }
 
@@ -68,36 +72,36 @@ void DesignEditor::turretBox_Click(int turret) {
     if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
     grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false,
                     kTurretMechanismItem);
-    CritLocation(loc).RefreshCrits();
-    WeaponsChanged();
+    ws_.CritLocation(loc).RefreshCrits();
+    notes_.WeaponsChanged();
     if (turret == kHeadTurret)
         mech.SetHTurret(true);
     else if (turret == kLeftTurret)
         mech.SetLTTurret(true);
     else
         mech.SetRTTurret(true);
-    changed(EditorPane::Crits);
-    TotalsChanged(false);
+    notes_.CritsChanged();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::clearTurret(int turret) {
+void CoreSubject::clearTurret(int turret) {
     const TurretPlace place = PlaceOf(turret);
-    RemoveTurret(CurrentMech(), place);
-    if (turret == kHeadTurret && !isBusy_) CritLocation(TurretWeaponsLocation(place)).RefreshCrits(false);
-    if (!isBusy_) CritLocation(TurretMechanismLocation(place)).RefreshCrits(false);
+    RemoveTurret(ws_.CurrentMech(), place);
+    if (turret == kHeadTurret && !busy_) ws_.CritLocation(TurretWeaponsLocation(place)).RefreshCrits(false);
+    if (!busy_) ws_.CritLocation(TurretMechanismLocation(place)).RefreshCrits(false);
     // The box follows the design without running its handler again.
-    (turret == kHeadTurret   ? armor.CBoxHTurret
-     : turret == kLeftTurret ? armor.CBoxLTTurret
-                             : armor.CBoxRTTurret)
+    (turret == kHeadTurret   ? armor_.CBoxHTurret
+     : turret == kLeftTurret ? armor_.CBoxLTTurret
+                             : armor_.CBoxRTTurret)
         .Show(false);
-    changed(EditorPane::Crits);
+    notes_.CritsChanged();
 }
 
-void DesignEditor::ClearHTurret() { clearTurret(kHeadTurret); }
-void DesignEditor::ClearLTTurret() { clearTurret(kLeftTurret); }
-void DesignEditor::ClearRTTurret() { clearTurret(kRightTurret); }
+void CoreSubject::ClearHTurret() { clearTurret(kHeadTurret); }
+void CoreSubject::ClearLTTurret() { clearTurret(kLeftTurret); }
+void CoreSubject::ClearRTTurret() { clearTurret(kRightTurret); }
 
-void DesignEditor::ClearTurrets() {
+void CoreSubject::ClearTurrets() {
     ClearLTTurret();
     ClearRTTurret();
     ClearHTurret();

@@ -1,10 +1,16 @@
 // The cockpit: the cockpit type handler, the added cockpit slots of the command console
 // (head) and the torso-mounted cockpit (centre and side torsos) removed, and the standard
-// cockpit of a reset. A change between two types is in EditorCockpitChange.cpp.
+// cockpit of a reset. A change between two types is in CoreCockpitChange.cpp.
 
 #include "common/Log.h"
+#include "armor/ArmorPaneModel.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "design/MechWindow.h"
+#include "editor/CoreSubject.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/SaveCodes.h"
 #include "rules/Vocabulary.h"
 
@@ -15,17 +21,17 @@ const QString kCockpitSlotCode = QString::fromLatin1(kCodeCommandConsole);
 
 }  // namespace
 
-void DesignEditor::cmboCockpitType_Click() {
-    const qint16 old = CurrentMech().CockpitType();
-    const qint16 value = gGetCockpitIdx(setup.cmboCockpitType.Text());
+void CoreSubject::CockpitTypeChosen() {
+    const qint16 old = ws_.CurrentMech().CockpitType();
+    const qint16 value = gGetCockpitIdx(setup_.cmboCockpitType.Text());
     if (old != value) ChangeCockpit(old, value);
 }
 
-void DesignEditor::ClearCockpitCrits() {
-    const qint16 type = CurrentMech().CockpitType();
+void CoreSubject::ClearCockpitCrits() {
+    const qint16 type = ws_.CurrentMech().CockpitType();
     auto clear = [this](int loc) {
-        Slots(loc).RemoveSpecial(kCockpitSlotCode);
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
+        ws_.Slots(loc).RemoveSpecial(kCockpitSlotCode);
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
     };
     if (type == CockpitCommandConsole) {
         clear(LocHead);
@@ -36,24 +42,24 @@ void DesignEditor::ClearCockpitCrits() {
     }
 }
 
-void DesignEditor::ResetCockpit() {
+void CoreSubject::ResetCockpit() {
     DebugTrace(QStringLiteral("Processing: ResetCockpit"));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     {
         // The combo shows the standard cockpit (or its first entry); its handler does not run.
         int index = -1;
-        if (!TSearchCombo(gGetCockpitName(0), setup.cmboCockpitType, index) &&
-            !setup.cmboCockpitType.items.isEmpty())
+        if (!TSearchCombo(gGetCockpitName(0), setup_.cmboCockpitType.items, index) &&
+            !setup_.cmboCockpitType.items.isEmpty())
             index = 0;
-        if (index >= 0) setup.cmboCockpitType.Show(index);
+        if (index >= 0) setup_.cmboCockpitType.Show(index);
     }
     // A head turret needs the torso-mounted cockpit: it goes with it, as it does when the
     // cockpit is changed through its combo (first, so that a turret-mounted weapon sent
     // back from the head below loses its mark).
-    armor.CBoxHTurret.Show(false);
+    armor_.CBoxHTurret.Show(false);
     if (mech.HTurret()) ClearHTurret();
-    armor.CBoxHTurret.visible = false;
-    LocationSlots& head = Slots(LocHead);
+    armor_.CBoxHTurret.visible = false;
+    LocationSlots& head = ws_.Slots(LocHead);
     // An item placed where the standard cockpit has its parts goes back to its list.
     for (int slot : {0, 5, 2})
         if (head.TSlotActive(slot) && !head.TSlotLocked(slot)) book_.UnallocateSlot(LocHead, slot, true);
@@ -61,9 +67,9 @@ void DesignEditor::ResetCockpit() {
     head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
     for (int loc : {LocHead, LocCenterTorso, LocRightTorso, LocLeftTorso}) {
-        Slots(loc).RemoveSpecial(kCockpitSlotCode);
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
+        ws_.Slots(loc).RemoveSpecial(kCockpitSlotCode);
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
     }
     mech.SetCockpitType(0);
-    changed(EditorPane::Crits);
+    notes_.CritsChanged();
 }

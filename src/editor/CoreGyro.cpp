@@ -5,8 +5,13 @@
 
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "design/MechWindow.h"
+#include "editor/CoreSubject.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -35,14 +40,14 @@ GyroSlots gyroSlots(qint16 type) {
 
 }  // namespace
 
-void DesignEditor::cmboGyroType_Click() {
-    Mech& mech = CurrentMech();
+void CoreSubject::GyroTypeChosen() {
+    Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.GyroType();
-    const std::optional<qint16> idx = gGetGyroIdx(setup.cmboGyroType.Text());
+    const std::optional<qint16> idx = gGetGyroIdx(setup_.cmboGyroType.Text());
     if (!idx || *idx == old) return;
     const qint16 value = *idx;
     const GyroSlots need = gyroSlots(value);
-    LocationSlots& ct = Slots(LocCenterTorso);
+    LocationSlots& ct = ws_.Slots(LocCenterTorso);
 
     // The old gyro goes first, whatever its flags.
     for (int i = 0; i < ct.SlotCount(); ++i)
@@ -55,32 +60,32 @@ void DesignEditor::cmboGyroType_Click() {
                                gGetGyroName(old) + QStringLiteral(" gyro."),
                            QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
         int index = -1;
-        if (TSearchCombo(gGetGyroName(old), setup.cmboGyroType, index)) {
+        if (TSearchCombo(gGetGyroName(old), setup_.cmboGyroType.items, index)) {
             // The design takes the refused type, so that the handler run by the put-back
             // sees a change and lays the previous gyro again.
             mech.SetGyroType(value);
-            PutBack(setup.cmboGyroType, gGetGyroName(old));
+            PutBack(setup_.cmboGyroType, gGetGyroName(old), notes_);
         } else {
             // No entry to go back to: the previous gyro is laid again here.
             layGyro(old);
-            CritLocation(LocCenterTorso).RefreshCrits();
+            ws_.CritLocation(LocCenterTorso).RefreshCrits();
         }
         return;
     }
 
     layGyro(value);
-    WeaponsChanged();
-    CritLocation(LocCenterTorso).RefreshCrits();
+    notes_.WeaponsChanged();
+    ws_.CritLocation(LocCenterTorso).RefreshCrits();
     mech.SetGyroType(value);
-    changed(EditorPane::Crits);
-    TotalsChanged(false);
+    notes_.CritsChanged();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::layGyro(qint16 type) {
+void CoreSubject::layGyro(qint16 type) {
     // From the top of the centre torso: an unlocked occupant goes back to its list, a
     // locked slot (engine, cockpit, locked base item) is passed, an empty slot is taken.
     const GyroSlots need = gyroSlots(type);
-    LocationSlots& ct = Slots(LocCenterTorso);
+    LocationSlots& ct = ws_.Slots(LocCenterTorso);
     const QString text = QString::fromLatin1(need.text);
     int pos = 0;
     for (int n = 0; n < need.count; ++n) {
@@ -98,16 +103,16 @@ void DesignEditor::layGyro(qint16 type) {
     }
 }
 
-void DesignEditor::ResetGyro() {
+void CoreSubject::ResetGyro() {
     DebugTrace(QStringLiteral("Processing: ResetGyro"));
     {
         // The combo shows the standard gyro (or its first entry); its handler does not run.
         int index = -1;
-        if (!TSearchCombo(gGetGyroName(0), setup.cmboGyroType, index) && !setup.cmboGyroType.items.isEmpty())
+        if (!TSearchCombo(gGetGyroName(0), setup_.cmboGyroType.items, index) && !setup_.cmboGyroType.items.isEmpty())
             index = 0;
-        if (index >= 0) setup.cmboGyroType.Show(index);
+        if (index >= 0) setup_.cmboGyroType.Show(index);
     }
-    LocationSlots& ct = Slots(LocCenterTorso);
+    LocationSlots& ct = ws_.Slots(LocCenterTorso);
     ct.RemoveWeapon(kGyroItem);
     // Four standard gyro slots in the first unlocked centre-torso slots. With no unlocked
     // slot left the placement stops: a locked part is never written over.
@@ -117,7 +122,7 @@ void DesignEditor::ResetGyro() {
         if (ct.TSlotActive(*slot)) book_.UnallocateSlot(LocCenterTorso, *slot, true);
         ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kGyroItem);
     }
-    if (!isBusy_) CritLocation(LocCenterTorso).RefreshCrits();
-    CurrentMech().SetGyroType(0);
-    changed(EditorPane::Crits);
+    if (!busy_) ws_.CritLocation(LocCenterTorso).RefreshCrits();
+    ws_.CurrentMech().SetGyroType(0);
+    notes_.CritsChanged();
 }
