@@ -8,6 +8,7 @@
 #include "campaign/UnitFile.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "files/MechFileIO.h"
 
 struct BenchUnit {
     QTemporaryDir dir;
@@ -23,7 +24,7 @@ struct BenchUnit {
             m.Fields().Armor.fill(12);
             m.Fields().BattleValue = qint16(900 + i);
             const QString path = dir.filePath(QStringLiteral("m%1.zqm").arg(i));
-            m.SaveMech(path, true);
+            SaveMech(m, path, true);
             UnitRecord r;
             r.FileName = path;
             r.PilotName = QStringLiteral("Pilot %1").arg(i);

@@ -3,7 +3,7 @@
 // writing under 30 microseconds; the read design writes the same bytes (same_bytes = 1).
 //   BM_ReadMechFile    a fresh design in a workspace, the file read into it (not quiet:
 //                      the slots are laid into the workspace's grids)
-//   BM_WriteMechFile   the design written to memory (the bytes of Mech::SaveMech)
+//   BM_WriteMechFile   the design written to memory (the bytes of SaveMech)
 //   BM_StoreAndWrite   the same after storing the live configuration, as a save does
 //   BM_OpenIntoEditor  the file opened into a design editor as the main window opens it:
 //                      read, slots laid, every control refreshed (target: 300 microseconds)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "RecordSheetDesign.h"
+#include "files/MechFileIO.h"
 #include "print/PrintDesignFile.h"
 #include "print/PrintJobSettings.h"
 #include "print/RecordingSurface.h"
@@ -21,7 +22,7 @@ namespace {
 bool WriteSample(const QString& path) {
     DesignEditor ed;
     sheetbench::Build(ed, 5);
-    return ed.CurrentMech().SaveMech(path, true);
+    return SaveMech(ed.CurrentMech(), path, true);
 }
 
 void BM_PrintDesignFile(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include "common/Progress.h"
 #include "common/ScriptedUiServices.h"
 #include "common/Settings.h"
+#include "files/MechFileIO.h"
 #include "print/BatchRun.h"
 #include "print/widgets/PrinterSurface.h"
 #include "rules/BVData.h"
@@ -68,7 +69,7 @@ void BM_BatchPrintToPdf(benchmark::State& state) {
         ed.LoadNewDesign();
         ed.CurrentMech().SetMechName(QStringLiteral("Bench Heron"));
         ed.CurrentMech().SetMechModel(QStringLiteral("BH-1"));
-        if (!ed.CurrentMech().SaveMech(master, true)) {
+        if (!SaveMech(ed.CurrentMech(), master, true)) {
             state.SkipWithError("the design was not written");
             return;
         }

@@ -5,6 +5,7 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "files/MechFileIO.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QStringList MemberEditorModel::SkillItems() {
 bool MemberEditorModel::ReadDesign(const QString& path) {
     design_ = std::make_unique<Mech>();
     QString error;
-    if (path.isEmpty() || !design_->TOpenMech(path, true, error)) {
+    if (path.isEmpty() || !TOpenMech(*design_, path, true, error)) {
         design_.reset();
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include "common/CaseOrder.h"
 #include "design/Mech.h"
+#include "files/MechFileIO.h"
 #include "valuation/PilotAdjustedBV.h"
 
 QStringList UnitColumnHeaders() {
@@ -16,7 +17,7 @@ std::unique_ptr<Mech> OpenCampaignMechFile(const QString& path) {
     if (path.isEmpty()) return nullptr;
     auto design = std::make_unique<Mech>();
     QString error;
-    if (!design->TOpenMech(path, true, error)) return nullptr;
+    if (!TOpenMech(*design, path, true, error)) return nullptr;
     return design;
 }
 

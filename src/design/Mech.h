@@ -363,30 +363,6 @@ public:
     // The stored weapons of a configuration (the object itself).
     std::shared_ptr<OmniWeaponStorage> GetOmniWeaponStorage(qint16 configId) const;
 
-    // ---- Mech files (files/MechSave.cpp, files/MechOpen.cpp) ----
-    // Writes the design as a version-2 mech file through a temporary file renamed over
-    // path, with the design's slots. SaveFilename becomes path only after
-    // success; a failure leaves any old file as it was and shows "Save Error" (a target that
-    // is read-only or whose folder is missing) or the error report, unless quiet.
-    bool SaveMech(const QString& path, bool quiet);
-    // Reads a mech file (version 2, or 1 through TOpenMechV1) into this newly created
-    // design. A damaged file is refused and leaves the design unused. Quiet: nothing is
-    // shown, the slots of a version-2 file are not laid, and every message goes into
-    // errorText.
-    bool TOpenMech(const QString& path, bool quiet, QString& errorText);
-    // The header test and the version number of a mech file.
-    bool TOpenMechForVersion(const QString& path, qint16& version);
-    // The version-1 reader; lays its slots into the design, quiet or not.
-    bool TOpenMechV1(const QString& path, bool quiet, QString& errorText);
-
-    // ---- Game-server text export (files/MechMux*.cpp) ----
-    // Writes the game-server template text of the design with its slot layout. Written
-    // through a temporary file: a failure is reported
-    // (shown and logged), leaves an existing file as it was and gives false.
-    bool SaveMUXFile(const QString& path);
-    // The text SaveMUXFile writes (Windows-1252, CR LF lines). Throws on a failure.
-    QByteArray MUXFileText() const;
-
     // ---- Slot queries ----
     // The first body location (0-7) whose slots hold the targeting computer, or -1 when
     // none does.
@@ -430,10 +406,6 @@ private:
     // the stored form of a weapon-list entry.
     bool HasStoredConfig(const QString& name) const;
     static std::shared_ptr<OmniWeapon> StoredWeaponOf(const MountedWeapon& entry);
-
-    // Game-server text: the arm (or front leg) sections and the other sections.
-    void WriteMUXArmLocation(QByteArray& file, bool isLeft) const;
-    void WriteMUXLocation(QByteArray& file, qint16 location) const;
 
     MechFields f_;
     std::array<LocationSlots, LocationSlots::kLocationCount> slots_;

@@ -1,11 +1,12 @@
 #include "editor/MechFileAccess.h"
 
 #include "design/Mech.h"
+#include "files/MechFileIO.h"
 
 bool ReadDesignFile(Mech& mech, const QString& fileName, bool quiet, QString& reason) {
-    return mech.TOpenMech(fileName, quiet, reason);
+    return TOpenMech(mech, fileName, quiet, reason);
 }
 
 bool WriteDesignFile(Mech& mech, const QString& fileName, bool quiet) {
-    return mech.SaveMech(fileName, quiet);
+    return SaveMech(mech, fileName, quiet);
 }

@@ -62,8 +62,6 @@ public:
     bool ValidLoc(int location) const { return inRange(location) && validLocs_[size_t(location)]; }
     int SecMax(int location) const { return inRange(location) ? secMax_[size_t(location)] : 0; }
     int SecStart(int location) const { return inRange(location) ? secStart_[size_t(location)] : -1; }
-    // The slot the weapon was dropped on.
-    int PrimaryStart() const { return primaryStart_; }
 
 private:
     static bool inRange(int location) { return location >= 0 && location < kLocations; }
@@ -74,6 +72,7 @@ private:
     std::array<bool, kLocations> validLocs_{};
     std::array<int, kLocations> secMax_{};
     std::array<int, kLocations> secStart_{};
+    // The slot the weapon was dropped on.
     int primaryStart_ = -1;
     const Mech* spreadMech_ = nullptr;
 };

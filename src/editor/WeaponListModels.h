@@ -28,7 +28,6 @@ class WeaponListModel {
 public:
     explicit WeaponListModel(bool sorted = false) : sorted_(sorted) {}
 
-    bool IsSorted() const { return sorted_; }
     int Count() const { return static_cast<int>(entries_.size()); }
     const WeaponListEntry& At(int i) const { return entries_.at(i); }
     const QList<WeaponListEntry>& Entries() const { return entries_; }

@@ -13,6 +13,7 @@
 #include "common/Win1252.h"
 #include "design/Mech.h"
 #include "files/DesignOpen.h"
+#include "files/MechFileIO.h"
 
 namespace {
 
@@ -73,14 +74,11 @@ void ConvertV1::ConvertFile(const QString& folder, const QString& name, const QS
                             ConvertCounters& counters) {
     const QString path = WithoutFinalSeparator(folder) + QLatin1Char('/') + name;
     qint16 version = 0;
-    {
-        Mech probe;
-        if (!probe.TOpenMechForVersion(path, version)) {
-            WriteConvertLog(QStringLiteral("***ERROR*** Unable to open '") + path + QLatin1Char('\''), node,
-                            kConvertImageError);
-            ++counters.failures;
-            return;
-        }
+    if (!TOpenMechForVersion(path, version)) {
+        WriteConvertLog(QStringLiteral("***ERROR*** Unable to open '") + path + QLatin1Char('\''), node,
+                        kConvertImageError);
+        ++counters.failures;
+        return;
     }
     if (version != 1) return;
     WriteConvertLog(QStringLiteral("     Found mech to convert: ") + path, -1, kConvertImageInfo);
@@ -110,7 +108,7 @@ void ConvertV1::ConvertFile(const QString& folder, const QString& name, const QS
         ++counters.failures;
         return;
     }
-    if (!mech.SaveMech(path, true)) {
+    if (!SaveMech(mech, path, true)) {
         WriteConvertLog(QStringLiteral("       ***ERROR*** Unable to save converted mech."), node,
                         kConvertImageError);
         ++counters.failures;

@@ -1,6 +1,7 @@
 #pragma once
-// Mech files from and to memory: the work behind Mech::TOpenMech, TOpenMechV1 and SaveMech,
-// for callers that hold the bytes already (the benchmark, the fuzz targets).
+// Mech files: reading a file into a design and saving a design (TOpenMech, TOpenMechV1,
+// SaveMech), and the work behind them on bytes in memory, for callers that hold the bytes
+// already (the benchmark, the fuzz targets).
 
 #include <QByteArray>
 #include <QString>
@@ -12,6 +13,21 @@ class Mech;
 struct CritSlotRecord;
 template <typename T>
 class QList;
+
+// Writes the design as a version-2 mech file through a temporary file renamed over
+// path, with the design's slots. SaveFilename becomes path only after
+// success; a failure leaves any old file as it was and shows "Save Error" (a target that
+// is read-only or whose folder is missing) or the error report, unless quiet.
+bool SaveMech(Mech& mech, const QString& path, bool quiet);
+// Reads a mech file (version 2, or 1 through TOpenMechV1) into a newly created
+// design. A damaged file is refused and leaves the design unused. Quiet: nothing is
+// shown, the slots of a version-2 file are not laid, and every message goes into
+// errorText.
+bool TOpenMech(Mech& mech, const QString& path, bool quiet, QString& errorText);
+// The header test and the version number of a mech file.
+bool TOpenMechForVersion(const QString& path, qint16& version);
+// The version-1 reader; lays its slots into the design, quiet or not.
+bool TOpenMechV1(Mech& mech, const QString& path, bool quiet, QString& errorText);
 
 // The rules a design read for use is brought under before the stored configurations of a
 // version-1 OmniMech are recalculated (the slot rules of a quad and of limited slots among

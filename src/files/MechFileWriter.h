@@ -4,7 +4,7 @@
 // The design's slot layout, the OmniMech base chassis and the configurations come from the
 // design itself. The writer compacts the design's weapon list (free entries removed)
 // and changes nothing else. It stores no configuration itself: the caller stores the live
-// configuration first (Mech::SaveMech does).
+// configuration first (SaveMech does).
 //
 // A store that is missing, a slot array entry that holds no slot, or a value the encoding
 // cannot hold throws MechWriteError; nothing is written to disk here.

@@ -1,4 +1,4 @@
-// The game-server template text of a design (Mech::SaveMUXFile): keyed header lines, the
+// The game-server template text of a design (SaveMUXFile): keyed header lines, the
 // specials list, then one section per body location with its armor, internal structure
 // and the runs of items in its critical slots.
 
@@ -8,6 +8,7 @@
 #include "common/TextHelpers.h"
 #include "design/Mech.h"
 #include "design/WeaponChart.h"
+#include "files/MechMux.h"
 #include "files/MechMuxRuns.h"
 #include "rules/ConstructionTables.h"
 #include "rules/MuxNames.h"
@@ -142,13 +143,12 @@ void WriteSectionHead(QByteArray& file, const Mech& mech, qint16 location) {
                      QString::number(gGetInternalPoints(location, mech.Tonnage(), mech.MechMoveType()))));
 }
 
-}  // namespace
-
-void Mech::WriteMUXArmLocation(QByteArray& file, bool isLeft) const {
+// The arm (or front leg) section: the fixed actuator lines the arm has, then its items.
+void WriteMUXArmLocation(QByteArray& file, const Mech& mech, bool isLeft) {
     const qint16 location = isLeft ? 0 : 5;
-    WriteSectionHead(file, *this, location);
+    WriteSectionHead(file, mech, location);
     const auto hasActuator = [&](qint16 actuator) {
-        return isLeft ? GetLAActuator(actuator) : GetRAActuator(actuator);
+        return isLeft ? mech.GetLAActuator(actuator) : mech.GetRAActuator(actuator);
     };
     int fixed = 2;
     if (hasActuator(2)) {
@@ -156,55 +156,58 @@ void Mech::WriteMUXArmLocation(QByteArray& file, bool isLeft) const {
         if (hasActuator(3)) fixed = 4;
     }
     for (int i = 0; i < fixed; ++i) WriteMUXLine(file, QString::fromLatin1(kFixedLines[i]));
-    WriteMUXItemRuns(file, *this, Slots(location), fixed, false);
+    WriteMUXItemRuns(file, mech, mech.Slots(location), fixed, false);
 }
 
-void Mech::WriteMUXLocation(QByteArray& file, qint16 location) const {
-    WriteSectionHead(file, *this, location);
+// Any other section: the rear armor of a torso, the fixed lines of a leg, then the items.
+void WriteMUXLocation(QByteArray& file, const Mech& mech, qint16 location) {
+    WriteSectionHead(file, mech, location);
     int firstItemSlot = 0;
     if (location == LocLeftTorso || location == LocRightTorso || location == LocCenterTorso) {
         const qint16 rear = gGetOppositeTorsoLocation(location);
-        WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Rear"), QString::number(GetArmor(rear))));
+        WriteMUXLine(file, MUXKeyedLine(QStringLiteral("  Rear"), QString::number(mech.GetArmor(rear))));
     } else if (location == LocLeftLeg || location == LocRightLeg) {
         for (const char* line : kFixedLines) WriteMUXLine(file, QString::fromLatin1(line));
         firstItemSlot = 4;
     }
-    WriteMUXItemRuns(file, *this, Slots(location), firstItemSlot, true);
+    WriteMUXItemRuns(file, mech, mech.Slots(location), firstItemSlot, true);
 }
 
-QByteArray Mech::MUXFileText() const {
+}  // namespace
+
+QByteArray MUXFileText(const Mech& mech) {
     QByteArray file;
-    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Name"), MechName()));
-    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Reference"), MechModel()));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Name"), mech.MechName()));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Reference"), mech.MechModel()));
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Type"), QStringLiteral("Mech")));
-    if (MechMoveType() == MoveBiped)
+    if (mech.MechMoveType() == MoveBiped)
         WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Biped")));
-    if (MechMoveType() == MoveQuad)
+    if (mech.MechMoveType() == MoveQuad)
         WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Move_Type"), QStringLiteral("Quad")));
-    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Tons"), QString::number(Tonnage())));
-    const int heatSinks = gIsDoubleHeatSink(HSType()) ? 2 * int(HSCount()) : int(HSCount());
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Tons"), QString::number(mech.Tonnage())));
+    const int heatSinks = gIsDoubleHeatSink(mech.HSType()) ? 2 * int(mech.HSCount()) : int(mech.HSCount());
     WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Heat_Sinks"), QString::number(heatSinks)));
-    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Mech_BV"), QString::number(BattleValue())));
-    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Max_Speed"), gFormatSpeedKph(Running())));
-    if (Jumping() > 0)
-        WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Jump_Speed"), gFormatSpeedKph(Jumping())));
-    const QString specials = SpecialsList(*this);
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Mech_BV"), QString::number(mech.BattleValue())));
+    WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Max_Speed"), gFormatSpeedKph(mech.Running())));
+    if (mech.Jumping() > 0)
+        WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Jump_Speed"), gFormatSpeedKph(mech.Jumping())));
+    const QString specials = SpecialsList(mech);
     if (!specials.isEmpty()) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Specials"), specials));
-    if (!Armless()) {
-        WriteMUXArmLocation(file, true);
-        WriteMUXArmLocation(file, false);
+    if (!mech.Armless()) {
+        WriteMUXArmLocation(file, mech, true);
+        WriteMUXArmLocation(file, mech, false);
     }
-    for (qint16 location : {1, 4, 6, 2, 3, 7}) WriteMUXLocation(file, location);
+    for (qint16 location : {1, 4, 6, 2, 3, 7}) WriteMUXLocation(file, mech, location);
     return file;
 }
 
-bool Mech::SaveMUXFile(const QString& path) {
+bool SaveMUXFile(const Mech& mech, const QString& path) {
     // Every export tells the user about each item it cannot name, also when an earlier
     // export already reported the same item.
     gResetMUXItemReports();
     ErrorInfo error;
     try {
-        const QByteArray text = MUXFileText();
+        const QByteArray text = MUXFileText(mech);
         QString reason;
         if (SaveWholeFile(path, text, &reason)) return true;
         error = ErrorInfo{kErrPathFileAccess, reason};

@@ -68,13 +68,13 @@ bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool 
     return result;
 }
 
-bool Mech::TOpenMech(const QString& path, bool quiet, QString& errorText) {
+bool TOpenMech(Mech& mech, const QString& path, bool quiet, QString& errorText) {
     QByteArray data;
-    if (!ReadMechFileOrReport(*this, path, quiet, errorText, data)) return false;
-    return ReadMechData(*this, path, data, quiet, errorText);
+    if (!ReadMechFileOrReport(mech, path, quiet, errorText, data)) return false;
+    return ReadMechData(mech, path, data, quiet, errorText);
 }
 
-bool Mech::TOpenMechForVersion(const QString& path, qint16& version) {
+bool TOpenMechForVersion(const QString& path, qint16& version) {
     ScopedBusyCursor busy;
     QByteArray data;
     ErrorInfo failure;

@@ -163,8 +163,8 @@ bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, boo
     return result;
 }
 
-bool Mech::TOpenMechV1(const QString& path, bool quiet, QString& errorText) {
+bool TOpenMechV1(Mech& mech, const QString& path, bool quiet, QString& errorText) {
     QByteArray data;
-    if (!ReadMechFileOrReport(*this, path, quiet, errorText, data)) return false;
-    return ReadMechDataV1(*this, path, data, quiet, errorText);
+    if (!ReadMechFileOrReport(mech, path, quiet, errorText, data)) return false;
+    return ReadMechDataV1(mech, path, data, quiet, errorText);
 }

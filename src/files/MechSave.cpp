@@ -85,7 +85,7 @@ bool BuildMechData(Mech& mech, QByteArray& out, ErrorInfo& failure) {
     return false;
 }
 
-bool Mech::SaveMech(const QString& path, bool quiet) {
+bool SaveMech(Mech& mech, const QString& path, bool quiet) {
     ScopedBusyCursor busy;
     // A quiet save (the bulk conversion) shows nothing, not even the configuration store's
     // own report.
@@ -93,17 +93,18 @@ bool Mech::SaveMech(const QString& path, bool quiet) {
 
     // The live OmniMech configuration goes into its store first, so that the file carries
     // every configuration as it stands; a store that fails has reported itself.
-    if (f_.IsOmniMech && f_.OmniBaseLocked && OmniConfigCount() > 0 && !SaveCurrentConfig()) return false;
+    if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0 && !mech.SaveCurrentConfig())
+        return false;
 
     SaveFailure failure;
     QByteArray bytes;
-    if (!BuildMechData(*this, bytes, failure.error))
+    if (!BuildMechData(mech, bytes, failure.error))
         failure.kind = SaveFailureKind::Other;
     else
         failure = WriteTarget(path, bytes);
 
     if (failure.kind == SaveFailureKind::None) {
-        f_.SaveFilename = path;
+        mech.SetSaveFilename(path);
         return true;
     }
     if (!quiet) {

@@ -4,6 +4,7 @@
 
 #include "common/CaseOrder.h"
 #include "design/Mech.h"
+#include "files/MechFileIO.h"
 #include "readout/SearchResultRow.h"
 
 namespace {
@@ -50,7 +51,7 @@ BatchRow BatchListModel::RowFromSearch(const SearchResultRow& found,
 bool BatchListModel::AddFile(const QString& path) {
     Mech mech;
     QString reason;
-    if (!mech.TOpenMech(path, true, reason)) return false;
+    if (!TOpenMech(mech, path, true, reason)) return false;
     AppendRow(RowFor(mech, path));
     return true;
 }

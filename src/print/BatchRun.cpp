@@ -12,6 +12,7 @@
 #include "design/Mech.h"
 #include "files/DesignOpen.h"
 #include "files/ExportNames.h"
+#include "files/MechMux.h"
 #include "print/PrintDesignFile.h"
 
 namespace {
@@ -90,7 +91,7 @@ bool BatchRun::ExportOne(const BatchJob& job, QByteArray& summary) {
         return false;
     }
     summary = ToWin1252(MuxSummaryLine(mech)) + "\r\n";
-    return mech.SaveMUXFile(mech.SaveFilePath() + fileName);
+    return SaveMUXFile(mech, mech.SaveFilePath() + fileName);
 }
 
 bool BatchRun::ExportAll(const QList<BatchJob>& jobs) {

@@ -12,6 +12,7 @@
 #include "common/Settings.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "files/MechFileIO.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TempSettings.h"
 #include "support/TestSupport.h"
@@ -56,7 +57,7 @@ protected:
         f.Armor.fill(params.armor);
         f.BattleValue = params.battleValue;
         const QString path = folder.file(fileName);
-        EXPECT_TRUE(m.SaveMech(path, true)) << path.toStdString();
+        EXPECT_TRUE(SaveMech(m, path, true)) << path.toStdString();
         return path;
     }
 

@@ -12,6 +12,7 @@
 #include "files/DesignOpen.h"
 #include "files/MechFileIO.h"
 #include "files/MechFixtures.h"
+#include "files/MechMux.h"
 #include "print/PrintJobSettings.h"
 #include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
@@ -31,7 +32,7 @@ QString Seen(Mech& mech) {
     ErrorInfo failure;
     if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0) mech.SaveCurrentConfig();
     out << (BuildMechData(mech, bytes, failure) ? QString::fromLatin1(bytes.toHex()) : failure.description);
-    out << QString::fromLatin1(mech.MUXFileText());
+    out << QString::fromLatin1(MUXFileText(mech));
     RecordingSurface sheet;
     PrintJobSettings job;
     job.target = &sheet;
@@ -98,7 +99,7 @@ protected:
         Mech& mech = ed.CurrentMech();
         if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0)
             mech.SaveCurrentConfig();
-        EXPECT_TRUE(mech.SaveMech(path, true));
+        EXPECT_TRUE(SaveMech(mech, path, true));
         return path;
     }
 };

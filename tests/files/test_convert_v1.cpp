@@ -11,6 +11,7 @@
 #include "common/TextHelpers.h"
 #include "editor/DesignEditor.h"
 #include "files/ConvertV1.h"
+#include "files/MechFileIO.h"
 
 namespace {
 
@@ -88,9 +89,8 @@ QByteArray BuildV1File(const QByteArray& name) {
 }
 
 qint16 VersionOf(const QString& path) {
-    Mech probe;
     qint16 version = -1;
-    return probe.TOpenMechForVersion(path, version) ? version : qint16(-1);
+    return TOpenMechForVersion(path, version) ? version : qint16(-1);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ TEST_F(ConvertV1Test, ConvertsTheTreeWithBackups) {
     // The converted design is the old one in the current model.
     DesignEditor ws;
     QString reason;
-    ASSERT_TRUE(ws.CurrentMech().TOpenMech(Path("a.zqm"), false, reason)) << reason.toStdString();
+    ASSERT_TRUE(TOpenMech(ws.CurrentMech(), Path("a.zqm"), false, reason)) << reason.toStdString();
     const Mech& mech = ws.CurrentMech();
     EXPECT_EQ(mech.MechName(), QStringLiteral("Hopper"));
     EXPECT_EQ(mech.SavedVersion(), 2);

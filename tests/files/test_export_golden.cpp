@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "ExportFixture.h"
+#include "files/MechMux.h"
 #include "files/MechXml.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_P(ExportGoldenTest, GameServerFileMatchesTheHandWrittenFile) {
     GetParam().build(ws);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.mux"));
-    ASSERT_TRUE(ws.CurrentMech().SaveMUXFile(path));
+    ASSERT_TRUE(SaveMUXFile(ws.CurrentMech(), path));
     WriteGoldenIfAsked(ReadAll(path), QString::fromLatin1(GetParam().name) + QStringLiteral(".mux"));
     ExpectSameText(ReadAll(path), Golden(QString::fromLatin1(GetParam().name) + QStringLiteral(".mux")));
     EXPECT_TRUE(ui_.services.shown.isEmpty());

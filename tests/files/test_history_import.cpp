@@ -3,6 +3,7 @@
 
 #include "MechFixtures.h"
 #include "files/HistoryFile.h"
+#include "files/MechFileIO.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(HistoryImportTest, LockedOmniMechTakesTheTextsIntoItsBaseChassisToo) {
     TestDesign omni;
     QString error;
     ASSERT_TRUE(WriteFile(file("omni.zqm"), BuildV2Omni().data()));
-    ASSERT_TRUE(omni.mech.TOpenMech(file("omni.zqm"), false, error));
+    ASSERT_TRUE(TOpenMech(omni.mech, file("omni.zqm"), false, error));
     ASSERT_TRUE(WriteFile(file("o.hst"), BuildHistoryFile({kLaser}).data()));
     ASSERT_TRUE(ImportHistory(omni.mech, file("o.hst"), true));
     EXPECT_EQ(omni.mech.GetHistoryData(4), QStringLiteral("Text 4"));

@@ -259,7 +259,7 @@ TEST_F(MechDamagedTest, NotQuietTheErrorReportShowsTheFinding) {
     const QString path = file("damaged.zqm");
     ASSERT_TRUE(WriteFile(path, BuildV2Plain().data().left(300)));
     QString error = QStringLiteral("keep");
-    EXPECT_FALSE(d.mech.TOpenMech(path, false, error));
+    EXPECT_FALSE(TOpenMech(d.mech, path, false, error));
     EXPECT_EQ(error, QStringLiteral("keep"));
     ASSERT_EQ(services().messages().size(), 1);
     const MessageRequest shown = services().messages().front();
@@ -279,13 +279,13 @@ TEST_F(MechDamagedTest, UnknownItemNumberIsReportedAndTheReadGoesOn) {
 
     TestDesign quiet;
     QString error;
-    EXPECT_TRUE(quiet.mech.TOpenMech(path, true, error));
+    EXPECT_TRUE(TOpenMech(quiet.mech, path, true, error));
     EXPECT_EQ(error, QStringLiteral("Invalid index passed to gConvertSaveIdxToName (500)"));
     EXPECT_TRUE(services().shown.isEmpty());
 
     TestDesign shown;
     error.clear();
-    EXPECT_TRUE(shown.mech.TOpenMech(path, false, error));
+    EXPECT_TRUE(TOpenMech(shown.mech, path, false, error));
     EXPECT_TRUE(error.isEmpty());
     ASSERT_EQ(services().messages().size(), 1);
     EXPECT_EQ(services().messages().front().text,

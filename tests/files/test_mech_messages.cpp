@@ -7,6 +7,7 @@
 #include "MechFixtures.h"
 #include "design/MechCritLocation.h"
 #include "files/MechFileFormat.h"
+#include "files/MechFileIO.h"
 
 namespace {
 
@@ -63,10 +64,10 @@ TEST_F(MechMessagesTest, HeaderFieldComparedAfterTrimmingBlanksExactlyAndWithCas
         ASSERT_TRUE(WriteFile(path, WithHeader(c.field, 2)));
         TestDesign d;
         QString error;
-        EXPECT_EQ(d.mech.TOpenMech(path, true, error), c.accepted);
+        EXPECT_EQ(TOpenMech(d.mech, path, true, error), c.accepted);
         EXPECT_EQ(error, c.accepted ? QString() : kHeaderText);
         qint16 version = 0;
-        EXPECT_EQ(d.mech.TOpenMechForVersion(path, version), c.accepted);
+        EXPECT_EQ(TOpenMechForVersion(path, version), c.accepted);
         EXPECT_EQ(version, 2);
     }
 }
@@ -78,7 +79,7 @@ TEST_F(MechMessagesTest, WrongVersionNamesTheNumber) {
         ASSERT_TRUE(WriteFile(path, WithHeader("Quorvalindrex Mech       ", v)));
         TestDesign d;
         QString error;
-        EXPECT_FALSE(d.mech.TOpenMech(path, true, error));
+        EXPECT_FALSE(TOpenMech(d.mech, path, true, error));
         EXPECT_EQ(error, VersionText(QString::number(v)));
         EXPECT_EQ(d.mech.SaveFilename(), path);
         EXPECT_EQ(d.mech.MechName(), QString());
@@ -101,7 +102,7 @@ TEST_F(MechMessagesTest, NotQuietRefusalsAreCriticalMessageBoxesAndLeaveTheError
         ASSERT_TRUE(WriteFile(path, c.data));
         TestDesign d;
         QString error = QStringLiteral("keep");
-        EXPECT_FALSE(d.mech.TOpenMech(path, false, error));
+        EXPECT_FALSE(TOpenMech(d.mech, path, false, error));
         EXPECT_EQ(error, QStringLiteral("keep"));
         ASSERT_EQ(services().messages().size(), 1);
         const MessageRequest shown = services().messages().front();
@@ -117,27 +118,27 @@ TEST_F(MechMessagesTest, MissingEmptyAndShortFiles) {
     TestDesign d;
     QString error;
     const QString missing = file("missing.zqm");
-    EXPECT_FALSE(d.mech.TOpenMech(missing, true, error));
+    EXPECT_FALSE(TOpenMech(d.mech, missing, true, error));
     EXPECT_EQ(error, kHeaderText);
     EXPECT_FALSE(QFile::exists(missing));
     qint16 version = 7;
-    EXPECT_FALSE(d.mech.TOpenMechForVersion(missing, version));
+    EXPECT_FALSE(TOpenMechForVersion(missing, version));
     EXPECT_EQ(version, 0);
 
     // The header complete, the version cut: the missing byte reads as zero.
     const QString shortFile = file("short.zqm");
     ASSERT_TRUE(WriteFile(shortFile, BuildV2Plain().data().left(25)));
     error.clear();
-    EXPECT_FALSE(d.mech.TOpenMech(shortFile, true, error));
+    EXPECT_FALSE(TOpenMech(d.mech, shortFile, true, error));
     EXPECT_EQ(error, VersionText("0"));
-    EXPECT_TRUE(d.mech.TOpenMechForVersion(shortFile, version));
+    EXPECT_TRUE(TOpenMechForVersion(shortFile, version));
     EXPECT_EQ(version, 0);
 
     // A path that cannot be read at all is a failure of the read.
-    EXPECT_FALSE(d.mech.TOpenMechForVersion(folder_.path(), version));
+    EXPECT_FALSE(TOpenMechForVersion(folder_.path(), version));
     EXPECT_EQ(version, -1);
     error.clear();
-    EXPECT_FALSE(d.mech.TOpenMech(folder_.path(), true, error));
+    EXPECT_FALSE(TOpenMech(d.mech, folder_.path(), true, error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("(75) "))) << error.toStdString();
 }
 
@@ -145,13 +146,11 @@ TEST_F(MechMessagesTest, VersionProbe) {
     ASSERT_TRUE(WriteFile(file("one.zqm"), BuildV1Plain().data()));
     ASSERT_TRUE(
         WriteFile(file("foreign.zqm"), QByteArray("Some Other Format File   ").append(char(9)).append('\0')));
-    Mech m;
     qint16 version = 0;
-    EXPECT_TRUE(m.TOpenMechForVersion(file("one.zqm"), version));
+    EXPECT_TRUE(TOpenMechForVersion(file("one.zqm"), version));
     EXPECT_EQ(version, 1);
-    EXPECT_FALSE(m.TOpenMechForVersion(file("foreign.zqm"), version));
+    EXPECT_FALSE(TOpenMechForVersion(file("foreign.zqm"), version));
     EXPECT_EQ(version, 9);
-    EXPECT_EQ(m.SaveFilename(), QString());
 }
 
 class MechSaveTest : public FilesTest {
@@ -160,14 +159,14 @@ protected:
         FilesTest::SetUp();
         QString error;
         ASSERT_TRUE(WriteFile(file("source.zqm"), BuildV2Plain().data()));
-        ASSERT_TRUE(design_.mech.TOpenMech(file("source.zqm"), true, error));
+        ASSERT_TRUE(TOpenMech(design_.mech, file("source.zqm"), true, error));
         LaySlots();
     }
     // The slots of the design's file, as a window that opened it shows them.
     void LaySlots() {
         TestDesign shown;
         QString error;
-        ASSERT_TRUE(shown.mech.TOpenMech(file("source.zqm"), false, error));
+        ASSERT_TRUE(TOpenMech(shown.mech, file("source.zqm"), false, error));
         for (int loc = 0; loc < 8; ++loc)
             for (int i = 0; i < shown.window.Slots(loc).SlotCount(); ++i) {
                 const LocCriticalSlot& s = *shown.window.Slots(loc).SlotAt(i);
@@ -186,14 +185,14 @@ protected:
 TEST_F(MechSaveTest, SuccessReplacesALongerFileAndRemembersThePath) {
     const QString target = file("target.zqm");
     ASSERT_TRUE(WriteFile(target, QByteArray(10000, 'x')));
-    ASSERT_TRUE(design_.mech.SaveMech(target, false));
+    ASSERT_TRUE(SaveMech(design_.mech, target, false));
     EXPECT_EQ(ReadFile(target), BuildV2Plain().data());
     EXPECT_EQ(design_.mech.SaveFilename(), target);
     EXPECT_EQ(design_.mech.SaveFilePath(), folder_.path() + QStringLiteral("/"));
     EXPECT_TRUE(services().shown.isEmpty());
     EXPECT_EQ(services().busyDepth, 0);
     // Saving again writes the same bytes.
-    ASSERT_TRUE(design_.mech.SaveMech(target, false));
+    ASSERT_TRUE(SaveMech(design_.mech, target, false));
     EXPECT_EQ(ReadFile(target), BuildV2Plain().data());
     EXPECT_FALSE(
         QDir(folder_.path()).entryList(QDir::Files).join(' ').contains(QStringLiteral("target.zqm.")));
@@ -201,7 +200,7 @@ TEST_F(MechSaveTest, SuccessReplacesALongerFileAndRemembersThePath) {
 
 TEST_F(MechSaveTest, MissingFolderShowsSaveErrorAndKeepsTheName) {
     const QString target = file("no-such-folder/target.zqm");
-    EXPECT_FALSE(design_.mech.SaveMech(target, false));
+    EXPECT_FALSE(SaveMech(design_.mech, target, false));
     EXPECT_EQ(design_.mech.SaveFilename(), file("source.zqm"));
     ASSERT_EQ(services().messages().size(), 1);
     const MessageRequest shown = services().messages().front();
@@ -218,7 +217,7 @@ TEST_F(MechSaveTest, ReadOnlyTargetIsRefusedAndLeftAsItWas) {
     const QByteArray old("the old design");
     ASSERT_TRUE(WriteFile(target, old));
     ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup));
-    EXPECT_FALSE(design_.mech.SaveMech(target, false));
+    EXPECT_FALSE(SaveMech(design_.mech, target, false));
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(ReadFile(target), old);
     ASSERT_EQ(services().messages().size(), 1);
@@ -228,7 +227,7 @@ TEST_F(MechSaveTest, ReadOnlyTargetIsRefusedAndLeftAsItWas) {
 }
 
 TEST_F(MechSaveTest, QuietFailureShowsNothing) {
-    EXPECT_FALSE(design_.mech.SaveMech(file("no-such-folder/x.zqm"), true));
+    EXPECT_FALSE(SaveMech(design_.mech, file("no-such-folder/x.zqm"), true));
     EXPECT_TRUE(services().shown.isEmpty());
 }
 
@@ -239,7 +238,7 @@ TEST_F(MechSaveTest, OtherFailuresGoToTheErrorReport) {
                                   QStringLiteral("-1"));
     const QString target = file("target.zqm");
     ASSERT_TRUE(WriteFile(target, QByteArray("old")));
-    EXPECT_FALSE(design_.mech.SaveMech(target, false));
+    EXPECT_FALSE(SaveMech(design_.mech, target, false));
     EXPECT_EQ(ReadFile(target), QByteArray("old"));
     ASSERT_EQ(services().messages().size(), 1);
     EXPECT_EQ(services().messages().front().title, QStringLiteral("Error"));
@@ -251,7 +250,7 @@ TEST_F(MechSaveTest, WeaponListIsCompactedOnSave) {
     MechFields& f = design_.mech.Fields();
     f.Weapons.insert(f.Weapons.begin() + 1, MountedWeapon::FreeEntry());
     f.Weapons.insert(f.Weapons.begin(), MountedWeapon::FreeEntry());
-    ASSERT_TRUE(design_.mech.SaveMech(file("compact.zqm"), false));
+    ASSERT_TRUE(SaveMech(design_.mech, file("compact.zqm"), false));
     EXPECT_EQ(ReadFile(file("compact.zqm")), BuildV2Plain().data());
     ASSERT_EQ(f.Weapons.size(), 2u);
     EXPECT_EQ(f.Weapons[0].WeaponDbIndex, kLaser);
@@ -267,7 +266,7 @@ TEST_F(MechSaveTest, UnallocatedWeaponLocationsAreTwelveBytes) {
         "FFFF");
     Bytes b = BuildV2Plain();
     EXPECT_EQ(data.mid(b.offset("w1.loc.dims"), 12), expected);
-    ASSERT_TRUE(design_.mech.SaveMech(file("w.zqm"), false));
+    ASSERT_TRUE(SaveMech(design_.mech, file("w.zqm"), false));
     EXPECT_EQ(ReadFile(file("w.zqm")).mid(b.offset("w1.loc.dims"), 12), expected);
 }
 
@@ -288,14 +287,14 @@ TEST_F(MechMessagesTest, VersionOneReaderCalledDirectly) {
     ASSERT_TRUE(WriteFile(file("old.zqm"), BuildV1Plain(1).data()));
     TestDesign d;
     QString error;
-    ASSERT_TRUE(d.mech.TOpenMechV1(file("old.zqm"), true, error));
+    ASSERT_TRUE(TOpenMechV1(d.mech, file("old.zqm"), true, error));
     EXPECT_EQ(d.mech.MechMoveType(), 1);
     EXPECT_EQ(d.mech.SaveFilename(), file("old.zqm"));
     // Its own header test; the version number is not looked at.
     ASSERT_TRUE(
         WriteFile(file("bad.zqm"), QByteArray("Quorvalindrex Mach       ").append(char(1)).append('\0')));
     TestDesign other;
-    EXPECT_FALSE(other.mech.TOpenMechV1(file("bad.zqm"), true, error));
+    EXPECT_FALSE(TOpenMechV1(other.mech, file("bad.zqm"), true, error));
     EXPECT_EQ(error, kHeaderText);
 }
 

@@ -7,11 +7,12 @@
 #include <functional>
 
 #include "ExportFixture.h"
+#include "files/MechMux.h"
 
 namespace {
 
 QStringList Lines(const Mech& mech) {
-    QStringList lines = QString::fromLatin1(mech.MUXFileText()).split(QStringLiteral("\r\n"));
+    QStringList lines = QString::fromLatin1(MUXFileText(mech)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.last(), QString());  // every line ends with CR LF
     lines.removeLast();
     return lines;
@@ -272,9 +273,9 @@ TEST_F(MuxExportTest, EveryExportReportsItsUnknownItems) {
     Item(ws, 1, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB1"));
     Item(ws, 4, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB2"));
     const QString path = dir.filePath(QStringLiteral("out.mux"));
-    ASSERT_TRUE(ws.CurrentMech().SaveMUXFile(path));
+    ASSERT_TRUE(SaveMUXFile(ws.CurrentMech(), path));
     EXPECT_EQ(ui_.services.messageTexts().size(), 1);  // once per export, not per slot
-    ASSERT_TRUE(ws.CurrentMech().SaveMUXFile(path));
+    ASSERT_TRUE(SaveMUXFile(ws.CurrentMech(), path));
     EXPECT_EQ(ui_.services.messageTexts(),
               QStringList({QStringLiteral("gGetMUXItemName could not find item: Mystery Box"),
                            QStringLiteral("gGetMUXItemName could not find item: Mystery Box")}));
@@ -285,7 +286,7 @@ TEST_F(MuxExportTest, TextIsWindows1252) {
     Plain(ws);
     ws.CurrentMech().Fields().MechName = QStringLiteral("K\u00e4fer");
     EXPECT_TRUE(
-        ws.CurrentMech().MUXFileText().startsWith("Name             { K\xe4"
+        MUXFileText(ws.CurrentMech()).startsWith("Name             { K\xe4"
                                                   "fer }\r\n"));
 }
 
@@ -302,7 +303,7 @@ TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {
     // A slot that names a weapon the design does not carry.
     ws.Slots(1).ChangeCrit(QStringLiteral("Medium Laser"), 0, true, false, false, true, false,
                            QStringLiteral("77"));
-    EXPECT_FALSE(ws.CurrentMech().SaveMUXFile(path));
+    EXPECT_FALSE(SaveMUXFile(ws.CurrentMech(), path));
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old contents"));
@@ -313,13 +314,13 @@ TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {
     // A folder that cannot take the file.
     DesignEditor good;
     Plain(good);
-    EXPECT_FALSE(good.CurrentMech().SaveMUXFile(dir.filePath(QStringLiteral("missing/sub/x.mux"))));
+    EXPECT_FALSE(SaveMUXFile(good.CurrentMech(), dir.filePath(QStringLiteral("missing/sub/x.mux"))));
     EXPECT_EQ(ui_.services.messages().size(), 2);
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("missing"))).exists());
 
     // A design without a window writes the slots it owns.
     Mech loose;
-    EXPECT_TRUE(loose.SaveMUXFile(dir.filePath(QStringLiteral("loose.mux"))));
+    EXPECT_TRUE(SaveMUXFile(loose, dir.filePath(QStringLiteral("loose.mux"))));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("loose.mux"))));
     EXPECT_EQ(ui_.services.messages().size(), 2);
 }

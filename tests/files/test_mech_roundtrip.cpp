@@ -7,6 +7,7 @@
 #include "FilesFixture.h"
 #include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
+#include "files/MechFileIO.h"
 #include "rules/SaveCodes.h"
 #include "valuation/MechValuation.h"
 
@@ -439,17 +440,17 @@ TEST_P(MechRoundTripTest, WriteReadCompare) {
     GetParam().build(source);
     if (HasFatalFailure()) return;
     const QString path = file("design.zqm");
-    ASSERT_TRUE(source.CurrentMech().SaveMech(path, false));
+    ASSERT_TRUE(SaveMech(source.CurrentMech(), path, false));
     EXPECT_TRUE(services().shown.isEmpty()) << services().messageTexts().join('\n').toStdString();
 
     DesignEditor target;
     QString error;
-    ASSERT_TRUE(target.CurrentMech().TOpenMech(path, false, error)) << error.toStdString();
+    ASSERT_TRUE(TOpenMech(target.CurrentMech(), path, false, error)) << error.toStdString();
     EXPECT_EQ(target.CurrentMech().SavedVersion(), 2);
     ExpectSameDesign(source, target);
 
     // The design read back writes the same file again.
-    ASSERT_TRUE(target.CurrentMech().SaveMech(file("again.zqm"), false));
+    ASSERT_TRUE(SaveMech(target.CurrentMech(), file("again.zqm"), false));
     EXPECT_EQ(ReadFile(file("again.zqm")), ReadFile(path));
 }
 
@@ -475,7 +476,7 @@ TEST_F(FilesTest, LockedOmniMechFileCarriesConfigurationTextsNotTheDesigns) {
     OmniThreeConfigurations(ws);
     Mech& m = ws.CurrentMech();
     const HistoryRecord before = m.History();
-    ASSERT_TRUE(m.SaveMech(file("omni.zqm"), false));
+    ASSERT_TRUE(SaveMech(m, file("omni.zqm"), false));
     EXPECT_EQ(m.History(), before);
     // The Prime configuration stores only the texts that differ from the base chassis.
     EXPECT_EQ(m.Fields().ConfigHistory[0].Texts[5], QStringLiteral("Prime deployment"));
@@ -484,7 +485,7 @@ TEST_F(FilesTest, LockedOmniMechFileCarriesConfigurationTextsNotTheDesigns) {
 
     DesignEditor read;
     QString error;
-    ASSERT_TRUE(read.CurrentMech().TOpenMech(file("omni.zqm"), true, error));
+    ASSERT_TRUE(TOpenMech(read.CurrentMech(), file("omni.zqm"), true, error));
     EXPECT_EQ(read.CurrentMech().GetHistoryData(5), QStringLiteral("Prime deployment"));
     EXPECT_EQ(read.CurrentMech().GetHistoryData(0), QStringLiteral("Base maker"));
     // A name of the full stored width comes back whole.

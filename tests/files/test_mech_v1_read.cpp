@@ -14,7 +14,7 @@ protected:
     bool Open(TestDesign& d, const QString& path, const QByteArray& bytes, bool quiet = false) {
         EXPECT_TRUE(WriteFile(path, bytes));
         error_ = QStringLiteral("untouched");
-        return d.mech.TOpenMech(path, quiet, error_);
+        return TOpenMech(d.mech, path, quiet, error_);
     }
     QString error_;
 };
@@ -128,9 +128,9 @@ TEST_F(MechV1ReadTest, HistoryTextsStartEmptyWhateverTheDesignHeldBefore) {
                 EXPECT_EQ(config.Texts[size_t(i)], QString()) << i;
         }
 
-        ASSERT_TRUE(d.mech.SaveMech(file("new.zqm"), false));
+        ASSERT_TRUE(SaveMech(d.mech, file("new.zqm"), false));
         TestDesign again;
-        ASSERT_TRUE(again.mech.TOpenMech(file("new.zqm"), false, error_)) << error_.toStdString();
+        ASSERT_TRUE(TOpenMech(again.mech, file("new.zqm"), false, error_)) << error_.toStdString();
         for (int i = 0; i < kHistoryTextCount; ++i)
             EXPECT_EQ(again.mech.GetHistoryData(qint16(i)), QString()) << i;
     }
@@ -171,13 +171,13 @@ TEST_F(MechV1ReadTest, OldMovementTypes) {
 TEST_F(MechV1ReadTest, ConvertedDesignSavesAndReadsBackAsVersion2) {
     TestDesign d;
     ASSERT_TRUE(Open(d, file("old.zqm"), BuildV1Omni("").data()));
-    ASSERT_TRUE(d.mech.SaveMech(file("new.zqm"), false));
+    ASSERT_TRUE(SaveMech(d.mech, file("new.zqm"), false));
     qint16 version = 0;
-    ASSERT_TRUE(d.mech.TOpenMechForVersion(file("new.zqm"), version));
+    ASSERT_TRUE(TOpenMechForVersion(file("new.zqm"), version));
     EXPECT_EQ(version, 2);
     TestDesign again;
     QString error;
-    ASSERT_TRUE(again.mech.TOpenMech(file("new.zqm"), false, error));
+    ASSERT_TRUE(TOpenMech(again.mech, file("new.zqm"), false, error));
     EXPECT_EQ(again.mech.SavedVersion(), 2);
     EXPECT_EQ(again.mech.OmniConfigCount(), 2);
     EXPECT_EQ(again.mech.GetOmniCost(1), d.mech.GetOmniCost(1));

@@ -15,7 +15,7 @@ protected:
         const QString path = file("fixture.zqm");
         EXPECT_TRUE(WriteFile(path, bytes));
         error_ = QStringLiteral("untouched");
-        return d.mech.TOpenMech(path, quiet, error_);
+        return TOpenMech(d.mech, path, quiet, error_);
     }
     QString error_;
 };
@@ -131,7 +131,7 @@ TEST_F(MechV2ReadTest, ReadThenSavedGivesTheSameBytes) {
     TestDesign d;
     const QByteArray original = BuildV2Plain().data();
     ASSERT_TRUE(Open(d, original));
-    ASSERT_TRUE(d.mech.SaveMech(file("again.zqm"), false));
+    ASSERT_TRUE(SaveMech(d.mech, file("again.zqm"), false));
     EXPECT_EQ(ReadFile(file("again.zqm")), original);
 }
 
@@ -167,12 +167,12 @@ TEST_F(MechV2ReadTest, FlagsStoredAsOneReadAsSetAndAreWrittenAsMinusOne) {
     EXPECT_TRUE(Slot(d, 5, 3).IsRearMounted);
     EXPECT_TRUE(Slot(d, 6, 3).IsTurretMounted);
 
-    ASSERT_TRUE(d.mech.SaveMech(file("again.zqm"), false));
+    ASSERT_TRUE(SaveMech(d.mech, file("again.zqm"), false));
     EXPECT_EQ(ReadFile(file("again.zqm")), b.data());
 
     // The limit-crits flag cleared: it is written as 0, every other set flag as -1.
     d.mech.Fields().LimitCrits = false;
-    ASSERT_TRUE(d.mech.SaveMech(file("edited.zqm"), false));
+    ASSERT_TRUE(SaveMech(d.mech, file("edited.zqm"), false));
     const QByteArray edited = ReadFile(file("edited.zqm"));
     ASSERT_EQ(edited.size(), ones.size());
     int differences = 0;
@@ -193,13 +193,13 @@ TEST_F(MechV2ReadTest, AnEmptySlotIsWrittenWithoutItsCaption) {
     ASSERT_TRUE(Open(d, BuildV2Plain().data()));
     ASSERT_TRUE(d.window.Slots(0).ChangeCrit(QStringLiteral("Large Laser"), 11, true, true, false, false,
                                              false, QString()));
-    ASSERT_TRUE(d.mech.SaveMech(file("once.zqm"), false));
+    ASSERT_TRUE(SaveMech(d.mech, file("once.zqm"), false));
     const QByteArray once = ReadFile(file("once.zqm"));
     EXPECT_FALSE(once.contains("Large Laser"));
     TestDesign back;
     ASSERT_TRUE(Open(back, once));
     EXPECT_EQ(Slot(back, 0, 11).Text, QStringLiteral("Roll Again"));
-    ASSERT_TRUE(back.mech.SaveMech(file("twice.zqm"), false));
+    ASSERT_TRUE(SaveMech(back.mech, file("twice.zqm"), false));
     EXPECT_EQ(ReadFile(file("twice.zqm")), once);
 }
 
@@ -394,7 +394,7 @@ TEST_F(MechV2ReadTest, ConfigurationRecordsThatRepeatTheBaseChassis) {
             EXPECT_EQ(primeSlot, baseSlot);
         }
         // A save writes the flags as -1: the record with its flag stored as 1 is gone.
-        ASSERT_TRUE(d.mech.SaveMech(file("saved.zqm"), false));
+        ASSERT_TRUE(SaveMech(d.mech, file("saved.zqm"), false));
         if (odd) {
             EXPECT_FALSE(ReadFile(file("saved.zqm")).contains(record));
         }

@@ -14,6 +14,7 @@
 #include "common/Settings.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "files/MechFileIO.h"
 #include "print/BatchRun.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
@@ -166,7 +167,7 @@ private:
     }
     QString Save(DesignEditor& ed, const QString& file) {
         const QString path = MechPath(file);
-        EXPECT_TRUE(ed.CurrentMech().SaveMech(path, true)) << path.toStdString();
+        EXPECT_TRUE(SaveMech(ed.CurrentMech(), path, true)) << path.toStdString();
         return path;
     }
 

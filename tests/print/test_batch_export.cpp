@@ -10,6 +10,7 @@
 #include "common/BusyGuards.h"
 #include "common/Progress.h"
 #include "files/ExportNames.h"
+#include "files/MechMux.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
 #include "print/QtGtestPrinters.h"
@@ -37,7 +38,7 @@ protected:
             ed.RefreshSelectedWeapons();
             ed.UpdateAllTonnages(false);
         }
-        return Opened{MuxSummaryLine(m), m.MUXFileText()};
+        return Opened{MuxSummaryLine(m), MUXFileText(m)};
     }
     QStringList Export(const QList<BatchJob>& jobs, bool* made = nullptr) {
         Progress progress;

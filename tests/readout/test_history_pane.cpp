@@ -7,6 +7,7 @@
 #include "common/FileDialogs.h"
 #include "editor/DesignEditor.h"
 #include "files/HistoryFile.h"
+#include "files/MechFileIO.h"
 #include "readout/HistoryPane.h"
 #include "readout/PickListEditor.h"
 #include "readout/WeaponModelPicker.h"
@@ -282,7 +283,7 @@ TEST_F(HistoryPaneTest, OpeningAFileKeepsATextTheListLacksAndStaysSaved) {
         writer.CurrentMech().SetHistoryData(0, "Hollis Yards");
         writer.CurrentMech().SetHistoryData(2, "norrell 300");
         writer.CurrentMech().SetHistoryData(8, "Opened text.");
-        ASSERT_TRUE(writer.CurrentMech().SaveMech(path, true));
+        ASSERT_TRUE(SaveMech(writer.CurrentMech(), path, true));
     }
     QString reason;
     ASSERT_TRUE(ws.OpenMech(path, false, reason)) << reason.toStdString();

@@ -18,6 +18,7 @@
 #include "files/BVListing.h"
 #include "files/ExportNames.h"
 #include "files/MechListingReader.h"
+#include "files/MechMux.h"
 #include "files/MechXml.h"
 #include "files/WeaponNameList.h"
 #include "files/widgets/frmConvertLog.h"
@@ -164,7 +165,7 @@ void MainMenuCommands::mnuFileSaveMux_Click() {
                            MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
         return;
     ScopedDisabled disabled(window_);
-    mech.SaveMUXFile(path);
+    SaveMUXFile(mech, path);
 }
 
 void MainMenuCommands::mnuFileConvert_Click() {

@@ -17,6 +17,7 @@
 #include "common/BinaryRecord.h"
 #include "common/Progress.h"
 #include "design/Mech.h"
+#include "files/MechFileIO.h"
 #include "files/widgets/frmConvertLog.h"
 #include "files/widgets/frmConvertV1.h"
 #include "rules/WeaponDatabase.h"
@@ -70,9 +71,8 @@ bool Put(const QString& path, const QByteArray& bytes) {
 }
 
 qint16 VersionOf(const QString& path) {
-    Mech probe;
     qint16 version = -1;
-    return probe.TOpenMechForVersion(path, version) ? version : qint16(-1);
+    return TOpenMechForVersion(path, version) ? version : qint16(-1);
 }
 
 class ConvertWindowsTest : public ::testing::Test {
