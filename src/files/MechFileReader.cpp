@@ -745,15 +745,15 @@ private:
         slot->ItemID = std::move(rec.ItemID);
     }
 
-    // The stored slots of the base chassis or of one configuration live in one block: each
-    // stored slot is a pointer into it that keeps it alive.
+    // The stored slots of the base chassis or of one configuration live in blocks: each
+    // stored slot is a pointer into its block that keeps the block alive.
     struct SlotBlock {
         std::shared_ptr<std::vector<CriticalSlot>> storage;
         size_t used = 0;
+        // `count`: the records left in the list being read.
         CriticalSlot* next(const std::shared_ptr<std::vector<CriticalSlot>>*& owner, int count) {
             if (!storage || used + size_t(count) > storage->size()) {
-                storage = std::make_shared<std::vector<CriticalSlot>>(
-                    size_t(std::max(count, MechFileTotalSlotCount())));
+                storage = std::make_shared<std::vector<CriticalSlot>>(size_t(std::max(count, kSlotBlock)));
                 used = 0;
             }
             owner = &storage;
@@ -818,6 +818,10 @@ private:
         }
         return true;
     }
+
+    // The stored slots are made in blocks of the largest location's slot count: a block
+    // that small is quick to get and to give back, unlike one for a whole layout.
+    static constexpr int kSlotBlock = 12;
 
     // Where the base chassis record of each slot lies in the data, per body location, the
     // base chassis slot read from it and whether its flags are all plain (-1 or 0).
@@ -942,7 +946,8 @@ private:
             std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
             if (build_) stored.assign(size_t(last + 1), nullptr);
             filled_.assign(size_t(last + 1), false);
-            baseRaw_[size_t(loc)].clear();
+            // An entry per slot of the location from the start, not grown record by record.
+            baseRaw_[size_t(loc)].assign(size_t(last + 1), RawRecord{});
             if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list", baseRaw_[size_t(loc)],
                                  true))
                 return;
@@ -989,6 +994,8 @@ private:
         for (int k = 0; k < count; ++k) {
             auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
             if (store) store->ConfigName = names[size_t(k)];
+            // A configuration differs from the base chassis in a few slots only: a block is
+            // made when a slot needs it.
             SlotBlock block;
             for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
                 const int upper = baseLast_[size_t(loc)];
