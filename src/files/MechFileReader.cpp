@@ -729,37 +729,23 @@ private:
                slot.ItemID == rec.ItemID && slot.Text == rec.Text;
     }
 
-    // Fills a stored slot from its record.
-    static void ToCriticalSlot(CritSlotRecord& rec, CriticalSlot* slot) {
-        slot->Text = std::move(rec.Text);
-        slot->Index = rec.Index;
-        slot->IsWeapon = rec.IsWeapon;
-        slot->IsSpecial = rec.IsSpecial;
-        slot->IsLocked = rec.IsLocked;
-        slot->IsActive = rec.IsActive;
-        slot->IsArmored = rec.IsArmored;
-        slot->IsBaseArmored = rec.IsBaseArmored;
-        slot->IsRearMounted = rec.IsRearMounted;
-        slot->IsTurretMounted = rec.IsTurretMounted;
-        slot->IsSpread = rec.IsSpread;
-        slot->ItemID = std::move(rec.ItemID);
+    // The stored slot of a record (its texts taken from the record).
+    static CriticalSlot ToCriticalSlot(CritSlotRecord& rec) {
+        CriticalSlot slot;
+        slot.Text = std::move(rec.Text);
+        slot.Index = rec.Index;
+        slot.IsWeapon = rec.IsWeapon;
+        slot.IsSpecial = rec.IsSpecial;
+        slot.IsLocked = rec.IsLocked;
+        slot.IsActive = rec.IsActive;
+        slot.IsArmored = rec.IsArmored;
+        slot.IsBaseArmored = rec.IsBaseArmored;
+        slot.IsRearMounted = rec.IsRearMounted;
+        slot.IsTurretMounted = rec.IsTurretMounted;
+        slot.IsSpread = rec.IsSpread;
+        slot.ItemID = std::move(rec.ItemID);
+        return slot;
     }
-
-    // The stored slots of the base chassis or of one configuration live in blocks: each
-    // stored slot is a pointer into its block that keeps the block alive.
-    struct SlotBlock {
-        std::shared_ptr<std::vector<CriticalSlot>> storage;
-        size_t used = 0;
-        // `count`: the records left in the list being read.
-        CriticalSlot* next(const std::shared_ptr<std::vector<CriticalSlot>>*& owner, int count) {
-            if (!storage || used + size_t(count) > storage->size()) {
-                storage = std::make_shared<std::vector<CriticalSlot>>(size_t(std::max(count, kSlotBlock)));
-                used = 0;
-            }
-            owner = &storage;
-            return &(*storage)[used++];
-        }
-    };
 
     // The bytes of a stored slot record that starts at `at` (the whole record, as far as
     // the data holds it), or 0 when the data ends inside it.
@@ -819,10 +805,6 @@ private:
         return true;
     }
 
-    // The stored slots are made in blocks of the largest location's slot count: a block
-    // that small is quick to get and to give back, unlike one for a whole layout.
-    static constexpr int kSlotBlock = 12;
-
     // Where the base chassis record of each slot lies in the data, per body location, the
     // base chassis slot read from it and whether its flags are all plain (-1 or 0).
     struct RawRecord {
@@ -836,9 +818,8 @@ private:
     // them) is passed over: the configuration keeps sharing the base slot, as it would after
     // decoding the record and comparing (checking only, the record passes every check the
     // base record passed). Gives whether it was passed over. `own` holds the
-    // slots that this configuration has replaced so far (null: the base slot).
-    bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw,
-                        const std::vector<std::shared_ptr<CriticalSlot>>& own) {
+    // slots that this configuration has replaced so far.
+    bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw, const CriticalLocation& own) {
         const unsigned char* at = r_.peekRaw(r_.remaining());
         if (!at) return false;
         const qsizetype size = SlotRecordSize(at, r_.remaining());
@@ -850,18 +831,18 @@ private:
         // The same bytes as the base record: its flags are plain exactly when the base's are.
         if (!raw.plainFlags || raw.size != size || std::memcmp(raw.at, at, size_t(size)) != 0) return false;
         // A record of the same slot earlier in this configuration has replaced the base slot.
-        if (own[size_t(index)]) return false;
+        if (own.GetSlot(index)) return false;
         r_.skip(size);
         return !failed();
     }
 
-    // Reads `count` stored slot records whose indexes must lie in 0..upper into `into`.
-    // Reading the base chassis (`ofBase`), `baseRaw` gets where each slot's record lies and
-    // its slot. Reading a configuration, `into` starts empty and receives only the slots
-    // that differ from the base chassis slots (`baseRaw`); the records that repeat the base
+    // Reads `count` stored slot records whose indexes must lie in 0..upper into `into`
+    // (sized 0..upper and empty). Reading the base chassis (`ofBase`), `baseRaw` gets where
+    // each slot's record lies. Reading a configuration, `into` receives only the slots that
+    // differ from the base chassis slots (`baseRaw`); the records that repeat the base
     // chassis record are passed over.
-    bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
-                         SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw, bool ofBase) {
+    bool readStoredSlots(int count, int upper, CriticalLocation& into, const char* what,
+                         std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
         for (int i = build_ ? 0 : passSlotRecords(count, upper, ofBase ? &filled_ : nullptr); i < count; ++i) {
             if (build_ && !ofBase && skipBaseRecord(upper, baseRaw, into)) continue;
@@ -890,16 +871,10 @@ private:
                 continue;
             }
             // A configuration's record that repeats the base chassis slot (most of them: the
-            // empty slots) shares that slot, as a slot the configuration leaves out does.
-            std::shared_ptr<CriticalSlot>& own = into[size_t(rec.Index)];
-            const CriticalSlot* current = own ? own.get() : ofBase ? nullptr : baseRaw[size_t(rec.Index)].slot;
-            if (!current || !SameSlot(*current, rec)) {
-                const std::shared_ptr<std::vector<CriticalSlot>>* owner = nullptr;
-                CriticalSlot* slot = block.next(owner, count - i);
-                ToCriticalSlot(rec, slot);
-                own = std::shared_ptr<CriticalSlot>(*owner, slot);
-            }
-            if (ofBase) baseRaw[size_t(rec.Index)].slot = own.get();
+            // empty slots) is not stored: the configuration reads the base chassis slot there.
+            const CriticalSlot* own = into.GetSlot(rec.Index);
+            const CriticalSlot* current = own ? own : ofBase ? nullptr : baseRaw[size_t(rec.Index)].slot;
+            if (!current || !SameSlot(*current, rec)) into.Add(ToCriticalSlot(rec));
         }
         return true;
     }
@@ -934,35 +909,32 @@ private:
     }
 
     void readBaseSlots() {
-        auto store = std::make_shared<OmniCritLocationStorage>();
-        store->ConfigName = QStringLiteral("Base");
-        SlotBlock block;
+        auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
+        if (store) store->ConfigName = QStringLiteral("Base");
         for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const qint16 last = r_.readInt16();
             if (failed()) return;
             if (last < -1 || last >= MechFileSlotCount(loc))
                 return fail(
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
-            std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
-            if (build_) stored.assign(size_t(last + 1), nullptr);
+            CriticalLocation location;
+            location.SetSlots(last);
             filled_.assign(size_t(last + 1), false);
             // An entry per slot of the location from the start, not grown record by record.
-            baseRaw_[size_t(loc)].assign(size_t(last + 1), RawRecord{});
-            if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list", baseRaw_[size_t(loc)],
-                                 true))
-                return;
-            for (size_t i = 0; i < size_t(last + 1); ++i) {
-                if (build_ ? !stored[i] : !filled_[i])
+            std::vector<RawRecord>& raw = baseRaw_[size_t(loc)];
+            raw.assign(size_t(last + 1), RawRecord{});
+            if (!readStoredSlots(last + 1, last, location, "base chassis slot list", raw, true)) return;
+            for (int i = 0; i <= last; ++i) {
+                if (build_ ? !location.GetSlot(i) : !filled_[size_t(i)])
                     return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
             }
             baseLast_[size_t(loc)] = last;
             if (!build_) continue;
-            auto location = std::make_shared<CriticalLocation>();
-            location->ConfigName = QStringLiteral("Base");
-            location->LocationIndex = qint16(loc);
-            location->SetSlots(last);
-            for (auto& slot : stored) location->Add(std::move(slot));
+            location.ConfigName = QStringLiteral("Base");
+            location.LocationIndex = qint16(loc);
             store->Add(std::move(location));
+            // The configurations compare their records with the base chassis slots as stored.
+            for (int i = 0; i <= last; ++i) raw[size_t(i)].slot = store->GetSlot(loc, i);
         }
         if (build_) f_.OmniBaseSlots = store;
     }
@@ -989,18 +961,15 @@ private:
         }
         f_.ConfigNames = names;
 
-        // Slots: the base chassis slots, replaced where the configuration differs. A location
-        // that the configuration holds as the base chassis does shares the base location.
+        // Slots: a configuration holds those that differ from the base chassis slots. A
+        // location without such a slot is not held: it reads as the base chassis location.
         for (int k = 0; k < count; ++k) {
-            auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
+            auto store = build_ ? std::make_shared<OmniCritLocationStorage>(f_.OmniBaseSlots) : nullptr;
             if (store) store->ConfigName = names[size_t(k)];
-            // A configuration differs from the base chassis in a few slots only: a block is
-            // made when a slot needs it.
-            SlotBlock block;
             for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
                 const int upper = baseLast_[size_t(loc)];
-                std::vector<std::shared_ptr<CriticalSlot>>& own = scratch_;
-                if (build_) own.assign(size_t(upper + 1), nullptr);
+                CriticalLocation own;
+                own.SetSlots(upper);
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
@@ -1008,20 +977,13 @@ private:
                         QStringLiteral("configuration slot list with last index %1 in body location %2")
                             .arg(lastDiff)
                             .arg(loc));
-                if (!readStoredSlots(lastDiff + 1, upper, own, block, "configuration slot list",
-                                     baseRaw_[size_t(loc)], false))
+                if (!readStoredSlots(lastDiff + 1, upper, own, "configuration slot list", baseRaw_[size_t(loc)],
+                                     false))
                     return;
-                if (!build_) continue;
-                std::shared_ptr<CriticalLocation> base = f_.OmniBaseSlots->GetLoc(loc);
-                if (std::none_of(own.begin(), own.end(), [](const auto& slot) { return bool(slot); })) {
-                    store->Add(std::move(base));
-                    continue;
-                }
-                auto location = std::make_shared<CriticalLocation>(*base);
-                location->ConfigName = names[size_t(k)];
-                for (auto& slot : own)
-                    if (slot) location->Add(std::move(slot));
-                store->Add(std::move(location));
+                if (!build_ || !own.HoldsSlots()) continue;
+                own.ConfigName = names[size_t(k)];
+                own.LocationIndex = qint16(loc);
+                store->Add(std::move(own));
             }
             if (store) f_.ConfigSlots.Add(names[size_t(k)], store);
         }
@@ -1175,7 +1137,6 @@ private:
     // Keys point into the file's bytes, which outlive the parser.
     FlatTexts<std::string_view> texts_;
     FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
-    std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
     std::vector<qint16> instances_;  // a configuration's weapon instance numbers while they are read
     QList<CritSlotRecord> unusedSlots_;
     bool build_ = true;          // false: the body is only checked
