@@ -46,17 +46,12 @@ void CriticalLocation::Add(CriticalSlot slot) {
         slots_.insert(at, std::move(slot));
 }
 
+void CriticalLocation::outsideList() { RangeError("CriticalLocation.GetSlot: slot outside the slot list"); }
+
 const CriticalSlot* CriticalLocation::find(int slot) const {
-    // A full list holds each slot at the position of its index.
-    if (size_t(slot) < slots_.size() && slots_[size_t(slot)].Index == slot) return &slots_[size_t(slot)];
     const auto at = std::lower_bound(slots_.begin(), slots_.end(), slot,
                                      [](const CriticalSlot& s, int i) { return s.Index < i; });
     return at != slots_.end() && at->Index == slot ? &*at : nullptr;
-}
-
-const CriticalSlot* CriticalLocation::GetSlot(int slot) const {
-    if (!sized_ || slot < 0 || slot > upper_) RangeError("CriticalLocation.GetSlot: slot outside the slot list");
-    return find(slot);
 }
 
 // ---- OmniCritLocationStorage ----

@@ -50,12 +50,20 @@ public:
     void Add(CriticalSlot slot);
     QString ConfigName;
     // The stored slot, or nullptr where nothing was added.
-    const CriticalSlot* GetSlot(int slot) const;
+    const CriticalSlot* GetSlot(int slot) const {
+        if (!sized_ || slot < 0 || slot > upper_) outsideList();
+        // A full list holds each slot at the position of its index.
+        if (static_cast<size_t>(slot) < slots_.size() && slots_[static_cast<size_t>(slot)].Index == slot)
+            return &slots_[static_cast<size_t>(slot)];
+        return find(slot);
+    }
     qint16 LocationIndex = 0;
     // Upper index of the slot list (-1 for a list sized empty).
     int Slots() const;
     // The list becomes n + 1 empty entries (0 to n); earlier contents are dropped.
     void SetSlots(int n);
+    // Room for `count` slots, so that adding them allocates nothing more.
+    void Reserve(int count) { slots_.reserve(static_cast<size_t>(count)); }
     // The list keeps its entries 0 to n (n no more than the upper index) and ends there.
     void CutSlots(int n);
     bool IsSized() const { return sized_; }
@@ -63,6 +71,8 @@ public:
     bool HoldsSlots() const { return !slots_.empty(); }
 
 private:
+    [[noreturn]] static void outsideList();
+    // The slot looked up among the added slots.
     const CriticalSlot* find(int slot) const;
     std::vector<CriticalSlot> slots_;  // the added slots, ordered by Index
     int upper_ = -1;

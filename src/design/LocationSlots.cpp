@@ -129,11 +129,6 @@ void LocationSlots::checkIndex(int index) const {
     if (index < 0 || index > UpperBound()) throw CritGridError::SubscriptOutOfRange();
 }
 
-const LocCriticalSlot* LocationSlots::SlotAt(int index) const {
-    if (index < 0 || index > UpperBound() || !slots_[index]) return nullptr;
-    return &*slots_[index];
-}
-
 LocCriticalSlot& LocationSlots::slotOrThrow(int index) {
     checkIndex(index);
     if (!slots_[index]) throw CritGridError::NoSlot();

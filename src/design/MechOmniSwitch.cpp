@@ -73,7 +73,9 @@ bool Mech::SaveCurrentConfig() {
         auto layout = std::make_shared<OmniCritLocationStorage>(base);
         for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const LocationSlots& grid = Slots(loc);
-            const bool sameSize = base && base->IsSized(loc) && base->Slots(loc) == grid.SlotCount() - 1;
+            // The base chassis slots 0 to baseLast (none: -1).
+            const int baseLast = base && base->IsSized(loc) ? base->Slots(loc) : -1;
+            const bool sameSize = base && base->IsSized(loc) && baseLast == grid.SlotCount() - 1;
             CriticalLocation location;
             location.ConfigName = name;
             location.SetSlots(grid.SlotCount() - 1);
@@ -83,9 +85,7 @@ bool Mech::SaveCurrentConfig() {
                 grid.GetCritData(j, slot.Text, slot.IsWeapon, slot.IsSpecial, slot.IsLocked, slot.IsActive,
                                  slot.IsArmored, slot.IsRearMounted, slot.IsSpread, slot.IsTurretMounted,
                                  slot.IsBaseArmored, slot.ItemID);
-                const CriticalSlot* same = base && base->IsSized(loc) && j <= base->Slots(loc)
-                                               ? base->GetSlot(loc, j)
-                                               : nullptr;
+                const CriticalSlot* same = j <= baseLast ? base->GetSlot(loc, j) : nullptr;
                 if (!same || *same != slot) location.Add(std::move(slot));
             }
             location.LocationIndex = static_cast<qint16>(loc);

@@ -919,6 +919,7 @@ private:
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
             CriticalLocation location;
             location.SetSlots(last);
+            if (build_) location.Reserve(last + 1);
             filled_.assign(size_t(last + 1), false);
             // An entry per slot of the location from the start, not grown record by record.
             std::vector<RawRecord>& raw = baseRaw_[size_t(loc)];
@@ -932,9 +933,10 @@ private:
             if (!build_) continue;
             location.ConfigName = QStringLiteral("Base");
             location.LocationIndex = qint16(loc);
+            // The configurations compare their records with the base chassis slots; the
+            // slots stay where they are when the location moves into the store.
+            for (int i = 0; i <= last; ++i) raw[size_t(i)].slot = location.GetSlot(i);
             store->Add(std::move(location));
-            // The configurations compare their records with the base chassis slots as stored.
-            for (int i = 0; i <= last; ++i) raw[size_t(i)].slot = store->GetSlot(loc, i);
         }
         if (build_) f_.OmniBaseSlots = store;
     }
