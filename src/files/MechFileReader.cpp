@@ -818,8 +818,9 @@ private:
     // them) is passed over: the configuration keeps sharing the base slot, as it would after
     // decoding the record and comparing (checking only, the record passes every check the
     // base record passed). Gives whether it was passed over. `own` holds the
-    // slots that this configuration has replaced so far.
-    bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw, const CriticalLocation& own) {
+    // slots that this configuration has replaced so far, `ownAt` answers whether it holds one.
+    template <typename OwnAt>
+    bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw, const OwnAt& ownAt) {
         const unsigned char* at = r_.peekRaw(r_.remaining());
         if (!at) return false;
         const qsizetype size = SlotRecordSize(at, r_.remaining());
@@ -831,7 +832,7 @@ private:
         // The same bytes as the base record: its flags are plain exactly when the base's are.
         if (!raw.plainFlags || raw.size != size || std::memcmp(raw.at, at, size_t(size)) != 0) return false;
         // A record of the same slot earlier in this configuration has replaced the base slot.
-        if (own.GetSlot(index)) return false;
+        if (ownAt(index)) return false;
         r_.skip(size);
         return !failed();
     }
@@ -844,8 +845,14 @@ private:
     bool readStoredSlots(int count, int upper, CriticalLocation& into, const char* what,
                          std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
+        // The indexes below 64 of the slots added so far (every index in practice: a body
+        // location has a dozen slots at most), so that most lookups need no search.
+        quint64 added = 0;
+        const auto ownAt = [&added, &into](int index) {
+            return index < 64 ? (added >> index & 1) != 0 : into.GetSlot(index) != nullptr;
+        };
         for (int i = build_ ? 0 : passSlotRecords(count, upper, ofBase ? &filled_ : nullptr); i < count; ++i) {
-            if (build_ && !ofBase && skipBaseRecord(upper, baseRaw, into)) continue;
+            if (build_ && !ofBase && skipBaseRecord(upper, baseRaw, ownAt)) continue;
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
@@ -872,9 +879,12 @@ private:
             }
             // A configuration's record that repeats the base chassis slot (most of them: the
             // empty slots) is not stored: the configuration reads the base chassis slot there.
-            const CriticalSlot* own = into.GetSlot(rec.Index);
+            const CriticalSlot* own = ownAt(rec.Index) ? into.GetSlot(rec.Index) : nullptr;
             const CriticalSlot* current = own ? own : ofBase ? nullptr : baseRaw[size_t(rec.Index)].slot;
-            if (!current || !SameSlot(*current, rec)) into.Add(ToCriticalSlot(rec));
+            if (!current || !SameSlot(*current, rec)) {
+                into.Add(ToCriticalSlot(rec));
+                if (rec.Index < 64) added |= quint64(1) << rec.Index;
+            }
         }
         return true;
     }
