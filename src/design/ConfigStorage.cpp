@@ -96,7 +96,8 @@ const CriticalSlot* OmniCritLocationStorage::GetSlot(int location, int slot) con
     }
     if (const CriticalSlot* stored = held->GetSlot(slot)) return stored;
     // Not held here: the base chassis slot, where the base chassis holds one.
-    if (!base_ || !base_->IsSized(location) || slot > base_->Slots(location)) return nullptr;
+    const CriticalLocation* under = base_ ? base_->shown(location) : nullptr;
+    if (!under || !under->IsSized() || slot > under->Slots()) return nullptr;
     return base_->GetSlot(location, slot);
 }
 

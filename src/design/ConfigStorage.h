@@ -35,8 +35,8 @@ public:
         return Index == other.Index && IsWeapon == other.IsWeapon && IsSpecial == other.IsSpecial &&
                IsLocked == other.IsLocked && IsActive == other.IsActive && IsArmored == other.IsArmored &&
                IsBaseArmored == other.IsBaseArmored && IsRearMounted == other.IsRearMounted &&
-               IsTurretMounted == other.IsTurretMounted && IsSpread == other.IsSpread && ItemID == other.ItemID &&
-               Text == other.Text;
+               IsTurretMounted == other.IsTurretMounted && IsSpread == other.IsSpread &&
+               ItemID == other.ItemID && Text == other.Text;
     }
     bool operator!=(const CriticalSlot& other) const { return !(*this == other); }
 };

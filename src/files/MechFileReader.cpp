@@ -729,24 +729,6 @@ private:
                slot.ItemID == rec.ItemID && slot.Text == rec.Text;
     }
 
-    // The stored slot of a record (its texts taken from the record).
-    static CriticalSlot ToCriticalSlot(CritSlotRecord& rec) {
-        CriticalSlot slot;
-        slot.Text = std::move(rec.Text);
-        slot.Index = rec.Index;
-        slot.IsWeapon = rec.IsWeapon;
-        slot.IsSpecial = rec.IsSpecial;
-        slot.IsLocked = rec.IsLocked;
-        slot.IsActive = rec.IsActive;
-        slot.IsArmored = rec.IsArmored;
-        slot.IsBaseArmored = rec.IsBaseArmored;
-        slot.IsRearMounted = rec.IsRearMounted;
-        slot.IsTurretMounted = rec.IsTurretMounted;
-        slot.IsSpread = rec.IsSpread;
-        slot.ItemID = std::move(rec.ItemID);
-        return slot;
-    }
-
     // The bytes of a stored slot record that starts at `at` (the whole record, as far as
     // the data holds it), or 0 when the data ends inside it.
     static qsizetype SlotRecordSize(const unsigned char* at, qsizetype available) {
@@ -882,8 +864,8 @@ private:
             const CriticalSlot* own = ownAt(rec.Index) ? into.GetSlot(rec.Index) : nullptr;
             const CriticalSlot* current = own ? own : ofBase ? nullptr : baseRaw[size_t(rec.Index)].slot;
             if (!current || !SameSlot(*current, rec)) {
-                into.Add(ToCriticalSlot(rec));
                 if (rec.Index < 64) added |= quint64(1) << rec.Index;
+                into.Add(SlotOfRecord<CriticalSlot>(std::move(rec)));
             }
         }
         return true;

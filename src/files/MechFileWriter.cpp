@@ -266,7 +266,8 @@ private:
         for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const int last = lastOf(base, loc);
             w_.writeInt16(qint16(last));
-            for (int i = 0; i <= last; ++i) w_.write(recordOf(slotOf(base, loc, i), qint16(i), qint16(loc), nullptr));
+            for (int i = 0; i <= last; ++i)
+                w_.write(recordOf(slotOf(base, loc, i), qint16(i), qint16(loc), nullptr));
         }
 
         const std::vector<QString>& names = f_.ConfigNames;
@@ -340,13 +341,14 @@ private:
     // base chassis slot when the file is saved.)
     static bool Differs(const CriticalSlot& slot, const OmniCritLocationStorage& base, int loc, int index) {
         if (!slot.IsLocked) return true;
-        if (!base.TIsBaseItem(loc, index)) return true;
-        const CriticalSlot& own = slotOf(base, loc, index);
+        const CriticalSlot* found = base.GetSlot(loc, index);
+        if (!found || !found->IsLocked) return true;  // not a base chassis item
+        const CriticalSlot& own = *found;
         if (slot.ItemID != own.ItemID || slot.IsWeapon != own.IsWeapon || slot.IsSpecial != own.IsSpecial ||
             slot.IsActive != own.IsActive || slot.IsRearMounted != own.IsRearMounted ||
             slot.IsSpread != own.IsSpread || slot.IsTurretMounted != own.IsTurretMounted)
             return true;
-        if (base.tIsBaseArmored(loc, index)) return false;
+        if (own.IsBaseArmored) return false;
         return slot.IsArmored != own.IsArmored;
     }
 

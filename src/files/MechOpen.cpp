@@ -12,26 +12,6 @@
 
 namespace {
 
-// A saved slot as the design's slot, every field of it; the texts are moved out of a record
-// that is not needed afterwards.
-template <typename Record>
-LocCriticalSlot SlotOfRecord(Record&& rec) {
-    LocCriticalSlot slot;
-    slot.Text = std::forward<Record>(rec).Text;
-    slot.Index = rec.Index;
-    slot.IsWeapon = rec.IsWeapon;
-    slot.IsSpecial = rec.IsSpecial;
-    slot.IsLocked = rec.IsLocked;
-    slot.IsActive = rec.IsActive;
-    slot.IsArmored = rec.IsArmored;
-    slot.IsBaseArmored = rec.IsBaseArmored;
-    slot.IsRearMounted = rec.IsRearMounted;
-    slot.IsSpread = rec.IsSpread;
-    slot.IsTurretMounted = rec.IsTurretMounted;
-    slot.ItemID = std::forward<Record>(rec).ItemID;
-    return slot;
-}
-
 // Version 2 after the header: parse everything, then apply.
 bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal) {
     MechFileContent content{mech.Fields(), {}};
@@ -44,7 +24,7 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
     if (!quiet) {
         // As LaySavedSlots, the records' texts moved into the slots.
         for (CritSlotRecord& rec : content.designSlots)
-            mech.Slots(rec.Location).AddSlot(SlotOfRecord(std::move(rec)));
+            mech.Slots(rec.Location).AddSlot(SlotOfRecord<LocCriticalSlot>(std::move(rec)));
     }
     return true;
 }
@@ -52,7 +32,8 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
 }  // namespace
 
 void LaySavedSlots(Mech& mech, const QList<CritSlotRecord>& saved) {
-    for (const CritSlotRecord& rec : saved) mech.Slots(rec.Location).AddSlot(SlotOfRecord(rec));
+    for (const CritSlotRecord& rec : saved)
+        mech.Slots(rec.Location).AddSlot(SlotOfRecord<LocCriticalSlot>(rec));
 }
 
 bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,

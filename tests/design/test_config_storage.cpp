@@ -151,8 +151,8 @@ TEST(OmniCritLocationStorage, ConfigurationReadsThroughToTheBaseChassis) {
         const char* item;  // nullptr: nothing there
     };
     const Case cases[] = {
-        {0, 0, "base 0/0"}, {0, 2, "own 2"}, {0, 5, "base 0/5"}, {0, 6, nullptr},
-        {1, 0, "base 1/0"}, {1, 5, "base 1/5"},
+        {0, 0, "base 0/0"}, {0, 2, "own 2"},    {0, 5, "base 0/5"},
+        {0, 6, nullptr},    {1, 0, "base 1/0"}, {1, 5, "base 1/5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.location << "/" << c.slot);
@@ -274,7 +274,8 @@ CriticalLocation StoreGrid(const LocationSlots& grid, int location) {
         CriticalSlot s;
         s.Index = static_cast<qint16>(j);
         EXPECT_TRUE(grid.GetCritData(j, s.Text, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored,
-                                     s.IsRearMounted, s.IsSpread, s.IsTurretMounted, s.IsBaseArmored, s.ItemID));
+                                     s.IsRearMounted, s.IsSpread, s.IsTurretMounted, s.IsBaseArmored,
+                                     s.ItemID));
         stored.Add(s);
     }
     stored.LocationIndex = static_cast<qint16>(location);
