@@ -1,5 +1,6 @@
 #include "design/ConfigStorage.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -12,58 +13,106 @@ namespace {
 
 void CriticalLocation::SetSlots(int n) {
     if (n < -1) RangeError("CriticalLocation.Slots: negative upper index");
-    slots_.assign(static_cast<size_t>(n + 1), nullptr);
+    slots_.clear();
+    upper_ = n;
     sized_ = true;
+}
+
+void CriticalLocation::CutSlots(int n) {
+    if (n < -1 || n > Slots()) RangeError("CriticalLocation.CutSlots: upper index outside the slot list");
+    while (!slots_.empty() && slots_.back().Index > n) slots_.pop_back();
+    upper_ = n;
 }
 
 int CriticalLocation::Slots() const {
     if (!sized_) RangeError("CriticalLocation.Slots: slot list not sized");
-    return static_cast<int>(slots_.size()) - 1;
+    return upper_;
 }
 
-void CriticalLocation::Add(std::shared_ptr<CriticalSlot> slot) {
-    if (!slot) throw std::invalid_argument("CriticalLocation.Add: no slot");
-    const int index = slot->Index;
-    if (!sized_ || index < 0 || index >= static_cast<int>(slots_.size()))
+void CriticalLocation::Add(CriticalSlot slot) {
+    const int index = slot.Index;
+    if (!sized_ || index < 0 || index > upper_)
         RangeError("CriticalLocation.Add: slot index outside the slot list");
-    slots_[static_cast<size_t>(index)] = std::move(slot);
+    // Slots come in the order of their indexes nearly always: they go on the end.
+    if (slots_.empty() || slots_.back().Index < index) {
+        slots_.push_back(std::move(slot));
+        return;
+    }
+    const auto at = std::lower_bound(slots_.begin(), slots_.end(), index,
+                                     [](const CriticalSlot& s, int i) { return s.Index < i; });
+    if (at != slots_.end() && at->Index == index)
+        *at = std::move(slot);
+    else
+        slots_.insert(at, std::move(slot));
 }
 
-std::shared_ptr<CriticalSlot> CriticalLocation::GetSlot(int slot) const {
-    if (!sized_ || slot < 0 || slot >= static_cast<int>(slots_.size()))
-        RangeError("CriticalLocation.GetSlot: slot outside the slot list");
-    return slots_[static_cast<size_t>(slot)];
+void CriticalLocation::outsideList() { RangeError("CriticalLocation.GetSlot: slot outside the slot list"); }
+
+const CriticalSlot* CriticalLocation::find(int slot) const {
+    const auto at = std::lower_bound(slots_.begin(), slots_.end(), slot,
+                                     [](const CriticalSlot& s, int i) { return s.Index < i; });
+    return at != slots_.end() && at->Index == slot ? &*at : nullptr;
 }
 
 // ---- OmniCritLocationStorage ----
 
-void OmniCritLocationStorage::Add(std::shared_ptr<CriticalLocation> location) {
-    if (!location) throw std::invalid_argument("OmniCritLocationStorage.Add: no location");
-    const int index = location->LocationIndex;
+void OmniCritLocationStorage::Add(CriticalLocation location) {
+    const int index = location.LocationIndex;
     if (index < 0 || index >= kLocations)
         RangeError("OmniCritLocationStorage.Add: body location outside 0-7");
-    locations_[static_cast<size_t>(index)] = std::move(location);
+    locations_[size_t(index)] = std::move(location);
+    held_[size_t(index)] = true;
 }
 
-std::shared_ptr<CriticalLocation> OmniCritLocationStorage::GetLoc(int location) const {
+const CriticalLocation* OmniCritLocationStorage::own(int location) const {
     if (location < 0 || location >= kLocations)
-        RangeError("OmniCritLocationStorage.GetLoc: body location outside 0-7");
-    return locations_[static_cast<size_t>(location)];
+        RangeError("OmniCritLocationStorage: body location outside 0-7");
+    return held_[size_t(location)] ? &locations_[size_t(location)] : nullptr;
 }
 
-const CriticalSlot* OmniCritLocationStorage::storedSlot(int location, int slot) const {
-    const std::shared_ptr<CriticalLocation> loc = GetLoc(location);
+const CriticalLocation* OmniCritLocationStorage::shown(int location) const {
+    if (const CriticalLocation* held = own(location)) return held;
+    return base_ ? base_->shown(location) : nullptr;
+}
+
+bool OmniCritLocationStorage::HasLoc(int location) const { return shown(location) != nullptr; }
+
+bool OmniCritLocationStorage::IsSized(int location) const {
+    const CriticalLocation* loc = shown(location);
+    return loc && loc->IsSized();
+}
+
+int OmniCritLocationStorage::Slots(int location) const {
+    const CriticalLocation* loc = shown(location);
     if (!loc) RangeError("OmniCritLocationStorage: body location never stored");
-    return loc->GetSlot(slot).get();
+    return loc->Slots();
+}
+
+const CriticalSlot* OmniCritLocationStorage::GetSlot(int location, int slot) const {
+    const CriticalLocation* held = own(location);
+    if (!held) {
+        if (!base_) RangeError("OmniCritLocationStorage: body location never stored");
+        return base_->GetSlot(location, slot);
+    }
+    if (const CriticalSlot* stored = held->GetSlot(slot)) return stored;
+    // Not held here: the base chassis slot, where the base chassis holds one.
+    const CriticalLocation* under = base_ ? base_->shown(location) : nullptr;
+    if (!under || !under->IsSized() || slot > under->Slots()) return nullptr;
+    return base_->GetSlot(location, slot);
+}
+
+void OmniCritLocationStorage::CutSlots(int location, int n) {
+    if (!own(location)) RangeError("OmniCritLocationStorage.CutSlots: body location not held");
+    locations_[size_t(location)].CutSlots(n);
 }
 
 bool OmniCritLocationStorage::TIsBaseItem(int location, int slot) const {
-    const CriticalSlot* stored = storedSlot(location, slot);
+    const CriticalSlot* stored = GetSlot(location, slot);
     return stored && stored->IsLocked;
 }
 
 bool OmniCritLocationStorage::tIsBaseArmored(int location, int slot) const {
-    const CriticalSlot* stored = storedSlot(location, slot);
+    const CriticalSlot* stored = GetSlot(location, slot);
     return stored && stored->IsBaseArmored;
 }
 

@@ -30,45 +30,95 @@ public:
     bool IsTurretMounted = false;
     bool IsSpread = false;
     QString ItemID;
+
+    bool operator==(const CriticalSlot& other) const {
+        return Index == other.Index && IsWeapon == other.IsWeapon && IsSpecial == other.IsSpecial &&
+               IsLocked == other.IsLocked && IsActive == other.IsActive && IsArmored == other.IsArmored &&
+               IsBaseArmored == other.IsBaseArmored && IsRearMounted == other.IsRearMounted &&
+               IsTurretMounted == other.IsTurretMounted && IsSpread == other.IsSpread &&
+               ItemID == other.ItemID && Text == other.Text;
+    }
+    bool operator!=(const CriticalSlot& other) const { return !(*this == other); }
 };
 
-// The stored slots of one body location. The slot list has no bounds until Slots is set.
+// The stored slots of one body location, held by value in the order of their indexes.
+// The slot list has no bounds until Slots is set; an index within the bounds where no slot
+// was added holds nothing.
 class CriticalLocation {
 public:
     // Stores the slot at its own Index, replacing what was there.
-    void Add(std::shared_ptr<CriticalSlot> slot);
+    void Add(CriticalSlot slot);
     QString ConfigName;
     // The stored slot, or nullptr where nothing was added.
-    std::shared_ptr<CriticalSlot> GetSlot(int slot) const;
+    const CriticalSlot* GetSlot(int slot) const {
+        if (!sized_ || slot < 0 || slot > upper_) outsideList();
+        // A full list holds each slot at the position of its index.
+        if (static_cast<size_t>(slot) < slots_.size() && slots_[static_cast<size_t>(slot)].Index == slot)
+            return &slots_[static_cast<size_t>(slot)];
+        return find(slot);
+    }
     qint16 LocationIndex = 0;
     // Upper index of the slot list (-1 for a list sized empty).
     int Slots() const;
     // The list becomes n + 1 empty entries (0 to n); earlier contents are dropped.
     void SetSlots(int n);
+    // Room for `count` slots, so that adding them allocates nothing more.
+    void Reserve(int count) { slots_.reserve(static_cast<size_t>(count)); }
+    // The list keeps its entries 0 to n (n no more than the upper index) and ends there.
+    void CutSlots(int n);
     bool IsSized() const { return sized_; }
+    // Whether any slot was added.
+    bool HoldsSlots() const { return !slots_.empty(); }
 
 private:
-    std::vector<std::shared_ptr<CriticalSlot>> slots_;
+    [[noreturn]] static void outsideList();
+    // The slot looked up among the added slots.
+    const CriticalSlot* find(int slot) const;
+    std::vector<CriticalSlot> slots_;  // the added slots, ordered by Index
+    int upper_ = -1;
     bool sized_ = false;
 };
 
-// The slot layout of one configuration: one CriticalLocation per body location 0-7.
+// The slot layout of the base chassis or of one configuration, body locations 0-7. A
+// configuration is made over the base chassis layout and holds only the slots in which it
+// differs: a slot it does not hold reads as the base chassis slot of the same index, and a
+// location it does not hold reads as the base chassis location.
 class OmniCritLocationStorage {
 public:
     static constexpr int kLocations = 8;
 
+    OmniCritLocationStorage() = default;
+    // A layout over `base` (none: a layout of its own, as the base chassis is).
+    explicit OmniCritLocationStorage(std::shared_ptr<const OmniCritLocationStorage> base)
+        : base_(std::move(base)) {}
+
     // Stores the location at its LocationIndex (0-7), replacing what was there.
-    void Add(std::shared_ptr<CriticalLocation> location);
-    // The stored location (nullptr when none was added).
-    std::shared_ptr<CriticalLocation> GetLoc(int location) const;
+    void Add(CriticalLocation location);
+    // Whether the location is held here or by the base chassis layout.
+    bool HasLoc(int location) const;
+    // The location's slot list is sized, here or in the base chassis layout where this
+    // layout does not hold it; false for a location held nowhere.
+    bool IsSized(int location) const;
+    // Upper index of the location's slot list.
+    int Slots(int location) const;
+    // The slot (this layout's own, else the base chassis slot), or nullptr where neither
+    // holds one.
+    const CriticalSlot* GetSlot(int location, int slot) const;
+    // The location's list keeps its entries 0 to n and ends there.
+    void CutSlots(int location, int n);
     QString ConfigName;
     // IsLocked / IsBaseArmored of a stored slot; a slot never added reads false.
     bool TIsBaseItem(int location, int slot) const;
     bool tIsBaseArmored(int location, int slot) const;
 
 private:
-    const CriticalSlot* storedSlot(int location, int slot) const;
-    std::array<std::shared_ptr<CriticalLocation>, kLocations> locations_;
+    // The location as held here (nullptr where this layout does not hold it).
+    const CriticalLocation* own(int location) const;
+    // The location as read: this layout's own, else the base chassis layout's.
+    const CriticalLocation* shown(int location) const;
+    std::shared_ptr<const OmniCritLocationStorage> base_;
+    std::array<CriticalLocation, kLocations> locations_;
+    std::array<bool, kLocations> held_{};
 };
 
 // One stored weapon of a configuration (the stored form of a weapon-list entry).

@@ -128,11 +128,6 @@ void LocationSlots::checkIndex(int index) const {
     if (index < 0 || index > UpperBound()) throw CritGridError::SubscriptOutOfRange();
 }
 
-const LocCriticalSlot* LocationSlots::SlotAt(int index) const {
-    if (index < 0 || index > UpperBound() || !slots_[index]) return nullptr;
-    return &*slots_[index];
-}
-
 LocCriticalSlot& LocationSlots::slotOrThrow(int index) {
     checkIndex(index);
     if (!slots_[index]) throw CritGridError::NoSlot();
@@ -265,8 +260,16 @@ void LocationSlots::RemoveLastSlot() {
 // each slot (the brackets are all gone then).
 void LocationSlots::ResetAllCrits() {
     if (UpperBound() < 0) return;
-    for (int i = 0; i <= UpperBound(); ++i)
-        slots_[i] = MakeSlot(kRollAgain, i, false, false, false, false, false, kNoItemID);
+    for (int i = 0; i <= UpperBound(); ++i) {
+        // Emptied where it lies: an empty slot is "Roll Again", "-1", its index, no flag.
+        if (!slots_[i]) slots_[i].emplace();
+        LocCriticalSlot& slot = *slots_[i];
+        slot.Text = kRollAgain;
+        slot.Index = i;
+        slot.IsWeapon = slot.IsSpecial = slot.IsLocked = slot.IsActive = slot.IsArmored = false;
+        slot.IsBaseArmored = slot.IsRearMounted = slot.IsSpread = slot.IsTurretMounted = false;
+        slot.ItemID = kNoItemID;
+    }
     changed(SlotChange::Replaced, -1);
 }
 

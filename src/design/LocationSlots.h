@@ -102,7 +102,10 @@ public:
     // The number of slots of the location (UpperBound + 1).
     int SlotCount() const { return static_cast<int>(slots_.size()); }
     // The slot at index, or nullptr when the index is outside the array or holds no slot.
-    const LocCriticalSlot* SlotAt(int index) const;
+    const LocCriticalSlot* SlotAt(int index) const {
+        if (index < 0 || index > UpperBound() || !slots_[static_cast<size_t>(index)]) return nullptr;
+        return &*slots_[static_cast<size_t>(index)];
+    }
 
     // ---- slot records and slot access ----
     bool AddCrit(const QString& text, int index, bool isWeapon, bool isSpecial, bool isLocked, bool isActive,

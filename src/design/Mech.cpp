@@ -10,9 +10,17 @@
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
 
-Mech::Mech() {
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
-        slots_[size_t(loc)] = LocationSlots(loc, LocationSlots::SlotCountOf(loc));
+namespace {
+
+LocationSlots NewFullLocation(int location) { return LocationSlots(location, LocationSlots::SlotCountOf(location)); }
+
+}  // namespace
+
+// Each location is built in place with its full slot count (not built empty and replaced).
+Mech::Mech()
+    : slots_{NewFullLocation(0), NewFullLocation(1), NewFullLocation(2), NewFullLocation(3),
+             NewFullLocation(4), NewFullLocation(5), NewFullLocation(6), NewFullLocation(7)} {
+    static_assert(LocationSlots::kLocationCount == 8, "one initializer per body location");
 }
 
 Mech::~Mech() = default;

@@ -46,27 +46,29 @@ std::optional<qint16> Mech::LiveOmniConfigID() const {
 
 bool Mech::LockBaseOmni() {
     f_.OmniBaseLocked = true;
-    if (!f_.OmniBaseSlots) f_.OmniBaseSlots = std::make_shared<OmniCritLocationStorage>();
-    f_.OmniBaseSlots->ConfigName = kBaseConfigName;
+    // A new layout, not the old one changed: configurations made over the old one keep it.
+    auto base = std::make_shared<OmniCritLocationStorage>();
+    base->ConfigName = kBaseConfigName;
 
     for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
         LocationSlots& grid = Slots(loc);
-        auto location = std::make_shared<CriticalLocation>();
-        location->ConfigName = kBaseConfigName;
-        location->SetSlots(grid.SlotCount() - 1);
+        CriticalLocation location;
+        location.ConfigName = kBaseConfigName;
+        location.SetSlots(grid.SlotCount() - 1);
         for (int j = 0; j < grid.SlotCount(); ++j) {
             grid.SlotBaseArmored(j, grid.TSlotArmored(j));
-            auto slot = std::make_shared<CriticalSlot>();
-            slot->Index = static_cast<qint16>(j);
-            grid.GetCritData(j, slot->Text, slot->IsWeapon, slot->IsSpecial, slot->IsLocked, slot->IsActive,
-                             slot->IsArmored, slot->IsRearMounted, slot->IsSpread, slot->IsTurretMounted,
-                             slot->IsBaseArmored, slot->ItemID);
-            slot->IsLocked = LockedOnBase(slot->IsActive, slot->IsWeapon, slot->ItemID);
-            location->Add(std::move(slot));
+            CriticalSlot slot;
+            slot.Index = static_cast<qint16>(j);
+            grid.GetCritData(j, slot.Text, slot.IsWeapon, slot.IsSpecial, slot.IsLocked, slot.IsActive,
+                             slot.IsArmored, slot.IsRearMounted, slot.IsSpread, slot.IsTurretMounted,
+                             slot.IsBaseArmored, slot.ItemID);
+            slot.IsLocked = LockedOnBase(slot.IsActive, slot.IsWeapon, slot.ItemID);
+            location.Add(std::move(slot));
         }
-        location->LocationIndex = static_cast<qint16>(loc);
-        f_.OmniBaseSlots->Add(std::move(location));
+        location.LocationIndex = static_cast<qint16>(loc);
+        base->Add(std::move(location));
     }
+    f_.OmniBaseSlots = std::move(base);
 
     f_.OmniBaseJumping = f_.Jumping;
     f_.OmniBaseHSCount = f_.HSCount;
@@ -155,10 +157,9 @@ bool Mech::AddNewVariant(const QString& name) {
     }
     f_.ConfigWeapons.Add(name, weapons);
 
-    auto layout = std::make_shared<OmniCritLocationStorage>();
+    // A new configuration holds no slot of its own: it reads as the base chassis.
+    auto layout = std::make_shared<OmniCritLocationStorage>(f_.OmniBaseSlots);
     layout->ConfigName = name;
-    for (int loc = 0; loc < OmniCritLocationStorage::kLocations; ++loc)
-        if (auto location = f_.OmniBaseSlots->GetLoc(loc)) layout->Add(location);
     f_.ConfigSlots.Add(name, layout);
     return true;
 }

@@ -67,22 +67,28 @@ bool Mech::SaveCurrentConfig() {
         for (const MountedWeapon& entry : f_.Weapons)
             if (!entry.IsFree()) weapons->Add(StoredWeaponOf(entry));
 
-        auto layout = std::make_shared<OmniCritLocationStorage>();
+        // The layout holds only what differs from the base chassis layout.
+        const std::shared_ptr<const OmniCritLocationStorage> base = f_.OmniBaseSlots;
+        auto layout = std::make_shared<OmniCritLocationStorage>(base);
         for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const LocationSlots& grid = Slots(loc);
-            auto location = std::make_shared<CriticalLocation>();
-            location->ConfigName = name;
-            location->SetSlots(grid.SlotCount() - 1);
+            // The base chassis slots 0 to baseLast (none: -1).
+            const int baseLast = base && base->IsSized(loc) ? base->Slots(loc) : -1;
+            const bool sameSize = base && base->IsSized(loc) && baseLast == grid.SlotCount() - 1;
+            CriticalLocation location;
+            location.ConfigName = name;
+            location.SetSlots(grid.SlotCount() - 1);
             for (int j = 0; j < grid.SlotCount(); ++j) {
-                auto slot = std::make_shared<CriticalSlot>();
-                slot->Index = static_cast<qint16>(j);
-                grid.GetCritData(j, slot->Text, slot->IsWeapon, slot->IsSpecial, slot->IsLocked,
-                                 slot->IsActive, slot->IsArmored, slot->IsRearMounted, slot->IsSpread,
-                                 slot->IsTurretMounted, slot->IsBaseArmored, slot->ItemID);
-                location->Add(std::move(slot));
+                CriticalSlot slot;
+                slot.Index = static_cast<qint16>(j);
+                grid.GetCritData(j, slot.Text, slot.IsWeapon, slot.IsSpecial, slot.IsLocked, slot.IsActive,
+                                 slot.IsArmored, slot.IsRearMounted, slot.IsSpread, slot.IsTurretMounted,
+                                 slot.IsBaseArmored, slot.ItemID);
+                const CriticalSlot* same = j <= baseLast ? base->GetSlot(loc, j) : nullptr;
+                if (!same || *same != slot) location.Add(std::move(slot));
             }
-            location->LocationIndex = static_cast<qint16>(loc);
-            layout->Add(std::move(location));
+            location.LocationIndex = static_cast<qint16>(loc);
+            if (!sameSize || location.HoldsSlots()) layout->Add(std::move(location));
         }
         layout->ConfigName = name;
 
@@ -191,11 +197,10 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
     for (LocationSlots& grid : slots_) grid.ResetAllCrits();
     const std::shared_ptr<OmniCritLocationStorage> layout = f_.ConfigSlots.Get(storedName);
     for (int i = 0; i < OmniCritLocationStorage::kLocations; ++i) {
-        const std::shared_ptr<CriticalLocation> location = layout->GetLoc(i);
-        if (!location || !location->IsSized()) continue;
-        LocationSlots& grid = Slots(location->LocationIndex);
-        for (int j = 0; j <= location->Slots(); ++j) {
-            const std::shared_ptr<CriticalSlot> slot = location->GetSlot(j);
+        if (!layout->IsSized(i)) continue;
+        LocationSlots& grid = Slots(i);
+        for (int j = 0; j <= layout->Slots(i); ++j) {
+            const CriticalSlot* slot = layout->GetSlot(i, j);
             if (!slot) continue;
             grid.ChangeCrit(slot->Text, j, slot->IsWeapon, slot->IsSpecial, slot->IsLocked, slot->IsActive,
                             slot->IsArmored, slot->ItemID);

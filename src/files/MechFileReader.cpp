@@ -729,38 +729,6 @@ private:
                slot.ItemID == rec.ItemID && slot.Text == rec.Text;
     }
 
-    // Fills a stored slot from its record.
-    static void ToCriticalSlot(CritSlotRecord& rec, CriticalSlot* slot) {
-        slot->Text = std::move(rec.Text);
-        slot->Index = rec.Index;
-        slot->IsWeapon = rec.IsWeapon;
-        slot->IsSpecial = rec.IsSpecial;
-        slot->IsLocked = rec.IsLocked;
-        slot->IsActive = rec.IsActive;
-        slot->IsArmored = rec.IsArmored;
-        slot->IsBaseArmored = rec.IsBaseArmored;
-        slot->IsRearMounted = rec.IsRearMounted;
-        slot->IsTurretMounted = rec.IsTurretMounted;
-        slot->IsSpread = rec.IsSpread;
-        slot->ItemID = std::move(rec.ItemID);
-    }
-
-    // The stored slots of the base chassis or of one configuration live in one block: each
-    // stored slot is a pointer into it that keeps it alive.
-    struct SlotBlock {
-        std::shared_ptr<std::vector<CriticalSlot>> storage;
-        size_t used = 0;
-        CriticalSlot* next(const std::shared_ptr<std::vector<CriticalSlot>>*& owner, int count) {
-            if (!storage || used + size_t(count) > storage->size()) {
-                storage = std::make_shared<std::vector<CriticalSlot>>(
-                    size_t(std::max(count, MechFileTotalSlotCount())));
-                used = 0;
-            }
-            owner = &storage;
-            return &(*storage)[used++];
-        }
-    };
-
     // The bytes of a stored slot record that starts at `at` (the whole record, as far as
     // the data holds it), or 0 when the data ends inside it.
     static qsizetype SlotRecordSize(const unsigned char* at, qsizetype available) {
@@ -832,9 +800,9 @@ private:
     // them) is passed over: the configuration keeps sharing the base slot, as it would after
     // decoding the record and comparing (checking only, the record passes every check the
     // base record passed). Gives whether it was passed over. `own` holds the
-    // slots that this configuration has replaced so far (null: the base slot).
-    bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw,
-                        const std::vector<std::shared_ptr<CriticalSlot>>& own) {
+    // slots that this configuration has replaced so far, `ownAt` answers whether it holds one.
+    template <typename OwnAt>
+    bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw, const OwnAt& ownAt) {
         const unsigned char* at = r_.peekRaw(r_.remaining());
         if (!at) return false;
         const qsizetype size = SlotRecordSize(at, r_.remaining());
@@ -846,21 +814,27 @@ private:
         // The same bytes as the base record: its flags are plain exactly when the base's are.
         if (!raw.plainFlags || raw.size != size || std::memcmp(raw.at, at, size_t(size)) != 0) return false;
         // A record of the same slot earlier in this configuration has replaced the base slot.
-        if (own[size_t(index)]) return false;
+        if (ownAt(index)) return false;
         r_.skip(size);
         return !failed();
     }
 
-    // Reads `count` stored slot records whose indexes must lie in 0..upper into `into`.
-    // Reading the base chassis (`ofBase`), `baseRaw` gets where each slot's record lies and
-    // its slot. Reading a configuration, `into` starts empty and receives only the slots
-    // that differ from the base chassis slots (`baseRaw`); the records that repeat the base
+    // Reads `count` stored slot records whose indexes must lie in 0..upper into `into`
+    // (sized 0..upper and empty). Reading the base chassis (`ofBase`), `baseRaw` gets where
+    // each slot's record lies. Reading a configuration, `into` receives only the slots that
+    // differ from the base chassis slots (`baseRaw`); the records that repeat the base
     // chassis record are passed over.
-    bool readStoredSlots(int count, int upper, std::vector<std::shared_ptr<CriticalSlot>>& into,
-                         SlotBlock& block, const char* what, std::vector<RawRecord>& baseRaw, bool ofBase) {
+    bool readStoredSlots(int count, int upper, CriticalLocation& into, const char* what,
+                         std::vector<RawRecord>& baseRaw, bool ofBase) {
         if (!fits(count, kCritSlotRecordMinSize, what)) return false;
+        // The indexes below 64 of the slots added so far (every index in practice: a body
+        // location has a dozen slots at most), so that most lookups need no search.
+        quint64 added = 0;
+        const auto ownAt = [&added, &into](int index) {
+            return index < 64 ? (added >> index & 1) != 0 : into.GetSlot(index) != nullptr;
+        };
         for (int i = build_ ? 0 : passSlotRecords(count, upper, ofBase ? &filled_ : nullptr); i < count; ++i) {
-            if (build_ && !ofBase && skipBaseRecord(upper, baseRaw, into)) continue;
+            if (build_ && !ofBase && skipBaseRecord(upper, baseRaw, ownAt)) continue;
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
@@ -886,16 +860,13 @@ private:
                 continue;
             }
             // A configuration's record that repeats the base chassis slot (most of them: the
-            // empty slots) shares that slot, as a slot the configuration leaves out does.
-            std::shared_ptr<CriticalSlot>& own = into[size_t(rec.Index)];
-            const CriticalSlot* current = own ? own.get() : ofBase ? nullptr : baseRaw[size_t(rec.Index)].slot;
+            // empty slots) is not stored: the configuration reads the base chassis slot there.
+            const CriticalSlot* own = ownAt(rec.Index) ? into.GetSlot(rec.Index) : nullptr;
+            const CriticalSlot* current = own ? own : ofBase ? nullptr : baseRaw[size_t(rec.Index)].slot;
             if (!current || !SameSlot(*current, rec)) {
-                const std::shared_ptr<std::vector<CriticalSlot>>* owner = nullptr;
-                CriticalSlot* slot = block.next(owner, count - i);
-                ToCriticalSlot(rec, slot);
-                own = std::shared_ptr<CriticalSlot>(*owner, slot);
+                if (rec.Index < 64) added |= quint64(1) << rec.Index;
+                into.Add(SlotOfRecord<CriticalSlot>(std::move(rec)));
             }
-            if (ofBase) baseRaw[size_t(rec.Index)].slot = own.get();
         }
         return true;
     }
@@ -930,33 +901,33 @@ private:
     }
 
     void readBaseSlots() {
-        auto store = std::make_shared<OmniCritLocationStorage>();
-        store->ConfigName = QStringLiteral("Base");
-        SlotBlock block;
+        auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
+        if (store) store->ConfigName = QStringLiteral("Base");
         for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const qint16 last = r_.readInt16();
             if (failed()) return;
             if (last < -1 || last >= MechFileSlotCount(loc))
                 return fail(
                     QStringLiteral("base chassis location %1 with last slot index %2").arg(loc).arg(last));
-            std::vector<std::shared_ptr<CriticalSlot>>& stored = scratch_;
-            if (build_) stored.assign(size_t(last + 1), nullptr);
+            CriticalLocation location;
+            location.SetSlots(last);
+            if (build_) location.Reserve(last + 1);
             filled_.assign(size_t(last + 1), false);
-            baseRaw_[size_t(loc)].clear();
-            if (!readStoredSlots(last + 1, last, stored, block, "base chassis slot list", baseRaw_[size_t(loc)],
-                                 true))
-                return;
-            for (size_t i = 0; i < size_t(last + 1); ++i) {
-                if (build_ ? !stored[i] : !filled_[i])
+            // An entry per slot of the location from the start, not grown record by record.
+            std::vector<RawRecord>& raw = baseRaw_[size_t(loc)];
+            raw.assign(size_t(last + 1), RawRecord{});
+            if (!readStoredSlots(last + 1, last, location, "base chassis slot list", raw, true)) return;
+            for (int i = 0; i <= last; ++i) {
+                if (build_ ? !location.GetSlot(i) : !filled_[size_t(i)])
                     return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
             }
             baseLast_[size_t(loc)] = last;
             if (!build_) continue;
-            auto location = std::make_shared<CriticalLocation>();
-            location->ConfigName = QStringLiteral("Base");
-            location->LocationIndex = qint16(loc);
-            location->SetSlots(last);
-            for (auto& slot : stored) location->Add(std::move(slot));
+            location.ConfigName = QStringLiteral("Base");
+            location.LocationIndex = qint16(loc);
+            // The configurations compare their records with the base chassis slots; the
+            // slots stay where they are when the location moves into the store.
+            for (int i = 0; i <= last; ++i) raw[size_t(i)].slot = location.GetSlot(i);
             store->Add(std::move(location));
         }
         if (build_) f_.OmniBaseSlots = store;
@@ -984,16 +955,15 @@ private:
         }
         f_.ConfigNames = names;
 
-        // Slots: the base chassis slots, replaced where the configuration differs. A location
-        // that the configuration holds as the base chassis does shares the base location.
+        // Slots: a configuration holds those that differ from the base chassis slots. A
+        // location without such a slot is not held: it reads as the base chassis location.
         for (int k = 0; k < count; ++k) {
-            auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
+            auto store = build_ ? std::make_shared<OmniCritLocationStorage>(f_.OmniBaseSlots) : nullptr;
             if (store) store->ConfigName = names[size_t(k)];
-            SlotBlock block;
             for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
                 const int upper = baseLast_[size_t(loc)];
-                std::vector<std::shared_ptr<CriticalSlot>>& own = scratch_;
-                if (build_) own.assign(size_t(upper + 1), nullptr);
+                CriticalLocation own;
+                own.SetSlots(upper);
                 const qint16 lastDiff = r_.readInt16();
                 if (failed()) return;
                 if (lastDiff < -1 || lastDiff > upper)
@@ -1001,20 +971,13 @@ private:
                         QStringLiteral("configuration slot list with last index %1 in body location %2")
                             .arg(lastDiff)
                             .arg(loc));
-                if (!readStoredSlots(lastDiff + 1, upper, own, block, "configuration slot list",
-                                     baseRaw_[size_t(loc)], false))
+                if (!readStoredSlots(lastDiff + 1, upper, own, "configuration slot list", baseRaw_[size_t(loc)],
+                                     false))
                     return;
-                if (!build_) continue;
-                std::shared_ptr<CriticalLocation> base = f_.OmniBaseSlots->GetLoc(loc);
-                if (std::none_of(own.begin(), own.end(), [](const auto& slot) { return bool(slot); })) {
-                    store->Add(std::move(base));
-                    continue;
-                }
-                auto location = std::make_shared<CriticalLocation>(*base);
-                location->ConfigName = names[size_t(k)];
-                for (auto& slot : own)
-                    if (slot) location->Add(std::move(slot));
-                store->Add(std::move(location));
+                if (!build_ || !own.HoldsSlots()) continue;
+                own.ConfigName = names[size_t(k)];
+                own.LocationIndex = qint16(loc);
+                store->Add(std::move(own));
             }
             if (store) f_.ConfigSlots.Add(names[size_t(k)], store);
         }
@@ -1168,7 +1131,6 @@ private:
     // Keys point into the file's bytes, which outlive the parser.
     FlatTexts<std::string_view> texts_;
     FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
-    std::vector<std::shared_ptr<CriticalSlot>> scratch_;  // a location's slots while it is read
     std::vector<qint16> instances_;  // a configuration's weapon instance numbers while they are read
     QList<CritSlotRecord> unusedSlots_;
     bool build_ = true;          // false: the body is only checked

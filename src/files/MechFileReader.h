@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <memory>
+#include <utility>
 
 #include "common/BinaryRecord.h"
 #include "design/MechFields.h"
@@ -30,6 +31,26 @@ struct MechFileContent {
 
 // The body of a version-2 file; the reader stands right after the version number.
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content);
+
+// A saved slot record as a slot (the design's slot or a stored OmniMech slot), every field
+// of it; the texts are moved out of a record that is not needed afterwards.
+template <typename Slot, typename Record>
+Slot SlotOfRecord(Record&& rec) {
+    Slot slot;
+    slot.Text = std::forward<Record>(rec).Text;
+    slot.Index = rec.Index;
+    slot.IsWeapon = rec.IsWeapon;
+    slot.IsSpecial = rec.IsSpecial;
+    slot.IsLocked = rec.IsLocked;
+    slot.IsActive = rec.IsActive;
+    slot.IsArmored = rec.IsArmored;
+    slot.IsBaseArmored = rec.IsBaseArmored;
+    slot.IsRearMounted = rec.IsRearMounted;
+    slot.IsSpread = rec.IsSpread;
+    slot.IsTurretMounted = rec.IsTurretMounted;
+    slot.ItemID = std::forward<Record>(rec).ItemID;
+    return slot;
+}
 // A search's read of a version-2 body, in two steps on one parse. It checks every count,
 // length, index and location as ParseMechBodyV2 does, refusing exactly the bodies that it
 // refuses, but keeps only what a search tests and its row shows: the names, the design

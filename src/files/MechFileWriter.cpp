@@ -232,16 +232,16 @@ private:
         for (const CritSlotRecord& rec : records) w_.write(rec);
     }
 
-    static const CriticalSlot& slotOf(const CriticalLocation& location, int index) {
-        const std::shared_ptr<CriticalSlot> slot = location.GetSlot(index);
+    static const CriticalSlot& slotOf(const OmniCritLocationStorage& store, int loc, int index) {
+        const CriticalSlot* slot = store.GetSlot(loc, index);
         if (!slot) throw MechWriteError("A stored OmniMech slot holds nothing");
         return *slot;
     }
 
-    static std::shared_ptr<CriticalLocation> locationOf(const OmniCritLocationStorage& store, int loc) {
-        std::shared_ptr<CriticalLocation> location = store.GetLoc(loc);
-        if (!location) throw MechWriteError("A stored OmniMech location is missing");
-        return location;
+    // The upper slot index of a stored location.
+    static int lastOf(const OmniCritLocationStorage& store, int loc) {
+        if (!store.HasLoc(loc)) throw MechWriteError("A stored OmniMech location is missing");
+        return store.Slots(loc);
     }
 
     void writeOmniBlock() {
@@ -264,11 +264,10 @@ private:
         if (!f_.OmniBaseSlots) throw MechWriteError("The OmniMech base chassis has no stored slots");
         const OmniCritLocationStorage& base = *f_.OmniBaseSlots;
         for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
-            const std::shared_ptr<CriticalLocation> location = locationOf(base, loc);
-            const int last = location->Slots();
+            const int last = lastOf(base, loc);
             w_.writeInt16(qint16(last));
             for (int i = 0; i <= last; ++i)
-                w_.write(recordOf(slotOf(*location, i), qint16(i), qint16(loc), nullptr));
+                w_.write(recordOf(slotOf(base, loc, i), qint16(i), qint16(loc), nullptr));
         }
 
         const std::vector<QString>& names = f_.ConfigNames;
@@ -284,10 +283,10 @@ private:
             const std::shared_ptr<OmniCritLocationStorage> store = f_.ConfigSlots.Get(name);
             const std::shared_ptr<OmniWeaponStorage> weapons = f_.ConfigWeapons.Get(name);
             for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
-                const std::shared_ptr<CriticalLocation> location = locationOf(*store, loc);
+                const int last = lastOf(*store, loc);
                 std::vector<CritSlotRecord> selected;
-                for (int i = 0; i <= location->Slots(); ++i) {
-                    const CriticalSlot& slot = slotOf(*location, i);
+                for (int i = 0; i <= last; ++i) {
+                    const CriticalSlot& slot = slotOf(*store, loc, i);
                     if (!Differs(slot, base, loc, i)) continue;
                     selected.push_back(recordOf(slot, slot.Index, qint16(loc), weapons.get()));
                 }
@@ -342,13 +341,14 @@ private:
     // base chassis slot when the file is saved.)
     static bool Differs(const CriticalSlot& slot, const OmniCritLocationStorage& base, int loc, int index) {
         if (!slot.IsLocked) return true;
-        if (!base.TIsBaseItem(loc, index)) return true;
-        const CriticalSlot& own = slotOf(*locationOf(base, loc), index);
+        const CriticalSlot* found = base.GetSlot(loc, index);
+        if (!found || !found->IsLocked) return true;  // not a base chassis item
+        const CriticalSlot& own = *found;
         if (slot.ItemID != own.ItemID || slot.IsWeapon != own.IsWeapon || slot.IsSpecial != own.IsSpecial ||
             slot.IsActive != own.IsActive || slot.IsRearMounted != own.IsRearMounted ||
             slot.IsSpread != own.IsSpread || slot.IsTurretMounted != own.IsTurretMounted)
             return true;
-        if (base.tIsBaseArmored(loc, index)) return false;
+        if (own.IsBaseArmored) return false;
         return slot.IsArmored != own.IsArmored;
     }
 

@@ -8,6 +8,8 @@
 #include "files/MechOpenCommon.h"
 #include "files/QuietMessages.h"
 
+#include <utility>
+
 namespace {
 
 // Version 2 after the header: parse everything, then apply.
@@ -19,29 +21,19 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
         return false;
     }
     mech.Fields() = std::move(content.fields);
-    if (!quiet) LaySavedSlots(mech, content.designSlots);
+    if (!quiet) {
+        // As LaySavedSlots, the records' texts moved into the slots.
+        for (CritSlotRecord& rec : content.designSlots)
+            mech.Slots(rec.Location).AddSlot(SlotOfRecord<LocCriticalSlot>(std::move(rec)));
+    }
     return true;
 }
 
 }  // namespace
 
 void LaySavedSlots(Mech& mech, const QList<CritSlotRecord>& saved) {
-    for (const CritSlotRecord& rec : saved) {
-        LocCriticalSlot slot;
-        slot.Text = rec.Text;
-        slot.Index = rec.Index;
-        slot.IsWeapon = rec.IsWeapon;
-        slot.IsSpecial = rec.IsSpecial;
-        slot.IsLocked = rec.IsLocked;
-        slot.IsActive = rec.IsActive;
-        slot.IsArmored = rec.IsArmored;
-        slot.IsBaseArmored = rec.IsBaseArmored;
-        slot.IsRearMounted = rec.IsRearMounted;
-        slot.IsSpread = rec.IsSpread;
-        slot.IsTurretMounted = rec.IsTurretMounted;
-        slot.ItemID = rec.ItemID;
-        mech.Slots(rec.Location).AddSlot(std::move(slot));
-    }
+    for (const CritSlotRecord& rec : saved)
+        mech.Slots(rec.Location).AddSlot(SlotOfRecord<LocCriticalSlot>(rec));
 }
 
 bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,

@@ -40,12 +40,11 @@ bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure) {
     for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
         const int gridSlots = mech.Slots(loc).SlotCount();
         for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
-            const std::shared_ptr<CriticalLocation> location = layout->GetLoc(loc);
-            if (!location || !location->IsSized()) continue;
-            const int stored = location->Slots() + 1;
+            if (!layout->IsSized(loc)) continue;
+            const int stored = layout->Slots(loc) + 1;
             bool fits = stored >= gridSlots;
             for (int i = gridSlots; fits && i < stored; ++i) {
-                const std::shared_ptr<CriticalSlot> slot = location->GetSlot(i);
+                const CriticalSlot* slot = layout->GetSlot(loc, i);
                 fits = !slot || !HoldsItem(*slot);
             }
             if (!fits) {
@@ -59,17 +58,13 @@ bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure) {
             }
         }
     }
+    // The base chassis comes first: a configuration location that is the base chassis
+    // location is cut with it.
     for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
         for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
-            const std::shared_ptr<CriticalLocation> location = layout->GetLoc(loc);
             const int gridSlots = mech.Slots(loc).SlotCount();
-            if (!location || !location->IsSized() || location->Slots() + 1 == gridSlots) continue;
-            std::vector<std::shared_ptr<CriticalSlot>> kept;
-            kept.reserve(size_t(gridSlots));
-            for (int i = 0; i < gridSlots; ++i) kept.push_back(location->GetSlot(i));
-            location->SetSlots(gridSlots - 1);
-            for (std::shared_ptr<CriticalSlot>& slot : kept)
-                if (slot) location->Add(std::move(slot));
+            if (!layout->IsSized(loc) || layout->Slots(loc) + 1 == gridSlots) continue;
+            layout->CutSlots(loc, gridSlots - 1);
         }
     }
     return true;

@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "design/ConfigStorage.h"
 #include "editor/DesignEditor.h"
+
+namespace {
+
+CriticalSlot StoredSlot(int index, const QString& item = QString()) {
+    CriticalSlot slot;
+    slot.Index = static_cast<qint16>(index);
+    slot.ItemID = item;
+    return slot;
+}
+
+}  // namespace
 
 TEST(CriticalLocation, SlotListSizingAndFiling) {
     CriticalLocation loc;
@@ -16,19 +29,13 @@ TEST(CriticalLocation, SlotListSizingAndFiling) {
     EXPECT_EQ(loc.Slots(), 11);
     for (int i = 0; i <= 11; ++i) EXPECT_EQ(loc.GetSlot(i), nullptr);
 
-    auto slot = std::make_shared<CriticalSlot>();
-    slot->Index = 4;
-    slot->ItemID = "cHS2";
-    loc.Add(slot);
-    EXPECT_EQ(loc.GetSlot(4), slot);  // the object itself, not a copy
-    auto other = std::make_shared<CriticalSlot>();
-    other->Index = 4;
-    loc.Add(other);
-    EXPECT_EQ(loc.GetSlot(4), other);
+    loc.Add(StoredSlot(4, "cHS2"));
+    ASSERT_NE(loc.GetSlot(4), nullptr);
+    EXPECT_EQ(loc.GetSlot(4)->ItemID, "cHS2");
+    loc.Add(StoredSlot(4, "cHS3"));  // replaces what was filed there
+    EXPECT_EQ(loc.GetSlot(4)->ItemID, "cHS3");
 
-    auto beyond = std::make_shared<CriticalSlot>();
-    beyond->Index = 12;
-    EXPECT_THROW(loc.Add(beyond), std::out_of_range);
+    EXPECT_THROW(loc.Add(StoredSlot(12)), std::out_of_range);
     EXPECT_THROW(loc.GetSlot(12), std::out_of_range);
 
     loc.SetSlots(5);  // sizing again drops what was filed
@@ -40,24 +47,70 @@ TEST(CriticalLocation, SlotListSizingAndFiling) {
     EXPECT_THROW(loc.GetSlot(0), std::out_of_range);
 }
 
+// Slots filed in any order, some twice, are each found at their own index; the others
+// hold nothing. Cutting the list keeps the slots up to the new end.
+TEST(CriticalLocation, FilingInAnyOrderAndCutting) {
+    struct Case {
+        const char* name;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"ascending", {0, 2, 5, 7, 11}},
+        {"descending", {11, 7, 5, 2, 0}},
+        {"mixed with repeats", {7, 2, 11, 2, 0, 5, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CriticalLocation loc;
+        loc.SetSlots(11);
+        for (size_t n = 0; n < c.order.size(); ++n)
+            loc.Add(StoredSlot(c.order[n], QString::number(c.order[n] * 100 + int(n))));
+        const auto lastFiling = [&c](int index) {
+            int last = -1;
+            for (size_t n = 0; n < c.order.size(); ++n)
+                if (c.order[n] == index) last = index * 100 + int(n);
+            return last;
+        };
+        for (int i = 0; i <= 11; ++i) {
+            SCOPED_TRACE(i);
+            const CriticalSlot* slot = loc.GetSlot(i);
+            if (lastFiling(i) < 0) {
+                EXPECT_EQ(slot, nullptr);
+                continue;
+            }
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->Index, i);
+            EXPECT_EQ(slot->ItemID, QString::number(lastFiling(i)));
+        }
+        loc.CutSlots(6);
+        EXPECT_EQ(loc.Slots(), 6);
+        ASSERT_NE(loc.GetSlot(5), nullptr);
+        EXPECT_EQ(loc.GetSlot(5)->ItemID, QString::number(lastFiling(5)));
+        EXPECT_THROW(loc.GetSlot(7), std::out_of_range);
+        EXPECT_THROW(loc.CutSlots(7), std::out_of_range);  // a cut never lengthens the list
+        loc.CutSlots(-1);
+        EXPECT_EQ(loc.Slots(), -1);
+    }
+}
+
 TEST(OmniCritLocationStorage, FilesLocationsByIndexAndAnswersSlotFlags) {
     OmniCritLocationStorage storage;
-    auto loc = std::make_shared<CriticalLocation>();
-    loc->LocationIndex = 6;
-    loc->SetSlots(11);
-    auto slot = std::make_shared<CriticalSlot>();
-    slot->Index = 3;
-    slot->IsLocked = true;
-    slot->IsBaseArmored = true;
-    loc->Add(slot);
-    auto armoredOnly = std::make_shared<CriticalSlot>();
-    armoredOnly->Index = 5;
-    armoredOnly->IsBaseArmored = true;
-    loc->Add(armoredOnly);
+    CriticalLocation loc;
+    loc.LocationIndex = 6;
+    loc.SetSlots(11);
+    CriticalSlot slot = StoredSlot(3);
+    slot.IsLocked = true;
+    slot.IsBaseArmored = true;
+    loc.Add(slot);
+    CriticalSlot armoredOnly = StoredSlot(5);
+    armoredOnly.IsBaseArmored = true;
+    loc.Add(armoredOnly);
     storage.Add(loc);
 
-    EXPECT_EQ(storage.GetLoc(6), loc);
-    EXPECT_EQ(storage.GetLoc(0), nullptr);
+    EXPECT_TRUE(storage.HasLoc(6));
+    EXPECT_EQ(storage.Slots(6), 11);
+    EXPECT_FALSE(storage.HasLoc(0));
+    EXPECT_FALSE(storage.IsSized(0));
     EXPECT_TRUE(storage.TIsBaseItem(6, 3));
     EXPECT_TRUE(storage.tIsBaseArmored(6, 3));
     EXPECT_FALSE(storage.TIsBaseItem(6, 5));
@@ -65,12 +118,67 @@ TEST(OmniCritLocationStorage, FilesLocationsByIndexAndAnswersSlotFlags) {
     EXPECT_FALSE(storage.TIsBaseItem(6, 4));  // never added
     EXPECT_THROW(storage.TIsBaseItem(6, 12), std::out_of_range);
     EXPECT_THROW(storage.TIsBaseItem(0, 0), std::out_of_range);  // location never stored
-    EXPECT_THROW(storage.GetLoc(8), std::out_of_range);
-    EXPECT_THROW(storage.GetLoc(-1), std::out_of_range);
+    EXPECT_THROW(storage.HasLoc(8), std::out_of_range);
+    EXPECT_THROW(storage.HasLoc(-1), std::out_of_range);
 
-    auto bad = std::make_shared<CriticalLocation>();
-    bad->LocationIndex = 8;
+    CriticalLocation bad;
+    bad.LocationIndex = 8;
     EXPECT_THROW(storage.Add(bad), std::out_of_range);
+}
+
+// A configuration made over the base chassis layout reads its own slots where it holds
+// them and the base chassis slots elsewhere; a location it does not hold follows the base
+// chassis location, also when that is cut.
+TEST(OmniCritLocationStorage, ConfigurationReadsThroughToTheBaseChassis) {
+    auto base = std::make_shared<OmniCritLocationStorage>();
+    for (int l = 0; l < 2; ++l) {
+        CriticalLocation loc;
+        loc.LocationIndex = static_cast<qint16>(l);
+        loc.SetSlots(5);
+        for (int i = 0; i <= 5; ++i) loc.Add(StoredSlot(i, QStringLiteral("base %1/%2").arg(l).arg(i)));
+        base->Add(loc);
+    }
+    OmniCritLocationStorage config(base);
+    CriticalLocation own;  // location 0: one slot of its own, and one slot more than the base
+    own.LocationIndex = 0;
+    own.SetSlots(6);
+    own.Add(StoredSlot(2, "own 2"));
+    config.Add(own);
+
+    struct Case {
+        int location;
+        int slot;
+        const char* item;  // nullptr: nothing there
+    };
+    const Case cases[] = {
+        {0, 0, "base 0/0"}, {0, 2, "own 2"},    {0, 5, "base 0/5"},
+        {0, 6, nullptr},    {1, 0, "base 1/0"}, {1, 5, "base 1/5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.location << "/" << c.slot);
+        const CriticalSlot* slot = config.GetSlot(c.location, c.slot);
+        if (!c.item) {
+            EXPECT_EQ(slot, nullptr);
+            continue;
+        }
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->ItemID, QString::fromLatin1(c.item));
+        EXPECT_EQ(slot->Index, c.slot);
+    }
+    EXPECT_EQ(config.GetSlot(1, 3), base->GetSlot(1, 3));  // the base chassis slot itself
+    EXPECT_EQ(config.Slots(0), 6);
+    EXPECT_EQ(config.Slots(1), 5);
+    EXPECT_FALSE(config.HasLoc(2));
+    EXPECT_THROW(config.GetSlot(2, 0), std::out_of_range);
+    EXPECT_THROW(config.GetSlot(1, 6), std::out_of_range);
+
+    base->CutSlots(1, 3);
+    EXPECT_EQ(config.Slots(1), 3);
+    EXPECT_THROW(config.GetSlot(1, 4), std::out_of_range);
+    EXPECT_THROW(config.CutSlots(1, 2), std::out_of_range);  // not held by the configuration
+    config.CutSlots(0, 1);
+    EXPECT_EQ(config.Slots(0), 1);
+    EXPECT_EQ(config.GetSlot(0, 1)->ItemID, "base 0/1");
 }
 
 TEST(OmniWeapon, LocationList) {
@@ -158,26 +266,26 @@ TEST(OmniArmoredComponents, SizedListsPerLocation) {
 namespace {
 
 // Reads every slot of a grid into a stored location, the way a configuration is stored.
-std::shared_ptr<CriticalLocation> StoreGrid(const LocationSlots& grid, int location) {
-    auto stored = std::make_shared<CriticalLocation>();
-    stored->ConfigName = "Prime";
-    stored->SetSlots(grid.SlotCount() - 1);
+CriticalLocation StoreGrid(const LocationSlots& grid, int location) {
+    CriticalLocation stored;
+    stored.ConfigName = "Prime";
+    stored.SetSlots(grid.SlotCount() - 1);
     for (int j = 0; j < grid.SlotCount(); ++j) {
-        auto s = std::make_shared<CriticalSlot>();
-        s->Index = static_cast<qint16>(j);
-        EXPECT_TRUE(grid.GetCritData(j, s->Text, s->IsWeapon, s->IsSpecial, s->IsLocked, s->IsActive,
-                                     s->IsArmored, s->IsRearMounted, s->IsSpread, s->IsTurretMounted,
-                                     s->IsBaseArmored, s->ItemID));
-        stored->Add(s);
+        CriticalSlot s;
+        s.Index = static_cast<qint16>(j);
+        EXPECT_TRUE(grid.GetCritData(j, s.Text, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored,
+                                     s.IsRearMounted, s.IsSpread, s.IsTurretMounted, s.IsBaseArmored,
+                                     s.ItemID));
+        stored.Add(s);
     }
-    stored->LocationIndex = static_cast<qint16>(location);
+    stored.LocationIndex = static_cast<qint16>(location);
     return stored;
 }
 
 // Lays a stored location back into a design's slots, the way a configuration switch does.
-void LayStored(LocationSlots& grid, const CriticalLocation& stored) {
-    for (int j = 0; j <= stored.Slots(); ++j) {
-        const CriticalSlot& s = *stored.GetSlot(j);
+void LayStored(LocationSlots& grid, const OmniCritLocationStorage& stored, int location) {
+    for (int j = 0; j <= stored.Slots(location); ++j) {
+        const CriticalSlot& s = *stored.GetSlot(location, j);
         grid.ChangeCrit(s.Text, j, s.IsWeapon, s.IsSpecial, s.IsLocked, s.IsActive, s.IsArmored, s.ItemID);
         grid.SlotArmored(j, s.IsArmored);
         grid.SlotBaseArmored(j, s.IsBaseArmored);
@@ -221,7 +329,7 @@ TEST(ConfigStorageRoundTrip, GridSlotsSurviveStoreAndRelay) {
     DesignEditor other;
     for (int loc = 0; loc < 8; ++loc) {
         other.Slots(loc).ResetAllCrits();
-        LayStored(other.Slots(loc), *storage.GetLoc(loc));
+        LayStored(other.Slots(loc), storage, loc);
         other.CritLocation(loc).RefreshCrits();
     }
     for (int loc = 0; loc < 8; ++loc) {

@@ -124,6 +124,40 @@ TEST(LocationSlots, EmptySlotAfterResetAllCrits) {
     }
 }
 
+TEST(LocationSlots, ResetAllCritsClearsEachFieldOfAFullSlot) {
+    // A slot with every field set, one flag at a time: the reset leaves an empty slot at its
+    // own index whichever field was set.
+    using Setter = std::function<void(LocationSlots&)>;
+    const struct {
+        const char* name;
+        Setter set;
+    } cases[] = {
+        {"weapon", [](LocationSlots& g) { g.ChangeCrit("T", 1, true, false, false, false, false, "7"); }},
+        {"special", [](LocationSlots& g) { g.ChangeCrit("T", 1, false, true, false, false, false, "I"); }},
+        {"locked", [](LocationSlots& g) { g.ChangeCrit("T", 1, false, false, true, false, false, "I"); }},
+        {"active", [](LocationSlots& g) { g.ChangeCrit("T", 1, false, false, false, true, false, "I"); }},
+        {"armored", [](LocationSlots& g) { g.ChangeCrit("T", 1, false, false, false, false, true, "I"); }},
+        {"rear", [](LocationSlots& g) { g.SlotRearMounted(1, true); }},
+        {"spread", [](LocationSlots& g) { g.SlotSpread(1, true); }},
+        {"turret", [](LocationSlots& g) { g.SlotTurretMounted(1, true); }},
+        {"base-armored", [](LocationSlots& g) { g.SlotBaseArmored(1, true); }},
+    };
+    for (const auto& c : cases) {
+        LocationSlots grid(0, 3);
+        c.set(grid);
+        grid.ResetAllCrits();
+        const LocCriticalSlot* slot = grid.SlotAt(1);
+        ASSERT_NE(slot, nullptr) << c.name;
+        EXPECT_EQ(slot->Index, 1) << c.name;
+        EXPECT_EQ(slot->Text, "Roll Again") << c.name;
+        EXPECT_EQ(slot->ItemID, "-1") << c.name;
+        const bool flags[] = {slot->IsWeapon,      slot->IsSpecial,     slot->IsLocked,
+                              slot->IsActive,      slot->IsArmored,     slot->IsBaseArmored,
+                              slot->IsRearMounted, slot->IsSpread,      slot->IsTurretMounted};
+        for (bool flag : flags) EXPECT_FALSE(flag) << c.name;
+    }
+}
+
 TEST(LocationSlots, FlagSettersAndQueriesPair) {
     using Set = void (LocationSlots::*)(int, bool);
     using Get = bool (LocationSlots::*)(int) const;

@@ -37,7 +37,7 @@ TEST_F(MechOmniTest, LockingStoresTheBaseChassis) {
     // The armored heat sink slot is base-armored, in the store and on the grid.
     EXPECT_TRUE(base->tIsBaseArmored(LocLeftTorso, 1));
     EXPECT_TRUE(grid(LocLeftTorso).TSlotBaseArmored(1));
-    EXPECT_EQ(base->GetLoc(LocHead)->Slots(), 5);
+    EXPECT_EQ(base->Slots(LocHead), 5);
 
     EXPECT_TRUE(mech().Weapons().front().BaseOmni);
     EXPECT_DOUBLE_EQ(mech().PodTonnage(), mech().FreeTonnage());

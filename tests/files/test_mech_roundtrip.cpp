@@ -241,11 +241,11 @@ void ExpectSameSlot(const CriticalSlot& a, const CriticalSlot& b) {
 void ExpectSameLayout(const OmniCritLocationStorage& a, const OmniCritLocationStorage& b) {
     for (int loc = 0; loc < 8; ++loc) {
         SCOPED_TRACE(loc);
-        ASSERT_TRUE(a.GetLoc(loc) && b.GetLoc(loc));
-        ASSERT_EQ(a.GetLoc(loc)->Slots(), b.GetLoc(loc)->Slots());
-        for (int i = 0; i <= a.GetLoc(loc)->Slots(); ++i) {
+        ASSERT_TRUE(a.HasLoc(loc) && b.HasLoc(loc));
+        ASSERT_EQ(a.Slots(loc), b.Slots(loc));
+        for (int i = 0; i <= a.Slots(loc); ++i) {
             SCOPED_TRACE(i);
-            ExpectSameSlot(*a.GetLoc(loc)->GetSlot(i), *b.GetLoc(loc)->GetSlot(i));
+            ExpectSameSlot(*a.GetSlot(loc, i), *b.GetSlot(loc, i));
         }
     }
 }
@@ -492,9 +492,9 @@ TEST_F(FilesTest, LockedOmniMechFileCarriesConfigurationTextsNotTheDesigns) {
     EXPECT_EQ(read.CurrentMech().GetOmniConfigName(2), QStringLiteral("A configuration name of m"));
     // Bravo stores the armored base laser and its own pod slots, not the base items.
     const auto bravo = read.CurrentMech().Fields().ConfigSlots.Get(QStringLiteral("Bravo"));
-    EXPECT_TRUE(bravo->GetLoc(5)->GetSlot(3)->IsArmored);
-    EXPECT_EQ(bravo->GetLoc(1)->GetSlot(0)->Text, QStringLiteral("LRM 10"));
-    EXPECT_EQ(bravo->GetLoc(7)->GetSlot(0), read.CurrentMech().Fields().OmniBaseSlots->GetLoc(7)->GetSlot(0));
+    EXPECT_TRUE(bravo->GetSlot(5, 3)->IsArmored);
+    EXPECT_EQ(bravo->GetSlot(1, 0)->Text, QStringLiteral("LRM 10"));
+    EXPECT_EQ(bravo->GetSlot(7, 0), read.CurrentMech().Fields().OmniBaseSlots->GetSlot(7, 0));
 }
 
 }  // namespace

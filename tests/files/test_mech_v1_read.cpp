@@ -220,12 +220,12 @@ TEST_F(MechV1ReadTest, StoredLayoutsLongerThanTheLimitedGridsLoseTheSameEmptySlo
                         : loc == 2 || loc == 3 ? gGetLimitedCrits(50, 3)
                                                : 0;
         EXPECT_EQ(gridSlots, full - cut) << loc;
-        EXPECT_EQ(f.OmniBaseSlots->GetLoc(loc)->Slots(), gridSlots - 1) << loc;
+        EXPECT_EQ(f.OmniBaseSlots->Slots(loc), gridSlots - 1) << loc;
         for (const QString& name : f.ConfigNames)
-            EXPECT_EQ(f.ConfigSlots.Get(name)->GetLoc(loc)->Slots(), gridSlots - 1) << loc;
+            EXPECT_EQ(f.ConfigSlots.Get(name)->Slots(loc), gridSlots - 1) << loc;
     }
     // The ammunition that the first configuration places in the left torso is still there.
-    EXPECT_EQ(f.ConfigSlots.Get(QStringLiteral("Prime"))->GetLoc(1)->GetSlot(5)->ItemID, QStringLiteral("0"));
+    EXPECT_EQ(f.ConfigSlots.Get(QStringLiteral("Prime"))->GetSlot(1, 5)->ItemID, QStringLiteral("0"));
 
     QByteArray once;
     ErrorInfo failure;

@@ -271,19 +271,19 @@ TEST_F(MechV2ReadTest, LockedOmniMechReadsBaseChassisAndConfigurations) {
     EXPECT_TRUE(f.OmniBaseRAActuators[1]);
     EXPECT_FALSE(f.OmniBaseRAActuators[2]);
     ASSERT_TRUE(f.OmniBaseSlots);
-    const auto baseLaser = f.OmniBaseSlots->GetLoc(5)->GetSlot(0);
+    const auto baseLaser = f.OmniBaseSlots->GetSlot(5, 0);
     EXPECT_EQ(baseLaser->Text, QStringLiteral("Medium Laser"));
     EXPECT_TRUE(baseLaser->IsLocked);
-    EXPECT_EQ(f.OmniBaseSlots->GetLoc(2)->Slots(), 5);
+    EXPECT_EQ(f.OmniBaseSlots->Slots(2), 5);
 
     // Slots a configuration does not give are the base chassis's own objects.
     const auto prime = f.ConfigSlots.Get(QStringLiteral("Prime"));
     const auto alt = f.ConfigSlots.Get(QStringLiteral("Alt A"));
-    EXPECT_EQ(prime->GetLoc(5)->GetSlot(0), baseLaser);
-    EXPECT_EQ(prime->GetLoc(1)->GetSlot(4)->Text, QStringLiteral("LRM 10"));
-    EXPECT_NE(alt->GetLoc(5)->GetSlot(0), baseLaser);
-    EXPECT_TRUE(alt->GetLoc(5)->GetSlot(0)->IsArmored);
-    EXPECT_EQ(alt->GetLoc(1)->GetSlot(4), f.OmniBaseSlots->GetLoc(1)->GetSlot(4));
+    EXPECT_EQ(prime->GetSlot(5, 0), baseLaser);
+    EXPECT_EQ(prime->GetSlot(1, 4)->Text, QStringLiteral("LRM 10"));
+    EXPECT_NE(alt->GetSlot(5, 0), baseLaser);
+    EXPECT_TRUE(alt->GetSlot(5, 0)->IsArmored);
+    EXPECT_EQ(alt->GetSlot(1, 4), f.OmniBaseSlots->GetSlot(1, 4));
 
     EXPECT_EQ(f.ConfigWeapons.Get(QStringLiteral("Prime"))->WeaponCount(), 2);
     EXPECT_EQ(f.ConfigWeapons.Get(QStringLiteral("Alt A"))->WeaponCount(), 1);
@@ -324,7 +324,7 @@ TEST_F(MechV2ReadTest, AConfigurationSlotUnlikeItsBaseChassisSlotIsSavedAsRead) 
     TestDesign d;
     ASSERT_TRUE(Open(d, data));
     const auto stored = [](const TestDesign& t) {
-        return t.mech.Fields().ConfigSlots.Get(QStringLiteral("Alt A"))->GetLoc(5)->GetSlot(0);
+        return t.mech.Fields().ConfigSlots.Get(QStringLiteral("Alt A"))->GetSlot(5, 0);
     };
     ASSERT_TRUE(stored(d)->IsRearMounted);
     ASSERT_FALSE(stored(d)->IsArmored);
@@ -364,8 +364,8 @@ TEST_F(MechV2ReadTest, ConfigurationRecordsThatRepeatTheBaseChassis) {
         TestDesign d;
         ASSERT_TRUE(Open(d, data));
         const MechFields& f = d.mech.Fields();
-        const auto baseLaser = f.OmniBaseSlots->GetLoc(5)->GetSlot(0);
-        const auto altLaser = f.ConfigSlots.Get(QStringLiteral("Alt A"))->GetLoc(5)->GetSlot(0);
+        const auto baseLaser = f.OmniBaseSlots->GetSlot(5, 0);
+        const auto altLaser = f.ConfigSlots.Get(QStringLiteral("Alt A"))->GetSlot(5, 0);
         EXPECT_FALSE(altLaser->IsArmored);
         EXPECT_EQ(altLaser->Text, baseLaser->Text);
         EXPECT_EQ(altLaser->ItemID, QStringLiteral("1"));
@@ -386,8 +386,8 @@ TEST_F(MechV2ReadTest, ConfigurationRecordsThatRepeatTheBaseChassis) {
         TestDesign d;
         ASSERT_TRUE(Open(d, data));
         const MechFields& f = d.mech.Fields();
-        const auto baseSlot = f.OmniBaseSlots->GetLoc(0)->GetSlot(0);
-        const auto primeSlot = f.ConfigSlots.Get(QStringLiteral("Prime"))->GetLoc(0)->GetSlot(0);
+        const auto baseSlot = f.OmniBaseSlots->GetSlot(0, 0);
+        const auto primeSlot = f.ConfigSlots.Get(QStringLiteral("Prime"))->GetSlot(0, 0);
         EXPECT_EQ(baseSlot->IsSpecial, odd);
         EXPECT_EQ(primeSlot->IsSpecial, odd);
         if (!odd) {
