@@ -253,9 +253,9 @@ private:
     void putBack(bool quiet) {
         const QString oldName = gGetCockpitName(qint16(oldType_));
         if (quiet)
-            ed_.PutBackQuietly(ed_.setup.cmboCockpitType, oldName);
+            ed_.PutBackQuietly(ed_.Setup().cmboCockpitType, oldName);
         else
-            ed_.PutBack(ed_.setup.cmboCockpitType, oldName);
+            ed_.PutBack(ed_.Setup().cmboCockpitType, oldName);
     }
     void refused(const Refusal& r) {
         refuse(r);

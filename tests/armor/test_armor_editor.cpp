@@ -13,10 +13,10 @@ using ArmorValues = std::array<int, 11>;
 class ArmorEditorTest : public EditorTest {
 protected:
     void chooseMechType(DesignEditor& editor, qint16 moveType) {
-        ComboModel& combo = editor.setup.cmboMechType;
+        const ComboModel& combo = editor.Setup().cmboMechType;
         const int index = combo.items.indexOf(gGetMoveTypeName(moveType));
         ASSERT_GE(index, 0);
-        combo.Choose(index);
+        editor.Choose(combo, index);
     }
     static ArmorValues armorOf(const Mech& mech) {
         ArmorValues out{};

@@ -15,7 +15,7 @@ TEST_F(CaseTest, InnerSphereStandardCaseTakesTheBottomSlotAndCaseIIRenamesIt) {
     ComboModel& lt = ed.armor.cmboCASE[1];
     EXPECT_TRUE(lt.visible && lt.enabled);
     EXPECT_EQ(lt.items, QStringList({"No CASE", "Standard CASE", "CASE II"}));
-    Pick(lt, "Standard CASE");
+    Pick(ed, lt, "Standard CASE");
     const LocationSlots& grid = ed.Slots(1);
     EXPECT_EQ(Slots(grid).at(11), "CASE|cCASE");
     EXPECT_TRUE(grid.TSlotLocked(11) && grid.TSlotActive(11));
@@ -24,12 +24,12 @@ TEST_F(CaseTest, InnerSphereStandardCaseTakesTheBottomSlotAndCaseIIRenamesIt) {
     EXPECT_FALSE(ed.IsSaved());
     EXPECT_EQ(ed.SavedText(), "Not Saved");
 
-    Pick(lt, "CASE II");
+    Pick(ed, lt, "CASE II");
     EXPECT_EQ(Slots(grid).at(11), "CASE II|cCASE");
     EXPECT_EQ(grid.SearchInstances("cCASE", 1), 1);
     EXPECT_EQ(ed.CurrentMech().GetCASE(1), 2);
 
-    Pick(lt, "No CASE");
+    Pick(ed, lt, "No CASE");
     EXPECT_EQ(grid.SearchInstances("cCASE", 1), 0);
     EXPECT_EQ(ed.CurrentMech().CASETonnage(), before);
 }
@@ -39,7 +39,7 @@ TEST_F(CaseTest, AnItemInTheWayGoesBackToItsList) {
     DesignEditor ed;
     Design(ed, 0, 3);
     const qint16 id = Place(ed, Index("Medium Laser"), 4, 11);
-    Pick(ed.armor.cmboCASE[4], "Standard CASE");
+    Pick(ed, ed.armor.cmboCASE[4], "Standard CASE");
     EXPECT_EQ(Slots(ed.Slots(4)).at(11), "CASE|cCASE");
     ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
     EXPECT_FALSE(fetched->Allocated);
@@ -80,7 +80,7 @@ TEST_F(CaseTest, ClanStandardCaseFollowsPlacedExplosiveAmmunition) {
     DesignEditor ed;
     Design(ed, 1, 3);
     ComboModel& rt = ed.armor.cmboCASE[4];
-    Pick(rt, "Standard CASE");
+    Pick(ed, rt, "Standard CASE");
     EXPECT_EQ(rt.Text(), "No CASE") << "chosen without ammunition it does not stay";
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0);
 
@@ -103,7 +103,7 @@ TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
     const qint16 ammo = Place(ed, Index("LRM-5 Ammo", 1), 0, 4);
     ed.RefreshSelectedWeapons();
     ASSERT_EQ(ed.armor.cmboCASE[0].Text(), "Standard CASE");
-    Pick(ed.armor.cmboCASE[0], "CASE II");
+    Pick(ed, ed.armor.cmboCASE[0], "CASE II");
     EXPECT_EQ(Slots(ed.Slots(0)).at(11), "CASE II|cCASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
     ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
@@ -112,7 +112,7 @@ TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
 
     // Below level 3 the CASE II goes with its slot.
-    Pick(ed.setup.cmboTechLevel, "2");
+    Pick(ed, ed.Setup().cmboTechLevel, "2");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 0);
     EXPECT_EQ(ed.Slots(0).SearchInstances("cCASE", 1), 0);
 }
@@ -124,7 +124,7 @@ TEST_F(CaseTest, ALocationWithoutAnUnlockedSlotRefusesTheFirstCase) {
         ui.services.clear();
         LocationSlots& grid = ed.Slots(2);
         for (int s = 4; s < ed.Slots(2).SlotCount(); ++s) grid.SlotLocked(s, true);
-        Pick(ed.armor.cmboCASE[2], "CASE II");
+        Pick(ed, ed.armor.cmboCASE[2], "CASE II");
         ASSERT_EQ(ui.services.shown.size(), 1) << techBase;
         EXPECT_EQ(ui.services.shown.at(0).message.text,
                   techBase == 0 ? "You cannot add CASE to this location because there are no free slots."
@@ -139,14 +139,14 @@ TEST_F(CaseTest, ALocationWithoutAnUnlockedSlotRefusesTheFirstCase) {
 TEST_F(CaseTest, ResetAndLevelOneRemoveEveryCase) {
     DesignEditor ed;
     Design(ed, 0, 3);
-    Pick(ed.armor.cmboCASE[1], "Standard CASE");
-    Pick(ed.armor.cmboCASE[3], "CASE II");
+    Pick(ed, ed.armor.cmboCASE[1], "Standard CASE");
+    Pick(ed, ed.armor.cmboCASE[3], "CASE II");
     ed.ResetCASE();
     for (int loc = 0; loc < 7; ++loc) EXPECT_EQ(ed.CurrentMech().GetCASE(qint16(loc)), 0) << loc;
     EXPECT_EQ(CountCode(ed, "cCASE"), 0);
 
-    Pick(ed.armor.cmboCASE[6], "Standard CASE");
-    ed.setup.cmboTechLevel.Choose(0);
+    Pick(ed, ed.armor.cmboCASE[6], "Standard CASE");
+    ed.Choose(ed.Setup().cmboTechLevel, 0);
     EXPECT_EQ(CountCode(ed, "cCASE"), 0);
     for (const ComboModel& c : ed.armor.cmboCASE) EXPECT_FALSE(c.visible);
 }

@@ -70,10 +70,10 @@ protected:
     // A mixed-tech level-3 design (every cockpit offered) of the given tonnage.
     void startDesign(int tons) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechBase, "Mixed (IS Chassis)"));
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, QString::number(tons)));
-        ASSERT_EQ(ed.setup.cmboCockpitType.items.size(), 5);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, "Mixed (IS Chassis)"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, QString::number(tons)));
+        ASSERT_EQ(ed.Setup().cmboCockpitType.items.size(), 5);
         ui.services.shown.clear();
     }
     // The head as the layout table writes it.
@@ -115,7 +115,7 @@ protected:
         return out;
     }
     int cockpitSlotCount() { return placedSlots("cCP"); }
-    bool toCockpit(int type) { return choose(ed.setup.cmboCockpitType, kNames[type]); }
+    bool toCockpit(int type) { return choose(ed, ed.Setup().cmboCockpitType, kNames[type]); }
     QStringList shownCodes() {
         QStringList codes;
         for (const auto& s : ui.services.shown)
@@ -138,7 +138,7 @@ TEST_F(CockpitTurretTest, EveryChangeBetweenTwoTypesLaysTheHeadAndTheCockpitSlot
             const std::string pair = std::string(kNames[from]) + " -> " + kNames[to];
             EXPECT_TRUE(ui.services.shown.isEmpty()) << pair << shownTexts();
             EXPECT_EQ(mech().CockpitType(), to) << pair;
-            EXPECT_EQ(ed.setup.cmboCockpitType.Text(), kNames[to]) << pair;
+            EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), kNames[to]) << pair;
             EXPECT_EQ(head(), kHeads[to]) << pair;
             EXPECT_EQ(cockpitSlotCount(), to == 1 ? 1 : to == 3 ? 4 : 0) << pair;
             if (to == 3) {
@@ -198,7 +198,7 @@ TEST_F(CockpitTurretTest, EveryRefusalLeavesTheDesignAsItWas) {
             ASSERT_TRUE(toCockpit(c.from));
         }
         if (c.tons != 60) {
-            ASSERT_TRUE(choose(ed.setup.cmboTonnage, QString::number(c.tons)));
+            ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, QString::number(c.tons)));
         }
         for (int slot : c.headLocks) lockSlot(7, slot);
         for (int loc : c.fullLocs)
@@ -218,7 +218,7 @@ TEST_F(CockpitTurretTest, EveryRefusalLeavesTheDesignAsItWas) {
             EXPECT_EQ(s.message.icon, MsgIcon::Critical) << pair;
         }
         EXPECT_EQ(mech().CockpitType(), c.from) << pair;
-        EXPECT_EQ(ed.setup.cmboCockpitType.Text(), kNames[c.from]) << pair;
+        EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), kNames[c.from]) << pair;
         EXPECT_EQ(allSlots(), before) << pair;
         EXPECT_EQ(ed.armor.CBoxHTurret.visible, turretShown) << pair;
         EXPECT_TRUE(ed.IsSaved()) << pair;
@@ -266,7 +266,7 @@ TEST_F(CockpitTurretTest, LeavingTheTorsoMountedCockpitRemovesTheHeadTurret) {
     for (const Case& c : cases) {
         startDesign(60);
         // A compact gyro leaves room in the centre torso for the turret mechanism.
-        ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact"));
         ASSERT_TRUE(toCockpit(3));
         const int weapon = findWeapon(true, 1);
         ASSERT_GE(weapon, 0);
@@ -308,7 +308,7 @@ TEST_F(CockpitTurretTest, ResetCockpitLaysTheStandardHead) {
         ed.ResetCockpit();
         ed.SetIsBusy(false);
         EXPECT_EQ(mech().CockpitType(), 0) << from;
-        EXPECT_EQ(ed.setup.cmboCockpitType.Text(), "Standard") << from;
+        EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), "Standard") << from;
         EXPECT_EQ(head(), kHeads[0]) << from;
         EXPECT_EQ(cockpitSlotCount(), 0) << from;
         EXPECT_EQ(waiting("cTSM"), (from == 2 || from == 3) ? 1 : 0) << from;
@@ -355,9 +355,9 @@ TEST_F(CockpitTurretTest, TurretRefusals) {
     };
     for (const Case& c : cases) {
         startDesign(60);
-        ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact"));
         if (c.quad) {
-            ASSERT_TRUE(choose(ed.setup.cmboMechType, "Quad"));
+            ASSERT_TRUE(choose(ed, ed.Setup().cmboMechType, "Quad"));
         }
         for (int t : c.fitted) {
             box(t).SetValue(true);
@@ -441,7 +441,7 @@ TEST_F(CockpitTurretTest, TurretMechanismsAndTheirRemoval) {
 }
 
 TEST_F(CockpitTurretTest, TheHeadTurretMechanismGoesIntoTheCentreTorso) {
-    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact"));
     ASSERT_TRUE(toCockpit(3));
     ed.armor.CBoxHTurret.SetValue(true);
     EXPECT_TRUE(mech().HTurret());

@@ -133,8 +133,8 @@ QWidget* frmMainView::buildCritPane() {
     auto* turrets = new QHBoxLayout();
     auto* upperCase = new QHBoxLayout();
     auto* lowerCase = new QHBoxLayout();
-    critBinder_ = new ModelBinder(this);
-    auto addTurret = [&](const char* name, CheckModel& model) {
+    critBinder_ = new ModelBinder(editor_, this);
+    auto addTurret = [&](const char* name, const CheckModel& model) {
         auto* box = new QCheckBox(inner);
         box->setObjectName(QString::fromLatin1(name));
         critBinder_->bind(box, model);

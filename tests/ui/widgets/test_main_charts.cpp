@@ -14,6 +14,7 @@
 #include "rules/Vocabulary.h"
 #include "ui/chart/ChartTab.h"
 #include "ui/variants/frmOmniComp.h"
+#include "support/EditorModelAccess.h"
 
 TEST_F(MainWindowTest, SelectingTheChartsTabDrawsTheChartOfTheDesign) {
     frmMain& w = makeWindow();
@@ -55,8 +56,8 @@ TEST_F(MainWindowTest, TheCompareCommandShowsTheComparisonWindow) {
     ASSERT_TRUE(mech.LockBaseOmni());
     ASSERT_TRUE(mech.AddNewVariant("Prime"));
     mech.SetInitialOmniConfig("Prime");
-    editor.setup.cmboOmniVariant.items = QStringList{"Prime"};
-    editor.setup.cmboOmniVariant.index = 0;
+    EditorModelAccess::Setup(editor).cmboOmniVariant.items = QStringList{"Prime"};
+    EditorModelAccess::Setup(editor).cmboOmniVariant.index = 0;
     ui.services.inputAnswers.push_back(QString("Alpha"));
     editor.PButAddVariant_Click();
     ASSERT_EQ(mech.OmniConfigCount(), 2);

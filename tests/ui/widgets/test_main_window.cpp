@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, SavedFlagAndItsLabel) {
     w.Editor().UpdateAllTonnages(false);
     EXPECT_FALSE(w.Editor().IsSaved());
     w.Editor().SetSaved(true);
-    w.Editor().setup.txtName.SetText("Brim");
+    w.Editor().SetText(w.Editor().Setup().txtName, "Brim");
     EXPECT_FALSE(w.Editor().IsSaved());
     EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Brim");
     // While a file is applied the refresh changes nothing.
