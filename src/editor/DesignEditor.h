@@ -119,6 +119,7 @@ public:
 
     // ---- the pane models, read-only (the user's changes go through the operations above) ----
     const SetupPaneModel& Setup() const { return setup; }
+    const ArmorPaneModel& Armor() const { return armor; }
 
     // ---- flags ----
     bool IsBusy() const override { return isBusy_; }
@@ -339,7 +340,12 @@ public:
     static QString TurretCaption(double tons);
 
     // ---- the pane models ----
+private:
+    // Read through Setup() and Armor(); the user's changes go through the operations.
+    SetupPaneModel setup;
     ArmorPaneModel armor;
+
+public:
     EquipmentPaneModel equipment;
     CritPaneModel crits;
     DamageChartPane chart;
@@ -655,8 +661,6 @@ public:
 private:
     // Tests that prepare a state no user could reach write the models through this.
     friend class EditorModelAccess;
-    // The pane models; views and tests read them through the accessors above.
-    SetupPaneModel setup;
     // The writable control of the editor's pane models that a read-only handle names; a
     // control the editor does not own is a programming error.
     template <class Control>

@@ -114,8 +114,13 @@ namespace {
 // has been shown and has put the combo back; the design is then as it was.
 class CockpitChange {
 public:
-    CockpitChange(DesignEditor& editor, int oldType)
-        : ed_(editor), mech_(editor.CurrentMech()), head_(editor.Slots(LocHead)), oldType_(oldType) {}
+    // headTurret: the editor's head turret box.
+    CockpitChange(DesignEditor& editor, CheckModel& headTurret, int oldType)
+        : ed_(editor),
+          headTurret_(headTurret),
+          mech_(editor.CurrentMech()),
+          head_(editor.Slots(LocHead)),
+          oldType_(oldType) {}
 
     bool ToStandard() {
         switch (oldType_) {
@@ -296,10 +301,10 @@ private:
     // The head turret box: unticked (its handler removes a fitted head turret) and shown
     // only with the torso-mounted cockpit.
     void turret(bool shown) {
-        ed_.armor.CBoxHTurret.SetValue(false);
+        headTurret_.SetValue(false);
         // A box already clear runs no handler: a head turret still fitted goes here.
         if (mech_.HTurret()) ed_.ClearHTurret();
-        ed_.armor.CBoxHTurret.visible = shown;
+        headTurret_.visible = shown;
     }
     // Leaving the torso-mounted cockpit: the head turret off, its extras off, head slots 0,
     // 2 and 5 laid again. The turret goes first, so that a turret-mounted weapon sent back
@@ -316,6 +321,7 @@ private:
     }
 
     DesignEditor& ed_;
+    CheckModel& headTurret_;
     Mech& mech_;
     LocationSlots& head_;
     const int oldType_;
@@ -326,7 +332,7 @@ private:
 void DesignEditor::ChangeCockpit(int oldType, int newType) {
     DebugTrace(QStringLiteral("Processing: ChangeCockpit"));
     if (oldType == newType) return;
-    CockpitChange change(*this, oldType);
+    CockpitChange change(*this, armor.CBoxHTurret, oldType);
     bool done = false;
     switch (newType) {
         case kStandard:

@@ -131,7 +131,7 @@ TEST_F(DesignOpenTest, ADesignOpenedWithoutAWindowIsTheEditorsOpenedDesign) {
              Design(ed, 0, 3);
              ed.SetValue(ed.Setup().CBoxLimitCrits, true);
              ed.SetValue(ed.Setup().CBoxTSM, true);
-             ed.armor.CBoxLTTurret.SetValue(true);
+             ed.SetValue(ed.Armor().CBoxLTTurret, true);
              ed.SetValue(ed.Setup().CBoxNullSigSys, true);
              Place(ed, Index("Medium Laser"), 1, 3);
              ed.CurrentMech().Fields().TechLevel = 1;

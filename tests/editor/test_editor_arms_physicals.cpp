@@ -37,8 +37,8 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
         EXPECT_FALSE(ed.CritGridVisible(arm));
         EXPECT_EQ(mech().GetArmor(qint16(arm)), 0);
         EXPECT_EQ(mech().GetCASE(qint16(arm)), 0);
-        EXPECT_FALSE(ed.armor.lblArmorLoc[arm].visible);
-        EXPECT_EQ(ed.armor.lblArmorLoc[arm].caption, "0");
+        EXPECT_FALSE(ed.Armor().lblArmorLoc[arm].visible);
+        EXPECT_EQ(ed.Armor().lblArmorLoc[arm].caption, "0");
         EXPECT_EQ(count(arm, "cHS"), 0);
         EXPECT_EQ(count(arm, "cPhy"), 0);
         EXPECT_EQ(count(arm, "cCASE"), 0) << arm;
@@ -59,7 +59,7 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
     }
     for (int i = 2; i < 4; ++i) EXPECT_FALSE(mech().GetLAActuator(qint16(i)) || mech().GetRAActuator(qint16(i)));
     EXPECT_TRUE(ed.CritGridVisible(0));
-    EXPECT_TRUE(ed.armor.lblArmorLoc[5].visible);
+    EXPECT_TRUE(ed.Armor().lblArmorLoc[5].visible);
     EXPECT_EQ(count(5, "cCASE"), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }

@@ -54,14 +54,14 @@ TEST_F(CentralRefreshTest, RefreshWritesTheLabelsAndPanelsOfANewDesign) {
     DesignEditor ed;
     ed.LoadNewDesign();
     Mech& mech = ed.CurrentMech();
-    EXPECT_EQ(ed.armor.lblISTonnage.caption, "at 2 tons");
+    EXPECT_EQ(ed.Armor().lblISTonnage.caption, "at 2 tons");
     EXPECT_EQ(ed.Setup().lblEngineTonnage.caption, QString::number(mech.EngineTonnage()));
     EXPECT_EQ(ed.Setup().lblGyroTonnage.caption, "1");
     EXPECT_EQ(ed.Setup().lblCockpitTonnage.caption, "3");
     EXPECT_EQ(ed.Setup().lblHSTonnage.caption, DesignEditor::TonForm(mech.HSTonnage()));
     EXPECT_EQ(ed.Setup().lblPhysicalTonnage.caption, "at 0 tons");
-    EXPECT_EQ(ed.armor.CBoxLTTurret.caption, "Turret: 0 tons");
-    EXPECT_EQ(ed.armor.CBoxHTurret.caption, "Turret: 0 tons");
+    EXPECT_EQ(ed.Armor().CBoxLTTurret.caption, "Turret: 0 tons");
+    EXPECT_EQ(ed.Armor().CBoxHTurret.caption, "Turret: 0 tons");
     EXPECT_FALSE(ed.Setup().lblPowerAmps.visible);
     EXPECT_FALSE(ed.Setup().lblLAMEQTonnage.visible);
     EXPECT_EQ(ed.Setup().lblRunning.caption, "2");
@@ -104,7 +104,7 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     ASSERT_TRUE(ed.IsSaved());
     QMap<QString, QString> panels;
     for (const QString& key : DesignEditor::StatusPanelKeys()) panels[key] = ed.StatusPanelText(key);
-    const QString is = ed.armor.lblISTonnage.caption;
+    const QString is = ed.Armor().lblISTonnage.caption;
     int notifications = 0;
     QObject::connect(&ed, &DesignEditor::paneChanged, [&] { ++notifications; });
 
@@ -115,14 +115,14 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     ed.SetIsLoadingFile(false);
     for (const QString& key : DesignEditor::StatusPanelKeys())
         EXPECT_EQ(ed.StatusPanelText(key), panels[key]) << key.toStdString();
-    EXPECT_EQ(ed.armor.lblISTonnage.caption, is);
+    EXPECT_EQ(ed.Armor().lblISTonnage.caption, is);
     EXPECT_FALSE(ed.history.JumpRowVisible());
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_EQ(notifications, 0);
 
     // The same change refreshed: the panels follow and the saved flag goes.
     ed.UpdateAllTonnages(true);
-    EXPECT_NE(ed.armor.lblISTonnage.caption, is);
+    EXPECT_NE(ed.Armor().lblISTonnage.caption, is);
     EXPECT_TRUE(ed.history.JumpRowVisible());
     EXPECT_FALSE(ed.IsSaved());
 }

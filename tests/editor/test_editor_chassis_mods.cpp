@@ -289,7 +289,7 @@ TEST_F(EditorModsTest, FiftyFiveTonsMayBecomeALandAirMech) {
 }
 
 TEST_F(EditorModsTest, ABipedOmniMechLosesLowerArmsAndHardenedArmor) {
-    ASSERT_TRUE(choose(ed, ed.armor.cmboArmorType, "Hardened"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboArmorType, "Hardened"));
     ASSERT_EQ(mech().ArmorType(), 6);
     const int ppc = findWeapon(false, 1);
     ASSERT_GE(ppc, 0);
@@ -307,7 +307,7 @@ TEST_F(EditorModsTest, ABipedOmniMechLosesLowerArmsAndHardenedArmor) {
     // Without lower arm and hand the weapon may stay.
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
     EXPECT_EQ(mech().ArmorType(), 0);
-    EXPECT_EQ(ed.armor.cmboArmorType.Text(), "Standard");
+    EXPECT_EQ(ed.Armor().cmboArmorType.Text(), "Standard");
 
     // Leaving the OmniMech disables the lock button.
     setMod("No mods");

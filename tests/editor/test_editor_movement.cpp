@@ -248,7 +248,7 @@ TEST_F(EditorMovementTest, ALighterTonnageCutsTheArmorBack) {
     mech().SetArmor(7, 9);
     ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "20"));
     EXPECT_LT(mech().GetArmor(0), 60);
-    EXPECT_EQ(ed.armor.lblArmorLoc[0].caption, QString::number(mech().GetArmor(0)));
+    EXPECT_EQ(ed.Armor().lblArmorLoc[0].caption, QString::number(mech().GetArmor(0)));
     EXPECT_EQ(mech().GetArmor(7), 9);
 }
 

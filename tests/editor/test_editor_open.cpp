@@ -289,7 +289,7 @@ TEST_F(EditorOpenTest, ImprovedJumpJetsAndClanCase) {
     mech.SetJumpJetType(0);
     ASSERT_TRUE(source->WriteMechFile(path));
     ASSERT_TRUE(ed->OpenMech(path, false, reason));
-    for (const auto& c : ed->armor.cmboCASE) EXPECT_FALSE(c.enabled);
+    for (const auto& c : ed->Armor().cmboCASE) EXPECT_FALSE(c.enabled);
     EXPECT_EQ(ed->Setup().cmboTechBase.Text(), "Clan");
     EXPECT_EQ(ed->Setup().lblWeightClass.caption, "Medium Mech");
 }
@@ -440,7 +440,7 @@ TEST_F(EditorOpenTest, AClanDesignsCaseFollowsItsAmmunitionWithoutAMessage) {
         ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
         for (qint16 loc = 0; loc < 7; ++loc)
             EXPECT_EQ(ed->CurrentMech().GetCASE(loc), c.caseAfterOpen[loc]) << loc;
-        EXPECT_EQ(ed->armor.cmboCASE[1].Text(), "Standard CASE");
+        EXPECT_EQ(ed->Armor().cmboCASE[1].Text(), "Standard CASE");
         if (c.lines.isEmpty()) {
             EXPECT_TRUE(ui.services.messages().isEmpty()) << shownTexts();
             EXPECT_TRUE(ed->IsSaved());
@@ -494,7 +494,7 @@ TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {
                        source->Setup().cmboTechLevel.items.indexOf(QString::number(level)));
         ASSERT_EQ(source->CurrentMech().TechLevel(), level);
         std::array<bool, 7> designing{};
-        for (int loc = 0; loc < 7; ++loc) designing[loc] = source->armor.cmboCASE[loc].enabled;
+        for (int loc = 0; loc < 7; ++loc) designing[loc] = source->Armor().cmboCASE[loc].enabled;
         Named(*source, "Caser");
         const QString path = folder.file("Caser.zqm");
         ASSERT_TRUE(source->WriteMechFile(path));
@@ -503,7 +503,7 @@ TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {
         ASSERT_TRUE(ed->OpenMech(path, false, reason));
         for (int loc = 0; loc < 7; ++loc) {
             const bool torso = loc == 1 || loc == 4 || loc == 6;
-            EXPECT_EQ(ed->armor.cmboCASE[loc].enabled, level == 3 || torso) << loc;
+            EXPECT_EQ(ed->Armor().cmboCASE[loc].enabled, level == 3 || torso) << loc;
             EXPECT_EQ(designing[loc], level == 3 || torso) << loc;
         }
     }

@@ -59,8 +59,8 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
     fresh.SetValue(fresh.Setup().spinWalking, 5);
     fresh.SetValue(fresh.Setup().spinHS, 12);
     choose2(fresh, fresh.Setup().cmboEngType, "Fusion XL");
-    choose2(fresh, fresh.armor.cmboISType, "EndoSteel");
-    choose2(fresh, fresh.armor.cmboArmorType, "Ferro-Fibrous");
+    choose2(fresh, fresh.Armor().cmboISType, "EndoSteel");
+    choose2(fresh, fresh.Armor().cmboArmorType, "Ferro-Fibrous");
     fresh.SetValue(fresh.Setup().spinJumping, 5);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 
@@ -154,8 +154,8 @@ TEST_F(EditorTechTest, ATechBaseChangeLeavesNoHeadTurretWithAStandardCockpit) {
     pick(ed, ed.Setup().cmboGyroType, "Compact");
     pick(ed, ed.Setup().cmboCockpitType, "Torso-Mounted");
     ASSERT_EQ(mech().CockpitType(), 3) << shownTexts();
-    ASSERT_TRUE(ed.armor.CBoxHTurret.visible);
-    ed.armor.CBoxHTurret.SetValue(true);
+    ASSERT_TRUE(ed.Armor().CBoxHTurret.visible);
+    ed.SetValue(ed.Armor().CBoxHTurret, true);
     ASSERT_TRUE(mech().HTurret()) << shownTexts();
     for (const char* base : {"Clan", "Inner Sphere"}) {
         SCOPED_TRACE(base);
@@ -163,8 +163,8 @@ TEST_F(EditorTechTest, ATechBaseChangeLeavesNoHeadTurretWithAStandardCockpit) {
         EXPECT_EQ(mech().CockpitType(), 0);
         EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), "Standard");
         EXPECT_FALSE(mech().HTurret());
-        EXPECT_FALSE(ed.armor.CBoxHTurret.value);
-        EXPECT_FALSE(ed.armor.CBoxHTurret.visible);
+        EXPECT_FALSE(ed.Armor().CBoxHTurret.value);
+        EXPECT_FALSE(ed.Armor().CBoxHTurret.visible);
         EXPECT_EQ(placedAnywhere("cTur"), 0);
         EXPECT_EQ(text(7, 2), "Cockpit");
     }
@@ -197,7 +197,7 @@ TEST_F(EditorTechTest, LevelThreeToTwoFallsBackToTheStandardComponents) {
     EXPECT_FALSE(grid(1).TSlotArmored(0));
     EXPECT_FALSE(ed.Setup().CBoxSupercharger.visible);
     EXPECT_FALSE(ed.Setup().CBoxLimitCrits.visible);
-    EXPECT_FALSE(ed.armor.CBoxLTTurret.visible);
+    EXPECT_FALSE(ed.Armor().CBoxLTTurret.visible);
     EXPECT_FALSE(ed.Setup().CBoxLAActs[0].enabled);
     EXPECT_FALSE(ed.Setup().CBoxRAActs[1].enabled);
     EXPECT_TRUE(ed.Setup().CBoxLAActs[2].enabled);
@@ -293,8 +293,8 @@ TEST_F(EditorTechTest, TheListsOfferedByTechBaseAndLevel) {
     pick(ed, ed.Setup().cmboTechLevel, "2");
     EXPECT_TRUE(ed.Setup().cmboTargSystemType.items.contains("(C) Targeting Computer"));
     EXPECT_TRUE(ed.Setup().cmboEngType.items.contains("(C) Fusion XL"));
-    EXPECT_TRUE(ed.armor.cmboArmorType.items.contains("(C) Ferro-Fibrous"));
-    EXPECT_TRUE(ed.armor.cmboISType.items.contains("(C) EndoSteel"));
+    EXPECT_TRUE(ed.Armor().cmboArmorType.items.contains("(C) Ferro-Fibrous"));
+    EXPECT_TRUE(ed.Armor().cmboISType.items.contains("(C) EndoSteel"));
     EXPECT_TRUE(ed.Setup().cmboHeatsinkType.items.contains("(C) Double"));
 
     pick(ed, ed.Setup().cmboTechBase, "Inner Sphere 'C'");
@@ -302,8 +302,8 @@ TEST_F(EditorTechTest, TheListsOfferedByTechBaseAndLevel) {
     EXPECT_TRUE(ed.Setup().cmboHeatsinkType.items.contains("(C) Double"));
     EXPECT_FALSE(ed.Setup().cmboEngType.items.contains("(C) Fusion XL"));
     EXPECT_TRUE(ed.Setup().cmboEngType.items.contains("Light"));
-    EXPECT_TRUE(ed.armor.cmboArmorType.items.contains("Stealth"));
-    for (const ComboModel& c : ed.armor.cmboPatchwork) EXPECT_FALSE(c.visible);
+    EXPECT_TRUE(ed.Armor().cmboArmorType.items.contains("Stealth"));
+    for (const ComboModel& c : ed.Armor().cmboPatchwork) EXPECT_FALSE(c.visible);
 }
 
 TEST_F(EditorTechTest, TheWalkingCaptionShowsSprintingWithMascAndSupercharger) {

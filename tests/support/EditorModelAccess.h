@@ -8,4 +8,5 @@
 class EditorModelAccess {
 public:
     static SetupPaneModel& Setup(DesignEditor& editor) { return editor.setup; }
+    static ArmorPaneModel& Armor(DesignEditor& editor) { return editor.armor; }
 };

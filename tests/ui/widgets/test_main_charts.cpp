@@ -31,9 +31,9 @@ TEST_F(MainWindowTest, SelectingTheChartsTabDrawsTheChartOfTheDesign) {
             break;
         }
     }
-    editor.armor.selectedArmorLoc = 2;
+    EditorModelAccess::Armor(editor).selectedArmorLoc = 2;
     w.SSTab1->setCurrentIndex(2);
-    EXPECT_EQ(editor.armor.selectedArmorLoc, -1);
+    EXPECT_EQ(editor.Armor().selectedArmorLoc, -1);
     EXPECT_TRUE(editor.chart.Regions().empty());
     w.SSTab1->setCurrentIndex(4);
     ASSERT_FALSE(editor.chart.Regions().empty());

@@ -32,7 +32,7 @@ protected:
 
     static QList<const ControlModel*> chassisControls(const frmMain& w) {
         const SetupPaneModel& s = w.Editor().Setup();
-        const ArmorPaneModel& a = w.Editor().armor;
+        const ArmorPaneModel& a = w.Editor().Armor();
         QList<const ControlModel*> list = {&s.txtName,
                                            &s.txtRef,
                                            &s.cmboTonnage,
@@ -81,9 +81,9 @@ TEST_F(OmniLockTest, LockingDisablesTheChassisAndLimitsTheUpDowns) {
     EXPECT_TRUE(w.Editor().Setup().CBoxLAActs[3].enabled);
     EXPECT_FALSE(w.Editor().Setup().CBoxRAActs[3].enabled);
     // A Clan chassis fixes CASE II only.
-    EXPECT_TRUE(w.Editor().armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
-    EXPECT_TRUE(w.Editor().armor.cmboCASE[0].enabled);
+    EXPECT_TRUE(w.Editor().Armor().cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[4].enabled);
+    EXPECT_TRUE(w.Editor().Armor().cmboCASE[0].enabled);
     // The base chassis' items are locked in the grids; armor and structure stay free.
     EXPECT_TRUE(w.Editor().Slots(1).TSlotLocked(5));
     EXPECT_FALSE(w.Editor().Slots(4).TSlotLocked(5));
@@ -94,9 +94,9 @@ TEST_F(OmniLockTest, LockingDisablesTheChassisAndLimitsTheUpDowns) {
 TEST_F(OmniLockTest, AnInnerSphereChassisFixesAnyCaseAndATargetingSystem) {
     frmMain& w = makeWindow();
     lockBase(w, 0, 1, 2, 1);
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
-    EXPECT_TRUE(w.Editor().armor.cmboCASE[2].enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[4].enabled);
+    EXPECT_TRUE(w.Editor().Armor().cmboCASE[2].enabled);
     EXPECT_FALSE(w.Editor().Setup().cmboTargSystemType.enabled);
 }
 
@@ -111,7 +111,7 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
 
     w.mnuFileNew->trigger();
     for (const ControlModel* c : chassisControls(w)) EXPECT_TRUE(c->enabled);
-    for (const auto& c : w.Editor().armor.cmboCASE) EXPECT_TRUE(c.enabled);
+    for (const auto& c : w.Editor().Armor().cmboCASE) EXPECT_TRUE(c.enabled);
     EXPECT_TRUE(w.Editor().Setup().cmboArtemisLRM.enabled);
     EXPECT_TRUE(w.Editor().Setup().cmboArtemisSRM.enabled);
     EXPECT_EQ(w.Editor().Setup().spinJumping.min, 0);
@@ -133,8 +133,8 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     EXPECT_EQ(w.Editor().Setup().cmboMechMod.Text(), "Omni-Mech");
     for (const ControlModel* c : chassisControls(w)) EXPECT_FALSE(c->enabled);
     // From the file, any base CASE is fixed, whatever the tech base.
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[4].enabled);
     EXPECT_EQ(w.Editor().Setup().spinHS.min, 12);
     EXPECT_EQ(w.Editor().Setup().spinJumping.min, 3);
     EXPECT_FALSE(w.Editor().Setup().PButLockChassis.enabled);
@@ -164,6 +164,6 @@ TEST_F(OmniLockTest, ASwitchOfConfigurationShowsItsValuesWithTheHandlersSilent) 
     ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
     EXPECT_EQ(w.Editor().Setup().spinHS.value, 15);
     EXPECT_EQ(w.Editor().Setup().lblJumping.caption, "2");
-    EXPECT_EQ(w.Editor().armor.cmboCASE[1].Text(), "No CASE");
+    EXPECT_EQ(w.Editor().Armor().cmboCASE[1].Text(), "No CASE");
     EXPECT_TRUE(w.Editor().Setup().CBoxLAActs[3].value);
 }

@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
         EXPECT_FALSE(w.mnuFileSaveMux->isVisible());
         EXPECT_FALSE(w.mnuTools->menuAction()->isVisible());
         EXPECT_TRUE(w.mnuAboutCredits->isEnabled());
-        EXPECT_FALSE(w.Editor().armor.showHTAL);
+        EXPECT_FALSE(w.Editor().Armor().showHTAL);
         EXPECT_EQ(w.Editor().armorPane.Outline(), ArmorOutline::BipedWithArms);
         w.Tag = "TempForm";
         w.close();
@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
     EXPECT_TRUE(w.mnuFileSaveMux->isVisible());
     EXPECT_TRUE(w.mnuTools->menuAction()->isVisible());
     EXPECT_FALSE(w.mnuAboutCredits->isEnabled());
-    EXPECT_TRUE(w.Editor().armor.showHTAL);
+    EXPECT_TRUE(w.Editor().Armor().showHTAL);
 }
 
 TEST_F(MainWindowTest, SavedFlagAndItsLabel) {

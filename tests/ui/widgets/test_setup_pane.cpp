@@ -195,7 +195,7 @@ TEST_F(SetupPaneTest, CaseSelectorsAndTurretBoxesSitAroundTheirGrids) {
     w.Editor().Choose(w.Editor().Setup().cmboTechLevel, 2);  // rules level 3 shows the side-torso turrets
     w.SSTab1->setCurrentIndex(3);
     w.show();
-    for (auto& c : w.Editor().armor.cmboCASE) c.visible = true;
+    for (auto& c : EditorModelAccess::Armor(w.Editor()).cmboCASE) c.visible = true;
     w.Editor().UpdateAllTonnages(false);
     QApplication::processEvents();
     QWidget* pane = w.SSTab1->currentWidget();
@@ -224,7 +224,7 @@ TEST_F(SetupPaneTest, CaseSelectorsAndTurretBoxesSitAroundTheirGrids) {
 
     // Choosing a CASE entry reaches the selector's model.
     int chosen = -1;
-    w.Editor().armor.cmboCASE[1].onClick = [&] { chosen = w.Editor().armor.cmboCASE[1].index; };
+    EditorModelAccess::Armor(w.Editor()).cmboCASE[1].onClick = [&] { chosen = w.Editor().Armor().cmboCASE[1].index; };
     emit caseLT->activated(1);
     EXPECT_EQ(chosen, 1);
 }
