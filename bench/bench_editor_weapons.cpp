@@ -18,8 +18,8 @@ namespace {
 void newMixedDesign(DesignEditor& ed) {
     gSettings = IniSettings{};
     ed.LoadNewDesign();
-    ed.setup.cmboTechBase.Choose(3);
-    ed.setup.cmboTechLevel.Choose(2);
+    ed.Choose(ed.Setup().cmboTechBase, 3);
+    ed.Choose(ed.Setup().cmboTechLevel, 2);
     ed.CurrentMech().SetTonnage(100);
 }
 

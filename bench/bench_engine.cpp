@@ -16,9 +16,9 @@ struct EngineSample {
     EngineSample() {
         InstallBenchWeapons();
         ed.LoadNewDesign();
-        choose(ed.setup.cmboTechLevel, QStringLiteral("3"));
-        choose(ed.setup.cmboTonnage, QStringLiteral("50"));
-        ed.setup.spinWalking.SetValue(4);
+        choose(ed, ed.Setup().cmboTechLevel, QStringLiteral("3"));
+        choose(ed, ed.Setup().cmboTonnage, QStringLiteral("50"));
+        ed.SetValue(ed.Setup().spinWalking, 4);
         Mech& m = ed.CurrentMech();
         int placed = 0;
         // The weapons fill the legs, the arms, the centre torso and the head, then the side
@@ -44,9 +44,9 @@ struct EngineSample {
     int placedCount = 0;
     ~EngineSample() { gWeapons = saved; }
 
-    static void choose(ComboModel& combo, const QString& text) {
+    static void choose(DesignEditor& editor, const ComboModel& combo, const QString& text) {
         const int index = combo.items.indexOf(text);
-        if (index >= 0) combo.Choose(index);
+        if (index >= 0) editor.Choose(combo, index);
     }
 };
 
@@ -55,7 +55,7 @@ void BM_EngineChange(benchmark::State& state) {
     bool light = false;
     for (auto _ : state) {
         light = !light;
-        EngineSample::choose(s.ed.setup.cmboEngType,
+        EngineSample::choose(s.ed, s.ed.Setup().cmboEngType,
                              light ? QStringLiteral("Light") : QStringLiteral("Fusion"));
     }
     if (s.ed.CurrentMech().EngineType() != (light ? 13 : 0))

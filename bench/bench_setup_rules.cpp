@@ -17,17 +17,17 @@ struct SetupSample {
     SetupSample() {
         InstallBenchWeapons();
         ed.LoadNewDesign();
-        choose(ed.setup.cmboTechLevel, QStringLiteral("3"));
-        choose(ed.setup.cmboTonnage, QStringLiteral("50"));
-        ed.setup.spinWalking.SetValue(4);
-        ed.setup.CBoxLimitCrits.SetValue(true);
+        choose(ed, ed.Setup().cmboTechLevel, QStringLiteral("3"));
+        choose(ed, ed.Setup().cmboTonnage, QStringLiteral("50"));
+        ed.SetValue(ed.Setup().spinWalking, 4);
+        ed.SetValue(ed.Setup().CBoxLimitCrits, true);
         PlaceFortyBenchWeapons(ed);
     }
     ~SetupSample() { gWeapons = saved; }
 
-    static void choose(ComboModel& combo, const QString& text) {
+    static void choose(DesignEditor& editor, const ComboModel& combo, const QString& text) {
         const int index = combo.items.indexOf(text);
-        if (index >= 0) combo.Choose(index);
+        if (index >= 0) editor.Choose(combo, index);
     }
 };
 
@@ -36,7 +36,7 @@ void BM_TonnageChange(benchmark::State& state) {
     bool heavier = false;
     for (auto _ : state) {
         heavier = !heavier;
-        SetupSample::choose(s.ed.setup.cmboTonnage, heavier ? QStringLiteral("55") : QStringLiteral("50"));
+        SetupSample::choose(s.ed, s.ed.Setup().cmboTonnage, heavier ? QStringLiteral("55") : QStringLiteral("50"));
     }
     benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
 }
@@ -47,7 +47,7 @@ void BM_WalkingChange(benchmark::State& state) {
     int walking = 4;
     for (auto _ : state) {
         walking = walking == 4 ? 3 : 4;
-        s.ed.setup.spinWalking.SetValue(walking);
+        s.ed.SetValue(s.ed.Setup().spinWalking, walking);
     }
     benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colTotalTonnage")));
 }
@@ -58,7 +58,7 @@ void BM_HeatSinkChange(benchmark::State& state) {
     int count = 12;
     for (auto _ : state) {
         count = count == 12 ? 13 : 12;
-        s.ed.setup.spinHS.SetValue(count);
+        s.ed.SetValue(s.ed.Setup().spinHS, count);
     }
     benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colTotalTonnage")));
 }

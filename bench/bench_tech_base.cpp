@@ -17,16 +17,16 @@ struct TechSample {
     TechSample() {
         InstallBenchWeapons();
         ed.LoadNewDesign();
-        choose(ed.setup.cmboTechLevel, QStringLiteral("3"));
-        choose(ed.setup.cmboTonnage, QStringLiteral("50"));
-        ed.setup.spinWalking.SetValue(4);
+        choose(ed, ed.Setup().cmboTechLevel, QStringLiteral("3"));
+        choose(ed, ed.Setup().cmboTonnage, QStringLiteral("50"));
+        ed.SetValue(ed.Setup().spinWalking, 4);
         PlaceFortyBenchWeapons(ed);
     }
     ~TechSample() { gWeapons = saved; }
 
-    static void choose(ComboModel& combo, const QString& text) {
+    static void choose(DesignEditor& editor, const ComboModel& combo, const QString& text) {
         const int index = combo.items.indexOf(text);
-        if (index >= 0) combo.Choose(index);
+        if (index >= 0) editor.Choose(combo, index);
     }
 };
 
@@ -35,11 +35,11 @@ void BM_LevelThreeToTwo(benchmark::State& state) {
     TechSample s;
     for (auto _ : state) {
         state.PauseTiming();
-        TechSample::choose(s.ed.setup.cmboTechLevel, QStringLiteral("3"));
-        TechSample::choose(s.ed.setup.cmboGyroType, QStringLiteral("Extra-Light"));
-        TechSample::choose(s.ed.setup.cmboCockpitType, QStringLiteral("Small"));
+        TechSample::choose(s.ed, s.ed.Setup().cmboTechLevel, QStringLiteral("3"));
+        TechSample::choose(s.ed, s.ed.Setup().cmboGyroType, QStringLiteral("Extra-Light"));
+        TechSample::choose(s.ed, s.ed.Setup().cmboCockpitType, QStringLiteral("Small"));
         state.ResumeTiming();
-        TechSample::choose(s.ed.setup.cmboTechLevel, QStringLiteral("2"));
+        TechSample::choose(s.ed, s.ed.Setup().cmboTechLevel, QStringLiteral("2"));
     }
     benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
 }
@@ -62,7 +62,7 @@ void BM_TechBaseChange(benchmark::State& state) {
         PlaceFortyBenchWeapons(s.ed);
         mixed = !mixed;
         state.ResumeTiming();
-        TechSample::choose(s.ed.setup.cmboTechBase,
+        TechSample::choose(s.ed, s.ed.Setup().cmboTechBase,
                            mixed ? QStringLiteral("Mixed (IS Chassis)") : QStringLiteral("Inner Sphere"));
     }
     benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));

@@ -26,7 +26,7 @@ void BM_SetupPaneRedraw(benchmark::State& state) {
     int level = 2;
     for (auto _ : state) {
         state.PauseTiming();
-        ed.setup.cmboTechLevel.Choose(level - 1);
+        ed.Choose(ed.Setup().cmboTechLevel, level - 1);
         level = level == 2 ? 3 : 2;
         state.ResumeTiming();
         pane.redraw();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 // What every control has.
 struct ControlModel {
@@ -89,3 +90,28 @@ struct TextModel : ControlModel {
     void Show(const QString& t) { text = t; }
 };
 using ButtonModel = ControlModel;
+
+// Where a view sends the user's change of a control that it only reads: the owner of the
+// model makes the change (Choose, SetValue or SetText on its own model, so the handler runs
+// as above). A view holds the model read-only; the model names the control.
+class ControlChanges {
+public:
+    virtual void Choose(const ComboModel& combo, int index) = 0;
+    virtual void SetValue(const CheckModel& box, bool value) = 0;
+    virtual void SetValue(const SpinModel& spin, int value) = 0;
+    virtual void SetText(const TextModel& box, const QString& text) = 0;
+
+protected:
+    ~ControlChanges() = default;
+};
+
+// The owner's own control named by a read-only handle: the writable control when it lies
+// inside owner, else nullptr (a control of someone else's model).
+template <class Control, class Owner>
+Control* OwnedControl(Owner& owner, const Control& control) {
+    const auto* first = reinterpret_cast<const char*>(std::addressof(owner));
+    const auto* at = reinterpret_cast<const char*>(std::addressof(control));
+    const std::less<const char*> before;
+    if (before(at, first) || !before(at, first + sizeof(Owner))) return nullptr;
+    return const_cast<Control*>(std::addressof(control));
+}

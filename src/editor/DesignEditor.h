@@ -105,11 +105,28 @@ class SpreadModel;
 // changed, or a row came or went.
 enum class EditorPane { Setup, Armor, Equipment, Crits, Chart, History, Status, WaitingItems, All };
 
-class DesignEditor : public QObject, public MechWindow, public DesignWorkspace, public EditNotes {
+class DesignEditor : public QObject,
+                     public MechWindow,
+                     public DesignWorkspace,
+                     public EditNotes,
+                     public ControlChanges {
     Q_OBJECT
 public:
     explicit DesignEditor(QObject* parent = nullptr);
     ~DesignEditor() override;
+
+    // ---- what the user did to a control (EditorUserChanges.cpp) ----
+    // The user's change of one of the editor's controls, named by its read-only model (as
+    // Setup() gives it): the control's own Choose, SetValue or SetText, so its handler runs
+    // and opens the edit scope. A control of another owner is a programming error.
+    void Choose(const ComboModel& combo, int index) override;
+    void SetValue(const CheckModel& box, bool value) override;
+    void SetValue(const SpinModel& spin, int value) override;
+    void SetText(const TextModel& box, const QString& text) override;
+
+    // ---- the pane models, read-only (the user's changes go through the operations above) ----
+    const SetupPaneModel& Setup() const { return setup; }
+    const ArmorPaneModel& Armor() const { return armor; }
 
     // ---- flags ----
     bool IsBusy() const override { return isBusy_; }
@@ -229,8 +246,12 @@ public:
     // Selects the entry named text as the user's choice (its handler runs); without such an
     // entry the combo stays as it is and a message names the text and the combo.
     void SelectComboText(const QString& text, ComboModel& combo);
+    void SelectComboText(const QString& text, const ComboModel& combo) {
+        SelectComboText(text, ownControl(combo));
+    }
     // The same selection set from code: the handler does not run.
     void ShowComboText(const QString& text, ComboModel& combo);
+    void ShowComboText(const QString& text, const ComboModel& combo) { ShowComboText(text, ownControl(combo)); }
     void GenTotalCostAndBV();
     void RefreshAllCrits();
     void RefreshAllCritStatus(bool on);
@@ -313,6 +334,10 @@ public:
     // A combo back to the entry named oldText (kept as it is when no entry has that text).
     void PutBack(ComboModel& combo, const QString& oldText);
     void PutBackQuietly(ComboModel& combo, const QString& oldText);
+    void PutBack(const ComboModel& combo, const QString& oldText) { PutBack(ownControl(combo), oldText); }
+    void PutBackQuietly(const ComboModel& combo, const QString& oldText) {
+        PutBackQuietly(ownControl(combo), oldText);
+    }
     // A check box back to its old state.
     void PutBack(CheckModel& box, bool oldValue);
     void PutBackQuietly(CheckModel& box, bool oldValue);
@@ -322,8 +347,12 @@ public:
     static QString TurretCaption(double tons);
 
     // ---- the pane models ----
+private:
+    // Read through Setup() and Armor(); the user's changes go through the operations.
     SetupPaneModel setup;
     ArmorPaneModel armor;
+
+public:
     EquipmentPaneModel equipment;
     CritPaneModel crits;
     DamageChartPane chart;
@@ -601,6 +630,20 @@ public:
     AdjustPositionModel adjust;
 
 private:
+    // Tests that prepare a state no user could reach write the models through this.
+    friend class EditorModelAccess;
+    // The writable control of the editor's pane models that a read-only handle names; a
+    // control the editor does not own is a programming error.
+    template <class Control>
+    Control& ownControl(const Control& control) {
+        Control* own = OwnedControl(setup, control);
+        if (!own) own = OwnedControl(armor, control);
+        if (!own) own = OwnedControl(equipment, control);
+        if (!own) own = OwnedControl(crits, control);
+        if (!own) qFatal("DesignEditor: a control of another owner");
+        return *own;
+    }
+
     // The edit scope's depth, the slots' repaint note, the free-slot panel and cost and
     // Battle Value, as the slot book tells them (EditNotes).
     void BeginEdit() override;

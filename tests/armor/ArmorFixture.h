@@ -11,6 +11,7 @@
 #include "editor/DesignEditor.h"
 #include "print/QtGtestPrinters.h"
 #include "support/TestSupport.h"
+#include "support/EditorModelAccess.h"
 
 using ArmorValues = std::array<int, 11>;
 
@@ -18,7 +19,7 @@ class ArmorFixture : public ::testing::Test {
 protected:
     ArmorFixture() : installed_(services) {
         pane.updateAllTonnages = [this] { ++tonnageRefreshes; };
-        editor.armor.CBoxBalanceArmor.value = true;  // as the editor loads
+        EditorModelAccess::Armor(editor).CBoxBalanceArmor.value = true;  // as the editor loads
         Design(100);
     }
 

@@ -13,10 +13,10 @@ using ArmorValues = std::array<int, 11>;
 class ArmorEditorTest : public EditorTest {
 protected:
     void chooseMechType(DesignEditor& editor, qint16 moveType) {
-        ComboModel& combo = editor.setup.cmboMechType;
+        const ComboModel& combo = editor.Setup().cmboMechType;
         const int index = combo.items.indexOf(gGetMoveTypeName(moveType));
         ASSERT_GE(index, 0);
-        combo.Choose(index);
+        editor.Choose(combo, index);
     }
     static ArmorValues armorOf(const Mech& mech) {
         ArmorValues out{};
@@ -48,7 +48,7 @@ TEST_F(ArmorEditorTest, CommandsEndInTheCentralRefresh) {
     EXPECT_FALSE(editor.IsSaved());
     EXPECT_GT(armorNotices, 0);
     EXPECT_EQ(editor.CurrentMech().ArmorPoints(), 69);
-    EXPECT_EQ(editor.armor.lblArmorLoc[6].caption, "9");  // 20 tons: centre torso cap 12, rear 3
+    EXPECT_EQ(editor.Armor().lblArmorLoc[6].caption, "9");  // 20 tons: centre torso cap 12, rear 3
 }
 
 TEST_F(ArmorEditorTest, MechTypeChangeCutsTheArmorAndChangesTheOutline) {
@@ -69,7 +69,7 @@ TEST_F(ArmorEditorTest, MechTypeChangeCutsTheArmorAndChangesTheOutline) {
     chooseMechType(editor, 0);
     EXPECT_EQ(editor.armorPane.Outline(), ArmorOutline::BipedWithArms);
     EXPECT_EQ(armorOf(editor.CurrentMech()), (ArmorValues{6, 8, 8, 8, 8, 6, 9, 9, 2, 2, 3}));
-    EXPECT_EQ(editor.armor.lblArmorLoc[5].caption, "6");
+    EXPECT_EQ(editor.Armor().lblArmorLoc[5].caption, "6");
     EXPECT_EQ(editor.armorPane.TotalCaption(), "69 (3) of 69 total armor points carried");
 }
 

@@ -18,7 +18,7 @@ protected:
     QString WriteDesign() {
         DesignEditor ed;
         ed.LoadNewDesign();
-        ed.setup.txtName.SetText("Chart");
+        ed.SetText(ed.Setup().txtName, "Chart");
         Mech& mech = ed.CurrentMech();
         for (const char* name : {"Medium Laser", "Medium Laser", "PPC"}) {
             qint16 id = -1;

@@ -7,6 +7,7 @@
 #include "editor/DesignEditor.h"
 #include "print/QtGtestPrinters.h"
 #include "support/TestSupport.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -206,12 +207,12 @@ TEST_F(ChartPaneTest, TheEditorsTabChangeAndChart) {
     int chartNotices = 0;
     QObject::connect(&ws, &DesignEditor::paneChanged,
                      [&](EditorPane p) { chartNotices += p == EditorPane::Chart; });
-    ws.armor.selectedArmorLoc = 3;
+    EditorModelAccess::Armor(ws).selectedArmorLoc = 3;
     ws.SSTab1_Click(1);
-    EXPECT_EQ(ws.armor.selectedArmorLoc, -1);
-    ws.armor.selectedArmorLoc = 3;
+    EXPECT_EQ(ws.Armor().selectedArmorLoc, -1);
+    EditorModelAccess::Armor(ws).selectedArmorLoc = 3;
     ws.SSTab1_Click(5);
-    EXPECT_EQ(ws.armor.selectedArmorLoc, -1);
+    EXPECT_EQ(ws.Armor().selectedArmorLoc, -1);
     EXPECT_FALSE(ws.chart.Plan().drawn);
     ws.SSTab1_Click(4);
     EXPECT_TRUE(ws.chart.Plan().drawn);

@@ -79,4 +79,38 @@ TEST(ControlModelsTest, TheHandlerReadsTheNewValue) {
     EXPECT_TRUE(ticked);
 }
 
+// A read-only handle names the owner's own control only: every member of the owner, first
+// and last included, comes back writable; a control of another owner or one just past the
+// owner does not.
+TEST(ControlModelsTest, OwnedControlAcceptsOnlyTheOwnersControls) {
+    struct Pane {
+        ComboModel first;
+        CheckModel middle;
+        ComboModel last;
+    };
+    struct TwoPanes {
+        Pane mine, next;
+    } panes;
+    Pane other;
+    Pane& mine = panes.mine;
+    const struct {
+        const char* name;
+        const ComboModel& combo;
+        bool owned;
+    } cases[] = {
+        {"first member", mine.first, true},
+        {"last member", mine.last, true},
+        {"the next pane's first member", panes.next.first, false},
+        {"another pane", other.first, false},
+    };
+    for (const auto& c : cases) {
+        ComboModel* own = OwnedControl(mine, c.combo);
+        EXPECT_EQ(own, c.owned ? &c.combo : nullptr) << c.name;
+    }
+    CheckModel* box = OwnedControl(mine, static_cast<const CheckModel&>(mine.middle));
+    ASSERT_EQ(box, &mine.middle);
+    box->SetValue(true);
+    EXPECT_TRUE(mine.middle.value);
+}
+
 }  // namespace

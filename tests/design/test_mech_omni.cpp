@@ -3,6 +3,7 @@
 // CASE, actuators, history, Battle Value and cost; switching, deleting, and the refusals
 // of names the design does not have.
 
+#include "support/EditorModelAccess.h"
 #include "valuation/OmniFixture.h"
 
 namespace {
@@ -107,8 +108,8 @@ TEST_F(MechOmniTest, ThreeConfigurationsKeepTheirOwnState) {
     EXPECT_EQ(grid(LocLeftArm).SlotItemID(4), "0");
     EXPECT_EQ(mech().GetHistoryData(1), "");
     EXPECT_EQ(mech().GetHistoryData(2), "Base Location");
-    EXPECT_EQ(ws.setup.spinHS.value, 10);
-    EXPECT_TRUE(ws.setup.CBoxLAActs[ActuatorHand].value);
+    EXPECT_EQ(ws.Setup().spinHS.value, 10);
+    EXPECT_TRUE(ws.Setup().CBoxLAActs[ActuatorHand].value);
     // Prime was stored on the way.
     EXPECT_EQ(mech().GetOmniHS(0), 12);
     EXPECT_EQ(mech().GetOmniJJ(0), 3);
@@ -212,13 +213,13 @@ TEST_F(MechOmniTest, UnknownNameChangesNothing) {
     ASSERT_TRUE(mech().AddNewVariant("A"));
     FitPrime();
     const std::vector<MountedWeapon> weapons = mech().Weapons();
-    ws.setup.lblNumHS.caption = "untouched";
+    EditorModelAccess::Setup(ws).lblNumHS.caption = "untouched";
 
     EXPECT_FALSE(mech().ChangeOmniConfig("Nope", true));
     EXPECT_EQ(mech().CurrentConfig(), "Prime");
     EXPECT_EQ(mech().Weapons(), weapons);
     EXPECT_EQ(mech().HSCount(), 12);
-    EXPECT_EQ(ws.setup.lblNumHS.caption, "untouched");  // no switch reached the controls
+    EXPECT_EQ(ws.Setup().lblNumHS.caption, "untouched");  // no switch reached the controls
     EXPECT_EQ(mech().GetOmniHS(0), 10);  // nothing was stored either
     EXPECT_TRUE(services_.services.shown.isEmpty());
 

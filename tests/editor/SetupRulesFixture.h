@@ -12,10 +12,10 @@ protected:
     void SetUp() override {
         EditorTest::SetUp();
         ed.LoadNewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
         ASSERT_EQ(mech().TechLevel(), 3);
         // Leaving level 1 brings double heat sinks; the rules tests start from single ones.
-        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, "Single"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, "Single"));
         ui.services.shown.clear();
     }
 
@@ -23,10 +23,10 @@ protected:
     LocationSlots& grid(int loc) { return ed.Slots(loc); }
 
     // Chooses an entry of a combo by its text, as the user does; false when it is not offered.
-    static bool choose(ComboModel& combo, const QString& text) {
+    static bool choose(DesignEditor& editor, const ComboModel& combo, const QString& text) {
         const int index = combo.items.indexOf(text);
         if (index < 0) return false;
-        combo.Choose(index);
+        editor.Choose(combo, index);
         return true;
     }
 

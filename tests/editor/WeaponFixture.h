@@ -10,9 +10,9 @@ protected:
     // A new design whose tech base and rules level are chosen through their combos.
     void Design(DesignEditor& ed, int techBase, int level) {
         ed.LoadNewDesign();
-        ed.setup.cmboTechBase.Choose(techBase);
+        ed.Choose(ed.Setup().cmboTechBase, techBase);
         // The level list depends on the tech base ("1" is offered for the Inner Sphere only).
-        Pick(ed.setup.cmboTechLevel, QString::number(level));
+        Pick(ed, ed.Setup().cmboTechLevel, QString::number(level));
         ASSERT_EQ(ed.CurrentMech().TechBase(), techBase);
         ASSERT_EQ(ed.CurrentMech().TechLevel(), level);
     }
@@ -51,7 +51,7 @@ protected:
     void LockedBaseWithComputer(DesignEditor& ed) {
         Design(ed, 0, 2);
         Mech& mech = ed.CurrentMech();
-        Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+        Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
         for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), 4, i);  // 3 tons: a 1-slot computer
         mech.Fields().IsOmniMech = true;
         mech.Fields().OmniBaseLocked = true;
@@ -66,10 +66,10 @@ protected:
     }
 
     // Selects a combo entry by its text (the handler runs).
-    static void Pick(ComboModel& combo, const QString& text) {
+    static void Pick(DesignEditor& editor, const ComboModel& combo, const QString& text) {
         const int i = static_cast<int>(combo.items.indexOf(text));
         ASSERT_GE(i, 0) << text.toStdString() << " not in " << combo.items.join(", ").toStdString();
-        combo.Choose(i);
+        editor.Choose(combo, i);
     }
 
     // Slot texts and ids of a grid, "text|id" per slot.

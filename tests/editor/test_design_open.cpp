@@ -108,13 +108,13 @@ TEST_F(DesignOpenTest, ADesignOpenedWithoutAWindowIsTheEditorsOpenedDesign) {
     const Built samples[] = {
         {"quad",
          [](DesignEditor& ed) {
-             Pick(ed.setup.cmboMechType, "Quad");
+             Pick(ed, ed.Setup().cmboMechType, "Quad");
              Place(ed, Index("Medium Laser"), 5, 4);
          }},
         {"limited",
          [this](DesignEditor& ed) {
              Design(ed, 0, 3);
-             ed.setup.CBoxLimitCrits.SetValue(true);
+             ed.SetValue(ed.Setup().CBoxLimitCrits, true);
              Place(ed, Index("Medium Laser"), 1, 0);
          }},
         {"clan-ammo-no-case",
@@ -130,10 +130,10 @@ TEST_F(DesignOpenTest, ADesignOpenedWithoutAWindowIsTheEditorsOpenedDesign) {
          [this](DesignEditor& ed) {
              // Built at level 3, stored as level 1: the open lets the items fall back.
              Design(ed, 0, 3);
-             ed.setup.CBoxLimitCrits.SetValue(true);
-             ed.setup.CBoxTSM.SetValue(true);
-             ed.armor.CBoxLTTurret.SetValue(true);
-             ed.setup.CBoxNullSigSys.SetValue(true);
+             ed.SetValue(ed.Setup().CBoxLimitCrits, true);
+             ed.SetValue(ed.Setup().CBoxTSM, true);
+             ed.SetValue(ed.Armor().CBoxLTTurret, true);
+             ed.SetValue(ed.Setup().CBoxNullSigSys, true);
              Place(ed, Index("Medium Laser"), 1, 3);
              ed.CurrentMech().Fields().TechLevel = 1;
          }},

@@ -103,7 +103,7 @@ TEST_F(AddRemoveTest, ClearingKeepsTheLockedBaseWithItsArtemisItems) {
     const qint16 base = Place(ed, Index("LRM-5"), 0, 4);
     const qint16 other = Place(ed, Index("LRM-5"), 4, 0);
     Mount(ed, Index("Flamer"));
-    Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
     ASSERT_EQ(CountCode(ed, "cA-IVL"), 2);
     for (MountedWeapon& w : ed.CurrentMech().Fields().Weapons) w.BaseOmni = w.InstanceID == base;
     ed.CurrentMech().Fields().OmniBaseLocked = true;

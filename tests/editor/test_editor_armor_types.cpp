@@ -6,7 +6,7 @@
 namespace {
 class EditorArmorTypesTest : public SetupRulesTest {
 protected:
-    void chooseArmor(int type) { ASSERT_TRUE(choose(ed.armor.cmboArmorType, gGetArmorName(qint16(type)))) << type; }
+    void chooseArmor(int type) { ASSERT_TRUE(choose(ed, ed.Armor().cmboArmorType, gGetArmorName(qint16(type)))) << type; }
     // Places n armor slots from the top of the side torsos and legs.
     void placeArmor(int n, const QString& text) {
         for (int loc : {1, 4}) {
@@ -55,11 +55,11 @@ TEST_F(EditorArmorTypesTest, SlotsToPlaceFollowTypeAndTechBase) {
         {"Inner Sphere", false, 2, 0, ""},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(choose(ed.setup.cmboTechBase, c.techBase));
-        ComboModel& combo = c.armor ? ed.armor.cmboArmorType : ed.armor.cmboISType;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, c.techBase));
+        const ComboModel& combo = c.armor ? ed.Armor().cmboArmorType : ed.Armor().cmboISType;
         const QString code = c.armor ? "cArm" : "cIS";
         const QString name = c.armor ? gGetArmorName(c.type) : gGetStructureName(c.type);
-        ASSERT_TRUE(choose(combo, name)) << c.techBase << " " << name.toStdString();
+        ASSERT_TRUE(choose(ed, combo, name)) << c.techBase << " " << name.toStdString();
         if (c.crits == 0) {
             EXPECT_EQ(row(code), nullptr) << c.techBase << " " << name.toStdString();
         } else {
@@ -67,7 +67,7 @@ TEST_F(EditorArmorTypesTest, SlotsToPlaceFollowTypeAndTechBase) {
             EXPECT_EQ(*row(code), (UnallocatedItemRow{c.crits, c.item, 1, code}))
                 << c.techBase << " " << name.toStdString();
         }
-        ASSERT_TRUE(choose(combo, c.armor ? gGetArmorName(0) : gGetStructureName(0)));
+        ASSERT_TRUE(choose(ed, combo, c.armor ? gGetArmorName(0) : gGetStructureName(0)));
         EXPECT_EQ(row(code), nullptr);
     }
 }
@@ -99,7 +99,7 @@ TEST_F(EditorArmorTypesTest, ATypeChangeKeepsPlacedSlotsUpToTheNewCount) {
 }
 
 TEST_F(EditorArmorTypesTest, StructureChangesKeepPlacedSlotsToo) {
-    ASSERT_TRUE(choose(ed.armor.cmboISType, gGetStructureName(1)));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboISType, gGetStructureName(1)));
     placeArmor(0, "");
     for (int i = 0; i < 3; ++i) place(1, i, "cIS" + QString::number(i + 1), "EndoSteel");
     ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cIS"), 11);
@@ -107,7 +107,7 @@ TEST_F(EditorArmorTypesTest, StructureChangesKeepPlacedSlotsToo) {
     EXPECT_EQ(waiting("cIS"), 14);
     EXPECT_EQ(texts("cIS").size(), 3);
     ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cIS"), 11);
-    ASSERT_TRUE(choose(ed.armor.cmboISType, gGetStructureName(0)));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboISType, gGetStructureName(0)));
     EXPECT_TRUE(texts("cIS").isEmpty());
     EXPECT_EQ(row("cIS"), nullptr);
 }
@@ -140,7 +140,7 @@ TEST_F(EditorArmorTypesTest, StealthArmorTakesTwoLockedSlotsOfEachArmTorsoAndLeg
 TEST_F(EditorArmorTypesTest, StealthNeedsTwoSlotsPerLocationCountedOnce) {
     for (int variant = 0; variant < 3; ++variant) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
         chooseArmor(1);
         if (variant == 0) {  // one unlocked slot, holding armor
             hasUnlockedSlotOnly(0, 11);
@@ -160,7 +160,7 @@ TEST_F(EditorArmorTypesTest, StealthNeedsTwoSlotsPerLocationCountedOnce) {
                       "Unable to mount the stealth armor. You need 2 free slots in each arm, leg and outer torso.");
             EXPECT_EQ(lastTitle(), "Unable to mount armor");
             EXPECT_EQ(mech().ArmorType(), 1) << variant;
-            EXPECT_EQ(ed.armor.cmboArmorType.Text(), gGetArmorName(1));
+            EXPECT_EQ(ed.Armor().cmboArmorType.Text(), gGetArmorName(1));
         } else {
             EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
             EXPECT_EQ(grid(0).GetItemTypeCritCount("cArm"), 2);
@@ -177,7 +177,7 @@ TEST_F(EditorArmorTypesTest, HardenedArmorIsRefusedOnAnOmniMech) {
     EXPECT_EQ(lastText(), "Hardened armor can not be mounted on omni mechs.");
     EXPECT_EQ(lastTitle(), "Unable to mount armor");
     EXPECT_EQ(mech().ArmorType(), 0);
-    EXPECT_EQ(ed.armor.cmboArmorType.Text(), gGetArmorName(0));
+    EXPECT_EQ(ed.Armor().cmboArmorType.Text(), gGetArmorName(0));
 }
 
 TEST_F(EditorArmorTypesTest, ArmoredComponentsLastOnlyWithStandardArmor) {
@@ -196,31 +196,31 @@ TEST_F(EditorPatchworkTest, EnteringPatchworkStartsEveryLocationOnStandard) {
     chooseArmor(7);
     for (qint16 loc = 0; loc < 11; ++loc) {
         EXPECT_EQ(mech().GetPatchworkArmorType(loc), 0) << loc;
-        EXPECT_TRUE(ed.armor.cmboPatchwork[loc].visible);
-        EXPECT_EQ(ed.armor.cmboPatchwork[loc].Text(), gGetArmorName(0));
+        EXPECT_TRUE(ed.Armor().cmboPatchwork[loc].visible);
+        EXPECT_EQ(ed.Armor().cmboPatchwork[loc].Text(), gGetArmorName(0));
     }
     // A torso choice then lays only its own need.
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[8], gGetArmorName(2)));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[8], gGetArmorName(2)));
     EXPECT_EQ(grid(1).GetItemTypeCritCount("cArm"), 1);
     chooseArmor(0);
-    for (const auto& combo : ed.armor.cmboPatchwork) EXPECT_FALSE(combo.visible);
+    for (const auto& combo : ed.Armor().cmboPatchwork) EXPECT_FALSE(combo.visible);
 }
 
 TEST_F(EditorPatchworkTest, ArmsLegsAndHeadTakeTheirOwnSlots) {
     chooseArmor(7);
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[0], "Ferro-Fibrous"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[0], "Ferro-Fibrous"));
     EXPECT_EQ(mech().GetPatchworkArmorType(0), 1);
     for (int i = 9; i < 12; ++i) {
         EXPECT_EQ(grid(0).SlotAt(i)->Text, "Ferro-Fibrous") << i;
         EXPECT_TRUE(grid(0).TSlotLocked(i));
     }
     EXPECT_EQ(grid(0).GetItemTypeCritCount("cArm"), 3);
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[0], "Standard"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[0], "Standard"));
     EXPECT_EQ(grid(0).GetItemTypeCritCount("cArm"), 0);
 
     // Stealth in an arm needs no slots.
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[0], "Ferro-Fibrous"));
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[0], "Stealth"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[0], "Ferro-Fibrous"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[0], "Stealth"));
     EXPECT_EQ(grid(0).GetItemTypeCritCount("cArm"), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
@@ -244,13 +244,13 @@ TEST_F(EditorPatchworkTest, RefusalsPutTheComboBack) {
          "Ferro-Fibrous", lack + "3 unlocked slots to mount the armor here."},
         {"own locked slots do not count", 5,
          [](DesignEditor& e) {
-             ASSERT_TRUE(choose(e.armor.cmboPatchwork[5], "Ferro-Fibrous"));
+             ASSERT_TRUE(choose(e, e.Armor().cmboPatchwork[5], "Ferro-Fibrous"));
              for (int i = 4; i < 9; ++i) e.Slots(5).ChangeCrit("X", i, false, false, true, true, false, "-1");
          },
          "Heavy Ferro-Fibrous", lack + "4 unlocked slots to mount the armor here."},
         {"torso rear needs additional slots", 9,
          [](DesignEditor& e) {
-             ASSERT_TRUE(choose(e.armor.cmboPatchwork[4], "Light Ferro-Fibrous"));
+             ASSERT_TRUE(choose(e, e.Armor().cmboPatchwork[4], "Light Ferro-Fibrous"));
              for (int i = 0; i < 11; ++i)
                  if (!e.Slots(4).TSlotLocked(i))
                      e.Slots(4).ChangeCrit("X", i, false, false, true, true, false, "-1");
@@ -261,34 +261,34 @@ TEST_F(EditorPatchworkTest, RefusalsPutTheComboBack) {
     };
     for (const Case& c : cases) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
         chooseArmor(7);
         c.prepare(ed);
         const qint16 before = mech().GetPatchworkArmorType(qint16(c.location));
-        const QString beforeText = ed.armor.cmboPatchwork[c.location].Text();
+        const QString beforeText = ed.Armor().cmboPatchwork[c.location].Text();
         ui.services.shown.clear();
-        ASSERT_TRUE(choose(ed.armor.cmboPatchwork[c.location], c.choice)) << c.name;
+        ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[c.location], c.choice)) << c.name;
         ASSERT_EQ(ui.services.shown.size(), 1) << c.name << shownTexts();
         EXPECT_EQ(lastText(), c.text) << c.name;
         EXPECT_EQ(lastTitle(), "Unable to mount armor");
         EXPECT_EQ(mech().GetPatchworkArmorType(qint16(c.location)), before) << c.name;
-        EXPECT_EQ(ed.armor.cmboPatchwork[c.location].Text(), beforeText) << c.name;
+        EXPECT_EQ(ed.Armor().cmboPatchwork[c.location].Text(), beforeText) << c.name;
     }
 }
 
 TEST_F(EditorPatchworkTest, TorsoGridsHoldTheLargerNeedOfFrontAndRear) {
     std::optional<MountedWeapon> fetched;
     chooseArmor(7);
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[1], "Ferro-Fibrous"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[1], "Ferro-Fibrous"));
     EXPECT_EQ(texts("cArm"), QStringList(3, "Ferro-Fibrous"));
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[8], "Heavy Ferro-Fibrous"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[8], "Heavy Ferro-Fibrous"));
     EXPECT_EQ(texts("cArm"), QStringList(4, "Heavy Ferro-Fibrous"));
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[8], "Standard"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[8], "Standard"));
     EXPECT_EQ(texts("cArm"), QStringList(3, "Ferro-Fibrous"));
 
     // A weapon in the last unlocked slot of the right torso makes way for its rear armor.
     const qint16 id = placeWeapon(findWeapon(true, 1), 4, 11);
-    ASSERT_TRUE(choose(ed.armor.cmboPatchwork[9], "Light Ferro-Fibrous"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[9], "Light Ferro-Fibrous"));
     EXPECT_EQ(grid(4).SlotAt(11)->Text, "Light Ferro-Fibrous");
     ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
     EXPECT_FALSE(fetched->Allocated);

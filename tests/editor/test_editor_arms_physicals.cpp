@@ -1,13 +1,14 @@
 // Arm actuators, armless designs and physical weapons through their boxes and combo.
 
 #include "SetupRulesFixture.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 class EditorArmsTest : public SetupRulesTest {
 protected:
     bool slotIs(int loc, int slot, const QString& text) { return grid(loc).SlotAt(slot)->Text == text; }
     int count(int loc, const QString& code) { return grid(loc).GetItemTypeCritCount(code); }
-    void choosePhysical(int type) { ASSERT_TRUE(choose(ed.setup.cmboPhysicals, gGetPhysicalName(qint16(type)))); }
+    void choosePhysical(int type) { ASSERT_TRUE(choose(ed, ed.Setup().cmboPhysicals, gGetPhysicalName(qint16(type)))); }
 };
 using EditorPhysicalsTest = EditorArmsTest;
 
@@ -21,14 +22,14 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
     // A locked CASE slot of the arm goes with the arm.
     grid(5).ChangeCrit("CASE", 11, false, false, true, true, false, "cCASE");
     choosePhysical(1);
-    ed.setup.CBoxPhysicals[1].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxPhysicals[1], true);
     ASSERT_EQ(count(5, "cPhy"), mech().PhysicalSize());
 
-    ed.setup.CBoxLAActs[0].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxLAActs[0], false);
     EXPECT_TRUE(mech().Armless());
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(ed.setup.CBoxLAActs[i].value) << i;
-        EXPECT_FALSE(ed.setup.CBoxRAActs[i].value) << i;
+        EXPECT_FALSE(ed.Setup().CBoxLAActs[i].value) << i;
+        EXPECT_FALSE(ed.Setup().CBoxRAActs[i].value) << i;
         EXPECT_FALSE(mech().GetLAActuator(qint16(i))) << i;
         EXPECT_FALSE(mech().GetRAActuator(qint16(i))) << i;
     }
@@ -36,8 +37,8 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
         EXPECT_FALSE(ed.CritGridVisible(arm));
         EXPECT_EQ(mech().GetArmor(qint16(arm)), 0);
         EXPECT_EQ(mech().GetCASE(qint16(arm)), 0);
-        EXPECT_FALSE(ed.armor.lblArmorLoc[arm].visible);
-        EXPECT_EQ(ed.armor.lblArmorLoc[arm].caption, "0");
+        EXPECT_FALSE(ed.Armor().lblArmorLoc[arm].visible);
+        EXPECT_EQ(ed.Armor().lblArmorLoc[arm].caption, "0");
         EXPECT_EQ(count(arm, "cHS"), 0);
         EXPECT_EQ(count(arm, "cPhy"), 0);
         EXPECT_EQ(count(arm, "cCASE"), 0) << arm;
@@ -46,44 +47,44 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
     }
     EXPECT_EQ(waiting("cHS"), before + 2);
     EXPECT_FALSE(mech().RAPhysical());
-    EXPECT_FALSE(ed.setup.CBoxPhysicals[1].value);
+    EXPECT_FALSE(ed.Setup().CBoxPhysicals[1].value);
     EXPECT_TRUE(ed.CritGridVisible(1));
 
     // Ticking a shoulder brings back shoulders and upper arms of both arms only.
-    ed.setup.CBoxRAActs[0].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxRAActs[0], true);
     EXPECT_FALSE(mech().Armless());
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(mech().GetLAActuator(qint16(i)) && mech().GetRAActuator(qint16(i))) << i;
-        EXPECT_TRUE(ed.setup.CBoxLAActs[i].value && ed.setup.CBoxRAActs[i].value) << i;
+        EXPECT_TRUE(ed.Setup().CBoxLAActs[i].value && ed.Setup().CBoxRAActs[i].value) << i;
     }
     for (int i = 2; i < 4; ++i) EXPECT_FALSE(mech().GetLAActuator(qint16(i)) || mech().GetRAActuator(qint16(i)));
     EXPECT_TRUE(ed.CritGridVisible(0));
-    EXPECT_TRUE(ed.armor.lblArmorLoc[5].visible);
+    EXPECT_TRUE(ed.Armor().lblArmorLoc[5].visible);
     EXPECT_EQ(count(5, "cCASE"), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 
 TEST_F(EditorArmsTest, LowerArmAndHandGoAndComeBackTogether) {
-    ed.setup.CBoxLAActs[2].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxLAActs[2], false);
     EXPECT_FALSE(mech().GetLAActuator(2));
     EXPECT_FALSE(mech().GetLAActuator(3));
-    EXPECT_FALSE(ed.setup.CBoxLAActs[3].value);
+    EXPECT_FALSE(ed.Setup().CBoxLAActs[3].value);
     EXPECT_TRUE(slotIs(0, 2, "Roll Again"));
     EXPECT_TRUE(slotIs(0, 3, "Roll Again"));
     // Items in the two slots go back to their lists when the hand returns.
     const int before = waiting("cHS");
     place(0, 2, "cHS1", "Heat Sink");
     place(0, 3, "cHS2", "Heat Sink");
-    ed.setup.CBoxLAActs[3].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxLAActs[3], true);
     EXPECT_TRUE(mech().GetLAActuator(2));
     EXPECT_TRUE(mech().GetLAActuator(3));
-    EXPECT_TRUE(ed.setup.CBoxLAActs[2].value);
+    EXPECT_TRUE(ed.Setup().CBoxLAActs[2].value);
     EXPECT_TRUE(slotIs(0, 2, "Lower Arm Actuator"));
     EXPECT_TRUE(slotIs(0, 3, "Hand Actuator"));
     EXPECT_TRUE(grid(0).TSlotLocked(3));
     EXPECT_EQ(waiting("cHS"), before + 2);
     // The hand alone.
-    ed.setup.CBoxLAActs[3].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxLAActs[3], false);
     EXPECT_TRUE(mech().GetLAActuator(2));
     EXPECT_FALSE(mech().GetLAActuator(3));
     EXPECT_TRUE(slotIs(0, 3, "Roll Again"));
@@ -123,18 +124,18 @@ TEST_F(EditorArmsTest, RestoringActuatorsIsRefusedByLockedItemsAndTheOmniArmRule
     };
     for (const Case& c : cases) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-        ed.setup.CBoxRAActs[2].SetValue(false);  // lower arm and hand gone
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+        ed.SetValue(ed.Setup().CBoxRAActs[2], false);  // lower arm and hand gone
         placeWeapon(ppc, 5, 5);
         c.prepare(ed);
         ed.SetSaved(true);
         ui.services.shown.clear();
-        ed.setup.CBoxRAActs[c.actuator].SetValue(true);
+        ed.SetValue(ed.Setup().CBoxRAActs[c.actuator], true);
         ASSERT_EQ(ui.services.shown.size(), 1) << c.name << shownTexts();
         EXPECT_EQ(lastText(), c.text) << c.name;
         EXPECT_EQ(lastTitle(), "Unable to restore actuator") << c.name;
-        EXPECT_FALSE(ed.setup.CBoxRAActs[c.actuator].value) << c.name;
-        EXPECT_EQ(ed.setup.CBoxRAActs[2].value, c.lowerBoxAfter) << c.name;
+        EXPECT_FALSE(ed.Setup().CBoxRAActs[c.actuator].value) << c.name;
+        EXPECT_EQ(ed.Setup().CBoxRAActs[2].value, c.lowerBoxAfter) << c.name;
         EXPECT_FALSE(mech().GetRAActuator(2)) << c.name;
         EXPECT_FALSE(mech().GetRAActuator(3)) << c.name;
         EXPECT_TRUE(ed.IsSaved()) << c.name;
@@ -143,21 +144,21 @@ TEST_F(EditorArmsTest, RestoringActuatorsIsRefusedByLockedItemsAndTheOmniArmRule
     // Without the PPC's flag the OmniMech arm takes its actuators.
     ed.NewDesign();
     mech().Fields().IsOmniMech = true;
-    ed.setup.CBoxRAActs[2].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxRAActs[2], false);
     placeWeapon(findWeapon(true, 1), 5, 5);
-    ed.setup.CBoxRAActs[3].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxRAActs[3], true);
     EXPECT_TRUE(mech().GetRAActuator(3));
 }
 
 // The tech availability refresh calls this with IsBusy raised; it stays raised.
 TEST_F(EditorArmsTest, RestoreArmActuatorsKeepsTheCallersBusyState) {
-    ed.setup.CBoxLAActs[1].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxLAActs[1], false);
     ASSERT_TRUE(mech().Armless());
     ed.SetIsBusy(true);
     ed.RestoreArmActuators();
     EXPECT_TRUE(ed.IsBusy());
     // An untick set from code runs no handler.
-    ed.setup.CBoxLAActs[0].Show(false);
+    EditorModelAccess::Setup(ed).CBoxLAActs[0].Show(false);
     EXPECT_FALSE(mech().Armless());
     EXPECT_TRUE(ui.services.shown.isEmpty());
     ed.SetIsBusy(false);
@@ -176,7 +177,7 @@ TEST_F(EditorPhysicalsTest, TheWeaponTakesTheFirstRunOfUnlockedSlotsOfItsArm) {
     lockSlot(0, 4 + size - 1);
     const int before = waiting("cHS");
     place(0, 4 + size, "cHS1", "Heat Sink");
-    ed.setup.CBoxPhysicals[0].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
     EXPECT_TRUE(mech().LAPhysical());
     EXPECT_EQ(count(0, "cPhy"), size);
     EXPECT_EQ(grid(0).SlotItemID(4 + size), "cPhy");
@@ -191,12 +192,12 @@ TEST_F(EditorPhysicalsTest, AnArmWithoutARunLongEnoughIsRefusedWithTheSize) {
     choosePhysical(1);
     const int size = mech().PhysicalSize();
     for (int i = 4; i < 12; i += size - 1) lockSlot(5, i);  // runs of size - 2 unlocked slots
-    ed.setup.CBoxPhysicals[1].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxPhysicals[1], true);
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(lastText(), "Unable to mount a Hatchet in the right arm since there are not " + QString::number(size) +
                               " unlocked slots.");
     EXPECT_EQ(lastTitle(), "Unable to mount weapon");
-    EXPECT_FALSE(ed.setup.CBoxPhysicals[1].value);
+    EXPECT_FALSE(ed.Setup().CBoxPhysicals[1].value);
     EXPECT_FALSE(mech().RAPhysical());
     EXPECT_EQ(count(5, "cPhy"), 0);
 }
@@ -204,14 +205,14 @@ TEST_F(EditorPhysicalsTest, AnArmWithoutARunLongEnoughIsRefusedWithTheSize) {
 // A refusal for the left arm does not leave the right arm without its run.
 TEST_F(EditorPhysicalsTest, ALeftArmRefusalStillLaysTheRightArm) {
     choosePhysical(1);
-    ed.setup.CBoxPhysicals[0].SetValue(true);
-    ed.setup.CBoxPhysicals[1].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
+    ed.SetValue(ed.Setup().CBoxPhysicals[1], true);
     ASSERT_EQ(count(5, "cPhy"), mech().PhysicalSize());
     // The left arm keeps only its present run free; a heavier design needs a longer one.
     for (int i = 0; i < 12; ++i)
         if (!grid(0).TSlotLocked(i)) lockSlot(0, i);
     ui.services.shown.clear();
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "100"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "100"));
     ASSERT_GT(mech().PhysicalSize(), 2);
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
     EXPECT_TRUE(lastText().contains("in the left arm"));
@@ -223,8 +224,8 @@ TEST_F(EditorPhysicalsTest, ALeftArmRefusalStillLaysTheRightArm) {
 
 TEST_F(EditorPhysicalsTest, TypeChangesReLayBothArmsAndNoneRemovesThem) {
     choosePhysical(1);
-    ed.setup.CBoxPhysicals[0].SetValue(true);
-    ed.setup.CBoxPhysicals[1].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
+    ed.SetValue(ed.Setup().CBoxPhysicals[1], true);
     const int hatchet = mech().PhysicalSize();
     choosePhysical(4);
     const int sword = mech().PhysicalSize();
@@ -236,31 +237,31 @@ TEST_F(EditorPhysicalsTest, TypeChangesReLayBothArmsAndNoneRemovesThem) {
     choosePhysical(0);
     for (int arm : {0, 5}) EXPECT_EQ(count(arm, "cPhy"), 0) << arm;
     EXPECT_FALSE(mech().LAPhysical() || mech().RAPhysical());
-    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].enabled || ed.setup.CBoxPhysicals[1].enabled);
+    EXPECT_FALSE(ed.Setup().CBoxPhysicals[0].enabled || ed.Setup().CBoxPhysicals[1].enabled);
     EXPECT_DOUBLE_EQ(mech().PhysicalTonnage(), 0.0);
 }
 
 TEST_F(EditorPhysicalsTest, MountingRestoresTheHandOrExplainsWhyNot) {
     choosePhysical(1);
-    ed.setup.CBoxLAActs[2].SetValue(false);  // no lower arm, no hand
-    ed.setup.CBoxPhysicals[0].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxLAActs[2], false);  // no lower arm, no hand
+    ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
     EXPECT_TRUE(mech().GetLAActuator(3));
     EXPECT_TRUE(mech().GetLAActuator(2));
     EXPECT_EQ(count(0, "cPhy"), mech().PhysicalSize());
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 
     // A hand that cannot come back: two messages, the box unticked.
-    ed.setup.CBoxRAActs[3].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxRAActs[3], false);
     lockSlot(5, 3);
-    ed.setup.CBoxPhysicals[1].SetValue(true);
+    ed.SetValue(ed.Setup().CBoxPhysicals[1], true);
     ASSERT_EQ(ui.services.shown.size(), 2) << shownTexts();
     EXPECT_EQ(ui.services.shown[0].message.text,
               "Unable to restore the hand actuator due to a locked item being in the way.");
     EXPECT_EQ(lastText(), "You must have a hand actuator in the right arm to mount a physical weapon.");
-    EXPECT_FALSE(ed.setup.CBoxPhysicals[1].value);
+    EXPECT_FALSE(ed.Setup().CBoxPhysicals[1].value);
     EXPECT_FALSE(mech().RAPhysical());
     // Removing the hand drops the arm's weapon.
-    ed.setup.CBoxLAActs[3].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxLAActs[3], false);
     EXPECT_FALSE(mech().LAPhysical());
     EXPECT_EQ(count(0, "cPhy"), 0);
 }
@@ -269,15 +270,15 @@ TEST_F(EditorPhysicalsTest, MountingRestoresTheHandOrExplainsWhyNot) {
 // left showing no hand and an arm without its hand drops the weapon in the design too.
 TEST_F(EditorPhysicalsTest, UnderIsBusyAnArmWithoutAHandDropsItsWeapon) {
     choosePhysical(1);
-    ed.setup.CBoxPhysicals[0].SetValue(true);
-    ed.setup.CBoxLAActs[3].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
+    ed.SetValue(ed.Setup().CBoxLAActs[3], false);
     ASSERT_FALSE(mech().LAPhysical());
     mech().SetLAPhysical(true);  // as a file may hold it
     ed.SetIsBusy(true);
     ed.CheckPhysicals(false);
     ed.SetIsBusy(false);
     EXPECT_EQ(lastText(), "You must have a hand actuator in the left arm to mount a physical weapon.");
-    EXPECT_FALSE(ed.setup.CBoxLAActs[3].value);
+    EXPECT_FALSE(ed.Setup().CBoxLAActs[3].value);
     EXPECT_FALSE(mech().GetLAActuator(3));
     EXPECT_FALSE(mech().LAPhysical());
     EXPECT_EQ(count(0, "cPhy"), 0);

@@ -20,7 +20,7 @@ TEST_F(ArtemisTest, ItemsFollowTheTypeAndTheLaunchers) {
     DesignEditor ed;
     qint16 first = 0, second = 0;
     TwoLaunchers(ed, first, second);
-    Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
     EXPECT_EQ(ed.CurrentMech().ArtemisLRM(), 1);
     const LocationSlots& arm = ed.Slots(0);
     EXPECT_EQ(Slots(arm).mid(8),
@@ -29,7 +29,7 @@ TEST_F(ArtemisTest, ItemsFollowTheTypeAndTheLaunchers) {
     EXPECT_TRUE(arm.TSlotLocked(11) && arm.TSlotActive(11) && !arm.TSlotWeapon(11));
     EXPECT_FALSE(ed.IsSaved());
 
-    Pick(ed.setup.cmboArtemisLRM, "Artemis V FCS");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis V FCS");
     EXPECT_EQ(Slots(arm).mid(6), QStringList({"Roll Again|-1", "Roll Again|-1", "Artemis V FCS [LRM]|cA-VL1",
                                               "Artemis V FCS [LRM]|cA-VL1", "Artemis V FCS [LRM]|cA-VL0",
                                               "Artemis V FCS [LRM]|cA-VL0"}));
@@ -45,7 +45,7 @@ TEST_F(ArtemisTest, ItemsFollowTheTypeAndTheLaunchers) {
                                               "Roll Again|-1", "Roll Again|-1"}));
     EXPECT_EQ(Slots(arm).at(5), "Roll Again|-1");
 
-    Pick(ed.setup.cmboArtemisLRM, "No Artemis");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "No Artemis");
     EXPECT_EQ(CountCode(ed, "cA-VL"), 0);
 }
 
@@ -55,10 +55,10 @@ TEST_F(ArtemisTest, OnlyCapableLaunchersOfAChosenKindCountAndEachOnce) {
     Place(ed, Index("LRM-15"), 1, 0);  // three slots, one launcher
     Place(ed, Index("Medium Laser"), 1, 3);
     Place(ed, Index("SRM-4"), 1, 4);
-    Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
     EXPECT_EQ(ed.Slots(1).SearchInstances("cA-IVL", 1), 1);
     EXPECT_EQ(CountCode(ed, "cA-IVS"), 0) << "the SRM kind has no Artemis chosen";
-    Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisSRM, "Artemis IV FCS");
     EXPECT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1);
     EXPECT_EQ(CountCode(ed, "cA-IVL") + CountCode(ed, "cA-IVS"), 2);
 }
@@ -67,14 +67,14 @@ TEST_F(ArtemisTest, NoRoomRemovesEveryArtemisItemAndBothCombosShowNoArtemis) {
     DesignEditor ed;
     Design(ed, 1, 3);
     Place(ed, Index("SRM-2", 1), 1, 0);
-    Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisSRM, "Artemis IV FCS");
     ASSERT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1);
     // A left arm whose empty slots are all isolated.
     LocationSlots& arm = ed.Slots(0);
     Place(ed, Index("LRM-5", 1), 0, 4);
     for (int s : {6, 8, 10})
         arm.ChangeCrit("Heat Sink", s, false, false, false, true, false, "cHS" + QString::number(s));
-    Pick(ed.setup.cmboArtemisLRM, "Artemis V FCS");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis V FCS");
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
     EXPECT_EQ(
         ui.services.shown.at(0).message.text,
@@ -82,8 +82,8 @@ TEST_F(ArtemisTest, NoRoomRemovesEveryArtemisItemAndBothCombosShowNoArtemis) {
         "have been removed.");
     EXPECT_EQ(ui.services.shown.at(0).message.title, "Not enough free space");
     EXPECT_EQ(ui.services.shown.at(0).message.icon, MsgIcon::Critical);
-    EXPECT_EQ(ed.setup.cmboArtemisLRM.Text(), "No Artemis");
-    EXPECT_EQ(ed.setup.cmboArtemisSRM.Text(), "No Artemis");
+    EXPECT_EQ(ed.Setup().cmboArtemisLRM.Text(), "No Artemis");
+    EXPECT_EQ(ed.Setup().cmboArtemisSRM.Text(), "No Artemis");
     EXPECT_EQ(ed.CurrentMech().ArtemisLRM(), 0);
     EXPECT_EQ(ed.CurrentMech().ArtemisSRM(), 0);
     for (const char* code : {"cA-IVL", "cA-IVS", "cA-VL", "cA-VS"}) EXPECT_EQ(CountCode(ed, code), 0) << code;
@@ -98,7 +98,7 @@ TEST_F(ArtemisTest, CentreTorsoOverflowGoesToTheHeadAndNeverGrows) {
     LocationSlots& head = ed.Slots(7);
     Place(ed, Index("SRM-2"), 6, 10);
     ct.ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
-    Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisSRM, "Artemis IV FCS");
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
     EXPECT_EQ(head.SearchInstances("cA-IVS", 1), 1);
     EXPECT_EQ(Slots(head).at(3), "Artemis IV FCS [SRM]|cA-IVS0");
@@ -130,11 +130,11 @@ TEST_F(ArtemisTest, ALauncherTakenOffItsLocationTakesItsArtemisItemAlong) {
     Design(ed, 0, 3);
     const qint16 id = Place(ed, Index("LRM-5"), 0, 4);
     Place(ed, Index("LRM-5"), 0, 6);
-    Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
     ASSERT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 2);
     // The null signature system takes the arm's first unlocked slot: the launcher there
     // becomes unplaced.
-    ed.setup.CBoxNullSigSys.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxNullSigSys, true);
     ASSERT_EQ(ed.Slots(0).SlotItemID(4), "cNSS");
     ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
     EXPECT_FALSE(fetched->Allocated);
@@ -147,7 +147,7 @@ TEST_F(ArtemisTest, AnUnplacedCentreTorsoLauncherTakesItsItemOutOfTheHead) {
     Place(ed, Index("SRM-2"), 6, 10);
     Place(ed, Index("SRM-4"), 1, 0);
     ed.Slots(6).ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
-    Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisSRM, "Artemis IV FCS");
     ASSERT_EQ(ed.Slots(7).SearchInstances("cA-IVS", 1), 1);
     ASSERT_EQ(ed.Slots(1).SearchInstances("cA-IVS", 1), 1);
     ed.Book().UnallocateSlot(6, 10, true);
@@ -160,8 +160,8 @@ TEST_F(ArtemisTest, ResetsRemoveTheirKindOnly) {
     Design(ed, 0, 3);
     Place(ed, Index("LRM-5"), 1, 0);
     Place(ed, Index("SRM-2"), 1, 1);
-    Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
-    Pick(ed.setup.cmboArtemisSRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisSRM, "Artemis IV FCS");
     ed.ResetArtemisSRM();
     EXPECT_EQ(CountCode(ed, "cA-IVS"), 0);
     EXPECT_EQ(CountCode(ed, "cA-IVL"), 1);

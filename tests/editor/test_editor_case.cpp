@@ -12,10 +12,10 @@ TEST_F(CaseTest, InnerSphereStandardCaseTakesTheBottomSlotAndCaseIIRenamesIt) {
     Design(ed, 0, 3);
     ed.SetSaved(true);
     const double before = ed.CurrentMech().CASETonnage();
-    ComboModel& lt = ed.armor.cmboCASE[1];
+    const ComboModel& lt = ed.Armor().cmboCASE[1];
     EXPECT_TRUE(lt.visible && lt.enabled);
     EXPECT_EQ(lt.items, QStringList({"No CASE", "Standard CASE", "CASE II"}));
-    Pick(lt, "Standard CASE");
+    Pick(ed, lt, "Standard CASE");
     const LocationSlots& grid = ed.Slots(1);
     EXPECT_EQ(Slots(grid).at(11), "CASE|cCASE");
     EXPECT_TRUE(grid.TSlotLocked(11) && grid.TSlotActive(11));
@@ -24,12 +24,12 @@ TEST_F(CaseTest, InnerSphereStandardCaseTakesTheBottomSlotAndCaseIIRenamesIt) {
     EXPECT_FALSE(ed.IsSaved());
     EXPECT_EQ(ed.SavedText(), "Not Saved");
 
-    Pick(lt, "CASE II");
+    Pick(ed, lt, "CASE II");
     EXPECT_EQ(Slots(grid).at(11), "CASE II|cCASE");
     EXPECT_EQ(grid.SearchInstances("cCASE", 1), 1);
     EXPECT_EQ(ed.CurrentMech().GetCASE(1), 2);
 
-    Pick(lt, "No CASE");
+    Pick(ed, lt, "No CASE");
     EXPECT_EQ(grid.SearchInstances("cCASE", 1), 0);
     EXPECT_EQ(ed.CurrentMech().CASETonnage(), before);
 }
@@ -39,7 +39,7 @@ TEST_F(CaseTest, AnItemInTheWayGoesBackToItsList) {
     DesignEditor ed;
     Design(ed, 0, 3);
     const qint16 id = Place(ed, Index("Medium Laser"), 4, 11);
-    Pick(ed.armor.cmboCASE[4], "Standard CASE");
+    Pick(ed, ed.Armor().cmboCASE[4], "Standard CASE");
     EXPECT_EQ(Slots(ed.Slots(4)).at(11), "CASE|cCASE");
     ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
     EXPECT_FALSE(fetched->Allocated);
@@ -66,7 +66,7 @@ TEST_F(CaseTest, SelectorListsByTechBaseLevelAndLocation) {
     for (const ListCase& c : cases) {
         DesignEditor ed;
         Design(ed, c.techBase, c.level);
-        const ComboModel& combo = ed.armor.cmboCASE[c.location];
+        const ComboModel& combo = ed.Armor().cmboCASE[c.location];
         const std::string what =
             std::to_string(c.techBase) + "/" + std::to_string(c.level) + "/" + std::to_string(c.location);
         EXPECT_EQ(combo.items, c.items) << what;
@@ -79,8 +79,8 @@ TEST_F(CaseTest, SelectorListsByTechBaseLevelAndLocation) {
 TEST_F(CaseTest, ClanStandardCaseFollowsPlacedExplosiveAmmunition) {
     DesignEditor ed;
     Design(ed, 1, 3);
-    ComboModel& rt = ed.armor.cmboCASE[4];
-    Pick(rt, "Standard CASE");
+    const ComboModel& rt = ed.Armor().cmboCASE[4];
+    Pick(ed, rt, "Standard CASE");
     EXPECT_EQ(rt.Text(), "No CASE") << "chosen without ammunition it does not stay";
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0);
 
@@ -89,7 +89,7 @@ TEST_F(CaseTest, ClanStandardCaseFollowsPlacedExplosiveAmmunition) {
     EXPECT_EQ(rt.Text(), "Standard CASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 1);
     EXPECT_EQ(ed.Slots(4).SearchInstances("cCASE", 1), 0) << "Clan standard CASE takes no slot";
-    EXPECT_EQ(ed.armor.cmboCASE[1].Text(), "No CASE");
+    EXPECT_EQ(ed.Armor().cmboCASE[1].Text(), "No CASE");
 
     ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
     ed.RemoveWeapon();
@@ -102,17 +102,17 @@ TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
     Design(ed, 1, 3);
     const qint16 ammo = Place(ed, Index("LRM-5 Ammo", 1), 0, 4);
     ed.RefreshSelectedWeapons();
-    ASSERT_EQ(ed.armor.cmboCASE[0].Text(), "Standard CASE");
-    Pick(ed.armor.cmboCASE[0], "CASE II");
+    ASSERT_EQ(ed.Armor().cmboCASE[0].Text(), "Standard CASE");
+    Pick(ed, ed.Armor().cmboCASE[0], "CASE II");
     EXPECT_EQ(Slots(ed.Slots(0)).at(11), "CASE II|cCASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
     ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
     ed.RemoveWeapon();
-    EXPECT_EQ(ed.armor.cmboCASE[0].Text(), "CASE II");
+    EXPECT_EQ(ed.Armor().cmboCASE[0].Text(), "CASE II");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
 
     // Below level 3 the CASE II goes with its slot.
-    Pick(ed.setup.cmboTechLevel, "2");
+    Pick(ed, ed.Setup().cmboTechLevel, "2");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 0);
     EXPECT_EQ(ed.Slots(0).SearchInstances("cCASE", 1), 0);
 }
@@ -124,13 +124,13 @@ TEST_F(CaseTest, ALocationWithoutAnUnlockedSlotRefusesTheFirstCase) {
         ui.services.clear();
         LocationSlots& grid = ed.Slots(2);
         for (int s = 4; s < ed.Slots(2).SlotCount(); ++s) grid.SlotLocked(s, true);
-        Pick(ed.armor.cmboCASE[2], "CASE II");
+        Pick(ed, ed.Armor().cmboCASE[2], "CASE II");
         ASSERT_EQ(ui.services.shown.size(), 1) << techBase;
         EXPECT_EQ(ui.services.shown.at(0).message.text,
                   techBase == 0 ? "You cannot add CASE to this location because there are no free slots."
                                 : "You cannot add CASE II to this location because there are no free slots.");
         EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to add case");
-        EXPECT_EQ(ed.armor.cmboCASE[2].Text(), "No CASE") << techBase;
+        EXPECT_EQ(ed.Armor().cmboCASE[2].Text(), "No CASE") << techBase;
         EXPECT_EQ(ed.CurrentMech().GetCASE(2), 0) << techBase;
         EXPECT_EQ(grid.SearchInstances("cCASE", 1), 0) << techBase;
     }
@@ -139,16 +139,16 @@ TEST_F(CaseTest, ALocationWithoutAnUnlockedSlotRefusesTheFirstCase) {
 TEST_F(CaseTest, ResetAndLevelOneRemoveEveryCase) {
     DesignEditor ed;
     Design(ed, 0, 3);
-    Pick(ed.armor.cmboCASE[1], "Standard CASE");
-    Pick(ed.armor.cmboCASE[3], "CASE II");
+    Pick(ed, ed.Armor().cmboCASE[1], "Standard CASE");
+    Pick(ed, ed.Armor().cmboCASE[3], "CASE II");
     ed.ResetCASE();
     for (int loc = 0; loc < 7; ++loc) EXPECT_EQ(ed.CurrentMech().GetCASE(qint16(loc)), 0) << loc;
     EXPECT_EQ(CountCode(ed, "cCASE"), 0);
 
-    Pick(ed.armor.cmboCASE[6], "Standard CASE");
-    ed.setup.cmboTechLevel.Choose(0);
+    Pick(ed, ed.Armor().cmboCASE[6], "Standard CASE");
+    ed.Choose(ed.Setup().cmboTechLevel, 0);
     EXPECT_EQ(CountCode(ed, "cCASE"), 0);
-    for (const ComboModel& c : ed.armor.cmboCASE) EXPECT_FALSE(c.visible);
+    for (const ComboModel& c : ed.Armor().cmboCASE) EXPECT_FALSE(c.visible);
 }
 
 TEST_F(CaseTest, AnArmlessDesignShowsNoArmSelectors) {
@@ -156,9 +156,9 @@ TEST_F(CaseTest, AnArmlessDesignShowsNoArmSelectors) {
     Design(ed, 0, 3);
     ed.CurrentMech().Fields().Armless = true;
     ed.CheckCASE();
-    EXPECT_FALSE(ed.armor.cmboCASE[0].visible);
-    EXPECT_FALSE(ed.armor.cmboCASE[5].visible);
-    EXPECT_TRUE(ed.armor.cmboCASE[1].visible);
+    EXPECT_FALSE(ed.Armor().cmboCASE[0].visible);
+    EXPECT_FALSE(ed.Armor().cmboCASE[5].visible);
+    EXPECT_TRUE(ed.Armor().cmboCASE[1].visible);
 }
 
 }  // namespace
@@ -173,8 +173,8 @@ TEST_F(CaseTest, RebuildingAllSelectorsShowsTheDesignsCase) {
         Design(ed, 0, level);
         ed.CurrentMech().SetCase(1, 1);
         ed.CheckCASE();
-        EXPECT_EQ(ed.armor.cmboCASE[1].Text(), "Standard CASE") << level;
-        EXPECT_EQ(ed.armor.cmboCASE[4].Text(), "No CASE") << level;
+        EXPECT_EQ(ed.Armor().cmboCASE[1].Text(), "Standard CASE") << level;
+        EXPECT_EQ(ed.Armor().cmboCASE[4].Text(), "No CASE") << level;
     }
 }
 

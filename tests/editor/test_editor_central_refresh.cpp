@@ -5,6 +5,7 @@
 
 #include "EditorFixture.h"
 #include "rules/WeaponDatabase.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -53,18 +54,18 @@ TEST_F(CentralRefreshTest, RefreshWritesTheLabelsAndPanelsOfANewDesign) {
     DesignEditor ed;
     ed.LoadNewDesign();
     Mech& mech = ed.CurrentMech();
-    EXPECT_EQ(ed.armor.lblISTonnage.caption, "at 2 tons");
-    EXPECT_EQ(ed.setup.lblEngineTonnage.caption, QString::number(mech.EngineTonnage()));
-    EXPECT_EQ(ed.setup.lblGyroTonnage.caption, "1");
-    EXPECT_EQ(ed.setup.lblCockpitTonnage.caption, "3");
-    EXPECT_EQ(ed.setup.lblHSTonnage.caption, DesignEditor::TonForm(mech.HSTonnage()));
-    EXPECT_EQ(ed.setup.lblPhysicalTonnage.caption, "at 0 tons");
-    EXPECT_EQ(ed.armor.CBoxLTTurret.caption, "Turret: 0 tons");
-    EXPECT_EQ(ed.armor.CBoxHTurret.caption, "Turret: 0 tons");
-    EXPECT_FALSE(ed.setup.lblPowerAmps.visible);
-    EXPECT_FALSE(ed.setup.lblLAMEQTonnage.visible);
-    EXPECT_EQ(ed.setup.lblRunning.caption, "2");
-    EXPECT_EQ(ed.setup.lblSprinting.caption, "2");
+    EXPECT_EQ(ed.Armor().lblISTonnage.caption, "at 2 tons");
+    EXPECT_EQ(ed.Setup().lblEngineTonnage.caption, QString::number(mech.EngineTonnage()));
+    EXPECT_EQ(ed.Setup().lblGyroTonnage.caption, "1");
+    EXPECT_EQ(ed.Setup().lblCockpitTonnage.caption, "3");
+    EXPECT_EQ(ed.Setup().lblHSTonnage.caption, DesignEditor::TonForm(mech.HSTonnage()));
+    EXPECT_EQ(ed.Setup().lblPhysicalTonnage.caption, "at 0 tons");
+    EXPECT_EQ(ed.Armor().CBoxLTTurret.caption, "Turret: 0 tons");
+    EXPECT_EQ(ed.Armor().CBoxHTurret.caption, "Turret: 0 tons");
+    EXPECT_FALSE(ed.Setup().lblPowerAmps.visible);
+    EXPECT_FALSE(ed.Setup().lblLAMEQTonnage.visible);
+    EXPECT_EQ(ed.Setup().lblRunning.caption, "2");
+    EXPECT_EQ(ed.Setup().lblSprinting.caption, "2");
     EXPECT_EQ(ed.StatusPanelText("colTotalTonnage"), "Tons: " + QString::number(mech.TotalTonnage()) + " ");
     EXPECT_EQ(ed.StatusPanelText("colFreeTonnage"),
               "Free Tons: " + QString::number(mech.FreeTonnage()) + " ");
@@ -78,13 +79,13 @@ TEST_F(CentralRefreshTest, RefreshWritesTheLabelsAndPanelsOfANewDesign) {
     ed.CurrentMech().SetEngineType(11);
     ed.CurrentMech().SetMechMod(1);
     ed.UpdateAllTonnages(true);
-    EXPECT_TRUE(ed.setup.lblPowerAmps.visible);
-    EXPECT_TRUE(ed.setup.lblPowerAmps.caption.startsWith("Power Amps: "));
-    EXPECT_TRUE(ed.setup.lblLAMEQTonnage.visible);
-    EXPECT_TRUE(ed.setup.lblLAMEQTonnage.caption.startsWith("Conversion equipment: "));
-    EXPECT_TRUE(ed.setup.lblLAMEQTonnage.caption.endsWith(" ton") ||
-                ed.setup.lblLAMEQTonnage.caption.endsWith(" tons"));
-    EXPECT_FALSE(ed.setup.lblLAMEQTonnage.caption.contains("at "));
+    EXPECT_TRUE(ed.Setup().lblPowerAmps.visible);
+    EXPECT_TRUE(ed.Setup().lblPowerAmps.caption.startsWith("Power Amps: "));
+    EXPECT_TRUE(ed.Setup().lblLAMEQTonnage.visible);
+    EXPECT_TRUE(ed.Setup().lblLAMEQTonnage.caption.startsWith("Conversion equipment: "));
+    EXPECT_TRUE(ed.Setup().lblLAMEQTonnage.caption.endsWith(" ton") ||
+                ed.Setup().lblLAMEQTonnage.caption.endsWith(" tons"));
+    EXPECT_FALSE(ed.Setup().lblLAMEQTonnage.caption.contains("at "));
 }
 
 TEST_F(CentralRefreshTest, OverweightStartsBelowZeroFreeTons) {
@@ -103,7 +104,7 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     ASSERT_TRUE(ed.IsSaved());
     QMap<QString, QString> panels;
     for (const QString& key : DesignEditor::StatusPanelKeys()) panels[key] = ed.StatusPanelText(key);
-    const QString is = ed.armor.lblISTonnage.caption;
+    const QString is = ed.Armor().lblISTonnage.caption;
     int notifications = 0;
     QObject::connect(&ed, &DesignEditor::paneChanged, [&] { ++notifications; });
 
@@ -114,14 +115,14 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     ed.SetIsLoadingFile(false);
     for (const QString& key : DesignEditor::StatusPanelKeys())
         EXPECT_EQ(ed.StatusPanelText(key), panels[key]) << key.toStdString();
-    EXPECT_EQ(ed.armor.lblISTonnage.caption, is);
+    EXPECT_EQ(ed.Armor().lblISTonnage.caption, is);
     EXPECT_FALSE(ed.history.JumpRowVisible());
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_EQ(notifications, 0);
 
     // The same change refreshed: the panels follow and the saved flag goes.
     ed.UpdateAllTonnages(true);
-    EXPECT_NE(ed.armor.lblISTonnage.caption, is);
+    EXPECT_NE(ed.Armor().lblISTonnage.caption, is);
     EXPECT_TRUE(ed.history.JumpRowVisible());
     EXPECT_FALSE(ed.IsSaved());
 }
@@ -136,7 +137,7 @@ TEST_F(CentralRefreshTest, WeightClassByTonnageKeepsTheCaptionInAGap) {
     for (const auto& [tons, caption] : cases) {
         ed.CurrentMech().SetTonnage(tons);
         ed.DisplayWeightClass();
-        EXPECT_EQ(ed.setup.lblWeightClass.caption, caption) << tons;
+        EXPECT_EQ(ed.Setup().lblWeightClass.caption, caption) << tons;
     }
 }
 
@@ -244,10 +245,10 @@ TEST_F(CentralRefreshTest, NameAndModelClearTheSavedFlagWithoutARefresh) {
     ed.LoadNewDesign();
     ed.CurrentMech().SetTonnage(50);  // a refresh would change the panels
     const QString tons = ed.StatusPanelText("colTotalTonnage");
-    ed.setup.txtName.SetText("L");
+    ed.SetText(ed.Setup().txtName, "L");
     EXPECT_FALSE(ed.IsSaved());
     ed.SetSaved(true);
-    ed.setup.txtRef.SetText("SKT-1V");
+    ed.SetText(ed.Setup().txtRef, "SKT-1V");
     EXPECT_FALSE(ed.IsSaved());
     EXPECT_EQ(ed.CurrentMech().MechName(), "L");
     EXPECT_EQ(ed.CurrentMech().MechModel(), "SKT-1V");
@@ -255,7 +256,7 @@ TEST_F(CentralRefreshTest, NameAndModelClearTheSavedFlagWithoutARefresh) {
 
     // Fractional accounting runs its refresh even while IsBusy holds the other handlers.
     ed.SetIsBusy(true);
-    ed.setup.CBoxUseFA.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxUseFA, true);
     ed.SetIsBusy(false);
     EXPECT_TRUE(ed.CurrentMech().FractionalAccounting());
     EXPECT_NE(ed.StatusPanelText("colTotalTonnage"), tons);
@@ -301,11 +302,11 @@ TEST_F(CentralRefreshTest, PutBackQuietlySkipsTheHandlerPutBackRunsItAgain) {
 TEST_F(CentralRefreshTest, ResetControlsGivesTheBasicEntriesOnceAndTheNewDesignStates) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.setup.CBoxLAActs[3].SetValue(false);
-    ed.setup.spinJumping.value = 4;
+    ed.SetValue(ed.Setup().CBoxLAActs[3], false);
+    EditorModelAccess::Setup(ed).spinJumping.value = 4;
     ed.NewDesign();
     ed.NewDesign();
-    const SetupPaneModel& s = ed.setup;
+    const SetupPaneModel& s = ed.Setup();
     EXPECT_EQ(s.cmboTonnage.items.size(), 19);
     EXPECT_EQ(s.cmboTonnage.Text(), "20");
     EXPECT_EQ(s.cmboTechLevel.items, QStringList({"1", "2", "3"}));

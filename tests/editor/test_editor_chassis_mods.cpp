@@ -9,17 +9,17 @@ const QString kQuadTitle = QStringLiteral("Unable to create quad");
 
 class EditorChassisTest : public SetupRulesTest {
 protected:
-    bool toQuad() { return choose(ed.setup.cmboMechType, "Quad"); }
-    bool toBiped() { return choose(ed.setup.cmboMechType, "Biped"); }
+    bool toQuad() { return choose(ed, ed.Setup().cmboMechType, "Quad"); }
+    bool toBiped() { return choose(ed, ed.Setup().cmboMechType, "Biped"); }
     void setMod(const QString& name) {
-        ASSERT_TRUE(choose(ed.setup.cmboMechMod, name)) << name.toStdString();
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboMechMod, name)) << name.toStdString();
     }
     QString slotText(int loc, int slot) { return grid(loc).SlotAt(slot)->Text; }
     // File > New and level 3 again, for the next case of a table.
     void restart() {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, "Single"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, "Single"));
         ui.services.shown.clear();
     }
 };
@@ -55,27 +55,27 @@ TEST_F(EditorChassisTest, RefusedQuadSwitchesChangeNothing) {
          combines, MsgIcon::Information},
         {"physical weapon carried by an arm",
          [this] {
-             ASSERT_TRUE(choose(ed.setup.cmboPhysicals, "Hatchet"));
-             ed.setup.CBoxPhysicals[0].SetValue(true);
+             ASSERT_TRUE(choose(ed, ed.Setup().cmboPhysicals, "Hatchet"));
+             ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
              ASSERT_TRUE(mech().LAPhysical());
          },
          physical, MsgIcon::Critical},
         // The kind no arm carries would be dropped by test 3; test 4 refuses afterwards.
         {"hatchet chosen, no right hand",
          [this] {
-             ASSERT_TRUE(choose(ed.setup.cmboPhysicals, "Hatchet"));
-             ed.setup.CBoxRAActs[3].SetValue(false);
+             ASSERT_TRUE(choose(ed, ed.Setup().cmboPhysicals, "Hatchet"));
+             ed.SetValue(ed.Setup().CBoxRAActs[3], false);
              ASSERT_FALSE(mech().GetRAActuator(3));
          },
          actuators, MsgIcon::Critical},
-        {"armless", [this] { ed.setup.CBoxLAActs[0].SetValue(false); }, actuators, MsgIcon::Critical},
+        {"armless", [this] { ed.SetValue(ed.Setup().CBoxLAActs[0], false); }, actuators, MsgIcon::Critical},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
         c.arrange();
         const qint16 physicalType = mech().PhysicalType();
-        const QString physicalText = ed.setup.cmboPhysicals.Text();
+        const QString physicalText = ed.Setup().cmboPhysicals.Text();
         ui.services.shown.clear();
         ASSERT_TRUE(toQuad());
         ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
@@ -83,12 +83,12 @@ TEST_F(EditorChassisTest, RefusedQuadSwitchesChangeNothing) {
         EXPECT_EQ(lastTitle(), kQuadTitle);
         EXPECT_EQ(ui.services.shown.last().message.icon, c.icon);
         EXPECT_EQ(mech().MechMoveType(), 0);
-        EXPECT_EQ(ed.setup.cmboMechType.Text(), "Biped");
+        EXPECT_EQ(ed.Setup().cmboMechType.Text(), "Biped");
         EXPECT_EQ(grid(0).SlotCount(), 12);
         EXPECT_EQ(grid(5).SlotCount(), 12);
         EXPECT_EQ(ed.crits.titles[0], "Left Arm");
         EXPECT_EQ(mech().PhysicalType(), physicalType);
-        EXPECT_EQ(ed.setup.cmboPhysicals.Text(), physicalText);
+        EXPECT_EQ(ed.Setup().cmboPhysicals.Text(), physicalText);
     }
 }
 
@@ -98,14 +98,14 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
     placeWeapon(435, 1, 0);
     const int before = waiting("cHS");
     place(0, 9, "cHS1", "Heat Sink");
-    ASSERT_TRUE(choose(ed.setup.cmboPhysicals, "Hatchet"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboPhysicals, "Hatchet"));
     mech().SetArmor(0, 40);
     ASSERT_TRUE(toQuad());
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
     EXPECT_EQ(mech().MechMoveType(), 1);
     EXPECT_EQ(waiting("cHS"), before + 1);
     EXPECT_EQ(mech().PhysicalType(), 0);
-    EXPECT_EQ(ed.setup.cmboPhysicals.Text(), "None");
+    EXPECT_EQ(ed.Setup().cmboPhysicals.Text(), "None");
     const QStringList legParts = {"Hip", "Upper Leg Actuator", "Lower Leg Actuator", "Foot Actuator"};
     for (int arm : {0, 5}) {
         EXPECT_EQ(grid(arm).SlotCount(), 6) << arm;
@@ -118,13 +118,13 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
               (std::array<QString, 8>{"Front Left Leg", "Left Torso", "Rear Left Leg", "Rear Right Leg",
                                       "Right Torso", "Front Right Leg", "Center Torso", "Head"}));
     for (int i = 0; i < 4; ++i) {
-        EXPECT_FALSE(ed.setup.CBoxLAActs[i].enabled);
-        EXPECT_FALSE(ed.setup.CBoxRAActs[i].enabled);
+        EXPECT_FALSE(ed.Setup().CBoxLAActs[i].enabled);
+        EXPECT_FALSE(ed.Setup().CBoxRAActs[i].enabled);
     }
-    EXPECT_EQ(ed.setup.CBoxLAActs[0].caption, "Hip");
-    EXPECT_EQ(ed.setup.CBoxRAActs[3].caption, "Foot");
-    EXPECT_FALSE(ed.setup.cmboPhysicals.enabled);
-    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].enabled || ed.setup.CBoxPhysicals[1].enabled);
+    EXPECT_EQ(ed.Setup().CBoxLAActs[0].caption, "Hip");
+    EXPECT_EQ(ed.Setup().CBoxRAActs[3].caption, "Foot");
+    EXPECT_FALSE(ed.Setup().cmboPhysicals.enabled);
+    EXPECT_FALSE(ed.Setup().CBoxPhysicals[0].enabled || ed.Setup().CBoxPhysicals[1].enabled);
     // The front legs' armor is clamped to the quad's maximum.
     EXPECT_LT(mech().GetArmor(0), 40);
     EXPECT_EQ(ed.armorPane.Outline(), ArmorOutline::Quad);
@@ -142,10 +142,10 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
     EXPECT_EQ(ed.crits.titles[0], "Left Arm");
     EXPECT_EQ(ed.crits.titles[3], "Right Leg");
     for (int i = 0; i < 4; ++i)
-        EXPECT_TRUE(ed.setup.CBoxLAActs[i].enabled && ed.setup.CBoxRAActs[i].enabled) << i;
-    EXPECT_EQ(ed.setup.CBoxLAActs[0].caption, "Shoulder");
-    EXPECT_TRUE(ed.setup.cmboPhysicals.enabled);
-    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].enabled);
+        EXPECT_TRUE(ed.Setup().CBoxLAActs[i].enabled && ed.Setup().CBoxRAActs[i].enabled) << i;
+    EXPECT_EQ(ed.Setup().CBoxLAActs[0].caption, "Shoulder");
+    EXPECT_TRUE(ed.Setup().cmboPhysicals.enabled);
+    EXPECT_FALSE(ed.Setup().CBoxPhysicals[0].enabled);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 
@@ -165,7 +165,7 @@ TEST_F(EditorChassisTest, QuadToBipedReturnsFrontLegJumpJets) {
         SCOPED_TRACE(rowLeft ? "row left" : "row gone");
         restart();
         ASSERT_TRUE(toQuad());
-        ed.setup.spinJumping.SetValue(3);
+        ed.SetValue(ed.Setup().spinJumping, 3);
         ASSERT_EQ(waiting("cJJ"), 3);
         const QString jjName = row("cJJ")->name;
         place(0, 4, "cJJ0", jjName);
@@ -255,7 +255,7 @@ TEST_F(EditorModsTest, RefusedModificationsAreNamedAndPutBack) {
          "remove "
          "them before continuing.",
          "Unable to switch mech mods", MsgIcon::Information},
-        {"60-ton LAM", [this] { ASSERT_TRUE(choose(ed.setup.cmboTonnage, "60")); }, "Land-Air Mech",
+        {"60-ton LAM", [this] { ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "60")); }, "Land-Air Mech",
          "LAMs cannot be bigger than 55 tons.", "Unable to create LAM", MsgIcon::Critical},
         {"hardened patchwork", [this] { mech().SetPatchworkHardend(true); }, "Omni-Mech",
          "You may not have hardend armor mounted on am omni mech.", "Illegal mech type", MsgIcon::Critical},
@@ -265,23 +265,23 @@ TEST_F(EditorModsTest, RefusedModificationsAreNamedAndPutBack) {
         restart();
         c.arrange();
         const qint16 mod = mech().MechMod();
-        const QString modText = ed.setup.cmboMechMod.Text();
-        const bool lockEnabled = ed.setup.PButLockChassis.enabled;
+        const QString modText = ed.Setup().cmboMechMod.Text();
+        const bool lockEnabled = ed.Setup().PButLockChassis.enabled;
         ui.services.shown.clear();
-        ASSERT_TRUE(choose(ed.setup.cmboMechMod, c.target));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboMechMod, c.target));
         ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
         EXPECT_EQ(lastText().toStdString(), c.text.toStdString());
         EXPECT_EQ(lastTitle(), c.title);
         EXPECT_EQ(ui.services.shown.last().message.icon, c.icon);
         EXPECT_EQ(mech().MechMod(), mod);
-        EXPECT_EQ(ed.setup.cmboMechMod.Text(), modText);
-        EXPECT_EQ(ed.setup.PButLockChassis.enabled, lockEnabled);
+        EXPECT_EQ(ed.Setup().cmboMechMod.Text(), modText);
+        EXPECT_EQ(ed.Setup().PButLockChassis.enabled, lockEnabled);
         EXPECT_TRUE(mech().GetLAActuator(2));
     }
 }
 
 TEST_F(EditorModsTest, FiftyFiveTonsMayBecomeALandAirMech) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "55"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "55"));
     setMod("Land-Air Mech");
     EXPECT_EQ(mech().MechMod(), 1);
     EXPECT_TRUE(mech().IsLAM());
@@ -289,7 +289,7 @@ TEST_F(EditorModsTest, FiftyFiveTonsMayBecomeALandAirMech) {
 }
 
 TEST_F(EditorModsTest, ABipedOmniMechLosesLowerArmsAndHardenedArmor) {
-    ASSERT_TRUE(choose(ed.armor.cmboArmorType, "Hardened"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboArmorType, "Hardened"));
     ASSERT_EQ(mech().ArmorType(), 6);
     const int ppc = findWeapon(false, 1);
     ASSERT_GE(ppc, 0);
@@ -297,22 +297,22 @@ TEST_F(EditorModsTest, ABipedOmniMechLosesLowerArmsAndHardenedArmor) {
     setMod("Omni-Mech");
     EXPECT_EQ(mech().MechMod(), 2);
     EXPECT_TRUE(mech().IsOmniMech());
-    EXPECT_TRUE(ed.setup.PButLockChassis.enabled);
+    EXPECT_TRUE(ed.Setup().PButLockChassis.enabled);
     for (int i : {2, 3}) {
         EXPECT_FALSE(mech().GetLAActuator(qint16(i)));
         EXPECT_FALSE(mech().GetRAActuator(qint16(i)));
-        EXPECT_FALSE(ed.setup.CBoxLAActs[i].value);
+        EXPECT_FALSE(ed.Setup().CBoxLAActs[i].value);
         EXPECT_EQ(slotText(0, i), "Roll Again");
     }
     // Without lower arm and hand the weapon may stay.
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
     EXPECT_EQ(mech().ArmorType(), 0);
-    EXPECT_EQ(ed.armor.cmboArmorType.Text(), "Standard");
+    EXPECT_EQ(ed.Armor().cmboArmorType.Text(), "Standard");
 
     // Leaving the OmniMech disables the lock button.
     setMod("No mods");
     EXPECT_EQ(mech().MechMod(), 0);
-    EXPECT_FALSE(ed.setup.PButLockChassis.enabled);
+    EXPECT_FALSE(ed.Setup().PButLockChassis.enabled);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 
@@ -343,13 +343,13 @@ protected:
     // An OmniMech with a locked chassis and two configurations, "Prime" live.
     void makeOmni() {
         setMod("Omni-Mech");
-        ed.setup.txtName.SetText("Test");
+        ed.SetText(ed.Setup().txtName, "Test");
         // The chassis locks with nothing waiting for slots.
         ed.UnallocatedItems().Clear();
         ui.services.inputAnswers = {QStringLiteral("Prime"), QStringLiteral("A")};
         ed.PButLockChassis_Click();
         ed.PButAddVariant_Click();
-        ASSERT_EQ(ed.setup.cmboOmniVariant.items, QStringList({"Prime", "A"}));
+        ASSERT_EQ(ed.Setup().cmboOmniVariant.items, QStringList({"Prime", "A"}));
         ASSERT_EQ(mech().CurrentConfig(), "Prime") << shownTexts();
         ui.services.shown.clear();
     }
@@ -360,7 +360,7 @@ TEST_F(EditorVariantChoiceTest, SwitchingKeepsTheSavedFlag) {
     for (bool saved : {true, false}) {
         ed.SetSaved(saved);
         const QString target = mech().CurrentConfig() == "Prime" ? "A" : "Prime";
-        ASSERT_TRUE(choose(ed.setup.cmboOmniVariant, target));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboOmniVariant, target));
         EXPECT_EQ(mech().CurrentConfig(), target);
         EXPECT_EQ(ed.IsSaved(), saved);
     }
@@ -389,7 +389,7 @@ TEST_F(EditorVariantChoiceTest, RefusalsPutTheCurrentConfigurationBack) {
          "You can not change variants if you have unallocated items."},
         {"overweight",
          [this] {
-             ed.setup.spinHS.SetValue(40);
+             ed.SetValue(ed.Setup().spinHS, 40);
              ed.UnallocatedItems().Clear();
              ed.UpdateAllTonnages(true);
              ASSERT_LT(mech().FreeTonnage(), 0);
@@ -402,13 +402,13 @@ TEST_F(EditorVariantChoiceTest, RefusalsPutTheCurrentConfigurationBack) {
         makeOmni();
         c.arrange();
         ui.services.shown.clear();
-        ASSERT_TRUE(choose(ed.setup.cmboOmniVariant, "A"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboOmniVariant, "A"));
         ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
         EXPECT_EQ(lastText().toStdString(), c.text.toStdString());
         EXPECT_EQ(lastTitle(), "Unable to change variants");
         EXPECT_EQ(ui.services.shown.last().message.icon, MsgIcon::Critical);
         EXPECT_EQ(mech().CurrentConfig(), "Prime");
-        EXPECT_EQ(ed.setup.cmboOmniVariant.Text(), "Prime");
+        EXPECT_EQ(ed.Setup().cmboOmniVariant.Text(), "Prime");
     }
 }
 

@@ -70,10 +70,10 @@ protected:
     // A mixed-tech level-3 design (every cockpit offered) of the given tonnage.
     void startDesign(int tons) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechBase, "Mixed (IS Chassis)"));
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, QString::number(tons)));
-        ASSERT_EQ(ed.setup.cmboCockpitType.items.size(), 5);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, "Mixed (IS Chassis)"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, QString::number(tons)));
+        ASSERT_EQ(ed.Setup().cmboCockpitType.items.size(), 5);
         ui.services.shown.clear();
     }
     // The head as the layout table writes it.
@@ -115,7 +115,7 @@ protected:
         return out;
     }
     int cockpitSlotCount() { return placedSlots("cCP"); }
-    bool toCockpit(int type) { return choose(ed.setup.cmboCockpitType, kNames[type]); }
+    bool toCockpit(int type) { return choose(ed, ed.Setup().cmboCockpitType, kNames[type]); }
     QStringList shownCodes() {
         QStringList codes;
         for (const auto& s : ui.services.shown)
@@ -138,7 +138,7 @@ TEST_F(CockpitTurretTest, EveryChangeBetweenTwoTypesLaysTheHeadAndTheCockpitSlot
             const std::string pair = std::string(kNames[from]) + " -> " + kNames[to];
             EXPECT_TRUE(ui.services.shown.isEmpty()) << pair << shownTexts();
             EXPECT_EQ(mech().CockpitType(), to) << pair;
-            EXPECT_EQ(ed.setup.cmboCockpitType.Text(), kNames[to]) << pair;
+            EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), kNames[to]) << pair;
             EXPECT_EQ(head(), kHeads[to]) << pair;
             EXPECT_EQ(cockpitSlotCount(), to == 1 ? 1 : to == 3 ? 4 : 0) << pair;
             if (to == 3) {
@@ -147,8 +147,8 @@ TEST_F(CockpitTurretTest, EveryChangeBetweenTwoTypesLaysTheHeadAndTheCockpitSlot
                 EXPECT_EQ(cockpitSlots(1, "Life Support"), QList<int>({0})) << pair;
                 EXPECT_EQ(cockpitSlots(4, "Life Support"), QList<int>({0})) << pair;
             }
-            EXPECT_EQ(ed.armor.CBoxHTurret.visible, to == 3) << pair;
-            EXPECT_FALSE(ed.armor.CBoxHTurret.value) << pair;
+            EXPECT_EQ(ed.Armor().CBoxHTurret.visible, to == 3) << pair;
+            EXPECT_FALSE(ed.Armor().CBoxHTurret.value) << pair;
             EXPECT_FALSE(ed.IsSaved()) << pair;
         }
     }
@@ -198,7 +198,7 @@ TEST_F(CockpitTurretTest, EveryRefusalLeavesTheDesignAsItWas) {
             ASSERT_TRUE(toCockpit(c.from));
         }
         if (c.tons != 60) {
-            ASSERT_TRUE(choose(ed.setup.cmboTonnage, QString::number(c.tons)));
+            ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, QString::number(c.tons)));
         }
         for (int slot : c.headLocks) lockSlot(7, slot);
         for (int loc : c.fullLocs)
@@ -206,7 +206,7 @@ TEST_F(CockpitTurretTest, EveryRefusalLeavesTheDesignAsItWas) {
         for (int slot : c.ctLocks) lockSlot(6, slot);
         const std::string pair = std::string(kNames[c.from]) + " -> " + kNames[c.to];
         const QStringList before = allSlots();
-        const bool turretShown = ed.armor.CBoxHTurret.visible;
+        const bool turretShown = ed.Armor().CBoxHTurret.visible;
         ed.SetSaved(true);
         ui.services.shown.clear();
         ASSERT_TRUE(toCockpit(c.to)) << pair;
@@ -218,9 +218,9 @@ TEST_F(CockpitTurretTest, EveryRefusalLeavesTheDesignAsItWas) {
             EXPECT_EQ(s.message.icon, MsgIcon::Critical) << pair;
         }
         EXPECT_EQ(mech().CockpitType(), c.from) << pair;
-        EXPECT_EQ(ed.setup.cmboCockpitType.Text(), kNames[c.from]) << pair;
+        EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), kNames[c.from]) << pair;
         EXPECT_EQ(allSlots(), before) << pair;
-        EXPECT_EQ(ed.armor.CBoxHTurret.visible, turretShown) << pair;
+        EXPECT_EQ(ed.Armor().CBoxHTurret.visible, turretShown) << pair;
         EXPECT_TRUE(ed.IsSaved()) << pair;
     }
 }
@@ -248,7 +248,7 @@ TEST_F(CockpitTurretTest, ItemsWhereTheCockpitGoesReturnToTheirLists) {
     ASSERT_TRUE(toCockpit(3));
     EXPECT_EQ(waiting("cTSM"), 3);
     EXPECT_EQ(cockpitSlots(6, "Torso-Mounted Cockpit"), QList<int>({10}));
-    EXPECT_TRUE(ed.armor.CBoxHTurret.visible);
+    EXPECT_TRUE(ed.Armor().CBoxHTurret.visible);
     // Items placed in the free head slots under it go back when the head is laid again.
     place(7, 0, "cTSM4", "Triple Strength Myomer");
     ASSERT_TRUE(toCockpit(4));
@@ -266,12 +266,12 @@ TEST_F(CockpitTurretTest, LeavingTheTorsoMountedCockpitRemovesTheHeadTurret) {
     for (const Case& c : cases) {
         startDesign(60);
         // A compact gyro leaves room in the centre torso for the turret mechanism.
-        ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact"));
         ASSERT_TRUE(toCockpit(3));
         const int weapon = findWeapon(true, 1);
         ASSERT_GE(weapon, 0);
         const qint16 id = placeWeapon(weapon, 7, 0);
-        ed.armor.CBoxHTurret.SetValue(true);
+        ed.SetValue(ed.Armor().CBoxHTurret, true);
         ASSERT_TRUE(mech().HTurret()) << shownTexts();
         ASSERT_EQ(grid(6).GetItemTypeCritCount("cTur"), 1);
         grid(7).TurretMountWeapon(QString::number(id), true);
@@ -289,8 +289,8 @@ TEST_F(CockpitTurretTest, LeavingTheTorsoMountedCockpitRemovesTheHeadTurret) {
         EXPECT_FALSE(mech().HTurret()) << c.name;
         EXPECT_EQ(mech().HTurretTonnage(), 0.0) << c.name;
         EXPECT_EQ(grid(6).GetItemTypeCritCount("cTur"), 0) << c.name;
-        EXPECT_FALSE(ed.armor.CBoxHTurret.value) << c.name;
-        EXPECT_FALSE(ed.armor.CBoxHTurret.visible) << c.name;
+        EXPECT_FALSE(ed.Armor().CBoxHTurret.value) << c.name;
+        EXPECT_FALSE(ed.Armor().CBoxHTurret.visible) << c.name;
         EXPECT_EQ(cockpitSlotCount(), c.to == 1 ? 1 : 0) << c.name;
         ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
         EXPECT_FALSE(fetched->TurretMounted) << c.name;
@@ -308,7 +308,7 @@ TEST_F(CockpitTurretTest, ResetCockpitLaysTheStandardHead) {
         ed.Core().ResetCockpit();
         ed.SetIsBusy(false);
         EXPECT_EQ(mech().CockpitType(), 0) << from;
-        EXPECT_EQ(ed.setup.cmboCockpitType.Text(), "Standard") << from;
+        EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), "Standard") << from;
         EXPECT_EQ(head(), kHeads[0]) << from;
         EXPECT_EQ(cockpitSlotCount(), 0) << from;
         EXPECT_EQ(waiting("cTSM"), (from == 2 || from == 3) ? 1 : 0) << from;
@@ -347,26 +347,26 @@ TEST_F(CockpitTurretTest, TurretRefusals) {
          1,
          "Quad mechs may only mount one turret."},
     };
-    auto box = [this](int t) -> CheckModel& {
-        return t == 0 ? ed.armor.CBoxHTurret : t == 1 ? ed.armor.CBoxLTTurret : ed.armor.CBoxRTTurret;
+    auto box = [this](int t) -> const CheckModel& {
+        return t == 0 ? ed.Armor().CBoxHTurret : t == 1 ? ed.Armor().CBoxLTTurret : ed.Armor().CBoxRTTurret;
     };
     auto fitted = [this](int t) {
         return t == 0 ? mech().HTurret() : t == 1 ? mech().LTTurret() : mech().RTTurret();
     };
     for (const Case& c : cases) {
         startDesign(60);
-        ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact"));
         if (c.quad) {
-            ASSERT_TRUE(choose(ed.setup.cmboMechType, "Quad"));
+            ASSERT_TRUE(choose(ed, ed.Setup().cmboMechType, "Quad"));
         }
         for (int t : c.fitted) {
-            box(t).SetValue(true);
+            ed.SetValue(box(t), true);
             ASSERT_TRUE(fitted(t)) << c.name << shownTexts();
         }
         const QStringList before = allSlots();
         ed.SetSaved(true);
         ui.services.shown.clear();
-        box(c.tick).SetValue(true);
+        ed.SetValue(box(c.tick), true);
         ASSERT_EQ(ui.services.shown.size(), 1) << c.name;
         EXPECT_EQ(lastText(), c.text) << c.name;
         EXPECT_EQ(lastTitle(), "Unable to mount turret");
@@ -378,9 +378,9 @@ TEST_F(CockpitTurretTest, TurretRefusals) {
     // No unlocked slot for the mechanism.
     startDesign(60);
     for (int i = 0; i < grid(1).SlotCount(); ++i) lockSlot(1, i);
-    ed.armor.CBoxLTTurret.SetValue(true);
+    ed.SetValue(ed.Armor().CBoxLTTurret, true);
     EXPECT_EQ(lastText(), "There are no free critical slots for the turret mechanism.");
-    EXPECT_FALSE(ed.armor.CBoxLTTurret.value);
+    EXPECT_FALSE(ed.Armor().CBoxLTTurret.value);
     EXPECT_FALSE(mech().LTTurret());
 }
 
@@ -391,8 +391,8 @@ TEST_F(CockpitTurretTest, TurretMechanismsAndTheirRemoval) {
     place(1, 11, "cTSM1", "Triple Strength Myomer");
     lockSlot(4, 11);
     ed.SetSaved(true);
-    ed.armor.CBoxLTTurret.SetValue(true);
-    ed.armor.CBoxRTTurret.SetValue(true);
+    ed.SetValue(ed.Armor().CBoxLTTurret, true);
+    ed.SetValue(ed.Armor().CBoxRTTurret, true);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
     EXPECT_TRUE(mech().LTTurret());
     EXPECT_TRUE(mech().RTTurret());
@@ -420,7 +420,7 @@ TEST_F(CockpitTurretTest, TurretMechanismsAndTheirRemoval) {
     }
     mech().CalcTurretTonnage();
     ASSERT_GT(mech().LTTurretTonnage(), 0.0);
-    ed.armor.CBoxLTTurret.SetValue(false);
+    ed.SetValue(ed.Armor().CBoxLTTurret, false);
     EXPECT_FALSE(mech().LTTurret());
     EXPECT_EQ(mech().LTTurretTonnage(), 0.0);
     EXPECT_EQ(grid(1).GetItemTypeCritCount("cTur"), 0);
@@ -431,25 +431,25 @@ TEST_F(CockpitTurretTest, TurretMechanismsAndTheirRemoval) {
         ASSERT_TRUE((fetched = mech().WeaponByInstance(ids[i])));
         EXPECT_FALSE(fetched->TurretMounted);
     }
-    EXPECT_EQ(ed.armor.CBoxLTTurret.caption, "Turret: 0 tons");
+    EXPECT_EQ(ed.Armor().CBoxLTTurret.caption, "Turret: 0 tons");
 
     // ClearTurrets takes off whatever is left.
     ed.Core().ClearTurrets();
     EXPECT_FALSE(mech().RTTurret());
     EXPECT_EQ(grid(4).GetItemTypeCritCount("cTur"), 0);
-    EXPECT_FALSE(ed.armor.CBoxRTTurret.value);
+    EXPECT_FALSE(ed.Armor().CBoxRTTurret.value);
 }
 
 TEST_F(CockpitTurretTest, TheHeadTurretMechanismGoesIntoTheCentreTorso) {
-    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact"));
     ASSERT_TRUE(toCockpit(3));
-    ed.armor.CBoxHTurret.SetValue(true);
+    ed.SetValue(ed.Armor().CBoxHTurret, true);
     EXPECT_TRUE(mech().HTurret());
     EXPECT_EQ(grid(7).GetItemTypeCritCount("cTur"), 0);
     EXPECT_EQ(grid(6).GetItemTypeCritCount("cTur"), 1);
     EXPECT_EQ(grid(6).SlotItemID(11), "cTur");
     // Unticking removes it again.
-    ed.armor.CBoxHTurret.SetValue(false);
+    ed.SetValue(ed.Armor().CBoxHTurret, false);
     EXPECT_FALSE(mech().HTurret());
     EXPECT_EQ(grid(6).GetItemTypeCritCount("cTur"), 0);
 }

@@ -760,7 +760,7 @@ TEST_F(DragDropTest, AnArtemisLauncherMovedToTheOtherTorsoTakesItsItemAlong) {
     DesignEditor ed;
     Design(ed, 1, 3);
     const int lrm = Mount(ed, Index("LRM-5", 1));
-    Pick(ed.setup.cmboArtemisLRM, "Artemis IV FCS");
+    Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
     ed.RefreshSelectedWeapons();
     ed.StartListWeaponDrag({lrm});
     EXPECT_TRUE(Drop(ed, LT, 0));

@@ -3,6 +3,7 @@
 // the slot test of movable items and the standard gyro of a reset.
 
 #include "SetupRulesFixture.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ TEST_F(EngineGyroTest, EachEngineTypeLaysItsSlots) {
     };
     for (const Case& c : cases) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechBase, c.techBase)) << c.techBase;
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3")) << c.engine;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, c.techBase)) << c.techBase;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3")) << c.engine;
         ed.SetSaved(true);
-        ASSERT_TRUE(choose(ed.setup.cmboEngType, c.engine)) << c.techBase << " " << c.engine;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, c.engine)) << c.techBase << " " << c.engine;
         EXPECT_EQ(gGetEngineName(mech().EngineType()), c.engine);
         EXPECT_EQ(engineSlots(1), c.sides) << c.engine;
         EXPECT_EQ(engineSlots(4), c.sides) << c.engine;
@@ -80,14 +81,14 @@ TEST_F(EngineGyroTest, UnlockedItemsInTheWayGoBackAndLockedSlotsArePassed) {
     placeWeapon(weapon, 1, 1);
     place(6, 10, "cTSM1", "Triple Strength Myomer");
     ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Large Fusion XL"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Large Fusion XL"));
     EXPECT_EQ(waiting("cTSM"), 1);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
     EXPECT_EQ(engineSlots(1), QList<int>({0, 1, 2}));
     EXPECT_EQ(engineSlots(6), kLargeEngineCT);
 
     // Back to "Fusion": the side torsos get empty slots, not the items they held.
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion"));
     for (int loc : {1, 4})
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(isEmpty(loc, i)) << loc << ":" << i;
     EXPECT_TRUE(isEmpty(6, 10));
@@ -97,7 +98,7 @@ TEST_F(EngineGyroTest, UnlockedItemsInTheWayGoBackAndLockedSlotsArePassed) {
     // A locked slot at the top of a side torso is passed over.
     lockSlot(1, 0, "Life Support");
     lockSlot(4, 0, "Life Support");
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion XL"));
     EXPECT_EQ(engineSlots(1), QList<int>({1, 2, 3}));
     EXPECT_EQ(engineSlots(4), QList<int>({1, 2, 3}));
     EXPECT_EQ(grid(1).SlotAt(0)->Text, "Life Support");
@@ -117,7 +118,7 @@ TEST_F(EngineGyroTest, AnEngineWithoutRoomIsRefusedAndThePreviousEngineIsLaidAga
     };
     for (const Case& c : cases) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
         if (c.lockedLoc >= 0) lockAllBut(c.lockedLoc, 2);
         if (c.lockCenter) lockSlot(6, 11);
         const auto snapshot = [&](int loc) {
@@ -129,13 +130,13 @@ TEST_F(EngineGyroTest, AnEngineWithoutRoomIsRefusedAndThePreviousEngineIsLaidAga
         const QStringList lt = snapshot(1), rt = snapshot(4), ct = snapshot(6);
         ed.SetSaved(true);
         ui.services.shown.clear();
-        ASSERT_TRUE(choose(ed.setup.cmboEngType, c.engine)) << c.name;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, c.engine)) << c.name;
         ASSERT_EQ(ui.services.shown.size(), 1) << c.name << shownTexts();
         EXPECT_EQ(lastTitle(), "Unable to install system");
         EXPECT_EQ(lastText(), QString("There was not enough room to allocate a ") + c.engine +
                                   " engine, reverting back to a Fusion engine.");
         EXPECT_EQ(ui.services.shown.last().message.icon, MsgIcon::Critical);
-        EXPECT_EQ(ed.setup.cmboEngType.Text(), "Fusion") << c.name;
+        EXPECT_EQ(ed.Setup().cmboEngType.Text(), "Fusion") << c.name;
         EXPECT_EQ(mech().EngineType(), 0) << c.name;
         EXPECT_EQ(engineSlots(6), kEngineCT) << c.name;
         EXPECT_EQ(snapshot(1), lt) << c.name;
@@ -148,13 +149,13 @@ TEST_F(EngineGyroTest, AnEngineWithoutRoomIsRefusedAndThePreviousEngineIsLaidAga
 
 TEST_F(EngineGyroTest, TheSameEngineChangesNothing) {
     ed.SetSaved(true);
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion"));
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_EQ(engineSlots(6), kEngineCT);
     // An engine set from code runs no handler.
-    const int xl = ed.setup.cmboEngType.items.indexOf("Fusion XL");
+    const int xl = ed.Setup().cmboEngType.items.indexOf("Fusion XL");
     ASSERT_GE(xl, 0);
-    ed.setup.cmboEngType.Show(xl);
+    EditorModelAccess::Setup(ed).cmboEngType.Show(xl);
     EXPECT_EQ(mech().EngineType(), 0);
     EXPECT_TRUE(engineSlots(1).isEmpty());
     EXPECT_TRUE(ed.IsSaved());
@@ -166,37 +167,37 @@ TEST_F(EngineGyroTest, LargestEngineRatingAndTheWalkingMaximum) {
         EXPECT_EQ(CoreSubject::MaxEngineRating(type), large ? 500 : 400) << type;
     }
     // 20 tons: "Large Fusion" allows 25, "Fusion" 20; the walking value is kept below it.
-    ed.setup.spinWalking.SetValue(18);
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Large Fusion"));
-    EXPECT_EQ(ed.setup.spinWalking.max, 25);
+    ed.SetValue(ed.Setup().spinWalking, 18);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Large Fusion"));
+    EXPECT_EQ(ed.Setup().spinWalking.max, 25);
     EXPECT_EQ(mech().Walking(), 18);
-    ed.setup.spinWalking.SetValue(24);
+    ed.SetValue(ed.Setup().spinWalking, 24);
     // Back to a smaller engine: the walking value follows the lower maximum.
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
-    EXPECT_EQ(ed.setup.spinWalking.max, 20);
-    EXPECT_EQ(ed.setup.spinWalking.value, 20);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion XL"));
+    EXPECT_EQ(ed.Setup().spinWalking.max, 20);
+    EXPECT_EQ(ed.Setup().spinWalking.value, 20);
     EXPECT_EQ(mech().Walking(), 20);
     // 30 tons, mixed tech: "(C) Large Fusion XL" is not a large rating: Int(400 / 30) = 13.
     ed.NewDesign();
-    ASSERT_TRUE(choose(ed.setup.cmboTechBase, "Mixed (IS Chassis)"));
-    ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "30"));
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "(C) Large Fusion XL"));
-    EXPECT_EQ(ed.setup.spinWalking.max, 13);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, "Mixed (IS Chassis)"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "30"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "(C) Large Fusion XL"));
+    EXPECT_EQ(ed.Setup().spinWalking.max, 13);
 }
 
 TEST_F(EngineGyroTest, AnInternalCombustionEngineRefreshesTheChoices) {
-    ed.setup.spinWalking.SetValue(3);
-    ed.setup.spinJumping.SetValue(2);
+    ed.SetValue(ed.Setup().spinWalking, 3);
+    ed.SetValue(ed.Setup().spinJumping, 2);
     ASSERT_EQ(mech().Jumping(), 2);
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "ICE"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "ICE"));
     EXPECT_TRUE(mech().IsLowtech());
-    EXPECT_FALSE(ed.setup.spinJumping.visible);
+    EXPECT_FALSE(ed.Setup().spinJumping.visible);
     EXPECT_EQ(mech().Jumping(), 0);
     EXPECT_EQ(placedSlots("cJJ") + waiting("cJJ"), 0);
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion"));
-    EXPECT_TRUE(ed.setup.spinJumping.visible);
-    EXPECT_EQ(ed.setup.cmboEngType.Text(), "Fusion");
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion"));
+    EXPECT_TRUE(ed.Setup().spinJumping.visible);
+    EXPECT_EQ(ed.Setup().cmboEngType.Text(), "Fusion");
 }
 
 TEST_F(EngineGyroTest, SlotMovable) {
@@ -230,7 +231,7 @@ TEST_F(EngineGyroTest, EachGyroTypeLaysItsSlots) {
         place(6, 11, "cHS9", "Heat Sink");
         const int before = waiting("cHS");
         ed.SetSaved(true);
-        ASSERT_TRUE(choose(ed.setup.cmboGyroType, c.gyro));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, c.gyro));
         EXPECT_EQ(gGetGyroName(mech().GyroType()), c.gyro);
         EXPECT_EQ(slotsOf(6, c.text, "cG"), c.taken) << c.gyro;
         EXPECT_EQ(grid(6).GetItemTypeCritCount("cG"), c.taken.size()) << c.gyro;
@@ -245,7 +246,7 @@ TEST_F(EngineGyroTest, EachGyroTypeLaysItsSlots) {
         }
     }
     ed.SetSaved(true);
-    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Standard"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Standard"));
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
@@ -261,19 +262,19 @@ TEST_F(EngineGyroTest, AGyroWithoutRoomIsRefusedAndThePreviousGyroIsLaidAgain) {
                           {"Compact", "Large Fusion", "Compact Gyro", {3, 4}}};
     for (const Case& c : cases) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-        ASSERT_TRUE(choose(ed.setup.cmboEngType, c.engine));
-        ASSERT_TRUE(choose(ed.setup.cmboGyroType, c.from));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, c.engine));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, c.from));
         ed.SetSaved(true);
         ui.services.shown.clear();
-        ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Extra-Light"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Extra-Light"));
         ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
         EXPECT_EQ(lastTitle(), "Unable to install system");
         EXPECT_EQ(lastText(),
                   QString("There are not enough free crits in the center torso to mount a Extra-Light "
                           "gyro, reverting back to a ") +
                       c.from + " gyro.");
-        EXPECT_EQ(ed.setup.cmboGyroType.Text(), c.from);
+        EXPECT_EQ(ed.Setup().cmboGyroType.Text(), c.from);
         EXPECT_EQ(gGetGyroName(mech().GyroType()), c.from);
         EXPECT_EQ(slotsOf(6, c.fromText, "cG"), c.fromSlots) << c.from;
         EXPECT_EQ(grid(6).GetItemTypeCritCount("cG"), c.fromSlots.size());
@@ -283,14 +284,14 @@ TEST_F(EngineGyroTest, AGyroWithoutRoomIsRefusedAndThePreviousGyroIsLaidAgain) {
 }
 
 TEST_F(EngineGyroTest, ResetGyroLaysTheStandardGyro) {
-    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact"));
     place(6, 5, "cHS1", "Heat Sink");
     const int before = waiting("cHS");
     ed.SetIsBusy(true);
     ed.Core().ResetGyro();
     ed.SetIsBusy(false);
     EXPECT_EQ(mech().GyroType(), 0);
-    EXPECT_EQ(ed.setup.cmboGyroType.Text(), "Standard");
+    EXPECT_EQ(ed.Setup().cmboGyroType.Text(), "Standard");
     EXPECT_EQ(slotsOf(6, "Gyro", "cG"), QList<int>({3, 4, 5, 6}));
     EXPECT_EQ(waiting("cHS"), before + 1);
 }
@@ -318,11 +319,11 @@ TEST_F(EngineGyroTest, ARefusalWithThePreviousTypeNoLongerListedStillLaysItAgain
     // A design holding an engine and a gyro that the lists do not offer (as a file's
     // components beyond its rules level can): a refusal cannot go back through the combo,
     // and the previous components are laid again all the same.
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Large Fusion"));
-    ed.setup.cmboEngType.items.removeAll("Large Fusion");
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Large Fusion"));
+    EditorModelAccess::Setup(ed).cmboEngType.items.removeAll("Large Fusion");
     lockAllBut(4, 2);
 
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion XL"));
     EXPECT_EQ(lastText(),
               "There was not enough room to allocate a Fusion XL engine, reverting back to a Large "
               "Fusion engine.");
@@ -330,9 +331,9 @@ TEST_F(EngineGyroTest, ARefusalWithThePreviousTypeNoLongerListedStillLaysItAgain
     EXPECT_EQ(engineSlots(6), kLargeEngineCT);
     EXPECT_TRUE(engineSlots(1).isEmpty());
 
-    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Compact"));
-    ed.setup.cmboGyroType.items.removeAll("Compact");
-    ASSERT_TRUE(choose(ed.setup.cmboGyroType, "Extra-Light"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact"));
+    EditorModelAccess::Setup(ed).cmboGyroType.items.removeAll("Compact");
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Extra-Light"));
     EXPECT_EQ(lastText(),
               "There are not enough free crits in the center torso to mount a Extra-Light gyro, "
               "reverting back to a Compact gyro.");
@@ -342,13 +343,13 @@ TEST_F(EngineGyroTest, ARefusalWithThePreviousTypeNoLongerListedStillLaysItAgain
 }
 
 TEST_F(EngineGyroTest, AnEngineChangeTakesASuperchargerOffATorsoWithoutEngine) {
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion XL"));
-    ed.setup.CBoxSupercharger.SetValue(true);
-    ASSERT_TRUE(choose(ed.setup.cmboSuperchargerLoc, "LT"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion XL"));
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "LT"));
     ASSERT_EQ(grid(1).GetItemTypeCritCount("cSC"), 1);
-    ASSERT_TRUE(choose(ed.setup.cmboEngType, "Fusion"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion"));
     EXPECT_FALSE(mech().Supercharger());
-    EXPECT_FALSE(ed.setup.CBoxSupercharger.value);
+    EXPECT_FALSE(ed.Setup().CBoxSupercharger.value);
     EXPECT_EQ(grid(1).GetItemTypeCritCount("cSC"), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }

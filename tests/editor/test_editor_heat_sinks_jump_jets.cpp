@@ -9,8 +9,8 @@ protected:
     // A 50-ton design walking 5: its 250 engine holds ten heat sinks.
     void SetUp() override {
         SetupRulesTest::SetUp();
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
-        ed.setup.spinWalking.SetValue(5);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "50"));
+        ed.SetValue(ed.Setup().spinWalking, 5);
         ASSERT_EQ(mech().HSInEngine(), 10);
     }
 };
@@ -30,11 +30,11 @@ TEST_F(EditorHeatSinksTest, SlotsPerHeatSinkFollowTypeAndTechBase) {
         {"Mixed (IS Chassis)", 3, 1, "Laser Heat Sink"}, {"Mixed (IS Chassis)", 4, 2, "(C) Double Heat Sink"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(choose(ed.setup.cmboTechBase, c.techBase)) << c.techBase;
-        ed.setup.spinHS.SetValue(13);
-        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, gGetHeatSinkName(c.type == 0 ? 1 : 0)));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, c.techBase)) << c.techBase;
+        ed.SetValue(ed.Setup().spinHS, 13);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(c.type == 0 ? 1 : 0)));
         place(1, 0, "cHS1", "Heat Sink");  // a placed one leaves the grid on a type change
-        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, gGetHeatSinkName(c.type))) << c.techBase << c.type;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(c.type))) << c.techBase << c.type;
         EXPECT_EQ(mech().HSType(), c.type);
         ASSERT_NE(row("cHS"), nullptr) << c.techBase << c.type;
         EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{3, c.item, c.crits, "cHS"})) << c.techBase << " " << c.type;
@@ -58,14 +58,14 @@ TEST_F(EditorHeatSinksTest, CountChangesAddToTheRowOrTakeFromRowThenGrids) {
         {"lower below the engine's sinks", 12, 8, {{2, 4}}, 1, 0, {}},
     };
     for (const Case& c : cases) {
-        ed.setup.spinHS.SetValue(c.from);
+        ed.SetValue(ed.Setup().spinHS, c.from);
         // Lay the case: the row holds waitingBefore, the grids the placed ones.
         for (int loc = 0; loc < 8; ++loc) grid(loc).RemoveSpecial("cHS");
         if (auto r = ed.UnallocatedItems().FindRowByCode("cHS")) ed.UnallocatedItems().RemoveRow(*r);
         for (const auto& [loc, slot] : c.placed)
             place(loc, slot, "cHS" + QString::number(grid(loc).GetLowestPossibleIndex("cHS")), "Heat Sink");
         if (c.waitingBefore > 0) ed.UnallocatedItems().AddRow({c.waitingBefore, "Heat Sink", 1, "cHS"});
-        ed.setup.spinHS.SetValue(c.to);
+        ed.SetValue(ed.Setup().spinHS, c.to);
         EXPECT_EQ(waiting("cHS"), c.waitingAfter) << c.name;
         EXPECT_EQ(placedSlots("cHS"), int(c.left.size())) << c.name;
         for (const auto& [loc, slot] : c.left)
@@ -76,11 +76,11 @@ TEST_F(EditorHeatSinksTest, CountChangesAddToTheRowOrTakeFromRowThenGrids) {
 // A locked heat sink (a locked OmniMech base's) stays; an unlocked one goes even when it
 // lies in a later location.
 TEST_F(EditorHeatSinksTest, SurplusRemovalSkipsLockedHeatSinks) {
-    ed.setup.spinHS.SetValue(12);
+    ed.SetValue(ed.Setup().spinHS, 12);
     if (auto r = ed.UnallocatedItems().FindRowByCode("cHS")) ed.UnallocatedItems().RemoveRow(*r);
     place(0, 4, "cHS1", "Heat Sink", 1, true);
     place(1, 0, "cHS1", "Heat Sink");
-    ed.setup.spinHS.SetValue(11);
+    ed.SetValue(ed.Setup().spinHS, 11);
     EXPECT_EQ(grid(0).SlotItemID(4), "cHS1");
     EXPECT_EQ(grid(1).SlotItemID(0), "-1");
     EXPECT_EQ(waiting("cHS"), 0);
@@ -91,25 +91,25 @@ TEST_F(EditorHeatSinksTest, ALockedOmniBaseCountsOnlyItsOwnSinksInsideTheEngine)
     f.IsOmniMech = true;
     f.OmniBaseLocked = true;
     f.OmniBaseHSCount = 8;
-    ed.setup.spinHS.SetValue(11);
+    ed.SetValue(ed.Setup().spinHS, 11);
     // 11 - 8 inside the engine: three wait for slots.
     EXPECT_EQ(waiting("cHS"), 3);
 }
 
 TEST_F(EditorHeatSinksTest, ResetHSLaysOutAfreshAndWaitsWhileAFileLoads) {
-    ed.setup.spinHS.SetValue(12);
+    ed.SetValue(ed.Setup().spinHS, 12);
     place(3, 4, "cHS1", "Heat Sink");
     ed.SetIsLoadingFile(true);
-    ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, gGetHeatSinkName(1)));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(1)));
     EXPECT_EQ(grid(3).SlotItemID(4), "cHS1");  // the file brings its own slots
     ed.SetIsLoadingFile(false);
-    ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, gGetHeatSinkName(0)));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(0)));
     EXPECT_EQ(placedSlots("cHS"), 0);
     EXPECT_EQ(waiting("cHS"), 2);
     // Ten sinks in a 250 engine: no row at all.
-    ed.setup.spinHS.SetValue(10);
+    ed.SetValue(ed.Setup().spinHS, 10);
     EXPECT_EQ(row("cHS"), nullptr);
-    EXPECT_EQ(ed.setup.lblNumHS.caption, "10");
+    EXPECT_EQ(ed.Setup().lblNumHS.caption, "10");
 }
 
 TEST_F(EditorJumpJetsTest, JumpChangesKeepPlacedJetsAsFarAsTheCountAllows) {
@@ -129,13 +129,13 @@ TEST_F(EditorJumpJetsTest, JumpChangesKeepPlacedJetsAsFarAsTheCountAllows) {
         {"2 to 0", 2, 0, {{1, 0}}, 1, -1, 0},
     };
     for (const Case& c : cases) {
-        ed.setup.spinJumping.SetValue(c.from);
+        ed.SetValue(ed.Setup().spinJumping, c.from);
         for (int loc = 0; loc < 8; ++loc) grid(loc).RemoveSpecial("cJJ");
         if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
         for (const auto& [loc, slot] : c.placed)
             place(loc, slot, "cJJ" + QString::number(grid(loc).GetLowestPossibleIndex("cJJ")), "Jump Jet");
         if (c.waitingBefore > 0) ed.UnallocatedItems().AddRow({c.waitingBefore, "Jump Jet", 1, "cJJ"});
-        ed.setup.spinJumping.SetValue(c.to);
+        ed.SetValue(ed.Setup().spinJumping, c.to);
         EXPECT_EQ(mech().Jumping(), c.to) << c.name;
         if (c.waitingAfter < 0)
             EXPECT_EQ(row("cJJ"), nullptr) << c.name;
@@ -146,13 +146,13 @@ TEST_F(EditorJumpJetsTest, JumpChangesKeepPlacedJetsAsFarAsTheCountAllows) {
 }
 
 TEST_F(EditorJumpJetsTest, TooManyJetsGoFromTheLastOfEachLocationInLocationOrder) {
-    ed.setup.spinJumping.SetValue(4);
+    ed.SetValue(ed.Setup().spinJumping, 4);
     if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
     place(0, 4, "cJJ1", "Jump Jet");
     place(1, 0, "cJJ1", "Jump Jet");
     place(1, 1, "cJJ2", "Jump Jet");
     place(4, 0, "cJJ1", "Jump Jet");
-    ed.setup.spinJumping.SetValue(2);
+    ed.SetValue(ed.Setup().spinJumping, 2);
     EXPECT_EQ(grid(0).SlotItemID(4), "-1");
     EXPECT_EQ(grid(1).SlotItemID(0), "cJJ1");
     EXPECT_EQ(grid(1).SlotItemID(1), "-1");
@@ -162,30 +162,30 @@ TEST_F(EditorJumpJetsTest, TooManyJetsGoFromTheLastOfEachLocationInLocationOrder
 // A location whose last jet is locked keeps its jets; the removal goes on with the next
 // location and always ends.
 TEST_F(EditorJumpJetsTest, ALockedLastJetPassesTheRemovalToTheNextLocation) {
-    ed.setup.spinJumping.SetValue(3);
+    ed.SetValue(ed.Setup().spinJumping, 3);
     if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
     place(0, 4, "cJJ1", "Jump Jet");
     place(0, 5, "cJJ2", "Jump Jet", 1, true);
     place(1, 0, "cJJ1", "Jump Jet");
-    ed.setup.spinJumping.SetValue(2);
+    ed.SetValue(ed.Setup().spinJumping, 2);
     EXPECT_EQ(grid(0).SlotItemID(4), "cJJ1");
     EXPECT_EQ(grid(0).SlotItemID(5), "cJJ2");
     EXPECT_EQ(grid(1).SlotItemID(0), "-1");
     // Nothing unlocked is left behind a locked last jet anywhere: the rest stays placed.
-    ed.setup.spinJumping.SetValue(1);
+    ed.SetValue(ed.Setup().spinJumping, 1);
     EXPECT_EQ(placedSlots("cJJ"), 2);
 }
 
 TEST_F(EditorJumpJetsTest, ImprovedJetsListEveryJetAgainWithTwoSlots) {
-    ed.setup.spinJumping.SetValue(3);
+    ed.SetValue(ed.Setup().spinJumping, 3);
     if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
     for (int i = 0; i < 3; ++i) place(1, i, "cJJ" + QString::number(i + 1), "Jump Jet");
-    ed.setup.CBoxImpJJs.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxImpJJs, true);
     EXPECT_EQ(placedSlots("cJJ"), 0);
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{3, "Improved Jump Jet", 2, "cJJ"}));
-    EXPECT_EQ(ed.setup.spinJumping.max, mech().Running());
-    ed.setup.CBoxImpJJs.SetValue(false);
-    EXPECT_EQ(ed.setup.spinJumping.max, mech().Walking());
+    EXPECT_EQ(ed.Setup().spinJumping.max, mech().Running());
+    ed.SetValue(ed.Setup().CBoxImpJJs, false);
+    EXPECT_EQ(ed.Setup().spinJumping.max, mech().Walking());
     EXPECT_EQ(mech().Jumping(), 3);
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{3, "Jump Jet", 1, "cJJ"}));
 }

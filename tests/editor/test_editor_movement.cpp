@@ -16,26 +16,26 @@ protected:
 
 // The headless walk through the setup controls of a 20-ton level-3 design.
 TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "50"));
     EXPECT_EQ(mech().Tonnage(), 50);
-    EXPECT_EQ(ed.setup.lblWeightClass.caption, "Medium Mech");
-    EXPECT_EQ(ed.setup.spinWalking.max, 8);
+    EXPECT_EQ(ed.Setup().lblWeightClass.caption, "Medium Mech");
+    EXPECT_EQ(ed.Setup().spinWalking.max, 8);
     ASSERT_NE(row("cHS"), nullptr);
     EXPECT_EQ(row("cHS")->count, 8);
 
-    ed.setup.spinWalking.SetValue(5);
+    ed.SetValue(ed.Setup().spinWalking, 5);
     EXPECT_EQ(mech().Walking(), 5);
-    EXPECT_EQ(ed.setup.lblRunning.caption, "8");
+    EXPECT_EQ(ed.Setup().lblRunning.caption, "8");
     EXPECT_EQ(row("cHS"), nullptr);  // a 250 engine holds all ten
 
-    ed.setup.spinHS.SetValue(12);
+    ed.SetValue(ed.Setup().spinHS, 12);
     ASSERT_NE(row("cHS"), nullptr);
     EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{2, "Heat Sink", 1, "cHS"}));
-    EXPECT_EQ(ed.setup.lblNumHS.caption, "12");
+    EXPECT_EQ(ed.Setup().lblNumHS.caption, "12");
     EXPECT_DOUBLE_EQ(mech().HSTonnage(), 2.0);
-    EXPECT_EQ(ed.setup.lblHSTonnage.caption, "at 2 tons");
+    EXPECT_EQ(ed.Setup().lblHSTonnage.caption, "at 2 tons");
 
-    ed.setup.spinJumping.SetValue(5);
+    ed.SetValue(ed.Setup().spinJumping, 5);
     EXPECT_EQ(mech().Jumping(), 5);
     ASSERT_NE(row("cJJ"), nullptr);
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{5, "Jump Jet", 1, "cJJ"}));
@@ -43,23 +43,23 @@ TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
     EXPECT_TRUE(ed.history.JumpRowVisible());
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (40) ");
 
-    ed.setup.CBoxLimitCrits.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     EXPECT_TRUE(mech().LimitCrits());
     for (int loc : {0, 1, 4, 5}) EXPECT_EQ(grid(loc).SlotCount(), 11) << loc;
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (36) ");
     EXPECT_FALSE(ed.IsSaved());
 
-    ed.setup.CBoxImpJJs.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxImpJJs, true);
     EXPECT_EQ(mech().JumpJetType(), 1);
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{5, "Improved Jump Jet", 2, "cJJ"}));
     EXPECT_DOUBLE_EQ(mech().JumpJetTonnage(), 5.0);
-    EXPECT_EQ(ed.setup.spinJumping.max, 8);
+    EXPECT_EQ(ed.Setup().spinJumping.max, 8);
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (31) ");
 
-    ed.setup.CBoxMASC.SetValue(true);
-    EXPECT_EQ(ed.setup.lblWalking.caption, "5 [10]");
-    ed.setup.CBoxSupercharger.SetValue(true);
-    EXPECT_EQ(ed.setup.lblWalking.caption, "5 [12]");
+    ed.SetValue(ed.Setup().CBoxMASC, true);
+    EXPECT_EQ(ed.Setup().lblWalking.caption, "5 [10]");
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
+    EXPECT_EQ(ed.Setup().lblWalking.caption, "5 [12]");
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 
@@ -72,33 +72,33 @@ TEST_F(EditorMovementTest, WalkingMaximumFollowsTheLargestEngineRating) {
     const Case cases[] = {{0, "100", 4}, {3, "20", 25}, {9, "30", 13}, {12, "25", 20}, {4, "100", 5}};
     for (const Case& c : cases) {
         mech().SetEngineType(c.engine);
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, c.tonnage));
-        EXPECT_EQ(ed.setup.spinWalking.max, c.max) << c.engine << " " << c.tonnage;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, c.tonnage));
+        EXPECT_EQ(ed.Setup().spinWalking.max, c.max) << c.engine << " " << c.tonnage;
     }
 }
 
 // A lowered maximum takes the up-down's value with it, and the design follows the value.
 TEST_F(EditorMovementTest, LoweredMaximumsClampWalkingAndJumpingAndTheDesignFollows) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
-    ed.setup.spinWalking.SetValue(8);
-    ed.setup.spinJumping.SetValue(8);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "50"));
+    ed.SetValue(ed.Setup().spinWalking, 8);
+    ed.SetValue(ed.Setup().spinJumping, 8);
     EXPECT_EQ(waiting("cJJ"), 8);
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "100"));
-    EXPECT_EQ(ed.setup.spinWalking.max, 4);
-    EXPECT_EQ(ed.setup.spinWalking.value, 4);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "100"));
+    EXPECT_EQ(ed.Setup().spinWalking.max, 4);
+    EXPECT_EQ(ed.Setup().spinWalking.value, 4);
     EXPECT_EQ(mech().Walking(), 4);
-    EXPECT_EQ(ed.setup.lblRunning.caption, "6");
-    EXPECT_EQ(ed.setup.spinJumping.max, 4);
+    EXPECT_EQ(ed.Setup().lblRunning.caption, "6");
+    EXPECT_EQ(ed.Setup().spinJumping.max, 4);
     EXPECT_EQ(mech().Jumping(), 4);
     EXPECT_EQ(waiting("cJJ"), 4);
 
     // Improved jets may jump the running points; back to standard jets the jump value
     // falls to the walking points.
-    ed.setup.CBoxImpJJs.SetValue(true);
-    EXPECT_EQ(ed.setup.spinJumping.max, 6);
-    ed.setup.spinJumping.SetValue(6);
-    ed.setup.CBoxImpJJs.SetValue(false);
-    EXPECT_EQ(ed.setup.spinJumping.max, 4);
+    ed.SetValue(ed.Setup().CBoxImpJJs, true);
+    EXPECT_EQ(ed.Setup().spinJumping.max, 6);
+    ed.SetValue(ed.Setup().spinJumping, 6);
+    ed.SetValue(ed.Setup().CBoxImpJJs, false);
+    EXPECT_EQ(ed.Setup().spinJumping.max, 4);
     EXPECT_EQ(mech().Jumping(), 4);
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{4, "Jump Jet", 1, "cJJ"}));
 }
@@ -117,25 +117,25 @@ TEST_F(EditorMovementTest, TonnageChangesUnderTheSlotRuleMoveTheGridEnds) {
         {"75", "80", {12, 12, 6, 6, 12, 12, 12, 6}},
     };
     for (const Case& c : cases) {
-        ed.setup.CBoxLimitCrits.SetValue(false);
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, c.from));
-        ed.setup.CBoxLimitCrits.SetValue(true);
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, c.to));
+        ed.SetValue(ed.Setup().CBoxLimitCrits, false);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, c.from));
+        ed.SetValue(ed.Setup().CBoxLimitCrits, true);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, c.to));
         EXPECT_EQ(mech().Tonnage(), QString(c.to).toInt());
         EXPECT_EQ(lengths(), c.lengths) << c.from << " -> " << c.to;
     }
     // Unticking gives every slot back.
-    ed.setup.CBoxLimitCrits.SetValue(false);
+    ed.SetValue(ed.Setup().CBoxLimitCrits, false);
     EXPECT_EQ(lengths(), (std::array<int, 8>{12, 12, 6, 6, 12, 12, 12, 6}));
     EXPECT_FALSE(mech().LimitCrits());
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 
 TEST_F(EditorMovementTest, AnItemInAGoingSlotReturnsToItsRow) {
-    ed.setup.spinHS.SetValue(11);
+    ed.SetValue(ed.Setup().spinHS, 11);
     const int before = waiting("cHS");
     place(5, 11, "cHS1", "Heat Sink");
-    ed.setup.CBoxLimitCrits.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     EXPECT_EQ(grid(5).SlotCount(), 10);
     EXPECT_EQ(placedSlots("cHS"), 0);
     EXPECT_EQ(waiting("cHS"), before + 1);
@@ -146,7 +146,7 @@ TEST_F(EditorMovementTest, AWeaponInAGoingSlotBecomesUnplaced) {
     const int index = findWeapon(true, 1);
     ASSERT_GE(index, 0);
     const qint16 id = placeWeapon(index, 1, 11);
-    ed.setup.CBoxLimitCrits.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
     EXPECT_FALSE(fetched->Allocated);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
@@ -176,7 +176,7 @@ TEST_F(EditorMovementTest, RefusalsPutTheControlBackAndKeepTheDesign) {
          "55", "Command Consoles can only be mounted on heavy or assault mechs.", "Unable to change tonnage"},
         {"locked last arm slot",
          [](DesignEditor& e) {
-             e.setup.CBoxLimitCrits.SetValue(true);
+             e.SetValue(e.Setup().CBoxLimitCrits, true);
              e.Slots(0).ChangeCrit("Base Item", 9, false, false, true, true, false, "cHS1");
          },
          "15", limit20to15, "Unable to change tonnage"},
@@ -184,21 +184,21 @@ TEST_F(EditorMovementTest, RefusalsPutTheControlBackAndKeepTheDesign) {
     for (const Case& c : cases) {
         // Each case on a new design at level 3.
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
         if (std::string(c.name) == "console below 60") {
-            ASSERT_TRUE(choose(ed.setup.cmboTonnage, "60"));
+            ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "60"));
         }
         c.prepare(ed);
         ui.services.shown.clear();
         const qint16 tonnage = mech().Tonnage();
         const auto before = lengths();
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, c.to)) << c.name;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, c.to)) << c.name;
         ASSERT_EQ(ui.services.shown.size(), 1) << c.name << shownTexts();
         EXPECT_EQ(lastText(), c.text) << c.name;
         EXPECT_EQ(lastTitle(), c.title) << c.name;
         EXPECT_EQ(ui.services.shown.last().message.icon, MsgIcon::Critical);
         EXPECT_EQ(mech().Tonnage(), tonnage) << c.name;
-        EXPECT_EQ(ed.setup.cmboTonnage.Text(), QString::number(tonnage)) << c.name;
+        EXPECT_EQ(ed.Setup().cmboTonnage.Text(), QString::number(tonnage)) << c.name;
         EXPECT_EQ(lengths(), before) << c.name;
     }
 }
@@ -213,27 +213,27 @@ TEST_F(EditorMovementTest, SlotLimitMessageListsTheThreeCounts) {
 TEST_F(EditorMovementTest, TickingTheSlotRuleOverALockedSlotIsRefused) {
     lockSlot(4, 11);
     ed.SetSaved(true);
-    ed.setup.CBoxLimitCrits.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(lastText(),
               "Unable to limit the critical slots for this mech.\r\n\r\nA mech of 20 tons has the following number "
               "of critical slots subtracted from the normal number:\r\n\r\n\tArms: 2\r\n\tTorsos: 2\r\n\tLegs: "
               "0\r\n\r\nThese critical slots are removed from the end of the list.");
     EXPECT_EQ(lastTitle(), "Unable to limit crits");
-    EXPECT_FALSE(ed.setup.CBoxLimitCrits.value);
+    EXPECT_FALSE(ed.Setup().CBoxLimitCrits.value);
     EXPECT_FALSE(mech().LimitCrits());
     EXPECT_EQ(grid(4).SlotCount(), 12);
     EXPECT_TRUE(ed.IsSaved());
     // At 80 tons nothing is taken: ticking only sets the rule.
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "80"));
-    ed.setup.CBoxLimitCrits.SetValue(true);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "80"));
+    ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     EXPECT_TRUE(mech().LimitCrits());
     EXPECT_EQ(grid(4).SlotCount(), 12);
 }
 
 TEST_F(EditorMovementTest, RestoreLimitedSlotsGivesBackTheCurrentTonnagesSlots) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "15"));
-    ed.setup.CBoxLimitCrits.SetValue(true);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "15"));
+    ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     EXPECT_EQ(grid(0).SlotCount(), 9);
     EXPECT_EQ(grid(2).SlotCount(), 5);
     ed.RestoreLimitedSlots();
@@ -243,12 +243,12 @@ TEST_F(EditorMovementTest, RestoreLimitedSlotsGivesBackTheCurrentTonnagesSlots) 
 }
 
 TEST_F(EditorMovementTest, ALighterTonnageCutsTheArmorBack) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "100"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "100"));
     mech().SetArmor(0, 60);
     mech().SetArmor(7, 9);
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "20"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "20"));
     EXPECT_LT(mech().GetArmor(0), 60);
-    EXPECT_EQ(ed.armor.lblArmorLoc[0].caption, QString::number(mech().GetArmor(0)));
+    EXPECT_EQ(ed.Armor().lblArmorLoc[0].caption, QString::number(mech().GetArmor(0)));
     EXPECT_EQ(mech().GetArmor(7), 9);
 }
 

@@ -12,10 +12,10 @@ namespace {
 
 class MovementMaximaTest : public EditorTest {
 protected:
-    static bool choose(ComboModel& combo, const QString& text) {
+    static bool choose(DesignEditor& editor, const ComboModel& combo, const QString& text) {
         const int index = combo.items.indexOf(text);
         if (index < 0) return false;
-        combo.Choose(index);
+        editor.Choose(combo, index);
         return true;
     }
 
@@ -24,10 +24,10 @@ protected:
     QString writeDesign(int tonnage, const QString& name) {
         DesignEditor ed;
         ed.LoadNewDesign();
-        EXPECT_TRUE(choose(ed.setup.cmboTonnage, QString::number(tonnage)));
-        ed.setup.spinWalking.SetValue(ed.setup.spinWalking.max);
-        ed.setup.spinJumping.SetValue(ed.setup.spinJumping.max);
-        ed.setup.txtName.SetText(name);
+        EXPECT_TRUE(choose(ed, ed.Setup().cmboTonnage, QString::number(tonnage)));
+        ed.SetValue(ed.Setup().spinWalking, ed.Setup().spinWalking.max);
+        ed.SetValue(ed.Setup().spinJumping, ed.Setup().spinJumping.max);
+        ed.SetText(ed.Setup().txtName, name);
         const QString path = folder.file(name + ".zqm");
         EXPECT_TRUE(ed.WriteMechFile(path)) << shownTexts();
         return path;
@@ -37,10 +37,10 @@ protected:
     // the walking MP with standard jets, the running MP with improved ones.
     static void expectMaxima(DesignEditor& ed, const std::string& what) {
         const Mech& m = ed.CurrentMech();
-        EXPECT_EQ(ed.setup.spinWalking.max, 400 / m.Tonnage()) << what;
-        EXPECT_EQ(ed.setup.spinJumping.max, m.JumpJetType() == 0 ? m.Walking() : m.Running()) << what;
-        EXPECT_LE(ed.setup.spinWalking.value, ed.setup.spinWalking.max) << what;
-        EXPECT_LE(ed.setup.spinJumping.value, ed.setup.spinJumping.max) << what;
+        EXPECT_EQ(ed.Setup().spinWalking.max, 400 / m.Tonnage()) << what;
+        EXPECT_EQ(ed.Setup().spinJumping.max, m.JumpJetType() == 0 ? m.Walking() : m.Running()) << what;
+        EXPECT_LE(ed.Setup().spinWalking.value, ed.Setup().spinWalking.max) << what;
+        EXPECT_LE(ed.Setup().spinJumping.value, ed.Setup().spinJumping.max) << what;
     }
 };
 
@@ -60,13 +60,13 @@ TEST_F(MovementMaximaTest, EveryWayToADesignEndsWithItsOwnMaxima) {
         int tonnage;
     };
     const auto asHeavy = [](DesignEditor& ed) {
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, "100"));
-        ed.setup.spinWalking.SetValue(3);
-        ed.setup.spinJumping.SetValue(3);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "100"));
+        ed.SetValue(ed.Setup().spinWalking, 3);
+        ed.SetValue(ed.Setup().spinJumping, 3);
     };
     const auto asLight = [](DesignEditor& ed) {
-        ed.setup.spinWalking.SetValue(12);
-        ed.setup.spinJumping.SetValue(12);
+        ed.SetValue(ed.Setup().spinWalking, 12);
+        ed.SetValue(ed.Setup().spinJumping, 12);
     };
     const auto nothing = [](DesignEditor&) {};
     const Path paths[] = {
@@ -102,11 +102,11 @@ TEST_F(MovementMaximaTest, EveryWayToADesignEndsWithItsOwnMaxima) {
         expectMaxima(ed, p.what);
         if (p.tonnage != 20) continue;
         // A new 20-ton design walks 8 and jumps 8, and no further than 20 and its walking.
-        EXPECT_EQ(ed.setup.spinWalking.max, 20);
-        ed.setup.spinWalking.SetValue(8);
+        EXPECT_EQ(ed.Setup().spinWalking.max, 20);
+        ed.SetValue(ed.Setup().spinWalking, 8);
         EXPECT_EQ(ed.CurrentMech().Walking(), 8);
-        EXPECT_EQ(ed.setup.spinJumping.max, 8);
-        ed.setup.spinJumping.SetValue(8);
+        EXPECT_EQ(ed.Setup().spinJumping.max, 8);
+        ed.SetValue(ed.Setup().spinJumping, 8);
         EXPECT_EQ(ed.CurrentMech().Jumping(), 8);
     }
 }
@@ -116,7 +116,7 @@ TEST_F(MovementMaximaTest, ANewDesignWalkingOneJumpsAtMostOne) {
     DesignEditor ed;
     ed.LoadNewDesign();
     ASSERT_EQ(ed.CurrentMech().Walking(), 1);
-    EXPECT_EQ(ed.setup.spinJumping.max, 1);
+    EXPECT_EQ(ed.Setup().spinJumping.max, 1);
 }
 
 // Taking improved jump jets off with the rules level brings the jumping maximum back to the
@@ -124,14 +124,14 @@ TEST_F(MovementMaximaTest, ANewDesignWalkingOneJumpsAtMostOne) {
 TEST_F(MovementMaximaTest, LeavingLevelThreeWithImprovedJetsLowersTheJumpingMaximum) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-    ed.setup.spinWalking.SetValue(4);
-    ed.setup.CBoxImpJJs.SetValue(true);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+    ed.SetValue(ed.Setup().spinWalking, 4);
+    ed.SetValue(ed.Setup().CBoxImpJJs, true);
     ASSERT_EQ(ed.CurrentMech().JumpJetType(), 1);
-    EXPECT_EQ(ed.setup.spinJumping.max, 6);
-    ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "2"));
+    EXPECT_EQ(ed.Setup().spinJumping.max, 6);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "2"));
     ASSERT_EQ(ed.CurrentMech().JumpJetType(), 0);
-    EXPECT_EQ(ed.setup.spinJumping.max, 4);
+    EXPECT_EQ(ed.Setup().spinJumping.max, 4);
 }
 
 // Every change of what waits for slots is announced, so that the list showing it is redrawn:
@@ -139,7 +139,7 @@ TEST_F(MovementMaximaTest, LeavingLevelThreeWithImprovedJetsLowersTheJumpingMaxi
 TEST_F(MovementMaximaTest, EveryChangeOfAWaitingCountIsAnnounced) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.setup.spinWalking.SetValue(4);
+    ed.SetValue(ed.Setup().spinWalking, 4);
     int notices = 0;
     QObject::connect(&ed, &DesignEditor::paneChanged, [&](EditorPane p) {
         // The notices after which the window redraws the list of waiting items.
@@ -154,10 +154,10 @@ TEST_F(MovementMaximaTest, EveryChangeOfAWaitingCountIsAnnounced) {
         int jets;  // waiting jump jets afterwards
     };
     const Step steps[] = {
-        {"jumping 1", [&] { ed.setup.spinJumping.SetValue(1); }, 1},
-        {"jumping 3", [&] { ed.setup.spinJumping.SetValue(3); }, 3},
-        {"jumping 2", [&] { ed.setup.spinJumping.SetValue(2); }, 2},
-        {"jumping 0", [&] { ed.setup.spinJumping.SetValue(0); }, 0},
+        {"jumping 1", [&] { ed.SetValue(ed.Setup().spinJumping, 1); }, 1},
+        {"jumping 3", [&] { ed.SetValue(ed.Setup().spinJumping, 3); }, 3},
+        {"jumping 2", [&] { ed.SetValue(ed.Setup().spinJumping, 2); }, 2},
+        {"jumping 0", [&] { ed.SetValue(ed.Setup().spinJumping, 0); }, 0},
     };
     for (const Step& s : steps) {
         notices = 0;

@@ -8,8 +8,8 @@ class EditorMyomerTest : public SetupRulesTest {
 protected:
     void SetUp() override {
         SetupRulesTest::SetUp();
-        ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
-        ed.setup.spinWalking.SetValue(5);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "50"));
+        ed.SetValue(ed.Setup().spinWalking, 5);
     }
     int scSlots(int loc) { return grid(loc).GetItemTypeCritCount("cSC"); }
 };
@@ -24,16 +24,16 @@ TEST_F(EditorMyomerTest, MASCAndTripleStrengthMyomerExcludeEachOther) {
                           {"TSM then MASC", &SetupPaneModel::CBoxTSM, &SetupPaneModel::CBoxMASC}};
     for (const Case& c : cases) {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-        (ed.setup.*c.first).SetValue(true);
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+        ed.SetValue(ed.Setup().*c.first, true);
         const bool mascFirst = c.first == &SetupPaneModel::CBoxMASC;
         ed.SetSaved(true);
         ui.services.shown.clear();
-        (ed.setup.*c.second).SetValue(true);
+        ed.SetValue(ed.Setup().*c.second, true);
         ASSERT_EQ(ui.services.shown.size(), 1) << c.name;
         EXPECT_EQ(lastText(), "Triple Strength Myomer and MASC are not compatible.");
         EXPECT_EQ(lastTitle(), "Unable to install system");
-        EXPECT_FALSE((ed.setup.*c.second).value) << c.name;
+        EXPECT_FALSE((ed.Setup().*c.second).value) << c.name;
         EXPECT_EQ(mech().MASC(), mascFirst) << c.name;
         EXPECT_EQ(mech().TSM(), !mascFirst) << c.name;
         EXPECT_EQ(row("cMASC") != nullptr, mascFirst) << c.name;
@@ -44,12 +44,12 @@ TEST_F(EditorMyomerTest, MASCAndTripleStrengthMyomerExcludeEachOther) {
 }
 
 TEST_F(EditorMyomerTest, TripleStrengthMyomerWaitsAsSixSingleSlots) {
-    ed.setup.CBoxTSM.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxTSM, true);
     EXPECT_TRUE(mech().TSM());
     EXPECT_EQ(*row("cTSM"), (UnallocatedItemRow{6, "Triple Strength Myomer", 1, "cTSM"}));
     place(1, 0, "cTSM1", "Triple Strength Myomer");
     place(2, 4, "cTSM1", "Triple Strength Myomer");
-    ed.setup.CBoxTSM.SetValue(false);
+    ed.SetValue(ed.Setup().CBoxTSM, false);
     EXPECT_FALSE(mech().TSM());
     EXPECT_EQ(row("cTSM"), nullptr);
     EXPECT_EQ(placedSlots("cTSM"), 0);
@@ -62,18 +62,18 @@ TEST_F(EditorMyomerTest, WalkingCaptionShowsTheSprintWithMASCOrSupercharger) {
     };
     const Case cases[] = {{false, false, "5"}, {true, false, "5 [10]"}, {false, true, "5 [10]"}, {true, true, "5 [12]"}};
     for (const Case& c : cases) {
-        ed.setup.CBoxMASC.SetValue(c.masc);
-        ed.setup.CBoxSupercharger.SetValue(c.supercharger);
-        EXPECT_EQ(ed.setup.lblWalking.caption, c.caption) << c.masc << c.supercharger;
+        ed.SetValue(ed.Setup().CBoxMASC, c.masc);
+        ed.SetValue(ed.Setup().CBoxSupercharger, c.supercharger);
+        EXPECT_EQ(ed.Setup().lblWalking.caption, c.caption) << c.masc << c.supercharger;
         EXPECT_EQ(ed.WalkingCaption(c.masc, c.supercharger), c.caption);
     }
     // The MASC item follows its size through the walking and tonnage changes.
-    ed.setup.CBoxMASC.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxMASC, true);
     ASSERT_NE(row("cMASC"), nullptr);
     EXPECT_EQ(row("cMASC")->unitSlots, mech().MASCSize());
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "75"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "75"));
     EXPECT_EQ(row("cMASC")->unitSlots, mech().MASCSize());
-    ed.setup.CBoxMASC.SetValue(false);
+    ed.SetValue(ed.Setup().CBoxMASC, false);
     EXPECT_EQ(row("cMASC"), nullptr);
 }
 
@@ -89,9 +89,9 @@ TEST_F(EditorMyomerTest, SuperchargerLocationsFollowTheEngine) {
         EXPECT_EQ(ed.GetSuperchargerLocations(), c.locations) << c.engine;
     }
     mech().SetEngineType(1);
-    ed.setup.CBoxSupercharger.SetValue(true);
-    EXPECT_EQ(ed.setup.cmboSuperchargerLoc.items, (QStringList{"CT", "LT", "RT"}));
-    EXPECT_TRUE(ed.setup.cmboSuperchargerLoc.visible);
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
+    EXPECT_EQ(ed.Setup().cmboSuperchargerLoc.items, (QStringList{"CT", "LT", "RT"}));
+    EXPECT_TRUE(ed.Setup().cmboSuperchargerLoc.visible);
     EXPECT_EQ(scSlots(6), 1);
 }
 
@@ -99,11 +99,11 @@ TEST_F(EditorMyomerTest, SuperchargerTakesTheFirstAllowedLocationWithAnUnlockedS
     mech().SetEngineType(1);
     for (int i = 0; i < 12; ++i)
         if (!grid(6).TSlotLocked(i)) lockSlot(6, i);
-    ed.setup.spinHS.SetValue(11);
+    ed.SetValue(ed.Setup().spinHS, 11);
     const int before = waiting("cHS");
     place(1, 0, "cHS1", "Heat Sink");
-    ed.setup.CBoxSupercharger.SetValue(true);
-    EXPECT_EQ(ed.setup.cmboSuperchargerLoc.Text(), "LT");
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
+    EXPECT_EQ(ed.Setup().cmboSuperchargerLoc.Text(), "LT");
     EXPECT_EQ(mech().SuperchargerLoc(), 1);
     EXPECT_EQ(grid(1).SlotItemID(0), "cSC");
     EXPECT_EQ(grid(1).SlotAt(0)->Text, "Supercharger");
@@ -117,30 +117,30 @@ TEST_F(EditorMyomerTest, SuperchargerRefusals) {
     // No allowed location with an unlocked slot.
     for (int i = 0; i < 12; ++i)
         if (!grid(6).TSlotLocked(i)) lockSlot(6, i);
-    ed.setup.CBoxSupercharger.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(lastText(), "There are no valid locations to put a supercharger. Superchargers need to be put in the "
                           "same location as an engine.");
     EXPECT_EQ(lastTitle(), "Unable to mount system");
-    EXPECT_FALSE(ed.setup.CBoxSupercharger.value);
+    EXPECT_FALSE(ed.Setup().CBoxSupercharger.value);
     EXPECT_FALSE(mech().Supercharger());
 
     // A chosen location without an unlocked slot removes the supercharger.
     ed.NewDesign();
-    ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
     mech().SetEngineType(1);
-    ed.setup.CBoxSupercharger.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
     for (int i = 0; i < 12; ++i)
         if (!grid(4).TSlotLocked(i)) lockSlot(4, i);
     ui.services.shown.clear();
-    ASSERT_TRUE(choose(ed.setup.cmboSuperchargerLoc, "RT"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "RT"));
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(lastText(), "There is not an unlocked slot in this location to add the supercharger to. Removing "
                           "supercharger.");
     EXPECT_EQ(lastTitle(), "Unable to move supercharger");
-    EXPECT_FALSE(ed.setup.CBoxSupercharger.value);
+    EXPECT_FALSE(ed.Setup().CBoxSupercharger.value);
     EXPECT_FALSE(mech().Supercharger());
-    EXPECT_FALSE(ed.setup.cmboSuperchargerLoc.visible);
+    EXPECT_FALSE(ed.Setup().cmboSuperchargerLoc.visible);
     EXPECT_EQ(scSlots(6) + scSlots(4), 0);
 }
 
@@ -148,14 +148,14 @@ TEST_F(EditorMyomerTest, SuperchargerRefusals) {
 // longer saved and the free slots are counted again.
 TEST_F(EditorMyomerTest, MovingTheSuperchargerClearsTheSavedFlagAndRecounts) {
     mech().SetEngineType(1);
-    ed.setup.CBoxSupercharger.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
     ASSERT_EQ(scSlots(6), 1);
-    ed.setup.spinHS.SetValue(11);
+    ed.SetValue(ed.Setup().spinHS, 11);
     place(4, 0, "cHS1", "Heat Sink");
     ed.UpdateAllTonnages(false);
     const QString freeBefore = ed.StatusPanelText("colFreeSlots");
     ed.SetSaved(true);
-    ASSERT_TRUE(choose(ed.setup.cmboSuperchargerLoc, "RT"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "RT"));
     EXPECT_EQ(scSlots(6), 0);
     EXPECT_EQ(grid(4).SlotItemID(0), "cSC");
     EXPECT_EQ(mech().SuperchargerLoc(), 4);
@@ -165,24 +165,24 @@ TEST_F(EditorMyomerTest, MovingTheSuperchargerClearsTheSavedFlagAndRecounts) {
 
 TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {
     mech().SetEngineType(1);
-    ed.setup.CBoxSupercharger.SetValue(true);
-    ASSERT_TRUE(choose(ed.setup.cmboSuperchargerLoc, "LT"));
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "LT"));
     mech().SetEngineType(0);
     ed.CheckSupercharger();
     EXPECT_FALSE(mech().Supercharger());
-    EXPECT_FALSE(ed.setup.CBoxSupercharger.value);
+    EXPECT_FALSE(ed.Setup().CBoxSupercharger.value);
     EXPECT_EQ(scSlots(1), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 
     mech().SetEngineType(1);
-    ed.setup.CBoxSupercharger.SetValue(true);
-    ASSERT_EQ(ed.setup.cmboSuperchargerLoc.Text(), "CT");
+    ed.SetValue(ed.Setup().CBoxSupercharger, true);
+    ASSERT_EQ(ed.Setup().cmboSuperchargerLoc.Text(), "CT");
     mech().SetEngineType(0);
     ed.CheckSupercharger();
     EXPECT_TRUE(mech().Supercharger());
     EXPECT_EQ(scSlots(6), 1);
-    EXPECT_EQ(ed.setup.cmboSuperchargerLoc.items, QStringList{"CT"});
-    EXPECT_EQ(ed.setup.cmboSuperchargerLoc.Text(), "CT");
+    EXPECT_EQ(ed.Setup().cmboSuperchargerLoc.items, QStringList{"CT"});
+    EXPECT_EQ(ed.Setup().cmboSuperchargerLoc.Text(), "CT");
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
         EXPECT_EQ(ed.GridMech(loc), &mech) << loc;
         EXPECT_EQ(ed.CritLocation(loc).MyLoc(), loc);
     }
-    EXPECT_EQ(ed.setup.cmboTonnage.Text(), "20");
-    EXPECT_EQ(ed.setup.cmboTechBase.Text(), "Inner Sphere");
-    EXPECT_EQ(ed.setup.cmboTechLevel.Text(), "1");
-    EXPECT_EQ(ed.setup.cmboMechType.Text(), "Biped");
+    EXPECT_EQ(ed.Setup().cmboTonnage.Text(), "20");
+    EXPECT_EQ(ed.Setup().cmboTechBase.Text(), "Inner Sphere");
+    EXPECT_EQ(ed.Setup().cmboTechLevel.Text(), "1");
+    EXPECT_EQ(ed.Setup().cmboMechType.Text(), "Biped");
     EXPECT_EQ(ed.chart.controls.cmboGunSkill.Text(), "4");
     EXPECT_FALSE(ed.IsBusy());
     EXPECT_FALSE(ed.IsLoadingFile());
@@ -63,9 +63,9 @@ TEST_F(EditorNewDesignTest, PreferredTechBaseLevelAndChassisAreApplied) {
     EXPECT_EQ(ed.CurrentMech().TechBase(), 1);
     EXPECT_EQ(ed.CurrentMech().TechLevel(), 2);
     EXPECT_EQ(ed.CurrentMech().MechMoveType(), 1);
-    EXPECT_EQ(ed.setup.cmboTechBase.Text(), "Clan");
-    EXPECT_EQ(ed.setup.cmboTechLevel.Text(), "2");
-    EXPECT_EQ(ed.setup.cmboMechType.Text(), "Quad");
+    EXPECT_EQ(ed.Setup().cmboTechBase.Text(), "Clan");
+    EXPECT_EQ(ed.Setup().cmboTechLevel.Text(), "2");
+    EXPECT_EQ(ed.Setup().cmboMechType.Text(), "Quad");
     EXPECT_TRUE(ed.IsSaved());
     // A quad's front legs.
     EXPECT_EQ(ed.crits.titles[0], "Front Left Leg");
@@ -77,8 +77,8 @@ TEST_F(EditorNewDesignTest, PreferredTechBaseLevelAndChassisAreApplied) {
     ed.NewDesign();
     EXPECT_EQ(ed.CurrentMech().MechMoveType(), 1);
     EXPECT_EQ(ed.Slots(0).SlotAt(3)->Text, "Foot Actuator");
-    EXPECT_EQ(ed.setup.CBoxLAActs[0].caption, "Hip");
-    EXPECT_EQ(ed.setup.CBoxRAActs[3].caption, "Foot");
+    EXPECT_EQ(ed.Setup().CBoxLAActs[0].caption, "Hip");
+    EXPECT_EQ(ed.Setup().CBoxRAActs[3].caption, "Foot");
     EXPECT_EQ(ed.Slots(0).SlotCount(), 6);
 }
 
@@ -92,7 +92,7 @@ TEST_F(EditorNewDesignTest, APreferenceMissingFromItsListIsReportedAndLeftAlone)
               "Unable to find string 'Tripod' in combo box 'cmboMechType'.");
     EXPECT_EQ(ui.services.messages().first().title, "Error");
     EXPECT_EQ(ed.CurrentMech().MechMoveType(), 0);
-    EXPECT_EQ(ed.setup.cmboMechType.Text(), "Biped");
+    EXPECT_EQ(ed.Setup().cmboMechType.Text(), "Biped");
 }
 
 
@@ -130,10 +130,10 @@ TEST_F(EditorNewDesignTest, ComboSearchIsExactAndSelectionRunsTheHandler) {
     ed.ShowComboText("CLAN", combo);
     EXPECT_EQ(combo.index, 0);
     EXPECT_EQ(clicks, 1);
-    ed.ShowComboText("Clan", ed.setup.cmboTechBase);
-    EXPECT_EQ(ed.setup.cmboTechBase.Text(), "Clan");
+    ed.ShowComboText("Clan", ed.Setup().cmboTechBase);
+    EXPECT_EQ(ed.Setup().cmboTechBase.Text(), "Clan");
     EXPECT_EQ(ed.CurrentMech().TechBase(), 0);
-    ed.SelectComboText("Clan", ed.setup.cmboTechBase);
+    ed.SelectComboText("Clan", ed.Setup().cmboTechBase);
     EXPECT_EQ(ed.CurrentMech().TechBase(), 1);
 }
 

@@ -22,8 +22,8 @@ struct Sample {
 };
 
 void Named(DesignEditor& ed, const QString& name) {
-    ed.setup.txtName.SetText(name);
-    ed.setup.txtRef.SetText(name.left(3).toUpper() + "-1");
+    ed.SetText(ed.Setup().txtName, name);
+    ed.SetText(ed.Setup().txtRef, name.left(3).toUpper() + "-1");
 }
 
 const Sample kSamples[] = {
@@ -146,10 +146,10 @@ TEST_F(EditorOpenTest, AQuadKeepsItsFrontLegsAndTheirActuators) {
         }
         const QStringList boxes = {"Hip", "Upper Leg", "Lower Leg", "Foot"};
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(ed->setup.CBoxLAActs[i].caption, boxes.at(i));
-            EXPECT_FALSE(ed->setup.CBoxLAActs[i].enabled);
+            EXPECT_EQ(ed->Setup().CBoxLAActs[i].caption, boxes.at(i));
+            EXPECT_FALSE(ed->Setup().CBoxLAActs[i].enabled);
         }
-        EXPECT_FALSE(ed->setup.cmboPhysicals.enabled);
+        EXPECT_FALSE(ed->Setup().cmboPhysicals.enabled);
         EXPECT_EQ(ed->StatusPanelText("colFreeSlots").left(11), "Crits Free:");
     }
 }
@@ -256,11 +256,11 @@ TEST_F(EditorOpenTest, WalkingLimitFollowsTheLargestEngineRating) {
         auto ed = freshEditor("Biped");
         QString reason;
         ASSERT_TRUE(ed->OpenMech(path, false, reason));
-        EXPECT_EQ(ed->setup.spinWalking.max, c.max);
-        EXPECT_EQ(ed->setup.spinWalking.value, c.walking);
-        EXPECT_EQ(ed->setup.cmboEngType.Text(), gGetEngineName(c.engine));
-        EXPECT_EQ(ed->setup.cmboTonnage.Text(), QString::number(c.tonnage));
-        EXPECT_EQ(ed->setup.lblRunning.caption, QString::number(ed->CurrentMech().Running()));
+        EXPECT_EQ(ed->Setup().spinWalking.max, c.max);
+        EXPECT_EQ(ed->Setup().spinWalking.value, c.walking);
+        EXPECT_EQ(ed->Setup().cmboEngType.Text(), gGetEngineName(c.engine));
+        EXPECT_EQ(ed->Setup().cmboTonnage.Text(), QString::number(c.tonnage));
+        EXPECT_EQ(ed->Setup().lblRunning.caption, QString::number(ed->CurrentMech().Running()));
     }
 }
 
@@ -279,19 +279,19 @@ TEST_F(EditorOpenTest, ImprovedJumpJetsAndClanCase) {
     auto ed = freshEditor("Biped");
     QString reason;
     ASSERT_TRUE(ed->OpenMech(path, false, reason));
-    EXPECT_TRUE(ed->setup.CBoxImpJJs.value);
-    EXPECT_EQ(ed->setup.spinJumping.max, ed->CurrentMech().Running());
-    EXPECT_EQ(ed->setup.spinJumping.value, 3);
-    EXPECT_EQ(ed->setup.lblJumping.caption, "3");
+    EXPECT_TRUE(ed->Setup().CBoxImpJJs.value);
+    EXPECT_EQ(ed->Setup().spinJumping.max, ed->CurrentMech().Running());
+    EXPECT_EQ(ed->Setup().spinJumping.value, 3);
+    EXPECT_EQ(ed->Setup().lblJumping.caption, "3");
 
     // A Clan design below level 3: every CASE list is disabled.
     mech.SetTechLevel(2);
     mech.SetJumpJetType(0);
     ASSERT_TRUE(source->WriteMechFile(path));
     ASSERT_TRUE(ed->OpenMech(path, false, reason));
-    for (const auto& c : ed->armor.cmboCASE) EXPECT_FALSE(c.enabled);
-    EXPECT_EQ(ed->setup.cmboTechBase.Text(), "Clan");
-    EXPECT_EQ(ed->setup.lblWeightClass.caption, "Medium Mech");
+    for (const auto& c : ed->Armor().cmboCASE) EXPECT_FALSE(c.enabled);
+    EXPECT_EQ(ed->Setup().cmboTechBase.Text(), "Clan");
+    EXPECT_EQ(ed->Setup().lblWeightClass.caption, "Medium Mech");
 }
 
 TEST_F(EditorOpenTest, TheArmorOutlineFollowsTheOpenedChassis) {
@@ -440,7 +440,7 @@ TEST_F(EditorOpenTest, AClanDesignsCaseFollowsItsAmmunitionWithoutAMessage) {
         ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
         for (qint16 loc = 0; loc < 7; ++loc)
             EXPECT_EQ(ed->CurrentMech().GetCASE(loc), c.caseAfterOpen[loc]) << loc;
-        EXPECT_EQ(ed->armor.cmboCASE[1].Text(), "Standard CASE");
+        EXPECT_EQ(ed->Armor().cmboCASE[1].Text(), "Standard CASE");
         if (c.lines.isEmpty()) {
             EXPECT_TRUE(ui.services.messages().isEmpty()) << shownTexts();
             EXPECT_TRUE(ed->IsSaved());
@@ -489,11 +489,12 @@ TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {
     for (qint16 level : {2, 3}) {
         SCOPED_TRACE(level);
         auto source = freshEditor("Biped");
-        ASSERT_TRUE(source->setup.cmboTechLevel.items.contains(QString::number(level)));
-        source->setup.cmboTechLevel.Choose(source->setup.cmboTechLevel.items.indexOf(QString::number(level)));
+        ASSERT_TRUE(source->Setup().cmboTechLevel.items.contains(QString::number(level)));
+        source->Choose(source->Setup().cmboTechLevel,
+                       source->Setup().cmboTechLevel.items.indexOf(QString::number(level)));
         ASSERT_EQ(source->CurrentMech().TechLevel(), level);
         std::array<bool, 7> designing{};
-        for (int loc = 0; loc < 7; ++loc) designing[loc] = source->armor.cmboCASE[loc].enabled;
+        for (int loc = 0; loc < 7; ++loc) designing[loc] = source->Armor().cmboCASE[loc].enabled;
         Named(*source, "Caser");
         const QString path = folder.file("Caser.zqm");
         ASSERT_TRUE(source->WriteMechFile(path));
@@ -502,7 +503,7 @@ TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {
         ASSERT_TRUE(ed->OpenMech(path, false, reason));
         for (int loc = 0; loc < 7; ++loc) {
             const bool torso = loc == 1 || loc == 4 || loc == 6;
-            EXPECT_EQ(ed->armor.cmboCASE[loc].enabled, level == 3 || torso) << loc;
+            EXPECT_EQ(ed->Armor().cmboCASE[loc].enabled, level == 3 || torso) << loc;
             EXPECT_EQ(designing[loc], level == 3 || torso) << loc;
         }
     }

@@ -113,7 +113,7 @@ TEST_F(SlotBookkeepingTest, NewDesignHasTheDefaultLayoutOneHeatSinkRowAndFortySe
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
     // Level 1 offers no CASE: the selectors are hidden; the torsos list standard CASE.
     for (int loc = 0; loc < 7; ++loc) {
-        const ComboModel& c = ed.armor.cmboCASE[loc];
+        const ComboModel& c = ed.Armor().cmboCASE[loc];
         EXPECT_FALSE(c.visible);
         const bool torso = loc == 1 || loc == 4 || loc == 6;
         EXPECT_EQ(c.items, torso ? QStringList({"No CASE", "Standard CASE"}) : QStringList({"No CASE"})) << loc;

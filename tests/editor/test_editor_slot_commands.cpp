@@ -424,7 +424,7 @@ TEST_F(SlotCommandTest, MoveToRecomputesTheTurretAndReplacesTheArtemisItems) {
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{1});
 
     // An Artemis-fitted launcher takes its Artemis item along.
-    Pick(ed.setup.cmboArtemisLRM, gGetArtemisName(1));
+    Pick(ed, ed.Setup().cmboArtemisLRM, gGetArtemisName(1));
     ASSERT_EQ(mech.ArtemisLRM(), 1);
     const qint16 lrm = Place(ed, Index("LRM-5"), 0, 4);
     ed.CheckArtemis(true);

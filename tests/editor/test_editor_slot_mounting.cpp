@@ -72,7 +72,7 @@ TEST_F(SlotCommandTest, TurretMountingRaisesAndLowersTheTurretTonnage) {
     ASSERT_TRUE((fetched = mech.WeaponByInstance(laser)));
     EXPECT_TRUE(fetched->TurretMounted);
     EXPECT_EQ(mech.HTurretTonnage(), 0.5);
-    EXPECT_EQ(ed.armor.CBoxHTurret.caption, "Turret: 0.5 tons");
+    EXPECT_EQ(ed.Armor().CBoxHTurret.caption, "Turret: 0.5 tons");
     ed.SetSaved(true);
     ed.mnuCritPopTurretMount_Click(7, 3, TurretCaptionMounts("Remove From Turret"));
     EXPECT_FALSE(ed.Slots(7).TSlotTurretMounted(3));

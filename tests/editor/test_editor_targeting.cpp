@@ -19,7 +19,7 @@ TEST_F(TargetingTest, NullSignatureSystemTakesTheFirstUnlockedSlotOfSevenLocatio
     DesignEditor ed;
     Design(ed, 0, 3);
     ed.SetSaved(true);
-    ed.setup.CBoxNullSigSys.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxNullSigSys, true);
     EXPECT_TRUE(ed.CurrentMech().NullSigSys());
     const int expected[8] = {4, 0, 4, 4, 0, 4, 10, -1};
     for (int loc = 0; loc < 8; ++loc) {
@@ -31,7 +31,7 @@ TEST_F(TargetingTest, NullSignatureSystemTakesTheFirstUnlockedSlotOfSevenLocatio
         }
     }
     EXPECT_FALSE(ed.IsSaved());
-    ed.setup.CBoxNullSigSys.SetValue(false);
+    ed.SetValue(ed.Setup().CBoxNullSigSys, false);
     EXPECT_EQ(CountCode(ed, "cNSS"), 0);
     EXPECT_FALSE(ed.CurrentMech().NullSigSys());
 }
@@ -41,14 +41,14 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
     {
         DesignEditor ed;
         Design(ed, 0, 3);
-        Pick(ed.setup.cmboTargSystemType, "Anti-Aircraft Targeting");
-        ed.setup.CBoxNullSigSys.SetValue(true);
+        Pick(ed, ed.Setup().cmboTargSystemType, "Anti-Aircraft Targeting");
+        ed.SetValue(ed.Setup().CBoxNullSigSys, true);
         ASSERT_EQ(ui.services.shown.size(), 1);
         EXPECT_EQ(
             ui.services.shown.at(0).message.text,
             "The Null Signature System is incompatible with the specialty target and tracking systems.");
         EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to use system");
-        EXPECT_FALSE(ed.setup.CBoxNullSigSys.value);
+        EXPECT_FALSE(ed.Setup().CBoxNullSigSys.value);
         EXPECT_FALSE(ed.CurrentMech().NullSigSys());
         EXPECT_EQ(CountCode(ed, "cNSS"), 0);
     }
@@ -59,12 +59,12 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         const qint16 id = Place(ed, Index("Medium Laser"), 0, 4);
         LocationSlots& leg = ed.Slots(3);
         for (int s = 0; s < leg.SlotCount(); ++s) leg.SlotLocked(s, true);
-        ed.setup.CBoxNullSigSys.SetValue(true);
+        ed.SetValue(ed.Setup().CBoxNullSigSys, true);
         ASSERT_EQ(ui.services.shown.size(), 1);
         EXPECT_EQ(
             ui.services.shown.at(0).message.text,
             "Unable to allocate all the slots of the Null Signature System. The system has been removed.");
-        EXPECT_FALSE(ed.setup.CBoxNullSigSys.value);
+        EXPECT_FALSE(ed.Setup().CBoxNullSigSys.value);
         EXPECT_FALSE(ed.CurrentMech().NullSigSys());
         EXPECT_EQ(CountCode(ed, "cNSS"), 0);
         ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
@@ -75,11 +75,11 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         ui.services.clear();
         DesignEditor ed;
         Design(ed, 0, 3);
-        ed.setup.CBoxNullSigSys.SetValue(true);
-        Pick(ed.setup.cmboTargSystemType, "Multi-Trac II");
+        ed.SetValue(ed.Setup().CBoxNullSigSys, true);
+        Pick(ed, ed.Setup().cmboTargSystemType, "Multi-Trac II");
         ASSERT_EQ(ui.services.shown.size(), 1);
         EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to install system");
-        EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Standard");
+        EXPECT_EQ(ed.Setup().cmboTargSystemType.Text(), "Standard");
         EXPECT_EQ(ed.CurrentMech().TargSysType(), 0);
     }
 }
@@ -87,17 +87,17 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
 TEST_F(TargetingTest, HeadSystemsTakeAHeadSlotAndSwitchInPlace) {
     DesignEditor ed;
     Design(ed, 0, 3);
-    Pick(ed.setup.cmboTargSystemType, "Multi-Trac II");
+    Pick(ed, ed.Setup().cmboTargSystemType, "Multi-Trac II");
     const LocationSlots& head = ed.Slots(7);
     EXPECT_EQ(Slots(head).at(3), "Multi-Trac II|cTS");
     EXPECT_TRUE(head.TSlotLocked(3));
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 6);
     // The head has no other free slot; the system's own slot counts as free.
-    Pick(ed.setup.cmboTargSystemType, "Variable-Range Targeting");
+    Pick(ed, ed.Setup().cmboTargSystemType, "Variable-Range Targeting");
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
     EXPECT_EQ(Slots(head).at(3), "Variable-Range Targeting|cTS");
     EXPECT_EQ(head.SearchInstances("cTS", 1), 1);
-    Pick(ed.setup.cmboTargSystemType, "Standard");
+    Pick(ed, ed.Setup().cmboTargSystemType, "Standard");
     EXPECT_EQ(Slots(head).at(3), "Roll Again|-1");
 }
 
@@ -105,20 +105,20 @@ TEST_F(TargetingTest, AFullHeadRefusesAndLeavesTheComputerWhereItWas) {
     DesignEditor ed;
     Design(ed, 0, 3);
     Place(ed, Index("Large Laser"), 4, 0);
-    Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+    Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
     ASSERT_EQ(row(ed, "cTS"), "1/Targeting Computer/2");
     // The user places the computer; the head is full.
     ed.Slots(1).ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
     ed.Slots(1).ChangeCrit("Targeting Computer", 1, false, false, false, true, false, "cTS0");
     ed.UnallocatedItems().RemoveRow(*ed.UnallocatedItems().FindRowByCode("cTS"));
     ed.Slots(7).ChangeCrit("Heat Sink", 3, false, false, true, true, false, "cHS0");
-    Pick(ed.setup.cmboTargSystemType, "Variable-Range Targeting");
+    Pick(ed, ed.Setup().cmboTargSystemType, "Variable-Range Targeting");
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(
         ui.services.shown.at(0).message.text,
         "Unable to switch to Variable-Range Targeting because there are no free critical slots in the head.");
     EXPECT_EQ(ui.services.shown.at(0).message.title, "Unable to change system");
-    EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Targeting Computer");
+    EXPECT_EQ(ed.Setup().cmboTargSystemType.Text(), "Targeting Computer");
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 7);
     EXPECT_EQ(ed.Slots(1).SearchInstances("cTS", 1), 2);
 }
@@ -128,13 +128,13 @@ TEST_F(TargetingTest, TargetingComputerRowFollowsTheWeapons) {
     Design(ed, 0, 2);
     Mount(ed, Index("Large Laser"));
     Mount(ed, Index("Large Laser"));
-    Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+    Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
     EXPECT_EQ(row(ed, "cTS"), "1/Targeting Computer/3") << "10 tons of weapons / 4, rounded up";
     ed.equipment.RButShowType.Choose(0);
     ed.equipment.LBoxAvailEQ.SetCurrent(ed.equipment.LBoxAvailEQ.Texts().indexOf("PPC"));
     ed.AddWeaponItems();
     EXPECT_EQ(row(ed, "cTS"), "1/Targeting Computer/5");
-    Pick(ed.setup.cmboTargSystemType, "Standard");
+    Pick(ed, ed.Setup().cmboTargSystemType, "Standard");
     EXPECT_EQ(row(ed, "cTS"), "");
 }
 
@@ -144,7 +144,7 @@ TEST_F(TargetingTest, ResetOfAComputerRemovesItsSlotsAndItsRow) {
     DesignEditor ed;
     Design(ed, 0, 2);
     Mount(ed, Index("Large Laser"));
-    Pick(ed.setup.cmboTargSystemType, "Targeting Computer");
+    Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
     ASSERT_FALSE(row(ed, "cTS").isEmpty());
     ed.Slots(1).ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS3");
     ed.Slots(4).ChangeCrit("Targeting Computer", 5, false, false, true, true, false, "cTS0");
@@ -154,7 +154,7 @@ TEST_F(TargetingTest, ResetOfAComputerRemovesItsSlotsAndItsRow) {
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 7) << "the caller sets the new type";
 
     // A level change that drops the computer.
-    ed.setup.cmboTechLevel.Choose(0);
+    ed.Choose(ed.Setup().cmboTechLevel, 0);
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 0);
     EXPECT_EQ(row(ed, "cTS"), "");
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots").contains("("), ed.UnallocatedItems().RowCount() > 0);

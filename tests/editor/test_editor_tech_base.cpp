@@ -1,6 +1,7 @@
 // Tech base, rules level and the choice lists they offer, through the controls.
 
 #include "SetupRulesFixture.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ std::ostream& operator<<(std::ostream& os, const Row& r) {
 
 class EditorTechTest : public SetupRulesTest {
 protected:
-    void pick(ComboModel& combo, const QString& text) {
-        ASSERT_TRUE(choose(combo, text))
+    void pick(DesignEditor& editor, const ComboModel& combo, const QString& text) {
+        ASSERT_TRUE(choose(editor, combo, text))
             << text.toStdString() << " not in " << combo.items.join(", ").toStdString();
     }
     // The rows of the unallocated list as the list shows them: "#", "Item", "Crits".
@@ -34,8 +35,8 @@ protected:
     // File > New and level 3 again, for the next case of a table.
     void restart() {
         ed.NewDesign();
-        ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
-        ASSERT_TRUE(choose(ed.setup.cmboHeatsinkType, "Single"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, "Single"));
         ui.services.shown.clear();
     }
 };
@@ -46,21 +47,21 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
     DesignEditor fresh;
     fresh.LoadNewDesign();
     ASSERT_EQ(fresh.CurrentMech().TechLevel(), 1);
-    auto choose2 = [&](ComboModel& combo, const QString& t) {
+    auto choose2 = [&](DesignEditor& editor, const ComboModel& combo, const QString& t) {
         const int i = combo.items.indexOf(t);
         ASSERT_GE(i, 0) << t.toStdString() << " not in " << combo.items.join(", ").toStdString();
-        combo.Choose(i);
+        editor.Choose(combo, i);
     };
-    choose2(fresh.setup.cmboTechLevel, "3");
-    EXPECT_EQ(fresh.setup.cmboHeatsinkType.Text(), "Double");
+    choose2(fresh, fresh.Setup().cmboTechLevel, "3");
+    EXPECT_EQ(fresh.Setup().cmboHeatsinkType.Text(), "Double");
     EXPECT_EQ(fresh.CurrentMech().HSType(), 1);
-    choose2(fresh.setup.cmboTonnage, "50");
-    fresh.setup.spinWalking.SetValue(5);
-    fresh.setup.spinHS.SetValue(12);
-    choose2(fresh.setup.cmboEngType, "Fusion XL");
-    choose2(fresh.armor.cmboISType, "EndoSteel");
-    choose2(fresh.armor.cmboArmorType, "Ferro-Fibrous");
-    fresh.setup.spinJumping.SetValue(5);
+    choose2(fresh, fresh.Setup().cmboTonnage, "50");
+    fresh.SetValue(fresh.Setup().spinWalking, 5);
+    fresh.SetValue(fresh.Setup().spinHS, 12);
+    choose2(fresh, fresh.Setup().cmboEngType, "Fusion XL");
+    choose2(fresh, fresh.Armor().cmboISType, "EndoSteel");
+    choose2(fresh, fresh.Armor().cmboArmorType, "Ferro-Fibrous");
+    fresh.SetValue(fresh.Setup().spinJumping, 5);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 
     auto rowsOf = [&] {
@@ -79,14 +80,14 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
                                           {"5", "Jump Jet", "1"}}));
     EXPECT_EQ(fresh.StatusPanelText("colFreeSlots"), "Crits Free: 41 (2) ");
 
-    choose2(fresh.setup.cmboTechBase, "Clan");
+    choose2(fresh, fresh.Setup().cmboTechBase, "Clan");
     const Mech& m = fresh.CurrentMech();
     EXPECT_EQ(m.TechBase(), 1);
     EXPECT_EQ(m.TechLevel(), 3);
-    EXPECT_EQ(fresh.setup.cmboTechLevel.items, QStringList({"2", "3"}));
-    EXPECT_EQ(fresh.setup.cmboTechLevel.Text(), "3");
+    EXPECT_EQ(fresh.Setup().cmboTechLevel.items, QStringList({"2", "3"}));
+    EXPECT_EQ(fresh.Setup().cmboTechLevel.Text(), "3");
     EXPECT_EQ(m.EngineType(), 0);
-    EXPECT_EQ(fresh.setup.cmboEngType.Text(), "Fusion");
+    EXPECT_EQ(fresh.Setup().cmboEngType.Text(), "Fusion");
     for (int loc : {1, 4})
         for (int s = 0; s < fresh.Slots(loc).SlotCount(); ++s)
             EXPECT_EQ(fresh.Slots(loc).SlotItemID(s), kNoItemID) << loc << " " << s;
@@ -103,10 +104,10 @@ TEST_F(EditorTechTest, ChoosingTheHeldTechBaseChangesNothing) {
     placeWeapon(weapon, 1, 0);
     ed.RefreshSelectedWeapons();
     ed.SetSaved(true);
-    pick(ed.setup.cmboTechBase, "Inner Sphere");
+    pick(ed, ed.Setup().cmboTechBase, "Inner Sphere");
     EXPECT_EQ(mech().WeaponCount(), 1);
     EXPECT_TRUE(ed.IsSaved());
-    EXPECT_EQ(ed.setup.cmboTechLevel.items, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(ed.Setup().cmboTechLevel.items, QStringList({"1", "2", "3"}));
 }
 
 TEST_F(EditorTechTest, ALevelOneInnerSphereDesignMadeClanStartsOverAtLevelTwo) {
@@ -115,55 +116,55 @@ TEST_F(EditorTechTest, ALevelOneInnerSphereDesignMadeClanStartsOverAtLevelTwo) {
     qint16 id = -1;
     fresh.CurrentMech().AddWeapon(qint16(findWeapon(true, 1)), true, id);
     fresh.RefreshSelectedWeapons();
-    fresh.setup.cmboTechBase.Choose(1);
+    fresh.Choose(fresh.Setup().cmboTechBase, 1);
     const Mech& m = fresh.CurrentMech();
-    EXPECT_EQ(fresh.setup.cmboTechLevel.items, QStringList({"2", "3"}));
-    EXPECT_EQ(fresh.setup.cmboTechLevel.Text(), "2");
+    EXPECT_EQ(fresh.Setup().cmboTechLevel.items, QStringList({"2", "3"}));
+    EXPECT_EQ(fresh.Setup().cmboTechLevel.Text(), "2");
     EXPECT_EQ(m.TechLevel(), 2);
     EXPECT_EQ(m.WeaponCount(), 0);
     EXPECT_EQ(m.EngineType(), 0);
-    EXPECT_TRUE(fresh.setup.CBoxMASC.visible);
-    EXPECT_FALSE(fresh.setup.CBoxTSM.visible);
-    EXPECT_EQ(fresh.setup.cmboHeatsinkType.items, QStringList({"Single", "Double"}));
+    EXPECT_TRUE(fresh.Setup().CBoxMASC.visible);
+    EXPECT_FALSE(fresh.Setup().CBoxTSM.visible);
+    EXPECT_EQ(fresh.Setup().cmboHeatsinkType.items, QStringList({"Single", "Double"}));
 
     // Back to the Inner Sphere: level "1" is offered again and level 2 stays.
-    fresh.setup.cmboTechBase.Choose(0);
-    EXPECT_EQ(fresh.setup.cmboTechLevel.items, QStringList({"1", "2", "3"}));
-    EXPECT_EQ(fresh.setup.cmboTechLevel.Text(), "2");
+    fresh.Choose(fresh.Setup().cmboTechBase, 0);
+    EXPECT_EQ(fresh.Setup().cmboTechLevel.items, QStringList({"1", "2", "3"}));
+    EXPECT_EQ(fresh.Setup().cmboTechLevel.Text(), "2");
     EXPECT_EQ(m.TechLevel(), 2);
 }
 
 // The tech-base change lays the standard components; the targeting system goes back to
 // "Standard" with its slot, as gyro and cockpit do.
 TEST_F(EditorTechTest, ATechBaseChangePutsTheTargetingSystemBackOnStandard) {
-    pick(ed.setup.cmboTargSystemType, "Variable-Range Targeting");
+    pick(ed, ed.Setup().cmboTargSystemType, "Variable-Range Targeting");
     ASSERT_EQ(grid(7).GetItemTypeCritCount("cTS"), 1);
-    pick(ed.setup.cmboTechBase, "Mixed (IS Chassis)");
+    pick(ed, ed.Setup().cmboTechBase, "Mixed (IS Chassis)");
     EXPECT_EQ(mech().TechLevel(), 3);
     EXPECT_EQ(mech().TargSysType(), 0);
-    EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Standard");
+    EXPECT_EQ(ed.Setup().cmboTargSystemType.Text(), "Standard");
     EXPECT_EQ(placedAnywhere("cTS"), 0);
 }
 
 // A torso-mounted cockpit with a head turret: a tech-base change at level 3 puts the
 // standard cockpit back and the head turret goes with it (box, design and slots).
 TEST_F(EditorTechTest, ATechBaseChangeLeavesNoHeadTurretWithAStandardCockpit) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "50"));
     // A compact gyro leaves the centre torso room for the turret mechanism.
-    pick(ed.setup.cmboGyroType, "Compact");
-    pick(ed.setup.cmboCockpitType, "Torso-Mounted");
+    pick(ed, ed.Setup().cmboGyroType, "Compact");
+    pick(ed, ed.Setup().cmboCockpitType, "Torso-Mounted");
     ASSERT_EQ(mech().CockpitType(), 3) << shownTexts();
-    ASSERT_TRUE(ed.armor.CBoxHTurret.visible);
-    ed.armor.CBoxHTurret.SetValue(true);
+    ASSERT_TRUE(ed.Armor().CBoxHTurret.visible);
+    ed.SetValue(ed.Armor().CBoxHTurret, true);
     ASSERT_TRUE(mech().HTurret()) << shownTexts();
     for (const char* base : {"Clan", "Inner Sphere"}) {
         SCOPED_TRACE(base);
-        pick(ed.setup.cmboTechBase, base);
+        pick(ed, ed.Setup().cmboTechBase, base);
         EXPECT_EQ(mech().CockpitType(), 0);
-        EXPECT_EQ(ed.setup.cmboCockpitType.Text(), "Standard");
+        EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), "Standard");
         EXPECT_FALSE(mech().HTurret());
-        EXPECT_FALSE(ed.armor.CBoxHTurret.value);
-        EXPECT_FALSE(ed.armor.CBoxHTurret.visible);
+        EXPECT_FALSE(ed.Armor().CBoxHTurret.value);
+        EXPECT_FALSE(ed.Armor().CBoxHTurret.visible);
         EXPECT_EQ(placedAnywhere("cTur"), 0);
         EXPECT_EQ(text(7, 2), "Cockpit");
     }
@@ -172,10 +173,10 @@ TEST_F(EditorTechTest, ATechBaseChangeLeavesNoHeadTurretWithAStandardCockpit) {
 // ---- the rules level ----
 
 TEST_F(EditorTechTest, LevelThreeToTwoFallsBackToTheStandardComponents) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
-    pick(ed.setup.cmboGyroType, "Extra-Light");
-    pick(ed.setup.cmboCockpitType, "Small");
-    pick(ed.setup.cmboHeatsinkType, "Compact (2)");
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "50"));
+    pick(ed, ed.Setup().cmboGyroType, "Extra-Light");
+    pick(ed, ed.Setup().cmboCockpitType, "Small");
+    pick(ed, ed.Setup().cmboHeatsinkType, "Compact (2)");
     ASSERT_EQ(mech().GyroType(), 3) << shownTexts();
     ASSERT_EQ(mech().CockpitType(), 2) << shownTexts();
     ASSERT_EQ(mech().HSType(), 2) << shownTexts();
@@ -183,29 +184,29 @@ TEST_F(EditorTechTest, LevelThreeToTwoFallsBackToTheStandardComponents) {
     grid(1).SlotArmored(0, true);
     ui.services.shown.clear();
 
-    pick(ed.setup.cmboTechLevel, "2");
+    pick(ed, ed.Setup().cmboTechLevel, "2");
     EXPECT_EQ(mech().TechLevel(), 2);
-    EXPECT_EQ(ed.setup.cmboGyroType.Text(), "Standard");
-    EXPECT_EQ(ed.setup.cmboCockpitType.Text(), "Standard");
-    EXPECT_EQ(ed.setup.cmboHeatsinkType.Text(), "Single");
+    EXPECT_EQ(ed.Setup().cmboGyroType.Text(), "Standard");
+    EXPECT_EQ(ed.Setup().cmboCockpitType.Text(), "Standard");
+    EXPECT_EQ(ed.Setup().cmboHeatsinkType.Text(), "Single");
     EXPECT_EQ(mech().GyroType(), 0);
     EXPECT_EQ(mech().CockpitType(), 0);
     EXPECT_EQ(mech().HSType(), 0);
     EXPECT_EQ(grid(6).GetItemTypeCritCount("cG"), 4);
     EXPECT_EQ(text(7, 2), "Cockpit");
     EXPECT_FALSE(grid(1).TSlotArmored(0));
-    EXPECT_FALSE(ed.setup.CBoxSupercharger.visible);
-    EXPECT_FALSE(ed.setup.CBoxLimitCrits.visible);
-    EXPECT_FALSE(ed.armor.CBoxLTTurret.visible);
-    EXPECT_FALSE(ed.setup.CBoxLAActs[0].enabled);
-    EXPECT_FALSE(ed.setup.CBoxRAActs[1].enabled);
-    EXPECT_TRUE(ed.setup.CBoxLAActs[2].enabled);
+    EXPECT_FALSE(ed.Setup().CBoxSupercharger.visible);
+    EXPECT_FALSE(ed.Setup().CBoxLimitCrits.visible);
+    EXPECT_FALSE(ed.Armor().CBoxLTTurret.visible);
+    EXPECT_FALSE(ed.Setup().CBoxLAActs[0].enabled);
+    EXPECT_FALSE(ed.Setup().CBoxRAActs[1].enabled);
+    EXPECT_TRUE(ed.Setup().CBoxLAActs[2].enabled);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 
     // Back to 3: nothing comes back by itself; the heat sinks stay single.
-    pick(ed.setup.cmboTechLevel, "3");
+    pick(ed, ed.Setup().cmboTechLevel, "3");
     EXPECT_EQ(mech().HSType(), 0);
-    EXPECT_TRUE(ed.setup.CBoxLAActs[0].enabled);
+    EXPECT_TRUE(ed.Setup().CBoxLAActs[0].enabled);
 }
 
 TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
@@ -228,7 +229,7 @@ TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
     qint16 clan = -1;
     mech().AddWeapon(qint16(clan2), true, clan);
     ed.RefreshSelectedWeapons();
-    pick(ed.setup.cmboTechLevel, "2");
+    pick(ed, ed.Setup().cmboTechLevel, "2");
     EXPECT_EQ(mech().WeaponCount(), 1);
     EXPECT_FALSE(mech().WeaponByInstance(level3));
     EXPECT_EQ(grid(1).SlotItemID(1), kNoItemID);
@@ -243,98 +244,98 @@ TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
 TEST_F(EditorTechTest, VariableRangeTargetingLosesItsHeadSlotAtLevelTwo) {
     for (const char* system : {"Variable-Range Targeting", "Multi-Trac II"}) {
         SCOPED_TRACE(system);
-        pick(ed.setup.cmboTechLevel, "3");
-        pick(ed.setup.cmboTargSystemType, system);
+        pick(ed, ed.Setup().cmboTechLevel, "3");
+        pick(ed, ed.Setup().cmboTargSystemType, system);
         ASSERT_EQ(grid(7).GetItemTypeCritCount("cTS"), 1) << shownTexts();
-        pick(ed.setup.cmboTechLevel, "2");
+        pick(ed, ed.Setup().cmboTechLevel, "2");
         EXPECT_EQ(grid(7).GetItemTypeCritCount("cTS"), 0);
-        EXPECT_EQ(ed.setup.cmboTargSystemType.Text(), "Standard");
+        EXPECT_EQ(ed.Setup().cmboTargSystemType.Text(), "Standard");
         EXPECT_EQ(mech().TargSysType(), 0);
     }
 }
 
 TEST_F(EditorTechTest, AnInternalCombustionEngineHidesTheJumpControls) {
-    ed.setup.spinJumping.SetValue(1);
-    ed.setup.CBoxImpJJs.SetValue(true);
+    ed.SetValue(ed.Setup().spinJumping, 1);
+    ed.SetValue(ed.Setup().CBoxImpJJs, true);
     ASSERT_EQ(mech().JumpJetType(), 1);
-    pick(ed.setup.cmboEngType, "ICE");
-    EXPECT_FALSE(ed.setup.CBoxImpJJs.visible);
-    EXPECT_FALSE(ed.setup.CBoxImpJJs.value);
-    EXPECT_FALSE(ed.setup.spinJumping.visible);
-    EXPECT_FALSE(ed.setup.lblJumping.visible);
-    EXPECT_EQ(ed.setup.spinJumping.value, 0);
+    pick(ed, ed.Setup().cmboEngType, "ICE");
+    EXPECT_FALSE(ed.Setup().CBoxImpJJs.visible);
+    EXPECT_FALSE(ed.Setup().CBoxImpJJs.value);
+    EXPECT_FALSE(ed.Setup().spinJumping.visible);
+    EXPECT_FALSE(ed.Setup().lblJumping.visible);
+    EXPECT_EQ(ed.Setup().spinJumping.value, 0);
     EXPECT_EQ(mech().Jumping(), 0);
     EXPECT_EQ(mech().JumpJetType(), 0);
     EXPECT_EQ(placedSlots("cJJ") + waiting("cJJ"), 0);
 
-    pick(ed.setup.cmboEngType, "Fusion");
-    EXPECT_TRUE(ed.setup.CBoxImpJJs.visible);
-    EXPECT_FALSE(ed.setup.CBoxImpJJs.value);
-    EXPECT_TRUE(ed.setup.spinJumping.visible);
-    EXPECT_TRUE(ed.setup.lblJumping.visible);
+    pick(ed, ed.Setup().cmboEngType, "Fusion");
+    EXPECT_TRUE(ed.Setup().CBoxImpJJs.visible);
+    EXPECT_FALSE(ed.Setup().CBoxImpJJs.value);
+    EXPECT_TRUE(ed.Setup().spinJumping.visible);
+    EXPECT_TRUE(ed.Setup().lblJumping.visible);
 }
 
 TEST_F(EditorTechTest, TheListsOfferedByTechBaseAndLevel) {
-    pick(ed.setup.cmboTechBase, "Clan");
+    pick(ed, ed.Setup().cmboTechBase, "Clan");
     ASSERT_EQ(mech().TechLevel(), 3);
-    EXPECT_EQ(ed.setup.cmboEngType.items,
+    EXPECT_EQ(ed.Setup().cmboEngType.items,
               QStringList({"Fusion", "Fusion XL", "Fusion XXL", "Large Fusion", "Large Fusion XL",
                            "Large Fusion XXL", "Compact", "ICE", "Large ICE"}));
-    EXPECT_FALSE(ed.setup.CBoxTSM.visible);
-    EXPECT_FALSE(ed.setup.CBoxNullSigSys.visible);
-    EXPECT_TRUE(ed.setup.cmboCockpitType.items.contains("Enhanced Imaging"));
-    EXPECT_TRUE(ed.setup.cmboHeatsinkType.items.contains("Laser"));
-    EXPECT_FALSE(ed.setup.cmboHeatsinkType.items.contains("Compact (2)"));
-    EXPECT_EQ(ed.setup.cmboMechMod.items,
+    EXPECT_FALSE(ed.Setup().CBoxTSM.visible);
+    EXPECT_FALSE(ed.Setup().CBoxNullSigSys.visible);
+    EXPECT_TRUE(ed.Setup().cmboCockpitType.items.contains("Enhanced Imaging"));
+    EXPECT_TRUE(ed.Setup().cmboHeatsinkType.items.contains("Laser"));
+    EXPECT_FALSE(ed.Setup().cmboHeatsinkType.items.contains("Compact (2)"));
+    EXPECT_EQ(ed.Setup().cmboMechMod.items,
               QStringList({"No mods", "Land-Air Mech", "Utility Mech", "Omni-Mech"}));
 
-    pick(ed.setup.cmboTechBase, "Mixed (IS Chassis)");
-    pick(ed.setup.cmboTechLevel, "2");
-    EXPECT_TRUE(ed.setup.cmboTargSystemType.items.contains("(C) Targeting Computer"));
-    EXPECT_TRUE(ed.setup.cmboEngType.items.contains("(C) Fusion XL"));
-    EXPECT_TRUE(ed.armor.cmboArmorType.items.contains("(C) Ferro-Fibrous"));
-    EXPECT_TRUE(ed.armor.cmboISType.items.contains("(C) EndoSteel"));
-    EXPECT_TRUE(ed.setup.cmboHeatsinkType.items.contains("(C) Double"));
+    pick(ed, ed.Setup().cmboTechBase, "Mixed (IS Chassis)");
+    pick(ed, ed.Setup().cmboTechLevel, "2");
+    EXPECT_TRUE(ed.Setup().cmboTargSystemType.items.contains("(C) Targeting Computer"));
+    EXPECT_TRUE(ed.Setup().cmboEngType.items.contains("(C) Fusion XL"));
+    EXPECT_TRUE(ed.Armor().cmboArmorType.items.contains("(C) Ferro-Fibrous"));
+    EXPECT_TRUE(ed.Armor().cmboISType.items.contains("(C) EndoSteel"));
+    EXPECT_TRUE(ed.Setup().cmboHeatsinkType.items.contains("(C) Double"));
 
-    pick(ed.setup.cmboTechBase, "Inner Sphere 'C'");
+    pick(ed, ed.Setup().cmboTechBase, "Inner Sphere 'C'");
     EXPECT_EQ(mech().TechLevel(), 2);
-    EXPECT_TRUE(ed.setup.cmboHeatsinkType.items.contains("(C) Double"));
-    EXPECT_FALSE(ed.setup.cmboEngType.items.contains("(C) Fusion XL"));
-    EXPECT_TRUE(ed.setup.cmboEngType.items.contains("Light"));
-    EXPECT_TRUE(ed.armor.cmboArmorType.items.contains("Stealth"));
-    for (const ComboModel& c : ed.armor.cmboPatchwork) EXPECT_FALSE(c.visible);
+    EXPECT_TRUE(ed.Setup().cmboHeatsinkType.items.contains("(C) Double"));
+    EXPECT_FALSE(ed.Setup().cmboEngType.items.contains("(C) Fusion XL"));
+    EXPECT_TRUE(ed.Setup().cmboEngType.items.contains("Light"));
+    EXPECT_TRUE(ed.Armor().cmboArmorType.items.contains("Stealth"));
+    for (const ComboModel& c : ed.Armor().cmboPatchwork) EXPECT_FALSE(c.visible);
 }
 
 TEST_F(EditorTechTest, TheWalkingCaptionShowsSprintingWithMascAndSupercharger) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
-    ed.setup.spinWalking.SetValue(5);
-    ed.setup.CBoxMASC.SetValue(true);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "50"));
+    ed.SetValue(ed.Setup().spinWalking, 5);
+    ed.SetValue(ed.Setup().CBoxMASC, true);
     ed.UpdateAvailableTech();
-    EXPECT_EQ(ed.setup.lblWalking.caption, "5 [10]");
+    EXPECT_EQ(ed.Setup().lblWalking.caption, "5 [10]");
     mech().SetSupercharger(true);
     ed.UpdateAvailableTech();
-    EXPECT_EQ(ed.setup.lblWalking.caption, "5 [12]");
+    EXPECT_EQ(ed.Setup().lblWalking.caption, "5 [12]");
 }
 
 // An OmniMech set to level 1 falls back to "No mods"; its lock button goes off with it.
 TEST_F(EditorTechTest, TheModificationFallBackDisablesTheLockButton) {
-    pick(ed.setup.cmboMechMod, "Omni-Mech");
-    ASSERT_TRUE(ed.setup.PButLockChassis.enabled);
-    pick(ed.setup.cmboTechLevel, "1");
+    pick(ed, ed.Setup().cmboMechMod, "Omni-Mech");
+    ASSERT_TRUE(ed.Setup().PButLockChassis.enabled);
+    pick(ed, ed.Setup().cmboTechLevel, "1");
     EXPECT_EQ(mech().MechMod(), 0);
-    EXPECT_EQ(ed.setup.cmboMechMod.Text(), "No mods");
-    EXPECT_FALSE(ed.setup.cmboMechMod.items.contains("Omni-Mech"));
-    EXPECT_FALSE(ed.setup.PButLockChassis.enabled);
+    EXPECT_EQ(ed.Setup().cmboMechMod.Text(), "No mods");
+    EXPECT_FALSE(ed.Setup().cmboMechMod.items.contains("Omni-Mech"));
+    EXPECT_FALSE(ed.Setup().PButLockChassis.enabled);
 }
 
 // An armless level-3 design set to level 1 gets its shoulders back quietly.
 TEST_F(EditorTechTest, AnArmlessDesignGetsItsShouldersBackAtLevelOne) {
-    ed.setup.CBoxLAActs[0].SetValue(false);
+    ed.SetValue(ed.Setup().CBoxLAActs[0], false);
     ASSERT_TRUE(mech().Armless());
     ui.services.shown.clear();
     // The shoulders come back set from code: no actuator box's handler runs.
     int handlerRuns = 0;
-    for (auto* arm : {&ed.setup.CBoxLAActs, &ed.setup.CBoxRAActs})
+    for (auto* arm : {&EditorModelAccess::Setup(ed).CBoxLAActs, &EditorModelAccess::Setup(ed).CBoxRAActs})
         for (CheckModel& box : *arm) {
             box.onClick = [&handlerRuns, handler = box.onClick] {
                 ++handlerRuns;
@@ -343,17 +344,17 @@ TEST_F(EditorTechTest, AnArmlessDesignGetsItsShouldersBackAtLevelOne) {
         }
     for (const char* level : {"2", "1"}) {
         SCOPED_TRACE(level);
-        pick(ed.setup.cmboTechLevel, "3");
-        ed.setup.CBoxLAActs[0].SetValue(false);
+        pick(ed, ed.Setup().cmboTechLevel, "3");
+        ed.SetValue(ed.Setup().CBoxLAActs[0], false);
         ASSERT_TRUE(mech().Armless());
         handlerRuns = 0;
-        pick(ed.setup.cmboTechLevel, level);
+        pick(ed, ed.Setup().cmboTechLevel, level);
         EXPECT_EQ(handlerRuns, 0);
         EXPECT_FALSE(mech().Armless());
         for (int i = 0; i < 2; ++i) {
             EXPECT_TRUE(mech().GetLAActuator(qint16(i)) && mech().GetRAActuator(qint16(i))) << i;
-            EXPECT_TRUE(ed.setup.CBoxLAActs[i].value && ed.setup.CBoxRAActs[i].value) << i;
-            EXPECT_FALSE(ed.setup.CBoxLAActs[i].enabled || ed.setup.CBoxRAActs[i].enabled) << i;
+            EXPECT_TRUE(ed.Setup().CBoxLAActs[i].value && ed.Setup().CBoxRAActs[i].value) << i;
+            EXPECT_FALSE(ed.Setup().CBoxLAActs[i].enabled || ed.Setup().CBoxRAActs[i].enabled) << i;
         }
         EXPECT_TRUE(ed.CritGridVisible(0));
         EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
@@ -362,10 +363,10 @@ TEST_F(EditorTechTest, AnArmlessDesignGetsItsShouldersBackAtLevelOne) {
 
 // A level-3 quad keeps its disabled shoulder boxes.
 TEST_F(EditorTechTest, ALevelThreeQuadKeepsItsActuatorBoxesDisabled) {
-    pick(ed.setup.cmboMechType, "Quad");
-    pick(ed.setup.cmboTechLevel, "2");
-    pick(ed.setup.cmboTechLevel, "3");
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE(ed.setup.CBoxLAActs[i].enabled) << i;
+    pick(ed, ed.Setup().cmboMechType, "Quad");
+    pick(ed, ed.Setup().cmboTechLevel, "2");
+    pick(ed, ed.Setup().cmboTechLevel, "3");
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(ed.Setup().CBoxLAActs[i].enabled) << i;
 }
 
 // ---- the engine laid by a fall-back ----
@@ -377,7 +378,7 @@ TEST_F(EditorTechTest, TheFallBackEngineIsLaidAfterTheOtherRemovals) {
     for (bool fixedParts : {false, true}) {
         SCOPED_TRACE(fixedParts ? "fixed parts in the way" : "null signature slots in the way");
         restart();
-        pick(ed.setup.cmboEngType, "Compact");
+        pick(ed, ed.Setup().cmboEngType, "Compact");
         ASSERT_EQ(mech().EngineType(), 6) << shownTexts();
         for (int s : {7, 8, 9}) {
             if (fixedParts)
@@ -386,9 +387,9 @@ TEST_F(EditorTechTest, TheFallBackEngineIsLaidAfterTheOtherRemovals) {
                 place(6, s, "cNSS", "Null Signature System", 1, true);
         }
         ui.services.shown.clear();
-        pick(ed.setup.cmboTechLevel, "2");
+        pick(ed, ed.Setup().cmboTechLevel, "2");
         EXPECT_EQ(mech().EngineType(), 0);
-        EXPECT_EQ(ed.setup.cmboEngType.Text(), "Fusion");
+        EXPECT_EQ(ed.Setup().cmboEngType.Text(), "Fusion");
         if (!fixedParts) {
             EXPECT_EQ(grid(6).GetItemTypeCritCount("cEng"), 6);
             EXPECT_EQ(placedSlots("cNSS"), 0);
@@ -408,16 +409,16 @@ TEST_F(EditorTechTest, TheFallBackEngineIsLaidAfterTheOtherRemovals) {
 TEST_F(EditorTechTest, LevelOneGivesBackOnlyTheSlotsTheLimitTook) {
     std::array<int, 8> full{};
     for (int loc = 0; loc < 8; ++loc) full[loc] = grid(loc).SlotCount();
-    ed.setup.CBoxLimitCrits.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     ASSERT_TRUE(mech().LimitCrits()) << shownTexts();
     ASSERT_LT(grid(4).SlotCount(), full[4]);
-    pick(ed.setup.cmboTechLevel, "1");
+    pick(ed, ed.Setup().cmboTechLevel, "1");
     EXPECT_FALSE(mech().LimitCrits());
     for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).SlotCount(), full[loc]) << loc;
 
-    pick(ed.setup.cmboTechLevel, "3");
+    pick(ed, ed.Setup().cmboTechLevel, "3");
     mech().SetLimitCrits(true);
-    pick(ed.setup.cmboTechLevel, "2");
+    pick(ed, ed.Setup().cmboTechLevel, "2");
     EXPECT_FALSE(mech().LimitCrits());
     for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(grid(loc).SlotCount(), full[loc]) << loc;
 }
@@ -425,16 +426,16 @@ TEST_F(EditorTechTest, LevelOneGivesBackOnlyTheSlotsTheLimitTook) {
 // A physical weapon the new tech base does not offer falls back to "None" and its locked
 // runs leave the arms (the boxes' own handlers do not run inside the refresh).
 TEST_F(EditorTechTest, APhysicalWeaponThatIsNoLongerOfferedLeavesTheArms) {
-    ASSERT_TRUE(choose(ed.setup.cmboTonnage, "50"));
-    pick(ed.setup.cmboPhysicals, "Sword");
-    ed.setup.CBoxPhysicals[0].SetValue(true);
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "50"));
+    pick(ed, ed.Setup().cmboPhysicals, "Sword");
+    ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
     ASSERT_GT(grid(0).GetItemTypeCritCount("cPhy"), 0) << shownTexts();
-    pick(ed.setup.cmboTechBase, "Clan");
+    pick(ed, ed.Setup().cmboTechBase, "Clan");
     EXPECT_EQ(mech().PhysicalType(), 0);
     EXPECT_FALSE(mech().LAPhysical());
-    EXPECT_EQ(ed.setup.cmboPhysicals.Text(), "None");
-    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].value);
-    EXPECT_FALSE(ed.setup.CBoxPhysicals[0].enabled);
+    EXPECT_EQ(ed.Setup().cmboPhysicals.Text(), "None");
+    EXPECT_FALSE(ed.Setup().CBoxPhysicals[0].value);
+    EXPECT_FALSE(ed.Setup().CBoxPhysicals[0].enabled);
     EXPECT_EQ(grid(0).GetItemTypeCritCount("cPhy"), 0);
 }
 
@@ -442,7 +443,7 @@ TEST_F(EditorTechTest, APhysicalWeaponThatIsNoLongerOfferedLeavesTheArms) {
 // its own gyro and writes back the same bytes, whatever gyro the editor showed before: the
 // open starts from the controls of a new design, and a loading file loses nothing.
 TEST_F(EditorTechTest, ALevelOneFileOpensTheSameWhateverTheEditorShowedBefore) {
-    pick(ed.setup.cmboGyroType, "Extra-Light");
+    pick(ed, ed.Setup().cmboGyroType, "Extra-Light");
     ASSERT_EQ(mech().GyroType(), 3);
     mech().Fields().TechLevel = 1;
     const QString path = folder.file("level-one-xl-gyro.zqm");
@@ -456,8 +457,8 @@ TEST_F(EditorTechTest, ALevelOneFileOpensTheSameWhateverTheEditorShowedBefore) {
         DesignEditor other;
         other.LoadNewDesign();
         if (showedExtraLight) {
-            ASSERT_TRUE(choose(other.setup.cmboTechLevel, "3"));
-            ASSERT_TRUE(choose(other.setup.cmboGyroType, "Extra-Light"));
+            ASSERT_TRUE(choose(other, other.Setup().cmboTechLevel, "3"));
+            ASSERT_TRUE(choose(other, other.Setup().cmboGyroType, "Extra-Light"));
         }
         QString reason;
         ASSERT_TRUE(other.OpenMech(path, false, reason)) << reason.toStdString();

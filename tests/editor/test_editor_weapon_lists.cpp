@@ -99,7 +99,7 @@ TEST_F(WeaponListsTest, MixedDesignListsEveryEnergyRecordWithTheTechMarkClanFirs
         EXPECT_EQ((rec.techbase == 1 ? "(C) " : "(IS) ") + rec.name, e.text) << "item data is the record's index";
     }
 
-    Pick(ed.setup.cmboTechLevel, "2");
+    Pick(ed, ed.Setup().cmboTechLevel, "2");
     QStringList levelTwo = all;
     for (const QString& t : levelThree) levelTwo.removeOne(t);
     ASSERT_EQ(levelTwo.size(), 31);
@@ -264,7 +264,7 @@ TEST_F(WeaponListsTest, EntryTextsOfMountedAndUnplacedWeapons) {
     for (const EntryCase& c : cases) {
         DesignEditor ed;
         ed.LoadNewDesign();
-        if (c.techBase != 0) ed.setup.cmboTechBase.Choose(c.techBase);
+        if (c.techBase != 0) ed.Choose(ed.Setup().cmboTechBase, c.techBase);
         c.build(*this, ed);
         ed.RefreshSelectedWeapons();
         ASSERT_EQ(ed.equipment.LBoxSelEQ.Count(), 1) << c.what;

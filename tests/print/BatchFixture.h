@@ -66,8 +66,8 @@ protected:
     QString WritePlain(const QString& file, const Plain& p = Plain()) {
         DesignEditor ed;
         ed.LoadNewDesign();
-        ed.setup.spinWalking.SetValue(p.walking);
-        if (p.masc) ed.setup.CBoxMASC.SetValue(true);
+        ed.SetValue(ed.Setup().spinWalking, p.walking);
+        if (p.masc) ed.SetValue(ed.Setup().CBoxMASC, true);
         Name(ed, p.name, p.model);
         return Save(ed, file);
     }
@@ -122,31 +122,31 @@ private:
     ScopedServices installed_{services};
 
     static void Name(DesignEditor& ed, const QString& name, const QString& model) {
-        ed.setup.txtName.SetText(name);
-        ed.setup.txtRef.SetText(model);
+        ed.SetText(ed.Setup().txtName, name);
+        ed.SetText(ed.Setup().txtRef, model);
         ed.CurrentMech().SetMechName(name);
         ed.CurrentMech().SetMechModel(model);
     }
     static void BuildOmniChassis(DesignEditor& ed) {
         ed.LoadNewDesign();
         Name(ed, QStringLiteral("Hunter"), QStringLiteral("HNT-1"));
-        Choose(ed.setup.cmboTechLevel, QStringLiteral("2"));
-        Choose(ed.setup.cmboTonnage, QStringLiteral("50"));
-        Choose(ed.setup.cmboHeatsinkType, QStringLiteral("Single"));
-        Choose(ed.setup.cmboMechMod, QStringLiteral("Omni-Mech"));
+        Choose(ed, ed.Setup().cmboTechLevel, QStringLiteral("2"));
+        Choose(ed, ed.Setup().cmboTonnage, QStringLiteral("50"));
+        Choose(ed, ed.Setup().cmboHeatsinkType, QStringLiteral("Single"));
+        Choose(ed, ed.Setup().cmboMechMod, QStringLiteral("Omni-Mech"));
         for (int a : {3, 2}) {
-            ed.setup.CBoxLAActs[a].SetValue(false);
-            ed.setup.CBoxRAActs[a].SetValue(false);
+            ed.SetValue(ed.Setup().CBoxLAActs[a], false);
+            ed.SetValue(ed.Setup().CBoxRAActs[a], false);
         }
         while (ed.UnallocatedItems().RowCount() > 0 && ed.Book().AutoAllocateRow(1) > 0) {
         }
         ASSERT_TRUE(ed.CurrentMech().IsOmniMech());
         ASSERT_EQ(ed.UnallocatedItems().RowCount(), 0);
     }
-    static void Choose(ComboModel& combo, const QString& text) {
+    static void Choose(DesignEditor& editor, const ComboModel& combo, const QString& text) {
         const qsizetype i = combo.items.indexOf(text);
         ASSERT_GE(i, 0) << text.toStdString() << " not in " << combo.items.join(", ").toStdString();
-        combo.Choose(int(i));
+        editor.Choose(combo, int(i));
     }
     // Mounts an Inner Sphere weapon by name and writes it into a grid slot.
     static void Place(DesignEditor& ed, const QString& weapon, int location, int slot) {

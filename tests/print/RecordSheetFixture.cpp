@@ -87,9 +87,9 @@ void RecordSheetFixture::BuildLevel3Biped(DesignEditor& ws) {
 }
 
 bool RecordSheetFixture::ChooseMechType(DesignEditor& ws, const QString& type) {
-    const int index = int(ws.setup.cmboMechType.items.indexOf(type));
+    const int index = int(ws.Setup().cmboMechType.items.indexOf(type));
     if (index < 0) return false;
-    ws.setup.cmboMechType.Choose(index);
+    ws.Choose(ws.Setup().cmboMechType, index);
     return true;
 }
 

@@ -19,8 +19,8 @@ protected:
         EditorTest::SetUp();
         DesignEditor plain;
         plain.LoadNewDesign();
-        plain.setup.txtName.SetText("Plain");
-        plain.setup.txtRef.SetText("PLN-1");
+        plain.SetText(plain.Setup().txtName, "Plain");
+        plain.SetText(plain.Setup().txtRef, "PLN-1");
         plain.Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
         plain.UpdateAllTonnages();
         files.plain = folder.file("plain.zqm");
@@ -28,8 +28,8 @@ protected:
 
         DesignEditor omni;
         omni.LoadNewDesign();
-        omni.setup.txtName.SetText("Omni");
-        omni.setup.txtRef.SetText("OMN-1");
+        omni.SetText(omni.Setup().txtName, "Omni");
+        omni.SetText(omni.Setup().txtRef, "OMN-1");
         Mech& mech = omni.CurrentMech();
         mech.SetTechLevel(2);
         mech.SetMechMod(2);

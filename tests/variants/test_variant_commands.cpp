@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 #include "valuation/ValuationFixture.h"
 #include "variants/OmniComparisonModel.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ public:
         SetUpDesign(m);
         m.SetMechMod(ModOmniMech);
         m.SetMechName("Quillo");
-        ws.setup.txtName.text = "Quillo";
+        EditorModelAccess::Setup(ws).txtName.text = "Quillo";
         for (qint16 a : {2, 3}) {
             m.SetLAActuator(a, false);
             m.SetRAActuator(a, false);
@@ -55,7 +56,7 @@ public:
     }
     Mech& mech() { return ws.CurrentMech(); }
     ScriptedUiServices& ui() { return services.services; }
-    const ComboModel& combo() const { return ws.setup.cmboOmniVariant; }
+    const ComboModel& combo() const { return ws.Setup().cmboOmniVariant; }
 
     // Yes to the question, then the name.
     void Lock(const QString& name = "Prime") {
@@ -100,11 +101,11 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
          [](VariantCommandsTest& t) {
              Carry(t.mech(), kSRM6);
              t.ws.RefreshSelectedWeapons();
-             t.ws.setup.txtName.text.clear();
+             EditorModelAccess::Setup(t.ws).txtName.text.clear();
          },
          kUnallocated},
-        {"empty name", [](VariantCommandsTest& t) { t.ws.setup.txtName.text.clear(); }, kNoName},
-        {"name of spaces passes", [](VariantCommandsTest& t) { t.ws.setup.txtName.text = "   "; }, QString()},
+        {"empty name", [](VariantCommandsTest& t) { EditorModelAccess::Setup(t.ws).txtName.text.clear(); }, kNoName},
+        {"name of spaces passes", [](VariantCommandsTest& t) { EditorModelAccess::Setup(t.ws).txtName.text = "   "; }, QString()},
         {"overweight", [](VariantCommandsTest& t) { t.mech().Fields().FreeTonnage = -0.5; }, kOverweight},
         {"free tonnage 0 passes", [](VariantCommandsTest& t) { t.mech().Fields().FreeTonnage = 0; },
          QString()},
@@ -159,7 +160,7 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
         }
         EXPECT_FALSE(mech().OmniBaseLocked()) << c.what;
         EXPECT_TRUE(combo().items.isEmpty());
-        EXPECT_FALSE(ws.setup.PButAddVariant.enabled);
+        EXPECT_FALSE(ws.Setup().PButAddVariant.enabled);
     }
 }
 
@@ -172,12 +173,12 @@ TEST_F(VariantCommandsTest, LockMakesTheFirstConfiguration) {
     EXPECT_EQ(mech().CurrentConfig(), QString("Prime"));
     EXPECT_EQ(combo().items, QStringList{"Prime"});
     EXPECT_EQ(combo().index, 0);
-    EXPECT_FALSE(ws.setup.PButLockChassis.enabled);
-    EXPECT_TRUE(combo().enabled && combo().visible && ws.setup.PButAddVariant.enabled &&
-                ws.setup.PButDelVariant.enabled && ws.setup.cmdOmniVariantCompare.enabled);
+    EXPECT_FALSE(ws.Setup().PButLockChassis.enabled);
+    EXPECT_TRUE(combo().enabled && combo().visible && ws.Setup().PButAddVariant.enabled &&
+                ws.Setup().PButDelVariant.enabled && ws.Setup().cmdOmniVariantCompare.enabled);
     for (bool locked : ws.crits.omniLocked) EXPECT_TRUE(locked);
     EXPECT_TRUE(ws.Slots(LocLeftArm).TSlotLocked(4));
-    EXPECT_FALSE(ws.setup.cmboTonnage.enabled);  // the chassis controls are locked
+    EXPECT_FALSE(ws.Setup().cmboTonnage.enabled);  // the chassis controls are locked
     EXPECT_FALSE(ws.IsSaved());
     EXPECT_FALSE(ws.IsBusy());
     EXPECT_EQ(ui().busyDepth, 0);
@@ -268,7 +269,7 @@ TEST_F(VariantCommandsTest, DeleteDownToOne) {
     EXPECT_EQ(ws.UnallocatedItems().RowCount(), 0);
     EXPECT_FALSE(ws.IsSaved());
     // Deleting another entry makes the first current; No keeps everything.
-    ws.setup.cmboOmniVariant.index = 1;
+    EditorModelAccess::Setup(ws).cmboOmniVariant.index = 1;
     ui().messageAnswers.push_back(MsgResult::No);
     ws.PButDelVariant_Click();
     EXPECT_EQ(mech().OmniConfigCount(), 2);
@@ -308,7 +309,7 @@ TEST_F(VariantCommandsTest, CompareNeedsTwoConfigurations) {
 TEST_F(VariantCommandsTest, CompareListsTheLiveConfigurationsWeapons) {
     Lock("Prime");
     AddVariant("A");
-    ws.setup.cmboOmniVariant.Choose(1);
+    ws.Choose(ws.Setup().cmboOmniVariant, 1);
     ASSERT_EQ(mech().CurrentConfig(), QString("A"));
     Mount(mech(), kSRM6, LocRightTorso);
     const auto listed = [this] {
@@ -325,7 +326,7 @@ TEST_F(VariantCommandsTest, CompareListsTheLiveConfigurationsWeapons) {
     EXPECT_EQ(listed(), QStringList({"Prime", "  Medium Laser", "A", "  Medium Laser", "  SRM 6"}));
 
     // Back on Prime (A is stored by the switch), a second SRM 6 on Prime is listed there only.
-    ws.setup.cmboOmniVariant.Choose(0);
+    ws.Choose(ws.Setup().cmboOmniVariant, 0);
     ASSERT_EQ(mech().CurrentConfig(), QString("Prime"));
     Mount(mech(), kSRM6, LocLeftTorso);
     Mount(mech(), kSRM6, LocLeftTorso);

@@ -9,13 +9,12 @@
 #include <QVBoxLayout>
 
 #include "common/widgets/ObjectNames.h"
-#include "ui/setup/ModelBinding.h"
 
 frmSpread::frmSpread(SpreadModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("frmSpread"));
     setWindowTitle(QStringLiteral("Spread Crits"));
     setModal(true);
-    binder_ = new ModelBinder(this);
+    binder_ = new ModelBinder(changes_, this);
 
     lblInfo = Named(new QLabel(this), "lblInfo");
     lblInfo->setWordWrap(true);

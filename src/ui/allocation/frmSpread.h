@@ -6,8 +6,8 @@
 #include <QDialog>
 
 #include "editor/SpreadModel.h"
+#include "ui/setup/ModelBinding.h"
 
-class ModelBinder;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -38,5 +38,7 @@ private:
     void redraw();
 
     SpreadModel& model_;
+    // The dialog's own model takes the user's changes.
+    OwnModelChanges<SpreadModel> changes_{model_};
     ModelBinder* binder_ = nullptr;
 };

@@ -133,8 +133,8 @@ QWidget* frmMainView::buildCritPane() {
     auto* turrets = new QHBoxLayout();
     auto* upperCase = new QHBoxLayout();
     auto* lowerCase = new QHBoxLayout();
-    critBinder_ = new ModelBinder(this);
-    auto addTurret = [&](const char* name, CheckModel& model) {
+    critBinder_ = new ModelBinder(editor_, this);
+    auto addTurret = [&](const char* name, const CheckModel& model) {
         auto* box = new QCheckBox(inner);
         box->setObjectName(QString::fromLatin1(name));
         critBinder_->bind(box, model);
@@ -147,15 +147,15 @@ QWidget* frmMainView::buildCritPane() {
         auto* combo = new QComboBox(inner);
         combo->setObjectName(QStringLiteral("cmboCASE%1").arg(loc));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        critBinder_->bind(combo, editor_.armor.cmboCASE[loc]);
+        critBinder_->bind(combo, editor_.Armor().cmboCASE[loc]);
         QSizePolicy keep = combo->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         combo->setSizePolicy(keep);
         row->addWidget(combo);
     };
-    addTurret("CBoxLTTurret", editor_.armor.CBoxLTTurret);
-    addTurret("CBoxHTurret", editor_.armor.CBoxHTurret);
-    addTurret("CBoxRTTurret", editor_.armor.CBoxRTTurret);
+    addTurret("CBoxLTTurret", editor_.Armor().CBoxLTTurret);
+    addTurret("CBoxHTurret", editor_.Armor().CBoxHTurret);
+    addTurret("CBoxRTTurret", editor_.Armor().CBoxRTTurret);
     for (int loc : {0, 1, 4, 5}) addCase(upperCase, loc);
     for (int loc : {2, 6, 3}) addCase(lowerCase, loc);
     for (QHBoxLayout* row : {turrets, upperCase, lowerCase}) row->addStretch(1);

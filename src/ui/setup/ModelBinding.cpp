@@ -28,7 +28,7 @@ bool sameItems(const QComboBox* combo, const QStringList& items) {
 
 }  // namespace
 
-void ModelBinder::bind(QComboBox* combo, ComboModel& model, QLabel* caption) {
+void ModelBinder::bind(QComboBox* combo, const ComboModel& model, QLabel* caption) {
     drawers_.push_back([combo, &model, caption] {
         const QSignalBlocker block(combo);
         if (!sameItems(combo, model.items)) {
@@ -41,12 +41,12 @@ void ModelBinder::bind(QComboBox* combo, ComboModel& model, QLabel* caption) {
     });
     // activated: the user's choice only, never a change made by code.
     connect(combo, &QComboBox::activated, this, [this, &model](int index) {
-        model.Choose(index);
+        changes_.Choose(model, index);
         emit userChanged();
     });
 }
 
-void ModelBinder::bind(QCheckBox* box, CheckModel& model) {
+void ModelBinder::bind(QCheckBox* box, const CheckModel& model) {
     drawers_.push_back([box, &model] {
         const QSignalBlocker block(box);
         if (box->text() != model.caption) box->setText(model.caption);
@@ -54,12 +54,12 @@ void ModelBinder::bind(QCheckBox* box, CheckModel& model) {
         drawState(box, model);
     });
     connect(box, &QCheckBox::clicked, this, [this, &model](bool checked) {
-        model.SetValue(checked);
+        changes_.SetValue(model, checked);
         emit userChanged();
     });
 }
 
-void ModelBinder::bind(QSpinBox* spin, SpinModel& model, QLabel* caption) {
+void ModelBinder::bind(QSpinBox* spin, const SpinModel& model, QLabel* caption) {
     drawers_.push_back([spin, &model, caption] {
         const QSignalBlocker block(spin);
         if (spin->minimum() != model.min || spin->maximum() != model.max)
@@ -71,12 +71,12 @@ void ModelBinder::bind(QSpinBox* spin, SpinModel& model, QLabel* caption) {
     // digit by digit; the arrows step it at once.
     spin->setKeyboardTracking(false);
     connect(spin, &QSpinBox::valueChanged, this, [this, &model](int value) {
-        model.SetValue(value);
+        changes_.SetValue(model, value);
         emit userChanged();
     });
 }
 
-void ModelBinder::bind(QLineEdit* edit, TextModel& model, QLabel* caption) {
+void ModelBinder::bind(QLineEdit* edit, const TextModel& model, QLabel* caption) {
     drawers_.push_back([edit, &model, caption] {
         const QSignalBlocker block(edit);
         // Only a different text is written, so the cursor stays where the user types.
@@ -85,19 +85,19 @@ void ModelBinder::bind(QLineEdit* edit, TextModel& model, QLabel* caption) {
     });
     // textEdited: the user's typing only.
     connect(edit, &QLineEdit::textEdited, this, [this, &model](const QString& text) {
-        model.SetText(text);
+        changes_.SetText(model, text);
         emit userChanged();
     });
 }
 
-void ModelBinder::bind(QLabel* label, LabelModel& model, QLabel* caption) {
+void ModelBinder::bind(QLabel* label, const LabelModel& model, QLabel* caption) {
     drawers_.push_back([label, &model, caption] {
         if (label->text() != model.caption) label->setText(model.caption);
         drawState(label, model, caption);
     });
 }
 
-void ModelBinder::bindState(QWidget* widget, ControlModel& model) {
+void ModelBinder::bindState(QWidget* widget, const ControlModel& model) {
     drawers_.push_back([widget, &model] { drawState(widget, model); });
 }
 

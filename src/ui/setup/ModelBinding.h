@@ -1,10 +1,11 @@
 #pragma once
-// Binds widgets to the editor's control models both ways. Drawing copies every bound
-// model into its widget with the widget's signals blocked, so that drawing never reaches a
-// model; a user's change (a combo entry chosen, a box clicked, a spinner stepped, a text
-// typed) calls its model exactly once and then asks for a redraw, since the model's
-// handler may have refused the change and put the control back. No widget keeps a value
-// of its own: what it shows is always the model's.
+// Binds widgets to control models both ways. Drawing copies every bound model into its
+// widget with the widget's signals blocked, so that drawing never reaches a model; the
+// models are only read. A user's change (a combo entry chosen, a box clicked, a spinner
+// stepped, a text typed) goes exactly once to the models' owner (ControlChanges: the
+// design editor, or a dialog for its own model) and then asks for a redraw, since the
+// control's handler may have refused the change and put the control back. No widget keeps
+// a value of its own: what it shows is always the model's.
 
 #include <QObject>
 #include <functional>
@@ -22,16 +23,18 @@ class QWidget;
 class ModelBinder : public QObject {
     Q_OBJECT
 public:
-    explicit ModelBinder(QObject* parent = nullptr) : QObject(parent) {}
+    // changes: the owner of the bound models, which takes the user's changes.
+    explicit ModelBinder(ControlChanges& changes, QObject* parent = nullptr)
+        : QObject(parent), changes_(changes) {}
 
     // caption: a label that names the control and shows and hides with it.
-    void bind(QComboBox* combo, ComboModel& model, QLabel* caption = nullptr);
-    void bind(QCheckBox* box, CheckModel& model);
-    void bind(QSpinBox* spin, SpinModel& model, QLabel* caption = nullptr);
-    void bind(QLineEdit* edit, TextModel& model, QLabel* caption = nullptr);
-    void bind(QLabel* label, LabelModel& model, QLabel* caption = nullptr);
+    void bind(QComboBox* combo, const ComboModel& model, QLabel* caption = nullptr);
+    void bind(QCheckBox* box, const CheckModel& model);
+    void bind(QSpinBox* spin, const SpinModel& model, QLabel* caption = nullptr);
+    void bind(QLineEdit* edit, const TextModel& model, QLabel* caption = nullptr);
+    void bind(QLabel* label, const LabelModel& model, QLabel* caption = nullptr);
     // A widget that only follows a model's enabled and visible states (buttons).
-    void bindState(QWidget* widget, ControlModel& model);
+    void bindState(QWidget* widget, const ControlModel& model);
 
     // Copies every bound model into its widget.
     void draw();
@@ -41,5 +44,29 @@ signals:
     void userChanged();
 
 private:
+    ControlChanges& changes_;
     std::vector<std::function<void()>> drawers_;
+};
+
+// The user's changes made on the controls of a model that the view itself owns (a
+// dialog's model): a control outside that model is ignored.
+template <class Model>
+class OwnModelChanges final : public ControlChanges {
+public:
+    explicit OwnModelChanges(Model& model) : model_(model) {}
+    void Choose(const ComboModel& combo, int index) override {
+        if (ComboModel* own = OwnedControl(model_, combo)) own->Choose(index);
+    }
+    void SetValue(const CheckModel& box, bool value) override {
+        if (CheckModel* own = OwnedControl(model_, box)) own->SetValue(value);
+    }
+    void SetValue(const SpinModel& spin, int value) override {
+        if (SpinModel* own = OwnedControl(model_, spin)) own->SetValue(value);
+    }
+    void SetText(const TextModel& box, const QString& text) override {
+        if (TextModel* own = OwnedControl(model_, box)) own->SetText(text);
+    }
+
+private:
+    Model& model_;
 };

@@ -76,7 +76,7 @@ QSpinBox* namedSpin(const char* name, QWidget* parent) {
 
 SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), editor_(editor) {
     setObjectName(QStringLiteral("paneSetup"));
-    binder_ = new ModelBinder(this);
+    binder_ = new ModelBinder(editor_, this);
     QGroupBox* chassis = buildChassisGroup();
     QGroupBox* engine = buildEngineGroup();
     QGroupBox* parts = buildPartsGroup();
@@ -105,7 +105,7 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
 // The group of the chassis: name, model, tonnage, tech base, rules level, chassis type,
 // modifications, configuration and the OmniMech variant buttons.
 QGroupBox* SetupPane::buildChassisGroup() {
-    SetupPaneModel& s = editor_.setup;
+    const SetupPaneModel& s = editor_.Setup();
     Rows chassis(QStringLiteral("Chassis"), this);
     auto* txtName = named<QLineEdit>(QStringLiteral("txtName"), this);
     auto* txtRef = named<QLineEdit>(QStringLiteral("txtRef"), this);
@@ -154,7 +154,7 @@ QGroupBox* SetupPane::buildChassisGroup() {
 
 // The group of engine and movement.
 QGroupBox* SetupPane::buildEngineGroup() {
-    SetupPaneModel& s = editor_.setup;
+    const SetupPaneModel& s = editor_.Setup();
     Rows engine(QStringLiteral("Engine and Movement"), this);
     QComboBox* engType = namedCombo("cmboEngType", this);
     QLabel* engTons = namedLabel("lblEngineTonnage", this);
@@ -182,7 +182,7 @@ QGroupBox* SetupPane::buildEngineGroup() {
 
 // The group of heat sinks and components.
 QGroupBox* SetupPane::buildPartsGroup() {
-    SetupPaneModel& s = editor_.setup;
+    const SetupPaneModel& s = editor_.Setup();
     Rows parts(QStringLiteral("Heat Sinks and Components"), this);
     QSpinBox* hs = namedSpin("spinHS", this);
     QLabel* hsTons = namedLabel("lblHSTonnage", this);
@@ -211,7 +211,7 @@ QGroupBox* SetupPane::buildPartsGroup() {
 
 // The group of special systems.
 QGroupBox* SetupPane::buildSpecialGroup() {
-    SetupPaneModel& s = editor_.setup;
+    const SetupPaneModel& s = editor_.Setup();
     Rows special(QStringLiteral("Special Systems"), this);
     for (auto [name, model] :
          {std::pair{"CBoxMASC", &s.CBoxMASC}, std::pair{"CBoxTSM", &s.CBoxTSM},
@@ -231,7 +231,7 @@ QGroupBox* SetupPane::buildSpecialGroup() {
 
 // The group of physical weapons and arm actuators.
 QGroupBox* SetupPane::buildArmsGroup() {
-    SetupPaneModel& s = editor_.setup;
+    const SetupPaneModel& s = editor_.Setup();
     Rows arms(QStringLiteral("Arms"), this);
     QComboBox* physicals = namedCombo("cmboPhysicals", this);
     QLabel* physTons = namedLabel("lblPhysicalTonnage", this);
@@ -261,7 +261,7 @@ QGroupBox* SetupPane::buildArmsGroup() {
 
 void SetupPane::redraw() {
     binder_->draw();
-    const SetupPaneModel& s = editor_.setup;
+    const SetupPaneModel& s = editor_.Setup();
     bool anyOption = false;
     for (const CheckModel* box :
          {&s.CBoxMASC, &s.CBoxTSM, &s.CBoxNullSigSys, &s.CBoxLimitCrits, &s.CBoxUseFA, &s.CBoxSupercharger})

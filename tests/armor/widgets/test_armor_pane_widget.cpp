@@ -22,6 +22,7 @@
 #include "support/TestSupport.h"
 #include "ui/armor/ArmorPaneParts.h"
 #include "ui/armor/ArmorPaneWidget.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class ArmorPaneWidgetTest : public ::testing::Test {
 protected:
     ArmorPaneWidgetTest() : installed_(services) {
         editor.CurrentMech().SetTonnage(100);
-        editor.armor.CBoxBalanceArmor.value = true;  // as the editor loads
+        EditorModelAccess::Armor(editor).CBoxBalanceArmor.value = true;  // as the editor loads
         pane.updateAllTonnages = [] {};
         tabs.addTab(other, "Setup Mech");
         widget = new ArmorPaneWidget(pane);

@@ -71,7 +71,7 @@ protected:
 
     // Lets the current design pass the save checks: a name and nothing waiting for slots.
     void makeSaveable(frmMain& w, const QString& name = "Skitra") {
-        w.Editor().setup.txtName.SetText(name);
+        w.Editor().SetText(w.Editor().Setup().txtName, name);
         w.Editor().UnallocatedItems().Clear();
         w.Editor().crits.lboxUnallocatedEQ.Clear();
         w.Editor().CurrentMech().CalcTotalTonnage();

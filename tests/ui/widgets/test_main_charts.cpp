@@ -14,6 +14,7 @@
 #include "rules/Vocabulary.h"
 #include "ui/chart/ChartTab.h"
 #include "ui/variants/frmOmniComp.h"
+#include "support/EditorModelAccess.h"
 
 TEST_F(MainWindowTest, SelectingTheChartsTabDrawsTheChartOfTheDesign) {
     frmMain& w = makeWindow();
@@ -30,9 +31,9 @@ TEST_F(MainWindowTest, SelectingTheChartsTabDrawsTheChartOfTheDesign) {
             break;
         }
     }
-    editor.armor.selectedArmorLoc = 2;
+    EditorModelAccess::Armor(editor).selectedArmorLoc = 2;
     w.SSTab1->setCurrentIndex(2);
-    EXPECT_EQ(editor.armor.selectedArmorLoc, -1);
+    EXPECT_EQ(editor.Armor().selectedArmorLoc, -1);
     EXPECT_TRUE(editor.chart.Regions().empty());
     w.SSTab1->setCurrentIndex(4);
     ASSERT_FALSE(editor.chart.Regions().empty());
@@ -55,8 +56,8 @@ TEST_F(MainWindowTest, TheCompareCommandShowsTheComparisonWindow) {
     ASSERT_TRUE(mech.LockBaseOmni());
     ASSERT_TRUE(mech.AddNewVariant("Prime"));
     mech.SetInitialOmniConfig("Prime");
-    editor.setup.cmboOmniVariant.items = QStringList{"Prime"};
-    editor.setup.cmboOmniVariant.index = 0;
+    EditorModelAccess::Setup(editor).cmboOmniVariant.items = QStringList{"Prime"};
+    EditorModelAccess::Setup(editor).cmboOmniVariant.index = 0;
     ui.services.inputAnswers.push_back(QString("Alpha"));
     editor.PButAddVariant_Click();
     ASSERT_EQ(mech.OmniConfigCount(), 2);

@@ -76,7 +76,7 @@ TEST_F(MainComponentsTest, GyroCockpitAndTurretsActInTheWindow) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(ed.CurrentMech().HTurret());
     EXPECT_TRUE(headTurret->isChecked());
-    EXPECT_EQ(headTurret->text(), ed.armor.CBoxHTurret.caption);
+    EXPECT_EQ(headTurret->text(), ed.Armor().CBoxHTurret.caption);
 
     // A torso turret beside the head turret is refused and its box stays clear.
     ui.services.shown.clear();

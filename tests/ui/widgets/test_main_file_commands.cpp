@@ -38,7 +38,7 @@ class FileCommandsTest : public MainWindowTest {
 protected:
     // A saved design file: name, model and one heat sink in slot 0 of the left torso.
     QString saveDesign(frmMain& w, const QString& fileName, const QString& name, const QString& model) {
-        w.Editor().setup.txtRef.SetText(model);
+        w.Editor().SetText(w.Editor().Setup().txtRef, model);
         makeSaveable(w, name);
         w.Editor().Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
         const QString path = folder.file(fileName);
@@ -53,7 +53,7 @@ protected:
 TEST_F(FileCommandsTest, SaveOffersModelAndNameAndRemembersTheFileOnlyAfterWriting) {
     frmMain& w = makeWindow();
     gLastDir = folder.path() + "/";
-    w.Editor().setup.txtRef.SetText("SKT-1V");
+    w.Editor().SetText(w.Editor().Setup().txtRef, "SKT-1V");
     makeSaveable(w, "Skitra");
     const QString path = folder.file("SKT-1V Skitra.zqm");
     ui.services.fileAnswers = {path};
@@ -83,7 +83,7 @@ TEST_F(FileCommandsTest, SaveOffersModelAndNameAndRemembersTheFileOnlyAfterWriti
     gSettings.SavePrompt = true;
     w.Editor().SetSaved(false);
     const QByteArray before = folder.read("SKT-1V Skitra.zqm");
-    w.Editor().setup.txtName.SetText("Skitra II");
+    w.Editor().SetText(w.Editor().Setup().txtName, "Skitra II");
     ui.services.messageAnswers = {MsgResult::No};
     w.mnuFileSave->trigger();
     ASSERT_EQ(ui.services.messages().size(), 1);
@@ -108,7 +108,7 @@ TEST_F(FileCommandsTest, ProposedFileNames) {
     frmMain& w = makeWindow();
     for (const Case& c : cases) {
         ui.services.clear();
-        w.Editor().setup.txtRef.SetText(c.model);
+        w.Editor().SetText(w.Editor().Setup().txtRef, c.model);
         makeSaveable(w, c.name);
         w.mnuFileSaveAs->trigger();  // the dialog is cancelled
         ASSERT_EQ(ui.services.shown.size(), 1);
@@ -136,7 +136,7 @@ TEST_F(FileCommandsTest, EachRefusalStopsSaveAndSaveAs) {
          "You cannot save a mech that has unallocated items."},
         {"overweight", [](frmMain& w) { w.Editor().CurrentMech().Fields().FreeTonnage = -0.5; },
          "This mech is overweight and cannot be saved."},
-        {"no name", [](frmMain& w) { w.Editor().setup.txtName.SetText(""); },
+        {"no name", [](frmMain& w) { w.Editor().SetText(w.Editor().Setup().txtName, ""); },
          "You cannot save a mech that does not have a name."},
     };
     for (const Case& c : cases) {
@@ -275,9 +275,9 @@ TEST_F(FileCommandsTest, OpenReplacesTheDesignAndRemembersTheFile) {
     EXPECT_EQ(mech.MechName(), "Brim");
     EXPECT_EQ(mech.ParentWindow(), static_cast<MechWindow*>(&w.Editor()));
     EXPECT_EQ(w.Editor().GridMech(3), &mech);
-    EXPECT_EQ(w.Editor().setup.txtName.text, "Brim");
-    EXPECT_EQ(w.Editor().setup.txtRef.text, "BRM-1A");
-    EXPECT_EQ(w.Editor().setup.cmboTonnage.Text(), "20");
+    EXPECT_EQ(w.Editor().Setup().txtName.text, "Brim");
+    EXPECT_EQ(w.Editor().Setup().txtRef.text, "BRM-1A");
+    EXPECT_EQ(w.Editor().Setup().cmboTonnage.Text(), "20");
     EXPECT_EQ(w.Editor().CritLocation(1).SlotText(0), "Heat Sink");
     EXPECT_TRUE(w.Editor().IsSaved());
     EXPECT_FALSE(w.Editor().IsBusy());
@@ -294,7 +294,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesACleanDefaultDesign) {
     frmMain& w = makeWindow();
     ASSERT_TRUE(folder.write("broken.zqm", "this is no mech file at all, not even close to one"));
     // An unsaved design with a slot laid: the user drops it (No), the file fails.
-    w.Editor().setup.txtName.SetText("Dropped");
+    w.Editor().SetText(w.Editor().Setup().txtName, "Dropped");
     w.Editor().Slots(4).ChangeCrit("Heat Sink", 2, false, true, false, true, false, "cHS1");
     w.Editor().UpdateAllTonnages(true);
     const QString freshTons = [&] {
@@ -312,7 +312,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesACleanDefaultDesign) {
     ASSERT_EQ(ui.services.messages().size(), 2);
     EXPECT_EQ(ui.services.messages().at(1).title, "Incorrect header");
     EXPECT_EQ(w.Editor().CurrentMech().MechName(), "");
-    EXPECT_EQ(w.Editor().setup.txtName.text, "");
+    EXPECT_EQ(w.Editor().Setup().txtName.text, "");
     EXPECT_EQ(w.Editor().CritLocation(4).SlotText(2), "Roll Again");
     EXPECT_EQ(w.Editor().CurrentMech().Tonnage(), 20);
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), freshTons);

@@ -56,7 +56,7 @@ protected:
     void writeSwitches(const QByteArray& lines) { ASSERT_TRUE(folder.write("parm.txt", lines)); }
     // A design that passes the save checks, saved to a mech file in a sub-folder.
     QString saveMech(frmMain& w, const QString& relative, const QString& name, const QString& model) {
-        w.Editor().setup.txtRef.SetText(model);
+        w.Editor().SetText(w.Editor().Setup().txtRef, model);
         makeSaveable(w, name);
         const QString path = folder.file(relative);
         QDir().mkpath(QFileInfo(path).path());
@@ -289,7 +289,7 @@ TEST_F(MenuCommandsTest, GameServerExportChecksComeBeforeTheDialog) {
 TEST_F(MenuCommandsTest, GameServerExportWritesTheFileSilently) {
     frmMain& w = makeWindow();
     makeSaveable(w, "Skitra");
-    w.Editor().setup.txtRef.SetText("SKT-1V");
+    w.Editor().SetText(w.Editor().Setup().txtRef, "SKT-1V");
     w.Editor().CurrentMech().SetMechName("Skitra");
     w.Editor().CurrentMech().SetMechModel("SKT-1V");
     gLastDir = folder.path() + "/start/";

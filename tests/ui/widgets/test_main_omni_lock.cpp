@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "MainWindowFixture.h"
+#include "support/EditorModelAccess.h"
 
 class OmniLockTest : public MainWindowTest {
 protected:
@@ -30,8 +31,8 @@ protected:
     }
 
     static QList<const ControlModel*> chassisControls(const frmMain& w) {
-        const SetupPaneModel& s = w.Editor().setup;
-        const ArmorPaneModel& a = w.Editor().armor;
+        const SetupPaneModel& s = w.Editor().Setup();
+        const ArmorPaneModel& a = w.Editor().Armor();
         QList<const ControlModel*> list = {&s.txtName,
                                            &s.txtRef,
                                            &s.cmboTonnage,
@@ -66,23 +67,23 @@ protected:
 
 TEST_F(OmniLockTest, LockingDisablesTheChassisAndLimitsTheUpDowns) {
     frmMain& w = makeWindow();
-    w.Editor().setup.CBoxLAActs[3].value = false;  // no left hand
+    EditorModelAccess::Setup(w.Editor()).CBoxLAActs[3].value = false;  // no left hand
     lockBase(w, 1, 1, 2, 0);
     for (const ControlModel* c : chassisControls(w)) EXPECT_FALSE(c->enabled);
     // Configurations may add a targeting system, heat sinks and jump jets, never fewer.
-    EXPECT_TRUE(w.Editor().setup.cmboTargSystemType.enabled);
-    EXPECT_EQ(w.Editor().setup.spinHS.min, 12);
-    EXPECT_EQ(w.Editor().setup.spinJumping.min, 3);
+    EXPECT_TRUE(w.Editor().Setup().cmboTargSystemType.enabled);
+    EXPECT_EQ(w.Editor().Setup().spinHS.min, 12);
+    EXPECT_EQ(w.Editor().Setup().spinJumping.min, 3);
     // Shoulder and upper arm always; lower arm and hand only when present.
-    EXPECT_FALSE(w.Editor().setup.CBoxLAActs[0].enabled);
-    EXPECT_FALSE(w.Editor().setup.CBoxRAActs[1].enabled);
-    EXPECT_FALSE(w.Editor().setup.CBoxLAActs[2].enabled);
-    EXPECT_TRUE(w.Editor().setup.CBoxLAActs[3].enabled);
-    EXPECT_FALSE(w.Editor().setup.CBoxRAActs[3].enabled);
+    EXPECT_FALSE(w.Editor().Setup().CBoxLAActs[0].enabled);
+    EXPECT_FALSE(w.Editor().Setup().CBoxRAActs[1].enabled);
+    EXPECT_FALSE(w.Editor().Setup().CBoxLAActs[2].enabled);
+    EXPECT_TRUE(w.Editor().Setup().CBoxLAActs[3].enabled);
+    EXPECT_FALSE(w.Editor().Setup().CBoxRAActs[3].enabled);
     // A Clan chassis fixes CASE II only.
-    EXPECT_TRUE(w.Editor().armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
-    EXPECT_TRUE(w.Editor().armor.cmboCASE[0].enabled);
+    EXPECT_TRUE(w.Editor().Armor().cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[4].enabled);
+    EXPECT_TRUE(w.Editor().Armor().cmboCASE[0].enabled);
     // The base chassis' items are locked in the grids; armor and structure stay free.
     EXPECT_TRUE(w.Editor().Slots(1).TSlotLocked(5));
     EXPECT_FALSE(w.Editor().Slots(4).TSlotLocked(5));
@@ -93,10 +94,10 @@ TEST_F(OmniLockTest, LockingDisablesTheChassisAndLimitsTheUpDowns) {
 TEST_F(OmniLockTest, AnInnerSphereChassisFixesAnyCaseAndATargetingSystem) {
     frmMain& w = makeWindow();
     lockBase(w, 0, 1, 2, 1);
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
-    EXPECT_TRUE(w.Editor().armor.cmboCASE[2].enabled);
-    EXPECT_FALSE(w.Editor().setup.cmboTargSystemType.enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[4].enabled);
+    EXPECT_TRUE(w.Editor().Armor().cmboCASE[2].enabled);
+    EXPECT_FALSE(w.Editor().Setup().cmboTargSystemType.enabled);
 }
 
 TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
@@ -110,12 +111,12 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
 
     w.mnuFileNew->trigger();
     for (const ControlModel* c : chassisControls(w)) EXPECT_TRUE(c->enabled);
-    for (const auto& c : w.Editor().armor.cmboCASE) EXPECT_TRUE(c.enabled);
-    EXPECT_TRUE(w.Editor().setup.cmboArtemisLRM.enabled);
-    EXPECT_TRUE(w.Editor().setup.cmboArtemisSRM.enabled);
-    EXPECT_EQ(w.Editor().setup.spinJumping.min, 0);
-    EXPECT_EQ(w.Editor().setup.spinHS.min, 10);
-    EXPECT_TRUE(w.Editor().setup.cmboOmniVariant.items.isEmpty());
+    for (const auto& c : w.Editor().Armor().cmboCASE) EXPECT_TRUE(c.enabled);
+    EXPECT_TRUE(w.Editor().Setup().cmboArtemisLRM.enabled);
+    EXPECT_TRUE(w.Editor().Setup().cmboArtemisSRM.enabled);
+    EXPECT_EQ(w.Editor().Setup().spinJumping.min, 0);
+    EXPECT_EQ(w.Editor().Setup().spinHS.min, 10);
+    EXPECT_TRUE(w.Editor().Setup().cmboOmniVariant.items.isEmpty());
     EXPECT_FALSE(w.Editor().Slots(1).TSlotLocked(5));
 
     ui.services.clear();
@@ -128,21 +129,21 @@ TEST_F(OmniLockTest, OpeningALockedDesignLocksFromTheBaseChassisAndNewUnlocks) {
     EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
     EXPECT_EQ(w.Editor().CurrentMech().GetCASE(1), 0);
     EXPECT_EQ(w.Editor().CurrentMech().GetCASE(4), 2);
-    EXPECT_EQ(w.Editor().setup.cmboTechBase.Text(), "Clan");
-    EXPECT_EQ(w.Editor().setup.cmboMechMod.Text(), "Omni-Mech");
+    EXPECT_EQ(w.Editor().Setup().cmboTechBase.Text(), "Clan");
+    EXPECT_EQ(w.Editor().Setup().cmboMechMod.Text(), "Omni-Mech");
     for (const ControlModel* c : chassisControls(w)) EXPECT_FALSE(c->enabled);
     // From the file, any base CASE is fixed, whatever the tech base.
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[1].enabled);
-    EXPECT_FALSE(w.Editor().armor.cmboCASE[4].enabled);
-    EXPECT_EQ(w.Editor().setup.spinHS.min, 12);
-    EXPECT_EQ(w.Editor().setup.spinJumping.min, 3);
-    EXPECT_FALSE(w.Editor().setup.PButLockChassis.enabled);
-    EXPECT_TRUE(w.Editor().setup.PButAddVariant.enabled);
-    EXPECT_TRUE(w.Editor().setup.PButDelVariant.enabled);
-    EXPECT_TRUE(w.Editor().setup.cmdOmniVariantCompare.enabled);
-    EXPECT_TRUE(w.Editor().setup.cmboOmniVariant.visible);
-    EXPECT_EQ(w.Editor().setup.cmboOmniVariant.items, QStringList{"Prime"});
-    EXPECT_EQ(w.Editor().setup.cmboOmniVariant.Text(), "Prime");
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[1].enabled);
+    EXPECT_FALSE(w.Editor().Armor().cmboCASE[4].enabled);
+    EXPECT_EQ(w.Editor().Setup().spinHS.min, 12);
+    EXPECT_EQ(w.Editor().Setup().spinJumping.min, 3);
+    EXPECT_FALSE(w.Editor().Setup().PButLockChassis.enabled);
+    EXPECT_TRUE(w.Editor().Setup().PButAddVariant.enabled);
+    EXPECT_TRUE(w.Editor().Setup().PButDelVariant.enabled);
+    EXPECT_TRUE(w.Editor().Setup().cmdOmniVariantCompare.enabled);
+    EXPECT_TRUE(w.Editor().Setup().cmboOmniVariant.visible);
+    EXPECT_EQ(w.Editor().Setup().cmboOmniVariant.items, QStringList{"Prime"});
+    EXPECT_EQ(w.Editor().Setup().cmboOmniVariant.Text(), "Prime");
     // The slots arrive with their own lock flags.
     EXPECT_TRUE(w.Editor().Slots(1).TSlotLocked(5));
     EXPECT_TRUE(w.Editor().IsSaved());
@@ -157,12 +158,12 @@ TEST_F(OmniLockTest, ASwitchOfConfigurationShowsItsValuesWithTheHandlersSilent) 
     mech.SetJumping(2);
     ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
     EXPECT_FALSE(w.Editor().IsBusy());
-    EXPECT_EQ(w.Editor().setup.spinHS.value, 12);
-    EXPECT_EQ(w.Editor().setup.lblNumHS.caption, "12");
-    EXPECT_EQ(w.Editor().setup.spinJumping.value, 3);
+    EXPECT_EQ(w.Editor().Setup().spinHS.value, 12);
+    EXPECT_EQ(w.Editor().Setup().lblNumHS.caption, "12");
+    EXPECT_EQ(w.Editor().Setup().spinJumping.value, 3);
     ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
-    EXPECT_EQ(w.Editor().setup.spinHS.value, 15);
-    EXPECT_EQ(w.Editor().setup.lblJumping.caption, "2");
-    EXPECT_EQ(w.Editor().armor.cmboCASE[1].Text(), "No CASE");
-    EXPECT_TRUE(w.Editor().setup.CBoxLAActs[3].value);
+    EXPECT_EQ(w.Editor().Setup().spinHS.value, 15);
+    EXPECT_EQ(w.Editor().Setup().lblJumping.caption, "2");
+    EXPECT_EQ(w.Editor().Armor().cmboCASE[1].Text(), "No CASE");
+    EXPECT_TRUE(w.Editor().Setup().CBoxLAActs[3].value);
 }

@@ -82,7 +82,7 @@ TEST_F(RecentFilesTest, OpeningAnEntryAsksTheSaveQuestionFirst) {
     const QString stored = folder.file("Stored.zqm");
     ASSERT_TRUE(QFileInfo::exists(stored));
     w.mnuFileNew->trigger();
-    w.Editor().setup.txtName.SetText("Unsaved work");
+    w.Editor().SetText(w.Editor().Setup().txtName, "Unsaved work");
     ASSERT_FALSE(w.Editor().IsSaved());
     gLastDir = "/elsewhere/";
     ui.services.clear();

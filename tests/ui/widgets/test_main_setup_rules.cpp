@@ -12,10 +12,10 @@
 namespace {
 class MainSetupRulesTest : public MainWindowTest {
 protected:
-    static bool choose(ComboModel& combo, const QString& text) {
+    static bool choose(DesignEditor& editor, const ComboModel& combo, const QString& text) {
         const int index = combo.items.indexOf(text);
         if (index < 0) return false;
-        combo.Choose(index);
+        editor.Choose(combo, index);
         return true;
     }
     static QString panel(frmMain& w, const QString& key) {
@@ -27,7 +27,7 @@ protected:
 TEST_F(MainSetupRulesTest, TonnageWalkingAndAnActuatorChangeTheDesignAndTheStatusBar) {
     frmMain& w = makeWindow();
     DesignEditor& ed = w.Editor();
-    ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
     QCoreApplication::processEvents();
     const QString tonsBefore = panel(w, "colTotalTonnage");
 
@@ -65,14 +65,14 @@ TEST_F(MainSetupRulesTest, TonnageWalkingAndAnActuatorChangeTheDesignAndTheStatu
 TEST_F(MainSetupRulesTest, ARefusalComesThroughTheServices) {
     frmMain& w = makeWindow();
     DesignEditor& ed = w.Editor();
-    ASSERT_TRUE(choose(ed.setup.cmboTechLevel, "3"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
     ed.CurrentMech().Fields().IsLAM = true;
     ui.services.shown.clear();
     ASSERT_TRUE(pick(w, "cmboTonnage", "60"));
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(ui.services.shown[0].message.text, "LAMs cannot be over 55 tons.");
     EXPECT_EQ(ui.services.shown[0].message.title, "Unable to change tonnage");
-    EXPECT_EQ(ed.setup.cmboTonnage.Text(), "20");
+    EXPECT_EQ(ed.Setup().cmboTonnage.Text(), "20");
     EXPECT_EQ(ed.CurrentMech().Tonnage(), 20);
     EXPECT_EQ(w.findChild<QComboBox*>("cmboTonnage")->currentText(), "20");
 }

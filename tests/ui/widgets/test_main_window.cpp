@@ -48,7 +48,7 @@ TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
         EXPECT_FALSE(w.mnuFileSaveMux->isVisible());
         EXPECT_FALSE(w.mnuTools->menuAction()->isVisible());
         EXPECT_TRUE(w.mnuAboutCredits->isEnabled());
-        EXPECT_FALSE(w.Editor().armor.showHTAL);
+        EXPECT_FALSE(w.Editor().Armor().showHTAL);
         EXPECT_EQ(w.Editor().armorPane.Outline(), ArmorOutline::BipedWithArms);
         w.Tag = "TempForm";
         w.close();
@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
     EXPECT_TRUE(w.mnuFileSaveMux->isVisible());
     EXPECT_TRUE(w.mnuTools->menuAction()->isVisible());
     EXPECT_FALSE(w.mnuAboutCredits->isEnabled());
-    EXPECT_TRUE(w.Editor().armor.showHTAL);
+    EXPECT_TRUE(w.Editor().Armor().showHTAL);
 }
 
 TEST_F(MainWindowTest, SavedFlagAndItsLabel) {
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, SavedFlagAndItsLabel) {
     w.Editor().UpdateAllTonnages(false);
     EXPECT_FALSE(w.Editor().IsSaved());
     w.Editor().SetSaved(true);
-    w.Editor().setup.txtName.SetText("Brim");
+    w.Editor().SetText(w.Editor().Setup().txtName, "Brim");
     EXPECT_FALSE(w.Editor().IsSaved());
     EXPECT_EQ(w.Editor().CurrentMech().MechName(), "Brim");
     // While a file is applied the refresh changes nothing.

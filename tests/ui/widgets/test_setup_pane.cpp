@@ -15,6 +15,7 @@
 #include "MainWindowFixture.h"
 #include "ui/main/frmMainView.h"
 #include "ui/setup/SetupPane.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(SetupPaneTest, ShowsTheNewDesignsControls) {
     EXPECT_EQ(child<QSpinBox>(*pane, "spinJumping")->value(), 0);
     EXPECT_EQ(child<QLabel>(*pane, "lblRunning")->text(), "2");
     EXPECT_EQ(child<QLabel>(*pane, "Size_Indicator")->text(), "Light Mech");
-    EXPECT_EQ(child<QLabel>(*pane, "lblHSTonnage")->text(), w.Editor().setup.lblHSTonnage.caption);
+    EXPECT_EQ(child<QLabel>(*pane, "lblHSTonnage")->text(), w.Editor().Setup().lblHSTonnage.caption);
     EXPECT_TRUE(child<QLabel>(*pane, "lblHSTonnage")->text().startsWith("at "));
     EXPECT_TRUE(child<QLineEdit>(*pane, "txtName")->text().isEmpty());
     EXPECT_FALSE(child<QComboBox>(*pane, "cmboOmniVariant")->isVisibleTo(pane));
@@ -142,9 +143,9 @@ TEST_F(SetupPaneTest, AUsersChangeCallsTheModelOnceAndAModelChangeRedrawsWithout
             if (inner) inner();
         };
     };
-    wrap(ed.setup.cmboTechLevel.onClick, levelClicks);
-    wrap(ed.setup.spinWalking.onChange, walkingChanges);
-    wrap(ed.setup.CBoxMASC.onClick, mascClicks);
+    wrap(EditorModelAccess::Setup(ed).cmboTechLevel.onClick, levelClicks);
+    wrap(EditorModelAccess::Setup(ed).spinWalking.onChange, walkingChanges);
+    wrap(EditorModelAccess::Setup(ed).CBoxMASC.onClick, mascClicks);
 
     // The user picks rules level 3: the handler runs once and the pane shows what it did.
     QComboBox* level = child<QComboBox>(*pane, "cmboTechLevel");
@@ -158,7 +159,7 @@ TEST_F(SetupPaneTest, AUsersChangeCallsTheModelOnceAndAModelChangeRedrawsWithout
     // The user steps the walking spinner once.
     child<QSpinBox>(*pane, "spinWalking")->setValue(4);
     EXPECT_EQ(walkingChanges, 1);
-    EXPECT_EQ(ed.setup.spinWalking.value, 4);
+    EXPECT_EQ(ed.Setup().spinWalking.value, 4);
 
     // The model changes from code: the widgets follow and no handler runs from them.
     // The widgets' own signals stay blocked while they are drawn.
@@ -168,10 +169,11 @@ TEST_F(SetupPaneTest, AUsersChangeCallsTheModelOnceAndAModelChangeRedrawsWithout
     QObject::connect(child<QCheckBox>(*pane, "CBoxMASC"), &QCheckBox::toggled, count);
     QObject::connect(level, &QComboBox::currentIndexChanged, count);
     QObject::connect(child<QLineEdit>(*pane, "txtName"), &QLineEdit::textChanged, count);
-    ed.setup.spinWalking.value = 2;
-    ed.setup.CBoxMASC.value = true;
-    ed.setup.cmboTechLevel.index = 0;
-    ed.setup.txtName.text = "Brim";
+    SetupPaneModel& s = EditorModelAccess::Setup(ed);
+    s.spinWalking.value = 2;
+    s.CBoxMASC.value = true;
+    s.cmboTechLevel.index = 0;
+    s.txtName.text = "Brim";
     pane->redraw();
     EXPECT_EQ(widgetSignals, 0);
     EXPECT_EQ(child<QLineEdit>(*pane, "txtName")->text(), "Brim");
@@ -184,16 +186,16 @@ TEST_F(SetupPaneTest, AUsersChangeCallsTheModelOnceAndAModelChangeRedrawsWithout
 
     // A user's click on a box reaches its model once.
     child<QCheckBox>(*pane, "CBoxUseFA")->click();
-    EXPECT_TRUE(ed.setup.CBoxUseFA.value);
+    EXPECT_TRUE(ed.Setup().CBoxUseFA.value);
     EXPECT_TRUE(ed.CurrentMech().FractionalAccounting());
 }
 
 TEST_F(SetupPaneTest, CaseSelectorsAndTurretBoxesSitAroundTheirGrids) {
     frmMain& w = makeWindow();
-    w.Editor().setup.cmboTechLevel.Choose(2);  // rules level 3 shows the side-torso turrets
+    w.Editor().Choose(w.Editor().Setup().cmboTechLevel, 2);  // rules level 3 shows the side-torso turrets
     w.SSTab1->setCurrentIndex(3);
     w.show();
-    for (auto& c : w.Editor().armor.cmboCASE) c.visible = true;
+    for (auto& c : EditorModelAccess::Armor(w.Editor()).cmboCASE) c.visible = true;
     w.Editor().UpdateAllTonnages(false);
     QApplication::processEvents();
     QWidget* pane = w.SSTab1->currentWidget();
@@ -222,7 +224,7 @@ TEST_F(SetupPaneTest, CaseSelectorsAndTurretBoxesSitAroundTheirGrids) {
 
     // Choosing a CASE entry reaches the selector's model.
     int chosen = -1;
-    w.Editor().armor.cmboCASE[1].onClick = [&] { chosen = w.Editor().armor.cmboCASE[1].index; };
+    EditorModelAccess::Armor(w.Editor()).cmboCASE[1].onClick = [&] { chosen = w.Editor().Armor().cmboCASE[1].index; };
     emit caseLT->activated(1);
     EXPECT_EQ(chosen, 1);
 }
@@ -234,7 +236,7 @@ TEST_F(SetupPaneTest, TheVariantButtonsRunTheEditorsCommands) {
     ASSERT_NE(pane, nullptr);
     // An OmniMech whose ten heat sinks still wait for slots: locking is refused.
     w.Editor().CurrentMech().SetMechMod(2);
-    w.Editor().setup.PButLockChassis.enabled = true;
+    EditorModelAccess::Setup(w.Editor()).PButLockChassis.enabled = true;
     pane->redraw();
     QPushButton* lock = child<QPushButton>(*pane, "PButLockChassis");
     ASSERT_NE(lock, nullptr);

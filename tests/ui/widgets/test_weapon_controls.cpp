@@ -17,7 +17,7 @@ class WeaponControlsTest : public MainWindowTest {};
 
 TEST_F(WeaponControlsTest, ChoosingStandardCaseShowsTheSlotAndNotSaved) {
     frmMain& w = makeWindow();
-    w.Editor().setup.cmboTechLevel.Choose(2);
+    w.Editor().Choose(w.Editor().Setup().cmboTechLevel, 2);
     w.SSTab1->setCurrentIndex(3);
     w.show();
     w.Editor().SetSaved(true);
@@ -42,7 +42,7 @@ TEST_F(WeaponControlsTest, ChoosingStandardCaseShowsTheSlotAndNotSaved) {
 
 TEST_F(WeaponControlsTest, TargetingRefusalIsShownAndTheComboGoesBack) {
     frmMain& w = makeWindow();
-    w.Editor().setup.cmboTechLevel.Choose(2);
+    w.Editor().Choose(w.Editor().Setup().cmboTechLevel, 2);
     w.SSTab1->setCurrentIndex(0);
     w.show();
     QApplication::processEvents();

@@ -50,7 +50,7 @@ TEST_F(AllocateTab, GridsOfAHundredTonDesign) {
     DesignEditor& ed = w.Editor();
     Mech& m = ed.CurrentMech();
     m.SetTonnage(100);
-    ed.setup.CBoxUseFA.SetValue(true);
+    ed.SetValue(ed.Setup().CBoxUseFA, true);
 
     Place(ed, "PPC", 0, 4);
     Place(ed, "Medium Laser", 0, 7);
@@ -115,9 +115,9 @@ TEST_F(AllocateTab, QuadTitlesAndFrontLegSlots) {
                 EXPECT_EQ(ed.CritLocation(loc).Label(i)->backColor, gSettings.Inactive) << loc << " " << i;
             }
     }
-    const int quad = ed.setup.cmboMechType.items.indexOf(QStringLiteral("Quad"));
-    ASSERT_GE(quad, 0) << ed.setup.cmboMechType.items.join(",").toStdString();
-    ed.setup.cmboMechType.Choose(quad);
+    const int quad = ed.Setup().cmboMechType.items.indexOf(QStringLiteral("Quad"));
+    ASSERT_GE(quad, 0) << ed.Setup().cmboMechType.items.join(",").toStdString();
+    ed.Choose(ed.Setup().cmboMechType, quad);
     QApplication::processEvents();
     EXPECT_EQ(ed.CritLocation(0).Title(), "Front Left Leg");
     EXPECT_EQ(ed.CritLocation(5).Title(), "Front Right Leg");
@@ -127,9 +127,9 @@ TEST_F(AllocateTab, QuadTitlesAndFrontLegSlots) {
     EXPECT_LT(pane->GridWidget(0)->height(), armHeight);
     EXPECT_EQ(pane->GridWidget(0)->height(), pane->GridWidget(2)->height());
 
-    const int biped = ed.setup.cmboMechType.items.indexOf(QStringLiteral("Biped"));
+    const int biped = ed.Setup().cmboMechType.items.indexOf(QStringLiteral("Biped"));
     ASSERT_GE(biped, 0);
-    ed.setup.cmboMechType.Choose(biped);
+    ed.Choose(ed.Setup().cmboMechType, biped);
     QApplication::processEvents();
     EXPECT_EQ(ed.CritLocation(0).Title(), "Left Arm");
     EXPECT_EQ(ed.CritLocation(0).LabelCount(), 12);

@@ -176,7 +176,7 @@ TEST_F(UnallocatedPaneTest, ARowPressedAndDroppedOnAGridPlacesOneUnit) {
 TEST_F(UnallocatedPaneTest, JumpJetsReachTheListAsSoonAsTheJumpMPIsRaised) {
     frmMain& w = openTab();
     DesignEditor& ed = w.Editor();
-    ed.setup.spinWalking.SetValue(4);
+    ed.SetValue(ed.Setup().spinWalking, 4);
     QApplication::processEvents();
     auto* jumping = w.findChild<QSpinBox*>("spinJumping");
     ASSERT_TRUE(jumping);

@@ -1,0 +1,12 @@
+#include "editor/DesignEditor.h"
+
+// The user's changes of the editor's controls: each reaches the control's own model, whose
+// handler opens the edit scope, exactly as a widget's change did when it held the model.
+
+void DesignEditor::Choose(const ComboModel& combo, int index) { ownControl(combo).Choose(index); }
+
+void DesignEditor::SetValue(const CheckModel& box, bool value) { ownControl(box).SetValue(value); }
+
+void DesignEditor::SetValue(const SpinModel& spin, int value) { ownControl(spin).SetValue(value); }
+
+void DesignEditor::SetText(const TextModel& box, const QString& text) { ownControl(box).SetText(text); }
