@@ -222,7 +222,7 @@ void DesignEditor::LoadNewDesign() {
         UpdateAvailableTech();
     }
     SelectPreferredValues(false);
-    ShowMovementMaxima();
+    movement_.ShowMovementMaxima();
     RefreshWeapons();
     TotalsChanged(false);
     SetSaved(true);

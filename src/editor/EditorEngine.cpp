@@ -33,7 +33,7 @@ void DesignEditor::ConnectComponentHandlers() {
     armor.CBoxRTTurret.onClick = Command([this] { turretBox_Click(2); });
 }
 
-int DesignEditor::MaxEngineRating(int engineType) { return LargestEngineRating(qint16(engineType)); }
+int DesignEditor::MaxEngineRating(int engineType) { return MovementSubject::LargestEngineRating(qint16(engineType)); }
 
 bool DesignEditor::TSlotMovable(int loc, int slot) {
     if (loc < 0 || loc >= kLocationCount) return false;
@@ -138,9 +138,9 @@ void DesignEditor::cmboEngType_Click() {
     if (mech.IsLowtech() || old == 11 || old == 12) UpdateAvailableTech();
     // The walking maximum of the new engine; a walking value above it is lowered with it.
     if (mech.Tonnage() > 0)
-        SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
-    CheckSupercharger();
-    CheckCorrectHSCount();
+        MovementSubject::SetSpinMax(setup.spinWalking, MaxEngineRating(mech.EngineType()) / mech.Tonnage());
+    movement_.CheckSupercharger();
+    movement_.CheckCorrectHSCount();
     WeaponsChanged();
     TotalsChanged(false);
 }

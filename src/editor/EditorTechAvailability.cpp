@@ -25,11 +25,6 @@ QStringList offeredTexts(const TechEntries& entries, QString (*name)(qint16)) {
 
 }  // namespace
 
-void DesignEditor::RefreshWalkingCaption() {
-    const Mech& mech = CurrentMech();
-    setup.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
-}
-
 void DesignEditor::RelayEngineAfterFallBack() {
     enginePending_ = false;
     if (ResetEngine()) return;
@@ -82,9 +77,9 @@ void DesignEditor::UpdateAvailableTech() {
     CheckCASE();
     WeaponsChanged();
     RefreshWeapons();
-    RefreshWalkingCaption();
+    movement_.RefreshWalkingCaption();
     // Taking improved jump jets off changes the jumping maximum.
-    ShowMovementMaxima();
+    movement_.ShowMovementMaxima();
     book_.UpdateAllSlots();
     TotalsChanged(false);
 }
@@ -194,7 +189,7 @@ void DesignEditor::offerHeatSinks(const TechOffer& offer) {
     Mech& mech = CurrentMech();
     reselectOffered(setup.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, offer, [&] {
         mech.SetHSType(0);
-        ResetHS();
+        movement_.ResetHS();
     });
 }
 

@@ -65,7 +65,7 @@ TEST_F(EditorMyomerTest, WalkingCaptionShowsTheSprintWithMASCOrSupercharger) {
         ed.setup.CBoxMASC.SetValue(c.masc);
         ed.setup.CBoxSupercharger.SetValue(c.supercharger);
         EXPECT_EQ(ed.setup.lblWalking.caption, c.caption) << c.masc << c.supercharger;
-        EXPECT_EQ(ed.WalkingCaption(c.masc, c.supercharger), c.caption);
+        EXPECT_EQ(ed.Movement().WalkingCaption(c.masc, c.supercharger), c.caption);
     }
     // The MASC item follows its size through the walking and tonnage changes.
     ed.setup.CBoxMASC.SetValue(true);
@@ -86,7 +86,7 @@ TEST_F(EditorMyomerTest, SuperchargerLocationsFollowTheEngine) {
                           {1, {6, 1, 4}}, {2, {6, 1, 4}},  {4, {6, 1, 4}}, {13, {6, 1, 4}}, {9, {6, 1, 4}}};
     for (const Case& c : cases) {
         mech().SetEngineType(c.engine);
-        EXPECT_EQ(ed.GetSuperchargerLocations(), c.locations) << c.engine;
+        EXPECT_EQ(ed.Movement().GetSuperchargerLocations(), c.locations) << c.engine;
     }
     mech().SetEngineType(1);
     ed.setup.CBoxSupercharger.SetValue(true);
@@ -168,7 +168,7 @@ TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {
     ed.setup.CBoxSupercharger.SetValue(true);
     ASSERT_TRUE(choose(ed.setup.cmboSuperchargerLoc, "LT"));
     mech().SetEngineType(0);
-    ed.CheckSupercharger();
+    ed.Movement().CheckSupercharger();
     EXPECT_FALSE(mech().Supercharger());
     EXPECT_FALSE(ed.setup.CBoxSupercharger.value);
     EXPECT_EQ(scSlots(1), 0);
@@ -178,7 +178,7 @@ TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {
     ed.setup.CBoxSupercharger.SetValue(true);
     ASSERT_EQ(ed.setup.cmboSuperchargerLoc.Text(), "CT");
     mech().SetEngineType(0);
-    ed.CheckSupercharger();
+    ed.Movement().CheckSupercharger();
     EXPECT_TRUE(mech().Supercharger());
     EXPECT_EQ(scSlots(6), 1);
     EXPECT_EQ(ed.setup.cmboSuperchargerLoc.items, QStringList{"CT"});
