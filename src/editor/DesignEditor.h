@@ -22,6 +22,9 @@
 //                           generic items, the free-slot count, the default layout, the
 //                           placement of a drop, automatic allocation, clearing, compacting;
 //                           it tells the editor through EditNotes (EditNotes.h)
+//   subjects (EditorSubject.h)  a part of the design with its handlers, rules, resets and its
+//                           answer to the tech-availability refresh, working on the design
+//                           and the slot book; UpdateAvailableTech runs its passes over them
 //
 // The operations are split by subject, one file each:
 //   DesignEditor.cpp      flags, the edit scope's notes and close, window services, new design
@@ -75,6 +78,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "armor/ArmorPane.h"
 #include "chart/DamageChartPane.h"
@@ -85,6 +89,7 @@
 #include "editor/AllocationMenuModel.h"
 #include "editor/DragState.h"
 #include "editor/EditScope.h"
+#include "editor/EditorSubject.h"
 #include "editor/MovementSubject.h"
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
@@ -128,7 +133,7 @@ public:
     // (outside a scope the refresh runs at once). Nothing is noted while a file is applied.
     // The design's totals: the central refresh, with the component tonnages recomputed
     // when recalc holds; the design counts as not saved.
-    void TotalsChanged(bool recalc = false);
+    void TotalsChanged(bool recalc = false) override;
     // What waits for slots or the slots themselves: the free-slot count.
     void FreeSlotsChanged() override;
     // The mounted weapons or where they are: both weapon lists rebuilt.
@@ -524,10 +529,8 @@ public:
     void RelayEngineAfterFallBack();
 
 private:
-    // A combo back on the entry named text (kept as it is when no entry has that text):
-    // chosen as the user does (its handler runs again) or, when quiet, shown without
-    // running the handler.
-    void putComboBack(ComboModel& combo, const QString& text, bool quiet);
+    // A combo back on the entry named text, chosen or shown (PutComboBack).
+    void putComboBack(ComboModel& combo, const QString& text, bool quiet) { ::PutComboBack(combo, text, quiet); }
     // The position of the entry named text; without one a message names the text and the
     // combo and false is returned.
     bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
@@ -538,6 +541,11 @@ private:
     // (EditorTechLevelOptions.cpp).
     void applyLevelOptions(int level, bool wasArmless);
     void applyLevelExtras(int level, bool wasArmless);
+    // The lists of UpdateAvailableTech that no subject answers yet, one step each (the
+    // remaining subjects).
+    void offerRemainingList(TechList list, const TechOffer& offer);
+    // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
+    std::vector<EditorSubject*> subjects_;
     // The choice lists of UpdateAvailableTech, one step per subject: each refills its lists
     // from the offer and lets a choice that is no longer offered fall back to the first
     // entry, with its component reset.
@@ -547,12 +555,7 @@ private:
     void offerTargeting(const TechOffer& offer);
     void offerEngineAndGyro(const TechOffer& offer);
     void offerArmorAndStructure(const TechOffer& offer);
-    void offerHeatSinks(const TechOffer& offer);
     void offerArtemis(const TechOffer& offer);
-    // A choice list refilled with the offered entries; the remembered choice selected again,
-    // or the first entry selected and fallBack run (nothing selected under keepUnselected).
-    void reselectOffered(ComboModel& combo, const TechEntries& entries, QString (*name)(qint16),
-                         const TechOffer& offer, const std::function<void()>& fallBack);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
@@ -610,6 +613,7 @@ private:
     void BeginEdit() override;
     void EndEdit() override;
     void CritsChanged() override { changed(EditorPane::Crits); }
+    void PanesChanged() override { changed(EditorPane::All); }
     void ShowFreeSlots(const QString& text) override;
     void CostAndBVChanged() override { GenTotalCostAndBV(); }
     // The refresh that the closing outermost scope runs.
@@ -761,8 +765,7 @@ private:
     // Movement, heat sinks, jump jets and myomer, over the workspace, the setup pane and the
     // slot book.
     MovementSubject movement_{*this, setup, armorPane, history, book_, *this, isBusy_, isLoadingFile_,
-                              MovementLinks{[this](bool recalc) { TotalsChanged(recalc); },
-                                            [this](bool refresh) { CheckPhysicals(refresh); },
+                              MovementLinks{[this](bool refresh) { CheckPhysicals(refresh); },
                                             [this] { DisplayWeightClass(); },
                                             [this] { changed(EditorPane::Setup); }}};
 };

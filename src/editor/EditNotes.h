@@ -17,10 +17,15 @@ public:
     virtual void FreeSlotsChanged() = 0;
     // The mounted weapons or where they are changed: both weapon lists are due.
     virtual void WeaponsChanged() = 0;
+    // The design's totals: the central refresh is due (with the component tonnages
+    // recomputed when recalc holds); the design counts as not saved.
+    virtual void TotalsChanged(bool recalc) = 0;
     // The saved flag as the command leaves it.
     virtual void SetSaved(bool saved) = 0;
     // The grids' slots changed: the views of the slots redraw.
     virtual void CritsChanged() = 0;
+    // Any part of the editor's state may have changed: every view redraws.
+    virtual void PanesChanged() = 0;
     // The status bar's free-slot panel shows text.
     virtual void ShowFreeSlots(const QString& text) = 0;
     // The cost and Battle Value panels computed and shown at once.

@@ -1,5 +1,6 @@
-// Heat sinks: the type and count handlers, the fresh lay-out after a type change and the
-// reconciliation of placed and waiting heat sinks after a count change.
+// Heat sinks: the type and count handlers, the fresh lay-out after a type change, the
+// reconciliation of placed and waiting heat sinks after a count change, and the heat-sink
+// list of the tech-availability refresh.
 
 #include <algorithm>
 
@@ -25,7 +26,7 @@ void MovementSubject::cmboHeatsinkType_Click() {
     if (type == mech.HSType()) return;
     mech.SetHSType(type);
     ResetHS();
-    links_.totalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
 void MovementSubject::spinHS_Change() {
@@ -35,7 +36,7 @@ void MovementSubject::spinHS_Change() {
     if (mech.HSCount() != value) {
         mech.SetHSCount(qint16(value));
         CheckCorrectHSCount();
-        links_.totalsChanged(false);
+        notes_.TotalsChanged(false);
     } else {
         links_.setupChanged();
     }
@@ -85,4 +86,12 @@ void MovementSubject::CheckCorrectHSCount() {
     }
     if (!busy_)
         for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+}
+
+void MovementSubject::OfferHeatSinks(const TechOffer& offer) {
+    Mech& mech = ws_.CurrentMech();
+    ReselectOffered(setup_.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, offer, [&] {
+        mech.SetHSType(0);
+        ResetHS();
+    });
 }

@@ -21,7 +21,7 @@ void MovementSubject::spinJumping_Change() {
     ws_.CurrentMech().SetJumping(qint16(setup_.spinJumping.value));
     setup_.lblJumping.caption = QString::number(setup_.spinJumping.value);
     CheckJJs();
-    links_.totalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
 void MovementSubject::CBoxImpJJs_Click() {
@@ -30,7 +30,7 @@ void MovementSubject::CBoxImpJJs_Click() {
     mech.SetJumpJetType(improved ? 1 : 0);
     ResetJJs();
     SetSpinMax(setup_.spinJumping, improved ? mech.Running() : mech.Walking());
-    links_.totalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
 void MovementSubject::CheckJJs() {

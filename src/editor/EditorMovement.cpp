@@ -150,7 +150,7 @@ void MovementSubject::cmboTonnage_Click() {
     if (mech.MASC()) book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
     CheckCorrectHSCount();
     links_.displayWeightClass();
-    links_.totalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
 void MovementSubject::spinWalking_Change() {
@@ -162,7 +162,7 @@ void MovementSubject::spinWalking_Change() {
     SetSpinMax(setup_.spinJumping, mech.JumpJetType() == 0 ? w : mech.Running());
     setup_.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
     CheckCorrectHSCount();
-    links_.totalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
 void MovementSubject::CBoxLimitCrits_Click() {
@@ -193,6 +193,18 @@ void MovementSubject::RefreshWalkingCaption() {
 }
 
 // ---- the options a rules level offers ---------------------------------------------------
+
+void MovementSubject::OfferOptions(const TechOffer& offer) {
+    if (offer.level > 1) OfferAdvancedOptions();
+}
+
+void MovementSubject::OfferList(TechList list, const TechOffer& offer) {
+    if (list == TechList::HeatSinks) OfferHeatSinks(offer);
+}
+
+void MovementSubject::OfferExtras(const TechOffer& offer) {
+    if (offer.level == 3) OfferLevel3Boxes();
+}
 
 void MovementSubject::OfferAdvancedOptions() {
     Mech& mech = ws_.CurrentMech();

@@ -44,7 +44,7 @@ void MovementSubject::CBoxMASC_Click() {
         setup_.lblWalking.caption = WalkingCaption(false, mech.Supercharger());
     }
     book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
-    links_.totalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
 void MovementSubject::CBoxTSM_Click() {
@@ -81,7 +81,7 @@ void MovementSubject::CBoxSupercharger_Click() {
         setup_.cmboSuperchargerLoc.visible = false;
         setup_.lblWalking.caption = WalkingCaption(mech.MASC(), false);
         removeSupercharger(true);
-        links_.totalsChanged(false);
+        notes_.TotalsChanged(false);
         return;
     }
     const QList<int> allowed = GetSuperchargerLocations();
@@ -100,7 +100,7 @@ void MovementSubject::CBoxSupercharger_Click() {
     // Chosen as the user does: the location handler places the supercharger.
     setup_.cmboSuperchargerLoc.Choose(first);
     setup_.cmboSuperchargerLoc.visible = true;
-    links_.totalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
 void MovementSubject::cmboSuperchargerLoc_Click() {

@@ -9,6 +9,7 @@
 #include "design/ArmoredSlotCount.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "editor/EditorSubject.h"
 
 namespace {
 
@@ -117,35 +118,15 @@ void DesignEditor::CountArmoredSlots() {
     ::CountArmoredSlots(CurrentMech());
 }
 
-void DesignEditor::putComboBack(ComboModel& combo, const QString& text, bool quiet) {
-    int index = -1;
-    if (!TSearchCombo(text, combo, index)) return;
-    if (quiet)
-        combo.Show(index);
-    else
-        combo.Choose(index);
-}
-
-void DesignEditor::PutBack(ComboModel& combo, const QString& oldText) {
-    // No entry with the old name: the combo keeps the user's entry.
-    putComboBack(combo, oldText, false);
-    changed(EditorPane::All);
-}
+void DesignEditor::PutBack(ComboModel& combo, const QString& oldText) { ::PutBack(combo, oldText, *this); }
 
 void DesignEditor::PutBackQuietly(ComboModel& combo, const QString& oldText) {
-    putComboBack(combo, oldText, true);
-    changed(EditorPane::All);
+    ::PutBackQuietly(combo, oldText, *this);
 }
 
-void DesignEditor::PutBack(CheckModel& box, bool oldValue) {
-    box.SetValue(oldValue);
-    changed(EditorPane::All);
-}
+void DesignEditor::PutBack(CheckModel& box, bool oldValue) { ::PutBack(box, oldValue, *this); }
 
-void DesignEditor::PutBackQuietly(CheckModel& box, bool oldValue) {
-    box.Show(oldValue);
-    changed(EditorPane::All);
-}
+void DesignEditor::PutBackQuietly(CheckModel& box, bool oldValue) { ::PutBackQuietly(box, oldValue, *this); }
 
 void DesignEditor::ConnectRefreshHandlers() {
     // Name and model go into the design at every edit: no comparison, no tonnage refresh.

@@ -11,19 +11,9 @@
 #include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "editor/EditorSubject.h"
 #include "editor/TechOffer.h"
 #include "rules/Vocabulary.h"
-
-namespace {
-
-QStringList offeredTexts(const TechEntries& entries, QString (*name)(qint16)) {
-    QStringList out;
-    for (const auto& [value, offered] : entries)
-        if (offered) out.append(name(value));
-    return out;
-}
-
-}  // namespace
 
 void DesignEditor::RelayEngineAfterFallBack() {
     enginePending_ = false;
@@ -55,23 +45,21 @@ void DesignEditor::UpdateAvailableTech() {
         // the caller selects the file's values.
         offer.keepUnselected = level > 1 && isLoadingFile_;
 
+        // The passes over the subjects. The editor's own steps (applyLevelOptions,
+        // offerRemainingList, applyLevelExtras) are the remaining subjects, still in the editor.
         applyLevelOptions(level, wasArmless);
-
-        // The choice lists subject by subject, in this order: a fall-back re-lays slots and
-        // sends their items back to the lists, so the order decides where those items end up.
-        offerPhysicals(offer);
-        offerCockpit(offer);
-        offerMechMod(offer);
-        offerTargeting(offer);
-        offerEngineAndGyro(offer);
-        offerArmorAndStructure(offer);
-        offerHeatSinks(offer);
-        offerArtemis(offer);
-
+        for (EditorSubject* subject : subjects_) subject->OfferOptions(offer);
+        // The choice lists list by list, in this order: a fall-back re-lays slots and sends
+        // their items back to the lists, so the order decides where those items end up.
+        for (TechList list : kTechListOrder) {
+            for (EditorSubject* subject : subjects_) subject->OfferList(list, offer);
+            offerRemainingList(list, offer);
+        }
         applyLevelExtras(level, wasArmless);
+        for (EditorSubject* subject : subjects_) subject->OfferExtras(offer);
 
-        // The engine that found no room in its fall-back is laid again now that every
-        // other removal is done.
+        // What waited for every other removal (an engine that found no room).
+        for (EditorSubject* subject : subjects_) subject->OfferSettled();
         if (enginePending_) RelayEngineAfterFallBack();
     }
     CheckCASE();
@@ -84,26 +72,23 @@ void DesignEditor::UpdateAvailableTech() {
     TotalsChanged(false);
 }
 
-void DesignEditor::reselectOffered(ComboModel& combo, const TechEntries& entries, QString (*name)(qint16),
-                                   const TechOffer& offer, const std::function<void()>& fallBack) {
-    const QString remembered = combo.Text();
-    combo.Clear();
-    combo.items = offeredTexts(entries, name);
-    if (offer.keepUnselected) return;
-    int found = -1;
-    if (TSearchCombo(remembered, combo, found)) {
-        combo.index = found;
-        return;
+void DesignEditor::offerRemainingList(TechList list, const TechOffer& offer) {
+    switch (list) {
+        case TechList::Physicals: offerPhysicals(offer); break;
+        case TechList::Cockpit: offerCockpit(offer); break;
+        case TechList::MechMod: offerMechMod(offer); break;
+        case TechList::Targeting: offerTargeting(offer); break;
+        case TechList::EngineAndGyro: offerEngineAndGyro(offer); break;
+        case TechList::ArmorAndStructure: offerArmorAndStructure(offer); break;
+        case TechList::HeatSinks: break;  // the movement subject's
+        case TechList::Artemis: offerArtemis(offer); break;
     }
-    // The design's choice is no longer offered: the first entry, value 0.
-    combo.index = combo.items.isEmpty() ? -1 : 0;
-    fallBack();
 }
 
 // Arms and physical weapons: a physical weapon no longer offered leaves both arms.
 void DesignEditor::offerPhysicals(const TechOffer& offer) {
     Mech& mech = CurrentMech();
-    reselectOffered(setup.cmboPhysicals, offer.physicals, gGetPhysicalName, offer, [&] {
+    ReselectOffered(setup.cmboPhysicals, offer.physicals, gGetPhysicalName, offer, [&] {
         mech.SetPhysicalType(0);
         mech.SetLAPhysical(false);
         mech.SetRAPhysical(false);
@@ -120,7 +105,7 @@ void DesignEditor::offerPhysicals(const TechOffer& offer) {
 // The cockpit: one no longer offered gives way to the standard cockpit.
 void DesignEditor::offerCockpit(const TechOffer& offer) {
     Mech& mech = CurrentMech();
-    reselectOffered(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, offer, [&] {
+    ReselectOffered(setup.cmboCockpitType, offer.cockpits, gGetCockpitName, offer, [&] {
         mech.SetCockpitType(0);
         ResetCockpit();
     });
@@ -129,7 +114,7 @@ void DesignEditor::offerCockpit(const TechOffer& offer) {
 // The chassis modification.
 void DesignEditor::offerMechMod(const TechOffer& offer) {
     Mech& mech = CurrentMech();
-    reselectOffered(setup.cmboMechMod, offer.mods, gGetMechModName, offer, [&] {
+    ReselectOffered(setup.cmboMechMod, offer.mods, gGetMechModName, offer, [&] {
         // An OmniMech that falls back has no chassis to lock any more.
         if (mech.MechMod() == 2) setup.PButLockChassis.enabled = false;
         mech.SetMechMod(0);
@@ -139,7 +124,7 @@ void DesignEditor::offerMechMod(const TechOffer& offer) {
 // The targeting system.
 void DesignEditor::offerTargeting(const TechOffer& offer) {
     Mech& mech = CurrentMech();
-    reselectOffered(setup.cmboTargSystemType, offer.targeting, gGetTargSysName, offer, [&] {
+    ReselectOffered(setup.cmboTargSystemType, offer.targeting, gGetTargSysName, offer, [&] {
         // The old system's slots go while the design still names it.
         ResetTargSys();
         mech.SetTargSysType(0);
@@ -149,13 +134,13 @@ void DesignEditor::offerTargeting(const TechOffer& offer) {
 // Engine and gyro: each falls back to the standard type, laid again.
 void DesignEditor::offerEngineAndGyro(const TechOffer& offer) {
     Mech& mech = CurrentMech();
-    reselectOffered(setup.cmboEngType, offer.engines, gGetEngineName, offer, [&] {
+    ReselectOffered(setup.cmboEngType, offer.engines, gGetEngineName, offer, [&] {
         mech.SetEngineType(0);
         // The other fall-backs may still free the room the engine needs: a failure is
         // taken up again once they are done.
         if (!ResetEngine()) enginePending_ = true;
     });
-    reselectOffered(setup.cmboGyroType, offer.gyros, gGetGyroName, offer, [&] {
+    ReselectOffered(setup.cmboGyroType, offer.gyros, gGetGyroName, offer, [&] {
         mech.SetGyroType(0);
         ResetGyro();
     });
@@ -164,7 +149,7 @@ void DesignEditor::offerEngineAndGyro(const TechOffer& offer) {
 // Armor, the patchwork lists (level 3 only) and internal structure.
 void DesignEditor::offerArmorAndStructure(const TechOffer& offer) {
     Mech& mech = CurrentMech();
-    reselectOffered(armor.cmboArmorType, offer.armor, gGetArmorName, offer, [&] {
+    ReselectOffered(armor.cmboArmorType, offer.armor, gGetArmorName, offer, [&] {
         mech.SetArmorType(0);
         ResetArmor();
         ClearArmoredComponents();
@@ -172,35 +157,26 @@ void DesignEditor::offerArmorAndStructure(const TechOffer& offer) {
     for (ComboModel& combo : armor.cmboPatchwork) {
         if (offer.level == 3) {
             combo.Clear();
-            combo.items = offeredTexts(offer.patchwork, gGetArmorName);
+            combo.items = OfferedTexts(offer.patchwork, gGetArmorName);
             combo.index = 0;
         } else {
             combo.visible = false;
         }
     }
-    reselectOffered(armor.cmboISType, offer.structure, gGetStructureName, offer, [&] {
+    ReselectOffered(armor.cmboISType, offer.structure, gGetStructureName, offer, [&] {
         mech.SetISType(0);
         ResetIS();
-    });
-}
-
-// The heat sink type.
-void DesignEditor::offerHeatSinks(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    reselectOffered(setup.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, offer, [&] {
-        mech.SetHSType(0);
-        movement_.ResetHS();
     });
 }
 
 // Artemis for short-range, then long-range missiles.
 void DesignEditor::offerArtemis(const TechOffer& offer) {
     Mech& mech = CurrentMech();
-    reselectOffered(setup.cmboArtemisSRM, offer.artemis, gGetArtemisName, offer, [&] {
+    ReselectOffered(setup.cmboArtemisSRM, offer.artemis, gGetArtemisName, offer, [&] {
         mech.SetArtemisSRM(0);
         ResetArtemisSRM();
     });
-    reselectOffered(setup.cmboArtemisLRM, offer.artemis, gGetArtemisName, offer, [&] {
+    ReselectOffered(setup.cmboArtemisLRM, offer.artemis, gGetArtemisName, offer, [&] {
         mech.SetArtemisLRM(0);
         ResetArtemisLRM();
     });

@@ -12,13 +12,9 @@
 
 // The option boxes a rules level offers, before the choice lists are refilled: below level 2
 // the turrets, slot limit, fractional accounting, level-3 options, jump-jet types, MASC and
-// triple strength myomer go; from level 2 MASC is offered and myomer where the tech base
-// has it.
+// triple strength myomer go (the movement subject offers MASC and myomer from level 2 on).
 void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
-    if (level > 1) {
-        movement_.OfferAdvancedOptions();
-        return;
-    }
+    if (level > 1) return;
     // Level 1: the option controls first, then the lists.
     dropTurretsAndArmlessness(wasArmless);
     setup.CBoxUseFA.visible = false;
@@ -31,13 +27,12 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
     movement_.DropMyomer();
 }
 
-// The options of levels 3 and 2 after the choice lists: the level-3 boxes shown (and what an
-// internal combustion engine or a Clan design may not keep dropped), or at level 2 what only
-// level 3 allows taken out.
+// The options of levels 3 and 2 after the choice lists: the level-3 boxes shown (and what a
+// Clan design may not keep dropped; the movement subject offers its own boxes after these),
+// or at level 2 what only level 3 allows taken out.
 void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
     Mech& mech = CurrentMech();
     if (level == 3) {
-        movement_.OfferLevel3Boxes();
         if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
             setup.CBoxNullSigSys.visible = false;
             setup.CBoxNullSigSys.Show(false);

@@ -20,6 +20,7 @@
 #include <QString>
 #include <functional>
 
+#include "editor/EditorSubject.h"
 #include "editor/TechOffer.h"
 
 class ArmorPane;
@@ -32,8 +33,6 @@ struct SpinModel;
 
 // The rules of the neighbouring subjects that a movement change runs.
 struct MovementLinks {
-    // The design's totals: the central refresh (component tonnages recomputed on recalc).
-    std::function<void(bool recalc)> totalsChanged;
     // The physical-weapon slots of both arms laid again for the tonnage.
     std::function<void(bool refresh)> checkPhysicals;
     // The weight class shown for the tonnage.
@@ -42,14 +41,20 @@ struct MovementLinks {
     std::function<void()> setupChanged;
 };
 
-class MovementSubject {
+class MovementSubject : public EditorSubject {
 public:
     // busy: raised while a command works through many slots (grids repaint once after it);
     // loadingFile: set while a file is applied.
     MovementSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPane& armorPane, HistoryPane& history,
                     SlotBook& book, EditNotes& notes, const bool& busy, const bool& loadingFile, MovementLinks links);
-    MovementSubject(const MovementSubject&) = delete;
-    MovementSubject& operator=(const MovementSubject&) = delete;
+
+    // ---- the tech-availability passes (EditorSubject.h) ----
+    // Levels 2 and 3 before the lists (OfferAdvancedOptions); the heat-sink list; level 3
+    // after the lists (OfferLevel3Boxes). Below level 3 the editor's level steps call the
+    // Drop steps below between the other subjects' options, in the order they need.
+    void OfferOptions(const TechOffer& offer) override;
+    void OfferList(TechList list, const TechOffer& offer) override;
+    void OfferExtras(const TechOffer& offer) override;
 
     // ---- the controls' handlers (wired by the editor) ----
     void cmboTonnage_Click();

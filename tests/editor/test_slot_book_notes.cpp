@@ -35,6 +35,8 @@ public:
     void WeaponsChanged() override { notes.append("weapons"); }
     void SetSaved(bool saved) override { notes.append(saved ? "saved" : "unsaved"); }
     void CritsChanged() override { notes.append("crits"); }
+    void TotalsChanged(bool recalc) override { notes.append(recalc ? "totals(recalc)" : "totals"); }
+    void PanesChanged() override { notes.append("panes"); }
     void ShowFreeSlots(const QString& text) override { notes.append("panel:" + text); }
     void CostAndBVChanged() override { notes.append("cost"); }
     QStringList notes;

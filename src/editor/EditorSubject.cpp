@@ -1,0 +1,60 @@
+// The refill of one choice list of the tech-availability refresh, and the put-back of a
+// refused control.
+
+#include "editor/EditorSubject.h"
+
+#include "common/ControlModels.h"
+#include "design/MechWindow.h"
+#include "editor/EditNotes.h"
+
+QStringList OfferedTexts(const TechEntries& entries, QString (*name)(qint16)) {
+    QStringList out;
+    for (const auto& [value, offered] : entries)
+        if (offered) out.append(name(value));
+    return out;
+}
+
+void ReselectOffered(ComboModel& combo, const TechEntries& entries, QString (*name)(qint16), const TechOffer& offer,
+                     const std::function<void()>& fallBack) {
+    const QString remembered = combo.Text();
+    combo.Clear();
+    combo.items = OfferedTexts(entries, name);
+    if (offer.keepUnselected) return;
+    int found = -1;
+    if (TSearchCombo(remembered, combo.items, found)) {
+        combo.index = found;
+        return;
+    }
+    // The design's choice is no longer offered: the first entry, value 0.
+    combo.index = combo.items.isEmpty() ? -1 : 0;
+    fallBack();
+}
+
+void PutComboBack(ComboModel& combo, const QString& text, bool quiet) {
+    int index = -1;
+    if (!TSearchCombo(text, combo.items, index)) return;
+    if (quiet)
+        combo.Show(index);
+    else
+        combo.Choose(index);
+}
+
+void PutBack(ComboModel& combo, const QString& oldText, EditNotes& notes) {
+    PutComboBack(combo, oldText, false);
+    notes.PanesChanged();
+}
+
+void PutBackQuietly(ComboModel& combo, const QString& oldText, EditNotes& notes) {
+    PutComboBack(combo, oldText, true);
+    notes.PanesChanged();
+}
+
+void PutBack(CheckModel& box, bool oldValue, EditNotes& notes) {
+    box.SetValue(oldValue);
+    notes.PanesChanged();
+}
+
+void PutBackQuietly(CheckModel& box, bool oldValue, EditNotes& notes) {
+    box.Show(oldValue);
+    notes.PanesChanged();
+}
