@@ -3,37 +3,26 @@
 // offers or drops.
 
 #include <array>
+#include <utility>
 
+#include "armor/ArmorPane.h"
+#include "common/ControlModels.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
-#include "design/Mech.h"
-#include "design/SlotRules.h"
-#include "common/ControlModels.h"
 #include "design/DesignWorkspace.h"
 #include "design/LevelRules.h"
-#include "design/MechWindow.h"
+#include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "editor/EditNotes.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
-#include "armor/ArmorPane.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
 namespace {
 
 const QString kTonnageTitle = QStringLiteral("Unable to change tonnage");
-
-// A combo back on the old entry: chosen as the user does (its handler runs again and finds
-// nothing to do) or, when quiet, shown without running the handler.
-void putComboBack(ComboModel& combo, const QString& text, bool quiet) {
-    int index = -1;
-    if (!TSearchCombo(text, combo.items, index)) return;
-    if (quiet)
-        combo.Show(index);
-    else
-        combo.Choose(index);
-}
 
 }  // namespace
 
@@ -116,7 +105,7 @@ void MovementSubject::cmboTonnage_Click() {
 
     // The combo back on the old tonnage; chosen as the user does, the handler this runs finds
     // nothing to do.
-    auto putBack = [this, old](bool quiet) { putComboBack(setup_.cmboTonnage, QString::number(old), quiet); };
+    auto putBack = [this, old](bool quiet) { PutComboBack(setup_.cmboTonnage, QString::number(old), quiet); };
     if (mech.IsLAM() && value > 55) {
         Services().message(QStringLiteral("LAMs cannot be over 55 tons."), kTonnageTitle, MsgButtons::Ok,
                            MsgIcon::Critical);
