@@ -30,6 +30,7 @@ DesignEditor::DesignEditor(QObject* parent)
     statusTexts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
     caption_ = AppTitle();
     ConnectSetupHandlers();
+    subjects_.push_back(&movement_);
     armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
     armorPane.isQuietLoad = [this] { return isQuietLoad_; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };
@@ -223,7 +224,7 @@ void DesignEditor::LoadNewDesign() {
         UpdateAvailableTech();
     }
     SelectPreferredValues(false);
-    ShowMovementMaxima();
+    movement_.ShowMovementMaxima();
     RefreshWeapons();
     TotalsChanged(false);
     SetSaved(true);

@@ -36,7 +36,7 @@
 //   EditorCritColors.cpp  the grid colours of the preferences
 //   EditorRefresh.cpp     the central refresh, heat, weight class, armored slots, put-back,
 //                         the name, model and fractional-accounting handlers
-//   EditorSetup.cpp       the setup pane's handler connections
+//   EditorSetup.cpp       the setup pane's handler connections (movement's among them)
 //   EditorNeighbours.cpp  the main tab change (armor selection, chart)
 //   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
 //   EditorTechAvailability.cpp  the choices offered for tech base and level, subject by
@@ -45,13 +45,16 @@
 //   EditorTechBase.cpp    tech base and rules level handlers, invalid equipment removed
 //   EditorChassis.cpp     biped and quad chassis
 //   EditorMods.cpp        modifications and the OmniMech configuration choice
-//   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage; handler connections
+//   MovementSubject.h     movement, heat sinks, jump jets, MASC, triple strength myomer
+//                         and supercharger as one subject (Movement()):
+//   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage, the level options
 //   EditorSetup.cpp       also wires engine, gyro, cockpit and turret controls to the core
 //                         subject and follows an engine change
 //   CoreSubject.h, CoreEngine.cpp, CoreGyro.cpp, CoreCockpit.cpp, CoreCockpitChange.cpp,
 //   CoreTurrets.cpp       the core subject: engine, gyro, cockpit and turrets
 //   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
 //                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
+//                         (the movement subject too)
 //   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
 //   EditorArms.cpp, EditorPhysicals.cpp   arm actuators and armless designs; physical weapons
 //   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
@@ -89,6 +92,7 @@
 #include "editor/DragState.h"
 #include "editor/EditScope.h"
 #include "editor/EditorSubject.h"
+#include "editor/MovementSubject.h"
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SelAllocModel.h"
@@ -274,9 +278,6 @@ public:
     // The main tab control shows another tab: the armor selection is reset on "Armor and
     // Internals", the chart regenerated on "Charts", the armor selection cleared elsewhere.
     void SSTab1_Click(int tab);
-    void LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount);
-    QList<int> GetSuperchargerLocations() const;
-    void CheckCorrectHSCount();
 
     // ---- weapon lists, adding and removing weapons, Artemis, CASE, null signature and
     // targeting (EditorWeapons.cpp, EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp) ----
@@ -362,39 +363,20 @@ public:
     // The armor pane's rules and display state over the design and the armor model.
     ArmorPane armorPane{*this, armor};
 
-    // ---- movement, slot limits, heat sinks, jump jets, arms, physical weapons, armor and
-    // structure types, MASC, triple strength myomer and supercharger (EditorMovement.cpp,
-    // EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorArms.cpp, EditorPhysicals.cpp,
-    // EditorArmorTypes.cpp, EditorMyomer.cpp) ----
-    // True when the slots that LimitCriticalSlots would take for these counts hold no
-    // locked slot (counts of 0 or less are not tested).
-    bool TCanLimitCrits(int arms, int torsos, int legs) const;
-    // Gives back every slot that the slot rule takes at the current tonnage.
-    void RestoreLimitedSlots();
-    // The refusal text of the slot rule.
-    static QString SlotLimitMessage(int tonnage, int arms, int torsos, int legs);
-    // The largest engine rating of an engine type (500 for the large engines, else 400).
-    static int LargestEngineRating(qint16 engineType);
-    // The walking and jumping spinners' maxima for the design as it stands (tonnage and
-    // engine type; jump-jet type, walking and running); the values are not touched. Every
-    // way to a design (the first one, File > New, an open) ends with it.
-    void ShowMovementMaxima();
-    // The walking caption: the walking points, with MASC and/or a supercharger the
-    // sprinting points in brackets.
-    QString WalkingCaption(bool masc, bool supercharger) const;
-    // Sets an up-down's maximum; a value above it is lowered to it through SetValue, so
-    // that the change handler runs and the design follows.
-    static void SetSpinMax(SpinModel& spin, int max);
+    // ---- movement, heat sinks, jump jets, MASC, triple strength myomer and supercharger
+    // (MovementSubject.h) ----
+    MovementSubject& Movement() { return movement_; }
+    const MovementSubject& Movement() const { return movement_; }
+
+    // ---- arms, physical weapons, armor and structure types (EditorArms.cpp,
+    // EditorPhysicals.cpp, EditorArmorTypes.cpp) ----
     // Lays the physical-weapon slots of both arms from the design; refresh ends with the
     // weapon lists and the tonnage refresh.
     void CheckPhysicals(bool refresh);
-    void CheckJJs();
-    void ResetJJs();
     void AdjustArmorCrits();
     void AdjustISCrits();
     void RefreshISRow();
     void ClearArmoredComponents();
-    void CheckSupercharger();
     void MakeArmless();
     void RestoreArmActuators();
     bool TArmWeaponsAllowActuators(int location) const;
@@ -541,8 +523,6 @@ public:
     // Unplaces the weapons that may not share an OmniMech arm with lower-arm or hand
     // actuators from arms that still have them.
     void CheckOmniArmWeapons();
-    // The walking caption from the design's walking, MASC and supercharger.
-    void RefreshWalkingCaption();
     // Removes the mounted weapons the design's tech base and level no longer allow.
     void RemoveInvalidTechEquipment();
     // Whether a weapon of that record tech base and level is allowed by a design's tech base
@@ -555,11 +535,6 @@ private:
     // The position of the entry named text; without one a message names the text and the
     // combo and false is returned.
     bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
-    // The jump controls of a design with or without an internal combustion engine (which
-    // loses its jump jets).
-    void applyLowtechJumping();
-    // The slots that the slot limit took, given back to the grids that lack them.
-    void giveBackLimitedSlots();
     // The level-3 options of supercharger, null signature system and improved jump jets
     // hidden, cleared and taken out of the design.
     void dropSuperchargerNssAndImprovedJets();
@@ -579,7 +554,6 @@ private:
     void offerMechMod(const TechOffer& offer);
     void offerTargeting(const TechOffer& offer);
     void offerArmorAndStructure(const TechOffer& offer);
-    void offerHeatSinks(const TechOffer& offer);
     void offerArtemis(const TechOffer& offer);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
@@ -699,12 +673,8 @@ private:
     void ResetControls();
     void SetupCritDiagram();
     void ResetArmActuators();
-    void ResetSupercharger();
     void ResetArmor();
-    void ResetHS();
     void ResetIS();
-    void ClearJJs();
-    void ClearTSM();
     void CaptionActuatorBoxes();
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
@@ -740,16 +710,9 @@ private:
     QString caption_;
     QMap<QString, QString> statusTexts_;
 
-    // ---- handlers of movement, heat sinks, jump jets, arms, physical weapons, armor and
-    // structure types, MASC, triple strength myomer and supercharger (see the public block) ----
+    // ---- handlers of movement, heat sinks, jump jets and myomer (wired to the movement
+    // subject), arms, physical weapons, armor and structure types (see the public block) ----
     void ConnectMovementHandlers();
-    void cmboTonnage_Click();
-    void spinWalking_Change();
-    void CBoxLimitCrits_Click();
-    void cmboHeatsinkType_Click();
-    void spinHS_Change();
-    void spinJumping_Change();
-    void CBoxImpJJs_Click();
     void ArmActuator_Click(int arm, int actuator);
     // The steps of an actuator box's change (EditorArms.cpp): both arms taken (armless) or
     // their shoulders given back; one arm's lower arm or hand taken or restored (false
@@ -767,10 +730,6 @@ private:
     void cmboArmorType_Click();
     void cmboISType_Click();
     void cmboPatchwork_Click(int location);
-    void CBoxMASC_Click();
-    void CBoxTSM_Click();
-    void CBoxSupercharger_Click();
-    void cmboSuperchargerLoc_Click();
     // Writes `count` locked armor slots named `text` into the last unlocked slots of a grid,
     // sending what they held back to the lists.
     void writeFixedArmorSlots(int location, int count, const QString& text);
@@ -806,4 +765,10 @@ private:
     SlotBook book_{*this, crits.lboxUnallocatedEQ, isBusy_, isLoadingFile_, *this};
     // The subjects (after the slot book they work with).
     CoreSubject core_{*this, setup, armor, book_, *this, isBusy_};
+    // Movement, heat sinks, jump jets and myomer, over the workspace, the setup pane and the
+    // slot book.
+    MovementSubject movement_{*this, setup, armorPane, history, book_, *this, isBusy_, isLoadingFile_,
+                              MovementLinks{[this](bool refresh) { CheckPhysicals(refresh); },
+                                            [this] { DisplayWeightClass(); },
+                                            [this] { changed(EditorPane::Setup); }}};
 };

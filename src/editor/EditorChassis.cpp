@@ -27,7 +27,7 @@ void DesignEditor::ConnectChassisHandlers() {
 
 std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const {
     const Mech& mech = CurrentMech();
-    if (!TCanLimitCrits(kFrontLegSlotsLess, 0, 0))
+    if (!movement_.TCanLimitCrits(kFrontLegSlotsLess, 0, 0))
         return QuadRefusal{
             QStringLiteral("Unable to switch to a quad design because the last 6 critical slots in "
                            "each arm must be either empty or unlocked."),
@@ -81,7 +81,7 @@ void DesignEditor::cmboMechType_Click() {
                 setup.cmboPhysicals.Choose(none);
         }
         ChangeLimbLayout(old);
-        LimitCriticalSlots(kFrontLegSlotsLess, 0, 0);
+        movement_.LimitCriticalSlots(kFrontLegSlotsLess, 0, 0);
         for (int i = 0; i < 4; ++i) {
             setup.CBoxLAActs[i].enabled = false;
             setup.CBoxRAActs[i].enabled = false;

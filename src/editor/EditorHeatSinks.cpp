@@ -1,12 +1,18 @@
-// Heat sinks: the type and count handlers, the fresh lay-out after a type change and the
-// reconciliation of placed and waiting heat sinks after a count change.
+// Heat sinks: the type and count handlers, the fresh lay-out after a type change, the
+// reconciliation of placed and waiting heat sinks after a count change, and the heat-sink
+// list of the tech-availability refresh.
 
 #include <algorithm>
 
 #include "common/Log.h"
 #include "design/Mech.h"
 #include "design/SlotRules.h"
-#include "editor/DesignEditor.h"
+#include "common/ControlModels.h"
+#include "design/DesignWorkspace.h"
+#include "editor/EditNotes.h"
+#include "editor/MovementSubject.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
@@ -14,70 +20,78 @@ namespace {
 const QString kHS = QStringLiteral("cHS");
 }  // namespace
 
-void DesignEditor::cmboHeatsinkType_Click() {
-    Mech& mech = CurrentMech();
-    const qint16 type = gGetHeatSinkIdx(setup.cmboHeatsinkType.Text());
+void MovementSubject::cmboHeatsinkType_Click() {
+    Mech& mech = ws_.CurrentMech();
+    const qint16 type = gGetHeatSinkIdx(setup_.cmboHeatsinkType.Text());
     if (type == mech.HSType()) return;
     mech.SetHSType(type);
     ResetHS();
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::spinHS_Change() {
-    const int value = setup.spinHS.value;
-    setup.lblNumHS.caption = QString::number(value);
-    Mech& mech = CurrentMech();
+void MovementSubject::spinHS_Change() {
+    const int value = setup_.spinHS.value;
+    setup_.lblNumHS.caption = QString::number(value);
+    Mech& mech = ws_.CurrentMech();
     if (mech.HSCount() != value) {
         mech.SetHSCount(qint16(value));
         CheckCorrectHSCount();
-        TotalsChanged(false);
+        notes_.TotalsChanged(false);
     } else {
-        changed(EditorPane::Setup);
+        links_.setupChanged();
     }
 }
 
-void DesignEditor::ResetHS() {
-    if (isLoadingFile_) return;
+void MovementSubject::ResetHS() {
+    if (loading_) return;
     DebugTrace(QStringLiteral("Processing: ResetHS"));
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        Slots(loc).RemoveSpecial(kHS);
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        ws_.Slots(loc).RemoveSpecial(kHS);
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
     }
-    if (auto row = UnallocatedItems().FindRowByCode(kHS)) UnallocatedItems().RemoveRow(*row);
-    const Mech& mech = CurrentMech();
+    if (auto row = ws_.UnallocatedItems().FindRowByCode(kHS)) ws_.UnallocatedItems().RemoveRow(*row);
+    const Mech& mech = ws_.CurrentMech();
     const int n = mech.HSCount() - mech.HSInEngine();
     if (n < 1) return;
-    UnallocatedItems().AddRow(UnallocatedItemRow{n, gGetHeatSinkItemName(mech.HSType()),
+    ws_.UnallocatedItems().AddRow(UnallocatedItemRow{n, gGetHeatSinkItemName(mech.HSType()),
                                                  gGetHeatSinkCrits(mech.HSType(), mech.TechBase()), kHS});
 }
 
-void DesignEditor::CheckCorrectHSCount() {
+void MovementSubject::CheckCorrectHSCount() {
     DebugTrace(QStringLiteral("Processing: CheckCorrectHSCount"));
-    const Mech& mech = CurrentMech();
+    const Mech& mech = ws_.CurrentMech();
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
-    const std::optional<int> row = UnallocatedItems().FindRowByCode(kHS);
-    const int waiting = row ? UnallocatedItems().Row(*row).count : 0;
+    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kHS);
+    const int waiting = row ? ws_.UnallocatedItems().Row(*row).count : 0;
     const int diff = HeatSinksToPlace(mech) - waiting;
     if (diff == 0) return;
     if (diff > 0) {
         if (row)
-            UnallocatedItems().SetCount(*row, waiting + diff);
+            ws_.UnallocatedItems().SetCount(*row, waiting + diff);
         else
-            UnallocatedItems().AddRow(UnallocatedItemRow{diff, gGetHeatSinkItemName(mech.HSType()), size, kHS});
+            ws_.UnallocatedItems().AddRow(UnallocatedItemRow{diff, gGetHeatSinkItemName(mech.HSType()), size, kHS});
     } else {
         int surplus = -diff;
         if (row) {
             if (waiting > surplus) {
-                UnallocatedItems().SetCount(*row, waiting - surplus);
+                ws_.UnallocatedItems().SetCount(*row, waiting - surplus);
                 surplus = 0;
             } else {
-                UnallocatedItems().RemoveRow(*row);
+                ws_.UnallocatedItems().RemoveRow(*row);
                 surplus -= waiting;
             }
         }
         // The rest from the slots (locked heat sinks of a locked OmniMech base stay).
-        RemoveSurplusHeatSinks(CurrentMech(), surplus);
+        RemoveSurplusHeatSinks(ws_.CurrentMech(), surplus);
     }
-    if (!isBusy_)
-        for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
+    if (!busy_)
+        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+}
+
+void MovementSubject::OfferHeatSinks(const TechOffer& offer) {
+    Mech& mech = ws_.CurrentMech();
+    ReselectOffered(setup_.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, offer, [&] {
+        mech.SetHSType(0);
+        ResetHS();
+    });
 }

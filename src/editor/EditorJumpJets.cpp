@@ -4,50 +4,56 @@
 #include "common/Log.h"
 #include "design/LevelRules.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "readout/HistoryPane.h"
+#include "common/ControlModels.h"
+#include "design/DesignWorkspace.h"
+#include "editor/EditNotes.h"
+#include "editor/MovementSubject.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 
 namespace {
 const QString kJJ = QStringLiteral("cJJ");
 }  // namespace
 
-void DesignEditor::spinJumping_Change() {
-    CurrentMech().SetJumping(qint16(setup.spinJumping.value));
-    setup.lblJumping.caption = QString::number(setup.spinJumping.value);
+void MovementSubject::spinJumping_Change() {
+    ws_.CurrentMech().SetJumping(qint16(setup_.spinJumping.value));
+    setup_.lblJumping.caption = QString::number(setup_.spinJumping.value);
     CheckJJs();
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::CBoxImpJJs_Click() {
-    Mech& mech = CurrentMech();
-    const bool improved = setup.CBoxImpJJs.value;
+void MovementSubject::CBoxImpJJs_Click() {
+    Mech& mech = ws_.CurrentMech();
+    const bool improved = setup_.CBoxImpJJs.value;
     mech.SetJumpJetType(improved ? 1 : 0);
     ResetJJs();
-    SetSpinMax(setup.spinJumping, improved ? mech.Running() : mech.Walking());
-    TotalsChanged(false);
+    SetSpinMax(setup_.spinJumping, improved ? mech.Running() : mech.Walking());
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::CheckJJs() {
+void MovementSubject::CheckJJs() {
     DebugTrace(QStringLiteral("Processing: CheckJJs"));
-    const Mech& mech = CurrentMech();
+    const Mech& mech = ws_.CurrentMech();
     const int size = book_.GetGenItemSlots(kJJ);
     const QString name = gGetJumpJetItemName(mech.JumpJetType());
     const int n = mech.Jumping();
     // The jump-jet model field of the history pane shows only for a jumping design.
-    history.UpdateJumpRow();
+    history_.UpdateJumpRow();
     if (n == 0) {
         ClearJJs();
         return;
     }
     int placed = 0;
-    for (int loc = 0; loc < kLocationCount; ++loc) placed += Slots(loc).SearchInstances(kJJ, size);
-    const std::optional<int> row = UnallocatedItems().FindRowByCode(kJJ);
-    const int waiting = row ? UnallocatedItems().Row(*row).count : 0;
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) placed += ws_.Slots(loc).SearchInstances(kJJ, size);
+    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kJJ);
+    const int waiting = row ? ws_.UnallocatedItems().Row(*row).count : 0;
     auto setWaiting = [&](int count) {
         if (row)
-            UnallocatedItems().SetCount(*row, count);
+            ws_.UnallocatedItems().SetCount(*row, count);
         else
-            UnallocatedItems().AddRow(UnallocatedItemRow{count, name, size, kJJ});
+            ws_.UnallocatedItems().AddRow(UnallocatedItemRow{count, name, size, kJJ});
     };
     if (placed == 0) {
         setWaiting(n);
@@ -59,44 +65,44 @@ void DesignEditor::CheckJJs() {
         if (n - placed > 0)
             setWaiting(n - placed);
         else if (row)
-            UnallocatedItems().RemoveRow(*row);
+            ws_.UnallocatedItems().RemoveRow(*row);
         // Too many placed: the last jet of each location first, locations from the left
         // arm on. A location whose last jet is locked keeps its jets and the removal goes
         // on with the next location, so the loop always ends.
         int surplus = placed - n;
-        for (int loc = 0; loc < kLocationCount && surplus > 0; ++loc) {
-            LocationSlots& grid = Slots(loc);
+        for (int loc = 0; loc < DesignWorkspace::kLocationCount && surplus > 0; ++loc) {
+            LocationSlots& grid = ws_.Slots(loc);
             while (surplus > 0 && grid.ItemExists(kJJ)) {
                 QString id;
                 const std::optional<int> start = grid.FindLastItem(kJJ, size, id);
                 if (!start || *start < 0 || grid.TSlotLocked(*start)) break;
                 grid.RemoveWeapon(id);
                 --surplus;
-                if (!isBusy_) CritLocation(loc).RefreshCrits();
+                if (!busy_) ws_.CritLocation(loc).RefreshCrits();
             }
         }
     }
-    if (!isBusy_)
-        for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
+    if (!busy_)
+        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
-void DesignEditor::ResetJJs() {
+void MovementSubject::ResetJJs() {
     DebugTrace(QStringLiteral("Processing: ResetJJs"));
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        Slots(loc).RemoveSpecial(kJJ);
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        ws_.Slots(loc).RemoveSpecial(kJJ);
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
     }
-    if (auto row = UnallocatedItems().FindRowByCode(kJJ)) UnallocatedItems().RemoveRow(*row);
-    const Mech& mech = CurrentMech();
+    if (auto row = ws_.UnallocatedItems().FindRowByCode(kJJ)) ws_.UnallocatedItems().RemoveRow(*row);
+    const Mech& mech = ws_.CurrentMech();
     if (mech.Jumping() > 0)
-        UnallocatedItems().AddRow(UnallocatedItemRow{mech.Jumping(), gGetJumpJetItemName(mech.JumpJetType()),
+        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{mech.Jumping(), gGetJumpJetItemName(mech.JumpJetType()),
                                                      book_.GetGenItemSlots(kJJ), kJJ});
 }
 
-void DesignEditor::ClearJJs() {
+void MovementSubject::ClearJJs() {
     DebugTrace(QStringLiteral("Processing: ClearJJs"));
-    RemoveJumpJets(CurrentMech());
-    if (!isBusy_)
-        for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
-    if (auto row = UnallocatedItems().FindRowByCode(kJJ)) UnallocatedItems().RemoveRow(*row);
+    RemoveJumpJets(ws_.CurrentMech());
+    if (!busy_)
+        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+    if (auto row = ws_.UnallocatedItems().FindRowByCode(kJJ)) ws_.UnallocatedItems().RemoveRow(*row);
 }

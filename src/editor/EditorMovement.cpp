@@ -1,14 +1,23 @@
 // Tonnage, walking speed and the slot rule that takes critical slots from light designs
-// ("Limit Slots By Weight"), with the connection of every handler of movement, heat sinks,
-// jump jets, arms, physical weapons, armor and structure types and the movement systems.
+// ("Limit Slots By Weight"), the spinners' maxima, and the movement options a rules level
+// offers or drops.
 
 #include <array>
+#include <utility>
 
+#include "armor/ArmorPane.h"
+#include "common/ControlModels.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
+#include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "design/SlotRules.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
+#include "editor/CoreSubject.h"
+#include "editor/MovementSubject.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
@@ -18,52 +27,41 @@ const QString kTonnageTitle = QStringLiteral("Unable to change tonnage");
 
 }  // namespace
 
-void DesignEditor::ConnectMovementHandlers() {
-    setup.cmboTonnage.onClick = Command([this] { cmboTonnage_Click(); });
-    setup.spinWalking.onChange = Command([this] { spinWalking_Change(); });
-    setup.CBoxLimitCrits.onClick = Command([this] { CBoxLimitCrits_Click(); });
-    setup.cmboHeatsinkType.onClick = Command([this] { cmboHeatsinkType_Click(); });
-    setup.spinHS.onChange = Command([this] { spinHS_Change(); });
-    setup.spinJumping.onChange = Command([this] { spinJumping_Change(); });
-    setup.CBoxImpJJs.onClick = Command([this] { CBoxImpJJs_Click(); });
-    for (int i = 0; i < 4; ++i) {
-        setup.CBoxLAActs[i].onClick = Command([this, i] { ArmActuator_Click(0, i); });
-        setup.CBoxRAActs[i].onClick = Command([this, i] { ArmActuator_Click(5, i); });
-    }
-    setup.cmboPhysicals.onClick = Command([this] { cmboPhysicals_Click(); });
-    setup.CBoxPhysicals[0].onClick = Command([this] { CBoxPhysicals_Click(0); });
-    setup.CBoxPhysicals[1].onClick = Command([this] { CBoxPhysicals_Click(1); });
-    armor.cmboArmorType.onClick = Command([this] { cmboArmorType_Click(); });
-    armor.cmboISType.onClick = Command([this] { cmboISType_Click(); });
-    for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
-        armor.cmboPatchwork[loc].onClick = Command([this, loc] { cmboPatchwork_Click(loc); });
-    setup.CBoxMASC.onClick = Command([this] { CBoxMASC_Click(); });
-    setup.CBoxTSM.onClick = Command([this] { CBoxTSM_Click(); });
-    setup.CBoxSupercharger.onClick = Command([this] { CBoxSupercharger_Click(); });
-    setup.cmboSuperchargerLoc.onClick = Command([this] { cmboSuperchargerLoc_Click(); });
-}
+MovementSubject::MovementSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPane& armorPane,
+                                 HistoryPane& history, SlotBook& book, EditNotes& notes, const bool& busy,
+                                 const bool& loadingFile, MovementLinks links)
+    : ws_(workspace),
+      setup_(setup),
+      armorPane_(armorPane),
+      history_(history),
+      book_(book),
+      notes_(notes),
+      busy_(busy),
+      loading_(loadingFile),
+      links_(std::move(links)) {}
+
 
 // ---- helpers -----------------------------------------------------------------------------
 
-int DesignEditor::LargestEngineRating(qint16 engineType) { return CoreSubject::MaxEngineRating(engineType); }
+int MovementSubject::LargestEngineRating(qint16 engineType) { return CoreSubject::MaxEngineRating(engineType); }
 
-QString DesignEditor::WalkingCaption(bool masc, bool supercharger) const {
-    return gGetWalkingText(CurrentMech().Walking(), masc, supercharger);
+QString MovementSubject::WalkingCaption(bool masc, bool supercharger) const {
+    return gGetWalkingText(ws_.CurrentMech().Walking(), masc, supercharger);
 }
 
-void DesignEditor::SetSpinMax(SpinModel& spin, int max) {
+void MovementSubject::SetSpinMax(SpinModel& spin, int max) {
     spin.max = max;
     // The design follows the control: the change handler of a lowered value runs.
     if (spin.value > max) spin.SetValue(std::max(max, spin.min));
 }
 
-void DesignEditor::ShowMovementMaxima() {
-    const Mech& mech = CurrentMech();
-    setup.spinWalking.max = mech.Tonnage() > 0 ? LargestEngineRating(mech.EngineType()) / mech.Tonnage() : 0;
-    setup.spinJumping.max = mech.JumpJetType() != 0 ? mech.Running() : mech.Walking();
+void MovementSubject::ShowMovementMaxima() {
+    const Mech& mech = ws_.CurrentMech();
+    setup_.spinWalking.max = mech.Tonnage() > 0 ? LargestEngineRating(mech.EngineType()) / mech.Tonnage() : 0;
+    setup_.spinJumping.max = mech.JumpJetType() != 0 ? mech.Running() : mech.Walking();
 }
 
-QString DesignEditor::SlotLimitMessage(int tonnage, int arms, int torsos, int legs) {
+QString MovementSubject::SlotLimitMessage(int tonnage, int arms, int torsos, int legs) {
     const QString crlf = QStringLiteral("\r\n");
     return QStringLiteral("Unable to limit the critical slots for this mech.") + crlf + crlf +
            QStringLiteral("A mech of ") + QString::number(tonnage) +
@@ -75,38 +73,38 @@ QString DesignEditor::SlotLimitMessage(int tonnage, int arms, int torsos, int le
 
 // ---- the slot rule ----------------------------------------------------------------------
 
-bool DesignEditor::TCanLimitCrits(int arms, int torsos, int legs) const {
-    return CanLimitSlots(CurrentMech(), arms, torsos, legs);
+bool MovementSubject::TCanLimitCrits(int arms, int torsos, int legs) const {
+    return CanLimitSlots(ws_.CurrentMech(), arms, torsos, legs);
 }
 
-void DesignEditor::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
+void MovementSubject::LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount) {
     DebugTrace(QStringLiteral("Processing: LimitCriticalSlots"));
     // What a slot taken off holds goes back to its list.
     LimitSlots(
-        CurrentMech(), armCount, sideTorsoCount, legCount,
+        ws_.CurrentMech(), armCount, sideTorsoCount, legCount,
         [this](int loc, int slot) { book_.UnallocateSlot(loc, slot, true); },
-        [this](int loc) { CritLocation(loc).RefreshCrits(); });
-    WeaponsChanged();
+        [this](int loc) { ws_.CritLocation(loc).RefreshCrits(); });
+    notes_.WeaponsChanged();
 }
 
-void DesignEditor::RestoreLimitedSlots() {
-    const qint16 t = CurrentMech().Tonnage();
+void MovementSubject::RestoreLimitedSlots() {
+    const qint16 t = ws_.CurrentMech().Tonnage();
     LimitCriticalSlots(-gGetLimitedCrits(t, 5), -gGetLimitedCrits(t, 4), -gGetLimitedCrits(t, 3));
 }
 
 // ---- handlers -----------------------------------------------------------------------------
 
-void DesignEditor::cmboTonnage_Click() {
-    Mech& mech = CurrentMech();
+void MovementSubject::cmboTonnage_Click() {
+    Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.Tonnage();
-    const QString text = setup.cmboTonnage.Text();
+    const QString text = setup_.cmboTonnage.Text();
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value == old) return;
 
     // The combo back on the old tonnage; chosen as the user does, the handler this runs finds
     // nothing to do.
-    auto putBack = [this, old](bool quiet) { putComboBack(setup.cmboTonnage, QString::number(old), quiet); };
+    auto putBack = [this, old](bool quiet) { PutComboBack(setup_.cmboTonnage, QString::number(old), quiet); };
     if (mech.IsLAM() && value > 55) {
         Services().message(QStringLiteral("LAMs cannot be over 55 tons."), kTonnageTitle, MsgButtons::Ok,
                            MsgIcon::Critical);
@@ -134,45 +132,180 @@ void DesignEditor::cmboTonnage_Click() {
         LimitCriticalSlots(arms, torsos, legs);
     }
     mech.SetTonnage(qint16(value));
-    SetSpinMax(setup.spinWalking, LargestEngineRating(mech.EngineType()) / value);
-    if (value < old) armorPane.CheckValidArmor();
-    CheckPhysicals(true);
+    SetSpinMax(setup_.spinWalking, LargestEngineRating(mech.EngineType()) / value);
+    if (value < old) armorPane_.CheckValidArmor();
+    links_.checkPhysicals(true);
     if (mech.MASC()) book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
     CheckCorrectHSCount();
-    DisplayWeightClass();
-    TotalsChanged(false);
+    links_.displayWeightClass();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::spinWalking_Change() {
-    Mech& mech = CurrentMech();
-    const int w = setup.spinWalking.value;
+void MovementSubject::spinWalking_Change() {
+    Mech& mech = ws_.CurrentMech();
+    const int w = setup_.spinWalking.value;
     mech.SetWalking(qint16(w));
-    setup.lblRunning.caption = QString::number(mech.Running());
-    setup.lblSprinting.caption = QString::number(mech.Sprinting());
-    SetSpinMax(setup.spinJumping, mech.JumpJetType() == 0 ? w : mech.Running());
-    setup.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
+    setup_.lblRunning.caption = QString::number(mech.Running());
+    setup_.lblSprinting.caption = QString::number(mech.Sprinting());
+    SetSpinMax(setup_.spinJumping, mech.JumpJetType() == 0 ? w : mech.Running());
+    setup_.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
     CheckCorrectHSCount();
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::CBoxLimitCrits_Click() {
-    Mech& mech = CurrentMech();
+void MovementSubject::CBoxLimitCrits_Click() {
+    Mech& mech = ws_.CurrentMech();
     const qint16 t = mech.Tonnage();
     const int arms = gGetLimitedCrits(t, 5);
     const int torsos = gGetLimitedCrits(t, 4);
     const int legs = gGetLimitedCrits(t, 3);
-    if (setup.CBoxLimitCrits.value) {
+    if (setup_.CBoxLimitCrits.value) {
         if (!TCanLimitCrits(arms, torsos, legs)) {
             Services().message(SlotLimitMessage(t, arms, torsos, legs), QStringLiteral("Unable to limit crits"),
                                MsgButtons::Ok, MsgIcon::Critical);
-            setup.CBoxLimitCrits.Show(false);
+            setup_.CBoxLimitCrits.Show(false);
             return;
         }
         LimitCriticalSlots(arms, torsos, legs);
     } else {
         LimitCriticalSlots(-arms, -torsos, -legs);
     }
-    mech.SetLimitCrits(setup.CBoxLimitCrits.value);
-    SetSaved(false);
-    changed(EditorPane::Crits);
+    mech.SetLimitCrits(setup_.CBoxLimitCrits.value);
+    notes_.SetSaved(false);
+    notes_.CritsChanged();
+}
+
+void MovementSubject::RefreshWalkingCaption() {
+    const Mech& mech = ws_.CurrentMech();
+    setup_.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
+}
+
+// ---- the options a rules level offers ---------------------------------------------------
+
+void MovementSubject::OfferOptions(const TechOffer& offer) {
+    if (offer.level > 1) OfferAdvancedOptions();
+}
+
+void MovementSubject::OfferList(TechList list, const TechOffer& offer) {
+    if (list == TechList::HeatSinks) OfferHeatSinks(offer);
+}
+
+void MovementSubject::OfferExtras(const TechOffer& offer) {
+    if (offer.level == 3) OfferLevel3Boxes();
+}
+
+void MovementSubject::OfferAdvancedOptions() {
+    Mech& mech = ws_.CurrentMech();
+    if (loading_) {
+        setup_.CBoxMASC.visible = true;
+        setup_.CBoxTSM.visible = mech.TechBase() != TechClan;
+        return;
+    }
+    if (!setup_.CBoxMASC.visible) {
+        setup_.CBoxMASC.Show(false);
+        if (mech.MASC()) {
+            mech.SetMASC(false);
+            book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
+        }
+    }
+    if (!setup_.CBoxTSM.visible) {
+        setup_.CBoxTSM.Show(false);
+        mech.SetTSM(false);
+        ClearTSM();
+    }
+    setup_.CBoxMASC.visible = true;
+    if (mech.TechBase() != TechClan) {
+        setup_.CBoxTSM.visible = true;
+    } else {
+        setup_.CBoxTSM.visible = false;
+        setup_.CBoxTSM.Show(false);
+        mech.SetTSM(false);
+        ClearTSM();
+    }
+}
+
+void MovementSubject::DropSlotLimit(bool whileLoading) {
+    Mech& mech = ws_.CurrentMech();
+    setup_.CBoxLimitCrits.visible = false;
+    setup_.CBoxLimitCrits.Show(false);
+    if ((whileLoading || !loading_) && mech.LimitCrits()) {
+        mech.SetLimitCrits(false);
+        // Only the slots the design lacks come back.
+        const std::array<int, 3> back = LimitedSlotsToGiveBack(mech);
+        LimitCriticalSlots(back[0], back[1], back[2]);
+    }
+}
+
+void MovementSubject::DropSupercharger() {
+    Mech& mech = ws_.CurrentMech();
+    setup_.CBoxSupercharger.visible = false;
+    setup_.CBoxSupercharger.Show(false);
+    if (mech.Supercharger()) {
+        setup_.cmboSuperchargerLoc.visible = false;
+        mech.SetSupercharger(false);
+        ResetSupercharger();
+    }
+    setup_.lblSprinting.visible = false;
+}
+
+void MovementSubject::DropImprovedJetsBox() {
+    setup_.CBoxImpJJs.visible = false;
+    setup_.CBoxImpJJs.Show(false);
+}
+
+void MovementSubject::DropImprovedJets() {
+    Mech& mech = ws_.CurrentMech();
+    if (mech.JumpJetType() == 0) return;
+    mech.SetJumpJetType(0);
+    setup_.spinJumping.Show(0);
+    ClearJJs();
+}
+
+void MovementSubject::DropMyomer() {
+    Mech& mech = ws_.CurrentMech();
+    setup_.CBoxMASC.visible = false;
+    setup_.CBoxMASC.Show(false);
+    if (mech.MASC()) {
+        mech.SetMASC(false);
+        book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
+    }
+    setup_.CBoxTSM.visible = false;
+    setup_.CBoxTSM.Show(false);
+    mech.SetTSM(false);
+    ClearTSM();
+}
+
+void MovementSubject::ApplyLowtechJumping() {
+    Mech& mech = ws_.CurrentMech();
+    if (mech.IsLowtech()) {
+        // An internal combustion engine cannot feed jump jets.
+        setup_.spinJumping.Show(0);
+        setup_.lblJumping.caption = QStringLiteral("0");
+        mech.SetJumping(0);
+        setup_.spinJumping.visible = false;
+        setup_.lblJumping.visible = false;
+        ClearJJs();
+    } else {
+        setup_.spinJumping.visible = true;
+        setup_.lblJumping.visible = true;
+    }
+}
+
+void MovementSubject::OfferLevel3Boxes() {
+    Mech& mech = ws_.CurrentMech();
+    if (!setup_.CBoxSupercharger.visible && !loading_) {
+        setup_.CBoxSupercharger.Show(false);
+        setup_.cmboSuperchargerLoc.visible = false;
+    }
+    setup_.CBoxSupercharger.visible = true;
+    if (!setup_.CBoxImpJJs.visible && !loading_) setup_.CBoxImpJJs.Show(false);
+    setup_.CBoxImpJJs.visible = true;
+    if (mech.IsLowtech()) {
+        setup_.CBoxImpJJs.Show(false);
+        mech.SetJumpJetType(0);
+        setup_.CBoxImpJJs.visible = false;
+    }
+    ApplyLowtechJumping();
+    setup_.lblSprinting.visible = true;
+    setup_.CBoxLimitCrits.visible = true;
 }

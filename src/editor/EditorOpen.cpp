@@ -76,7 +76,7 @@ bool DesignEditor::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
                 setup.cmdOmniVariantCompare.enabled = true;
             }
             CheckCASE();
-            CheckCorrectHSCount();
+            movement_.CheckCorrectHSCount();
         } catch (const std::exception& e) {
             // A failed refresh has reported itself.
             if (!refreshFailed_) {
@@ -193,7 +193,7 @@ void DesignEditor::showChassisValues() {
             setup.CBoxRAActs[i].enabled = false;
         }
         setup.cmboPhysicals.enabled = false;
-        LimitCriticalSlots(6, 0, 0);
+        movement_.LimitCriticalSlots(6, 0, 0);
     } else {
         ShowLimbTitles(false);
     }
@@ -229,7 +229,7 @@ void DesignEditor::showComponentValues() {
     // Set as the user does: its handler brings the totals up to date.
     setup.CBoxUseFA.SetValue(mech.FractionalAccounting());
     if (mech.LimitCrits())
-        LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
+        movement_.LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
                            gGetLimitedCrits(mech.Tonnage(), 3));
 }
 
@@ -237,7 +237,7 @@ void DesignEditor::showComponentValues() {
 // jets and heat sinks.
 void DesignEditor::showMovementValues() {
     Mech& mech = CurrentMech();
-    ShowMovementMaxima();
+    movement_.ShowMovementMaxima();
     setup.spinWalking.value = mech.Walking();
     setup.lblRunning.caption = QString::number(mech.Running());
     setup.lblSprinting.caption = QString::number(mech.Sprinting());
@@ -249,7 +249,7 @@ void DesignEditor::showMovementValues() {
     setup.cmboSuperchargerLoc.visible = mech.Supercharger();
     if (setup.CBoxSupercharger.value) {
         setup.cmboSuperchargerLoc.Clear();
-        for (int loc : GetSuperchargerLocations())
+        for (int loc : movement_.GetSuperchargerLocations())
             setup.cmboSuperchargerLoc.items.append(gGetLocationCode(qint16(loc), mech.MechMoveType()));
         setup.cmboSuperchargerLoc.visible = true;
         ShowComboText(gGetLocationCode(mech.SuperchargerLoc(), mech.MechMoveType()),

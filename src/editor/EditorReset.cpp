@@ -31,18 +31,18 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         ResetControls();
         UnallocatedItems().Clear();
         ResetArmActuators();
-        ResetSupercharger();
+        movement_.ResetSupercharger();
         ResetArmor();
         for (auto& combo : armor.cmboPatchwork) combo.visible = false;
         core_.ResetCockpit();
         // The gyro and the physical-weapon slots of a new design are those of the default
         // layout laid above (standard gyro, no physical weapon).
-        ResetHS();
+        movement_.ResetHS();
         ResetIS();
         ResetTargSys();
-        ClearJJs();
+        movement_.ClearJJs();
         ClearNSS(true);
-        ClearTSM();
+        movement_.ClearTSM();
         ClearWeapons(false);
         armorPane.ResetArmorLocSelection();
         ResetArtemisSRM();
@@ -56,7 +56,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     ShowLimbTitles(false);
     if (withPreferences) SelectPreferredValues(true);
     // The spinners' maxima of the new design, not of the design before it.
-    ShowMovementMaxima();
+    movement_.ShowMovementMaxima();
     Mech& mech = CurrentMech();
     const bool leg = mech.MechMoveType() == MoveQuad;
     for (qint16 i = 0; i < 4; ++i) {

@@ -46,10 +46,36 @@ void DesignEditor::followEngineChange(qint16 old) {
     if (mech.IsLowtech() || old == 11 || old == 12) UpdateAvailableTech();
     // The walking maximum of the new engine; a walking value above it is lowered with it.
     if (mech.Tonnage() > 0)
-        SetSpinMax(setup.spinWalking, CoreSubject::MaxEngineRating(mech.EngineType()) / mech.Tonnage());
-    CheckSupercharger();
-    CheckCorrectHSCount();
+        MovementSubject::SetSpinMax(setup.spinWalking, CoreSubject::MaxEngineRating(mech.EngineType()) / mech.Tonnage());
+    movement_.CheckSupercharger();
+    movement_.CheckCorrectHSCount();
     WeaponsChanged();
     TotalsChanged(false);
 }
 
+// The handlers of movement, heat sinks, jump jets, myomer and supercharger (the movement
+// subject's), arms, physical weapons, armor and structure types.
+void DesignEditor::ConnectMovementHandlers() {
+    setup.cmboTonnage.onClick = Command([this] { movement_.cmboTonnage_Click(); });
+    setup.spinWalking.onChange = Command([this] { movement_.spinWalking_Change(); });
+    setup.CBoxLimitCrits.onClick = Command([this] { movement_.CBoxLimitCrits_Click(); });
+    setup.cmboHeatsinkType.onClick = Command([this] { movement_.cmboHeatsinkType_Click(); });
+    setup.spinHS.onChange = Command([this] { movement_.spinHS_Change(); });
+    setup.spinJumping.onChange = Command([this] { movement_.spinJumping_Change(); });
+    setup.CBoxImpJJs.onClick = Command([this] { movement_.CBoxImpJJs_Click(); });
+    for (int i = 0; i < 4; ++i) {
+        setup.CBoxLAActs[i].onClick = Command([this, i] { ArmActuator_Click(0, i); });
+        setup.CBoxRAActs[i].onClick = Command([this, i] { ArmActuator_Click(5, i); });
+    }
+    setup.cmboPhysicals.onClick = Command([this] { cmboPhysicals_Click(); });
+    setup.CBoxPhysicals[0].onClick = Command([this] { CBoxPhysicals_Click(0); });
+    setup.CBoxPhysicals[1].onClick = Command([this] { CBoxPhysicals_Click(1); });
+    armor.cmboArmorType.onClick = Command([this] { cmboArmorType_Click(); });
+    armor.cmboISType.onClick = Command([this] { cmboISType_Click(); });
+    for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
+        armor.cmboPatchwork[loc].onClick = Command([this, loc] { cmboPatchwork_Click(loc); });
+    setup.CBoxMASC.onClick = Command([this] { movement_.CBoxMASC_Click(); });
+    setup.CBoxTSM.onClick = Command([this] { movement_.CBoxTSM_Click(); });
+    setup.CBoxSupercharger.onClick = Command([this] { movement_.CBoxSupercharger_Click(); });
+    setup.cmboSuperchargerLoc.onClick = Command([this] { movement_.cmboSuperchargerLoc_Click(); });
+}

@@ -14,11 +14,6 @@
 #include "editor/TechOffer.h"
 #include "rules/Vocabulary.h"
 
-void DesignEditor::RefreshWalkingCaption() {
-    const Mech& mech = CurrentMech();
-    setup.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
-}
-
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
     // The fall-backs below refresh nothing on their own: the totals follow once, at the end.
@@ -56,9 +51,9 @@ void DesignEditor::UpdateAvailableTech() {
     CheckCASE();
     WeaponsChanged();
     RefreshWeapons();
-    RefreshWalkingCaption();
+    movement_.RefreshWalkingCaption();
     // Taking improved jump jets off changes the jumping maximum.
-    ShowMovementMaxima();
+    movement_.ShowMovementMaxima();
     book_.UpdateAllSlots();
     TotalsChanged(false);
 }
@@ -72,7 +67,7 @@ void DesignEditor::offerRemainingList(TechList list, const TechOffer& offer) {
         case TechList::MechMod: offerMechMod(offer); break;
         case TechList::Targeting: offerTargeting(offer); break;
         case TechList::ArmorAndStructure: offerArmorAndStructure(offer); break;
-        case TechList::HeatSinks: offerHeatSinks(offer); break;
+        case TechList::HeatSinks: break;  // the movement subject's
         case TechList::Artemis: offerArtemis(offer); break;
     }
 }
@@ -134,15 +129,6 @@ void DesignEditor::offerArmorAndStructure(const TechOffer& offer) {
     ReselectOffered(armor.cmboISType, offer.structure, gGetStructureName, offer, [&] {
         mech.SetISType(0);
         ResetIS();
-    });
-}
-
-// The heat sink type.
-void DesignEditor::offerHeatSinks(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboHeatsinkType, offer.heatSinks, gGetHeatSinkName, offer, [&] {
-        mech.SetHSType(0);
-        ResetHS();
     });
 }
 

@@ -63,7 +63,7 @@ void DesignEditor::cmboTechBase_Click() {
         core_.ResetCockpit();
         mech.CalcArmor();
         ResetIS();
-        ResetHS();
+        movement_.ResetHS();
         ResetArmor();
         ResetCASE();
     }

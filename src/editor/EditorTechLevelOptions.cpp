@@ -12,88 +12,27 @@
 
 // The option boxes a rules level offers, before the choice lists are refilled: below level 2
 // the turrets, slot limit, fractional accounting, level-3 options, jump-jet types, MASC and
-// triple strength myomer go; from level 2 MASC is offered and myomer where the tech base
-// has it.
+// triple strength myomer go (the movement subject offers MASC and myomer from level 2 on).
 void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
-    Mech& mech = CurrentMech();
-    if (level > 1) {
-        if (isLoadingFile_) {
-            setup.CBoxMASC.visible = true;
-            setup.CBoxTSM.visible = mech.TechBase() != TechClan;
-        } else {
-            if (!setup.CBoxMASC.visible) {
-                setup.CBoxMASC.Show(false);
-                if (mech.MASC()) {
-                    mech.SetMASC(false);
-                    book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
-                }
-            }
-            if (!setup.CBoxTSM.visible) {
-                setup.CBoxTSM.Show(false);
-                mech.SetTSM(false);
-                ClearTSM();
-            }
-            setup.CBoxMASC.visible = true;
-            if (mech.TechBase() != TechClan) {
-                setup.CBoxTSM.visible = true;
-            } else {
-                setup.CBoxTSM.visible = false;
-                setup.CBoxTSM.Show(false);
-                mech.SetTSM(false);
-                ClearTSM();
-            }
-        }
-    } else {
-        // Level 1: the option controls first, then the lists.
-        dropTurretsAndArmlessness(wasArmless);
-        setup.CBoxLimitCrits.visible = false;
-        setup.CBoxLimitCrits.Show(false);
-        setup.CBoxUseFA.visible = false;
-        // Unticked as the user does: its handler takes fractional accounting off the design.
-        setup.CBoxUseFA.SetValue(false);
-        if (mech.LimitCrits()) {
-            mech.SetLimitCrits(false);
-            giveBackLimitedSlots();
-        }
-        dropSuperchargerNssAndImprovedJets();
-        if (mech.JumpJetType() != 0) {
-            mech.SetJumpJetType(0);
-            setup.spinJumping.Show(0);
-            ClearJJs();
-        }
-        applyLowtechJumping();
-        setup.CBoxMASC.visible = false;
-        setup.CBoxMASC.Show(false);
-        if (mech.MASC()) {
-            mech.SetMASC(false);
-            book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
-        }
-        setup.CBoxTSM.visible = false;
-        setup.CBoxTSM.Show(false);
-        mech.SetTSM(false);
-        ClearTSM();
-    }
+    if (level > 1) return;
+    // Level 1: the option controls first, then the lists.
+    dropTurretsAndArmlessness(wasArmless);
+    setup.CBoxUseFA.visible = false;
+    // Unticked as the user does: its handler takes fractional accounting off the design.
+    setup.CBoxUseFA.SetValue(false);
+    movement_.DropSlotLimit(true);
+    dropSuperchargerNssAndImprovedJets();
+    movement_.DropImprovedJets();
+    movement_.ApplyLowtechJumping();
+    movement_.DropMyomer();
 }
 
-// The options of levels 3 and 2 after the choice lists: the level-3 boxes shown (and what an
-// internal combustion engine or a Clan design may not keep dropped), or at level 2 what only
-// level 3 allows taken out.
+// The options of levels 3 and 2 after the choice lists: the level-3 boxes shown (and what a
+// Clan design may not keep dropped; the movement subject offers its own boxes after these),
+// or at level 2 what only level 3 allows taken out.
 void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
     Mech& mech = CurrentMech();
     if (level == 3) {
-        if (!setup.CBoxSupercharger.visible && !isLoadingFile_) {
-            setup.CBoxSupercharger.Show(false);
-            setup.cmboSuperchargerLoc.visible = false;
-        }
-        setup.CBoxSupercharger.visible = true;
-        if (!setup.CBoxImpJJs.visible && !isLoadingFile_) setup.CBoxImpJJs.Show(false);
-        setup.CBoxImpJJs.visible = true;
-        if (mech.IsLowtech()) {
-            setup.CBoxImpJJs.Show(false);
-            mech.SetJumpJetType(0);
-            setup.CBoxImpJJs.visible = false;
-        }
-        applyLowtechJumping();
         if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
             setup.CBoxNullSigSys.visible = false;
             setup.CBoxNullSigSys.Show(false);
@@ -110,8 +49,6 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
         } else {
             setup.CBoxNullSigSys.visible = true;
         }
-        setup.lblSprinting.visible = true;
-        setup.CBoxLimitCrits.visible = true;
         setup.CBoxUseFA.visible = true;
         armor.CBoxLTTurret.visible = true;
         armor.CBoxRTTurret.visible = true;
@@ -129,44 +66,14 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
             }
         }
     } else if (level == 2) {
-        setup.CBoxLimitCrits.visible = false;
-        setup.CBoxLimitCrits.Show(false);
         // Unticked as the user does: its handler takes fractional accounting off the design.
         setup.CBoxUseFA.SetValue(false);
         setup.CBoxUseFA.visible = false;
-        if (!isLoadingFile_ && mech.LimitCrits()) {
-            mech.SetLimitCrits(false);
-            giveBackLimitedSlots();
-        }
+        movement_.DropSlotLimit(false);
         dropSuperchargerNssAndImprovedJets();
-        applyLowtechJumping();
-        if (mech.JumpJetType() != 0) {
-            setup.spinJumping.Show(0);
-            mech.SetJumpJetType(0);
-            ClearJJs();
-        }
+        movement_.ApplyLowtechJumping();
+        movement_.DropImprovedJets();
         dropTurretsAndArmlessness(wasArmless);
-    }
-}
-
-void DesignEditor::giveBackLimitedSlots() {
-    const std::array<int, 3> back = LimitedSlotsToGiveBack(CurrentMech());
-    LimitCriticalSlots(back[0], back[1], back[2]);
-}
-
-void DesignEditor::applyLowtechJumping() {
-    Mech& mech = CurrentMech();
-    if (mech.IsLowtech()) {
-        // An internal combustion engine cannot feed jump jets.
-        setup.spinJumping.Show(0);
-        setup.lblJumping.caption = QStringLiteral("0");
-        mech.SetJumping(0);
-        setup.spinJumping.visible = false;
-        setup.lblJumping.visible = false;
-        ClearJJs();
-    } else {
-        setup.spinJumping.visible = true;
-        setup.lblJumping.visible = true;
     }
 }
 
@@ -174,20 +81,12 @@ void DesignEditor::applyLowtechJumping() {
 // neither offered nor kept.
 void DesignEditor::dropSuperchargerNssAndImprovedJets() {
     Mech& mech = CurrentMech();
-    setup.CBoxSupercharger.visible = false;
-    setup.CBoxSupercharger.Show(false);
-    if (mech.Supercharger()) {
-        setup.cmboSuperchargerLoc.visible = false;
-        mech.SetSupercharger(false);
-        ResetSupercharger();
-    }
-    setup.lblSprinting.visible = false;
+    movement_.DropSupercharger();
     mech.SetNullSigSys(false);
     setup.CBoxNullSigSys.visible = false;
     setup.CBoxNullSigSys.Show(false);
     ClearNSS(true);
-    setup.CBoxImpJJs.visible = false;
-    setup.CBoxImpJJs.Show(false);
+    movement_.DropImprovedJetsBox();
 }
 
 // Below level 3: no turrets, and an armless design gets its arms back with the shoulder and

@@ -191,3 +191,34 @@ TEST_F(EditorJumpJetsTest, ImprovedJetsListEveryJetAgainWithTwoSlots) {
 }
 
 }  // namespace
+
+// The movement subject answers the heat-sink list of the tech-availability passes and no
+// other: asked for another list it leaves the heat sinks alone; asked for the heat-sink list
+// at level 1 a double heat sink falls back to single ones, laid out afresh.
+namespace {
+
+TEST_F(EditorHeatSinksTest, MovementAnswersOnlyTheHeatSinkListOfTheTechPasses) {
+    const TechOffer levelOne = TechOfferFor(0, 1);
+    for (TechList list : kTechListOrder) {
+        // The level-3 list back, as the design's own level offers it.
+        ed.Movement().OfferList(TechList::HeatSinks, TechOfferFor(0, 3));
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(1))) << int(list);
+        ed.SetValue(ed.Setup().spinHS, 12);
+        const QStringList offeredBefore = ed.Setup().cmboHeatsinkType.items;
+        const bool answered = list == TechList::HeatSinks;
+        ed.Movement().OfferList(list, levelOne);
+        EXPECT_EQ(mech().HSType(), answered ? 0 : 1) << int(list);
+        EXPECT_EQ(ed.Setup().cmboHeatsinkType.Text(), gGetHeatSinkName(answered ? 0 : 1)) << int(list);
+        ASSERT_NE(row("cHS"), nullptr) << int(list);
+        EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{2, gGetHeatSinkItemName(answered ? 0 : 1),
+                                                   answered ? 1 : 3, "cHS"}))
+            << int(list);
+        if (answered) {
+            EXPECT_EQ(ed.Setup().cmboHeatsinkType.items, QStringList{gGetHeatSinkName(0)});
+        } else {
+            EXPECT_EQ(ed.Setup().cmboHeatsinkType.items, offeredBefore) << int(list);
+        }
+    }
+}
+
+}  // namespace

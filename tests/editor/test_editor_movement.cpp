@@ -204,7 +204,7 @@ TEST_F(EditorMovementTest, RefusalsPutTheControlBackAndKeepTheDesign) {
 }
 
 TEST_F(EditorMovementTest, SlotLimitMessageListsTheThreeCounts) {
-    EXPECT_EQ(DesignEditor::SlotLimitMessage(15, 3, 2, 1),
+    EXPECT_EQ(MovementSubject::SlotLimitMessage(15, 3, 2, 1),
               "Unable to limit the critical slots for this mech.\r\n\r\nA mech of 15 tons has the following number "
               "of critical slots subtracted from the normal number:\r\n\r\n\tArms: 3\r\n\tTorsos: 2\r\n\tLegs: "
               "1\r\n\r\nThese critical slots are removed from the end of the list.");
@@ -236,7 +236,7 @@ TEST_F(EditorMovementTest, RestoreLimitedSlotsGivesBackTheCurrentTonnagesSlots) 
     ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     EXPECT_EQ(grid(0).SlotCount(), 9);
     EXPECT_EQ(grid(2).SlotCount(), 5);
-    ed.RestoreLimitedSlots();
+    ed.Movement().RestoreLimitedSlots();
     EXPECT_EQ(grid(0).SlotCount(), 12);
     EXPECT_EQ(grid(2).SlotCount(), 6);
     EXPECT_EQ(grid(2).SlotAt(5)->Text, "Roll Again");

@@ -65,7 +65,7 @@ TEST_F(EditorMyomerTest, WalkingCaptionShowsTheSprintWithMASCOrSupercharger) {
         ed.SetValue(ed.Setup().CBoxMASC, c.masc);
         ed.SetValue(ed.Setup().CBoxSupercharger, c.supercharger);
         EXPECT_EQ(ed.Setup().lblWalking.caption, c.caption) << c.masc << c.supercharger;
-        EXPECT_EQ(ed.WalkingCaption(c.masc, c.supercharger), c.caption);
+        EXPECT_EQ(ed.Movement().WalkingCaption(c.masc, c.supercharger), c.caption);
     }
     // The MASC item follows its size through the walking and tonnage changes.
     ed.SetValue(ed.Setup().CBoxMASC, true);
@@ -86,7 +86,7 @@ TEST_F(EditorMyomerTest, SuperchargerLocationsFollowTheEngine) {
                           {1, {6, 1, 4}}, {2, {6, 1, 4}},  {4, {6, 1, 4}}, {13, {6, 1, 4}}, {9, {6, 1, 4}}};
     for (const Case& c : cases) {
         mech().SetEngineType(c.engine);
-        EXPECT_EQ(ed.GetSuperchargerLocations(), c.locations) << c.engine;
+        EXPECT_EQ(ed.Movement().GetSuperchargerLocations(), c.locations) << c.engine;
     }
     mech().SetEngineType(1);
     ed.SetValue(ed.Setup().CBoxSupercharger, true);
@@ -168,7 +168,7 @@ TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {
     ed.SetValue(ed.Setup().CBoxSupercharger, true);
     ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "LT"));
     mech().SetEngineType(0);
-    ed.CheckSupercharger();
+    ed.Movement().CheckSupercharger();
     EXPECT_FALSE(mech().Supercharger());
     EXPECT_FALSE(ed.Setup().CBoxSupercharger.value);
     EXPECT_EQ(scSlots(1), 0);
@@ -178,7 +178,7 @@ TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {
     ed.SetValue(ed.Setup().CBoxSupercharger, true);
     ASSERT_EQ(ed.Setup().cmboSuperchargerLoc.Text(), "CT");
     mech().SetEngineType(0);
-    ed.CheckSupercharger();
+    ed.Movement().CheckSupercharger();
     EXPECT_TRUE(mech().Supercharger());
     EXPECT_EQ(scSlots(6), 1);
     EXPECT_EQ(ed.Setup().cmboSuperchargerLoc.items, QStringList{"CT"});

@@ -56,8 +56,8 @@ const Sample kSamples[] = {
          Mech& mech = ed.CurrentMech();
          mech.SetTechLevel(3);
          mech.SetLimitCrits(true);
-         ed.LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
-                               gGetLimitedCrits(mech.Tonnage(), 3));
+         ed.Movement().LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
+                                          gGetLimitedCrits(mech.Tonnage(), 3));
      }},
     {"omni",
      [](DesignEditor& ed) {

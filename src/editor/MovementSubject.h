@@ -1,0 +1,158 @@
+#pragma once
+// Movement: tonnage, walking and the slot rule by tonnage ("Limit Slots By Weight"), heat
+// sinks, jump jets, MASC, triple strength myomer and the supercharger. The subject holds the
+// handlers of their setup-pane controls, the rules that keep the slots and waiting rows equal
+// to the design's values, their resets, the heat-sink list of the tech-availability refresh
+// and the movement options a rules level offers.
+//
+// It works on the workspace (the design, its grids and waiting rows), the setup pane, the
+// slot book and the edit notes; the few rules of neighbouring subjects it needs (the
+// physical weapons, the armor check, the weight class) come in as MovementLinks.
+//
+// The operations, one file each:
+//   EditorMovement.cpp    tonnage, walking, the slot rule, the spinners' maxima, the level
+//                         options of movement
+//   EditorHeatSinks.cpp   the heat-sink type and count, their slots and waiting row, the list
+//   EditorJumpJets.cpp    the jump points and improved jets, their slots and waiting row
+//   EditorMyomer.cpp      MASC, triple strength myomer and the supercharger
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+#include "editor/EditorSubject.h"
+#include "editor/TechOffer.h"
+
+class ArmorPane;
+class DesignWorkspace;
+class EditNotes;
+class HistoryPane;
+class SlotBook;
+struct SetupPaneModel;
+struct SpinModel;
+
+// The rules of the neighbouring subjects that a movement change runs.
+struct MovementLinks {
+    // The physical-weapon slots of both arms laid again for the tonnage.
+    std::function<void(bool refresh)> checkPhysicals;
+    // The weight class shown for the tonnage.
+    std::function<void()> displayWeightClass;
+    // The setup pane's views redraw.
+    std::function<void()> setupChanged;
+};
+
+class MovementSubject : public EditorSubject {
+public:
+    // busy: raised while a command works through many slots (grids repaint once after it);
+    // loadingFile: set while a file is applied.
+    MovementSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPane& armorPane, HistoryPane& history,
+                    SlotBook& book, EditNotes& notes, const bool& busy, const bool& loadingFile, MovementLinks links);
+
+    // ---- the tech-availability passes (EditorSubject.h) ----
+    // Levels 2 and 3 before the lists (OfferAdvancedOptions); the heat-sink list; level 3
+    // after the lists (OfferLevel3Boxes). Below level 3 the editor's level steps call the
+    // Drop steps below between the other subjects' options, in the order they need.
+    void OfferOptions(const TechOffer& offer) override;
+    void OfferList(TechList list, const TechOffer& offer) override;
+    void OfferExtras(const TechOffer& offer) override;
+
+    // ---- the controls' handlers (wired by the editor) ----
+    void cmboTonnage_Click();
+    void spinWalking_Change();
+    void CBoxLimitCrits_Click();
+    void cmboHeatsinkType_Click();
+    void spinHS_Change();
+    void spinJumping_Change();
+    void CBoxImpJJs_Click();
+    void CBoxMASC_Click();
+    void CBoxTSM_Click();
+    void CBoxSupercharger_Click();
+    void cmboSuperchargerLoc_Click();
+
+    // ---- movement and the slot rule (EditorMovement.cpp) ----
+    // True when the slots that LimitCriticalSlots would take for these counts hold no
+    // locked slot (counts of 0 or less are not tested).
+    bool TCanLimitCrits(int arms, int torsos, int legs) const;
+    // Takes (positive counts) or gives back (negative counts) slots at the end of the arms,
+    // side torsos and legs; what a slot taken off holds goes back to its list.
+    void LimitCriticalSlots(int armCount, int sideTorsoCount, int legCount);
+    // Gives back every slot that the slot rule takes at the current tonnage.
+    void RestoreLimitedSlots();
+    // The refusal text of the slot rule.
+    static QString SlotLimitMessage(int tonnage, int arms, int torsos, int legs);
+    // The largest engine rating of an engine type (500 for the large engines, else 400).
+    static int LargestEngineRating(qint16 engineType);
+    // The walking and jumping spinners' maxima for the design as it stands (tonnage and
+    // engine type; jump-jet type, walking and running); the values are not touched. Every
+    // way to a design (the first one, File > New, an open) ends with it.
+    void ShowMovementMaxima();
+    // The walking caption: the walking points, with MASC and/or a supercharger the
+    // sprinting points in brackets.
+    QString WalkingCaption(bool masc, bool supercharger) const;
+    // The walking caption from the design's walking, MASC and supercharger.
+    void RefreshWalkingCaption();
+    // Sets an up-down's maximum; a value above it is lowered to it through SetValue, so
+    // that the change handler runs and the design follows.
+    static void SetSpinMax(SpinModel& spin, int max);
+
+    // ---- heat sinks (EditorHeatSinks.cpp) ----
+    // The placed and waiting heat sinks brought to the count the design needs.
+    void CheckCorrectHSCount();
+    // Every heat sink taken off the grids, the ones the engine does not hold waiting anew.
+    void ResetHS();
+
+    // ---- jump jets (EditorJumpJets.cpp) ----
+    // The placed and waiting jets brought to the jump points.
+    void CheckJJs();
+    // Every jet taken off the grids, the jump points waiting anew.
+    void ResetJJs();
+    // Every jet and the waiting row removed.
+    void ClearJJs();
+
+    // ---- MASC, triple strength myomer and supercharger (EditorMyomer.cpp) ----
+    void ClearTSM();
+    // The locations that may hold the supercharger for the design's engine type.
+    QList<int> GetSuperchargerLocations() const;
+    // A supercharger in a location the engine no longer allows is taken out; otherwise the
+    // location combo is refilled for the engine.
+    void CheckSupercharger();
+    void ResetSupercharger();
+
+    // ---- the tech-availability refresh ----
+    // The heat-sink list: a type no longer offered falls back to single heat sinks.
+    void OfferHeatSinks(const TechOffer& offer);
+    // The movement options of levels 2 and 3 before the choice lists: MASC offered, triple
+    // strength myomer where the tech base has it.
+    void OfferAdvancedOptions();
+    // Below level 3, in the order the level steps run them: the slot-limit box hidden with
+    // the limited slots given back; the supercharger, the sprinting label and the improved-jets
+    // box dropped; improved jets taken off the design; MASC and myomer dropped (level 1).
+    void DropSlotLimit(bool whileLoading);
+    void DropSupercharger();
+    void DropImprovedJetsBox();
+    void DropImprovedJets();
+    void DropMyomer();
+    // The jump controls of a design with or without an internal combustion engine (which
+    // loses its jump jets).
+    void ApplyLowtechJumping();
+    // Level 3 after the lists: the supercharger and improved-jets boxes offered (not to a
+    // design with an internal combustion engine), the jump controls for the engine, the
+    // sprinting label and the slot-limit box shown.
+    void OfferLevel3Boxes();
+
+private:
+    // The supercharger slot taken off the grid of the design's supercharger location.
+    void removeSupercharger(bool repaint);
+    // The supercharger location combo filled with the allowed locations.
+    void fillSuperchargerLocations(const QList<int>& allowed);
+
+    DesignWorkspace& ws_;
+    SetupPaneModel& setup_;
+    ArmorPane& armorPane_;
+    HistoryPane& history_;
+    SlotBook& book_;
+    EditNotes& notes_;
+    const bool& busy_;
+    const bool& loading_;
+    MovementLinks links_;
+};
