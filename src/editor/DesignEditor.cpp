@@ -16,7 +16,6 @@ DesignEditor::DesignEditor(QObject* parent)
       chart([this]() -> Mech& { return CurrentMech(); }, [this] { return isBusy_; },
             [this] { return isQuietLoad_; }),
       history(*this) {
-    subjects_ = {&core_};
     chart.changed = [this] { changed(EditorPane::Chart); };
     history.setSaved = [this](bool saved) { SetSaved(saved); };
     history.changed = [this] { changed(EditorPane::History); };
@@ -30,7 +29,8 @@ DesignEditor::DesignEditor(QObject* parent)
     statusTexts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
     caption_ = AppTitle();
     ConnectSetupHandlers();
-    subjects_.push_back(&movement_);
+    // The subjects in the order the tech-availability passes visit them.
+    subjects_ = {&core_, &movement_};
     armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
     armorPane.isQuietLoad = [this] { return isQuietLoad_; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };

@@ -43,8 +43,6 @@ MovementSubject::MovementSubject(DesignWorkspace& workspace, SetupPaneModel& set
 
 // ---- helpers -----------------------------------------------------------------------------
 
-int MovementSubject::LargestEngineRating(qint16 engineType) { return CoreSubject::MaxEngineRating(engineType); }
-
 QString MovementSubject::WalkingCaption(bool masc, bool supercharger) const {
     return gGetWalkingText(ws_.CurrentMech().Walking(), masc, supercharger);
 }
@@ -57,7 +55,7 @@ void MovementSubject::SetSpinMax(SpinModel& spin, int max) {
 
 void MovementSubject::ShowMovementMaxima() {
     const Mech& mech = ws_.CurrentMech();
-    setup_.spinWalking.max = mech.Tonnage() > 0 ? LargestEngineRating(mech.EngineType()) / mech.Tonnage() : 0;
+    setup_.spinWalking.max = mech.Tonnage() > 0 ? CoreSubject::MaxEngineRating(mech.EngineType()) / mech.Tonnage() : 0;
     setup_.spinJumping.max = mech.JumpJetType() != 0 ? mech.Running() : mech.Walking();
 }
 
@@ -132,7 +130,7 @@ void MovementSubject::cmboTonnage_Click() {
         LimitCriticalSlots(arms, torsos, legs);
     }
     mech.SetTonnage(qint16(value));
-    SetSpinMax(setup_.spinWalking, LargestEngineRating(mech.EngineType()) / value);
+    SetSpinMax(setup_.spinWalking, CoreSubject::MaxEngineRating(mech.EngineType()) / value);
     if (value < old) armorPane_.CheckValidArmor();
     links_.checkPhysicals(true);
     if (mech.MASC()) book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);

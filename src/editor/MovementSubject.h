@@ -80,8 +80,6 @@ public:
     void RestoreLimitedSlots();
     // The refusal text of the slot rule.
     static QString SlotLimitMessage(int tonnage, int arms, int torsos, int legs);
-    // The largest engine rating of an engine type (500 for the large engines, else 400).
-    static int LargestEngineRating(qint16 engineType);
     // The walking and jumping spinners' maxima for the design as it stands (tonnage and
     // engine type; jump-jet type, walking and running); the values are not touched. Every
     // way to a design (the first one, File > New, an open) ends with it.
