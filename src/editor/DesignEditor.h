@@ -703,7 +703,8 @@ private:
     QMap<QString, QString> statusTexts_;
 
     // ---- handlers of movement, heat sinks, jump jets and myomer (wired to the movement
-    // subject), arms, physical weapons, armor and structure types (see the public block) ----
+    // subject), arms and physical weapons (wired to the arms subject), armor and structure
+    // types (see the public block) ----
     void ConnectMovementHandlers();
     void cmboArmorType_Click();
     void cmboISType_Click();
