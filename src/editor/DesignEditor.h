@@ -56,7 +56,9 @@
 //                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
 //                         (the movement subject too)
 //   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
-//   EditorArms.cpp, EditorPhysicals.cpp   arm actuators and armless designs; physical weapons
+//   ArmsSubject.h, EditorArms.cpp, EditorPhysicals.cpp
+//                         the arms subject (Arms()): arm actuators, armless designs, the
+//                         OmniMech arm rule and physical weapons
 //   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
 //   EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp
 //                         Artemis, CASE, null signature system and targeting systems
@@ -88,6 +90,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/AllocationMenuModel.h"
+#include "editor/ArmsSubject.h"
 #include "editor/CoreSubject.h"
 #include "editor/DragState.h"
 #include "editor/EditScope.h"
@@ -368,20 +371,15 @@ public:
     MovementSubject& Movement() { return movement_; }
     const MovementSubject& Movement() const { return movement_; }
 
-    // ---- arms, physical weapons, armor and structure types (EditorArms.cpp,
-    // EditorPhysicals.cpp, EditorArmorTypes.cpp) ----
-    // Lays the physical-weapon slots of both arms from the design; refresh ends with the
-    // weapon lists and the tonnage refresh.
-    void CheckPhysicals(bool refresh);
+    // ---- arm actuators, armless designs and physical weapons (ArmsSubject.h) ----
+    ArmsSubject& Arms() { return arms_; }
+    const ArmsSubject& Arms() const { return arms_; }
+
+    // ---- armor and structure types (EditorArmorTypes.cpp) ----
     void AdjustArmorCrits();
     void AdjustISCrits();
     void RefreshISRow();
     void ClearArmoredComponents();
-    void MakeArmless();
-    void RestoreArmActuators();
-    bool TArmWeaponsAllowActuators(int location) const;
-    // The arm grids are hidden while the design is armless.
-    bool CritGridVisible(int location) const;
 
     // ---- engine, gyro, cockpit and turrets: the core subject (CoreSubject.h) ----
     CoreSubject& Core() { return core_; }
@@ -520,9 +518,6 @@ public:
         MsgIcon icon;
     };
     std::optional<ModRefusal> MechModRefusal(qint16 newMod) const;
-    // Unplaces the weapons that may not share an OmniMech arm with lower-arm or hand
-    // actuators from arms that still have them.
-    void CheckOmniArmWeapons();
     // Removes the mounted weapons the design's tech base and level no longer allow.
     void RemoveInvalidTechEquipment();
     // Whether a weapon of that record tech base and level is allowed by a design's tech base
@@ -550,7 +545,6 @@ private:
     // The choice lists of UpdateAvailableTech, one step per subject: each refills its lists
     // from the offer and lets a choice that is no longer offered fall back to the first
     // entry, with its component reset.
-    void offerPhysicals(const TechOffer& offer);
     void offerMechMod(const TechOffer& offer);
     void offerTargeting(const TechOffer& offer);
     void offerArmorAndStructure(const TechOffer& offer);
@@ -672,10 +666,8 @@ private:
     void ResetAllData(bool withPreferences);
     void ResetControls();
     void SetupCritDiagram();
-    void ResetArmActuators();
     void ResetArmor();
     void ResetIS();
-    void CaptionActuatorBoxes();
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
 
@@ -711,22 +703,9 @@ private:
     QMap<QString, QString> statusTexts_;
 
     // ---- handlers of movement, heat sinks, jump jets and myomer (wired to the movement
-    // subject), arms, physical weapons, armor and structure types (see the public block) ----
+    // subject), arms and physical weapons (wired to the arms subject), armor and structure
+    // types (see the public block) ----
     void ConnectMovementHandlers();
-    void ArmActuator_Click(int arm, int actuator);
-    // The steps of an actuator box's change (EditorArms.cpp): both arms taken (armless) or
-    // their shoulders given back; one arm's lower arm or hand taken or restored (false
-    // after a refusal, with the boxes put back).
-    void removeArms(int arm);
-    void restoreShoulders();
-    void removeLowerArm(int arm);
-    bool restoreLowerArm(int arm);
-    void removeHand(int arm);
-    bool restoreHand(int arm);
-    void cmboPhysicals_Click();
-    void CBoxPhysicals_Click(int arm);
-    // One arm's physical weapon laid; false after a refusal (the check then ends).
-    bool layPhysical(int arm, qint16 type, int size);
     void cmboArmorType_Click();
     void cmboISType_Click();
     void cmboPatchwork_Click(int location);
@@ -768,7 +747,13 @@ private:
     // Movement, heat sinks, jump jets and myomer, over the workspace, the setup pane and the
     // slot book.
     MovementSubject movement_{*this, setup, armorPane, history, book_, *this, isBusy_, isLoadingFile_,
-                              MovementLinks{[this](bool refresh) { CheckPhysicals(refresh); },
+                              MovementLinks{[this](bool refresh) { arms_.CheckPhysicals(refresh); },
                                             [this] { DisplayWeightClass(); },
                                             [this] { changed(EditorPane::Setup); }}};
+    // Arm actuators, armless designs and physical weapons, over the workspace, the setup and
+    // armor panes and the slot book.
+    ArmsSubject arms_{*this, setup, armor, armorPane, book_, *this, isBusy_,
+                      ArmsLinks{[this](int location) { CheckCASELoc(location); },
+                                [this](int location) { CheckArtemisLoc(location, true, true); },
+                                [this] { changed(EditorPane::Setup); }}};
 };

@@ -1,13 +1,21 @@
 // Arm actuators and armless designs: the two actuator box arrays, the armless state and
-// its undoing, and the OmniMech rule that keeps lower arms and hands out of arms that
-// mount a PPC, Gauss rifle or autocannon.
+// its undoing, the shoulder boxes a rules level offers or locks, and the OmniMech rule that
+// keeps lower arms and hands out of arms that mount a PPC, Gauss rifle or autocannon.
 
+#include <utility>
+
+#include "armor/ArmorPane.h"
+#include "armor/ArmorPaneModel.h"
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/LevelRules.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/ArmsSubject.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
@@ -64,28 +72,39 @@ void dropArmPhysical(Mech& mech, SetupPaneModel& setup, int arm) {
 
 // An actuator laid again: an unlocked item in its slot goes back to its list, the fixed part
 // takes the slot and the design has the actuator.
-void putActuatorBack(DesignEditor& editor, int arm, int slot) {
-    Mech& mech = editor.CurrentMech();
-    LocationSlots& grid = editor.Slots(arm);
+void putActuatorBack(DesignWorkspace& ws, SlotBook& book, int arm, int slot) {
+    Mech& mech = ws.CurrentMech();
+    LocationSlots& grid = ws.Slots(arm);
     if (!grid.TSlotLocked(slot) && grid.TSlotActive(slot) && grid.SlotItemID(slot) != kNoItemID)
-        editor.Book().UnallocateSlot(arm, slot, true);
+        book.UnallocateSlot(arm, slot, true);
     layActuatorPart(grid, slot, mech.MechMoveType() == MoveQuad);
     setArmActuatorPresent(mech, arm, slot, true);
 }
 
 }  // namespace
 
-bool DesignEditor::CritGridVisible(int location) const {
-    return !(gIsArmLocation(location) && CurrentMech().Armless());
+ArmsSubject::ArmsSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
+                         ArmorPane& armorPane, SlotBook& book, EditNotes& notes, bool& busy, ArmsLinks links)
+    : ws_(workspace),
+      setup_(setup),
+      armor_(armor),
+      armorPane_(armorPane),
+      book_(book),
+      notes_(notes),
+      busy_(busy),
+      links_(std::move(links)) {}
+
+bool ArmsSubject::CritGridVisible(int location) const {
+    return !(gIsArmLocation(location) && ws_.CurrentMech().Armless());
 }
 
 // The boxes 0 and 1 (shoulder, upper arm) make the design armless or give it its arms back;
 // 2 (lower arm) and 3 (hand) take or restore the lower arm and hand of one arm.
-void DesignEditor::ArmActuator_Click(int arm, int k) {
-    std::array<CheckModel, 4>& boxes = arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
+void ArmsSubject::ArmActuator_Click(int arm, int k) {
+    std::array<CheckModel, 4>& boxes = arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs;
     const bool ticked = boxes[k].value;
     {
-        ScopedFlag<bool> busy(isBusy_, true);
+        ScopedFlag<bool> busy(busy_, true);
         if (k <= 1 && !ticked) {
             removeArms(arm);
         } else if (k <= 1) {
@@ -100,47 +119,47 @@ void DesignEditor::ArmActuator_Click(int arm, int k) {
             if (!restoreHand(arm)) return;
         }
     }
-    WeaponsChanged();
-    CritLocation(arm).RefreshCrits();
-    GenTotalCostAndBV();
-    TotalsChanged(false);
+    notes_.WeaponsChanged();
+    ws_.CritLocation(arm).RefreshCrits();
+    notes_.CostAndBVChanged();
+    notes_.TotalsChanged(false);
 }
 
 // Shoulder or upper arm unticked: both arms lose their lower arms and hands, every box is
 // cleared, the physical weapons go and the design becomes armless.
-void DesignEditor::removeArms(int arm) {
-    Mech& mech = CurrentMech();
+void ArmsSubject::removeArms(int arm) {
+    Mech& mech = ws_.CurrentMech();
     mech.SetArmless(true);
     for (int a : {arm, arm == 0 ? 5 : 0}) {
-        LocationSlots& g = Slots(a);
+        LocationSlots& g = ws_.Slots(a);
         if (armActuatorPresent(mech, a, 2)) emptyActuatorSlot(g, 2);
         if (armActuatorPresent(mech, a, 3)) emptyActuatorSlot(g, 3);
     }
     for (int i = 0; i < 4; ++i) {
-        setup.CBoxLAActs[i].Show(false);
-        setup.CBoxRAActs[i].Show(false);
+        setup_.CBoxLAActs[i].Show(false);
+        setup_.CBoxRAActs[i].Show(false);
         mech.SetLAActuator(qint16(i), false);
         mech.SetRAActuator(qint16(i), false);
     }
     if (mech.LAPhysical()) {
         mech.SetLAPhysical(false);
-        setup.CBoxPhysicals[0].Show(false);
+        setup_.CBoxPhysicals[0].Show(false);
     }
     if (mech.RAPhysical()) {
         mech.SetRAPhysical(false);
-        setup.CBoxPhysicals[1].Show(false);
+        setup_.CBoxPhysicals[1].Show(false);
     }
     CheckPhysicals(true);
     MakeArmless();
 }
 
 // Both arms' shoulders and upper arms back (an armless design gets its arms again).
-void DesignEditor::restoreShoulders() {
-    Mech& mech = CurrentMech();
+void ArmsSubject::restoreShoulders() {
+    Mech& mech = ws_.CurrentMech();
     mech.SetArmless(false);
     for (int i = 0; i <= 1; ++i) {
-        setup.CBoxLAActs[i].Show(true);
-        setup.CBoxRAActs[i].Show(true);
+        setup_.CBoxLAActs[i].Show(true);
+        setup_.CBoxRAActs[i].Show(true);
         mech.SetLAActuator(qint16(i), true);
         mech.SetRAActuator(qint16(i), true);
     }
@@ -148,26 +167,26 @@ void DesignEditor::restoreShoulders() {
 }
 
 // The lower arm unticked: the hand goes with it, and the arm's physical weapon.
-void DesignEditor::removeLowerArm(int arm) {
-    Mech& mech = CurrentMech();
-    LocationSlots& grid = Slots(arm);
+void ArmsSubject::removeLowerArm(int arm) {
+    Mech& mech = ws_.CurrentMech();
+    LocationSlots& grid = ws_.Slots(arm);
     emptyActuatorSlot(grid, 2);
     if (armActuatorPresent(mech, arm, 3)) {
-        armActuatorBoxes(setup, arm)[3].Show(false);
+        armActuatorBoxes(setup_, arm)[3].Show(false);
         emptyActuatorSlot(grid, 3);
     }
     setArmActuatorPresent(mech, arm, 2, false);
     setArmActuatorPresent(mech, arm, 3, false);
-    dropArmPhysical(mech, setup, arm);
+    dropArmPhysical(mech, setup_, arm);
     CheckPhysicals(true);
 }
 
 // The lower arm ticked: refused while a locked item holds its slot or an OmniMech's arm
 // weapons forbid it (the box is unticked again, false).
-bool DesignEditor::restoreLowerArm(int arm) {
-    Mech& mech = CurrentMech();
-    LocationSlots& grid = Slots(arm);
-    std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup, arm);
+bool ArmsSubject::restoreLowerArm(int arm) {
+    Mech& mech = ws_.CurrentMech();
+    LocationSlots& grid = ws_.Slots(arm);
+    std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup_, arm);
     if (grid.TSlotLocked(2)) {
         refuseRestore(kLowerLocked);
         boxes[2].Show(false);
@@ -178,27 +197,27 @@ bool DesignEditor::restoreLowerArm(int arm) {
         boxes[2].Show(false);
         return false;
     }
-    putActuatorBack(*this, arm, 2);
+    putActuatorBack(ws_, book_, arm, 2);
     if (mech.Armless()) restoreShoulders();
     return true;
 }
 
 // The hand unticked: the arm's physical weapon goes with it.
-void DesignEditor::removeHand(int arm) {
-    Mech& mech = CurrentMech();
-    armActuatorBoxes(setup, arm)[3].Show(false);
+void ArmsSubject::removeHand(int arm) {
+    Mech& mech = ws_.CurrentMech();
+    armActuatorBoxes(setup_, arm)[3].Show(false);
     setArmActuatorPresent(mech, arm, 3, false);
-    emptyActuatorSlot(Slots(arm), 3);
-    dropArmPhysical(mech, setup, arm);
+    emptyActuatorSlot(ws_.Slots(arm), 3);
+    dropArmPhysical(mech, setup_, arm);
     CheckPhysicals(true);
 }
 
 // The hand ticked: the lower arm comes with it. Refused while a locked item holds either
 // slot or an OmniMech's arm weapons forbid it (the boxes are put back, false).
-bool DesignEditor::restoreHand(int arm) {
-    Mech& mech = CurrentMech();
-    LocationSlots& grid = Slots(arm);
-    std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup, arm);
+bool ArmsSubject::restoreHand(int arm) {
+    Mech& mech = ws_.CurrentMech();
+    LocationSlots& grid = ws_.Slots(arm);
+    std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup_, arm);
     if (!armActuatorPresent(mech, arm, 2) && grid.TSlotLocked(2)) {
         refuseRestore(kLowerLocked);
         boxes[3].Show(false);
@@ -215,69 +234,69 @@ bool DesignEditor::restoreHand(int arm) {
         boxes[3].Show(false);
         return false;
     }
-    putActuatorBack(*this, arm, 2);
+    putActuatorBack(ws_, book_, arm, 2);
     boxes[2].Show(true);
-    putActuatorBack(*this, arm, 3);
+    putActuatorBack(ws_, book_, arm, 3);
     if (mech.Armless()) restoreShoulders();
     return true;
 }
 
-void DesignEditor::MakeArmless() {
+void ArmsSubject::MakeArmless() {
     DebugTrace(QStringLiteral("Processing: MakeArmless"));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     for (int arm : {0, 5}) {
-        LocationSlots& grid = Slots(arm);
+        LocationSlots& grid = ws_.Slots(arm);
         for (int i = 0; i < grid.SlotCount(); ++i)
             if (!grid.TSlotLocked(i) && grid.TSlotActive(i) && grid.SlotItemID(i) != kNoItemID)
                 book_.UnallocateSlot(arm, i, true);
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
         grid.RemoveSpecial(QStringLiteral("cCASE"));
-        if (!isBusy_) CritLocation(arm).RefreshCrits();
-        armor.lblArmorLoc[arm].visible = false;
-        armor.lblArmorLoc[arm].caption = QStringLiteral("0");
+        if (!busy_) ws_.CritLocation(arm).RefreshCrits();
+        armor_.lblArmorLoc[arm].visible = false;
+        armor_.lblArmorLoc[arm].caption = QStringLiteral("0");
         mech.SetArmor(qint16(arm), 0);
         mech.SetCase(qint16(arm), 0);
-        armor.cmboCASE[arm].visible = false;
+        armor_.cmboCASE[arm].visible = false;
     }
     mech.SetArmless(true);
-    FreeSlotsChanged();
-    armorPane.PaintCorrectPicture(false);
-    changed(EditorPane::Crits);
+    notes_.FreeSlotsChanged();
+    armorPane_.PaintCorrectPicture(false);
+    notes_.CritsChanged();
 }
 
-void DesignEditor::ResetArmActuators() {
+void ArmsSubject::ResetArmActuators() {
     DebugTrace(QStringLiteral("Processing: ResetArmActuators"));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     if (mech.Armless()) mech.SetArmless(false);
-    armor.lblArmorLoc[0].visible = true;
-    armor.lblArmorLoc[5].visible = true;
+    armor_.lblArmorLoc[0].visible = true;
+    armor_.lblArmorLoc[5].visible = true;
     if (mech.TechLevel() > 1) {
-        armor.cmboCASE[0].visible = true;
-        armor.cmboCASE[5].visible = true;
+        armor_.cmboCASE[0].visible = true;
+        armor_.cmboCASE[5].visible = true;
     }
     // Clan designs carry CASE where the rules put it: the arms get theirs back.
     if (gIsClanChassis(mech.TechBase())) {
-        CheckCASELoc(0);
-        CheckCASELoc(5);
+        links_.checkCaseLoc(0);
+        links_.checkCaseLoc(5);
     }
-    if (!isBusy_) armorPane.PaintCorrectPicture(false);
-    changed(EditorPane::Crits);
+    if (!busy_) armorPane_.PaintCorrectPicture(false);
+    notes_.CritsChanged();
 }
 
-void DesignEditor::RestoreArmActuators() {
+void ArmsSubject::RestoreArmActuators() {
     DebugTrace(QStringLiteral("Processing: RestoreArmActuators"));
     for (int i = 0; i <= 1; ++i) {
-        setup.CBoxLAActs[i].Show(true);
-        setup.CBoxRAActs[i].Show(true);
+        setup_.CBoxLAActs[i].Show(true);
+        setup_.CBoxRAActs[i].Show(true);
     }
-    RestoreArms(CurrentMech());
+    RestoreArms(ws_.CurrentMech());
     ResetArmActuators();
 }
 
-bool DesignEditor::TArmWeaponsAllowActuators(int location) const {
-    const LocationSlots& grid = Slots(location);
-    const Mech& mech = CurrentMech();
+bool ArmsSubject::TArmWeaponsAllowActuators(int location) const {
+    const LocationSlots& grid = ws_.Slots(location);
+    const Mech& mech = ws_.CurrentMech();
     for (int i = 0; i < grid.SlotCount(); ++i) {
         if (!grid.TSlotWeapon(i)) continue;
         bool ok = false;
@@ -287,4 +306,50 @@ bool DesignEditor::TArmWeaponsAllowActuators(int location) const {
         if (!gIsArmActuatorAllowed(w->WeaponDbIndex)) return false;
     }
     return true;
+}
+
+void ArmsSubject::CheckOmniArmWeapons() {
+    DebugTrace(QStringLiteral("Processing: CheckOmniArmWeapons"));
+    const Mech& mech = ws_.CurrentMech();
+    bool changedAny = false;
+    for (int arm : {0, 5}) {
+        LocationSlots& grid = ws_.Slots(arm);
+        const bool actuators = arm == 0 ? (mech.GetLAActuator(2) || mech.GetLAActuator(3))
+                                        : (mech.GetRAActuator(2) || mech.GetRAActuator(3));
+        if (!actuators) continue;
+        for (int i = 0; i < grid.SlotCount(); ++i) {
+            if (!grid.TSlotWeapon(i)) continue;
+            bool ok = false;
+            const int id = grid.SlotItemID(i).toInt(&ok);
+            const std::optional<MountedWeapon> w = ok ? mech.WeaponByInstance(qint16(id)) : std::nullopt;
+            if (!w || gIsArmActuatorAllowed(w->WeaponDbIndex)) continue;
+            book_.UnallocateSlot(arm, i, true);
+            changedAny = true;
+        }
+    }
+    if (changedAny) notes_.WeaponsChanged();
+}
+
+void ArmsSubject::CaptionActuatorBoxes() {
+    const bool leg = ws_.CurrentMech().MechMoveType() == MoveQuad;
+    for (qint16 i = 0; i < 4; ++i) {
+        setup_.CBoxLAActs[i].caption = gGetActuatorName(i, leg);
+        setup_.CBoxRAActs[i].caption = gGetActuatorName(i, leg);
+    }
+}
+
+void ArmsSubject::DropArmlessness(bool wasArmless) {
+    if (wasArmless) RestoreArmActuators();
+    for (int i = 0; i <= 1; ++i) {
+        setup_.CBoxLAActs[i].enabled = false;
+        setup_.CBoxRAActs[i].enabled = false;
+    }
+}
+
+void ArmsSubject::OfferExtras(const TechOffer& offer) {
+    if (offer.level != 3 || ws_.CurrentMech().MechMoveType() == MoveQuad) return;
+    for (int i = 0; i <= 1; ++i) {
+        setup_.CBoxLAActs[i].enabled = true;
+        setup_.CBoxRAActs[i].enabled = true;
+    }
 }

@@ -80,7 +80,7 @@ void DesignEditor::cmboMechMod_Click() {
             if (mech.GetLAActuator(2)) setup.CBoxLAActs[2].SetValue(false);
             if (mech.GetRAActuator(2)) setup.CBoxRAActs[2].SetValue(false);
         }
-        CheckOmniArmWeapons();
+        arms_.CheckOmniArmWeapons();
         // Hardened armor is not allowed on an OmniMech: standard armor through its handler.
         if (mech.ArmorType() == 6) {
             int standard = -1;
@@ -91,28 +91,6 @@ void DesignEditor::cmboMechMod_Click() {
     if (old == 2) setup.PButLockChassis.enabled = false;
     mech.SetMechMod(now);
     TotalsChanged(false);
-}
-
-void DesignEditor::CheckOmniArmWeapons() {
-    DebugTrace(QStringLiteral("Processing: CheckOmniArmWeapons"));
-    const Mech& mech = CurrentMech();
-    bool changedAny = false;
-    for (int arm : {0, 5}) {
-        LocationSlots& grid = Slots(arm);
-        const bool actuators = arm == 0 ? (mech.GetLAActuator(2) || mech.GetLAActuator(3))
-                                        : (mech.GetRAActuator(2) || mech.GetRAActuator(3));
-        if (!actuators) continue;
-        for (int i = 0; i < grid.SlotCount(); ++i) {
-            if (!grid.TSlotWeapon(i)) continue;
-            bool ok = false;
-            const int id = grid.SlotItemID(i).toInt(&ok);
-            const std::optional<MountedWeapon> w = ok ? mech.WeaponByInstance(qint16(id)) : std::nullopt;
-            if (!w || gIsArmActuatorAllowed(w->WeaponDbIndex)) continue;
-            book_.UnallocateSlot(arm, i, true);
-            changedAny = true;
-        }
-    }
-    if (changedAny) WeaponsChanged();
 }
 
 void DesignEditor::cmboOmniVariant_Click() {

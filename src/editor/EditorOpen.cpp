@@ -116,7 +116,7 @@ void DesignEditor::startOverAfterFailedOpen(const QString& restorePath) {
 void DesignEditor::showOpenedDesign() {
     Mech& mech = CurrentMech();
     if (mech.MechMoveType() == MoveQuad) NameFrontLegActuators(mech);
-    CaptionActuatorBoxes();
+    arms_.CaptionActuatorBoxes();
     RefreshAllCritStatus(true);
     RefreshAllCrits();
     try {

@@ -1,39 +1,44 @@
-// Physical weapons: the kind, the "Mount physical" box of each arm, and the lay-out of the
-// weapon's locked run of slots in the arms that carry it.
+// Physical weapons: the kind, the "Mount physical" box of each arm, the lay-out of the
+// weapon's locked run of slots in the arms that carry it, and the list of the
+// tech-availability refresh.
 
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "editor/ArmsSubject.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
-#include "editor/DesignEditor.h"
 
 namespace {
 const QString kPhy = QStringLiteral("cPhy");
 const QString kMountTitle = QStringLiteral("Unable to mount weapon");
 }  // namespace
 
-void DesignEditor::cmboPhysicals_Click() {
-    Mech& mech = CurrentMech();
-    const qint16 type = gGetPhysicalIdx(setup.cmboPhysicals.Text());
+void ArmsSubject::cmboPhysicals_Click() {
+    Mech& mech = ws_.CurrentMech();
+    const qint16 type = gGetPhysicalIdx(setup_.cmboPhysicals.Text());
     if (type == mech.PhysicalType()) return;
     mech.SetPhysicalType(type);
     if (type == 0) {
         // Each box that was ticked runs its own handler, which takes the arm's slots out.
-        setup.CBoxPhysicals[0].SetValue(false);
-        setup.CBoxPhysicals[1].SetValue(false);
-        setup.CBoxPhysicals[0].enabled = false;
-        setup.CBoxPhysicals[1].enabled = false;
+        setup_.CBoxPhysicals[0].SetValue(false);
+        setup_.CBoxPhysicals[1].SetValue(false);
+        setup_.CBoxPhysicals[0].enabled = false;
+        setup_.CBoxPhysicals[1].enabled = false;
     } else {
-        setup.CBoxPhysicals[0].enabled = true;
-        setup.CBoxPhysicals[1].enabled = true;
+        setup_.CBoxPhysicals[0].enabled = true;
+        setup_.CBoxPhysicals[1].enabled = true;
         if (mech.LAPhysical() || mech.RAPhysical()) CheckPhysicals(true);
     }
-    changed(EditorPane::Setup);
+    links_.setupChanged();
 }
 
-void DesignEditor::CBoxPhysicals_Click(int k) {
-    Mech& mech = CurrentMech();
-    if (setup.CBoxPhysicals[k].value) {
+void ArmsSubject::CBoxPhysicals_Click(int k) {
+    Mech& mech = ws_.CurrentMech();
+    if (setup_.CBoxPhysicals[k].value) {
         if (k == 0)
             mech.SetLAPhysical(true);
         else
@@ -41,64 +46,64 @@ void DesignEditor::CBoxPhysicals_Click(int k) {
         CheckPhysicals(true);
         return;
     }
-    LocationSlots& grid = Slots(k == 0 ? 0 : 5);
+    LocationSlots& grid = ws_.Slots(k == 0 ? 0 : 5);
     grid.RemoveSpecial(kPhy);
-    CritLocation(k == 0 ? 0 : 5).RefreshCrits();
+    ws_.CritLocation(k == 0 ? 0 : 5).RefreshCrits();
     if (k == 0)
         mech.SetLAPhysical(false);
     else
         mech.SetRAPhysical(false);
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::CheckPhysicals(bool refresh) {
+void ArmsSubject::CheckPhysicals(bool refresh) {
     DebugTrace(QStringLiteral("Processing: CheckPhysicals"));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     const qint16 type = mech.PhysicalType();
     if (type == 0) {
         // While busy the boxes are set from code (the caller brings the design in line);
         // otherwise each box that was ticked runs its own handler.
-        for (CheckModel& box : setup.CBoxPhysicals) {
-            if (isBusy_)
+        for (CheckModel& box : setup_.CBoxPhysicals) {
+            if (busy_)
                 box.Show(false);
             else
                 box.SetValue(false);
         }
         refresh = false;
     } else {
-        Slots(LocLeftArm).RemoveSpecial(kPhy);
-        Slots(LocRightArm).RemoveSpecial(kPhy);
+        ws_.Slots(LocLeftArm).RemoveSpecial(kPhy);
+        ws_.Slots(LocRightArm).RemoveSpecial(kPhy);
         const int size = mech.PhysicalSize();
         // A refusal for the left arm does not keep the right arm without its run: both
         // arms were emptied above, so each carrying arm is laid again.
         if (mech.LAPhysical()) layPhysical(0, type, size);
         if (mech.RAPhysical()) layPhysical(5, type, size);
     }
-    if (!isBusy_) {
-        CritLocation(LocLeftArm).RefreshCrits();
-        CritLocation(LocRightArm).RefreshCrits();
+    if (!busy_) {
+        ws_.CritLocation(LocLeftArm).RefreshCrits();
+        ws_.CritLocation(LocRightArm).RefreshCrits();
     }
     if (refresh) {
-        WeaponsChanged();
-        TotalsChanged(false);
+        notes_.WeaponsChanged();
+        notes_.TotalsChanged(false);
     }
 }
 
-bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
-    Mech& mech = CurrentMech();
-    LocationSlots& grid = Slots(arm);
-    CheckModel& hand = (arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs)[3];
-    CheckModel& box = setup.CBoxPhysicals[arm == 0 ? 0 : 1];
+bool ArmsSubject::layPhysical(int arm, qint16 type, int size) {
+    Mech& mech = ws_.CurrentMech();
+    LocationSlots& grid = ws_.Slots(arm);
+    CheckModel& hand = (arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs)[3];
+    CheckModel& box = setup_.CBoxPhysicals[arm == 0 ? 0 : 1];
     const QString side = arm == 0 ? QStringLiteral("left") : QStringLiteral("right");
     // A refused arm drops the weapon. Outside IsBusy the box's own handler clears the arm's
     // flag and slots; while busy the box is set from code, so the flag is cleared here.
     auto drop = [&](const QString& text) {
         Services().message(text, kMountTitle, MsgButtons::Ok, MsgIcon::Critical);
-        if (isBusy_)
+        if (busy_)
             box.Show(false);
         else
             box.SetValue(false);
-        if (isBusy_) {
+        if (busy_) {
             if (arm == 0)
                 mech.SetLAPhysical(false);
             else
@@ -109,7 +114,7 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
     // The hand first: outside IsBusy ticking its box runs the actuator handler, which may
     // refuse. While busy a box set from code would show a hand the design lacks, so the box
     // is left alone and the design's actuator decides.
-    if (!hand.value && !isBusy_) hand.SetValue(true);
+    if (!hand.value && !busy_) hand.SetValue(true);
     const bool hasHand = hand.value && (arm == 0 ? mech.GetLAActuator(3) : mech.GetRAActuator(3));
     if (!hasHand)
         return drop(QStringLiteral("You must have a hand actuator in the ") + side +
@@ -121,7 +126,7 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
         if (free) start = s;
     }
     if (start < 0)
-        return drop(QStringLiteral("Unable to mount a ") + setup.cmboPhysicals.Text() + QStringLiteral(" in the ") +
+        return drop(QStringLiteral("Unable to mount a ") + setup_.cmboPhysicals.Text() + QStringLiteral(" in the ") +
                     side + QStringLiteral(" arm since there are not ") + QString::number(size) +
                     QStringLiteral(" unlocked slots."));
     const QString name = gGetPhysicalName(type);
@@ -130,6 +135,27 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
         grid.ChangeCrit(name, j, false, false, true, true, false, kPhy);
     }
     // The arm's Artemis items follow its launchers again after the run displaced some.
-    CheckArtemisLoc(arm, true, true);
+    links_.checkArtemisLoc(arm);
     return true;
+}
+
+void ArmsSubject::OfferList(TechList list, const TechOffer& offer) {
+    if (list == TechList::Physicals) offerPhysicals(offer);
+}
+
+// A physical weapon no longer offered leaves both arms.
+void ArmsSubject::offerPhysicals(const TechOffer& offer) {
+    Mech& mech = ws_.CurrentMech();
+    ReselectOffered(setup_.cmboPhysicals, offer.physicals, gGetPhysicalName, offer, [&] {
+        mech.SetPhysicalType(0);
+        mech.SetLAPhysical(false);
+        mech.SetRAPhysical(false);
+        for (CheckModel& box : setup_.CBoxPhysicals) box.Show(false);
+        for (CheckModel& box : setup_.CBoxPhysicals) box.enabled = false;
+        // Boxes unticked from code run no handler: the runs of the dropped weapon leave
+        // the arms here, not to stay as locked slots of nothing.
+        ws_.Slots(LocLeftArm).RemoveSpecial(kPhy);
+        ws_.Slots(LocRightArm).RemoveSpecial(kPhy);
+        CheckPhysicals(false);
+    });
 }

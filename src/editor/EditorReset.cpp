@@ -30,7 +30,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         UnLockOmniControls();
         ResetControls();
         UnallocatedItems().Clear();
-        ResetArmActuators();
+        arms_.ResetArmActuators();
         movement_.ResetSupercharger();
         ResetArmor();
         for (auto& combo : armor.cmboPatchwork) combo.visible = false;
@@ -65,7 +65,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         if (mech.GetRAActuator(i))
             Slots(LocRightArm).ChangeCrit(gGetActuatorItemName(i, leg), i, false, false, true, true, false, kNoItemID);
     }
-    CaptionActuatorBoxes();
+    arms_.CaptionActuatorBoxes();
     setup.cmboOmniVariant.Clear();
     history.ResetHistoryData();
     CalcChartData();
@@ -73,12 +73,4 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     armorPane.PaintCorrectPicture(false);
     TotalsChanged(false);
     SetSaved(true);
-}
-
-void DesignEditor::CaptionActuatorBoxes() {
-    const bool leg = CurrentMech().MechMoveType() == MoveQuad;
-    for (qint16 i = 0; i < 4; ++i) {
-        setup.CBoxLAActs[i].caption = gGetActuatorName(i, leg);
-        setup.CBoxRAActs[i].caption = gGetActuatorName(i, leg);
-    }
 }

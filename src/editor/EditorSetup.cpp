@@ -54,7 +54,7 @@ void DesignEditor::followEngineChange(qint16 old) {
 }
 
 // The handlers of movement, heat sinks, jump jets, myomer and supercharger (the movement
-// subject's), arms, physical weapons, armor and structure types.
+// subject's), arms and physical weapons (the arms subject's), armor and structure types.
 void DesignEditor::ConnectMovementHandlers() {
     setup.cmboTonnage.onClick = Command([this] { movement_.cmboTonnage_Click(); });
     setup.spinWalking.onChange = Command([this] { movement_.spinWalking_Change(); });
@@ -64,12 +64,12 @@ void DesignEditor::ConnectMovementHandlers() {
     setup.spinJumping.onChange = Command([this] { movement_.spinJumping_Change(); });
     setup.CBoxImpJJs.onClick = Command([this] { movement_.CBoxImpJJs_Click(); });
     for (int i = 0; i < 4; ++i) {
-        setup.CBoxLAActs[i].onClick = Command([this, i] { ArmActuator_Click(0, i); });
-        setup.CBoxRAActs[i].onClick = Command([this, i] { ArmActuator_Click(5, i); });
+        setup.CBoxLAActs[i].onClick = Command([this, i] { arms_.ArmActuator_Click(0, i); });
+        setup.CBoxRAActs[i].onClick = Command([this, i] { arms_.ArmActuator_Click(5, i); });
     }
-    setup.cmboPhysicals.onClick = Command([this] { cmboPhysicals_Click(); });
-    setup.CBoxPhysicals[0].onClick = Command([this] { CBoxPhysicals_Click(0); });
-    setup.CBoxPhysicals[1].onClick = Command([this] { CBoxPhysicals_Click(1); });
+    setup.cmboPhysicals.onClick = Command([this] { arms_.cmboPhysicals_Click(); });
+    setup.CBoxPhysicals[0].onClick = Command([this] { arms_.CBoxPhysicals_Click(0); });
+    setup.CBoxPhysicals[1].onClick = Command([this] { arms_.CBoxPhysicals_Click(1); });
     armor.cmboArmorType.onClick = Command([this] { cmboArmorType_Click(); });
     armor.cmboISType.onClick = Command([this] { cmboISType_Click(); });
     for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)

@@ -259,7 +259,7 @@ void DesignEditor::BuildMoveToMenu(int location, int slot) {
         for (int target = 0; size > 0 && target < kLocationCount; ++target) {
             if (target == location) continue;
             // A hidden grid (an armless design's arms) takes nothing.
-            if (!CritGridVisible(target)) continue;
+            if (!arms_.CritGridVisible(target)) continue;
             // The rules of the drop: no entry offers a placement the drop would refuse.
             if (isWeapon ? !WeaponMountVerdict(mech, weaponIndex, target).Allowed()
                          : !ItemMountAllowed(mech, code, target))

@@ -63,30 +63,13 @@ void DesignEditor::offerRemainingList(TechList list, const TechOffer& offer) {
         // Answered by the core subject.
         case TechList::Cockpit:
         case TechList::EngineAndGyro: break;
-        case TechList::Physicals: offerPhysicals(offer); break;
+        case TechList::Physicals: break;  // the arms subject's
         case TechList::MechMod: offerMechMod(offer); break;
         case TechList::Targeting: offerTargeting(offer); break;
         case TechList::ArmorAndStructure: offerArmorAndStructure(offer); break;
         case TechList::HeatSinks: break;  // the movement subject's
         case TechList::Artemis: offerArtemis(offer); break;
     }
-}
-
-// Arms and physical weapons: a physical weapon no longer offered leaves both arms.
-void DesignEditor::offerPhysicals(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboPhysicals, offer.physicals, gGetPhysicalName, offer, [&] {
-        mech.SetPhysicalType(0);
-        mech.SetLAPhysical(false);
-        mech.SetRAPhysical(false);
-        for (CheckModel& box : setup.CBoxPhysicals) box.Show(false);
-        for (CheckModel& box : setup.CBoxPhysicals) box.enabled = false;
-        // Boxes unticked from code run no handler: the runs of the dropped weapon leave
-        // the arms here, not to stay as locked slots of nothing.
-        Slots(LocLeftArm).RemoveSpecial(QStringLiteral("cPhy"));
-        Slots(LocRightArm).RemoveSpecial(QStringLiteral("cPhy"));
-        CheckPhysicals(false);
-    });
 }
 
 // The chassis modification.

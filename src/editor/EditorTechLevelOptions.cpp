@@ -28,8 +28,8 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
 }
 
 // The options of levels 3 and 2 after the choice lists: the level-3 boxes shown (and what a
-// Clan design may not keep dropped; the movement subject offers its own boxes after these),
-// or at level 2 what only level 3 allows taken out.
+// Clan design may not keep dropped; the movement and arms subjects offer their own boxes
+// after these), or at level 2 what only level 3 allows taken out.
 void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
     Mech& mech = CurrentMech();
     if (level == 3) {
@@ -58,12 +58,6 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
         if (!armor.CBoxHTurret.visible) {
             armor.CBoxHTurret.Show(false);
             if (mech.HTurret()) core_.ClearHTurret();
-        }
-        if (mech.MechMoveType() != MoveQuad) {
-            for (int i = 0; i <= 1; ++i) {
-                setup.CBoxLAActs[i].enabled = true;
-                setup.CBoxRAActs[i].enabled = true;
-            }
         }
     } else if (level == 2) {
         // Unticked as the user does: its handler takes fractional accounting off the design.
@@ -99,9 +93,5 @@ void DesignEditor::dropTurretsAndArmlessness(bool armless) {
     armor.CBoxRTTurret.Show(false);
     armor.CBoxHTurret.Show(false);
     core_.ClearTurrets();
-    if (armless) RestoreArmActuators();
-    for (int i = 0; i <= 1; ++i) {
-        setup.CBoxLAActs[i].enabled = false;
-        setup.CBoxRAActs[i].enabled = false;
-    }
+    arms_.DropArmlessness(armless);
 }

@@ -34,7 +34,7 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
         EXPECT_FALSE(mech().GetRAActuator(qint16(i))) << i;
     }
     for (int arm : {0, 5}) {
-        EXPECT_FALSE(ed.CritGridVisible(arm));
+        EXPECT_FALSE(ed.Arms().CritGridVisible(arm));
         EXPECT_EQ(mech().GetArmor(qint16(arm)), 0);
         EXPECT_EQ(mech().GetCASE(qint16(arm)), 0);
         EXPECT_FALSE(ed.Armor().lblArmorLoc[arm].visible);
@@ -48,7 +48,7 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
     EXPECT_EQ(waiting("cHS"), before + 2);
     EXPECT_FALSE(mech().RAPhysical());
     EXPECT_FALSE(ed.Setup().CBoxPhysicals[1].value);
-    EXPECT_TRUE(ed.CritGridVisible(1));
+    EXPECT_TRUE(ed.Arms().CritGridVisible(1));
 
     // Ticking a shoulder brings back shoulders and upper arms of both arms only.
     ed.SetValue(ed.Setup().CBoxRAActs[0], true);
@@ -58,7 +58,7 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
         EXPECT_TRUE(ed.Setup().CBoxLAActs[i].value && ed.Setup().CBoxRAActs[i].value) << i;
     }
     for (int i = 2; i < 4; ++i) EXPECT_FALSE(mech().GetLAActuator(qint16(i)) || mech().GetRAActuator(qint16(i)));
-    EXPECT_TRUE(ed.CritGridVisible(0));
+    EXPECT_TRUE(ed.Arms().CritGridVisible(0));
     EXPECT_TRUE(ed.Armor().lblArmorLoc[5].visible);
     EXPECT_EQ(count(5, "cCASE"), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
@@ -155,7 +155,7 @@ TEST_F(EditorArmsTest, RestoreArmActuatorsKeepsTheCallersBusyState) {
     ed.SetValue(ed.Setup().CBoxLAActs[1], false);
     ASSERT_TRUE(mech().Armless());
     ed.SetIsBusy(true);
-    ed.RestoreArmActuators();
+    ed.Arms().RestoreArmActuators();
     EXPECT_TRUE(ed.IsBusy());
     // An untick set from code runs no handler.
     EditorModelAccess::Setup(ed).CBoxLAActs[0].Show(false);
@@ -164,7 +164,7 @@ TEST_F(EditorArmsTest, RestoreArmActuatorsKeepsTheCallersBusyState) {
     ed.SetIsBusy(false);
     EXPECT_TRUE(mech().GetLAActuator(0));
     EXPECT_TRUE(mech().GetRAActuator(1));
-    EXPECT_TRUE(ed.CritGridVisible(5));
+    EXPECT_TRUE(ed.Arms().CritGridVisible(5));
 }
 
 TEST_F(EditorPhysicalsTest, TheWeaponTakesTheFirstRunOfUnlockedSlotsOfItsArm) {
@@ -275,13 +275,42 @@ TEST_F(EditorPhysicalsTest, UnderIsBusyAnArmWithoutAHandDropsItsWeapon) {
     ASSERT_FALSE(mech().LAPhysical());
     mech().SetLAPhysical(true);  // as a file may hold it
     ed.SetIsBusy(true);
-    ed.CheckPhysicals(false);
+    ed.Arms().CheckPhysicals(false);
     ed.SetIsBusy(false);
     EXPECT_EQ(lastText(), "You must have a hand actuator in the left arm to mount a physical weapon.");
     EXPECT_FALSE(ed.Setup().CBoxLAActs[3].value);
     EXPECT_FALSE(mech().GetLAActuator(3));
     EXPECT_FALSE(mech().LAPhysical());
     EXPECT_EQ(count(0, "cPhy"), 0);
+}
+
+// The arms subject answers the physical-weapon list of the tech-availability passes and no
+// other: asked for another list it leaves the weapon in its arm; asked for the physical list
+// at level 1 a sword falls back to none, its run taken out of the arm.
+TEST_F(EditorPhysicalsTest, ArmsAnswerOnlyThePhysicalListOfTheTechPasses) {
+    const TechOffer levelOne = TechOfferFor(0, 1);
+    for (TechList list : kTechListOrder) {
+        // The level-3 list back, as a design of that level is offered it.
+        ed.Arms().OfferList(TechList::Physicals, TechOfferFor(0, 3));
+        choosePhysical(4);
+        ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
+        ASSERT_EQ(count(0, "cPhy"), mech().PhysicalSize()) << int(list);
+        const QStringList offeredBefore = ed.Setup().cmboPhysicals.items;
+        const bool answered = list == TechList::Physicals;
+        ed.Arms().OfferList(list, levelOne);
+        EXPECT_EQ(mech().PhysicalType(), answered ? 0 : 4) << int(list);
+        EXPECT_EQ(mech().LAPhysical(), !answered) << int(list);
+        EXPECT_EQ(ed.Setup().CBoxPhysicals[0].value, !answered) << int(list);
+        EXPECT_EQ(ed.Setup().CBoxPhysicals[0].enabled, !answered) << int(list);
+        EXPECT_EQ(count(0, "cPhy"), answered ? 0 : int(mech().PhysicalSize())) << int(list);
+        EXPECT_EQ(ed.Setup().cmboPhysicals.Text(), gGetPhysicalName(answered ? 0 : 4)) << int(list);
+        if (answered) {
+            EXPECT_EQ(ed.Setup().cmboPhysicals.items, (QStringList{gGetPhysicalName(0), gGetPhysicalName(1)}));
+        } else {
+            EXPECT_EQ(ed.Setup().cmboPhysicals.items, offeredBefore) << int(list);
+        }
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << int(list) << shownTexts();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+// Arms and physical weapons: the arm actuator boxes with the armless state and its undoing,
+// the OmniMech rule that keeps lower arms and hands out of arms that mount a PPC, Gauss rifle
+// or autocannon, the physical-weapon combo and the "Mount physical" box of each arm with the
+// weapon's locked run of slots. The subject holds the handlers of these controls, their
+// rules and resets, the physical-weapon list of the tech-availability refresh and the
+// shoulder boxes a rules level offers or locks.
+//
+// It works on the workspace (the design and its grids), the setup pane, the armor pane (an
+// armless design shows no arm armor or CASE), the slot book and the edit notes; the rules of
+// neighbouring subjects it needs (an arm's CASE, an arm's Artemis items) come in as
+// ArmsLinks.
+//
+// The operations, one file each:
+//   EditorArms.cpp       the actuator boxes, armless designs, their resets and level steps,
+//                        the OmniMech arm rule
+//   EditorPhysicals.cpp  the physical-weapon controls, the weapon's run of slots, the list
+
+#include <QtGlobal>
+#include <functional>
+
+#include "editor/EditorSubject.h"
+
+class ArmorPane;
+struct ArmorPaneModel;
+class DesignWorkspace;
+class EditNotes;
+class SlotBook;
+struct SetupPaneModel;
+
+// The rules of the neighbouring subjects that a change of the arms runs.
+struct ArmsLinks {
+    // The CASE choice of an arm brought in line with the tech base and level (a Clan design's
+    // arm gets its CASE back).
+    std::function<void(int location)> checkCaseLoc;
+    // The Artemis items of an arm follow its launchers again.
+    std::function<void(int location)> checkArtemisLoc;
+    // The setup pane's views redraw.
+    std::function<void()> setupChanged;
+};
+
+class ArmsSubject : public EditorSubject {
+public:
+    // busy: raised while a command works through many slots (grids repaint once after it);
+    // an actuator change raises it around its own steps.
+    ArmsSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor, ArmorPane& armorPane,
+                SlotBook& book, EditNotes& notes, bool& busy, ArmsLinks links);
+
+    // ---- the tech-availability passes (EditorSubject.h) ----
+    // The physical-weapon list: a weapon no longer offered leaves both arms.
+    void OfferList(TechList list, const TechOffer& offer) override;
+    // Level 3: the shoulder and upper-arm boxes of a biped offered.
+    void OfferExtras(const TechOffer& offer) override;
+
+    // ---- the controls' handlers (wired by the editor) ----
+    // An actuator box of an arm (0 left, 5 right): 0 shoulder, 1 upper arm, 2 lower arm,
+    // 3 hand.
+    void ArmActuator_Click(int arm, int actuator);
+    void cmboPhysicals_Click();
+    // The "Mount physical" box of an arm: k 0 left, 1 right.
+    void CBoxPhysicals_Click(int k);
+
+    // ---- arms (EditorArms.cpp) ----
+    // Every unlocked item of both arms back to its list, the arms' CASE, armor and armor
+    // labels taken away: the design is armless.
+    void MakeArmless();
+    // An armless design's shoulders and upper arms back, boxes and slots.
+    void RestoreArmActuators();
+    // The arms' armor labels and CASE shown again (the Clan arms' CASE brought back).
+    void ResetArmActuators();
+    // The actuator boxes named for the design's chassis (a quad's front legs).
+    void CaptionActuatorBoxes();
+    // True when no weapon in the arm's grid forbids lower-arm and hand actuators on an
+    // OmniMech.
+    bool TArmWeaponsAllowActuators(int location) const;
+    // Unplaces the weapons that may not share an OmniMech arm with lower-arm or hand
+    // actuators from arms that still have them.
+    void CheckOmniArmWeapons();
+    // The arm grids are hidden while the design is armless.
+    bool CritGridVisible(int location) const;
+    // Below level 3: a design that was armless before the refresh gets its arms back, and
+    // the shoulder and upper-arm boxes are locked.
+    void DropArmlessness(bool wasArmless);
+
+    // ---- physical weapons (EditorPhysicals.cpp) ----
+    // Lays the physical-weapon slots of both arms from the design; refresh ends with the
+    // weapon lists and the tonnage refresh.
+    void CheckPhysicals(bool refresh);
+
+private:
+    // The steps of an actuator box's change: both arms taken (armless) or their shoulders
+    // given back; one arm's lower arm or hand taken or restored (false after a refusal, with
+    // the boxes put back).
+    void removeArms(int arm);
+    void restoreShoulders();
+    void removeLowerArm(int arm);
+    bool restoreLowerArm(int arm);
+    void removeHand(int arm);
+    bool restoreHand(int arm);
+    // One arm's physical weapon laid; false after a refusal (the check then ends).
+    bool layPhysical(int arm, qint16 type, int size);
+    // The physical-weapon list of the refresh.
+    void offerPhysicals(const TechOffer& offer);
+
+    DesignWorkspace& ws_;
+    SetupPaneModel& setup_;
+    ArmorPaneModel& armor_;
+    ArmorPane& armorPane_;
+    SlotBook& book_;
+    EditNotes& notes_;
+    bool& busy_;
+    ArmsLinks links_;
+};
