@@ -276,6 +276,23 @@ TEST_F(SlotCommandTest, NormalizeWritesOtherLockedUnitsBackAtTheBottom) {
     EXPECT_EQ(Flagged(ct, &LocCriticalSlot::IsArmored), QList<int>({11}));
 }
 
+TEST_F(SlotCommandTest, NormalizeDropsTheArtemisItemOfALauncherSentBack) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    Mech& mech = ed.CurrentMech();
+    Pick(ed, ed.Setup().cmboArtemisLRM, gGetArtemisName(1));
+    ASSERT_EQ(mech.ArtemisLRM(), 1);
+    const qint16 lrm = Place(ed, Index("LRM-5"), 6, 10);
+    ed.CheckArtemis(true);
+    LocationSlots& ct = ed.Slots(6);
+    ASSERT_EQ(ct.SearchInstances("cA-IVL", 1), 1) << Slots(ct).join(", ").toStdString();
+    ed.SlotMenu().mnuCritPopNormalizeCT_Click();
+    EXPECT_EQ(Locations(ed, lrm), QList<qint16>{-1});
+    EXPECT_EQ(ct.SearchInstances("cA-IVL", 1), 0) << Slots(ct).join(", ").toStdString();
+    EXPECT_EQ(CT(ed), QStringList({"cEng", "cEng", "cEng", "cG", "cG", "cG", "cG", "cEng", "cEng", "cEng",
+                                   "-1", "-1"}));
+}
+
 TEST_F(SlotCommandTest, NormalizeGivesEverythingBackWhenALockedUnitNoLongerFits) {
     DesignEditor ed;
     Design(ed, 0, 3);
