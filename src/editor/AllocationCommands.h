@@ -17,7 +17,8 @@
 //   EditorDragDrop.cpp         drag starts, the hover verdict, the drop, its end, the
 //                              double-click and the focus repaint
 //   EditorPlacement.cpp        the Artemis mark, the end of a drop and the put-back
-//   EditorAutoAlloc.cpp        the press on a waiting row, its menu, selective allocation
+//   EditorAutoAlloc.cpp        the press on a waiting row and its menu
+//   EditorAllocDialogs.cpp     the selective allocation dialog
 //   EditorClearCompact.cpp     the Clear All Crits and Compact Crits buttons
 
 #include <QList>
