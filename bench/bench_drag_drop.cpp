@@ -40,11 +40,11 @@ void BM_DragOverVerdict(benchmark::State& state) {
     if (!loadWeapons()) return state.SkipWithError("no weapons database");
     DesignEditor ed;
     const int ppc = designWith(ed, QStringLiteral("PPC"));
-    ed.StartListWeaponDrag({ppc});
+    ed.Allocation().StartListWeaponDrag({ppc});
     int slot = 0;
     for (auto _ : state) {
         // Moving down the right torso: allowed near the top, refused at its end.
-        benchmark::DoNotOptimize(ed.GridDragOver(4, slot, 2));
+        benchmark::DoNotOptimize(ed.Allocation().GridDragOver(4, slot, 2));
         slot = (slot + 1) % 12;
     }
 }
@@ -56,10 +56,10 @@ void BM_DropThreeSlotWeapon(benchmark::State& state) {
     const int ppc = designWith(ed, QStringLiteral("PPC"));
     for (auto _ : state) {
         state.PauseTiming();
-        ed.StartListWeaponDrag({ppc});
-        ed.GridDragOver(4, 0, 0);
+        ed.Allocation().StartListWeaponDrag({ppc});
+        ed.Allocation().GridDragOver(4, 0, 0);
         state.ResumeTiming();
-        ed.GridDragDrop(4);
+        ed.Allocation().GridDragDrop(4);
         state.PauseTiming();
         if (!ed.Slots(4).TSlotActive(0)) state.SkipWithError("nothing placed");
         ed.Book().UnallocateSlot(4, 0, true);

@@ -50,7 +50,8 @@ public:
     // False for a slot of a locked OmniMech base chassis, an empty slot, and a slot without
     // an item or holding the engine or the gyro.
     bool TSlotMovable(int loc, int slot) const;
-    // The largest engine rating of an engine type (the walking maximum is this / tonnage).
+    // The largest engine rating of an engine type (over the tonnage, the walking maximum:
+    // MovementSubject::WalkingMaximum).
     static int MaxEngineRating(int engineType);
     // The standard gyro: the combo on "Standard", the gyro slots laid again in the first
     // unlocked centre-torso slots, type 0.

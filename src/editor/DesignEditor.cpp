@@ -51,6 +51,22 @@ DesignEditor::DesignEditor(QObject* parent)
 
 DesignEditor::~DesignEditor() = default;
 
+// The weapon, Artemis, CASE, targeting and arm rules that the slot menu and allocating by
+// hand run after a change.
+SlotCommandLinks DesignEditor::slotCommandLinks() {
+    SlotCommandLinks links;
+    links.checkArtemis = [this](bool countSlots) { CheckArtemis(countSlots); };
+    links.checkArtemisLoc = [this](int location, bool countSlots, bool firstPass) {
+        CheckArtemisLoc(location, countSlots, firstPass);
+    };
+    links.removeSurplusArtemis = [this](int location) { RemoveSurplusArtemis(location); };
+    links.checkCASELoc = [this](int location) { CheckCASELoc(location); };
+    links.findTargetingComputer = [this](qint16& size) { return FindTargetingComputer(size); };
+    links.refuseTargetingComputerGrowth = [this](qint16 id) { refuseTargetingComputerGrowth(id); };
+    links.critGridVisible = [this](int location) { return arms_.CritGridVisible(location); };
+    return links;
+}
+
 // ---- flags -------------------------------------------------------------------------------
 
 void DesignEditor::SetSaved(bool saved) {

@@ -9,8 +9,8 @@
 //                           and the generic items waiting for slots
 //   MechWindow (base)       the window services the design calls back
 //   DesignEditor            the pane models (setup, armor, equipment, crits, chart, history,
-//                           armorPane, the slot menu, pick list, drag and dialog models), the
-//                           busy, loading and quiet flags, the saved flag, status texts
+//                           armorPane), the busy, loading and quiet flags, the saved flag,
+//                           status texts
 //   EditScope (EditScope.h) opened by every command and control handler; what a command
 //                           changed is noted (WeaponsChanged, TotalsChanged,
 //                           FreeSlotsChanged, SetSaved) and the outermost close refreshes
@@ -25,6 +25,13 @@
 //   subjects (EditorSubject.h)  a part of the design with its handlers, rules, resets and its
 //                           answer to the tech-availability refresh, working on the design
 //                           and the slot book; UpdateAvailableTech runs its passes over them
+//   SlotMenuCommands (SlotMenu())  the slot press, the slot menu and its commands, the
+//                           position dialog and the pick list, with their models
+//   AllocationCommands (Allocation())  drag and drop onto the grids, the waiting rows' menu,
+//                           Clear All Crits and Compact Crits, with the drag state and the
+//                           row menu's model
+//                           (both work on the workspace, the slot book and the notes; the
+//                           rules of other parts they run come in as SlotCommandLinks)
 //
 // The operations are split by subject, one file each:
 //   DesignEditor.cpp      flags, the edit scope's notes and close, window services, new design
@@ -63,11 +70,10 @@
 //   EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp
 //                         Artemis, CASE, null signature system and targeting systems
 //   EditorEquipmentTab.cpp  the type-ahead search box over the available list
-//   EditorSlotMenu.cpp    the slot press, the slot menu set-up, Move To, the ammunition load
-//   EditorSlotCommands.cpp, EditorSlotMounting.cpp, EditorNormalizeCT.cpp
-//                         the slot menu's commands
+//   SlotMenuCommands.h, EditorSlotMenu.cpp, EditorSlotCommands.cpp, EditorSlotMounting.cpp,
+//   EditorNormalizeCT.cpp  the slot press, the slot menu set-up and its commands
 //   EditorAllocDialogs.cpp  the pick list and selective allocation dialogs
-//   EditorUnallocatedDrag.cpp, EditorDragDrop.cpp, EditorPlacement.cpp
+//   AllocationCommands.h, EditorUnallocatedDrag.cpp, EditorDragDrop.cpp, EditorPlacement.cpp
 //                         drag starts, the hover verdict, the drop, its end and the put-back
 //   EditorAutoAlloc.cpp   the waiting rows' menu and selective allocation
 //   EditorClearCompact.cpp  the Clear All Crits and Compact Crits buttons
@@ -85,27 +91,21 @@
 
 #include "armor/ArmorPane.h"
 #include "chart/DamageChartPane.h"
-#include "common/PickListModel.h"
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
-#include "editor/AllocationMenuModel.h"
+#include "editor/AllocationCommands.h"
 #include "editor/ArmsSubject.h"
 #include "editor/CoreSubject.h"
-#include "editor/DragState.h"
 #include "editor/EditScope.h"
 #include "editor/EditorSubject.h"
 #include "editor/MovementSubject.h"
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
-#include "editor/SelAllocModel.h"
-#include "editor/SlotCommandModels.h"
-#include "editor/SlotMenuModel.h"
+#include "editor/SlotMenuCommands.h"
 #include "editor/TechOffer.h"
 #include "files/OpenChanges.h"
 #include "readout/HistoryPane.h"
-
-class SpreadModel;
 
 // The part of the editor's state that a notification names, so that a view redraws only
 // that part. WaitingItems: a row of the items waiting for slots (its count, name or size)
@@ -385,10 +385,7 @@ public:
     CoreSubject& Core() { return core_; }
     const CoreSubject& Core() const { return core_; }
 
-    // ---- the "Select Equipment" keys and type-ahead; the items waiting for slots: list
-    // drag starts, the row menu with automatic and selective allocation, Clear All Crits
-    // and Compact Crits (EditorEquipmentTab.cpp, EditorUnallocatedDrag.cpp,
-    // EditorAutoAlloc.cpp, EditorClearCompact.cpp) ----
+    // ---- the "Select Equipment" keys and type-ahead (EditorEquipmentTab.cpp) ----
     // The search box: a changed text searches the available list; the box selects its
     // whole text when it gets the focus; Enter adds the selected entries, the page and
     // arrow keys move the available list's current entry.
@@ -401,94 +398,13 @@ public:
     void PButAddWeapon_Click() { AddWeaponItems(); }
     void PButRemoveWeapon_Click() { RemoveWeapon(); }
     void LBoxSelEQ_DblClick() { RemoveWeapon(); }
-    // Mouse down on the unplaced weapons (button and shift bits of MouseBits): fills the
-    // drag state from the selected entries and returns true when the drag may start.
-    bool lboxUnallocatedEQ_MouseDown(int button, int shift);
-    // Mouse down on a row (from 1; 0 = away from every row) of the waiting items: the left
-    // button fills the drag state and returns true (the drag starts); the right button
-    // prepares mnuPopAuto for that row (the window then shows it).
-    bool lvUnallocatedItems_MouseDown(int row, int button);
-    AutoAllocMenuModel mnuPopAuto;
-    // The row menu's commands on mnuPopAuto.rowIndex (Selective Allocate shows the
-    // "Selective Allocation" dialog through ShowSelAlloc).
-    void mnuPopAutoDo_Click();
-    void mnuPopAutoSelect_Click();
-    // "Clear All Crits" after its question; "Compact Crits" (refused on a locked OmniMech).
-    // The slot book does the work (ClearAllCrits, CompactCrits).
-    void PButClearCrits_Click();
-    void PButCompactCrits_Click();
-    // ---- dragging onto the grids, placement, put-back, spread (EditorDragDrop.cpp,
-    // EditorPlacement.cpp, SpreadModel.cpp) ----
-    // What is being dragged (editor/DragState.h).
-    DragState drag;
-    // The drag starts. Selected unplaced weapons by instance number, in list order; a row of
-    // the unplaced items (from 1); the item of a grid slot (Ctrl with the left button): its
-    // place and flags are recorded and it is taken out of its slots. A fixed part starts no
-    // drag (false).
-    void StartListWeaponDrag(const QList<int>& instanceIds);
-    void StartListItemDrag(int row);
-    bool StartGridDrag(int loc, int slot);
-    // The hover verdict over grid loc: hitSlot is the label under the pointer (-1 none),
-    // state 0 enter, 1 leave, 2 over. Highlights the slots the drop would take, makes the
-    // hit slot the grid's current slot and returns drag.DropAllowed.
-    bool GridDragOver(int loc, int hitSlot, int state);
-    // The drop on grid loc at its current slot (left there by the last hover). A drag is
-    // dropped once: afterwards the drag state names no source until the next start.
-    void GridDragDrop(int loc);
-    // The drag has ended, wherever: a grid-dragged item that no drop placed goes back.
-    void EndGridDrag();
-    // True when the slot is occupied and not locked.
-    bool TSlotEditable(int loc, int slot) const;
-    // Takes the item of an editable slot out of the grids.
-    void SlotDoubleClick(int loc, int slot);
-    // The grids a focus change of grid loc repaints (itself first, then its neighbours), and
-    // the repaint.
-    QList<int> FocusRepaintGrids(int loc) const;
-    void GridFocusChanged(int loc);
-    // The steps that end a drop and the put-back of a grid-dragged item (the slot book
-    // places the dropped item or weapon).
-    void EndOfDrop(int loc);
-    void RestoreDraggedItem();
-    // Shows the spread dialog modally over the model (set by the main window; tests answer
-    // in it). Without it a spread is cancelled.
-    std::function<void(SpreadModel&)> showSpreadDialog;
-
-    // ---- the slot press, the slot menu set-up, the Move To targets, the ammunition load,
-    // the pick list and selective allocation (EditorSlotMenu.cpp, EditorAllocDialogs.cpp,
-    // SlotMenuModel.h, PickListModel.*, SelAllocModel.*) ----
-    // A mouse press on a slot of a grid (button 1 left, 2 right; shift bit 2 = Ctrl): every
-    // grid repainted, the item under the pointer highlighted; Ctrl with the left button on
-    // an item that may move answers PickUp (the window then calls StartGridDrag and starts
-    // the drag), the right button on an active slot sets the slot menu up (ShowMenu).
-    SlotPress CritLocation_SlotMouseDown(int location, int button, int shift, int slot);
-    // The highlight of a press: the eight grids repainted, then the pressed slot's item
-    // highlighted (a spread weapon in both of its locations).
-    void HighlightSlotItem(int location, int slot);
-    // The slot menu's items for an active slot, with the location and slot handed over.
-    void SetupSlotMenu(int location, int slot);
-    // The "Move To..." entries: every other location that may take the slot's item and has
-    // a run of empty slots for it.
-    void BuildMoveToMenu(int location, int slot);
-    // "Adjust Ammo Load" on the bin at the menu's location and slot.
-    void mnuCritPopAlterAmmoLoad_Click();
-    // The slot menu as the last press set it up.
-    SlotMenuModel slotMenu;
-    // The pick list ("Select"): the caller resets and fills it, then ShowPickList shows it
-    // modally; afterwards Cancel() and the current entry's value tell the choice.
-    PickListModel pickList;
-    // Shows the pick list modally through showPickList (set by the main window); without a
-    // window the list counts as cancelled. True when an entry was chosen.
-    bool ShowPickList();
-    std::function<void(PickListModel&)> showPickList;
-    // The whole calling order in one step: the pick list emptied, filled with the entries
-    // (text, value), shown; the chosen entry's value, nothing after a cancel.
-    std::optional<int> ChooseFromPickList(const QList<QPair<QString, int>>& entries);
-    // The "Selective Allocation" dialog for a row of the waiting items (numbered from 1):
-    // set up for the row and shown modally through showSelAlloc (set by the main window);
-    // the dialog places the units itself. False when there is no such row.
-    bool ShowSelAlloc(int row);
-    std::function<void(SelAllocModel&)> showSelAlloc;
-
+    // ---- the slot menu with its commands and dialogs (SlotMenuCommands.h), and allocating
+    // by hand: drag and drop, the waiting rows' menu, Clear All Crits and Compact Crits
+    // (AllocationCommands.h) ----
+    SlotMenuCommands& SlotMenu() { return slotMenu_; }
+    const SlotMenuCommands& SlotMenu() const { return slotMenu_; }
+    AllocationCommands& Allocation() { return allocation_; }
+    const AllocationCommands& Allocation() const { return allocation_; }
 
     // ---- chassis type, modifications and OmniMech variant choice, tech availability, tech
     // base and rules level (EditorChassis.cpp, EditorMods.cpp, EditorTechAvailability.cpp,
@@ -557,45 +473,6 @@ private:
     // Takes a just-added weapon out again, with the message, when it makes the targeting
     // computer of a locked OmniMech base too large for its place.
     void refuseTargetingComputerGrowth(qint16 id);
-
-public:
-
-    // ---- slot menu commands (EditorSlotCommands.cpp, EditorSlotMounting.cpp,
-    //      EditorNormalizeCT.cpp) ----
-    // Each takes the clicked location (0-7) and slot; a toggling command takes the direction
-    // that its menu caption reads (SlotCommandModels.h). A location or slot outside the
-    // grids does nothing.
-    // Delete: the weapon leaves its slots and the design.
-    void mnuCritPopDelete_Click(int loc, int slot);
-    // Remove: the item leaves its slots and goes back to its list.
-    void mnuCritPopRemove_Click(int loc, int slot);
-    // Info: the summary of the slot's weapon (nothing for a slot without one) and the
-    // command that shows it.
-    std::optional<SlotInfoMessage> SlotItemInfo(int loc, int slot) const;
-    void mnuCritPopInfo_Click(int loc, int slot);
-    // Add Ammo: tons of a chosen ammunition for the slot's weapon, unplaced.
-    void mnuCritPopAddAmmo_Click(int loc, int slot);
-    // Duplicate: one more of the slot's weapon, unplaced.
-    void mnuCritPopDuplicate_Click(int loc, int slot);
-    // Move To: the item into the first free run of another location (no run: it waits in
-    // its list).
-    void mnuCritPopMoveToLoc_Click(int loc, int slot, int target);
-    // Clear Location: every unlocked item of the location back to its list.
-    void mnuCritPopClearLoc_Click(int loc);
-    // Mount rear or front, in or out of the turret, armor or un-armor.
-    void mnuCritPopMount_Click(int loc, int slot, bool rear);
-    void mnuCritPopTurretMount_Click(int loc, int slot, bool mount);
-    void mnuCritPopArmor_Click(int loc, int slot, bool armored);
-    // Remove Component: every unlocked slot of the slot's generic item, in all locations.
-    void mnuCritPopRemoveCom_Click(int loc, int slot);
-    // Normalize Center Torso: the fixed layout of the centre torso laid again.
-    void mnuCritPopNormalizeCT_Click();
-    // Adjust Position: the item to another start slot of its location, through the dialog.
-    void mnuCritPopAdjustPos_Click(int loc, int slot);
-    // The position dialog, shown modal over `adjust`, which it leaves with its choice (the
-    // window sets it; tests script it). Add Ammo asks through the pick list (pickList).
-    std::function<void(AdjustPositionModel& dialog)> showAdjustPosition;
-    AdjustPositionModel adjust;
 
 private:
     // Tests that prepare a state no user could reach write the models through this.
@@ -723,22 +600,6 @@ private:
 
     // ---- the search box handler (EditorEquipmentTab.cpp) ----
     void ConnectEquipmentTabHandlers();
-    // ---- drop steps (EditorDragDrop.cpp, EditorPlacement.cpp) ----
-    // The Artemis mark of the drop under way.
-    bool artemisMark_ = false;
-    // Puts a grid-dragged item back and sets the whole drag state anew (every drag start).
-    void beginDrag();
-    void dropSpread(int loc);
-    void dropWeapons(int loc);
-    void markArtemis(int weaponDbIndex);
-
-    // ---- slot menu commands (see the public block) ----
-    // True for a slot that exists on the grid of a body location 0-7.
-    bool slotInGrids(int loc, int slot) const;
-    // Normalize Center Torso: lays the fixed parts into the emptied centre torso; false
-    // when a locked unit that stays could not be written back.
-    bool layCenterTorso();
-
     // The slot book over the workspace, the unplaced weapons and the flags (declared after
     // everything it refers to).
     SlotBook book_{*this, crits.lboxUnallocatedEQ, isBusy_, isLoadingFile_, *this};
@@ -756,4 +617,9 @@ private:
                       ArmsLinks{[this](int location) { CheckCASELoc(location); },
                                 [this](int location) { CheckArtemisLoc(location, true, true); },
                                 [this] { changed(EditorPane::Setup); }}};
+    // The rules of other parts that the slot commands run, filled once for both classes.
+    SlotCommandLinks slotCommandLinks();
+    // The slot menu and allocating by hand, over the workspace, the slot book and the notes.
+    SlotMenuCommands slotMenu_{*this, book_, *this, slotCommandLinks()};
+    AllocationCommands allocation_{*this, crits.lboxUnallocatedEQ, book_, *this, slotCommandLinks()};
 };

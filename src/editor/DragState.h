@@ -2,7 +2,7 @@
 // What is being dragged onto the critical-slot grids: one or several unplaced weapons from
 // the unplaced-weapons list, one generic item from its row of the unplaced-items list, or
 // the item of a grid slot picked up with Ctrl and the left button. A drag start fills it
-// (DesignEditor::StartListWeaponDrag, StartListItemDrag, StartGridDrag); the grids' drag
+// (AllocationCommands::StartListWeaponDrag, StartListItemDrag, StartGridDrag); the grids' drag
 // handlers, the placement, the put-back of a grid-dragged item and the spread dialog read
 // it. Every drag start sets the whole state anew: a field that a kind of drag does not
 // write holds its default, never a value of an earlier drag.

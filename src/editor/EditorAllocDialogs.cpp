@@ -1,25 +1,29 @@
-// The two small dialogs of the allocation commands, shown through the main window's hooks:
-// the pick list and selective allocation.
+// The two small dialogs of the slot commands, shown through the main window's hooks: the
+// pick list of the slot menu and the selective allocation of the waiting rows' menu.
 
-#include "editor/DesignEditor.h"
+#include "design/DesignWorkspace.h"
+#include "editor/AllocationCommands.h"
+#include "editor/EditScope.h"
+#include "editor/SelAllocModel.h"
+#include "editor/SlotMenuCommands.h"
 
-bool DesignEditor::ShowPickList() {
-    pickList.BeginShow();
-    if (showPickList) showPickList(pickList);
-    return !pickList.Cancel();
+bool SlotMenuCommands::ShowPickList() {
+    pickList_.BeginShow();
+    if (showPickList) showPickList(pickList_);
+    return !pickList_.Cancel();
 }
 
-std::optional<int> DesignEditor::ChooseFromPickList(const QList<QPair<QString, int>>& entries) {
-    pickList.ResetList();
-    for (const QPair<QString, int>& e : entries) pickList.AddItem(e.first, e.second);
+std::optional<int> SlotMenuCommands::ChooseFromPickList(const QList<QPair<QString, int>>& entries) {
+    pickList_.ResetList();
+    for (const QPair<QString, int>& e : entries) pickList_.AddItem(e.first, e.second);
     if (!ShowPickList()) return std::nullopt;
-    return pickList.CurrentItemData();
+    return pickList_.CurrentItemData();
 }
 
-bool DesignEditor::ShowSelAlloc(int row) {
-    EditScope scope(*this);
-    SelAllocModel dialog(*this);
-    if (!dialog.SetupItem(row, CurrentMech())) return false;
+bool AllocationCommands::ShowSelAlloc(int row) {
+    EditScope scope(notes_);
+    SelAllocModel dialog(ws_, notes_);
+    if (!dialog.SetupItem(row, ws_.CurrentMech())) return false;
     if (showSelAlloc) showSelAlloc(dialog);
     return true;
 }

@@ -1,10 +1,13 @@
 // The row menu of the generic items waiting for slots: a row's drag start, automatic
 // allocation (the slot book's) and selective allocation through its dialog.
 
-#include "editor/DesignEditor.h"
+#include "design/DesignWorkspace.h"
+#include "editor/AllocationCommands.h"
+#include "editor/EditScope.h"
+#include "editor/SlotBook.h"
 
-bool DesignEditor::lvUnallocatedItems_MouseDown(int row, int button) {
-    const UnallocatedItemsList& rows = UnallocatedItems();
+bool AllocationCommands::lvUnallocatedItems_MouseDown(int row, int button) {
+    const UnallocatedItemsList& rows = ws_.UnallocatedItems();
     if (row < 1 || row > rows.RowCount()) return false;
     if (button == MouseBits::Left) {
         StartListItemDrag(row);
@@ -12,21 +15,21 @@ bool DesignEditor::lvUnallocatedItems_MouseDown(int row, int button) {
     }
     if (button == MouseBits::Right) {
         const UnallocatedItemRow& r = rows.Row(row);
-        mnuPopAuto.doCaption = QStringLiteral("Auto-Allocate ") + r.name + QStringLiteral(" (") +
-                               QString::number(r.count) + QStringLiteral(")");
-        mnuPopAuto.rowIndex = row;
-        mnuPopAuto.selectVisible = r.count > 1;
+        mnuPopAuto_.doCaption = QStringLiteral("Auto-Allocate ") + r.name + QStringLiteral(" (") +
+                                QString::number(r.count) + QStringLiteral(")");
+        mnuPopAuto_.rowIndex = row;
+        mnuPopAuto_.selectVisible = r.count > 1;
     }
     return false;
 }
 
-void DesignEditor::mnuPopAutoDo_Click() { book_.AutoAllocateRow(mnuPopAuto.rowIndex); }
+void AllocationCommands::mnuPopAutoDo_Click() { book_.AutoAllocateRow(mnuPopAuto_.rowIndex); }
 
-void DesignEditor::mnuPopAutoSelect_Click() {
-    EditScope scope(*this);
+void AllocationCommands::mnuPopAutoSelect_Click() {
+    EditScope scope(notes_);
     // The dialog places the units itself.
-    if (!ShowSelAlloc(mnuPopAuto.rowIndex)) return;
-    FreeSlotsChanged();
-    GenTotalCostAndBV();
-    changed(EditorPane::Crits);
+    if (!ShowSelAlloc(mnuPopAuto_.rowIndex)) return;
+    notes_.FreeSlotsChanged();
+    notes_.CostAndBVChanged();
+    notes_.CritsChanged();
 }

@@ -2,11 +2,14 @@
 // refusal on a locked OmniMech; the slot book does the work.
 
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/AllocationCommands.h"
+#include "editor/EditScope.h"
+#include "editor/SlotBook.h"
 
-void DesignEditor::PButClearCrits_Click() {
-    EditScope scope(*this);
+void AllocationCommands::PButClearCrits_Click() {
+    EditScope scope(notes_);
     const MsgResult answer =
         Services().message(QStringLiteral("Are you sure you want to unallocate everything?"),
                            QStringLiteral("Clear all crits?"), MsgButtons::YesNo, MsgIcon::Question);
@@ -14,9 +17,9 @@ void DesignEditor::PButClearCrits_Click() {
     book_.ClearAllCrits();
 }
 
-void DesignEditor::PButCompactCrits_Click() {
-    EditScope scope(*this);
-    const Mech& mech = CurrentMech();
+void AllocationCommands::PButCompactCrits_Click() {
+    EditScope scope(notes_);
+    const Mech& mech = ws_.CurrentMech();
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
         Services().message(QStringLiteral("You can not compact crits on a locked OmniMech."),
                            QStringLiteral("Can not compact"), MsgButtons::Ok, MsgIcon::Information);

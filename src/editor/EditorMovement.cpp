@@ -53,9 +53,13 @@ void MovementSubject::SetSpinMax(SpinModel& spin, int max) {
     if (spin.value > max) spin.SetValue(std::max(max, spin.min));
 }
 
+int MovementSubject::WalkingMaximum(const Mech& mech) {
+    return mech.Tonnage() > 0 ? CoreSubject::MaxEngineRating(mech.EngineType()) / mech.Tonnage() : 0;
+}
+
 void MovementSubject::ShowMovementMaxima() {
     const Mech& mech = ws_.CurrentMech();
-    setup_.spinWalking.max = mech.Tonnage() > 0 ? CoreSubject::MaxEngineRating(mech.EngineType()) / mech.Tonnage() : 0;
+    setup_.spinWalking.max = WalkingMaximum(mech);
     setup_.spinJumping.max = mech.JumpJetType() != 0 ? mech.Running() : mech.Walking();
 }
 
@@ -130,7 +134,7 @@ void MovementSubject::cmboTonnage_Click() {
         LimitCriticalSlots(arms, torsos, legs);
     }
     mech.SetTonnage(qint16(value));
-    SetSpinMax(setup_.spinWalking, CoreSubject::MaxEngineRating(mech.EngineType()) / value);
+    SetSpinMax(setup_.spinWalking, WalkingMaximum(mech));
     if (value < old) armorPane_.CheckValidArmor();
     links_.checkPhysicals(true);
     if (mech.MASC()) book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditScope.h"
+#include "editor/SlotBook.h"
+#include "editor/SlotMenuCommands.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
@@ -73,7 +76,7 @@ struct EmptiedCentreTorso {
 
 // Unlocked items back to their lists; every other slot emptied, noting which laid
 // components were armored and which locked units stay.
-EmptiedCentreTorso emptyCentreTorso(DesignEditor& editor, LocationSlots& grid, bool clan) {
+EmptiedCentreTorso emptyCentreTorso(SlotBook& book, LocationSlots& grid, bool clan) {
     QStringList laidCodes{QStringLiteral("cEng"), QStringLiteral("cG"), QStringLiteral("cNSS"),
                           QStringLiteral("cSC"), QStringLiteral("cCP")};
     if (!clan) laidCodes.append(QStringLiteral("cCASE"));
@@ -86,7 +89,7 @@ EmptiedCentreTorso emptyCentreTorso(DesignEditor& editor, LocationSlots& grid, b
         if (!found) continue;
         const LocCriticalSlot s = *found;
         if (s.IsActive && !s.IsLocked) {
-            editor.Book().UnallocateSlot(LocCenterTorso, slot, true);
+            book.UnallocateSlot(LocCenterTorso, slot, true);
             continue;
         }
         if (s.IsArmored) {
@@ -190,57 +193,58 @@ bool writeBackKeptUnits(LocationSlots& grid, Mech& mech, const std::vector<KeptU
 
 }  // namespace
 
-void DesignEditor::mnuCritPopNormalizeCT_Click() {
-    EditScope scope(*this);
-    Mech& mech = CurrentMech();
+void SlotMenuCommands::mnuCritPopNormalizeCT_Click() {
+    EditScope scope(notes_);
+    Mech& mech = ws_.CurrentMech();
     // What the command may have to give back.
     std::array<std::vector<LocCriticalSlot>, kLocationCount> grids;
     for (int g = 0; g < kLocationCount; ++g) {
-        const LocationSlots& grid = Slots(g);
+        const LocationSlots& grid = ws_.Slots(g);
         for (int i = 0; i < grid.SlotCount(); ++i)
             grids[g].push_back(grid.SlotAt(i) ? *grid.SlotAt(i) : LocCriticalSlot{});
     }
     const std::vector<MountedWeapon> weapons = mech.Weapons();
     std::vector<UnallocatedItemRow> rows;
-    for (int r = 1; r <= UnallocatedItems().RowCount(); ++r) rows.push_back(UnallocatedItems().Row(r));
+    for (int r = 1; r <= ws_.UnallocatedItems().RowCount(); ++r)
+        rows.push_back(ws_.UnallocatedItems().Row(r));
 
-    MechCritLocation& ct = CritLocation(LocCenterTorso);
+    MechCritLocation& ct = ws_.CritLocation(LocCenterTorso);
     ct.RefreshStatus(false);
     const bool laid = layCenterTorso();
     ct.RefreshStatus(true);
 
     if (!laid) {
         for (int g = 0; g < kLocationCount; ++g) {
-            LocationSlots& target = Slots(g);
+            LocationSlots& target = ws_.Slots(g);
             for (int i = 0; i < target.SlotCount() && i < static_cast<int>(grids[g].size()); ++i)
                 writeSlot(target, i, grids[g][static_cast<size_t>(i)]);
-            CritLocation(g).RefreshCrits(true);
+            ws_.CritLocation(g).RefreshCrits(true);
         }
         for (const MountedWeapon& w : weapons) {
             if (w.IsFree()) continue;
             mech.ReplaceWeapon(w);
         }
-        UnallocatedItemsList& list = UnallocatedItems();
+        UnallocatedItemsList& list = ws_.UnallocatedItems();
         list.Clear();
         for (const UnallocatedItemRow& r : rows) list.AddRow(r);
-        changed(EditorPane::Crits);
+        notes_.CritsChanged();
         return;
     }
-    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(LocCenterTorso);
+    if (gIsClanChassis(mech.TechBase())) links_.checkCASELoc(LocCenterTorso);
     ct.RefreshCrits(true);
-    changed(EditorPane::Crits);
-    WeaponsChanged();
-    TotalsChanged(false);
+    notes_.CritsChanged();
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
 }
 
-bool DesignEditor::layCenterTorso() {
+bool SlotMenuCommands::layCenterTorso() {
     DebugTrace(QStringLiteral("Processing: NormalizeCenterTorso"));
-    Mech& mech = CurrentMech();
-    LocationSlots& grid = Slots(LocCenterTorso);
+    Mech& mech = ws_.CurrentMech();
+    LocationSlots& grid = ws_.Slots(LocCenterTorso);
     const bool clan = gIsClanChassis(mech.TechBase());
 
     // 1. Unlocked items back to their lists; every other slot emptied.
-    const EmptiedCentreTorso emptied = emptyCentreTorso(*this, grid, clan);
+    const EmptiedCentreTorso emptied = emptyCentreTorso(book_, grid, clan);
     // 2. and 3. Engine and gyro at their fixed places.
     layCentreEngineAndGyro(grid, mech, emptied.armored);
     // 4. to 7. The components laid from the bottom.
@@ -248,6 +252,6 @@ bool DesignEditor::layCenterTorso() {
     // The locked units that stay.
     if (!writeBackKeptUnits(grid, mech, emptied.kept)) return false;
     // Launchers that left the location leave no Artemis items behind.
-    RemoveSurplusArtemis(LocCenterTorso);
+    links_.removeSurplusArtemis(LocCenterTorso);
     return true;
 }

@@ -7,9 +7,12 @@
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/WeaponChart.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditScope.h"
+#include "editor/SlotBook.h"
+#include "editor/SlotMenuCommands.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
@@ -50,56 +53,56 @@ bool targetingGuard(const Mech& mech) {
 
 }  // namespace
 
-bool DesignEditor::slotInGrids(int loc, int slot) const {
-    return loc >= 0 && loc < kLocationCount && slot >= 0 && slot < Slots(loc).SlotCount() &&
-           Slots(loc).SlotAt(slot) != nullptr;
+bool SlotMenuCommands::slotInGrids(int loc, int slot) const {
+    return loc >= 0 && loc < kLocationCount && slot >= 0 && slot < ws_.Slots(loc).SlotCount() &&
+           ws_.Slots(loc).SlotAt(slot) != nullptr;
 }
 
 // ---- Delete and Remove ------------------------------------------------------------------
 
-void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopDelete_Click(int loc, int slot) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    LocationSlots& grid = Slots(loc);
+    LocationSlots& grid = ws_.Slots(loc);
     // Only a weapon is deleted, and never one of the locked base chassis.
     if (grid.TSlotLocked(slot)) return;
     const std::optional<qint16> instance = instanceOf(grid, slot);
     if (!instance) return;
     book_.UnallocateSlot(loc, slot, true);
-    CritLocation(loc).RefreshCrits();
-    Mech& mech = CurrentMech();
+    ws_.CritLocation(loc).RefreshCrits();
+    Mech& mech = ws_.CurrentMech();
     mech.RemoveWeapon(*instance);
-    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
-    CheckArtemisLoc(loc, true, true);
-    WeaponsChanged();
-    TotalsChanged(false);
+    if (gIsClanChassis(mech.TechBase())) links_.checkCASELoc(loc);
+    links_.checkArtemisLoc(loc, true, true);
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopRemove_Click(int loc, int slot) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    LocationSlots& grid = Slots(loc);
+    LocationSlots& grid = ws_.Slots(loc);
     if (grid.TSlotLocked(slot)) return;
     const bool weapon = grid.TSlotWeapon(slot);
     const bool wasActive = grid.TSlotActive(slot);
     book_.UnallocateSlot(loc, slot, true);
-    const Mech& mech = CurrentMech();
-    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
-    if (weapon) CheckArtemisLoc(loc, true, true);
-    FreeSlotsChanged();
-    CritLocation(loc).RefreshCrits();
-    WeaponsChanged();
+    const Mech& mech = ws_.CurrentMech();
+    if (gIsClanChassis(mech.TechBase())) links_.checkCASELoc(loc);
+    if (weapon) links_.checkArtemisLoc(loc, true, true);
+    notes_.FreeSlotsChanged();
+    ws_.CritLocation(loc).RefreshCrits();
+    notes_.WeaponsChanged();
     // The tonnages stay; what the file stores changed when the slot was emptied.
-    if (wasActive && !grid.TSlotActive(slot)) SetSaved(false);
+    if (wasActive && !grid.TSlotActive(slot)) notes_.SetSaved(false);
 }
 
 // ---- Info ---------------------------------------------------------------------------------
 
-std::optional<SlotInfoMessage> DesignEditor::SlotItemInfo(int loc, int slot) const {
+std::optional<SlotInfoMessage> SlotMenuCommands::SlotItemInfo(int loc, int slot) const {
     if (!slotInGrids(loc, slot)) return std::nullopt;
-    const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
+    const std::optional<qint16> instance = instanceOf(ws_.Slots(loc), slot);
     const std::optional<MountedWeapon> w =
-        instance ? CurrentMech().WeaponByInstance(*instance) : std::nullopt;
+        instance ? ws_.CurrentMech().WeaponByInstance(*instance) : std::nullopt;
     if (!w) return std::nullopt;
     const WeaponRecord* found = gFindWeaponRecord(w->WeaponDbIndex);
     if (!found) return std::nullopt;
@@ -139,33 +142,33 @@ std::optional<SlotInfoMessage> DesignEditor::SlotItemInfo(int loc, int slot) con
     return SlotInfoMessage{rec.name, t};
 }
 
-void DesignEditor::mnuCritPopInfo_Click(int loc, int slot) {
+void SlotMenuCommands::mnuCritPopInfo_Click(int loc, int slot) {
     const std::optional<SlotInfoMessage> info = SlotItemInfo(loc, slot);
     if (info) Services().message(info->text, info->title, MsgButtons::Ok, MsgIcon::None);
 }
 
 // ---- Add Ammo and Duplicate -----------------------------------------------------------------
 
-void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopAddAmmo_Click(int loc, int slot) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    MechCritLocation& grid = CritLocation(loc);
-    Mech& mech = CurrentMech();
-    const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
+    MechCritLocation& grid = ws_.CritLocation(loc);
+    Mech& mech = ws_.CurrentMech();
+    const std::optional<qint16> instance = instanceOf(ws_.Slots(loc), slot);
     const std::optional<MountedWeapon> mounted = instance ? mech.WeaponByInstance(*instance) : std::nullopt;
     if (!mounted) return;
     const WeaponRecord* weapon = gFindWeaponRecord(mounted->WeaponDbIndex);
     if (!weapon) return;
 
     // The pick list offers the weapon's ammunition of the design's rules level.
-    pickList.ResetList();
+    pickList_.ResetList();
     for (qint16 index : weapon->validammo.items) {
         const WeaponRecord* rec = gFindWeaponRecord(index);
         if (rec && !rec->name.isEmpty() && rec->techlevel <= mech.TechLevel())
-            pickList.AddItem(rec->name, index);
+            pickList_.AddItem(rec->name, index);
     }
     const bool picked = ShowPickList();
-    const int chosen = pickList.CurrentItemData();
+    const int chosen = pickList_.CurrentItemData();
     const WeaponRecord* ammo = picked ? gFindWeaponRecord(chosen) : nullptr;
     if (!ammo) {
         grid.RefreshCrits();
@@ -200,43 +203,43 @@ void DesignEditor::mnuCritPopAddAmmo_Click(int loc, int slot) {
         mech.AddWeapon(qint16(chosen), true, id);
     }
     grid.RefreshCrits();
-    WeaponsChanged();
-    TotalsChanged(false);
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopDuplicate_Click(int loc, int slot) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    Mech& mech = CurrentMech();
-    const std::optional<qint16> instance = instanceOf(Slots(loc), slot);
+    Mech& mech = ws_.CurrentMech();
+    const std::optional<qint16> instance = instanceOf(ws_.Slots(loc), slot);
     const std::optional<MountedWeapon> mounted = instance ? mech.WeaponByInstance(*instance) : std::nullopt;
     if (!mounted) return;
     const qint16 index = mounted->WeaponDbIndex;
     qint16 id = -1;
     if (targetingGuard(mech)) {
         qint16 size = 0;
-        const std::optional<int> room = FindTargetingComputer(size);
+        const std::optional<int> room = links_.findTargetingComputer(size);
         mech.AddWeapon(index, true, id);
         if (room && mech.DetermineTCSize() > *room) {
-            refuseTargetingComputerGrowth(id);
+            links_.refuseTargetingComputerGrowth(id);
         }
     } else {
         mech.AddWeapon(index, true, id);
     }
-    WeaponsChanged();
-    TotalsChanged(false);
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
 }
 
 // ---- Move To and Clear Location ------------------------------------------------------------
 
-void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot) || target < 0 || target >= kLocationCount || target == loc) return;
-    LocationSlots& source = Slots(loc);
+    LocationSlots& source = ws_.Slots(loc);
     const LocCriticalSlot clicked = *source.SlotAt(slot);
     // The menu moves neither locked nor spread items, nor a slot without an item.
     if (!clicked.IsActive || clicked.IsLocked || clicked.IsSpread || clicked.ItemID == kNoItemID) return;
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
 
     // The slot's own text: the caption would carry " (R)", " (T)" or the shots after the name.
     const QString text = clicked.Text;
@@ -264,10 +267,10 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
         if (size <= 0) return;  // an item of unknown kind stays where it is
         source.RemoveWeapon(itemID);
     }
-    CritLocation(loc).RefreshCrits();
+    ws_.CritLocation(loc).RefreshCrits();
 
     // The first run of `size` empty slots in the target.
-    LocationSlots& grid = Slots(target);
+    LocationSlots& grid = ws_.Slots(target);
     std::optional<int> start;
     for (int s = 0; !start && s + size <= grid.SlotCount(); ++s) {
         bool free = true;
@@ -278,7 +281,7 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
     if (!start) {
         // No room: the item waits for placement in its list.
         if (!clicked.IsWeapon) {
-            UnallocatedItemsList& rows = UnallocatedItems();
+            UnallocatedItemsList& rows = ws_.UnallocatedItems();
             if (const std::optional<int> row = rows.FindRowByCode(code))
                 rows.SetCount(*row, rows.Row(*row).count + 1);
             else
@@ -293,27 +296,27 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
         for (int k = *start; k < *start + size; ++k)
             grid.ChangeCrit(text, k, false, false, false, true, clicked.IsArmored, newID);
     }
-    if (clicked.IsWeapon) WeaponsChanged();
-    CritLocation(target).RefreshCrits(true);
-    changed(EditorPane::Crits);
-    if (artemisDue) CheckArtemis(true);
+    if (clicked.IsWeapon) notes_.WeaponsChanged();
+    ws_.CritLocation(target).RefreshCrits(true);
+    notes_.CritsChanged();
+    if (artemisDue) links_.checkArtemis(true);
     if (turretDue) mech.CalcTurretTonnage();
     // The armored flag may have moved with the item and the turret may have lost a weapon:
     // the totals follow, cost and Battle Value with them.
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopClearLoc_Click(int loc) {
+    EditScope scope(notes_);
     if (loc < 0 || loc >= kLocationCount) return;
-    LocationSlots& grid = Slots(loc);
+    LocationSlots& grid = ws_.Slots(loc);
     // A later slot of an item emptied from an earlier one is inactive by then.
     for (int slot = 0; slot < grid.SlotCount(); ++slot)
         if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) book_.UnallocateSlot(loc, slot, true);
-    CritLocation(loc).RefreshCrits();
-    CheckArtemisLoc(loc, true, true);
-    WeaponsChanged();
-    TotalsChanged(false);
+    ws_.CritLocation(loc).RefreshCrits();
+    links_.checkArtemisLoc(loc, true, true);
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
 }
 
 // ---- the directions read from the captions and the position dialog's layout ----------------

@@ -3,13 +3,17 @@
 // "Move To..." entries, and the "Adjust Ammo Load" command.
 
 #include <QVariant>
+#include <utility>
 
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditScope.h"
 #include "editor/MountingRules.h"
+#include "editor/SlotBook.h"
+#include "editor/SlotMenuCommands.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
@@ -134,11 +138,15 @@ void setItemCaptions(SlotMenuModel& m, const QString& text, int location, int sl
 
 }  // namespace
 
-SlotPress DesignEditor::CritLocation_SlotMouseDown(int location, int button, int shift, int slot) {
+SlotMenuCommands::SlotMenuCommands(DesignWorkspace& workspace, SlotBook& book, EditNotes& notes,
+                                   SlotCommandLinks links)
+    : ws_(workspace), book_(book), notes_(notes), links_(std::move(links)) {}
+
+SlotPress SlotMenuCommands::CritLocation_SlotMouseDown(int location, int button, int shift, int slot) {
     DebugTrace(QStringLiteral("Processing: CritLocation_SlotMouseDown"));
     if (!validLocation(location)) return SlotPress::None;
     HighlightSlotItem(location, slot);
-    const LocationSlots& grid = Slots(location);
+    const LocationSlots& grid = ws_.Slots(location);
     if (!validSlot(grid, slot)) return SlotPress::None;
     // The pick-up itself belongs to the drag that the window starts with it, so that a
     // press is never picked up twice.
@@ -152,45 +160,45 @@ SlotPress DesignEditor::CritLocation_SlotMouseDown(int location, int button, int
     return SlotPress::None;
 }
 
-void DesignEditor::HighlightSlotItem(int location, int slot) {
-    for (int g = 0; g < kLocationCount; ++g) CritLocation(g).RefreshCrits(false);
+void SlotMenuCommands::HighlightSlotItem(int location, int slot) {
+    for (int g = 0; g < kLocationCount; ++g) ws_.CritLocation(g).RefreshCrits(false);
     if (!validLocation(location)) return;
-    LocationSlots& grid = Slots(location);
+    LocationSlots& grid = ws_.Slots(location);
     if (!validSlot(grid, slot)) return;
     const QString id = grid.SlotItemID(slot);
     if (grid.TSlotWeapon(slot)) {
         if (grid.TSlotSpread(slot)) {
             // The other part first: the first location of the weapon's list that is not
             // the pressed one.
-            if (const std::optional<MountedWeapon> w = slotWeapon(CurrentMech(), id)) {
+            if (const std::optional<MountedWeapon> w = slotWeapon(ws_.CurrentMech(), id)) {
                 for (qint16 other : w->Locations.items) {
                     if (other != location && validLocation(other)) {
-                        CritLocation(other).HiliteWeapon(id);
+                        ws_.CritLocation(other).HiliteWeapon(id);
                         break;
                     }
                 }
             }
         }
-        CritLocation(location).HiliteWeapon(id);
+        ws_.CritLocation(location).HiliteWeapon(id);
     } else if (id != kNoItemID) {
-        CritLocation(location).HiliteWeapon(id);
+        ws_.CritLocation(location).HiliteWeapon(id);
     }
 }
 
-void DesignEditor::SetupSlotMenu(int location, int slot) {
+void SlotMenuCommands::SetupSlotMenu(int location, int slot) {
     DebugTrace(QStringLiteral("Processing: SetupSlotMenu"));
     if (!validLocation(location)) return;
-    LocationSlots& grid = Slots(location);
+    LocationSlots& grid = ws_.Slots(location);
     if (!validSlot(grid, slot)) return;
-    const Mech& mech = CurrentMech();
-    SlotMenuModel& m = slotMenu;
+    const Mech& mech = ws_.CurrentMech();
+    SlotMenuModel& m = menu_;
 
     PressedSlot pressed;
     pressed.isWeapon = grid.TSlotWeapon(slot);
     pressed.locked = grid.TSlotLocked(slot);
     pressed.spread = grid.TSlotSpread(slot);
     pressed.itemID = grid.SlotItemID(slot);
-    pressed.text = CritLocation(location).SlotText(slot);
+    pressed.text = ws_.CritLocation(location).SlotText(slot);
     if (pressed.isWeapon) {
         pressed.weapon = slotWeapon(mech, pressed.itemID);
         if (pressed.weapon) pressed.record = gFindWeaponRecord(pressed.weapon->WeaponDbIndex);
@@ -228,17 +236,17 @@ void DesignEditor::SetupSlotMenu(int location, int slot) {
     setItemCaptions(m, pressed.text, location, slot);
 }
 
-void DesignEditor::BuildMoveToMenu(int location, int slot) {
+void SlotMenuCommands::BuildMoveToMenu(int location, int slot) {
     DebugTrace(QStringLiteral("Processing: BuildMoveToMenu"));
-    SlotMenuModel& m = slotMenu;
+    SlotMenuModel& m = menu_;
     // The entries of the last opening go; element 0 stays, without a caption.
     while (m.mnuCritPopMoveToLoc.size() > 1) m.mnuCritPopMoveToLoc.removeLast();
     if (m.mnuCritPopMoveToLoc.isEmpty()) m.mnuCritPopMoveToLoc.append(SlotMenuItem{});
     m.mnuCritPopMoveToLoc.first().caption.clear();
 
-    if (validLocation(location) && validSlot(Slots(location), slot)) {
-        const LocationSlots& grid = Slots(location);
-        const Mech& mech = CurrentMech();
+    if (validLocation(location) && validSlot(ws_.Slots(location), slot)) {
+        const LocationSlots& grid = ws_.Slots(location);
+        const Mech& mech = ws_.CurrentMech();
         const bool isWeapon = grid.TSlotWeapon(slot);
         int size = 0;
         int weaponIndex = -1;
@@ -259,12 +267,12 @@ void DesignEditor::BuildMoveToMenu(int location, int slot) {
         for (int target = 0; size > 0 && target < kLocationCount; ++target) {
             if (target == location) continue;
             // A hidden grid (an armless design's arms) takes nothing.
-            if (!arms_.CritGridVisible(target)) continue;
+            if (!links_.critGridVisible(target)) continue;
             // The rules of the drop: no entry offers a placement the drop would refuse.
             if (isWeapon ? !WeaponMountVerdict(mech, weaponIndex, target).Allowed()
                          : !ItemMountAllowed(mech, code, target))
                 continue;
-            if (firstEmptyRun(Slots(target), size) < 0) continue;
+            if (firstEmptyRun(ws_.Slots(target), size) < 0) continue;
             SlotMenuItem entry;
             entry.caption = gGetLocationName(qint16(target), mech.MechMoveType());
             entry.tag = QString::number(target);
@@ -281,16 +289,16 @@ void DesignEditor::BuildMoveToMenu(int location, int slot) {
     }
 }
 
-void DesignEditor::mnuCritPopAlterAmmoLoad_Click() {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopAlterAmmoLoad_Click() {
+    EditScope scope(notes_);
     DebugTrace(QStringLiteral("Processing: mnuCritPopAlterAmmoLoad_Click"));
-    const int location = slotMenu.Location();
-    const int slot = slotMenu.Slot();
+    const int location = menu_.Location();
+    const int slot = menu_.Slot();
     if (!validLocation(location)) return;
-    MechCritLocation& grid = CritLocation(location);
-    if (!validSlot(Slots(location), slot)) return;
-    Mech& mech = CurrentMech();
-    const QString itemID = Slots(location).SlotItemID(slot);
+    MechCritLocation& grid = ws_.CritLocation(location);
+    if (!validSlot(ws_.Slots(location), slot)) return;
+    Mech& mech = ws_.CurrentMech();
+    const QString itemID = ws_.Slots(location).SlotItemID(slot);
     const std::optional<MountedWeapon> bin = slotWeapon(mech, itemID);
     if (!bin) return;
     const WeaponRecord* record = gFindWeaponRecord(bin->WeaponDbIndex);
@@ -333,5 +341,5 @@ void DesignEditor::mnuCritPopAlterAmmoLoad_Click() {
     const qint16 load = shots > maximum ? maximum : static_cast<qint16>(shots);
     mech.AdjustAmmoLoad(static_cast<qint16>(itemID.toInt()), load);
     grid.RefreshCrits(false);
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }

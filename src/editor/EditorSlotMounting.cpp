@@ -5,8 +5,11 @@
 
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditScope.h"
+#include "editor/SlotBook.h"
+#include "editor/SlotMenuCommands.h"
 
 namespace {
 
@@ -37,74 +40,74 @@ std::optional<int> firstUnlockedUnit(const LocationSlots& grid, const QString& b
 
 }  // namespace
 
-void DesignEditor::mnuCritPopMount_Click(int loc, int slot, bool rear) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopMount_Click(int loc, int slot, bool rear) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    Mech& mech = CurrentMech();
-    std::optional<MountedWeapon> w = fetchWeapon(mech, Slots(loc), slot);
+    Mech& mech = ws_.CurrentMech();
+    std::optional<MountedWeapon> w = fetchWeapon(mech, ws_.Slots(loc), slot);
     if (!w) return;
     const bool before = w->RearMounted;
     w->RearMounted = rear;
     mech.ReplaceWeapon(*w);
     for (qint16 l : w->Locations.items) {
         if (l < 0 || l >= kLocationCount) continue;
-        Slots(l).RearMountWeapon(QString::number(w->InstanceID), rear);
-        CritLocation(l).RefreshCrits(false);
+        ws_.Slots(l).RearMountWeapon(QString::number(w->InstanceID), rear);
+        ws_.CritLocation(l).RefreshCrits(false);
     }
-    changed(EditorPane::Crits);
-    GenTotalCostAndBV();
+    notes_.CritsChanged();
+    notes_.CostAndBVChanged();
     // The tonnages stay; the facing is part of what the file stores.
-    if (before != rear) SetSaved(false);
+    if (before != rear) notes_.SetSaved(false);
 }
 
-void DesignEditor::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopTurretMount_Click(int loc, int slot, bool mount) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    Mech& mech = CurrentMech();
-    std::optional<MountedWeapon> w = fetchWeapon(mech, Slots(loc), slot);
+    Mech& mech = ws_.CurrentMech();
+    std::optional<MountedWeapon> w = fetchWeapon(mech, ws_.Slots(loc), slot);
     if (!w) return;
     w->TurretMounted = mount;
     mech.ReplaceWeapon(*w);
     for (qint16 l : w->Locations.items) {
         if (l < 0 || l >= kLocationCount) continue;
-        Slots(l).TurretMountWeapon(QString::number(w->InstanceID), mount);
-        CritLocation(l).RefreshCrits(false);
+        ws_.Slots(l).TurretMountWeapon(QString::number(w->InstanceID), mount);
+        ws_.CritLocation(l).RefreshCrits(false);
     }
-    changed(EditorPane::Crits);
+    notes_.CritsChanged();
     mech.CalcTurretTonnage();
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    LocationSlots& grid = Slots(loc);
+    LocationSlots& grid = ws_.Slots(loc);
     const QString id = grid.SlotItemID(slot);
     if (id == kNoItemID) {
         // A fixed part without an item: only this slot.
         grid.SlotArmored(slot, armored);
-        CritLocation(loc).RefreshCrits();
+        ws_.CritLocation(loc).RefreshCrits();
     } else if (grid.TSlotWeapon(slot) || !armoredEverywhere(grid.SlotBaseItemID(slot))) {
         grid.ArmorComponent(id, armored);
-        CritLocation(loc).RefreshCrits();
+        ws_.CritLocation(loc).RefreshCrits();
     } else {
         for (int g = 0; g < kLocationCount; ++g) {
-            Slots(g).ArmorComponent(id, armored);
-            CritLocation(g).RefreshCrits();
+            ws_.Slots(g).ArmorComponent(id, armored);
+            ws_.CritLocation(g).RefreshCrits();
         }
     }
-    changed(EditorPane::Crits);
+    notes_.CritsChanged();
     // Armored components weigh.
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopRemoveCom_Click(int loc, int slot) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    const QString base = Slots(loc).SlotBaseItemID(slot);
+    const QString base = ws_.Slots(loc).SlotBaseItemID(slot);
     bool removed = false;
     for (int g = 0; g < kLocationCount; ++g) {
-        LocationSlots& grid = Slots(g);
+        LocationSlots& grid = ws_.Slots(g);
         // Only occupied slots count, and a unit that cannot be taken off (a slot without an
         // item) ends the search in this location.
         while (const std::optional<int> unit = firstUnlockedUnit(grid, base)) {
@@ -113,21 +116,21 @@ void DesignEditor::mnuCritPopRemoveCom_Click(int loc, int slot) {
             removed = true;
         }
     }
-    FreeSlotsChanged();
-    CritLocation(loc).RefreshCrits();
-    if (removed) SetSaved(false);
+    notes_.FreeSlotsChanged();
+    ws_.CritLocation(loc).RefreshCrits();
+    if (removed) notes_.SetSaved(false);
 }
 
-void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
-    EditScope scope(*this);
+void SlotMenuCommands::mnuCritPopAdjustPos_Click(int loc, int slot) {
+    EditScope scope(notes_);
     if (!slotInGrids(loc, slot)) return;
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
         Services().message(QStringLiteral("You can not adjust items in a locked omni mech."),
                            QStringLiteral("Unable to adjust item"), MsgButtons::Ok, MsgIcon::Critical);
         return;
     }
-    LocationSlots& grid = Slots(loc);
+    LocationSlots& grid = ws_.Slots(loc);
     const LocCriticalSlot clicked = *grid.SlotAt(slot);
     // A slot without an item has nothing to move: every empty slot would count as its own.
     if (!clicked.IsActive || clicked.ItemID == kNoItemID) return;
@@ -159,20 +162,20 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
         return;
     }
 
-    adjust.Reset();
+    adjust_.Reset();
     for (int s : candidates) {
-        adjust.positions.append(QString::number(s + 1) + QStringLiteral(" - ") +
-                                CritLocation(loc).SlotText(s));
-        if (s == *first) adjust.current = static_cast<int>(adjust.positions.size()) - 1;
+        adjust_.positions.append(QString::number(s + 1) + QStringLiteral(" - ") +
+                                 ws_.CritLocation(loc).SlotText(s));
+        if (s == *first) adjust_.current = static_cast<int>(adjust_.positions.size()) - 1;
     }
-    adjust.info = QStringLiteral("Pick the critical slot, from the list below, that you want the ") +
-                  clicked.Text + QStringLiteral(" to start in. ") + QStringLiteral("The ") + clicked.Text +
-                  QStringLiteral(" needs ") + QString::number(size) + QStringLiteral(" critical slot") +
-                  (size > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".");
-    if (showAdjustPosition) showAdjustPosition(adjust);
-    if (adjust.Cancel || adjust.current < 0 || adjust.current >= adjust.positions.size()) return;
+    adjust_.info = QStringLiteral("Pick the critical slot, from the list below, that you want the ") +
+                   clicked.Text + QStringLiteral(" to start in. ") + QStringLiteral("The ") + clicked.Text +
+                   QStringLiteral(" needs ") + QString::number(size) + QStringLiteral(" critical slot") +
+                   (size > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".");
+    if (showAdjustPosition) showAdjustPosition(adjust_);
+    if (adjust_.Cancel || adjust_.current < 0 || adjust_.current >= adjust_.positions.size()) return;
 
-    const QString chosen = adjust.positions.at(adjust.current);
+    const QString chosen = adjust_.positions.at(adjust_.current);
     const int p = chosen.left(chosen.indexOf(QLatin1Char('-')) - 1).toInt() - 1;
     if (p < 0 || p + size > grid.SlotCount()) return;
 
@@ -202,8 +205,8 @@ void DesignEditor::mnuCritPopAdjustPos_Click(int loc, int slot) {
             }
         }
     }
-    CritLocation(loc).RefreshCrits(true);
-    changed(EditorPane::Crits);
-    if (returned) WeaponsChanged();
-    if (p != *first) SetSaved(false);
+    ws_.CritLocation(loc).RefreshCrits(true);
+    notes_.CritsChanged();
+    if (returned) notes_.WeaponsChanged();
+    if (p != *first) notes_.SetSaved(false);
 }

@@ -5,13 +5,16 @@
 
 #include "common/Log.h"
 #include "common/UiServices.h"
-#include "editor/DesignEditor.h"
+#include "design/Mech.h"
+#include "editor/AllocationCommands.h"
+#include "editor/EditNotes.h"
+#include "editor/WeaponListModels.h"
 #include "rules/WeaponDatabase.h"
 
-bool DesignEditor::lboxUnallocatedEQ_MouseDown(int button, int shift) {
-    WeaponListModel& list = crits.lboxUnallocatedEQ;
+bool AllocationCommands::lboxUnallocatedEQ_MouseDown(int button, int shift) {
+    WeaponListModel& list = unallocatedWeapons_;
     if (list.Current() < 0) return false;
-    drag.DragFromGrid = false;
+    drag_.DragFromGrid = false;
     if (button != MouseBits::Left) return false;
     if (shift & MouseBits::Shift) {
         // Several weapons are picked with Ctrl and clicks; a Shift range is not taken.
@@ -25,17 +28,17 @@ bool DesignEditor::lboxUnallocatedEQ_MouseDown(int button, int shift) {
         if (list.IsSelected(i)) ids.append(list.Data(i));
     if (ids.isEmpty()) return false;
     StartListWeaponDrag(ids);
-    if (drag.DragWeaponIDs.size() <= 1) return true;
-    for (int k = 0; k < drag.DragWeaponIndexes.size(); ++k) {
-        const WeaponRecord* rec = gFindWeaponRecord(drag.DragWeaponIndexes.at(k));
+    if (drag_.DragWeaponIDs.size() <= 1) return true;
+    for (int k = 0; k < drag_.DragWeaponIndexes.size(); ++k) {
+        const WeaponRecord* rec = gFindWeaponRecord(drag_.DragWeaponIndexes.at(k));
         if (!rec || !rec->spreadablecrits) continue;
         Services().message(
             QStringLiteral("You can not use multi-allocate to allocate weapons that can spread across critical locations."),
             QStringLiteral("Unable to allocate items"), MsgButtons::Ok, MsgIcon::Critical);
-        const int id = drag.DragWeaponIDs.at(k);
+        const int id = drag_.DragWeaponIDs.at(k);
         for (int i = 0; i < list.Count(); ++i)
             if (list.Data(i) == id) list.SetSelected(i, false);
-        changed(EditorPane::Crits);
+        notes_.CritsChanged();
         return false;
     }
     return true;

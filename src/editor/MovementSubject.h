@@ -27,6 +27,7 @@ class ArmorPane;
 class DesignWorkspace;
 class EditNotes;
 class HistoryPane;
+class Mech;
 class SlotBook;
 struct SetupPaneModel;
 struct SpinModel;
@@ -89,6 +90,9 @@ public:
     QString WalkingCaption(bool masc, bool supercharger) const;
     // The walking caption from the design's walking, MASC and supercharger.
     void RefreshWalkingCaption();
+    // The walking maximum of a design: the largest engine rating of its engine type over
+    // its tonnage (0 for a design without a tonnage).
+    static int WalkingMaximum(const Mech& mech);
     // Sets an up-down's maximum; a value above it is lowered to it through SetValue, so
     // that the change handler runs and the design follows.
     static void SetSpinMax(SpinModel& spin, int max);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
 #include "editor/MountingRules.h"
 
 namespace {
@@ -23,7 +24,7 @@ int firstFreeRun(const LocationSlots& grid, int size) {
 }  // namespace
 
 bool SelAllocModel::SetupItem(int rowIndex, const Mech& mech) {
-    UnallocatedItemsList& rows = mainForm_.UnallocatedItems();
+    UnallocatedItemsList& rows = ws_.UnallocatedItems();
     if (rowIndex < 1 || rowIndex > rows.RowCount()) return false;
     const UnallocatedItemRow& row = rows.Row(rowIndex);
     itemText_ = row.name;
@@ -52,7 +53,7 @@ int SelAllocModel::countFit(int loc, const Mech& mech) const {
     // A unit of no slots would fit without end: such a row offers nothing.
     if (itemSize_ < 1) return 0;
     if (!ItemMountAllowed(mech, itemBaseID_, loc)) return 0;
-    const LocationSlots& grid = mainForm_.Slots(loc);
+    const LocationSlots& grid = ws_.Slots(loc);
     const int n = grid.SlotCount();
     int count = 0;
     int s = 0;
@@ -97,7 +98,7 @@ int SelAllocModel::Done() {
     if (!DoneEnabled() || itemSize_ < 1) return 0;
     int placed = 0;
     for (int loc = 0; loc < kLocations; ++loc) {
-        LocationSlots& grid = mainForm_.Slots(loc);
+        LocationSlots& grid = ws_.Slots(loc);
         for (int unit = 0; unit < Value(loc); ++unit) {
             const int s = firstFreeRun(grid, itemSize_);
             if (s < 0) continue;
@@ -106,16 +107,16 @@ int SelAllocModel::Done() {
                 grid.ChangeCrit(itemText_, k, false, false, false, true, false, id);
             ++placed;
         }
-        mainForm_.CritLocation(loc).RefreshCrits();
+        ws_.CritLocation(loc).RefreshCrits();
     }
-    UnallocatedItemsList& rows = mainForm_.UnallocatedItems();
+    UnallocatedItemsList& rows = ws_.UnallocatedItems();
     if (itemListIndex_ >= 1 && itemListIndex_ <= rows.RowCount()) {
         if (placed >= itemCount_)
             rows.RemoveRow(itemListIndex_);
         else
             rows.SetCount(itemListIndex_, itemCount_ - placed);
     }
-    mainForm_.SetSaved(false);
+    notes_.SetSaved(false);
     cancelled_ = false;
     return placed;
 }

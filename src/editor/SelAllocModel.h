@@ -9,15 +9,16 @@
 #include <QString>
 #include <array>
 
-class DesignEditor;
+class DesignWorkspace;
+class EditNotes;
 class Mech;
 
 class SelAllocModel {
 public:
     static constexpr int kLocations = 8;
 
-    // mainForm: the editor whose grids and waiting rows the dialog works on.
-    explicit SelAllocModel(DesignEditor& mainForm) : mainForm_(mainForm) {}
+    // The design whose grids and waiting rows the dialog works on, and the notes of the change.
+    SelAllocModel(DesignWorkspace& workspace, EditNotes& notes) : ws_(workspace), notes_(notes) {}
 
     // Prepares the dialog for a row of the waiting items (rows numbered from 1) of the
     // design. False when no such row exists (the dialog is not to be shown).
@@ -64,7 +65,8 @@ private:
     // How many units of the item fit into a grid (the jump-jet rule included).
     int countFit(int loc, const Mech& mech) const;
 
-    DesignEditor& mainForm_;
+    DesignWorkspace& ws_;
+    EditNotes& notes_;
     int itemListIndex_ = 0;
     int itemCount_ = 0;
     int itemSize_ = 0;

@@ -2,7 +2,7 @@
 // The slot menu of the critical-slot grids as a model: every item's caption, visibility
 // and enabled state as the last opening set them, the "Move To..." entries, and the
 // location and slot that the opening hands to the commands. The editor fills it when a
-// slot is pressed with the right button (DesignEditor::CritLocation_SlotMouseDown); the
+// slot is pressed with the right button (SlotMenuCommands::CritLocation_SlotMouseDown); the
 // window shows it as a pop-up menu and runs the chosen command, which reads the location
 // and slot back from the model.
 //
@@ -27,7 +27,7 @@ struct SlotMenuItem {
 enum class SlotPress {
     None,      // nothing beyond the repaint and highlight
     PickUp,    // Ctrl with the left button on an item that may move: the window's drag
-               // glue picks it up (DesignEditor::StartGridDrag) and starts the drag
+               // glue picks it up (AllocationCommands::StartGridDrag) and starts the drag
     ShowMenu,  // the right button on an active slot: the window pops the slot menu up
 };
 

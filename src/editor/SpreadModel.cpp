@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/MountedWeapon.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
+#include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
@@ -29,7 +31,8 @@ QString SpreadInfoText(int totalSlots) {
                "same fashion.");
 }
 
-SpreadModel::SpreadModel(DesignEditor& mainForm) : MainForm(mainForm) {
+SpreadModel::SpreadModel(DesignWorkspace& workspace, SlotBook& book, EditNotes& notes)
+    : ws_(workspace), book_(book), notes_(notes) {
     secStart_.fill(-1);
     scrlCount.min = 1;
     scrlCount.max = 1;
@@ -70,8 +73,8 @@ void SpreadModel::SetupSpread(const Mech& mech) {
 
     // The dropped-on location: the dropped-on slot and every unlocked slot after it up to
     // the first locked one (occupied slots count: Done empties them).
-    const LocationSlots& primary = MainForm.Slots(PrimaryLoc);
-    primaryStart_ = MainForm.CritLocation(PrimaryLoc).CurrentSlot();
+    const LocationSlots& primary = ws_.Slots(PrimaryLoc);
+    primaryStart_ = ws_.CritLocation(PrimaryLoc).CurrentSlot();
     int count = 1;
     for (int s = primaryStart_ + 1; s < primary.SlotCount(); ++s) {
         if (primary.TSlotLocked(s)) break;
@@ -86,7 +89,7 @@ void SpreadModel::SetupSpread(const Mech& mech) {
     // (the topmost of equal runs).
     for (int loc = 0; loc < kLocations; ++loc) {
         if (!validLocs_[size_t(loc)] || loc == PrimaryLoc) continue;
-        const LocationSlots& grid = MainForm.Slots(loc);
+        const LocationSlots& grid = ws_.Slots(loc);
         int best = 0;
         int bestStart = -1;
         const auto freeSlot = [&grid](int k) { return !grid.TSlotActive(k) && !grid.TSlotLocked(k); };
@@ -132,7 +135,7 @@ bool SpreadModel::PButDone_Click() {
         Services().Beep();
         return false;
     }
-    Mech& mech = MainForm.CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     const std::optional<MountedWeapon> found = mech.WeaponByInstance(qint16(WeaponID));
     if (!found) return false;
     MountedWeapon weapon = *found;
@@ -159,18 +162,18 @@ bool SpreadModel::PButDone_Click() {
     }
     const QString id = QString::number(WeaponID);
     const auto write = [&](int loc, int slot) {
-        LocationSlots& grid = MainForm.Slots(loc);
-        if (grid.TSlotActive(slot)) MainForm.Book().UnallocateSlot(loc, slot, true);
+        LocationSlots& grid = ws_.Slots(loc);
+        if (grid.TSlotActive(slot)) book_.UnallocateSlot(loc, slot, true);
         grid.ChangeCrit(name, slot, true, SlotSpecial, SlotLocked, true, SlotArmored, id);
         grid.SlotSpread(slot, true);
     };
-    LocationSlots& primary = MainForm.Slots(PrimaryLoc);
+    LocationSlots& primary = ws_.Slots(PrimaryLoc);
     for (int s = primaryStart_; s < primaryStart_ + scrlCount.value && s < primary.SlotCount(); ++s)
         write(PrimaryLoc, s);
-    MainForm.CritLocation(PrimaryLoc).RefreshCrits();
+    ws_.CritLocation(PrimaryLoc).RefreshCrits();
 
     if (n >= 1) {
-        const LocationSlots& grid = MainForm.Slots(secondary);
+        const LocationSlots& grid = ws_.Slots(secondary);
         int start = secStart_[size_t(secondary)];
         for (int k = std::max(start, 0); k < grid.SlotCount(); ++k) {
             bool empty = k + n <= grid.SlotCount();
@@ -186,11 +189,11 @@ bool SpreadModel::PButDone_Click() {
             if (grid.TSlotLocked(s)) continue;
             write(secondary, s);
         }
-        MainForm.CritLocation(secondary).RefreshCrits();
+        ws_.CritLocation(secondary).RefreshCrits();
     }
     validLocs_.fill(false);
-    MainForm.SetSaved(false);
-    MainForm.WeaponsChanged();
+    notes_.SetSaved(false);
+    notes_.WeaponsChanged();
     Cancel = false;
     Closed = true;
     return true;
@@ -198,7 +201,7 @@ bool SpreadModel::PButDone_Click() {
 
 void SpreadModel::PButCancel_Click() {
     validLocs_.fill(false);
-    if (PrimaryLoc >= 0 && PrimaryLoc < 8) MainForm.CritLocation(PrimaryLoc).RefreshCrits();
+    if (PrimaryLoc >= 0 && PrimaryLoc < 8) ws_.CritLocation(PrimaryLoc).RefreshCrits();
     Cancel = true;
     Closed = true;
 }

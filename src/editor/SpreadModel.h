@@ -11,17 +11,20 @@
 
 #include "common/ControlModels.h"
 
-class DesignEditor;
+class DesignWorkspace;
+class EditNotes;
 class Mech;
+class SlotBook;
 
 class SpreadModel {
 public:
     static constexpr int kLocations = 7;  // a spread never reaches the head
 
-    explicit SpreadModel(DesignEditor& mainForm);
+    // The design and its grids the weapon is written into, the slot book that sends what the
+    // written slots held back to its list, and the notes of the change.
+    SpreadModel(DesignWorkspace& workspace, SlotBook& book, EditNotes& notes);
 
     // ---- filled by the caller before SetupSpread ----
-    DesignEditor& MainForm;
     int PrimaryLoc = -1;  // the location dropped on; its grid's current slot is the slot
     int TotalSlots = 0;
     int WeaponID = -1;  // the weapon's instance number
@@ -68,6 +71,10 @@ private:
     void cmboSecLoc_Click();
     void UpdateDoneButton();
     int secondaryLocation() const;
+
+    DesignWorkspace& ws_;
+    SlotBook& book_;
+    EditNotes& notes_;
 
     std::array<bool, kLocations> validLocs_{};
     std::array<int, kLocations> secMax_{};

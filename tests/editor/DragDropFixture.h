@@ -34,8 +34,8 @@ protected:
 
     // Hover over a slot, then drop there, as the grid widget does.
     static bool Drop(DesignEditor& ed, int loc, int slot) {
-        const bool allowed = ed.GridDragOver(loc, slot, 0);
-        ed.GridDragDrop(loc);
+        const bool allowed = ed.Allocation().GridDragOver(loc, slot, 0);
+        ed.Allocation().GridDragDrop(loc);
         return allowed;
     }
 

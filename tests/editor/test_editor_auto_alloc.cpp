@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WeaponFixture.h"
+#include "editor/SelAllocModel.h"
 
 namespace {
 
@@ -116,32 +117,33 @@ TEST_F(AutoAllocTest, RowMenuNamesTheItemAndCountAndOffersSelectionOnlyForSevera
     DesignEditor ed;
     NewWithRow(ed, UnallocatedItemRow{3, "Jump Jet", 1, "cJJ"});
     ed.UnallocatedItems().AddRow(UnallocatedItemRow{1, "Ferro-Fibrous", 1, "cArm"});
-    EXPECT_FALSE(ed.lvUnallocatedItems_MouseDown(1, MouseBits::Right)) << "the right button starts no drag";
-    EXPECT_EQ(ed.mnuPopAuto.doCaption, "Auto-Allocate Jump Jet (3)");
-    EXPECT_TRUE(ed.mnuPopAuto.selectVisible);
-    EXPECT_EQ(ed.mnuPopAuto.rowIndex, 1);
-    ed.lvUnallocatedItems_MouseDown(2, MouseBits::Right);
-    EXPECT_EQ(ed.mnuPopAuto.doCaption, "Auto-Allocate Ferro-Fibrous (1)");
-    EXPECT_FALSE(ed.mnuPopAuto.selectVisible) << "no Selective Allocate for a count of 1";
-    EXPECT_EQ(ed.mnuPopAuto.rowIndex, 2);
-    ed.lvUnallocatedItems_MouseDown(3, MouseBits::Right);
-    EXPECT_EQ(ed.mnuPopAuto.rowIndex, 2) << "away from every row nothing happens";
+    EXPECT_FALSE(ed.Allocation().lvUnallocatedItems_MouseDown(1, MouseBits::Right))
+        << "the right button starts no drag";
+    EXPECT_EQ(ed.Allocation().RowMenu().doCaption, "Auto-Allocate Jump Jet (3)");
+    EXPECT_TRUE(ed.Allocation().RowMenu().selectVisible);
+    EXPECT_EQ(ed.Allocation().RowMenu().rowIndex, 1);
+    ed.Allocation().lvUnallocatedItems_MouseDown(2, MouseBits::Right);
+    EXPECT_EQ(ed.Allocation().RowMenu().doCaption, "Auto-Allocate Ferro-Fibrous (1)");
+    EXPECT_FALSE(ed.Allocation().RowMenu().selectVisible) << "no Selective Allocate for a count of 1";
+    EXPECT_EQ(ed.Allocation().RowMenu().rowIndex, 2);
+    ed.Allocation().lvUnallocatedItems_MouseDown(3, MouseBits::Right);
+    EXPECT_EQ(ed.Allocation().RowMenu().rowIndex, 2) << "away from every row nothing happens";
 
-    ed.mnuPopAutoDo_Click();
+    ed.Allocation().mnuPopAutoDo_Click();
     EXPECT_EQ(ed.UnallocatedItems().RowCount(), 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).code, "cJJ") << "the menu's row was placed";
 
     // Selective allocation goes to the window's dialog, then recounts.
-    ed.lvUnallocatedItems_MouseDown(1, MouseBits::Right);
+    ed.Allocation().lvUnallocatedItems_MouseDown(1, MouseBits::Right);
     int asked = 0;
-    ed.showSelAlloc = [&](SelAllocModel& dialog) {
+    ed.Allocation().showSelAlloc = [&](SelAllocModel& dialog) {
         ++asked;
         EXPECT_EQ(dialog.ItemListIndex(), 1);
         EXPECT_EQ(dialog.ItemCount(), 3);
         dialog.SetValue(1, 1);
         dialog.Done();
     };
-    ed.mnuPopAutoSelect_Click();
+    ed.Allocation().mnuPopAutoSelect_Click();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 2);
     EXPECT_EQ(ed.Slots(1).SlotItemID(0), "cJJ0");
@@ -161,7 +163,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
 
     ui.services.messageAnswers = {MsgResult::No};
-    ed.PButClearCrits_Click();
+    ed.Allocation().PButClearCrits_Click();
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages()[0].title, "Clear all crits?");
     EXPECT_EQ(ui.services.messages()[0].text, "Are you sure you want to unallocate everything?");
@@ -170,7 +172,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     EXPECT_TRUE(ed.IsSaved());
 
     ui.services.messageAnswers = {MsgResult::Yes};
-    ed.PButClearCrits_Click();
+    ed.Allocation().PButClearCrits_Click();
     for (int loc = 0; loc < 8; ++loc)
         for (int s = 0; s < ed.Slots(loc).SlotCount(); ++s)
             if (ed.Slots(loc).TSlotActive(s)) {
@@ -202,7 +204,7 @@ TEST_F(AutoAllocTest, CompactMovesTheLimbsAndSideTorsosOnlyAndIsRefusedOnALocked
         ed.Slots(loc).ChangeCrit("Heat Sink", slot, false, false, false, true, false, "cHS1");
     ed.SetSaved(true);
 
-    ed.PButCompactCrits_Click();
+    ed.Allocation().PButCompactCrits_Click();
     EXPECT_EQ(ed.Slots(0).SlotItemID(4), "cHS1");
     EXPECT_FALSE(ed.Slots(0).TSlotActive(9));
     EXPECT_EQ(ed.Slots(1).SlotItemID(0), "cHS1");
@@ -220,7 +222,7 @@ TEST_F(AutoAllocTest, CompactMovesTheLimbsAndSideTorsosOnlyAndIsRefusedOnALocked
     ed.CurrentMech().SetMechMod(2);
     ASSERT_TRUE(ed.CurrentMech().LockBaseOmni());
     ed.SetSaved(true);
-    ed.PButCompactCrits_Click();
+    ed.Allocation().PButCompactCrits_Click();
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages()[0].title, "Can not compact");
     EXPECT_EQ(ui.services.messages()[0].text, "You can not compact crits on a locked OmniMech.");

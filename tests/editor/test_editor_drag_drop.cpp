@@ -4,6 +4,7 @@
 
 #include "DragDropFixture.h"
 #include "editor/MountingRules.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
 
     const QList<int> ids = Unplaced(ed);
     ASSERT_EQ(ids.size(), 3);
-    ed.StartListWeaponDrag(ids);
-    EXPECT_FALSE(ed.drag.DragSpreadable) << "three weapons are never spread";
-    EXPECT_EQ(ed.drag.Size(), 4);
-    EXPECT_TRUE(ed.GridDragOver(RT, 0, 0));
+    ed.Allocation().StartListWeaponDrag(ids);
+    EXPECT_FALSE(ed.Allocation().Drag().DragSpreadable) << "three weapons are never spread";
+    EXPECT_EQ(ed.Allocation().Drag().Size(), 4);
+    EXPECT_TRUE(ed.Allocation().GridDragOver(RT, 0, 0));
     EXPECT_EQ(Lit(ed.CritLocation(RT)), QList<int>({0, 1, 2, 3}));
-    ed.GridDragDrop(RT);
-    EXPECT_FALSE(ed.drag.DropAllowed);
+    ed.Allocation().GridDragDrop(RT);
+    EXPECT_FALSE(ed.Allocation().Drag().DropAllowed);
     const QStringList rt = Slots(ed.Slots(RT));
     EXPECT_EQ(rt.mid(0, 5),
               QStringList({"Large Laser|" + QString::number(ids[0]), "Large Laser|" + QString::number(ids[0]),
@@ -43,9 +44,9 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
     const int row = Row(ed, "cHS");
     ASSERT_GT(row, 0);
     ASSERT_EQ(ed.UnallocatedItems().Row(row).count, 10);
-    ed.StartListItemDrag(row);
-    EXPECT_FALSE(ed.drag.DragFromGrid);
-    EXPECT_EQ(ed.drag.DragListIndex, row);
+    ed.Allocation().StartListItemDrag(row);
+    EXPECT_FALSE(ed.Allocation().Drag().DragFromGrid);
+    EXPECT_EQ(ed.Allocation().Drag().DragListIndex, row);
     EXPECT_TRUE(Drop(ed, LT, 0));
     EXPECT_EQ(Id(ed, LT, 0), "cHS0");
     EXPECT_EQ(Text(ed, LT, 0), ed.UnallocatedItems().Row(row).name);
@@ -58,13 +59,13 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ac});
-    ASSERT_TRUE(ed.drag.DragSpreadable);
-    EXPECT_TRUE(ed.GridDragOver(LT, 8, 0));
+    ed.Allocation().StartListWeaponDrag({ac});
+    ASSERT_TRUE(ed.Allocation().Drag().DragSpreadable);
+    EXPECT_TRUE(ed.Allocation().GridDragOver(LT, 8, 0));
     EXPECT_EQ(Lit(ed.CritLocation(LT)), QList<int>({8, 9, 10, 11})) << "down to the end of the grid";
 
     int shown = 0;
-    ed.showSpreadDialog = [&](SpreadModel& m) {
+    ed.Allocation().showSpreadDialog = [&](SpreadModel& m) {
         ++shown;
         EXPECT_EQ(m.lblLoc.caption, "Left Torso");
         EXPECT_EQ(m.lblCount.caption, "4");
@@ -82,7 +83,7 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
         EXPECT_TRUE(m.PButDone.enabled);
         EXPECT_TRUE(m.PButDone_Click());
     };
-    ed.GridDragDrop(LT);
+    ed.Allocation().GridDragDrop(LT);
     EXPECT_EQ(shown, 1);
     for (int s = 8; s <= 11; ++s) {
         EXPECT_EQ(Text(ed, LT, s), "Autocannon/10");
@@ -102,7 +103,7 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
 
     // A double-click on one of its slots takes all seven out; the change is not saved.
     ed.SetSaved(true);
-    ed.SlotDoubleClick(LA, 5);
+    ed.Allocation().SlotDoubleClick(LA, 5);
     for (int s = 8; s <= 11; ++s) EXPECT_FALSE(ed.Slots(LT).TSlotActive(s));
     for (int s = 4; s <= 6; ++s) EXPECT_FALSE(ed.Slots(LA).TSlotActive(s));
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
@@ -210,7 +211,7 @@ TEST_F(DragDropTest, ACombineAmongLasersIsRefusedOnceAndTheLasersLieBackToBack) 
     const int combine = Mount(ed, 435);
     const int ml = Mount(ed, Index("Medium Laser"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ll, combine, ml});
+    ed.Allocation().StartListWeaponDrag({ll, combine, ml});
     ui.services.clear();
     EXPECT_TRUE(Drop(ed, RT, 2));
     ASSERT_EQ(ui.services.messages().size(), 1) << shownTexts();
@@ -233,7 +234,7 @@ TEST_F(DragDropTest, ACowlBetweenTwoWeaponsStaysUnplaced) {
     const int cowl = Mount(ed, 376);
     const int b = Mount(ed, Index("Medium Laser"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({a, cowl, b});
+    ed.Allocation().StartListWeaponDrag({a, cowl, b});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_EQ(ui.services.messageTexts(), QStringList({"A Cowl can only be mounted in the head."}));
     EXPECT_EQ(Id(ed, RT, 0), QString::number(a));
@@ -248,7 +249,7 @@ TEST_F(DragDropTest, ACombineOnAUtilityQuadGetsOnlyTheQuadMessage) {
     ed.CurrentMech().SetMechMoveType(1);
     const int combine = Mount(ed, 435);
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({combine});
+    ed.Allocation().StartListWeaponDrag({combine});
     Drop(ed, LT, 0);
     EXPECT_EQ(ui.services.messageTexts(), QStringList({"Combines may not be mounted on a quad."}));
     EXPECT_FALSE(Weapon(ed, combine).Allocated);
@@ -280,9 +281,9 @@ TEST_F(DragDropTest, HoverVerdicts) {
              Case{"leaving the grid", LT, 3, 1, false, {}},
              Case{"no slot under the pointer", LT, -1, 2, false, {}},
          }) {
-        ed.StartListWeaponDrag({ac});
-        EXPECT_EQ(ed.GridDragOver(c.loc, c.slot, c.state), c.allowed) << c.what;
-        EXPECT_EQ(ed.drag.DropAllowed, c.allowed) << c.what;
+        ed.Allocation().StartListWeaponDrag({ac});
+        EXPECT_EQ(ed.Allocation().GridDragOver(c.loc, c.slot, c.state), c.allowed) << c.what;
+        EXPECT_EQ(ed.Allocation().Drag().DropAllowed, c.allowed) << c.what;
         EXPECT_EQ(Lit(ed.CritLocation(c.loc)), c.lit) << c.what;
     }
 
@@ -300,8 +301,8 @@ TEST_F(DragDropTest, HoverVerdicts) {
              Plain{"over the locked slot", LT, 3, false, {3}, -1},
              Plain{"below the locked slot", LT, 6, true, {6, 7, 8}, 6},
          }) {
-        ed.StartListWeaponDrag({ppc});
-        EXPECT_EQ(ed.GridDragOver(c.loc, c.slot, 2), c.allowed) << c.what;
+        ed.Allocation().StartListWeaponDrag({ppc});
+        EXPECT_EQ(ed.Allocation().GridDragOver(c.loc, c.slot, 2), c.allowed) << c.what;
         EXPECT_EQ(Lit(ed.CritLocation(c.loc)), c.lit) << c.what;
         EXPECT_EQ(ed.CritLocation(c.loc).CurrentSlot(), c.current) << c.what;
     }
@@ -313,12 +314,12 @@ TEST_F(DragDropTest, ASpreadableWeaponOnceOverALegIsNoLongerSpread) {
     ed.Slots(LT).ChangeCrit("Fixed", 9, false, false, true, true, false, "cFix");
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ac});
+    ed.Allocation().StartListWeaponDrag({ac});
     // As a spreadable weapon of two slots, it fits the leg's last two slots.
-    ed.drag.DragWeaponSlots = {2};
-    EXPECT_TRUE(ed.GridDragOver(LL, 4, 0));
-    EXPECT_FALSE(ed.drag.DragSpreadable);
-    EXPECT_FALSE(ed.GridDragOver(LT, 8, 2)) << "the torso now refuses what does not fit";
+    EditorModelAccess::Drag(ed).DragWeaponSlots = {2};
+    EXPECT_TRUE(ed.Allocation().GridDragOver(LL, 4, 0));
+    EXPECT_FALSE(ed.Allocation().Drag().DragSpreadable);
+    EXPECT_FALSE(ed.Allocation().GridDragOver(LT, 8, 2)) << "the torso now refuses what does not fit";
     EXPECT_EQ(Lit(ed.CritLocation(LT)), QList<int>({8})) << "only the hovered slot";
 }
 
@@ -327,14 +328,14 @@ TEST_F(DragDropTest, AWeaponOfSpreadTypeOneIsNotSpreadFromAnArm) {
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ac});
-    ed.drag.DragSpreadType = 1;
-    EXPECT_FALSE(ed.GridDragOver(LA, 6, 0));
+    ed.Allocation().StartListWeaponDrag({ac});
+    EditorModelAccess::Drag(ed).DragSpreadType = 1;
+    EXPECT_FALSE(ed.Allocation().GridDragOver(LA, 6, 0));
     EXPECT_EQ(Lit(ed.CritLocation(LA)), QList<int>({6}));
     // In a torso it is still spread; back over the arm it is refused again.
-    EXPECT_TRUE(ed.GridDragOver(LT, 8, 2));
-    EXPECT_FALSE(ed.GridDragOver(LA, 6, 2));
-    ed.GridDragDrop(LA);
+    EXPECT_TRUE(ed.Allocation().GridDragOver(LT, 8, 2));
+    EXPECT_FALSE(ed.Allocation().GridDragOver(LA, 6, 2));
+    ed.Allocation().GridDragDrop(LA);
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
 }
 
@@ -344,13 +345,13 @@ TEST_F(DragDropTest, JumpJetsOverABipedsArmAreRefusedAndPlacedInAQuadsFrontLeg) 
         ed.LoadNewDesign();
         ed.CurrentMech().SetMechMoveType(qint16(moveType));
         const int row = ed.UnallocatedItems().AddRow({2, "Jump Jet", 1, "cJJ"});
-        ed.StartListItemDrag(row);
+        ed.Allocation().StartListItemDrag(row);
         const bool allowed = Drop(ed, LA, 5);
         EXPECT_EQ(allowed, moveType == 1);
         EXPECT_EQ(Id(ed, LA, 5), moveType == 1 ? "cJJ0" : "-1");
         EXPECT_EQ(ed.UnallocatedItems().Row(row).count, moveType == 1 ? 1 : 2);
-        ed.StartListItemDrag(row);
-        EXPECT_FALSE(ed.GridDragOver(HD, 5, 0)) << "never in the head";
+        ed.Allocation().StartListItemDrag(row);
+        EXPECT_FALSE(ed.Allocation().GridDragOver(HD, 5, 0)) << "never in the head";
     }
 }
 
@@ -364,14 +365,14 @@ TEST_F(DragDropTest, AGenericItemTakesTheLowestFreeInstanceAndItsRowShrinks) {
     rt.ChangeCrit("Double Heat Sink", 2, false, false, false, true, false, "cHS2");
     ed.UnallocatedItems().Clear();
     const int row = ed.UnallocatedItems().AddRow({3, "Double Heat Sink", 2, "cHS"});
-    ed.StartListItemDrag(row);
+    ed.Allocation().StartListItemDrag(row);
     EXPECT_TRUE(Drop(ed, RT, 4));
     EXPECT_EQ(Id(ed, RT, 4), "cHS1");
     EXPECT_EQ(Id(ed, RT, 5), "cHS1");
     EXPECT_EQ(ed.UnallocatedItems().Row(row).count, 2);
 
     const int jj = ed.UnallocatedItems().AddRow({1, "Jump Jet", 1, "cJJ"});
-    ed.StartListItemDrag(jj);
+    ed.Allocation().StartListItemDrag(jj);
     EXPECT_TRUE(Drop(ed, LL, 5));
     EXPECT_EQ(Id(ed, LL, 5), "cJJ0");
     EXPECT_EQ(Row(ed, "cJJ"), 0) << "a row of one disappears";
@@ -383,7 +384,7 @@ TEST_F(DragDropTest, AWeaponDroppedOverAnotherSendsItBackToTheList) {
     const int ppc = Place(ed, Index("PPC"), RT, 2);
     const int ml = Mount(ed, Index("Medium Laser"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ml});
+    ed.Allocation().StartListWeaponDrag({ml});
     EXPECT_TRUE(Drop(ed, RT, 3));
     EXPECT_EQ(Id(ed, RT, 3), QString::number(ml));
     EXPECT_FALSE(ed.Slots(RT).TSlotActive(2));
@@ -397,7 +398,7 @@ TEST_F(DragDropTest, ARefusedHoverPlacesNothing) {
     ed.LoadNewDesign();
     const int ppc = Mount(ed, Index("PPC"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ppc});
+    ed.Allocation().StartListWeaponDrag({ppc});
     ed.SetSaved(true);
     EXPECT_FALSE(Drop(ed, RT, 11));
     EXPECT_FALSE(Weapon(ed, ppc).Allocated);
@@ -430,8 +431,8 @@ TEST_F(DragDropTest, SpreadNeighboursFollowTheCentreTorsoAndTheActuators) {
         const int ac = Mount(ed, Index("Autocannon/10"));
         ed.RefreshSelectedWeapons();
         QStringList offered;
-        ed.showSpreadDialog = [&](SpreadModel& m) { offered = m.cmboSecLoc.items; };
-        ed.StartListWeaponDrag({ac});
+        ed.Allocation().showSpreadDialog = [&](SpreadModel& m) { offered = m.cmboSecLoc.items; };
+        ed.Allocation().StartListWeaponDrag({ac});
         Drop(ed, LT, 8);
         EXPECT_EQ(offered, c.offered) << c.what;
         EXPECT_FALSE(Weapon(ed, ac).Allocated) << c.what << ": the dialog was closed without Done";
@@ -445,9 +446,9 @@ TEST_F(DragDropTest, AnOmniMechArmClosedByItsHandRefusesTheWeapon) {
     ed.CurrentMech().SetLAActuator(3, true);
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ac});
+    ed.Allocation().StartListWeaponDrag({ac});
     bool shown = false;
-    ed.showSpreadDialog = [&](SpreadModel&) { shown = true; };
+    ed.Allocation().showSpreadDialog = [&](SpreadModel&) { shown = true; };
     Drop(ed, LA, 6);
     EXPECT_FALSE(shown);
     ASSERT_EQ(ui.services.messages().size(), 1);
@@ -461,8 +462,8 @@ TEST_F(DragDropTest, SpreadDoneNeedsTheCountsToAddUpAndClampsToTheOtherLocation)
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ac});
-    ed.showSpreadDialog = [&](SpreadModel& m) {
+    ed.Allocation().StartListWeaponDrag({ac});
+    ed.Allocation().showSpreadDialog = [&](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(2);
         EXPECT_FALSE(m.PButDone.enabled);
         EXPECT_FALSE(m.PButDone_Click()) << "4 + 2 is not 7";
@@ -493,7 +494,7 @@ TEST_F(DragDropTest, TheSpreadModelFindsTheLongestTopmostRun) {
     for (int s : {5, 8, 11}) la.ChangeCrit("Flamer", s, true, false, false, true, false, "99");
     ed.CritLocation(LA).SetCurrentSlot(8);
     ed.CritLocation(LT).SetCurrentSlot(8);
-    SpreadModel m(ed);
+    SpreadModel m(ed, ed.Book(), ed);
     for (int l : {LA, LT, 9, -1}) m.SetLocValid(l);
     m.PrimaryLoc = LT;
     m.TotalSlots = 7;
@@ -516,22 +517,22 @@ TEST_F(DragDropTest, AGridDragThatEndsOffTheGridsPutsTheItemBack) {
     const int rowsBefore = ed.UnallocatedItems().RowCount();
     const int hsBefore = ed.UnallocatedItems().Row(Row(ed, "cHS")).count;
 
-    ASSERT_TRUE(ed.StartGridDrag(RT, 2));
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 2));
     EXPECT_FALSE(ed.Slots(RT).TSlotActive(2));
     EXPECT_FALSE(Weapon(ed, ml).Allocated);
-    ed.EndGridDrag();
+    ed.Allocation().EndGridDrag();
     EXPECT_EQ(Id(ed, RT, 2), QString::number(ml));
     EXPECT_TRUE(Weapon(ed, ml).Allocated);
     EXPECT_EQ(Weapon(ed, ml).StartCrit, 2);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
 
-    ASSERT_TRUE(ed.StartGridDrag(RT, 6));
-    ed.EndGridDrag();
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 6));
+    ed.Allocation().EndGridDrag();
     EXPECT_EQ(Id(ed, RT, 6), "cHS0");
     EXPECT_EQ(ed.UnallocatedItems().RowCount(), rowsBefore);
     EXPECT_EQ(ed.UnallocatedItems().Row(Row(ed, "cHS")).count, hsBefore)
         << "the unit is not lost nor counted twice";
-    ed.EndGridDrag();  // nothing out: nothing happens
+    ed.Allocation().EndGridDrag();  // nothing out: nothing happens
     EXPECT_EQ(Id(ed, RT, 6), "cHS0");
 }
 
@@ -545,25 +546,25 @@ TEST_F(DragDropTest, SystemItemsKeepTheirIdsAndEachSlotItsText) {
     rt.ChangeCrit("Sensors", 1, false, false, true, true, false, "cCP");
 
     // Moved within its grid, the supercharger keeps its id.
-    ASSERT_TRUE(ed.StartGridDrag(LT, 3));
-    EXPECT_TRUE(ed.drag.DragSameGridOnly);
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(LT, 3));
+    EXPECT_TRUE(ed.Allocation().Drag().DragSameGridOnly);
     EXPECT_TRUE(Drop(ed, LT, 7));
     EXPECT_EQ(Id(ed, LT, 7), "cSC");
     EXPECT_TRUE(lt.TSlotLocked(7));
     EXPECT_FALSE(lt.TSlotActive(3));
 
     // Refused on another grid, it comes back as it was.
-    ASSERT_TRUE(ed.StartGridDrag(LT, 7));
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(LT, 7));
     EXPECT_FALSE(Drop(ed, RT, 6));
     EXPECT_EQ(Id(ed, LT, 7), "cSC");
     EXPECT_FALSE(ed.Slots(RT).TSlotActive(6));
 
-    ASSERT_TRUE(ed.StartGridDrag(RT, 1));
-    EXPECT_EQ(ed.drag.DragSourceStart, 0);
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 1));
+    EXPECT_EQ(ed.Allocation().Drag().DragSourceStart, 0);
     EXPECT_TRUE(Drop(ed, RT, 4));
     EXPECT_EQ(Slots(rt).mid(4, 2), QStringList({"Cockpit|cCP", "Sensors|cCP"}));
-    ASSERT_TRUE(ed.StartGridDrag(RT, 4));
-    ed.EndGridDrag();
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 4));
+    ed.Allocation().EndGridDrag();
     EXPECT_EQ(Slots(rt).mid(4, 2), QStringList({"Cockpit|cCP", "Sensors|cCP"}));
 }
 
@@ -573,22 +574,22 @@ TEST_F(DragDropTest, TheSlotsOfASystemItemApartFromEachOtherComeBackToTheirPlace
     LocationSlots& rt = ed.Slots(RT);
     rt.ChangeCrit("Cockpit", 0, false, false, true, true, false, "cCP");
     rt.ChangeCrit("Sensors", 2, false, false, true, true, false, "cCP");
-    ASSERT_TRUE(ed.StartGridDrag(RT, 2));
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 2));
     EXPECT_FALSE(rt.TSlotActive(0));
-    ed.EndGridDrag();
+    ed.Allocation().EndGridDrag();
     EXPECT_EQ(Slots(rt).mid(0, 3), QStringList({"Cockpit|cCP", "Roll Again|-1", "Sensors|cCP"}));
 }
 
 TEST_F(DragDropTest, FixedPartsAndUnknownWeaponsAreNotPickedUp) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    EXPECT_FALSE(ed.StartGridDrag(CT, 0)) << "engine";
-    EXPECT_FALSE(ed.StartGridDrag(LA, 0)) << "shoulder";
-    EXPECT_FALSE(ed.StartGridDrag(RT, 0)) << "empty";
+    EXPECT_FALSE(ed.Allocation().StartGridDrag(CT, 0)) << "engine";
+    EXPECT_FALSE(ed.Allocation().StartGridDrag(LA, 0)) << "shoulder";
+    EXPECT_FALSE(ed.Allocation().StartGridDrag(RT, 0)) << "empty";
     ed.Slots(RT).ChangeCrit("Ghost", 2, true, false, false, true, false, "77");
-    EXPECT_FALSE(ed.StartGridDrag(RT, 2));
+    EXPECT_FALSE(ed.Allocation().StartGridDrag(RT, 2));
     EXPECT_EQ(Id(ed, RT, 2), "77") << "left where it is";
-    EXPECT_FALSE(ed.drag.GridItemOut);
+    EXPECT_FALSE(ed.Allocation().Drag().GridItemOut);
 }
 
 TEST_F(DragDropTest, ADropIsMadeOnce) {
@@ -596,7 +597,7 @@ TEST_F(DragDropTest, ADropIsMadeOnce) {
     ed.LoadNewDesign();
     const int ml = Mount(ed, Index("Medium Laser"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ml});
+    ed.Allocation().StartListWeaponDrag({ml});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_FALSE(Drop(ed, RT, 5)) << "no new start, nothing to drop";
     EXPECT_FALSE(ed.Slots(RT).TSlotActive(5));
@@ -627,8 +628,8 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
         ed.RefreshSelectedWeapons();
         WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
         list.SetCurrent(list.FindData(ac));
-        ASSERT_TRUE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0)) << c.what;
-        ASSERT_TRUE(ed.drag.DragSpreadable) << c.what;  // pressed, and no drop follows
+        ASSERT_TRUE(ed.Allocation().lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0)) << c.what;
+        ASSERT_TRUE(ed.Allocation().Drag().DragSpreadable) << c.what;  // pressed, and no drop follows
 
         LocationSlots& grid = ed.Slots(c.loc);
         if (c.lockedSlot >= 0)
@@ -636,14 +637,14 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
         const QStringList before = Slots(grid);
         ed.UnallocatedItems().Clear();
         const int row = ed.UnallocatedItems().AddRow(c.row);
-        ASSERT_TRUE(ed.lvUnallocatedItems_MouseDown(row, MouseBits::Left)) << c.what;
-        EXPECT_FALSE(ed.drag.DragSpreadable) << c.what;
-        EXPECT_TRUE(ed.drag.DragWeaponIDs.isEmpty()) << c.what;
+        ASSERT_TRUE(ed.Allocation().lvUnallocatedItems_MouseDown(row, MouseBits::Left)) << c.what;
+        EXPECT_FALSE(ed.Allocation().Drag().DragSpreadable) << c.what;
+        EXPECT_TRUE(ed.Allocation().Drag().DragWeaponIDs.isEmpty()) << c.what;
 
-        EXPECT_FALSE(ed.GridDragOver(c.loc, c.slot, 0)) << c.what;
+        EXPECT_FALSE(ed.Allocation().GridDragOver(c.loc, c.slot, 0)) << c.what;
         EXPECT_EQ(Lit(ed.CritLocation(c.loc)), QList<int>({c.slot}))
             << c.what << ": the hit slot alone, no run";
-        ed.GridDragDrop(c.loc);
+        ed.Allocation().GridDragDrop(c.loc);
         EXPECT_EQ(Slots(grid), before) << c.what;
         EXPECT_EQ(ed.UnallocatedItems().Row(row).count, c.row.count) << c.what;
         if (c.lockedSlot >= 0) {
@@ -668,10 +669,10 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     ed.CurrentMech().ReplaceWeapon(*fetched);
     ed.RefreshSelectedWeapons();
 
-    ASSERT_TRUE(ed.StartGridDrag(RT, 0));
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 0));
     // Dropped where the hover refused it.
-    ed.GridDragOver(RT, -1, 2);
-    ed.GridDragDrop(RT);
+    ed.Allocation().GridDragOver(RT, -1, 2);
+    ed.Allocation().GridDragDrop(RT);
     EXPECT_TRUE(rt.SlotAt(0)->IsRearMounted);
     EXPECT_TRUE(rt.TSlotTurretMounted(0));
     EXPECT_TRUE(rt.TSlotBaseArmored(0));
@@ -682,7 +683,7 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     EXPECT_TRUE(w.TurretMounted);
 
     // A completed move front-mounts it; the armor goes with it.
-    ASSERT_TRUE(ed.StartGridDrag(RT, 0));
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 0));
     EXPECT_TRUE(Drop(ed, LT, 4));
     EXPECT_FALSE(ed.Slots(LT).SlotAt(4)->IsRearMounted);
     EXPECT_FALSE(ed.Slots(LT).TSlotBaseArmored(4));
@@ -698,22 +699,22 @@ TEST_F(DragDropTest, ASpreadWeaponPickedUpAndRefusedComesBackInBothGrids) {
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ac});
-    ed.showSpreadDialog = [](SpreadModel& m) {
+    ed.Allocation().StartListWeaponDrag({ac});
+    ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(3);
         m.PButDone_Click();
     };
     Drop(ed, LT, 8);
     ASSERT_TRUE(Weapon(ed, ac).Spread);
 
-    ASSERT_TRUE(ed.StartGridDrag(LA, 5));
-    EXPECT_TRUE(ed.drag.DragIsSpread);
-    EXPECT_EQ(ed.drag.DragSpreadLocs, (std::array<int, 2>{LT, LA}));
-    EXPECT_EQ(ed.drag.DragSpreadStarts, (std::array<int, 2>{8, 4}));
-    EXPECT_EQ(ed.drag.DragSpreadSizes, (std::array<int, 2>{4, 3}));
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(LA, 5));
+    EXPECT_TRUE(ed.Allocation().Drag().DragIsSpread);
+    EXPECT_EQ(ed.Allocation().Drag().DragSpreadLocs, (std::array<int, 2>{LT, LA}));
+    EXPECT_EQ(ed.Allocation().Drag().DragSpreadStarts, (std::array<int, 2>{8, 4}));
+    EXPECT_EQ(ed.Allocation().Drag().DragSpreadSizes, (std::array<int, 2>{4, 3}));
     EXPECT_FALSE(ed.Slots(LT).TSlotActive(8));
-    ed.GridDragOver(HD, 5, 0);  // the head takes no spread and it does not fit there
-    ed.GridDragDrop(HD);
+    ed.Allocation().GridDragOver(HD, 5, 0);  // the head takes no spread and it does not fit there
+    ed.Allocation().GridDragDrop(HD);
     for (int s = 8; s <= 11; ++s) EXPECT_TRUE(ed.Slots(LT).TSlotSpread(s));
     for (int s = 4; s <= 6; ++s) EXPECT_TRUE(ed.Slots(LA).TSlotSpread(s));
     const MountedWeapon w = Weapon(ed, ac);
@@ -729,9 +730,9 @@ TEST_F(DragDropTest, SpreadDoneKeepsAGridDraggedWeaponsArmor) {
     const int ac = Place(ed, Index("Autocannon/10"), RT, 0);
     for (int s = 0; s < 7; ++s) ed.Slots(RT).SlotArmored(s, true);
     ed.RefreshSelectedWeapons();
-    ASSERT_TRUE(ed.StartGridDrag(RT, 0));
-    EXPECT_TRUE(ed.drag.DragSlotArmored);
-    ed.showSpreadDialog = [](SpreadModel& m) {
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 0));
+    EXPECT_TRUE(ed.Allocation().Drag().DragSlotArmored);
+    ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
         m.cmboSecLoc.Choose(static_cast<int>(m.cmboSecLoc.items.indexOf("Right Arm")));
         m.scrlSecLocCount.SetValue(3);
         EXPECT_TRUE(m.PButDone_Click());
@@ -739,7 +740,7 @@ TEST_F(DragDropTest, SpreadDoneKeepsAGridDraggedWeaponsArmor) {
     EXPECT_TRUE(Drop(ed, RT, 8));
     for (int s = 8; s <= 11; ++s) EXPECT_TRUE(ed.Slots(RT).TSlotArmored(s)) << s;
     for (int s = 4; s <= 6; ++s) EXPECT_TRUE(ed.Slots(RA).TSlotArmored(s)) << s;
-    EXPECT_FALSE(ed.drag.GridItemOut);
+    EXPECT_FALSE(ed.Allocation().Drag().GridItemOut);
     EXPECT_EQ(Weapon(ed, ac).StartCrit, 8);
 }
 
@@ -748,10 +749,10 @@ TEST_F(DragDropTest, CancellingTheSpreadOfAGridDraggedWeaponLeavesItListed) {
     ed.LoadNewDesign();
     const int ac = Place(ed, Index("Autocannon/10"), RT, 0);
     ed.RefreshSelectedWeapons();
-    ASSERT_TRUE(ed.StartGridDrag(RT, 3));
-    ed.showSpreadDialog = [](SpreadModel& m) { m.PButCancel_Click(); };
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 3));
+    ed.Allocation().showSpreadDialog = [](SpreadModel& m) { m.PButCancel_Click(); };
     Drop(ed, RT, 8);
-    ed.EndGridDrag();
+    ed.Allocation().EndGridDrag();
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Autocannon/10 [7 crits]"}));
 }
@@ -762,10 +763,10 @@ TEST_F(DragDropTest, AnArtemisLauncherMovedToTheOtherTorsoTakesItsItemAlong) {
     const int lrm = Mount(ed, Index("LRM-5", 1));
     Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({lrm});
+    ed.Allocation().StartListWeaponDrag({lrm});
     EXPECT_TRUE(Drop(ed, LT, 0));
     EXPECT_EQ(ed.Slots(LT).SearchInstances("cA-IVL", 1), 1) << "the item follows its launcher in";
-    ASSERT_TRUE(ed.StartGridDrag(LT, 0));
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(LT, 0));
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_EQ(ed.Slots(LT).SearchInstances("cA-IVL", 1), 0) << "and out";
     EXPECT_EQ(ed.Slots(RT).SearchInstances("cA-IVL", 1), 1);
@@ -778,15 +779,15 @@ TEST_F(DragDropTest, MixedDesignsMarkEachWeaponsTechBaseInItsSlots) {
     const int clan = Mount(ed, Index("ER Medium Laser", 1));
     const int is = Mount(ed, Index("Medium Laser"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({clan, is});
+    ed.Allocation().StartListWeaponDrag({clan, is});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_EQ(Text(ed, RT, 0), "(C) ER Medium Laser");
     EXPECT_EQ(Text(ed, RT, 1), "(IS) Medium Laser");
 
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.RefreshSelectedWeapons();
-    ed.StartListWeaponDrag({ac});
-    ed.showSpreadDialog = [](SpreadModel& m) {
+    ed.Allocation().StartListWeaponDrag({ac});
+    ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(3);
         m.PButDone_Click();
     };
@@ -804,17 +805,17 @@ TEST_F(DragDropTest, DoubleClickTakesOnlyEditableSlotsOut) {
     ed.Slots(RT).ChangeCrit("Heat Sink", 5, false, false, false, true, false, "cHS0");
     ed.RefreshSelectedWeapons();
     ed.SetSaved(true);
-    EXPECT_FALSE(ed.TSlotEditable(CT, 0)) << "engine";
-    EXPECT_FALSE(ed.TSlotEditable(RT, 7)) << "empty";
-    ed.SlotDoubleClick(CT, 0);
-    ed.SlotDoubleClick(RT, 7);
+    EXPECT_FALSE(ed.Allocation().TSlotEditable(CT, 0)) << "engine";
+    EXPECT_FALSE(ed.Allocation().TSlotEditable(RT, 7)) << "empty";
+    ed.Allocation().SlotDoubleClick(CT, 0);
+    ed.Allocation().SlotDoubleClick(RT, 7);
     EXPECT_TRUE(ed.IsSaved()) << "nothing changed";
-    EXPECT_TRUE(ed.TSlotEditable(RT, 1));
-    ed.SlotDoubleClick(RT, 1);
+    EXPECT_TRUE(ed.Allocation().TSlotEditable(RT, 1));
+    ed.Allocation().SlotDoubleClick(RT, 1);
     for (int s = 0; s < 3; ++s) EXPECT_FALSE(ed.Slots(RT).TSlotActive(s));
     EXPECT_FALSE(Weapon(ed, ppc).Allocated);
     const int hs = ed.UnallocatedItems().Row(Row(ed, "cHS")).count;
-    ed.SlotDoubleClick(RT, 5);
+    ed.Allocation().SlotDoubleClick(RT, 5);
     EXPECT_EQ(ed.UnallocatedItems().Row(Row(ed, "cHS")).count, hs + 1);
     EXPECT_FALSE(ed.IsSaved());
 }
@@ -822,12 +823,12 @@ TEST_F(DragDropTest, DoubleClickTakesOnlyEditableSlotsOut) {
 TEST_F(DragDropTest, AFocusChangeRepaintsTheGridAndItsNeighbours) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    EXPECT_EQ(ed.FocusRepaintGrids(LT), QList<int>({LT, LA, LL, CT}));
-    EXPECT_EQ(ed.FocusRepaintGrids(RA), QList<int>({RA, RT}));
-    EXPECT_EQ(ed.FocusRepaintGrids(CT), QList<int>({CT, LT, RT}));
-    EXPECT_EQ(ed.FocusRepaintGrids(HD), QList<int>({HD}));
+    EXPECT_EQ(ed.Allocation().FocusRepaintGrids(LT), QList<int>({LT, LA, LL, CT}));
+    EXPECT_EQ(ed.Allocation().FocusRepaintGrids(RA), QList<int>({RA, RT}));
+    EXPECT_EQ(ed.Allocation().FocusRepaintGrids(CT), QList<int>({CT, LT, RT}));
+    EXPECT_EQ(ed.Allocation().FocusRepaintGrids(HD), QList<int>({HD}));
     ed.CritLocation(LA).HiliteSlot(4);
-    ed.GridFocusChanged(LT);
+    ed.Allocation().GridFocusChanged(LT);
     EXPECT_TRUE(Lit(ed.CritLocation(LA)).isEmpty());
 }
 

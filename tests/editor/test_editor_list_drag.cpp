@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "WeaponFixture.h"
+#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -60,25 +61,27 @@ TEST_F(ListDragTest, WeaponListDragStartsAndRefusals) {
             ed.crits.lboxUnallocatedEQ.SetCurrent(0, false);
             ed.crits.lboxUnallocatedEQ.SetSelected(0, false);
         }
-        ed.drag.DragFromGrid = true;
-        ed.drag.DragWeaponIDs = {-7};
+        EditorModelAccess::Drag(ed).DragFromGrid = true;
+        EditorModelAccess::Drag(ed).DragWeaponIDs = {-7};
 
-        EXPECT_EQ(ed.lboxUnallocatedEQ_MouseDown(c.button, c.shift), c.starts) << c.what;
-        EXPECT_FALSE(ed.drag.DragFromGrid) << c.what << ": any button clears the grid mark";
+        EXPECT_EQ(ed.Allocation().lboxUnallocatedEQ_MouseDown(c.button, c.shift), c.starts) << c.what;
+        EXPECT_FALSE(ed.Allocation().Drag().DragFromGrid) << c.what << ": any button clears the grid mark";
         QList<int> dragged;
         for (const char* name : c.dragged) dragged.append(ids[name]);
         if (!c.dragged.isEmpty()) {
-            EXPECT_EQ(ed.drag.DragWeaponIDs, dragged) << c.what;
+            EXPECT_EQ(ed.Allocation().Drag().DragWeaponIDs, dragged) << c.what;
             QList<int> crits;
             for (const char* name : c.dragged) crits.append(gGetWeaponRecord(Index(name)).crits);
-            EXPECT_EQ(ed.drag.DragWeaponSlots, crits) << c.what;
-            EXPECT_EQ(ed.drag.source, DragSource::UnallocatedWeapons) << c.what;
+            EXPECT_EQ(ed.Allocation().Drag().DragWeaponSlots, crits) << c.what;
+            EXPECT_EQ(ed.Allocation().Drag().source, DragSource::UnallocatedWeapons) << c.what;
         } else {
-            EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>({-7})) << c.what << ": no drag state written";
+            EXPECT_EQ(ed.Allocation().Drag().DragWeaponIDs, QList<int>({-7}))
+                << c.what << ": no drag state written";
         }
-        EXPECT_EQ(ed.drag.DragSpreadable, c.spreadable) << c.what;
+        EXPECT_EQ(ed.Allocation().Drag().DragSpreadable, c.spreadable) << c.what;
         if (c.spreadable) {
-            EXPECT_EQ(ed.drag.DragSpreadType, gGetWeaponRecord(Index("Autocannon/10")).spreadtype);
+            EXPECT_EQ(ed.Allocation().Drag().DragSpreadType,
+                      gGetWeaponRecord(Index("Autocannon/10")).spreadtype);
         }
         QStringList titles;
         for (const MessageRequest& m : ui.services.messages()) titles.append(m.title);
@@ -102,17 +105,17 @@ TEST_F(ListDragTest, RefusalMessagesAreTheListsOwn) {
     const int ppc = Mount(ed, Index("PPC"));
     ed.RefreshSelectedWeapons();
     Pick(ed, {ppc, ac});
-    EXPECT_FALSE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, MouseBits::Ctrl));
-    EXPECT_TRUE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0))
+    EXPECT_FALSE(ed.Allocation().lboxUnallocatedEQ_MouseDown(MouseBits::Left, MouseBits::Ctrl));
+    EXPECT_TRUE(ed.Allocation().lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0))
         << "the spreadable weapon lost its selection; PPC alone is dragged next";
-    EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>({ppc}));
+    EXPECT_EQ(ed.Allocation().Drag().DragWeaponIDs, QList<int>({ppc}));
     const QList<MessageRequest> shown = ui.services.messages();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].text, "You can not use multi-allocate to allocate weapons that can spread across critical locations.");
     EXPECT_EQ(shown[0].icon, MsgIcon::Critical);
     ui.services.clear();
     Pick(ed, {ppc});
-    EXPECT_FALSE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, MouseBits::Shift));
+    EXPECT_FALSE(ed.Allocation().lboxUnallocatedEQ_MouseDown(MouseBits::Left, MouseBits::Shift));
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_EQ(ui.services.messages()[0].text,
               "To selected multiple weapons, please hold down the control key and select each one.");
@@ -125,23 +128,24 @@ TEST_F(ListDragTest, ItemRowDragFillsTheItemFieldsAndAPressAwayFromTheRowsDoesNo
     ed.UnallocatedItems().Clear();
     ed.UnallocatedItems().AddRow(UnallocatedItemRow{3, "Jump Jet", 1, "cJJ"});
     ed.UnallocatedItems().AddRow(UnallocatedItemRow{2, "Ferro-Fibrous", 1, "cArm"});
-    ed.drag.DragFromGrid = true;
-    ed.drag.DragWeaponIDs = {5};
-    EXPECT_TRUE(ed.lvUnallocatedItems_MouseDown(2, MouseBits::Left));
-    EXPECT_EQ(ed.drag.source, DragSource::UnallocatedItems);
-    EXPECT_FALSE(ed.drag.DragFromGrid);
-    EXPECT_EQ(ed.drag.DragItemBaseID, "cArm");
-    EXPECT_EQ(ed.drag.DragItemText, "Ferro-Fibrous");
-    EXPECT_EQ(ed.drag.DragItemSlots, 1);
-    EXPECT_EQ(ed.drag.DragListIndex, 2);
-    EXPECT_TRUE(ed.drag.DragWeaponIDs.isEmpty()) << "an item drag sets the whole drag state";
+    EditorModelAccess::Drag(ed).DragFromGrid = true;
+    EditorModelAccess::Drag(ed).DragWeaponIDs = {5};
+    EXPECT_TRUE(ed.Allocation().lvUnallocatedItems_MouseDown(2, MouseBits::Left));
+    EXPECT_EQ(ed.Allocation().Drag().source, DragSource::UnallocatedItems);
+    EXPECT_FALSE(ed.Allocation().Drag().DragFromGrid);
+    EXPECT_EQ(ed.Allocation().Drag().DragItemBaseID, "cArm");
+    EXPECT_EQ(ed.Allocation().Drag().DragItemText, "Ferro-Fibrous");
+    EXPECT_EQ(ed.Allocation().Drag().DragItemSlots, 1);
+    EXPECT_EQ(ed.Allocation().Drag().DragListIndex, 2);
+    EXPECT_TRUE(ed.Allocation().Drag().DragWeaponIDs.isEmpty()) << "an item drag sets the whole drag state";
 
     for (int row : {0, 3}) {
-        EXPECT_FALSE(ed.lvUnallocatedItems_MouseDown(row, MouseBits::Left)) << row;
-        EXPECT_EQ(ed.drag.DragListIndex, 2) << row;
+        EXPECT_FALSE(ed.Allocation().lvUnallocatedItems_MouseDown(row, MouseBits::Left)) << row;
+        EXPECT_EQ(ed.Allocation().Drag().DragListIndex, 2) << row;
     }
-    EXPECT_FALSE(ed.lvUnallocatedItems_MouseDown(1, MouseBits::Middle)) << "other buttons only select";
-    EXPECT_EQ(ed.drag.DragListIndex, 2);
+    EXPECT_FALSE(ed.Allocation().lvUnallocatedItems_MouseDown(1, MouseBits::Middle))
+        << "other buttons only select";
+    EXPECT_EQ(ed.Allocation().Drag().DragListIndex, 2);
 }
 
 }  // namespace

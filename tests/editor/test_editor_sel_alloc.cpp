@@ -49,7 +49,7 @@ protected:
 
 TEST_F(SelAllocTest, SetupReadsTheRowAndWritesTheInstruction) {
     const int row = AddRow(3, 2);
-    SelAllocModel m(ed);
+    SelAllocModel m(ed, ed);
     ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
     EXPECT_EQ(m.ItemListIndex(), row);
     EXPECT_EQ(m.ItemCount(), 3);
@@ -67,10 +67,10 @@ TEST_F(SelAllocTest, SetupReadsTheRowAndWritesTheInstruction) {
 }
 
 TEST_F(SelAllocTest, NoSuchRowIsRefused) {
-    SelAllocModel m(ed);
+    SelAllocModel m(ed, ed);
     EXPECT_FALSE(m.SetupItem(0, ed.CurrentMech()));
     EXPECT_FALSE(m.SetupItem(ed.UnallocatedItems().RowCount() + 1, ed.CurrentMech()));
-    EXPECT_FALSE(ed.ShowSelAlloc(ed.UnallocatedItems().RowCount() + 1));
+    EXPECT_FALSE(ed.Allocation().ShowSelAlloc(ed.UnallocatedItems().RowCount() + 1));
 }
 
 // The walk from the top: an occupied slot moves on by one, a run long enough counts one
@@ -91,7 +91,7 @@ TEST_F(SelAllocTest, UnitsThatFitALocation) {
         Lay(1, c.pattern);
         while (ed.UnallocatedItems().RowCount() > 0) ed.UnallocatedItems().RemoveRow(1);
         const int row = AddRow(4, c.size);
-        SelAllocModel m(ed);
+        SelAllocModel m(ed, ed);
         ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
         EXPECT_EQ(m.Max(1), c.fit) << c.pattern << " size " << c.size;
         EXPECT_EQ(m.MaxCaption(1), "(" + QString::number(c.fit) + ")") << c.pattern;
@@ -101,7 +101,7 @@ TEST_F(SelAllocTest, UnitsThatFitALocation) {
 // A row whose units take no slots offers nothing (and the walk ends).
 TEST_F(SelAllocTest, AUnitOfNoSlotsFitsNowhere) {
     const int row = AddRow(2, 0);
-    SelAllocModel m(ed);
+    SelAllocModel m(ed, ed);
     ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
     for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(m.Max(loc), 0) << loc;
     m.SetValue(1, 1);
@@ -118,7 +118,7 @@ TEST_F(SelAllocTest, JumpJetsStayOutOfTheHeadAndABipedsArms) {
         for (int g = 0; g < 8; ++g) Lay(g, "......");
         ed.CurrentMech().Fields().MechMoveType = c.moveType;
         const int row = AddRow(2, 1, "cJJ", "Jump Jet");
-        SelAllocModel m(ed);
+        SelAllocModel m(ed, ed);
         ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
         for (int loc = 0; loc < 8; ++loc) {
             const bool closed = std::find(c.closed.begin(), c.closed.end(), loc) != c.closed.end();
@@ -126,7 +126,7 @@ TEST_F(SelAllocTest, JumpJetsStayOutOfTheHeadAndABipedsArms) {
         }
         // A heat sink goes anywhere.
         const int hs = AddRow(1, 1);
-        SelAllocModel h(ed);
+        SelAllocModel h(ed, ed);
         ASSERT_TRUE(h.SetupItem(hs, ed.CurrentMech()));
         for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(h.Max(loc), 6) << loc;
     }
@@ -136,7 +136,7 @@ TEST_F(SelAllocTest, AnArmlessDesignHidesTheArmCounters) {
     const int row = AddRow(2, 1);
     for (bool armless : {false, true}) {
         ed.CurrentMech().SetArmless(armless);
-        SelAllocModel m(ed);
+        SelAllocModel m(ed, ed);
         ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
         EXPECT_EQ(m.Armless(), armless);
         for (int loc = 0; loc < 8; ++loc)
@@ -148,7 +148,7 @@ TEST_F(SelAllocTest, CountersAreHeldToTheirMaximumAndDoneToTheWaitingUnits) {
     OnlyRoomIn(1, "..........xx");  // ten single slots in the left torso
     Lay(4, "...xxxxxxxxx");         // three in the right torso
     const int row = AddRow(4, 1);
-    SelAllocModel m(ed);
+    SelAllocModel m(ed, ed);
     ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
     ASSERT_EQ(m.Max(1), 10);
     ASSERT_EQ(m.Max(4), 3);
@@ -181,7 +181,7 @@ TEST_F(SelAllocTest, DonePlacesUnitsFromTheTopWithTheirOwnInstanceNumbers) {
     rt.ChangeCrit("Heat Sink", 0, false, false, false, true, false, "cHS0");  // 0 is taken
     const int row = AddRow(2, 2);
     ed.SetSaved(true);
-    SelAllocModel m(ed);
+    SelAllocModel m(ed, ed);
     ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
     ASSERT_EQ(m.Max(4), 2);
     m.SetValue(4, 2);
@@ -204,7 +204,7 @@ TEST_F(SelAllocTest, DoneLeavesTheRestOfTheUnitsInTheRow) {
     OnlyRoomIn(2, "..xxxx");
     Lay(6, "x.x.xxxxxxxx");
     const int row = AddRow(5, 1);
-    SelAllocModel m(ed);
+    SelAllocModel m(ed, ed);
     ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
     m.SetValue(2, 1);
     m.SetValue(6, 2);
@@ -220,7 +220,7 @@ TEST_F(SelAllocTest, DoneLeavesTheRestOfTheUnitsInTheRow) {
 TEST_F(SelAllocTest, AUnitWithoutRoomAtDoneStaysInTheRow) {
     OnlyRoomIn(1, "..xxxxxxxxxx");
     const int row = AddRow(2, 1);
-    SelAllocModel m(ed);
+    SelAllocModel m(ed, ed);
     ASSERT_TRUE(m.SetupItem(row, ed.CurrentMech()));
     m.SetValue(1, 2);
     ed.Slots(1).ChangeCrit("Filler", 1, false, false, true, true, false, "cFillX");
@@ -235,13 +235,13 @@ TEST_F(SelAllocTest, CancelPlacesNothing) {
     const int row = AddRow(2, 1);
     ed.SetSaved(true);
     bool shown = false;
-    ed.showSelAlloc = [&](SelAllocModel& m) {
+    ed.Allocation().showSelAlloc = [&](SelAllocModel& m) {
         shown = true;
         EXPECT_EQ(m.ItemListIndex(), row);
         m.SetValue(1, 2);
         m.CancelDialog();
     };
-    EXPECT_TRUE(ed.ShowSelAlloc(row));
+    EXPECT_TRUE(ed.Allocation().ShowSelAlloc(row));
     EXPECT_TRUE(shown);
     EXPECT_EQ(Ids(1).count("-"), 4);
     EXPECT_EQ(ed.UnallocatedItems().Row(row).count, 2);
@@ -251,12 +251,12 @@ TEST_F(SelAllocTest, CancelPlacesNothing) {
 TEST_F(SelAllocTest, TheEditorShowsTheDialogForTheRowAndDoneWritesThroughIt) {
     OnlyRoomIn(3, "...xxx");
     const int row = AddRow(2, 1, "cJJ", "Jump Jet");
-    ed.showSelAlloc = [&](SelAllocModel& m) {
+    ed.Allocation().showSelAlloc = [&](SelAllocModel& m) {
         EXPECT_EQ(m.Max(3), 3);
         m.SetValue(3, 2);
         m.Done();
     };
-    EXPECT_TRUE(ed.ShowSelAlloc(row));
+    EXPECT_TRUE(ed.Allocation().ShowSelAlloc(row));
     EXPECT_EQ(Ids(3), (QStringList{"cJJ0", "cJJ1", "-", "cFill3", "cFill4", "cFill5"}));
     EXPECT_FALSE(ed.UnallocatedItems().FindRowByCode("cJJ"));
 }

@@ -19,7 +19,7 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     ed.RefreshSelectedWeapons();
     ASSERT_EQ(ed.equipment.LBoxSelEQ.Count(), 2);
 
-    ed.mnuCritPopDelete_Click(6, 11);
+    ed.SlotMenu().mnuCritPopDelete_Click(6, 11);
     EXPECT_FALSE(ed.CurrentMech().WeaponByInstance(ac));
     EXPECT_TRUE(ed.CurrentMech().WeaponByInstance(laser));
     EXPECT_EQ(Ids(ed.Slots(1)).mid(7), QStringList(5, "-1"));
@@ -32,7 +32,7 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     ed.SetSaved(true);
     PlaceUnit(ed, 4, 0, 1, "Heat Sink", "cHS0");
     for (auto [loc, slot] : std::vector<std::pair<int, int>>{{6, 0}, {7, 3}, {4, 0}, {9, 0}, {1, 40}})
-        ed.mnuCritPopDelete_Click(loc, slot);
+        ed.SlotMenu().mnuCritPopDelete_Click(loc, slot);
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 1);
     EXPECT_EQ(ed.Slots(4).SlotItemID(0), "cHS0");
     EXPECT_TRUE(ed.IsSaved());
@@ -57,7 +57,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
     // The unlocked slot without an item stays (nothing to take off): the design is unchanged.
     for (const Case& c : {Case{4, 5, true}, Case{1, 0, false}, Case{4, 2, false}}) {
         ed.SetSaved(true);
-        ed.mnuCritPopRemove_Click(c.loc, c.slot);
+        ed.SlotMenu().mnuCritPopRemove_Click(c.loc, c.slot);
         EXPECT_EQ(ed.IsSaved(), c.savedAfter) << c.loc << "/" << c.slot;
     }
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
@@ -69,7 +69,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
 
     // A locked slot is never removed.
     ed.SetSaved(true);
-    ed.mnuCritPopRemove_Click(6, 0);
+    ed.SlotMenu().mnuCritPopRemove_Click(6, 0);
     EXPECT_EQ(ed.Slots(6).SlotItemID(0), "cEng");
     EXPECT_TRUE(ed.IsSaved());
 }
@@ -81,7 +81,7 @@ TEST_F(SlotCommandTest, InfoSummarisesTheWeaponRecordLineByLine) {
     ed.LoadNewDesign();
     const int index = Index("Medium Laser");
     Place(ed, index, 0, 4);
-    const std::optional<SlotInfoMessage> info = ed.SlotItemInfo(0, 4);
+    const std::optional<SlotInfoMessage> info = ed.SlotMenu().SlotItemInfo(0, 4);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->title, "Medium Laser");
     const QStringList lines{"Tech Base: Inner Sphere",
@@ -107,7 +107,7 @@ TEST_F(SlotCommandTest, InfoSummarisesTheWeaponRecordLineByLine) {
                             "Cost: 40000"};
     EXPECT_EQ(info->text, lines.join(kCrLf) + kCrLf);
 
-    ed.mnuCritPopInfo_Click(0, 4);
+    ed.SlotMenu().mnuCritPopInfo_Click(0, 4);
     ASSERT_EQ(ui.services.messages().size(), 1);
     const MessageRequest shown = ui.services.messages().front();
     EXPECT_EQ(shown.title, "Medium Laser");
@@ -118,8 +118,8 @@ TEST_F(SlotCommandTest, InfoSummarisesTheWeaponRecordLineByLine) {
     // Nothing for a generic item, an empty slot, or an instance the design does not have.
     PlaceUnit(ed, 0, 5, 1, "Heat Sink", "cHS0");
     ed.Slots(0).ChangeCrit("Ghost", 6, true, false, false, true, false, "77");
-    for (int slot : {5, 6, 7}) EXPECT_FALSE(ed.SlotItemInfo(0, slot)) << slot;
-    ed.mnuCritPopInfo_Click(0, 6);
+    for (int slot : {5, 6, 7}) EXPECT_FALSE(ed.SlotMenu().SlotItemInfo(0, slot)) << slot;
+    ed.SlotMenu().mnuCritPopInfo_Click(0, 6);
     EXPECT_EQ(ui.services.messages().size(), 1);
 }
 
@@ -178,7 +178,7 @@ TEST_F(SlotCommandTest, InfoLinesFollowTheRecordsLimits) {
         DesignEditor ed;
         ed.LoadNewDesign();
         Place(ed, index, 0, 4);
-        const std::optional<SlotInfoMessage> info = ed.SlotItemInfo(0, 4);
+        const std::optional<SlotInfoMessage> info = ed.SlotMenu().SlotItemInfo(0, 4);
         gWeapons[size_t(index)] = saved;
         ASSERT_TRUE(info) << c.name;
         EXPECT_EQ(info->text.contains(QString(c.line)), c.present) << c.name << "\n"
@@ -196,14 +196,14 @@ TEST_F(SlotCommandTest, AddAmmoOffersTheAmmunitionOfTheDesignsLevel) {
         Place(ed, ac, 1, 0);
         QStringList names;
         // Looked at, then cancelled.
-        ed.showPickList = [&](PickListModel& list) {
+        ed.SlotMenu().showPickList = [&](PickListModel& list) {
             for (int i = 0; i < list.Count(); ++i) {
                 names.append(list.Text(i));
                 EXPECT_EQ(gGetWeaponRecord(list.ItemData(i)).name, list.Text(i));
             }
             list.CancelEntry();
         };
-        ed.mnuCritPopAddAmmo_Click(1, 0);
+        ed.SlotMenu().mnuCritPopAddAmmo_Click(1, 0);
         // The list is sorted.
         const QStringList all{"Autocannon/10 Ammo", "Autocannon/10 Ammo (Armor-Piercing)",
                               "Autocannon/10 Ammo (Flechette)", "Autocannon/10 Ammo (Precision)"};
@@ -257,14 +257,14 @@ TEST_F(SlotCommandTest, AddAmmoAddsOneUnplacedBinPerTonAndAsksAgainForAnInvalidN
         ed.LoadNewDesign();
         ASSERT_EQ(ed.CurrentMech().Tonnage(), 20);
         Place(ed, ac, 1, 0);
-        ed.showPickList = [&](PickListModel& list) {
+        ed.SlotMenu().showPickList = [&](PickListModel& list) {
             for (int i = 0; i < list.Count(); ++i)
                 if (list.ItemData(i) == ammo) list.SetListIndex(i);
             ASSERT_TRUE(list.SelectEntry());
         };
         for (const auto& a : c.answers) ui.services.inputAnswers.push_back(a);
         ed.SetSaved(true);
-        ed.mnuCritPopAddAmmo_Click(1, 0);
+        ed.SlotMenu().mnuCritPopAddAmmo_Click(1, 0);
 
         int bins = 0;
         for (const MountedWeapon& w : ed.CurrentMech().Weapons())
@@ -292,7 +292,7 @@ TEST_F(SlotCommandTest, DuplicateAddsOneUnplacedCopy) {
     const int index = Index("PPC");
     Place(ed, index, 4, 0);
     ed.SetSaved(true);
-    ed.mnuCritPopDuplicate_Click(4, 1);
+    ed.SlotMenu().mnuCritPopDuplicate_Click(4, 1);
     ASSERT_EQ(ed.CurrentMech().WeaponCount(), 2);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"PPC [3 crits]"}));
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(RT) PPC", "(U) PPC"}));
@@ -301,8 +301,8 @@ TEST_F(SlotCommandTest, DuplicateAddsOneUnplacedCopy) {
     // A weapon slot whose instance the design lacks, or a generic slot: nothing.
     ed.Slots(4).ChangeCrit("Ghost", 5, true, false, false, true, false, "77");
     PlaceUnit(ed, 4, 6, 1, "Heat Sink", "cHS0");
-    ed.mnuCritPopDuplicate_Click(4, 5);
-    ed.mnuCritPopDuplicate_Click(4, 6);
+    ed.SlotMenu().mnuCritPopDuplicate_Click(4, 5);
+    ed.SlotMenu().mnuCritPopDuplicate_Click(4, 6);
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 2);
 }
 
@@ -314,7 +314,7 @@ TEST_F(SlotCommandTest, DuplicateOnALockedBaseKeepsTheTargetingComputerInItsRoom
     Mech& mech = ed.CurrentMech();
 
     // 4 to 8 tons of weapons need at most 2 slots; the sixth copy (9 tons) would need 3.
-    for (int n = 1; n <= 6; ++n) ed.mnuCritPopDuplicate_Click(4, 0);
+    for (int n = 1; n <= 6; ++n) ed.SlotMenu().mnuCritPopDuplicate_Click(4, 0);
     EXPECT_EQ(mech.WeaponCount(), 8);
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
     const MessageRequest& m = ui.services.shown.at(0).message;
@@ -348,7 +348,7 @@ TEST_F(SlotCommandTest, MoveToPlacesAWeaponInTheFirstFreeRunWithItsOwnTextAndArm
     ed.UpdateAllTonnages(false);
     ed.SetSaved(true);
 
-    ed.mnuCritPopMoveToLoc_Click(0, 5, 1);
+    ed.SlotMenu().mnuCritPopMoveToLoc_Click(0, 5, 1);
     const LocationSlots& lt = ed.Slots(1);
     EXPECT_EQ(Ids(lt).mid(0, 5),
               QStringList({"cHS0", "cHS0", QString::number(laser), QString::number(laser), "-1"}));
@@ -371,7 +371,7 @@ TEST_F(SlotCommandTest, MoveToGivesAGenericUnitTheTargetsLowestFreeInstance) {
     PlaceUnit(ed, 4, 0, 1, "Heat Sink", "cHS0");
     PlaceUnit(ed, 4, 1, 1, "Heat Sink", "cHS2");
     ed.SetSaved(true);
-    ed.mnuCritPopMoveToLoc_Click(0, 5, 4);
+    ed.SlotMenu().mnuCritPopMoveToLoc_Click(0, 5, 4);
     EXPECT_EQ(ed.Slots(0).SlotItemID(5), "-1");
     EXPECT_EQ(Ids(ed.Slots(4)).mid(0, 4), QStringList({"cHS0", "cHS2", "cHS1", "-1"}));
     EXPECT_EQ(ed.Slots(4).SlotAt(2)->Text, "Heat Sink");
@@ -386,7 +386,7 @@ TEST_F(SlotCommandTest, MoveToWithoutRoomLeavesTheItemWaitingInItsList) {
     // The head has one free slot.
     const qint16 laser = Place(ed, Index("Large Laser"), 1, 0);
     PlaceUnit(ed, 1, 4, 2, "Jump Jet", "cJJ0");
-    ed.mnuCritPopMoveToLoc_Click(1, 0, 7);
+    ed.SlotMenu().mnuCritPopMoveToLoc_Click(1, 0, 7);
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
     EXPECT_EQ(ed.Slots(1).SlotItemID(0), "-1");
@@ -395,7 +395,7 @@ TEST_F(SlotCommandTest, MoveToWithoutRoomLeavesTheItemWaitingInItsList) {
     ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cHS"), 9);
     PlaceUnit(ed, 1, 8, 1, "Heat Sink", "cHS0");
     PlaceUnit(ed, 7, 3, 1, "Heat Sink", "cHS0");
-    ed.mnuCritPopMoveToLoc_Click(1, 8, 7);
+    ed.SlotMenu().mnuCritPopMoveToLoc_Click(1, 8, 7);
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
     EXPECT_EQ(ed.Slots(1).SlotItemID(8), "-1");
     EXPECT_EQ(ed.Slots(7).SlotItemID(3), "cHS0");
@@ -405,7 +405,7 @@ TEST_F(SlotCommandTest, MoveToWithoutRoomLeavesTheItemWaitingInItsList) {
     const qint16 ac = PlaceSpread(ed, Index("Autocannon/10"), 4, 7, 5, 6, 10);
     for (auto [loc, slot, target] :
          std::vector<std::tuple<int, int, int>>{{6, 0, 1}, {4, 8, 1}, {1, 1, 2}, {1, 4, 1}, {1, 4, 8}})
-        ed.mnuCritPopMoveToLoc_Click(loc, slot, target);
+        ed.SlotMenu().mnuCritPopMoveToLoc_Click(loc, slot, target);
     EXPECT_EQ(Locations(ed, ac), QList<qint16>({4, 6}));
     EXPECT_EQ(ed.Slots(6).SlotItemID(0), "cEng");
     EXPECT_EQ(ed.Slots(1).SlotItemID(4), "cJJ0");
@@ -417,9 +417,9 @@ TEST_F(SlotCommandTest, MoveToRecomputesTheTurretAndReplacesTheArtemisItems) {
     Mech& mech = ed.CurrentMech();
     mech.SetHTurret(true);
     const qint16 laser = Place(ed, Index("Medium Laser"), 7, 3);
-    ed.mnuCritPopTurretMount_Click(7, 3, true);
+    ed.SlotMenu().mnuCritPopTurretMount_Click(7, 3, true);
     ASSERT_GT(mech.HTurretTonnage(), 0.0);
-    ed.mnuCritPopMoveToLoc_Click(7, 3, 1);
+    ed.SlotMenu().mnuCritPopMoveToLoc_Click(7, 3, 1);
     EXPECT_EQ(mech.HTurretTonnage(), 0.0);
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{1});
 
@@ -429,7 +429,7 @@ TEST_F(SlotCommandTest, MoveToRecomputesTheTurretAndReplacesTheArtemisItems) {
     const qint16 lrm = Place(ed, Index("LRM-5"), 0, 4);
     ed.CheckArtemis(true);
     ASSERT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 1) << Slots(ed.Slots(0)).join(", ").toStdString();
-    ed.mnuCritPopMoveToLoc_Click(0, 4, 5);
+    ed.SlotMenu().mnuCritPopMoveToLoc_Click(0, 4, 5);
     EXPECT_EQ(Locations(ed, lrm), QList<qint16>{5});
     EXPECT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 0);
     EXPECT_EQ(ed.Slots(5).SearchInstances("cA-IVL", 1), 1);
@@ -446,7 +446,7 @@ TEST_F(SlotCommandTest, ClearLocationKeepsFixedAndLockedSlotsAndSendsTheRestBack
     PlaceUnit(ed, 0, 7, 1, "Heat Sink", "cHS1");
     PlaceUnit(ed, 0, 8, 1, "Ferro-Fibrous", "cArm0", true);
     const qint16 other = Place(ed, Index("Medium Laser"), 5, 4);
-    ed.mnuCritPopClearLoc_Click(0);
+    ed.SlotMenu().mnuCritPopClearLoc_Click(0);
     EXPECT_EQ(Ids(ed.Slots(0)),
               QStringList({"-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "cArm0", "-1", "-1", "-1"}));
     EXPECT_EQ(Flagged(ed.Slots(0), &LocCriticalSlot::IsActive), QList<int>({0, 1, 2, 3, 8}));

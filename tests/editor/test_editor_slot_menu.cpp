@@ -35,9 +35,9 @@ protected:
     }
     // Opens the menu on a slot and returns what it shows.
     QStringList Open(int loc, int slot) {
-        EXPECT_EQ(ed.CritLocation_SlotMouseDown(loc, kRight, 0, slot), SlotPress::ShowMenu)
+        EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(loc, kRight, 0, slot), SlotPress::ShowMenu)
             << loc << " " << slot;
-        return Shown(ed.slotMenu);
+        return Shown(ed.SlotMenu().Menu());
     }
     // A generic item's unit written by hand.
     static void PlaceItem(DesignEditor& e, int loc, int start, int size, const QString& id,
@@ -69,16 +69,17 @@ TEST_F(SlotMenuTest, AWeaponAtEachRulesLevel) {
                  << "-"
                  << "Clear Location";
         EXPECT_EQ(Open(4, 0), expected) << level;
-        EXPECT_EQ(ed.slotMenu.mnuCritPopLocIdx.caption, "4");
-        EXPECT_EQ(ed.slotMenu.mnuCritPopSlotIdx.caption, "0");
-        EXPECT_EQ(ed.slotMenu.Location(), 4);
-        EXPECT_EQ(ed.slotMenu.Slot(), 0);
-        EXPECT_FALSE(ed.slotMenu.mnuCritPopLocIdx.visible);
-        EXPECT_FALSE(ed.slotMenu.mnuCritPopSlotIdx.visible);
+        EXPECT_EQ(ed.SlotMenu().Menu().mnuCritPopLocIdx.caption, "4");
+        EXPECT_EQ(ed.SlotMenu().Menu().mnuCritPopSlotIdx.caption, "0");
+        EXPECT_EQ(ed.SlotMenu().Menu().Location(), 4);
+        EXPECT_EQ(ed.SlotMenu().Menu().Slot(), 0);
+        EXPECT_FALSE(ed.SlotMenu().Menu().mnuCritPopLocIdx.visible);
+        EXPECT_FALSE(ed.SlotMenu().Menu().mnuCritPopSlotIdx.visible);
         // One slot of room anywhere else.
-        EXPECT_EQ(Targets(ed.slotMenu), (QStringList{"Left Arm", "Left Torso", "Left Leg", "Right Leg",
-                                                     "Right Arm", "Center Torso", "Head"}));
-        EXPECT_EQ(ed.slotMenu.MoveToTargets(), (QList<int>{0, 1, 2, 3, 5, 6, 7}));
+        EXPECT_EQ(Targets(ed.SlotMenu().Menu()),
+                  (QStringList{"Left Arm", "Left Torso", "Left Leg", "Right Leg", "Right Arm", "Center Torso",
+                               "Head"}));
+        EXPECT_EQ(ed.SlotMenu().Menu().MoveToTargets(), (QList<int>{0, 1, 2, 3, 5, 6, 7}));
     }
 }
 
@@ -163,15 +164,15 @@ TEST_F(SlotMenuTest, ArmoringIsOfferedOnlyAtLevelThreeAndOnlyWhereAllowed) {
         Design(e, 0, c.level);
         Place(e, Index("Medium Laser"), 4, 0);
         c.prepare(e);
-        ASSERT_EQ(e.CritLocation_SlotMouseDown(4, kRight, 0, 0), SlotPress::ShowMenu);
-        const QStringList shown = Shown(e.slotMenu);
+        ASSERT_EQ(e.SlotMenu().CritLocation_SlotMouseDown(4, kRight, 0, 0), SlotPress::ShowMenu);
+        const QStringList shown = Shown(e.SlotMenu().Menu());
         const int at = static_cast<int>(shown.indexOf("Mount Rear"));
         ASSERT_GE(at, 0) << c.name;
         if (c.armorItem) {
             EXPECT_EQ(shown.mid(at + 1, 2), (QStringList{"-", c.armorItem})) << c.name;
         } else {
             EXPECT_EQ(shown.mid(at + 1, 2), (QStringList{"-", "Move To..."})) << c.name;
-            EXPECT_FALSE(e.slotMenu.mnuCritPopSep1.visible) << c.name;
+            EXPECT_FALSE(e.SlotMenu().Menu().mnuCritPopSep1.visible) << c.name;
         }
     }
 }
@@ -207,8 +208,8 @@ TEST_F(SlotMenuTest, RearAndTurretMounting) {
         fetched->RearMounted = c.rear;
         fetched->TurretMounted = c.inTurret;
         mech.ReplaceWeapon(*fetched);
-        ASSERT_EQ(e.CritLocation_SlotMouseDown(c.loc, kRight, 0, 3), SlotPress::ShowMenu);
-        QStringList shown = Shown(e.slotMenu);
+        ASSERT_EQ(e.SlotMenu().CritLocation_SlotMouseDown(c.loc, kRight, 0, 3), SlotPress::ShowMenu);
+        QStringList shown = Shown(e.SlotMenu().Menu());
         const int from = static_cast<int>(shown.indexOf("Duplicate Medium Laser")) + 1;
         const int to = static_cast<int>(shown.indexOf("-", from));
         EXPECT_EQ(shown.mid(from, to - from), c.mountItems) << c.name;
@@ -221,7 +222,7 @@ TEST_F(SlotMenuTest, LockedAndSpreadWeaponsStayWhereTheyAre) {
     // An opening on a movable weapon loads the Move To entries.
     Place(ed, Index("Small Laser"), 4, 5);
     Open(4, 5);
-    ASSERT_FALSE(ed.slotMenu.mnuCritPopMoveToLoc.first().caption.isEmpty());
+    ASSERT_FALSE(ed.SlotMenu().Menu().mnuCritPopMoveToLoc.first().caption.isEmpty());
     // A weapon of a locked base chassis: not deleted, not removed, not remounted, not moved.
     const qint16 locked = Place(ed, Index("Medium Laser"), 4, 0);
     ed.Slots(4).SlotLocked(0, true);
@@ -238,23 +239,23 @@ TEST_F(SlotMenuTest, LockedAndSpreadWeaponsStayWhereTheyAre) {
     EXPECT_FALSE(shown.contains("Mount In Turret"));
     EXPECT_TRUE(shown.contains("Mount Rear"));
     // Its entries of an earlier opening stay loaded, hidden with the submenu.
-    EXPECT_FALSE(ed.slotMenu.mnuCritPopMoveTo.visible);
-    EXPECT_FALSE(ed.slotMenu.mnuCritPopMoveToLoc.first().caption.isEmpty());
+    EXPECT_FALSE(ed.SlotMenu().Menu().mnuCritPopMoveTo.visible);
+    EXPECT_FALSE(ed.SlotMenu().Menu().mnuCritPopMoveToLoc.first().caption.isEmpty());
 }
 
 TEST_F(SlotMenuTest, APressOnAnEmptySlotOrWithAnotherButtonLeavesTheMenuAlone) {
     Design(ed, 0, 1);
     Place(ed, Index("Medium Laser"), 4, 0);
-    ASSERT_EQ(ed.CritLocation_SlotMouseDown(4, kRight, 0, 0), SlotPress::ShowMenu);
-    const QStringList before = Shown(ed.slotMenu);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, kRight, 0, 5), SlotPress::None);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(1, kLeft, 0, 0), SlotPress::None);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, 4, 0, 0), SlotPress::None);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, kRight, 0, 99), SlotPress::None);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(9, kRight, 0, 0), SlotPress::None);
-    EXPECT_EQ(Shown(ed.slotMenu), before);
-    EXPECT_EQ(ed.slotMenu.mnuCritPopLocIdx.caption, "4");
-    EXPECT_EQ(ed.slotMenu.mnuCritPopSlotIdx.caption, "0");
+    ASSERT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(4, kRight, 0, 0), SlotPress::ShowMenu);
+    const QStringList before = Shown(ed.SlotMenu().Menu());
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(4, kRight, 0, 5), SlotPress::None);
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(1, kLeft, 0, 0), SlotPress::None);
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(4, 4, 0, 0), SlotPress::None);
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(4, kRight, 0, 99), SlotPress::None);
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(9, kRight, 0, 0), SlotPress::None);
+    EXPECT_EQ(Shown(ed.SlotMenu().Menu()), before);
+    EXPECT_EQ(ed.SlotMenu().Menu().mnuCritPopLocIdx.caption, "4");
+    EXPECT_EQ(ed.SlotMenu().Menu().mnuCritPopSlotIdx.caption, "0");
     EXPECT_TRUE(ui.services.messageTexts().isEmpty()) << shownTexts();
 }
 
@@ -280,40 +281,40 @@ TEST_F(SlotMenuTest, ThePressHighlightsThePressedItem) {
     });
     PlaceItem(ed, 4, 2, 2, "cHS0", "Heat Sink");
 
-    ed.CritLocation_SlotMouseDown(1, kLeft, 0, 9);
+    ed.SlotMenu().CritLocation_SlotMouseDown(1, kLeft, 0, 9);
     EXPECT_EQ(lit(1), (QList<int>{8, 9, 10, 11}));
     EXPECT_EQ(lit(0), (QList<int>{4, 5, 6}));
-    ed.CritLocation_SlotMouseDown(4, kRight, 0, 3);
+    ed.SlotMenu().CritLocation_SlotMouseDown(4, kRight, 0, 3);
     EXPECT_EQ(lit(4), (QList<int>{2, 3}));
     EXPECT_TRUE(lit(1).isEmpty());
     EXPECT_TRUE(lit(0).isEmpty());
-    ed.CritLocation_SlotMouseDown(0, kRight, 0, 0);  // the shoulder, item id "-1"
+    ed.SlotMenu().CritLocation_SlotMouseDown(0, kRight, 0, 0);  // the shoulder, item id "-1"
     for (int g = 0; g < 8; ++g) EXPECT_TRUE(lit(g).isEmpty()) << g;
 }
 
 TEST_F(SlotMenuTest, CtrlWithTheLeftButtonPicksAnItemUpButNotAFixedPart) {
     Design(ed, 0, 1);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(0, kLeft, kCtrl, 0), SlotPress::None);  // shoulder
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(0, kLeft, kCtrl, 0), SlotPress::None);  // shoulder
     EXPECT_TRUE(ed.Slots(0).TSlotActive(0));
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(6, kLeft, kCtrl, 0), SlotPress::None);  // engine
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(1, kLeft, kCtrl, 0), SlotPress::None);  // empty
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(6, kLeft, kCtrl, 0), SlotPress::None);  // engine
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(1, kLeft, kCtrl, 0), SlotPress::None);  // empty
     // A locked item that may move within its grid (move state 1) is picked up.
     PlaceItem(ed, 1, 0, 1, "cHS0", "Heat Sink", true);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(1, kLeft, kCtrl, 0), SlotPress::PickUp);
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(1, kLeft, kCtrl, 0), SlotPress::PickUp);
     const qint16 id = Place(ed, Index("Large Laser"), 4, 2);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, kLeft, kCtrl, 3), SlotPress::PickUp);
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(4, kLeft, kCtrl, 3), SlotPress::PickUp);
     EXPECT_TRUE(ed.Slots(4).TSlotActive(3)) << "the press alone leaves the item in place";
     // The window's drag glue then picks it up.
-    ASSERT_TRUE(ed.StartGridDrag(4, 3));
-    EXPECT_TRUE(ed.drag.DragFromGrid);
-    EXPECT_EQ(ed.drag.DragSourceLoc, 4);
-    EXPECT_EQ(ed.drag.DragSourceStart, 2);
-    EXPECT_EQ(ed.drag.DragWeaponIDs, QList<int>{id});
+    ASSERT_TRUE(ed.Allocation().StartGridDrag(4, 3));
+    EXPECT_TRUE(ed.Allocation().Drag().DragFromGrid);
+    EXPECT_EQ(ed.Allocation().Drag().DragSourceLoc, 4);
+    EXPECT_EQ(ed.Allocation().Drag().DragSourceStart, 2);
+    EXPECT_EQ(ed.Allocation().Drag().DragWeaponIDs, QList<int>{id});
     EXPECT_FALSE(ed.Slots(4).TSlotActive(2));
     EXPECT_FALSE(ed.Slots(4).TSlotActive(3));
     // The right button with Ctrl still opens the menu.
     Place(ed, Index("Medium Laser"), 4, 5);
-    EXPECT_EQ(ed.CritLocation_SlotMouseDown(4, kRight, kCtrl, 5), SlotPress::ShowMenu);
+    EXPECT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(4, kRight, kCtrl, 5), SlotPress::ShowMenu);
 }
 
 // ---- Move To ----
@@ -395,14 +396,15 @@ TEST_F(SlotMenuTest, MoveToOffersOnlyWhatTheDropTakes) {
         } else {
             PlaceItem(e, c.loc, c.slot, 1, "cJJ0", "Jump Jet");
         }
-        ASSERT_EQ(e.CritLocation_SlotMouseDown(c.loc, kRight, 0, c.slot), SlotPress::ShowMenu) << c.name;
-        EXPECT_EQ(Targets(e.slotMenu), c.targets)
-            << c.name << ": " << Targets(e.slotMenu).join(", ").toStdString();
-        EXPECT_EQ(e.slotMenu.mnuCritPopMoveTo.visible, !c.targets.isEmpty()) << c.name;
-        EXPECT_EQ(e.slotMenu.mnuCritPopSep3.visible, !c.targets.isEmpty()) << c.name;
+        ASSERT_EQ(e.SlotMenu().CritLocation_SlotMouseDown(c.loc, kRight, 0, c.slot), SlotPress::ShowMenu)
+            << c.name;
+        EXPECT_EQ(Targets(e.SlotMenu().Menu()), c.targets)
+            << c.name << ": " << Targets(e.SlotMenu().Menu()).join(", ").toStdString();
+        EXPECT_EQ(e.SlotMenu().Menu().mnuCritPopMoveTo.visible, !c.targets.isEmpty()) << c.name;
+        EXPECT_EQ(e.SlotMenu().Menu().mnuCritPopSep3.visible, !c.targets.isEmpty()) << c.name;
         int n = 0;
-        for (int t : e.slotMenu.MoveToTargets())
-            EXPECT_EQ(e.slotMenu.mnuCritPopMoveToLoc.at(n++).caption,
+        for (int t : e.SlotMenu().Menu().MoveToTargets())
+            EXPECT_EQ(e.SlotMenu().Menu().mnuCritPopMoveToLoc.at(n++).caption,
                       gGetLocationName(qint16(t), mech.MechMoveType()));
     }
 }
@@ -418,10 +420,10 @@ TEST_F(SlotMenuTest, MoveToKeepsOmniMechArmsWithLowerActuatorsClosedToRestricted
     ed.Slots(5).ChangeCrit(kRollAgain, 3, false, false, false, false, false, kNoItemID);
     Place(ed, Index("PPC"), 1, 0);
     Open(1, 0);
-    EXPECT_EQ(Targets(ed.slotMenu), (QStringList{"Right Torso", "Right Arm"}));
+    EXPECT_EQ(Targets(ed.SlotMenu().Menu()), (QStringList{"Right Torso", "Right Arm"}));
     Place(ed, Index("Medium Laser"), 4, 0);
     Open(4, 0);
-    EXPECT_TRUE(Targets(ed.slotMenu).contains("Left Arm"));
+    EXPECT_TRUE(Targets(ed.SlotMenu().Menu()).contains("Left Arm"));
 }
 
 // A two-slot item whose only room is the location it is in offers no target, and the
@@ -440,10 +442,10 @@ TEST_F(SlotMenuTest, NoRoomElsewhereHidesMoveTo) {
     ASSERT_GE(size, 2);
     PlaceItem(ed, 1, 0, size, "cHS0", "Double Heat Sink");
     Open(1, 0);
-    EXPECT_TRUE(Targets(ed.slotMenu).isEmpty());
-    EXPECT_FALSE(ed.slotMenu.mnuCritPopMoveTo.visible);
-    EXPECT_FALSE(ed.slotMenu.mnuCritPopSep3.visible);
-    EXPECT_EQ(ed.slotMenu.mnuCritPopMoveToLoc.size(), 1);
+    EXPECT_TRUE(Targets(ed.SlotMenu().Menu()).isEmpty());
+    EXPECT_FALSE(ed.SlotMenu().Menu().mnuCritPopMoveTo.visible);
+    EXPECT_FALSE(ed.SlotMenu().Menu().mnuCritPopSep3.visible);
+    EXPECT_EQ(ed.SlotMenu().Menu().mnuCritPopMoveToLoc.size(), 1);
 }
 
 // ---- Adjust Ammo Load ----
@@ -480,11 +482,11 @@ TEST_F(SlotMenuTest, AdjustAmmoLoadAnswers) {
         e.CurrentMech().SetFractionalAccounting(true);
         const qint16 bin = Place(e, Index("LRM-10 Ammo"), 1, 5);
         e.CurrentMech().AdjustAmmoLoad(bin, 8);
-        ASSERT_EQ(e.CritLocation_SlotMouseDown(1, kRight, 0, 5), SlotPress::ShowMenu);
+        ASSERT_EQ(e.SlotMenu().CritLocation_SlotMouseDown(1, kRight, 0, 5), SlotPress::ShowMenu);
         ui.services.shown.clear();
         ui.services.inputAnswers.assign(c.answers.begin(), c.answers.end());
         e.SetSaved(true);
-        e.mnuCritPopAlterAmmoLoad_Click();
+        e.SlotMenu().mnuCritPopAlterAmmoLoad_Click();
         ASSERT_TRUE((fetched = e.CurrentMech().WeaponByInstance(bin)));
         EXPECT_EQ(fetched->AmmoShots, c.shots) << c.name;
         int questions = 0;
@@ -503,10 +505,10 @@ TEST_F(SlotMenuTest, AdjustAmmoLoadAsksWithTheBinsLoad) {
     ed.CurrentMech().AdjustAmmoLoad(bin, 9);
     ed.UpdateAllTonnages(true);
     const double before = ed.CurrentMech().TotalTonnage();
-    ASSERT_EQ(ed.CritLocation_SlotMouseDown(1, kRight, 0, 5), SlotPress::ShowMenu);
+    ASSERT_EQ(ed.SlotMenu().CritLocation_SlotMouseDown(1, kRight, 0, 5), SlotPress::ShowMenu);
     ui.services.shown.clear();
     ui.services.inputAnswers = {QString("bad"), QString("6")};
-    ed.mnuCritPopAlterAmmoLoad_Click();
+    ed.SlotMenu().mnuCritPopAlterAmmoLoad_Click();
     ASSERT_EQ(ui.services.shown.size(), 2);
     const QString prompt =
         "How many shots do you want to hold in this ammo bin? The bin currently holds 9 out of a maximum of "

@@ -40,7 +40,7 @@ TEST_F(SlotCommandTest, MountRearFlagsEverySlotInEveryLocationAndClearsTheSavedF
     ed.LoadNewDesign();
     const qint16 ac = PlaceSpread(ed, Index("Autocannon/10"), 1, 7, 5, 6, 10);
     ed.SetSaved(true);
-    ed.mnuCritPopMount_Click(6, 10, true);
+    ed.SlotMenu().mnuCritPopMount_Click(6, 10, true);
     EXPECT_EQ(Flagged(ed.Slots(1), &LocCriticalSlot::IsRearMounted), QList<int>({7, 8, 9, 10, 11}));
     EXPECT_EQ(Flagged(ed.Slots(6), &LocCriticalSlot::IsRearMounted), QList<int>({10, 11}));
     ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(ac)));
@@ -50,9 +50,9 @@ TEST_F(SlotCommandTest, MountRearFlagsEverySlotInEveryLocationAndClearsTheSavedF
 
     // The same direction again changes nothing; the front undoes it.
     ed.SetSaved(true);
-    ed.mnuCritPopMount_Click(1, 9, true);
+    ed.SlotMenu().mnuCritPopMount_Click(1, 9, true);
     EXPECT_TRUE(ed.IsSaved());
-    ed.mnuCritPopMount_Click(1, 9, false);
+    ed.SlotMenu().mnuCritPopMount_Click(1, 9, false);
     EXPECT_TRUE(Flagged(ed.Slots(1), &LocCriticalSlot::IsRearMounted).isEmpty());
     EXPECT_TRUE(Flagged(ed.Slots(6), &LocCriticalSlot::IsRearMounted).isEmpty());
     ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(ac)));
@@ -67,14 +67,14 @@ TEST_F(SlotCommandTest, TurretMountingRaisesAndLowersTheTurretTonnage) {
     Mech& mech = ed.CurrentMech();
     mech.SetHTurret(true);
     const qint16 laser = Place(ed, Index("Medium Laser"), 7, 3);
-    ed.mnuCritPopTurretMount_Click(7, 3, TurretCaptionMounts("Mount In Turret"));
+    ed.SlotMenu().mnuCritPopTurretMount_Click(7, 3, TurretCaptionMounts("Mount In Turret"));
     EXPECT_TRUE(ed.Slots(7).TSlotTurretMounted(3));
     ASSERT_TRUE((fetched = mech.WeaponByInstance(laser)));
     EXPECT_TRUE(fetched->TurretMounted);
     EXPECT_EQ(mech.HTurretTonnage(), 0.5);
     EXPECT_EQ(ed.Armor().CBoxHTurret.caption, "Turret: 0.5 tons");
     ed.SetSaved(true);
-    ed.mnuCritPopTurretMount_Click(7, 3, TurretCaptionMounts("Remove From Turret"));
+    ed.SlotMenu().mnuCritPopTurretMount_Click(7, 3, TurretCaptionMounts("Remove From Turret"));
     EXPECT_FALSE(ed.Slots(7).TSlotTurretMounted(3));
     EXPECT_EQ(mech.HTurretTonnage(), 0.0);
     EXPECT_FALSE(ed.IsSaved());
@@ -101,7 +101,7 @@ TEST_F(SlotCommandTest, ArmoringTakesTheExtentOfTheComponent) {
         PlaceUnit(ed, 0, 5, 1, "Heat Sink", "cHS0");
         PlaceUnit(ed, 5, 5, 1, "Heat Sink", "cHS0");
         Place(ed, Index("Large Laser"), 4, 5);
-        ed.mnuCritPopArmor_Click(c.loc, c.slot, ArmorCaptionArmors("Armor x"));
+        ed.SlotMenu().mnuCritPopArmor_Click(c.loc, c.slot, ArmorCaptionArmors("Armor x"));
         int total = 0;
         for (int g = 0; g < 8; ++g) {
             QList<int> want;
@@ -111,7 +111,7 @@ TEST_F(SlotCommandTest, ArmoringTakesTheExtentOfTheComponent) {
             EXPECT_EQ(Flagged(ed.Slots(g), &LocCriticalSlot::IsArmored), want) << c.name << " location " << g;
         }
         EXPECT_EQ(ed.CurrentMech().ArmoredSlots(), total) << c.name;
-        ed.mnuCritPopArmor_Click(c.loc, c.slot, ArmorCaptionArmors("Un-Armor x"));
+        ed.SlotMenu().mnuCritPopArmor_Click(c.loc, c.slot, ArmorCaptionArmors("Un-Armor x"));
         for (int g = 0; g < 8; ++g)
             EXPECT_TRUE(Flagged(ed.Slots(g), &LocCriticalSlot::IsArmored).isEmpty()) << c.name << " " << g;
     }
@@ -129,7 +129,7 @@ TEST_F(SlotCommandTest, RemoveComponentEmptiesEveryUnlockedUnitOfTheKind) {
     PlaceUnit(ed, 4, 0, 1, "Heat Sink", "cHS0", true);
     PlaceUnit(ed, 4, 1, 1, "Jump Jet", "cJJ0");
     ed.SetSaved(true);
-    ed.mnuCritPopRemoveCom_Click(1, 3);
+    ed.SlotMenu().mnuCritPopRemoveCom_Click(1, 3);
     EXPECT_EQ(RowCount(ed, "cHS"), 9);
     EXPECT_EQ(ed.Slots(0).SlotItemID(5), "-1");
     EXPECT_EQ(ed.Slots(1).SlotItemID(0), "-1");
@@ -148,7 +148,7 @@ TEST_F(SlotCommandTest, RemoveComponentOnAnUnlockedSlotWithoutAnItemEnds) {
     ed.Slots(1).ChangeCrit("Odd Part", 2, false, false, false, true, false, "-1");
     ed.Slots(4).ChangeCrit("Odd Part", 5, false, false, false, true, false, "-1");
     ed.SetSaved(true);
-    ed.mnuCritPopRemoveCom_Click(1, 2);
+    ed.SlotMenu().mnuCritPopRemoveCom_Click(1, 2);
     EXPECT_TRUE(ed.Slots(1).TSlotActive(2));
     EXPECT_TRUE(ed.Slots(4).TSlotActive(5));
     EXPECT_TRUE(ed.IsSaved());
@@ -166,7 +166,7 @@ TEST_F(SlotCommandTest, NormalizeLaysTheCentreTorsoAgainAndSendsItsItemsBack) {
     PlaceUnit(ed, 6, 11, 1, "Heat Sink", "cHS0");
     ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cHS"), 9);
     ed.SetSaved(true);
-    ed.mnuCritPopNormalizeCT_Click();
+    ed.SlotMenu().mnuCritPopNormalizeCT_Click();
     EXPECT_EQ(CT(ed), QStringList({"cEng", "cEng", "cEng", "cG", "cG", "cG", "cG", "cEng", "cEng", "cEng",
                                    "-1", "-1"}));
     EXPECT_EQ(ct.SlotAt(3)->Text, "Gyro");
@@ -231,7 +231,7 @@ TEST_F(SlotCommandTest, NormalizePlacesTheOptionalPartsFromTheBottomWhileThereIs
         mech.SetNullSigSys(c.nss);
         mech.SetSupercharger(c.supercharger);
         mech.SetSuperchargerLoc(6);
-        ed.mnuCritPopNormalizeCT_Click();
+        ed.SlotMenu().mnuCritPopNormalizeCT_Click();
         EXPECT_EQ(CT(ed), c.ids) << c.name;
         QStringList texts;
         const LocationSlots& ct = ed.Slots(6);
@@ -253,7 +253,7 @@ TEST_F(SlotCommandTest, NormalizeKeepsAnArmoredEngineArmoredAndDropsTheArmorOfCA
     PlaceUnit(ed, 6, 11, 1, "CASE", "cCASE", true);
     ct.SlotArmored(11, true);
     ct.SlotArmored(8, true);  // one engine slot armors the engine
-    ed.mnuCritPopNormalizeCT_Click();
+    ed.SlotMenu().mnuCritPopNormalizeCT_Click();
     EXPECT_EQ(ct.SlotItemID(11), "cCASE");
     EXPECT_EQ(Flagged(ct, &LocCriticalSlot::IsArmored), QList<int>({0, 1, 2, 7, 8, 9}));
 }
@@ -268,12 +268,29 @@ TEST_F(SlotCommandTest, NormalizeWritesOtherLockedUnitsBackAtTheBottom) {
     PlaceUnit(ed, 6, 7, 1, "Reactive Armor", "cArm1", true);
     ct.SlotArmored(7, true);
     PlaceUnit(ed, 6, 8, 4, "Gyro", "cG", true);
-    ed.mnuCritPopNormalizeCT_Click();
+    ed.SlotMenu().mnuCritPopNormalizeCT_Click();
     EXPECT_EQ(CT(ed), QStringList({"cEng", "cEng", "cEng", "cG", "cG", "cG", "cG", "cEng", "cEng", "cEng",
                                    "cArm0", "cArm1"}));
     EXPECT_EQ(ct.SlotAt(10)->Text, "Reactive Armor");
     EXPECT_TRUE(ct.SlotAt(10)->IsLocked && ct.SlotAt(11)->IsLocked);
     EXPECT_EQ(Flagged(ct, &LocCriticalSlot::IsArmored), QList<int>({11}));
+}
+
+TEST_F(SlotCommandTest, NormalizeDropsTheArtemisItemOfALauncherSentBack) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    Mech& mech = ed.CurrentMech();
+    Pick(ed, ed.Setup().cmboArtemisLRM, gGetArtemisName(1));
+    ASSERT_EQ(mech.ArtemisLRM(), 1);
+    const qint16 lrm = Place(ed, Index("LRM-5"), 6, 10);
+    ed.CheckArtemis(true);
+    LocationSlots& ct = ed.Slots(6);
+    ASSERT_EQ(ct.SearchInstances("cA-IVL", 1), 1) << Slots(ct).join(", ").toStdString();
+    ed.SlotMenu().mnuCritPopNormalizeCT_Click();
+    EXPECT_EQ(Locations(ed, lrm), QList<qint16>{-1});
+    EXPECT_EQ(ct.SearchInstances("cA-IVL", 1), 0) << Slots(ct).join(", ").toStdString();
+    EXPECT_EQ(CT(ed), QStringList({"cEng", "cEng", "cEng", "cG", "cG", "cG", "cG", "cEng", "cEng", "cEng",
+                                   "-1", "-1"}));
 }
 
 TEST_F(SlotCommandTest, NormalizeGivesEverythingBackWhenALockedUnitNoLongerFits) {
@@ -289,7 +306,7 @@ TEST_F(SlotCommandTest, NormalizeGivesEverythingBackWhenALockedUnitNoLongerFits)
     const int rows = ed.UnallocatedItems().RowCount();
     const int heatSinks = RowCount(ed, "cHS");
     ed.SetSaved(true);
-    ed.mnuCritPopNormalizeCT_Click();
+    ed.SlotMenu().mnuCritPopNormalizeCT_Click();
     EXPECT_EQ(Slots(ct), before);
     EXPECT_TRUE(ct.TSlotLocked(10));
     EXPECT_TRUE(ct.SlotAt(11)->IsRearMounted);
@@ -308,11 +325,11 @@ TEST_F(SlotCommandTest, AdjustPositionRefusesOnALockedOmniMechAndWithoutASecondP
     ed.LoadNewDesign();
     Place(ed, Index("Medium Laser"), 7, 3);
     bool shown = false;
-    ed.showAdjustPosition = [&](AdjustPositionModel&) { shown = true; };
-    ed.mnuCritPopAdjustPos_Click(7, 3);
+    ed.SlotMenu().showAdjustPosition = [&](AdjustPositionModel&) { shown = true; };
+    ed.SlotMenu().mnuCritPopAdjustPos_Click(7, 3);
     ed.CurrentMech().Fields().IsOmniMech = true;
     ed.CurrentMech().Fields().OmniBaseLocked = true;
-    ed.mnuCritPopAdjustPos_Click(7, 3);
+    ed.SlotMenu().mnuCritPopAdjustPos_Click(7, 3);
     const QList<MessageRequest> m = ui.services.messages();
     ASSERT_EQ(m.size(), 2);
     EXPECT_EQ(m[0].text, "There are no other valid positions within this location to place this equipment.");
@@ -343,9 +360,9 @@ TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags)
 
     // Cancelled: nothing changes.
     AdjustPositionModel seen;
-    ed.showAdjustPosition = [&](AdjustPositionModel& d) { seen = d; };
+    ed.SlotMenu().showAdjustPosition = [&](AdjustPositionModel& d) { seen = d; };
     ed.SetSaved(true);
-    ed.mnuCritPopAdjustPos_Click(2, 5);
+    ed.SlotMenu().mnuCritPopAdjustPos_Click(2, 5);
     EXPECT_EQ(seen.positions, QStringList({"4 - Roll Again", "5 - Heat Sink", "6 - Medium Laser (R)"}));
     EXPECT_EQ(seen.current, 2);
     EXPECT_EQ(seen.info,
@@ -356,11 +373,11 @@ TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags)
 
     // Done on the heat sink's slot: the heat sink goes back to its row, the laser takes its
     // place with its facing and armor, and the design records its new first slot.
-    ed.showAdjustPosition = [](AdjustPositionModel& d) {
+    ed.SlotMenu().showAdjustPosition = [](AdjustPositionModel& d) {
         d.current = 1;
         d.Cancel = false;
     };
-    ed.mnuCritPopAdjustPos_Click(2, 5);
+    ed.SlotMenu().mnuCritPopAdjustPos_Click(2, 5);
     EXPECT_EQ(Ids(leg).mid(3), QStringList({"-1", QString::number(laser), "-1"}));
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
     const LocCriticalSlot moved = *leg.SlotAt(4);
@@ -381,12 +398,12 @@ TEST_F(SlotCommandTest, AdjustPositionOfATwoSlotItemOffersEveryRunItFits) {
     PlaceUnit(ed, 0, 9, 1, "Ferro-Fibrous", "cArm0", true);
     ed.CritLocation(0).RefreshCrits();
     AdjustPositionModel seen;
-    ed.showAdjustPosition = [&](AdjustPositionModel& d) {
+    ed.SlotMenu().showAdjustPosition = [&](AdjustPositionModel& d) {
         seen = d;
         d.current = 0;
         d.Cancel = false;
     };
-    ed.mnuCritPopAdjustPos_Click(0, 7);
+    ed.SlotMenu().mnuCritPopAdjustPos_Click(0, 7);
     // Slots 4 to 11 without the locked 9: runs start at 4, 5, 6 (its own), 7 and 10.
     EXPECT_EQ(seen.positions, QStringList({"5 - Roll Again", "6 - Roll Again", "7 - Large Laser",
                                            "8 - Large Laser", "11 - Roll Again"}));

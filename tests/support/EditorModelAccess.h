@@ -1,6 +1,7 @@
 #pragma once
 // For tests that prepare a state no user could reach (a value set without its handler, a
-// handler wrapped to count its runs): the editor's pane models, writable. Everything a user
+// handler wrapped to count its runs, a drag state or pick list left over): the editor's
+// models, writable. Everything a user
 // does goes through the editor's operations instead.
 
 #include "editor/DesignEditor.h"
@@ -9,4 +10,6 @@ class EditorModelAccess {
 public:
     static SetupPaneModel& Setup(DesignEditor& editor) { return editor.setup; }
     static ArmorPaneModel& Armor(DesignEditor& editor) { return editor.armor; }
+    static DragState& Drag(DesignEditor& editor) { return editor.allocation_.drag_; }
+    static PickListModel& PickList(DesignEditor& editor) { return editor.slotMenu_.pickList_; }
 };

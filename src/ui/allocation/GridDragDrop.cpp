@@ -13,7 +13,7 @@
 GridDragDrop::GridDragDrop(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialogParent)
     : QObject(&pane), pane_(pane), editor_(editor) {
     QPointer<QWidget> parent(dialogParent);
-    editor_.showSpreadDialog = [parent](SpreadModel& model) {
+    editor_.Allocation().showSpreadDialog = [parent](SpreadModel& model) {
         frmSpread dialog(model, parent);
         dialog.exec();
     };
@@ -23,17 +23,17 @@ GridDragDrop::GridDragDrop(CritLocationsPane& pane, DesignEditor& editor, QWidge
                 // The widget has hit-tested the point: its current slot is the unlocked slot
                 // under the pointer, if any.
                 const int hit = state == 1 ? -1 : editor_.CritLocation(location).CurrentSlot();
-                editor_.GridDragOver(location, hit, state);
+                editor_.Allocation().GridDragOver(location, hit, state);
             });
     connect(&pane, &CritLocationsPane::DragDrop, this,
             [this](int location, const QString& source, float, float) {
                 if (DragSourceFromName(source) == DragSource::None) return;
-                editor_.GridDragDrop(location);
+                editor_.Allocation().GridDragDrop(location);
             });
     connect(&pane, &CritLocationsPane::SlotDoubleClick, this,
-            [this](int location, int slot) { editor_.SlotDoubleClick(location, slot); });
+            [this](int location, int slot) { editor_.Allocation().SlotDoubleClick(location, slot); });
     connect(&pane, &CritLocationsPane::FocusChanged, this,
-            [this](int location) { editor_.GridFocusChanged(location); });
+            [this](int location) { editor_.Allocation().GridFocusChanged(location); });
     connect(&pane, &CritLocationsPane::SlotMouseDown, this,
             [this](int location, int button, int shift, float, float, int slot) {
                 // Ctrl with the left button picks the item up.
@@ -42,7 +42,7 @@ GridDragDrop::GridDragDrop(CritLocationsPane& pane, DesignEditor& editor, QWidge
 }
 
 void GridDragDrop::PickUp(int location, int slot) {
-    if (!editor_.StartGridDrag(location, slot)) return;
+    if (!editor_.Allocation().StartGridDrag(location, slot)) return;
     MechCritLocationWidget* source = pane_.GridWidget(location);
     auto* drag = new QDrag(source);
     auto* data = new QMimeData;
@@ -50,5 +50,5 @@ void GridDragDrop::PickUp(int location, int slot) {
     drag->setMimeData(data);
     drag->exec(Qt::MoveAction);
     // Dropped off the grids, or given up: the item goes back.
-    editor_.EndGridDrag();
+    editor_.Allocation().EndGridDrag();
 }

@@ -52,7 +52,7 @@ const SlotMenuItem* modelItem(const SlotMenuModel& m, const QString& name) {
 }  // namespace
 
 SlotMenu::SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialogParent)
-    : QObject(&pane), editor_(editor) {
+    : QObject(&pane), commands_(editor.SlotMenu()) {
     menu_ = new QMenu(dialogParent);
     menu_->setObjectName(QStringLiteral("mnuCritPop"));
     // The items in menu order.
@@ -78,7 +78,7 @@ SlotMenu::SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialo
     ShowModel();
 
     QPointer<QWidget> parent(dialogParent);
-    editor_.showAdjustPosition = [parent](AdjustPositionModel& model) {
+    commands_.showAdjustPosition = [parent](AdjustPositionModel& model) {
         frmAdjust::ShowModal(model, parent);
     };
     connect(&pane, &CritLocationsPane::SlotMouseDown, this,
@@ -90,7 +90,7 @@ SlotMenu::SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialo
                     return;
                 }
                 // Any other press highlights the item under the pointer.
-                editor_.CritLocation_SlotMouseDown(location, button, shift, slot);
+                commands_.CritLocation_SlotMouseDown(location, button, shift, slot);
             });
 }
 
@@ -108,7 +108,7 @@ void SlotMenu::addSeparator(const QString& name) {
 }
 
 bool SlotMenu::Open(int location, int slot, const QPoint& globalPos) {
-    if (editor_.CritLocation_SlotMouseDown(location, kRightButton, 0, slot) != SlotPress::ShowMenu)
+    if (commands_.CritLocation_SlotMouseDown(location, kRightButton, 0, slot) != SlotPress::ShowMenu)
         return false;
     ShowModel();
     menu_->popup(globalPos);
@@ -116,7 +116,7 @@ bool SlotMenu::Open(int location, int slot, const QPoint& globalPos) {
 }
 
 void SlotMenu::ShowModel() {
-    const SlotMenuModel& m = editor_.slotMenu;
+    const SlotMenuModel& m = commands_.Menu();
     for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
         const SlotMenuItem* item = modelItem(m, it.key());
         if (!item) continue;
@@ -137,15 +137,15 @@ void SlotMenu::ShowModel() {
         a->setData(target);
         a->setEnabled(entry->enabled);
         connect(a, &QAction::triggered, this, [this, target] {
-            const SlotMenuModel& model = editor_.slotMenu;
-            editor_.mnuCritPopMoveToLoc_Click(model.Location(), model.Slot(), target);
+            const SlotMenuModel& model = commands_.Menu();
+            commands_.mnuCritPopMoveToLoc_Click(model.Location(), model.Slot(), target);
         });
     }
 }
 
 void SlotMenu::run(const QString& name) {
-    DesignEditor& ed = editor_;
-    const SlotMenuModel& m = ed.slotMenu;
+    SlotMenuCommands& ed = commands_;
+    const SlotMenuModel& m = ed.Menu();
     // The location and slot that the opening handed over.
     const int loc = m.Location();
     const int slot = m.Slot();

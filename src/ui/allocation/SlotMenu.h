@@ -11,6 +11,7 @@
 
 class CritLocationsPane;
 class DesignEditor;
+class SlotMenuCommands;
 class QAction;
 class QMenu;
 class QWidget;
@@ -37,7 +38,8 @@ private:
     void addSeparator(const QString& name);
     void run(const QString& name);
 
-    DesignEditor& editor_;
+    // The editor's slot menu commands.
+    SlotMenuCommands& commands_;
     QMenu* menu_ = nullptr;
     QMenu* moveTo_ = nullptr;
     QMap<QString, QAction*> actions_;

@@ -86,14 +86,16 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
 
     mnuPopAuto_ = new QMenu(this);
     mnuPopAuto_->setObjectName(QStringLiteral("mnuPopAuto"));
-    mnuPopAutoDo_ = mnuPopAuto_->addAction(editor_.mnuPopAuto.doCaption);
+    mnuPopAutoDo_ = mnuPopAuto_->addAction(editor_.Allocation().RowMenu().doCaption);
     mnuPopAutoDo_->setObjectName(QStringLiteral("mnuPopAutoDo"));
-    mnuPopAutoSelect_ = mnuPopAuto_->addAction(editor_.mnuPopAuto.selectCaption);
+    mnuPopAutoSelect_ = mnuPopAuto_->addAction(editor_.Allocation().RowMenu().selectCaption);
     mnuPopAutoSelect_->setObjectName(QStringLiteral("mnuPopAutoSelect"));
     execMenu = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
 
-    connect(PButClearCrits_, &QPushButton::clicked, this, [this] { editor_.PButClearCrits_Click(); });
-    connect(PButCompactCrits_, &QPushButton::clicked, this, [this] { editor_.PButCompactCrits_Click(); });
+    connect(PButClearCrits_, &QPushButton::clicked, this,
+            [this] { editor_.Allocation().PButClearCrits_Click(); });
+    connect(PButCompactCrits_, &QPushButton::clicked, this,
+            [this] { editor_.Allocation().PButCompactCrits_Click(); });
     connect(lboxUnallocatedEQ_, &QListWidget::itemSelectionChanged, this, [this] {
         if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_.crits.lboxUnallocatedEQ);
     });
@@ -116,7 +118,8 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
 void UnallocatedItemsPane::pressWeaponList(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     PullListSelection(lboxUnallocatedEQ_, editor_.crits.lboxUnallocatedEQ);
     dragArmed_ = nullptr;
-    const bool drag = editor_.lboxUnallocatedEQ_MouseDown(buttonBits(button), shiftBits(modifiers));
+    const bool drag =
+        editor_.Allocation().lboxUnallocatedEQ_MouseDown(buttonBits(button), shiftBits(modifiers));
     // A refusal may have deselected an entry.
     refresh();
     if (drag) dragArmed_ = lboxUnallocatedEQ_;
@@ -129,20 +132,20 @@ void UnallocatedItemsPane::pressItemList(const QPoint& viewportPos, Qt::MouseBut
     if (!hit) return;
     const int row = lvUnallocatedItems_->indexOfTopLevelItem(hit) + 1;
     lvUnallocatedItems_->setCurrentItem(hit);
-    const bool drag = editor_.lvUnallocatedItems_MouseDown(row, buttonBits(button));
+    const bool drag = editor_.Allocation().lvUnallocatedItems_MouseDown(row, buttonBits(button));
     if (drag) {
         dragArmed_ = lvUnallocatedItems_;
         return;
     }
     if (button != Qt::RightButton) return;
-    mnuPopAutoDo_->setText(editor_.mnuPopAuto.doCaption);
-    mnuPopAutoSelect_->setText(editor_.mnuPopAuto.selectCaption);
-    mnuPopAutoSelect_->setVisible(editor_.mnuPopAuto.selectVisible);
+    mnuPopAutoDo_->setText(editor_.Allocation().RowMenu().doCaption);
+    mnuPopAutoSelect_->setText(editor_.Allocation().RowMenu().selectCaption);
+    mnuPopAutoSelect_->setVisible(editor_.Allocation().RowMenu().selectVisible);
     QAction* chosen = execMenu(*mnuPopAuto_, globalPos);
     if (chosen == mnuPopAutoDo_)
-        editor_.mnuPopAutoDo_Click();
+        editor_.Allocation().mnuPopAutoDo_Click();
     else if (chosen == mnuPopAutoSelect_)
-        editor_.mnuPopAutoSelect_Click();
+        editor_.Allocation().mnuPopAutoSelect_Click();
     refresh();
 }
 

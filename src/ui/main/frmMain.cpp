@@ -158,11 +158,11 @@ void frmMain::buildPanes() {
         comparison.exec();
     };
     // The pick list and selective allocation: a new dialog over the editor's model, modal.
-    editor_.showPickList = [this](PickListModel& model) {
+    editor_.SlotMenu().showPickList = [this](PickListModel& model) {
         frmSelect dialog(model, this);
         dialog.exec();
     };
-    editor_.showSelAlloc = [this](SelAllocModel& model) {
+    editor_.Allocation().showSelAlloc = [this](SelAllocModel& model) {
         frmSelAlloc dialog(model, this);
         dialog.exec();
     };

@@ -91,11 +91,11 @@ protected:
 TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
     const int ll = Mount("Large Laser");
     const int ml = Mount("Medium Laser");
-    ed->StartListWeaponDrag({ll, ml});
+    ed->Allocation().StartListWeaponDrag({ll, ml});
     const auto data = Data(kDragSourceWeapons);
     QDragEnterEvent enter(Centre(RT, 2), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pane->GridWidget(RT), &enter);
-    EXPECT_TRUE(ed->drag.DropAllowed);
+    EXPECT_TRUE(ed->Allocation().Drag().DropAllowed);
     EXPECT_EQ(Lit(RT), QList<int>({2, 3, 4})) << "the run the three slots would take";
     const QImage shot = pane->grab().toImage();
     EXPECT_FALSE(shot.isNull());
@@ -103,7 +103,7 @@ TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
         shot.save(qEnvironmentVariable("QX_SHOT_DIR") + "/drag_hover.png");
 
     Over(RT, 11, *data);
-    EXPECT_FALSE(ed->drag.DropAllowed);
+    EXPECT_FALSE(ed->Allocation().Drag().DropAllowed);
     EXPECT_EQ(Lit(RT), QList<int>({11})) << "only the slot under the pointer";
 
     Over(RT, 2, *data);
@@ -116,7 +116,7 @@ TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
 
 TEST_F(GridDragDropWidgets, ADropFromAnUnknownSourceDoesNothing) {
     const int ml = Mount("Medium Laser");
-    ed->StartListWeaponDrag({ml});
+    ed->Allocation().StartListWeaponDrag({ml});
     const auto data = Data("SomeOtherList");
     Over(RT, 0, *data);
     DropAt(RT, 0, *data);
@@ -125,10 +125,10 @@ TEST_F(GridDragDropWidgets, ADropFromAnUnknownSourceDoesNothing) {
 
 TEST_F(GridDragDropWidgets, TheSpreadDialogIsShownModallyAndAnswered) {
     const int ac = Mount("Autocannon/10");
-    ed->StartListWeaponDrag({ac});
+    ed->Allocation().StartListWeaponDrag({ac});
     const auto data = Data(kDragSourceWeapons);
     Over(LT, 8, *data);
-    ASSERT_TRUE(ed->drag.DropAllowed);
+    ASSERT_TRUE(ed->Allocation().Drag().DropAllowed);
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<frmSpread*>(QApplication::activeModalWidget());
@@ -157,7 +157,7 @@ TEST_F(GridDragDropWidgets, TheSpreadDialogIsShownModallyAndAnswered) {
 
 TEST_F(GridDragDropWidgets, ClosingTheSpreadDialogByItsFrameCancels) {
     const int ac = Mount("Autocannon/10");
-    ed->StartListWeaponDrag({ac});
+    ed->Allocation().StartListWeaponDrag({ac});
     const auto data = Data(kDragSourceWeapons);
     Over(LT, 8, *data);
     QTimer::singleShot(0, [] {
@@ -172,7 +172,7 @@ TEST_F(GridDragDropWidgets, ClosingTheSpreadDialogByItsFrameCancels) {
 
 TEST_F(GridDragDropWidgets, ADoubleClickOnTheWidgetTakesTheItemOut) {
     const int ml = Mount("Medium Laser");
-    ed->StartListWeaponDrag({ml});
+    ed->Allocation().StartListWeaponDrag({ml});
     const auto data = Data(kDragSourceWeapons);
     Over(RT, 0, *data);
     DropAt(RT, 0, *data);
@@ -189,7 +189,7 @@ TEST_F(GridDragDropWidgets, ADoubleClickOnTheWidgetTakesTheItemOut) {
 TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsItBack) {
     std::optional<MountedWeapon> fetched;
     const int ml = Mount("Medium Laser");
-    ed->StartListWeaponDrag({ml});
+    ed->Allocation().StartListWeaponDrag({ml});
     const auto data = Data(kDragSourceWeapons);
     Over(RT, 3, *data);
     DropAt(RT, 3, *data);
@@ -202,12 +202,12 @@ TEST_F(GridDragDropWidgets, ControlWithTheLeftButtonPicksUpAndAGivenUpDragPutsIt
                       Qt::ControlModifier);
     QApplication::sendEvent(w, &press);
     // The press picked the laser up from its grid ...
-    EXPECT_TRUE(ed->drag.DragFromGrid);
-    EXPECT_EQ(ed->drag.DragSourceLoc, RT);
-    EXPECT_EQ(ed->drag.DragWeaponIDs, QList<int>({ml}));
+    EXPECT_TRUE(ed->Allocation().Drag().DragFromGrid);
+    EXPECT_EQ(ed->Allocation().Drag().DragSourceLoc, RT);
+    EXPECT_EQ(ed->Allocation().Drag().DragWeaponIDs, QList<int>({ml}));
     // ... and the drag that ended without a drop put it back.
     EXPECT_EQ(ed->Slots(RT).SlotItemID(3), QString::number(ml));
-    EXPECT_FALSE(ed->drag.GridItemOut);
+    EXPECT_FALSE(ed->Allocation().Drag().GridItemOut);
     ASSERT_TRUE((fetched = ed->CurrentMech().WeaponByInstance(qint16(ml))));
     EXPECT_TRUE(fetched->Allocated);
 }

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 #include "../MainWindowFixture.h"
 #include "common/widgets/frmSelect.h"
@@ -15,12 +16,11 @@ namespace {
 
 class PickListDialog : public MainWindowTest {
 protected:
-    // Fills the editor's pick list with three entries (added out of order).
-    void Fill(DesignEditor& ed) {
-        ed.pickList.ResetList();
-        ed.pickList.AddItem("SRM-6 Ammo", 72);
-        ed.pickList.AddItem("LRM-10 Ammo", 67);
-        ed.pickList.AddItem("lrm-5 Ammo", 66);
+    // Shows the editor's pick list filled with three entries (added out of order); the
+    // chosen entry's value.
+    static std::optional<int> Choose(DesignEditor& ed) {
+        return ed.SlotMenu().ChooseFromPickList(
+            {{"SRM-6 Ammo", 72}, {"LRM-10 Ammo", 67}, {"lrm-5 Ammo", 66}});
     }
     // Runs `answer` on the dialog once it is shown modally.
     static void WhenShown(std::function<void(frmSelect&)> answer) {
@@ -41,7 +41,6 @@ protected:
 
 TEST_F(PickListDialog, OpensModallyWithTheSortedEntriesAndSelectsByTypeAhead) {
     DesignEditor& ed = makeWindow().Editor();
-    Fill(ed);
     QStringList shown;
     QString caption;
     WhenShown([&](frmSelect& d) {
@@ -56,16 +55,15 @@ TEST_F(PickListDialog, OpensModallyWithTheSortedEntriesAndSelectsByTypeAhead) {
         EXPECT_EQ(d.lboxSearch->currentRow(), 1);
         d.PButSelect->click();
     });
-    EXPECT_TRUE(ed.ShowPickList());
+    EXPECT_TRUE(Choose(ed).has_value());
     EXPECT_EQ(caption, "Select");
     EXPECT_EQ(shown, (QStringList{"LRM-10 Ammo", "lrm-5 Ammo", "SRM-6 Ammo"}));
-    EXPECT_FALSE(ed.pickList.Cancel());
-    EXPECT_EQ(ed.pickList.CurrentItemData(), 66);
+    EXPECT_FALSE(ed.SlotMenu().PickList().Cancel());
+    EXPECT_EQ(ed.SlotMenu().PickList().CurrentItemData(), 66);
 }
 
 TEST_F(PickListDialog, SelectWithoutACurrentEntryKeepsTheDialogOpen) {
     DesignEditor& ed = makeWindow().Editor();
-    Fill(ed);
     bool stillOpen = false;
     WhenShown([&](frmSelect& d) {
         d.PButSelect->click();
@@ -79,9 +77,9 @@ TEST_F(PickListDialog, SelectWithoutACurrentEntryKeepsTheDialogOpen) {
         EXPECT_EQ(d.lboxSearch->currentRow(), 1);
         Key(d.txtSearch, Qt::Key_Return);
     });
-    EXPECT_TRUE(ed.ShowPickList());
+    EXPECT_TRUE(Choose(ed).has_value());
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(ed.pickList.CurrentItemData(), 66);
+    EXPECT_EQ(ed.SlotMenu().PickList().CurrentItemData(), 66);
 }
 
 TEST_F(PickListDialog, CancelEscapeAndTheFrameAllCancel) {
@@ -93,13 +91,12 @@ TEST_F(PickListDialog, CancelEscapeAndTheFrameAllCancel) {
     };
     int n = 0;
     for (const auto& leave : ways) {
-        Fill(ed);
         WhenShown([&](frmSelect& d) {
             d.lboxSearch->setCurrentRow(0);
             leave(d);
         });
-        EXPECT_FALSE(ed.ShowPickList()) << n;
-        EXPECT_TRUE(ed.pickList.Cancel()) << n;
+        EXPECT_FALSE(Choose(ed).has_value()) << n;
+        EXPECT_TRUE(ed.SlotMenu().PickList().Cancel()) << n;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << n;
         ++n;
     }
@@ -107,13 +104,12 @@ TEST_F(PickListDialog, CancelEscapeAndTheFrameAllCancel) {
 
 TEST_F(PickListDialog, ADoubleClickChoosesTheEntry) {
     DesignEditor& ed = makeWindow().Editor();
-    Fill(ed);
     WhenShown([&](frmSelect& d) {
         d.lboxSearch->setCurrentRow(2);
         emit d.lboxSearch->itemDoubleClicked(d.lboxSearch->item(2));
     });
-    EXPECT_TRUE(ed.ShowPickList());
-    EXPECT_EQ(ed.pickList.CurrentItemData(), 72);
+    EXPECT_TRUE(Choose(ed).has_value());
+    EXPECT_EQ(ed.SlotMenu().PickList().CurrentItemData(), 72);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(SelAllocDialog, CountersAreHeldToTheirMaximaAndDonePlaces) {
         EXPECT_TRUE(d.PButDone->isEnabled());
         d.PButDone->click();
     });
-    EXPECT_TRUE(ed.ShowSelAlloc(row));
+    EXPECT_TRUE(ed.Allocation().ShowSelAlloc(row));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Placed(ed, 1), 2);
     EXPECT_EQ(Placed(ed, 7), 1);
@@ -136,7 +136,7 @@ TEST_F(SelAllocDialog, TheUpperArrowCountsUp) {
         }
         d.PButCancel->click();
     });
-    EXPECT_TRUE(ed.ShowSelAlloc(row));
+    EXPECT_TRUE(ed.Allocation().ShowSelAlloc(row));
 }
 
 TEST_F(SelAllocDialog, CancelEscapeAndTheFramePlaceNothing) {
@@ -157,7 +157,7 @@ TEST_F(SelAllocDialog, CancelEscapeAndTheFramePlaceNothing) {
             d.scrlAlloc[1]->setValue(-2);
             leave(d);
         });
-        EXPECT_TRUE(ed.ShowSelAlloc(row));
+        EXPECT_TRUE(ed.Allocation().ShowSelAlloc(row));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << n;
         EXPECT_EQ(Placed(ed, 1), 0) << n;
         EXPECT_EQ(ed.UnallocatedItems().Row(row).count, 3) << n;
@@ -185,7 +185,7 @@ TEST_F(SelAllocDialog, TheOutlineFollowsTheArms) {
             pictures[armless] = d.grab().toImage();
             d.PButCancel->click();
         });
-        EXPECT_TRUE(ed.ShowSelAlloc(row));
+        EXPECT_TRUE(ed.Allocation().ShowSelAlloc(row));
     }
     ASSERT_FALSE(pictures[0].isNull());
     ASSERT_FALSE(pictures[1].isNull());

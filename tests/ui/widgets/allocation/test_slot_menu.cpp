@@ -68,8 +68,8 @@ TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
 
     RightPress(pane->GridWidget(0), 5);
     ASSERT_TRUE(menu->isVisible());
-    EXPECT_EQ(ed.slotMenu.Location(), 0);
-    EXPECT_EQ(ed.slotMenu.Slot(), 5);
+    EXPECT_EQ(ed.SlotMenu().Menu().Location(), 0);
+    EXPECT_EQ(ed.SlotMenu().Menu().Slot(), 5);
     EXPECT_EQ(VisibleTexts(menu),
               QStringList({"Delete Large Laser", "Remove Large Laser", "Info on Large Laser", "-",
                            "Duplicate Large Laser", "Mount Rear", "-", "Move To...", "-", "Clear Location"}));

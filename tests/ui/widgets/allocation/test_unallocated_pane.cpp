@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include "../MainWindowFixture.h"
+#include "editor/SelAllocModel.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 #include "ui/allocation/UnallocatedItemsPane.h"
 
@@ -96,7 +97,7 @@ TEST_F(UnallocatedPaneTest, RowMenuNamesTheItemAndCountAndLacksSelectionForOneUn
     ed.UnallocatedItems().SetCount(1, 2);
     pane->refresh();
     int asked = 0;
-    ed.showSelAlloc = [&](SelAllocModel& dialog) { asked = dialog.ItemListIndex(); };
+    ed.Allocation().showSelAlloc = [&](SelAllocModel& dialog) { asked = dialog.ItemListIndex(); };
     choose = pane->selectiveAllocateAction();
     pressRow(1, Qt::RightButton);
     EXPECT_EQ(asked, 1);
@@ -106,9 +107,9 @@ TEST_F(UnallocatedPaneTest, LeftPressesFillTheDragStateAndTheButtonsRunTheirComm
     frmMain& w = openTab();
     DesignEditor& ed = w.Editor();
     pressRow(1, Qt::LeftButton);
-    EXPECT_EQ(ed.drag.source, DragSource::UnallocatedItems);
-    EXPECT_EQ(ed.drag.DragItemBaseID, "cHS");
-    EXPECT_EQ(ed.drag.DragListIndex, 1);
+    EXPECT_EQ(ed.Allocation().Drag().source, DragSource::UnallocatedItems);
+    EXPECT_EQ(ed.Allocation().Drag().DragItemBaseID, "cHS");
+    EXPECT_EQ(ed.Allocation().Drag().DragListIndex, 1);
 
     // Two weapons waiting; both picked with Ctrl, then pressed.
     for (int index : {3, 2}) {
@@ -122,8 +123,8 @@ TEST_F(UnallocatedPaneTest, LeftPressesFillTheDragStateAndTheButtonsRunTheirComm
     weapons->item(1)->setSelected(true);
     weapons->setCurrentRow(1, QItemSelectionModel::NoUpdate);
     pane->pressWeaponList(Qt::LeftButton, Qt::ControlModifier);
-    EXPECT_EQ(ed.drag.source, DragSource::UnallocatedWeapons);
-    EXPECT_EQ(ed.drag.DragWeaponIDs.size(), 2);
+    EXPECT_EQ(ed.Allocation().Drag().source, DragSource::UnallocatedWeapons);
+    EXPECT_EQ(ed.Allocation().Drag().DragWeaponIDs.size(), 2);
     ui.services.clear();
     pane->pressWeaponList(Qt::LeftButton, Qt::ShiftModifier);
     ASSERT_EQ(ui.services.messages().size(), 1);
@@ -199,7 +200,7 @@ TEST_F(UnallocatedPaneTest, JumpJetsReachTheListAsSoonAsTheJumpMPIsRaised) {
     QApplication::processEvents();
     const int row = list->indexOfTopLevelItem(jetRow()) + 1;
     pressRow(row, Qt::LeftButton);
-    EXPECT_EQ(ed.drag.DragItemBaseID, "cJJ");
+    EXPECT_EQ(ed.Allocation().Drag().DragItemBaseID, "cJJ");
     auto* grid = w.findChild<MechCritLocationWidget*>("CritLocation1");
     ASSERT_TRUE(grid);
     std::unique_ptr<QMimeData> data(UnallocatedItemsPane::DragData("lvUnallocatedItems"));
