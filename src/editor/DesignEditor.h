@@ -55,7 +55,8 @@
 //   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
 //                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
 //                         (the movement subject too)
-//   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
+//   ArmorSubject.h, EditorArmorTypes.cpp  the armor subject (ArmorTypes()): armor and
+//                         structure types, stealth, armored components, patchwork
 //   EditorArms.cpp, EditorPhysicals.cpp   arm actuators and armless designs; physical weapons
 //   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
 //   EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp
@@ -88,6 +89,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/AllocationMenuModel.h"
+#include "editor/ArmorSubject.h"
 #include "editor/CoreSubject.h"
 #include "editor/DragState.h"
 #include "editor/EditScope.h"
@@ -368,15 +370,10 @@ public:
     MovementSubject& Movement() { return movement_; }
     const MovementSubject& Movement() const { return movement_; }
 
-    // ---- arms, physical weapons, armor and structure types (EditorArms.cpp,
-    // EditorPhysicals.cpp, EditorArmorTypes.cpp) ----
+    // ---- arms and physical weapons (EditorArms.cpp, EditorPhysicals.cpp) ----
     // Lays the physical-weapon slots of both arms from the design; refresh ends with the
     // weapon lists and the tonnage refresh.
     void CheckPhysicals(bool refresh);
-    void AdjustArmorCrits();
-    void AdjustISCrits();
-    void RefreshISRow();
-    void ClearArmoredComponents();
     void MakeArmless();
     void RestoreArmActuators();
     bool TArmWeaponsAllowActuators(int location) const;
@@ -386,6 +383,11 @@ public:
     // ---- engine, gyro, cockpit and turrets: the core subject (CoreSubject.h) ----
     CoreSubject& Core() { return core_; }
     const CoreSubject& Core() const { return core_; }
+
+    // ---- armor and structure types, stealth, armored components, patchwork: the armor
+    // subject (ArmorSubject.h; the armor pane model is Armor()) ----
+    ArmorSubject& ArmorTypes() { return armorTypes_; }
+    const ArmorSubject& ArmorTypes() const { return armorTypes_; }
 
     // ---- the "Select Equipment" keys and type-ahead; the items waiting for slots: list
     // drag starts, the row menu with automatic and selective allocation, Clear All Crits
@@ -553,7 +555,6 @@ private:
     void offerPhysicals(const TechOffer& offer);
     void offerMechMod(const TechOffer& offer);
     void offerTargeting(const TechOffer& offer);
-    void offerArmorAndStructure(const TechOffer& offer);
     void offerArtemis(const TechOffer& offer);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
@@ -673,8 +674,6 @@ private:
     void ResetControls();
     void SetupCritDiagram();
     void ResetArmActuators();
-    void ResetArmor();
-    void ResetIS();
     void CaptionActuatorBoxes();
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
@@ -711,7 +710,7 @@ private:
     QMap<QString, QString> statusTexts_;
 
     // ---- handlers of movement, heat sinks, jump jets and myomer (wired to the movement
-    // subject), arms, physical weapons, armor and structure types (see the public block) ----
+    // subject), arms and physical weapons (see the public block) ----
     void ConnectMovementHandlers();
     void ArmActuator_Click(int arm, int actuator);
     // The steps of an actuator box's change (EditorArms.cpp): both arms taken (armless) or
@@ -727,18 +726,10 @@ private:
     void CBoxPhysicals_Click(int arm);
     // One arm's physical weapon laid; false after a refusal (the check then ends).
     bool layPhysical(int arm, qint16 type, int size);
-    void cmboArmorType_Click();
-    void cmboISType_Click();
-    void cmboPatchwork_Click(int location);
-    // Writes `count` locked armor slots named `text` into the last unlocked slots of a grid,
-    // sending what they held back to the lists.
-    void writeFixedArmorSlots(int location, int count, const QString& text);
-    // The common half of ResetArmor and ResetIS, AdjustArmorCrits and AdjustISCrits.
-    void resetSlotItem(const QString& code, int needed, const QString& name);
-    void adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName);
 
-    // ---- the controls of engine, gyro, cockpit and turrets wired to the core subject, and
-    // what depends on the engine followed after an engine change (EditorSetup.cpp) ----
+    // ---- the controls of engine, gyro, cockpit and turrets wired to the core subject, the
+    // armor and structure types to the armor subject, and what depends on the engine
+    // followed after an engine change (EditorSetup.cpp) ----
     void ConnectComponentHandlers();
     void followEngineChange(qint16 oldEngineType);
 
@@ -765,6 +756,8 @@ private:
     SlotBook book_{*this, crits.lboxUnallocatedEQ, isBusy_, isLoadingFile_, *this};
     // The subjects (after the slot book they work with).
     CoreSubject core_{*this, setup, armor, book_, *this, isBusy_};
+    // Armor and structure types, over the workspace, the armor pane model and the slot book.
+    ArmorSubject armorTypes_{*this, armor, book_, *this, isBusy_};
     // Movement, heat sinks, jump jets and myomer, over the workspace, the setup pane and the
     // slot book.
     MovementSubject movement_{*this, setup, armorPane, history, book_, *this, isBusy_, isLoadingFile_,
