@@ -362,9 +362,18 @@ public:
     // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
     // SetSaved and are announced as EditorPane::History.
     HistoryPane history;
+    // The armor pane's rules and display state (armor/ArmorPane.h), read by its views; they
+    // hand the user's actions on the pane to ArmorInput().
+    const ArmorPane& ArmorView() const { return armorPane; }
+    ArmorPaneInput& ArmorInput() { return armorPane; }
+    // The armor outline chosen for the design and its labels placed (the window's load).
+    void PaintArmorPicture() { armorPane.PaintCorrectPicture(false); }
+
+private:
     // The armor pane's rules and display state over the design and the armor model.
     ArmorPane armorPane{*this, armor};
 
+public:
     // ---- movement, heat sinks, jump jets, MASC, triple strength myomer and supercharger
     // (MovementSubject.h) ----
     MovementSubject& Movement() { return movement_; }

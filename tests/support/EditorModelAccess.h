@@ -9,4 +9,6 @@ class EditorModelAccess {
 public:
     static SetupPaneModel& Setup(DesignEditor& editor) { return editor.setup; }
     static ArmorPaneModel& Armor(DesignEditor& editor) { return editor.armor; }
+    // The armor pane with its hooks and its rules below the user's actions.
+    static ArmorPane& ArmorPaneOf(DesignEditor& editor) { return editor.armorPane; }
 };

@@ -31,14 +31,14 @@ TEST_F(ArmorMainWindowTest, TheArmorTabDrawsTheEditorsPane) {
     EXPECT_FALSE(w.Editor().IsSaved());
 
     // The chart tab keeps the selection, any other tab drops it, the armor tab starts anew.
-    w.Editor().armorPane.lblArmorLoc_Click(2);
+    w.Editor().ArmorInput().lblArmorLoc_Click(2);
     w.SSTab1->setCurrentIndex(4);
-    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), 2);
+    EXPECT_EQ(w.Editor().ArmorView().SelectedArmorLoc(), 2);
     w.SSTab1->setCurrentIndex(0);
-    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), -1);
-    w.Editor().armorPane.lblArmorLoc_Click(2);
+    EXPECT_EQ(w.Editor().ArmorView().SelectedArmorLoc(), -1);
+    w.Editor().ArmorInput().lblArmorLoc_Click(2);
     w.SSTab1->setCurrentIndex(1);
-    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), -1);
+    EXPECT_EQ(w.Editor().ArmorView().SelectedArmorLoc(), -1);
     EXPECT_EQ(pane->lblArmorLoc[2]->backColor(), 0xFFFFFFu);
 }
 
@@ -47,7 +47,7 @@ TEST_F(ArmorMainWindowTest, ALockedOmniChassisDisablesTheArmorControls) {
     auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");
     ASSERT_NE(pane, nullptr);
     w.Editor().LockOmniControls();
-    w.Editor().armorPane.RefreshArmorDiagram();
+    w.Editor().ArmorInput().RefreshArmorDiagram();
     EXPECT_FALSE(pane->PButMaxArmor->isEnabled());
     EXPECT_FALSE(pane->PButArmorAddPoints->isEnabled());
     EXPECT_FALSE(pane->PButArmorAddTonnage->isEnabled());
