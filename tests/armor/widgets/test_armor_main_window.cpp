@@ -1,5 +1,5 @@
 // The armor tab of the main window: its widgets draw the editor's armor pane, and the
-// tab control's choice resets or drops the location selection.
+// tab control's choice resets or drops the location selection; a patchwork choice reaches the editor.
 
 #include <QLabel>
 #include <QPushButton>
