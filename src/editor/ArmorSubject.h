@@ -45,6 +45,8 @@ public:
     void RefreshISRow();
     // The armored marks of every slot taken off.
     void ClearArmoredComponents();
+    // The patchwork combos hidden (the design's armor is not patchwork).
+    void HidePatchwork();
 
     // ---- the tech-availability refresh ----
     // The armor list, the patchwork lists (level 3 only) and the structure list: a type no

@@ -77,7 +77,7 @@ void ArmorSubject::ArmorTypeChosen() {
             mech.SetPatchworkArmorType(qint16(loc), 0);
         }
     } else {
-        for (auto& combo : armor_.cmboPatchwork) combo.visible = false;
+        HidePatchwork();
     }
     notes_.WeaponsChanged();
     notes_.FreeSlotsChanged();
@@ -234,6 +234,10 @@ void ArmorSubject::ClearArmoredComponents() {
 }
 
 // ---- patchwork armor ------------------------------------------------------------------------
+
+void ArmorSubject::HidePatchwork() {
+    for (auto& combo : armor_.cmboPatchwork) combo.visible = false;
+}
 
 void ArmorSubject::PatchworkTypeChosen(int index) {
     Mech& mech = ws_.CurrentMech();

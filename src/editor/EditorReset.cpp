@@ -33,7 +33,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         ResetArmActuators();
         movement_.ResetSupercharger();
         armorTypes_.ResetArmor();
-        for (auto& combo : armor.cmboPatchwork) combo.visible = false;
+        armorTypes_.HidePatchwork();
         core_.ResetCockpit();
         // The gyro and the physical-weapon slots of a new design are those of the default
         // layout laid above (standard gyro, no physical weapon).
