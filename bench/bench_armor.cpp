@@ -13,7 +13,10 @@ namespace {
 void BM_AllocateMaximum(benchmark::State& state) {
     DesignEditor editor;
     editor.CurrentMech().SetTonnage(100);
-    ArmorPane& pane = editor.armorPane;
+    // The pane's rules on their own: a pane over the editor's design and a copy of its armor
+    // model, its hooks doing nothing.
+    ArmorPaneModel model = editor.Armor();
+    ArmorPane pane(editor, model);
     pane.updateAllTonnages = [] {};
     pane.onChanged = [] {};
     for (auto _ : state) {
@@ -27,7 +30,10 @@ BENCHMARK(BM_AllocateMaximum);
 void BM_ScrollChange(benchmark::State& state) {
     DesignEditor editor;
     editor.CurrentMech().SetTonnage(100);
-    ArmorPane& pane = editor.armorPane;
+    // The pane's rules on their own: a pane over the editor's design and a copy of its armor
+    // model, its hooks doing nothing.
+    ArmorPaneModel model = editor.Armor();
+    ArmorPane pane(editor, model);
     pane.updateAllTonnages = [] {};
     pane.onChanged = [] {};
     pane.PaintCorrectPicture(false);

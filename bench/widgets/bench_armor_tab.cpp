@@ -14,12 +14,11 @@ namespace {
 void BM_PaintArmorTab(benchmark::State& state) {
     DesignEditor editor;
     editor.CurrentMech().SetTonnage(100);
-    ArmorPane& pane = editor.armorPane;
-    ArmorPaneWidget widget(pane);
+    ArmorPaneWidget widget(editor.ArmorView(), editor.ArmorInput(), editor);
     widget.resize(widget.minimumSize());
-    pane.PaintCorrectPicture(false);
-    pane.PButMaxArmor_Click();
-    pane.lblArmorLoc_Click(1);
+    editor.PaintArmorPicture();
+    editor.ArmorInput().PButMaxArmor_Click();
+    editor.ArmorInput().lblArmorLoc_Click(1);
     widget.refresh();
     widget.grab();  // the outline is painted once and kept
     for (auto _ : state) {

@@ -6,7 +6,7 @@
 // change goes into the workspace's current design. The captions, the balance box, the
 // selection and the panel shown are the editor's ArmorPaneModel; the rest of the pane's
 // state is kept here. The pane's widgets draw both and forward the user's clicks, keys and
-// bar moves to the handlers. Questions and refusals go through Services().
+// bar moves to the handlers (ArmorPaneInput). Questions and refusals go through Services().
 //
 // The implementation is split by subject:
 //   ArmorPane.cpp          selection, scroll bar, keys, balance and label colours
@@ -20,12 +20,13 @@
 
 #include "armor/ArmorLimits.h"
 #include "armor/ArmorOutlines.h"
+#include "armor/ArmorPaneInput.h"
 #include "armor/ArmorPaneModel.h"
 
 class DesignWorkspace;
 class Mech;
 
-class ArmorPane {
+class ArmorPane final : public ArmorPaneInput {
 public:
     // Colours in the 0x00BBGGRR form.
     static constexpr quint32 kSelectedLabelColor = 0x00FFFF;  // yellow
@@ -37,9 +38,6 @@ public:
     static constexpr int kKeyPageDown = 34;
     static constexpr int kKeyPadPlus = 107;
     static constexpr int kKeyPadMinus = 109;
-
-    // Mouse buttons of a bar's mouse-up.
-    enum class Button { Left, Right, Other };
 
     // The designer places of the panels, in twips relative to their panel.
     static constexpr int kTotalBarWidthTwips = 2130;
@@ -93,24 +91,20 @@ public:
     // Distributes `points` over all locations, replacing what they held; `points` keeps
     // the part that found no place. Below 1 nothing changes.
     void AllocateArmorPoints(qint16& points);
-    void PButArmorAddPoints_Click();
-    void PButArmorAddTonnage_Click();
-    void PButMaxArmor_Click();
+    void PButArmorAddPoints_Click() override;
+    void PButArmorAddTonnage_Click() override;
+    void PButMaxArmor_Click() override;
     // "Tonnage" is offered only while the armor type has points per ton (not patchwork).
     bool TonnageCommandEnabled() const;
 
-    // ---- input ----
-    void lblArmorLoc_Click(int index);
-    void lblArmorLoc_DblClick();
-    void picArmGraphVert_MouseUp(int index, Button button);
-    // The scroll bar moved (by the user, the keys or the double click): takes the value
-    // (within Min and Max) and runs the change handler when it differs.
-    void SetScrollValue(int value);
+    // ---- input (ArmorPaneInput.h) ----
+    void lblArmorLoc_Click(int index) override;
+    void lblArmorLoc_DblClick() override;
+    void picArmGraphVert_MouseUp(int index, Button button) override;
+    void SetScrollValue(int value) override;
     void scrlArmor_Change();
-    // A key pressed on the armor tab; true when the key stepped the scroll bar.
-    bool Form_KeyDown(int keyCode);
-    // "Balance Armor Locations" ticked or cleared by the user.
-    void SetBalanceArmor(bool ticked);
+    bool Form_KeyDown(int keyCode) override;
+    void SetBalanceArmor(bool ticked) override;
     void CBoxBalanceArmor_Click();
     void ResetArmorLocSelection();
     void ClearArmorLocHighlight();
@@ -122,20 +116,17 @@ public:
     // happens while the outline shown already fits. True when it painted.
     bool PaintCorrectPicture(bool checkFirst);
     void PositionArmorLabels();
-    // Redraws the totals line, its bar and the visible panel.
-    void RefreshArmorDiagram();
+    void RefreshArmorDiagram() override;
     QString GetArmorLocationText(int location, double& ratio) const;
-    void cmdSwitchArmor_Click();
+    void cmdSwitchArmor_Click() override;
     // Every caption from the design's points (a design was opened or replaced).
     void LoadCaptions();
-    // The screen's twips per pixel across and down, for the bar extents.
-    void SetTwipsPerPixel(double across, double down);
+    void SetTwipsPerPixel(double across, double down) override;
     // Which panel shows (0 the selected location, 1 the bar graphs), without a redraw.
     void SetVisiblePanel(int panel) { model_.showHTAL = panel == 1; }
 
     // ---- state ----
     const ArmorPaneModel& Model() const { return model_; }
-    ArmorPaneModel& Model() { return model_; }
     const QString& Caption(int location) const { return model_.lblArmorLoc.at(location).caption; }
     quint32 LabelColor(int location) const { return labelColors_.at(location); }
     int SelectedArmorLoc() const { return model_.selectedArmorLoc; }

@@ -62,7 +62,8 @@
 //   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
 //                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
 //                         (the movement subject too)
-//   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
+//   ArmorSubject.h, EditorArmorTypes.cpp  the armor subject (ArmorTypes()): armor and
+//                         structure types, stealth, armored components, patchwork
 //   ArmsSubject.h, EditorArms.cpp, EditorPhysicals.cpp
 //                         the arms subject (Arms()): arm actuators, armless designs, the
 //                         OmniMech arm rule and physical weapons
@@ -95,6 +96,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/MechWindow.h"
 #include "editor/AllocationCommands.h"
+#include "editor/ArmorSubject.h"
 #include "editor/ArmsSubject.h"
 #include "editor/CoreSubject.h"
 #include "editor/EditScope.h"
@@ -363,9 +365,18 @@ public:
     // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
     // SetSaved and are announced as EditorPane::History.
     HistoryPane history;
+    // The armor pane's rules and display state (armor/ArmorPane.h), read by its views; they
+    // hand the user's actions on the pane to ArmorInput().
+    const ArmorPane& ArmorView() const { return armorPane; }
+    ArmorPaneInput& ArmorInput() { return armorPane; }
+    // The armor outline chosen for the design and its labels placed (the window's load).
+    void PaintArmorPicture() { armorPane.PaintCorrectPicture(false); }
+
+private:
     // The armor pane's rules and display state over the design and the armor model.
     ArmorPane armorPane{*this, armor};
 
+public:
     // ---- movement, heat sinks, jump jets, MASC, triple strength myomer and supercharger
     // (MovementSubject.h) ----
     MovementSubject& Movement() { return movement_; }
@@ -375,15 +386,14 @@ public:
     ArmsSubject& Arms() { return arms_; }
     const ArmsSubject& Arms() const { return arms_; }
 
-    // ---- armor and structure types (EditorArmorTypes.cpp) ----
-    void AdjustArmorCrits();
-    void AdjustISCrits();
-    void RefreshISRow();
-    void ClearArmoredComponents();
-
     // ---- engine, gyro, cockpit and turrets: the core subject (CoreSubject.h) ----
     CoreSubject& Core() { return core_; }
     const CoreSubject& Core() const { return core_; }
+
+    // ---- armor and structure types, stealth, armored components, patchwork: the armor
+    // subject (ArmorSubject.h; the armor pane model is Armor()) ----
+    ArmorSubject& ArmorTypes() { return armorTypes_; }
+    const ArmorSubject& ArmorTypes() const { return armorTypes_; }
 
     // ---- the "Select Equipment" keys and type-ahead (EditorEquipmentTab.cpp) ----
     // The search box: a changed text searches the available list; the box selects its
@@ -463,7 +473,6 @@ private:
     // entry, with its component reset.
     void offerMechMod(const TechOffer& offer);
     void offerTargeting(const TechOffer& offer);
-    void offerArmorAndStructure(const TechOffer& offer);
     void offerArtemis(const TechOffer& offer);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
@@ -543,8 +552,6 @@ private:
     void ResetAllData(bool withPreferences);
     void ResetControls();
     void SetupCritDiagram();
-    void ResetArmor();
-    void ResetIS();
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
 
@@ -580,21 +587,12 @@ private:
     QMap<QString, QString> statusTexts_;
 
     // ---- handlers of movement, heat sinks, jump jets and myomer (wired to the movement
-    // subject), arms and physical weapons (wired to the arms subject), armor and structure
-    // types (see the public block) ----
+    // subject), arms and physical weapons (wired to the arms subject) ----
     void ConnectMovementHandlers();
-    void cmboArmorType_Click();
-    void cmboISType_Click();
-    void cmboPatchwork_Click(int location);
-    // Writes `count` locked armor slots named `text` into the last unlocked slots of a grid,
-    // sending what they held back to the lists.
-    void writeFixedArmorSlots(int location, int count, const QString& text);
-    // The common half of ResetArmor and ResetIS, AdjustArmorCrits and AdjustISCrits.
-    void resetSlotItem(const QString& code, int needed, const QString& name);
-    void adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName);
 
-    // ---- the controls of engine, gyro, cockpit and turrets wired to the core subject, and
-    // what depends on the engine followed after an engine change (EditorSetup.cpp) ----
+    // ---- the controls of engine, gyro, cockpit and turrets wired to the core subject, the
+    // armor and structure types to the armor subject, and what depends on the engine
+    // followed after an engine change (EditorSetup.cpp) ----
     void ConnectComponentHandlers();
     void followEngineChange(qint16 oldEngineType);
 
@@ -605,6 +603,8 @@ private:
     SlotBook book_{*this, crits.lboxUnallocatedEQ, isBusy_, isLoadingFile_, *this};
     // The subjects (after the slot book they work with).
     CoreSubject core_{*this, setup, armor, book_, *this, isBusy_};
+    // Armor and structure types, over the workspace, the armor pane model and the slot book.
+    ArmorSubject armorTypes_{*this, armor, book_, *this, isBusy_};
     // Movement, heat sinks, jump jets and myomer, over the workspace, the setup pane and the
     // slot book.
     MovementSubject movement_{*this, setup, armorPane, history, book_, *this, isBusy_, isLoadingFile_,

@@ -1,13 +1,18 @@
 // Armor and internal-structure types: the two type handlers, the slot items "cArm" and
 // "cIS" laid out afresh or kept up to the new count, the twelve fixed stealth slots, the
-// armored components, and the per-location types of patchwork armor.
+// armored components, the per-location types of patchwork armor, and the armor and
+// structure lists of the tech-availability refresh.
 
+#include "armor/ArmorPaneModel.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "editor/ArmorSubject.h"
+#include "editor/EditNotes.h"
+#include "editor/SlotBook.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
-#include "editor/DesignEditor.h"
 
 namespace {
 const QString kArm = QStringLiteral("cArm");
@@ -19,28 +24,33 @@ const QString kNoRoom = QStringLiteral(
 void refuse(const QString& text) { Services().message(text, kMountArmor, MsgButtons::Ok, MsgIcon::Critical); }
 }  // namespace
 
-void DesignEditor::cmboArmorType_Click() {
-    Mech& mech = CurrentMech();
+ArmorSubject::ArmorSubject(DesignWorkspace& workspace, ArmorPaneModel& armor, SlotBook& book,
+                           EditNotes& notes, const bool& busy)
+    : ws_(workspace), armor_(armor), book_(book), notes_(notes), busy_(busy) {}
+
+void ArmorSubject::ArmorTypeChosen() {
+    Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.ArmorType();
-    const qint16 type = gGetArmorIdx(armor.cmboArmorType.Text());
+    const qint16 type = gGetArmorIdx(armor_.cmboArmorType.Text());
     if (type == old) return;
     if (mech.IsOmniMech() && type == 6) {
         refuse(QStringLiteral("Hardened armor can not be mounted on omni mechs."));
-        putComboBack(armor.cmboArmorType, gGetArmorName(old), false);
+        PutComboBack(armor_.cmboArmorType, gGetArmorName(old), false);
         return;
     }
     if (type == 9) {
         // Two slots in each arm, side torso and leg: each slot counts once, whether it is
         // unlocked or holds armor that the change takes away.
         for (int loc = 0; loc <= 5; ++loc) {
-            const LocationSlots& grid = Slots(loc);
+            const LocationSlots& grid = ws_.Slots(loc);
             int room = 0;
             for (int i = 0; i < grid.SlotCount(); ++i)
                 if (!grid.TSlotLocked(i) || LocCriticalSlot::BaseItemIDOf(grid.SlotItemID(i)) == kArm) ++room;
             if (room < 2) {
-                refuse(QStringLiteral(
-                    "Unable to mount the stealth armor. You need 2 free slots in each arm, leg and outer torso."));
-                putComboBack(armor.cmboArmorType, gGetArmorName(old), true);
+                refuse(
+                    QStringLiteral("Unable to mount the stealth armor. You need 2 free slots in each arm, "
+                                   "leg and outer torso."));
+                PutComboBack(armor_.cmboArmorType, gGetArmorName(old), true);
                 return;
             }
         }
@@ -55,91 +65,95 @@ void DesignEditor::cmboArmorType_Click() {
     if (type == 9) {
         for (int loc = 0; loc <= 5; ++loc) {
             writeFixedArmorSlots(loc, 2, QStringLiteral("Stealth Armor"));
-            CritLocation(loc).RefreshCrits();
+            ws_.CritLocation(loc).RefreshCrits();
         }
     }
     if (type == 7) {
         // Every location starts on standard armor, as its combo shows: no type without
         // its slots is left in the design.
         for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc) {
-            armor.cmboPatchwork[loc].Show(armor.cmboPatchwork[loc].items.isEmpty() ? -1 : 0);
-            armor.cmboPatchwork[loc].visible = true;
+            armor_.cmboPatchwork[loc].Show(armor_.cmboPatchwork[loc].items.isEmpty() ? -1 : 0);
+            armor_.cmboPatchwork[loc].visible = true;
             mech.SetPatchworkArmorType(qint16(loc), 0);
         }
     } else {
-        for (auto& combo : armor.cmboPatchwork) combo.visible = false;
+        HidePatchwork();
     }
-    WeaponsChanged();
-    FreeSlotsChanged();
-    TotalsChanged(false);
+    notes_.WeaponsChanged();
+    notes_.FreeSlotsChanged();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::cmboISType_Click() {
-    Mech& mech = CurrentMech();
-    mech.SetISType(gGetStructureIdx(armor.cmboISType.Text()));
+void ArmorSubject::StructureTypeChosen() {
+    Mech& mech = ws_.CurrentMech();
+    mech.SetISType(gGetStructureIdx(armor_.cmboISType.Text()));
     if (gGetStructureCrits(mech.ISType(), mech.TechBase()) == 0)
         ResetIS();
     else
         AdjustISCrits();
-    FreeSlotsChanged();
-    TotalsChanged(false);
+    notes_.FreeSlotsChanged();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::writeFixedArmorSlots(int location, int count, const QString& text) {
-    LocationSlots& grid = Slots(location);
+void ArmorSubject::writeFixedArmorSlots(int location, int count, const QString& text) {
+    LocationSlots& grid = ws_.Slots(location);
     for (int n = 0; n < count; ++n) {
         const std::optional<int> slot = grid.FindLastUnlocked();
         if (!slot) return;  // nothing is written over a locked slot
         const int instance = grid.GetLowestPossibleIndex(kArm);
-        if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID) book_.UnallocateSlot(location, *slot, true);
+        if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID)
+            book_.UnallocateSlot(location, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kArm + QString::number(instance));
     }
 }
 
 // ---- the slot items -------------------------------------------------------------------------
 
-void DesignEditor::resetSlotItem(const QString& code, int needed, const QString& name) {
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        Slots(loc).RemoveSpecial(code);
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
+void ArmorSubject::resetSlotItem(const QString& code, int needed, const QString& name) {
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        ws_.Slots(loc).RemoveSpecial(code);
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
     }
-    if (auto row = UnallocatedItems().FindRowByCode(code)) {
+    if (auto row = ws_.UnallocatedItems().FindRowByCode(code)) {
         if (needed > 0) {
-            UnallocatedItems().SetName(*row, name);
-            UnallocatedItems().SetCount(*row, needed);
+            ws_.UnallocatedItems().SetName(*row, name);
+            ws_.UnallocatedItems().SetCount(*row, needed);
         } else {
-            UnallocatedItems().RemoveRow(*row);
+            ws_.UnallocatedItems().RemoveRow(*row);
         }
     } else if (needed > 0) {
-        UnallocatedItems().AddRow(UnallocatedItemRow{needed, name, 1, code});
+        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{needed, name, 1, code});
     }
 }
 
-void DesignEditor::ResetArmor() {
+void ArmorSubject::ResetArmor() {
     DebugTrace(QStringLiteral("Processing: ResetArmor"));
-    const Mech& mech = CurrentMech();
-    resetSlotItem(kArm, gGetArmorCrits(mech.ArmorType(), mech.TechBase()), gGetArmorItemName(mech.ArmorType()));
+    const Mech& mech = ws_.CurrentMech();
+    resetSlotItem(kArm, gGetArmorCrits(mech.ArmorType(), mech.TechBase()),
+                  gGetArmorItemName(mech.ArmorType()));
 }
 
-void DesignEditor::ResetIS() {
+void ArmorSubject::ResetIS() {
     DebugTrace(QStringLiteral("Processing: ResetIS"));
-    const Mech& mech = CurrentMech();
-    resetSlotItem(kIS, gGetStructureCrits(mech.ISType(), mech.TechBase()), gGetStructureItemName(mech.ISType()));
+    const Mech& mech = ws_.CurrentMech();
+    resetSlotItem(kIS, gGetStructureCrits(mech.ISType(), mech.TechBase()),
+                  gGetStructureItemName(mech.ISType()));
 }
 
-void DesignEditor::adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName) {
+void ArmorSubject::adjustSlotItem(const QString& code, int needed, const QString& slotName,
+                                  const QString& rowName) {
     int placed = 0;
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        Slots(loc).SetItemText(code, slotName);
-        placed += Slots(loc).SearchInstances(code, 1);
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        ws_.Slots(loc).SetItemText(code, slotName);
+        placed += ws_.Slots(loc).SearchInstances(code, 1);
     }
-    const std::optional<int> row = UnallocatedItems().FindRowByCode(code);
-    if (row) UnallocatedItems().SetName(*row, slotName);
+    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(code);
+    if (row) ws_.UnallocatedItems().SetName(*row, slotName);
     auto setWaiting = [&](int count) {
         if (row)
-            UnallocatedItems().SetCount(*row, count);
+            ws_.UnallocatedItems().SetCount(*row, count);
         else
-            UnallocatedItems().AddRow(UnallocatedItemRow{count, rowName, 1, code});
+            ws_.UnallocatedItems().AddRow(UnallocatedItemRow{count, rowName, 1, code});
     };
     if (placed == 0) {
         setWaiting(needed);
@@ -148,65 +162,65 @@ void DesignEditor::adjustSlotItem(const QString& code, int needed, const QString
     if (needed - placed > 0)
         setWaiting(needed - placed);
     else if (row)
-        UnallocatedItems().RemoveRow(*row);
+        ws_.UnallocatedItems().RemoveRow(*row);
     // More placed than the new type needs: the last slots of each location go first,
     // locations from the left arm on, locked ones (stealth, patchwork) included.
     int surplus = placed - needed;
-    for (int loc = 0; loc < kLocationCount && surplus > 0; ++loc) {
-        LocationSlots& grid = Slots(loc);
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount && surplus > 0; ++loc) {
+        LocationSlots& grid = ws_.Slots(loc);
         while (surplus > 0 && grid.ItemExists(code)) {
             QString id;
             const std::optional<int> slot = grid.FindLastItem(code, 1, id);
             if (!slot) break;
             grid.RemoveWeapon(id);
-            CritLocation(loc).RefreshCrit(*slot);
+            ws_.CritLocation(loc).RefreshCrit(*slot);
             --surplus;
         }
     }
-    if (!isBusy_)
-        for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
+    if (!busy_)
+        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
-void DesignEditor::AdjustArmorCrits() {
+void ArmorSubject::AdjustArmorCrits() {
     DebugTrace(QStringLiteral("Processing: AdjustArmorCrits"));
-    const Mech& mech = CurrentMech();
+    const Mech& mech = ws_.CurrentMech();
     if (mech.ArmorType() == 7) return;
     const QString name = gGetArmorItemName(mech.ArmorType());
     adjustSlotItem(kArm, gGetArmorCrits(mech.ArmorType(), mech.TechBase()), name, name);
 }
 
-void DesignEditor::AdjustISCrits() {
+void ArmorSubject::AdjustISCrits() {
     DebugTrace(QStringLiteral("Processing: AdjustISCrits"));
-    const Mech& mech = CurrentMech();
-    adjustSlotItem(kIS, gGetStructureCrits(mech.ISType(), mech.TechBase()), gGetStructureItemName(mech.ISType()),
-                   gGetStructureName(mech.ISType()));
+    const Mech& mech = ws_.CurrentMech();
+    adjustSlotItem(kIS, gGetStructureCrits(mech.ISType(), mech.TechBase()),
+                   gGetStructureItemName(mech.ISType()), gGetStructureName(mech.ISType()));
 }
 
-void DesignEditor::RefreshISRow() {
+void ArmorSubject::RefreshISRow() {
     DebugTrace(QStringLiteral("Processing: RefreshISRow"));
-    const Mech& mech = CurrentMech();
+    const Mech& mech = ws_.CurrentMech();
     const int needed = gGetStructureCrits(mech.ISType(), mech.TechBase());
     const QString name = gGetStructureItemName(mech.ISType());
-    for (int loc = 0; loc < kLocationCount; ++loc) Slots(loc).SetItemText(kIS, name);
-    const std::optional<int> row = UnallocatedItems().FindRowByCode(kIS);
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.Slots(loc).SetItemText(kIS, name);
+    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kIS);
     int waiting = 0;
     if (row) {
-        UnallocatedItems().SetName(*row, name);
-        waiting = UnallocatedItems().Row(*row).count;
+        ws_.UnallocatedItems().SetName(*row, name);
+        waiting = ws_.UnallocatedItems().Row(*row).count;
     }
     if (waiting >= needed) return;
     if (row)
-        UnallocatedItems().SetCount(*row, needed);
+        ws_.UnallocatedItems().SetCount(*row, needed);
     else
-        UnallocatedItems().AddRow(UnallocatedItemRow{needed, name, 1, kIS});
+        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{needed, name, 1, kIS});
 }
 
-void DesignEditor::ClearArmoredComponents() {
+void ArmorSubject::ClearArmoredComponents() {
     DebugTrace(QStringLiteral("Processing: ClearArmoredComponents"));
     // The grids are asked rather than the design's count, which the next central refresh
     // brings up to date and may be behind the grids.
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        LocationSlots& grid = Slots(loc);
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        LocationSlots& grid = ws_.Slots(loc);
         bool any = false;
         for (int i = 0; i < grid.SlotCount() && !any; ++i)
             any = grid.TSlotArmored(i) || grid.TSlotBaseArmored(i);
@@ -215,21 +229,25 @@ void DesignEditor::ClearArmoredComponents() {
             grid.SlotArmored(i, false);
             grid.SlotBaseArmored(i, false);
         }
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 
 // ---- patchwork armor ------------------------------------------------------------------------
 
-void DesignEditor::cmboPatchwork_Click(int index) {
-    Mech& mech = CurrentMech();
-    ComboModel& combo = armor.cmboPatchwork[index];
+void ArmorSubject::HidePatchwork() {
+    for (auto& combo : armor_.cmboPatchwork) combo.visible = false;
+}
+
+void ArmorSubject::PatchworkTypeChosen(int index) {
+    Mech& mech = ws_.CurrentMech();
+    ComboModel& combo = armor_.cmboPatchwork[index];
     const QString text = combo.Text();
     const qint16 type = gGetArmorIdx(text);
     const qint16 old = mech.GetPatchworkArmorType(qint16(index));
     if (type == old) return;
     const int need = gGetPatchworkArmorCrits(type, mech.TechBase());
-    auto putBackQuietly = [&] { putComboBack(combo, gGetArmorName(old), true); };
+    auto putBackQuietly = [&] { PutComboBack(combo, gGetArmorName(old), true); };
     if (mech.IsOmniMech() && type == 6) {
         refuse(QStringLiteral("You may not mount hardend armor on an omni-mech"));
         putBackQuietly();
@@ -237,19 +255,20 @@ void DesignEditor::cmboPatchwork_Click(int index) {
     }
     const bool torso = index == 1 || index == 4 || index == 6 || index >= 8;
     if (!torso) {
-        LocationSlots& grid = Slots(index);
+        LocationSlots& grid = ws_.Slots(index);
         if (grid.CountUnlockedSlots() < need) {
-            refuse(kNoRoom + QString::number(need) + QStringLiteral(" unlocked slots to mount the armor here."));
+            refuse(kNoRoom + QString::number(need) +
+                   QStringLiteral(" unlocked slots to mount the armor here."));
             putBackQuietly();
             return;
         }
         grid.RemoveSpecial(kArm);
         writeFixedArmorSlots(index, need, text);
-        CritLocation(index).RefreshCrits();
+        ws_.CritLocation(index).RefreshCrits();
     } else {
         const int partner = gGetOppositeTorsoLocation(qint16(index));
         const int front = index <= 7 ? index : partner;
-        LocationSlots& grid = Slots(front);
+        LocationSlots& grid = ws_.Slots(front);
         const qint16 partnerType = mech.GetPatchworkArmorType(qint16(partner));
         const int partnerNeed = gGetPatchworkArmorCrits(partnerType, mech.TechBase());
         int count = partnerNeed;
@@ -266,9 +285,35 @@ void DesignEditor::cmboPatchwork_Click(int index) {
         }
         grid.RemoveSpecial(kArm);
         writeFixedArmorSlots(front, count, name);
-        CritLocation(front).RefreshCrits();
+        ws_.CritLocation(front).RefreshCrits();
     }
     mech.SetPatchworkArmorType(qint16(index), type);
-    WeaponsChanged();
-    TotalsChanged(false);
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
+}
+
+// ---- the tech-availability refresh ----------------------------------------------------------
+
+// Armor, the patchwork lists (level 3 only) and internal structure.
+void ArmorSubject::OfferList(TechList list, const TechOffer& offer) {
+    if (list != TechList::ArmorAndStructure) return;
+    Mech& mech = ws_.CurrentMech();
+    ReselectOffered(armor_.cmboArmorType, offer.armor, gGetArmorName, offer, [&] {
+        mech.SetArmorType(0);
+        ResetArmor();
+        ClearArmoredComponents();
+    });
+    for (ComboModel& combo : armor_.cmboPatchwork) {
+        if (offer.level == 3) {
+            combo.Clear();
+            combo.items = OfferedTexts(offer.patchwork, gGetArmorName);
+            combo.index = 0;
+        } else {
+            combo.visible = false;
+        }
+    }
+    ReselectOffered(armor_.cmboISType, offer.structure, gGetStructureName, offer, [&] {
+        mech.SetISType(0);
+        ResetIS();
+    });
 }

@@ -32,13 +32,13 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         UnallocatedItems().Clear();
         arms_.ResetArmActuators();
         movement_.ResetSupercharger();
-        ResetArmor();
-        for (auto& combo : armor.cmboPatchwork) combo.visible = false;
+        armorTypes_.ResetArmor();
+        armorTypes_.HidePatchwork();
         core_.ResetCockpit();
         // The gyro and the physical-weapon slots of a new design are those of the default
         // layout laid above (standard gyro, no physical weapon).
         movement_.ResetHS();
-        ResetIS();
+        armorTypes_.ResetIS();
         ResetTargSys();
         movement_.ClearJJs();
         ClearNSS(true);

@@ -25,8 +25,9 @@ void DesignEditor::ConnectSetupHandlers() {
     ConnectEquipmentTabHandlers();
 }
 
-// The controls of engine, gyro, cockpit and turrets go to the core subject; an engine
-// change is followed by what depends on the engine elsewhere.
+// The controls of engine, gyro, cockpit and turrets go to the core subject, the armor and
+// structure type combos to the armor subject; an engine change is followed by what depends
+// on the engine elsewhere.
 void DesignEditor::ConnectComponentHandlers() {
     setup.cmboEngType.onClick = Command([this] {
         const qint16 old = CurrentMech().EngineType();
@@ -37,6 +38,10 @@ void DesignEditor::ConnectComponentHandlers() {
     armor.CBoxHTurret.onClick = Command([this] { core_.TurretBoxClicked(0); });
     armor.CBoxLTTurret.onClick = Command([this] { core_.TurretBoxClicked(1); });
     armor.CBoxRTTurret.onClick = Command([this] { core_.TurretBoxClicked(2); });
+    armor.cmboArmorType.onClick = Command([this] { armorTypes_.ArmorTypeChosen(); });
+    armor.cmboISType.onClick = Command([this] { armorTypes_.StructureTypeChosen(); });
+    for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
+        armor.cmboPatchwork[loc].onClick = Command([this, loc] { armorTypes_.PatchworkTypeChosen(loc); });
 }
 
 void DesignEditor::followEngineChange(qint16 old) {
@@ -54,7 +59,7 @@ void DesignEditor::followEngineChange(qint16 old) {
 }
 
 // The handlers of movement, heat sinks, jump jets, myomer and supercharger (the movement
-// subject's), arms and physical weapons (the arms subject's), armor and structure types.
+// subject's), arms and physical weapons (the arms subject's).
 void DesignEditor::ConnectMovementHandlers() {
     setup.cmboTonnage.onClick = Command([this] { movement_.cmboTonnage_Click(); });
     setup.spinWalking.onChange = Command([this] { movement_.spinWalking_Change(); });
@@ -70,10 +75,6 @@ void DesignEditor::ConnectMovementHandlers() {
     setup.cmboPhysicals.onClick = Command([this] { arms_.cmboPhysicals_Click(); });
     setup.CBoxPhysicals[0].onClick = Command([this] { arms_.CBoxPhysicals_Click(0); });
     setup.CBoxPhysicals[1].onClick = Command([this] { arms_.CBoxPhysicals_Click(1); });
-    armor.cmboArmorType.onClick = Command([this] { cmboArmorType_Click(); });
-    armor.cmboISType.onClick = Command([this] { cmboISType_Click(); });
-    for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
-        armor.cmboPatchwork[loc].onClick = Command([this, loc] { cmboPatchwork_Click(loc); });
     setup.CBoxMASC.onClick = Command([this] { movement_.CBoxMASC_Click(); });
     setup.CBoxTSM.onClick = Command([this] { movement_.CBoxTSM_Click(); });
     setup.CBoxSupercharger.onClick = Command([this] { movement_.CBoxSupercharger_Click(); });

@@ -66,7 +66,7 @@ void DesignEditor::offerRemainingList(TechList list, const TechOffer& offer) {
         case TechList::Physicals: break;  // the arms subject's
         case TechList::MechMod: offerMechMod(offer); break;
         case TechList::Targeting: offerTargeting(offer); break;
-        case TechList::ArmorAndStructure: offerArmorAndStructure(offer); break;
+        case TechList::ArmorAndStructure: break;  // the armor subject's
         case TechList::HeatSinks: break;  // the movement subject's
         case TechList::Artemis: offerArtemis(offer); break;
     }
@@ -89,29 +89,6 @@ void DesignEditor::offerTargeting(const TechOffer& offer) {
         // The old system's slots go while the design still names it.
         ResetTargSys();
         mech.SetTargSysType(0);
-    });
-}
-
-// Armor, the patchwork lists (level 3 only) and internal structure.
-void DesignEditor::offerArmorAndStructure(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(armor.cmboArmorType, offer.armor, gGetArmorName, offer, [&] {
-        mech.SetArmorType(0);
-        ResetArmor();
-        ClearArmoredComponents();
-    });
-    for (ComboModel& combo : armor.cmboPatchwork) {
-        if (offer.level == 3) {
-            combo.Clear();
-            combo.items = OfferedTexts(offer.patchwork, gGetArmorName);
-            combo.index = 0;
-        } else {
-            combo.visible = false;
-        }
-    }
-    ReselectOffered(armor.cmboISType, offer.structure, gGetStructureName, offer, [&] {
-        mech.SetISType(0);
-        ResetIS();
     });
 }
 

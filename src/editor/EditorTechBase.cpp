@@ -62,9 +62,9 @@ void DesignEditor::cmboTechBase_Click() {
             setup.cmboTargSystemType.index = standard;
         core_.ResetCockpit();
         mech.CalcArmor();
-        ResetIS();
+        armorTypes_.ResetIS();
         movement_.ResetHS();
-        ResetArmor();
+        armorTypes_.ResetArmor();
         ResetCASE();
     }
     UpdateAvailableTech();

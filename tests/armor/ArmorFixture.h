@@ -53,7 +53,7 @@ protected:
     ScriptedUiServices services;
     ScopedServices installed_;
     DesignEditor editor;
-    ArmorPane& pane = editor.armorPane;
+    ArmorPane& pane = EditorModelAccess::ArmorPaneOf(editor);
     int tonnageRefreshes = 0;
 };
 

@@ -28,12 +28,12 @@ protected:
 TEST_F(ArmorEditorTest, ANewEditorShowsTheBipedWithBalanceTicked) {
     DesignEditor editor;
     editor.LoadNewDesign();
-    editor.armorPane.PaintCorrectPicture(false);  // the main window's load
-    EXPECT_EQ(editor.armorPane.Outline(), ArmorOutline::BipedWithArms);
-    EXPECT_TRUE(editor.armorPane.BalanceArmor());
-    EXPECT_EQ(editor.armorPane.SelectedArmorLoc(), -1);
-    editor.armorPane.ResetArmorLocSelection();  // the armor tab chosen
-    EXPECT_EQ(editor.armorPane.TotalCaption(), "0 of 69 total armor points carried");
+    editor.PaintArmorPicture();  // the main window's load
+    EXPECT_EQ(editor.ArmorView().Outline(), ArmorOutline::BipedWithArms);
+    EXPECT_TRUE(editor.ArmorView().BalanceArmor());
+    EXPECT_EQ(editor.ArmorView().SelectedArmorLoc(), -1);
+    editor.SSTab1_Click(1);  // the armor tab chosen
+    EXPECT_EQ(editor.ArmorView().TotalCaption(), "0 of 69 total armor points carried");
 }
 
 TEST_F(ArmorEditorTest, CommandsEndInTheCentralRefresh) {
@@ -44,7 +44,7 @@ TEST_F(ArmorEditorTest, CommandsEndInTheCentralRefresh) {
     QObject::connect(&editor, &DesignEditor::paneChanged, [&armorNotices](EditorPane pane) {
         if (pane == EditorPane::Armor) ++armorNotices;
     });
-    editor.armorPane.PButMaxArmor_Click();
+    editor.ArmorInput().PButMaxArmor_Click();
     EXPECT_FALSE(editor.IsSaved());
     EXPECT_GT(armorNotices, 0);
     EXPECT_EQ(editor.CurrentMech().ArmorPoints(), 69);
@@ -54,34 +54,34 @@ TEST_F(ArmorEditorTest, CommandsEndInTheCentralRefresh) {
 TEST_F(ArmorEditorTest, MechTypeChangeCutsTheArmorAndChangesTheOutline) {
     DesignEditor editor;
     editor.LoadNewDesign();
-    editor.armorPane.PaintCorrectPicture(false);
-    editor.armorPane.PButMaxArmor_Click();
+    editor.PaintArmorPicture();
+    editor.ArmorInput().PButMaxArmor_Click();
 
     chooseMechType(editor, 1);
-    EXPECT_EQ(editor.armorPane.Outline(), ArmorOutline::Quad);
-    EXPECT_EQ(editor.armorPane.LabelPlace(7).left, 2835);
+    EXPECT_EQ(editor.ArmorView().Outline(), ArmorOutline::Quad);
+    EXPECT_EQ(editor.ArmorView().LabelPlace(7).left, 2835);
     // The front legs may carry more than the arms did: nothing is cut.
     //                                     LA LT LL RL RT RA CT H LTR RTR CTR
     EXPECT_EQ(armorOf(editor.CurrentMech()), (ArmorValues{6, 8, 8, 8, 8, 6, 9, 9, 2, 2, 3}));
-    editor.armorPane.lblArmorLoc_Click(0);
-    editor.armorPane.SetScrollValue(8);
+    editor.ArmorInput().lblArmorLoc_Click(0);
+    editor.ArmorInput().SetScrollValue(8);
 
     chooseMechType(editor, 0);
-    EXPECT_EQ(editor.armorPane.Outline(), ArmorOutline::BipedWithArms);
+    EXPECT_EQ(editor.ArmorView().Outline(), ArmorOutline::BipedWithArms);
     EXPECT_EQ(armorOf(editor.CurrentMech()), (ArmorValues{6, 8, 8, 8, 8, 6, 9, 9, 2, 2, 3}));
     EXPECT_EQ(editor.Armor().lblArmorLoc[5].caption, "6");
-    EXPECT_EQ(editor.armorPane.TotalCaption(), "69 (3) of 69 total armor points carried");
+    EXPECT_EQ(editor.ArmorView().TotalCaption(), "69 (3) of 69 total armor points carried");
 }
 
 TEST_F(ArmorEditorTest, NewDesignDropsTheSelection) {
     DesignEditor editor;
     editor.LoadNewDesign();
-    editor.armorPane.lblArmorLoc_Click(1);
-    ASSERT_EQ(editor.armorPane.SelectedArmorLoc(), 1);
+    editor.ArmorInput().lblArmorLoc_Click(1);
+    ASSERT_EQ(editor.ArmorView().SelectedArmorLoc(), 1);
     editor.NewDesign();
-    EXPECT_EQ(editor.armorPane.SelectedArmorLoc(), -1);
-    EXPECT_EQ(editor.armorPane.LabelColor(1), ArmorPane::kLabelColor);
-    EXPECT_EQ(editor.armorPane.LabelColor(4), ArmorPane::kLabelColor);
+    EXPECT_EQ(editor.ArmorView().SelectedArmorLoc(), -1);
+    EXPECT_EQ(editor.ArmorView().LabelColor(1), ArmorPane::kLabelColor);
+    EXPECT_EQ(editor.ArmorView().LabelColor(4), ArmorPane::kLabelColor);
 }
 
 }  // namespace

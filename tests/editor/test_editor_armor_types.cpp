@@ -1,5 +1,5 @@
 // Armor and structure types: the slot items by type and tech base, keeping placed slots,
-// stealth armor, armored components and patchwork armor.
+// stealth armor, armored components, patchwork armor and the lists of the tech refresh.
 
 #include "SetupRulesFixture.h"
 
@@ -103,7 +103,7 @@ TEST_F(EditorArmorTypesTest, StructureChangesKeepPlacedSlotsToo) {
     placeArmor(0, "");
     for (int i = 0; i < 3; ++i) place(1, i, "cIS" + QString::number(i + 1), "EndoSteel");
     ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cIS"), 11);
-    ed.RefreshISRow();  // never lowers the row nor touches placed slots
+    ed.ArmorTypes().RefreshISRow();  // never lowers the row nor touches placed slots
     EXPECT_EQ(waiting("cIS"), 14);
     EXPECT_EQ(texts("cIS").size(), 3);
     ed.UnallocatedItems().SetCount(*ed.UnallocatedItems().FindRowByCode("cIS"), 11);
@@ -167,6 +167,45 @@ TEST_F(EditorArmorTypesTest, StealthNeedsTwoSlotsPerLocationCountedOnce) {
             EXPECT_EQ(grid(0).SlotAt(10)->Text, "Stealth Armor");
             EXPECT_EQ(grid(0).SlotAt(11)->Text, "Stealth Armor");
         }
+    }
+}
+
+// The armor subject answers the armor and structure list of the tech-availability passes and
+// no other: asked for another list it leaves both types alone; asked for its own list at
+// level 1, ferro-fibrous armor and endo steel fall back to the standard types, their waiting
+// rows and the armored marks gone.
+TEST_F(EditorArmorTypesTest, TheSubjectAnswersOnlyTheArmorAndStructureList) {
+    const TechOffer levelOne = TechOfferFor(0, 1);
+    for (TechList list : kTechListOrder) {
+        // The level-3 lists back, as the design's own level offers them.
+        ed.ArmorTypes().OfferList(TechList::ArmorAndStructure, TechOfferFor(0, 3));
+        chooseArmor(1);
+        ASSERT_TRUE(choose(ed, ed.Armor().cmboISType, gGetStructureName(1))) << int(list);
+        grid(6).SlotArmored(0, true);
+        const QStringList armorBefore = ed.Armor().cmboArmorType.items;
+        const QStringList structureBefore = ed.Armor().cmboISType.items;
+        const bool answered = list == TechList::ArmorAndStructure;
+        ed.ArmorTypes().OfferList(list, levelOne);
+        const qint16 type = answered ? 0 : 1;
+        EXPECT_EQ(mech().ArmorType(), type) << int(list);
+        EXPECT_EQ(mech().ISType(), type) << int(list);
+        EXPECT_EQ(ed.Armor().cmboArmorType.Text(), gGetArmorName(type)) << int(list);
+        EXPECT_EQ(ed.Armor().cmboISType.Text(), gGetStructureName(type)) << int(list);
+        EXPECT_EQ(grid(6).TSlotArmored(0), !answered) << int(list);
+        if (answered) {
+            EXPECT_EQ(row("cArm"), nullptr);
+            EXPECT_EQ(row("cIS"), nullptr);
+            EXPECT_EQ(ed.Armor().cmboArmorType.items, QStringList{gGetArmorName(0)});
+            EXPECT_EQ(ed.Armor().cmboISType.items, QStringList{gGetStructureName(0)});
+        } else {
+            ASSERT_NE(row("cArm"), nullptr) << int(list);
+            ASSERT_NE(row("cIS"), nullptr) << int(list);
+            EXPECT_EQ(*row("cArm"), (UnallocatedItemRow{14, "Ferro-Fibrous Armor", 1, "cArm"})) << int(list);
+            EXPECT_EQ(*row("cIS"), (UnallocatedItemRow{14, "EndoSteel", 1, "cIS"})) << int(list);
+            EXPECT_EQ(ed.Armor().cmboArmorType.items, armorBefore) << int(list);
+            EXPECT_EQ(ed.Armor().cmboISType.items, structureBefore) << int(list);
+        }
+        grid(6).SlotArmored(0, false);
     }
 }
 

@@ -127,7 +127,7 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
     EXPECT_FALSE(ed.Setup().CBoxPhysicals[0].enabled || ed.Setup().CBoxPhysicals[1].enabled);
     // The front legs' armor is clamped to the quad's maximum.
     EXPECT_LT(mech().GetArmor(0), 40);
-    EXPECT_EQ(ed.armorPane.Outline(), ArmorOutline::Quad);
+    EXPECT_EQ(ed.ArmorView().Outline(), ArmorOutline::Quad);
     EXPECT_FALSE(ed.IsSaved());
 
     // Back to biped: twelve slots, arm parts and titles, level-3 shoulders enabled.

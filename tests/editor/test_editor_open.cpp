@@ -301,9 +301,9 @@ TEST_F(EditorOpenTest, TheArmorOutlineFollowsTheOpenedChassis) {
     auto ed = freshEditor("Biped");
     QString reason;
     ASSERT_TRUE(ed->OpenMech(quad, false, reason));
-    EXPECT_EQ(ed->armorPane.Outline(), ArmorOutline::Quad);
+    EXPECT_EQ(ed->ArmorView().Outline(), ArmorOutline::Quad);
     ASSERT_TRUE(ed->OpenMech(biped, false, reason));
-    EXPECT_EQ(ed->armorPane.Outline(), ArmorOutline::BipedWithArms);
+    EXPECT_EQ(ed->ArmorView().Outline(), ArmorOutline::BipedWithArms);
 }
 
 namespace {

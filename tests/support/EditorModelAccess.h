@@ -12,4 +12,6 @@ public:
     static ArmorPaneModel& Armor(DesignEditor& editor) { return editor.armor; }
     static DragState& Drag(DesignEditor& editor) { return editor.allocation_.drag_; }
     static PickListModel& PickList(DesignEditor& editor) { return editor.slotMenu_.pickList_; }
+    // The armor pane with its hooks and its rules below the user's actions.
+    static ArmorPane& ArmorPaneOf(DesignEditor& editor) { return editor.armorPane; }
 };

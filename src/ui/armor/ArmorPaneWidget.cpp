@@ -31,7 +31,9 @@ void place(QWidget* w, double left, double top, double width, double height) {
 
 }  // namespace
 
-ArmorPaneWidget::ArmorPaneWidget(ArmorPane& pane, QWidget* parent) : QWidget(parent), pane_(pane) {
+ArmorPaneWidget::ArmorPaneWidget(const ArmorPane& pane, ArmorPaneInput& input, ControlChanges& changes,
+                                 QWidget* parent)
+    : QWidget(parent), pane_(pane), input_(input), changes_(changes) {
     setObjectName(QStringLiteral("paneArmor"));
     build();
     qApp->installEventFilter(this);
@@ -57,15 +59,15 @@ void ArmorPaneWidget::buildDiagram() {
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         auto* label = new ArmorLocLabel(picArmor);
         label->setObjectName(QStringLiteral("lblArmorLoc%1").arg(loc));
-        connect(label, &ArmorLocLabel::clicked, this, [this, loc] { pane_.lblArmorLoc_Click(loc); });
-        connect(label, &ArmorLocLabel::doubleClicked, this, [this] { pane_.lblArmorLoc_DblClick(); });
+        connect(label, &ArmorLocLabel::clicked, this, [this, loc] { input_.lblArmorLoc_Click(loc); });
+        connect(label, &ArmorLocLabel::doubleClicked, this, [this] { input_.lblArmorLoc_DblClick(); });
         lblArmorLoc[loc] = label;
         // The combo boxes stand on the tab over the picture: the lowest reach past its foot.
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
         combo->setVisible(false);
         connect(combo, qOverload<int>(&QComboBox::activated), this,
-                [this, loc](int index) { pane_.Model().cmboPatchwork[loc].Choose(index); });
+                [this, loc](int index) { changes_.Choose(pane_.Model().cmboPatchwork[loc], index); });
         cmboPatchwork[loc] = combo;
     }
 }
@@ -86,7 +88,7 @@ void ArmorPaneWidget::buildTotalsColumn() {
     CBoxBalanceArmor->resize(qMax(CBoxBalanceArmor->width(), CBoxBalanceArmor->sizeHint().width()),
                              CBoxBalanceArmor->height());
     connect(CBoxBalanceArmor, &QCheckBox::toggled, this, [this](bool on) {
-        if (!syncing_) pane_.SetBalanceArmor(on);
+        if (!syncing_) input_.SetBalanceArmor(on);
     });
 
     picArmorTotal = new ArmorBar(this);
@@ -101,7 +103,7 @@ void ArmorPaneWidget::buildTotalsColumn() {
     cmdSwitchArmor = new QPushButton(QStringLiteral("Switch Armor Diagram"), this);
     cmdSwitchArmor->setObjectName(QStringLiteral("cmdSwitchArmor"));
     place(cmdSwitchArmor, kColumnLeft, 1575, kColumnWidth, 375);
-    connect(cmdSwitchArmor, &QPushButton::clicked, this, [this] { pane_.cmdSwitchArmor_Click(); });
+    connect(cmdSwitchArmor, &QPushButton::clicked, this, [this] { input_.cmdSwitchArmor_Click(); });
 }
 
 // The two diagram panels: the current location's bar and percentage, and the vertical bar
@@ -136,9 +138,9 @@ void ArmorPaneWidget::buildLocationPanels() {
         auto* graph = new ArmorBar(frameArmorDiagram[1]);
         graph->setObjectName(QStringLiteral("picArmGraphVert%1").arg(loc));
         connect(graph, &ArmorBar::released, this, [this, loc](Qt::MouseButton button) {
-            pane_.picArmGraphVert_MouseUp(loc, button == Qt::LeftButton    ? ArmorPane::Button::Left
-                                               : button == Qt::RightButton ? ArmorPane::Button::Right
-                                                                           : ArmorPane::Button::Other);
+            input_.picArmGraphVert_MouseUp(loc, button == Qt::LeftButton    ? ArmorPane::Button::Left
+                                                : button == Qt::RightButton ? ArmorPane::Button::Right
+                                                                            : ArmorPane::Button::Other);
         });
         picArmGraphVert[loc] = graph;
     }
@@ -156,9 +158,9 @@ void ArmorPaneWidget::buildArmorButtons() {
     place(PButArmorAddPoints, kColumnLeft, kButtonTop, buttonWidth, 375);
     place(PButArmorAddTonnage, kColumnLeft + buttonWidth + 60, kButtonTop, buttonWidth, 375);
     place(PButMaxArmor, kColumnLeft, kButtonTop + 435, kWideColumn, 375);
-    connect(PButArmorAddPoints, &QPushButton::clicked, this, [this] { pane_.PButArmorAddPoints_Click(); });
-    connect(PButArmorAddTonnage, &QPushButton::clicked, this, [this] { pane_.PButArmorAddTonnage_Click(); });
-    connect(PButMaxArmor, &QPushButton::clicked, this, [this] { pane_.PButMaxArmor_Click(); });
+    connect(PButArmorAddPoints, &QPushButton::clicked, this, [this] { input_.PButArmorAddPoints_Click(); });
+    connect(PButArmorAddTonnage, &QPushButton::clicked, this, [this] { input_.PButArmorAddTonnage_Click(); });
+    connect(PButMaxArmor, &QPushButton::clicked, this, [this] { input_.PButMaxArmor_Click(); });
 }
 
 void ArmorPaneWidget::placeLabels() {
@@ -222,7 +224,7 @@ void ArmorPaneWidget::refresh() {
 
 void ArmorPaneWidget::scrollMoved(int value) {
     if (syncing_) return;
-    pane_.SetScrollValue(value);
+    input_.SetScrollValue(value);
     // The model may have refused or clamped the value: show what it holds.
     refresh();
 }
@@ -251,12 +253,12 @@ bool ArmorPaneWidget::eventFilter(QObject* watched, QEvent* event) {
     if (static_cast<QWidget*>(watched)->window() != window()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const int code = ArmorKeyCode(key->key(), key->modifiers());
-    return code != 0 && pane_.Form_KeyDown(code);
+    return code != 0 && input_.Form_KeyDown(code);
 }
 
 void ArmorPaneWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    pane_.SetTwipsPerPixel(TwipsPerPixelX(screen()), TwipsPerPixelY(screen()));
-    pane_.RefreshArmorDiagram();
+    input_.SetTwipsPerPixel(TwipsPerPixelX(screen()), TwipsPerPixelY(screen()));
+    input_.RefreshArmorDiagram();
     refresh();
 }

@@ -25,7 +25,10 @@ class ArmorPaneWidget : public QWidget {
     Q_OBJECT
 public:
     // The owner calls refresh() whenever the pane changes (the editor names the armor pane).
-    explicit ArmorPaneWidget(ArmorPane& pane, QWidget* parent = nullptr);
+    // The widgets read pane and hand the user's actions to input, the patchwork combos'
+    // choices to changes (the owner of the pane's model).
+    ArmorPaneWidget(const ArmorPane& pane, ArmorPaneInput& input, ControlChanges& changes,
+                    QWidget* parent = nullptr);
 
     // Redraws every control from the model.
     void refresh();
@@ -63,6 +66,8 @@ private:
     void placeLabels();
     void scrollMoved(int value);
 
-    ArmorPane& pane_;
+    const ArmorPane& pane_;
+    ArmorPaneInput& input_;
+    ControlChanges& changes_;
     bool syncing_ = false;
 };

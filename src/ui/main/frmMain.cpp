@@ -285,7 +285,7 @@ void frmMain::Form_Load() {
     mnuAboutApp->setText(AppTitle());
     gLastDir = ReadLastDir(zAddBackslash(AppPaths::programFolder()));
     setWindowTitle(editor_.Caption());
-    editor_.armorPane.PaintCorrectPicture(false);
+    editor_.PaintArmorPicture();
     if (!gCreditsLoaded) mnuAboutCredits->setEnabled(false);
     mnuFileSaveMux->setVisible(TParamPresent(QStringLiteral("Mux Saving")));
     mnuTools->menuAction()->setVisible(TParamPresent(QStringLiteral("Show Tools")));

@@ -1,11 +1,12 @@
 // The armor tab of the main window: its widgets draw the editor's armor pane, and the
-// tab control's choice resets or drops the location selection.
+// tab control's choice resets or drops the location selection; a patchwork choice reaches the editor.
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "rules/Vocabulary.h"
 #include "ui/armor/ArmorPaneParts.h"
 #include "ui/armor/ArmorPaneWidget.h"
 #include "ui/main/frmMainView.h"
@@ -31,15 +32,46 @@ TEST_F(ArmorMainWindowTest, TheArmorTabDrawsTheEditorsPane) {
     EXPECT_FALSE(w.Editor().IsSaved());
 
     // The chart tab keeps the selection, any other tab drops it, the armor tab starts anew.
-    w.Editor().armorPane.lblArmorLoc_Click(2);
+    w.Editor().ArmorInput().lblArmorLoc_Click(2);
     w.SSTab1->setCurrentIndex(4);
-    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), 2);
+    EXPECT_EQ(w.Editor().ArmorView().SelectedArmorLoc(), 2);
     w.SSTab1->setCurrentIndex(0);
-    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), -1);
-    w.Editor().armorPane.lblArmorLoc_Click(2);
+    EXPECT_EQ(w.Editor().ArmorView().SelectedArmorLoc(), -1);
+    w.Editor().ArmorInput().lblArmorLoc_Click(2);
     w.SSTab1->setCurrentIndex(1);
-    EXPECT_EQ(w.Editor().armorPane.SelectedArmorLoc(), -1);
+    EXPECT_EQ(w.Editor().ArmorView().SelectedArmorLoc(), -1);
     EXPECT_EQ(pane->lblArmorLoc[2]->backColor(), 0xFFFFFFu);
+}
+
+// A patchwork combo's choice reaches the editor as the user's change of that location's
+// combo: the design takes the type and its slots (a rear torso's in its front torso).
+TEST_F(ArmorMainWindowTest, APatchworkChoiceReachesTheEditorForItsLocation) {
+    struct Case {
+        int location;
+        int grid;  // the grid that takes the slots
+    };
+    for (const Case c : {Case{0, 0}, Case{8, 1}}) {
+        frmMain& w = makeWindow();
+        ASSERT_TRUE(pick(w, "cmboTechLevel", "3"));
+        // The armor type as the user chooses it (the tab has no widget for it yet).
+        const ComboModel& type = w.Editor().Armor().cmboArmorType;
+        ASSERT_GE(type.items.indexOf(gGetArmorName(7)), 0);
+        w.Editor().Choose(type, int(type.items.indexOf(gGetArmorName(7))));
+        QCoreApplication::processEvents();
+        const QString combo = QStringLiteral("cmboPatchwork%1").arg(c.location);
+        ASSERT_TRUE(pick(w, combo.toLatin1().constData(), gGetArmorName(1))) << c.location;
+        const Mech& mech = w.Editor().CurrentMech();
+        for (int loc = 0; loc < 11; ++loc)
+            EXPECT_EQ(mech.GetPatchworkArmorType(qint16(loc)), loc == c.location ? 1 : 0)
+                << c.location << " " << loc;
+        for (int loc = 0; loc < 8; ++loc)
+            EXPECT_EQ(mech.Slots(loc).GetItemTypeCritCount("cArm"), loc == c.grid ? 3 : 0)
+                << c.location << " " << loc;
+        EXPECT_EQ(w.Editor().Armor().cmboPatchwork[c.location].Text(), gGetArmorName(1));
+        w.Tag = "TempForm";
+        w.close();
+        flush();
+    }
 }
 
 TEST_F(ArmorMainWindowTest, ALockedOmniChassisDisablesTheArmorControls) {
@@ -47,7 +79,7 @@ TEST_F(ArmorMainWindowTest, ALockedOmniChassisDisablesTheArmorControls) {
     auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");
     ASSERT_NE(pane, nullptr);
     w.Editor().LockOmniControls();
-    w.Editor().armorPane.RefreshArmorDiagram();
+    w.Editor().ArmorInput().RefreshArmorDiagram();
     EXPECT_FALSE(pane->PButMaxArmor->isEnabled());
     EXPECT_FALSE(pane->PButArmorAddPoints->isEnabled());
     EXPECT_FALSE(pane->PButArmorAddTonnage->isEnabled());

@@ -52,7 +52,7 @@ protected:
         EditorModelAccess::Armor(editor).CBoxBalanceArmor.value = true;  // as the editor loads
         pane.updateAllTonnages = [] {};
         tabs.addTab(other, "Setup Mech");
-        widget = new ArmorPaneWidget(pane);
+        widget = new ArmorPaneWidget(editor.ArmorView(), editor.ArmorInput(), editor);
         QObject::connect(&editor, &DesignEditor::paneChanged, widget, [this](EditorPane p) {
             if (p == EditorPane::Armor || p == EditorPane::All) widget->refresh();
         });
@@ -69,7 +69,7 @@ protected:
     ScriptedUiServices services;
     ScopedServices installed_;
     DesignEditor editor;
-    ArmorPane& pane = editor.armorPane;
+    ArmorPane& pane = EditorModelAccess::ArmorPaneOf(editor);
     QTabWidget tabs;
     QLineEdit* other = new QLineEdit();
     ArmorPaneWidget* widget = nullptr;

@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
         EXPECT_FALSE(w.mnuTools->menuAction()->isVisible());
         EXPECT_TRUE(w.mnuAboutCredits->isEnabled());
         EXPECT_FALSE(w.Editor().Armor().showHTAL);
-        EXPECT_EQ(w.Editor().armorPane.Outline(), ArmorOutline::BipedWithArms);
+        EXPECT_EQ(w.Editor().ArmorView().Outline(), ArmorOutline::BipedWithArms);
         w.Tag = "TempForm";
         w.close();
         flush();

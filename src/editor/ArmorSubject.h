@@ -1,0 +1,69 @@
+#pragma once
+// Armor and internal-structure types: the two type combos and the patchwork combos with their
+// handlers, the generic slot items "cArm" and "cIS" laid out afresh or kept up to the count a
+// type needs, the twelve fixed stealth slots, the armored components (which only standard
+// armor keeps), and the armor and structure lists of the tech-availability refresh.
+//   EditorArmorTypes.cpp  the whole subject
+
+#include <QString>
+
+#include "editor/EditorSubject.h"
+
+struct ArmorPaneModel;
+class DesignWorkspace;
+class EditNotes;
+class SlotBook;
+
+class ArmorSubject : public EditorSubject {
+public:
+    // The design and its grids, the armor pane holding the subject's combos, the slot book,
+    // the notes of a change and the busy flag (while it is raised the grids are not
+    // repainted).
+    ArmorSubject(DesignWorkspace& workspace, ArmorPaneModel& armor, SlotBook& book, EditNotes& notes,
+                 const bool& busy);
+
+    // ---- the controls' handlers ----
+    // The armor type combo's choice: hardened armor is refused on an OmniMech, stealth armor
+    // without two free slots in each arm, side torso and leg (the combo is put back).
+    void ArmorTypeChosen();
+    void StructureTypeChosen();
+    // The patchwork combo of an armor location 0-10 (a rear torso shares the slots of its
+    // front torso): refused without the unlocked slots the type needs.
+    void PatchworkTypeChosen(int location);
+
+    // ---- rules and resets ----
+    // Every slot of the design's armor (structure) item taken off the grids; the waiting row
+    // holds the whole count the type needs, or goes when it needs none.
+    void ResetArmor();
+    void ResetIS();
+    // The placed slots kept up to the count the type needs (renamed for it; a surplus goes,
+    // last slots first), the rest waiting. Patchwork armor keeps its slots as they are.
+    void AdjustArmorCrits();
+    void AdjustISCrits();
+    // The structure's slots and row renamed for the type; the waiting row raised to the whole
+    // count when it holds fewer (never lowered; placed slots are not counted).
+    void RefreshISRow();
+    // The armored marks of every slot taken off.
+    void ClearArmoredComponents();
+    // The patchwork combos hidden (the design's armor is not patchwork).
+    void HidePatchwork();
+
+    // ---- the tech-availability refresh ----
+    // The armor list, the patchwork lists (level 3 only) and the structure list: a type no
+    // longer offered falls back to the standard one, its slots laid out afresh.
+    void OfferList(TechList list, const TechOffer& offer) override;
+
+private:
+    // Writes `count` locked armor slots named `text` into the last unlocked slots of a grid,
+    // sending what they held back to the lists.
+    void writeFixedArmorSlots(int location, int count, const QString& text);
+    // The common halves of ResetArmor and ResetIS, AdjustArmorCrits and AdjustISCrits.
+    void resetSlotItem(const QString& code, int needed, const QString& name);
+    void adjustSlotItem(const QString& code, int needed, const QString& slotName, const QString& rowName);
+
+    DesignWorkspace& ws_;
+    ArmorPaneModel& armor_;
+    SlotBook& book_;
+    EditNotes& notes_;
+    const bool& busy_;
+};
