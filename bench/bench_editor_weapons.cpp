@@ -36,7 +36,7 @@ void BM_RefreshWeapons(benchmark::State& state) {
     ed.equipment.RButShowType.index = int(state.range(0));
     ed.equipment.CBoxShowAmmoCurrent.value = false;  // all ammunition of the tech base
     for (auto _ : state) {
-        ed.RefreshWeapons();
+        ed.Weapons().RefreshWeapons();
         benchmark::DoNotOptimize(ed.equipment.LBoxAvailEQ.Count());
     }
     state.counters["entries"] = ed.equipment.LBoxAvailEQ.Count();
@@ -56,7 +56,7 @@ void BM_RefreshSelectedWeapons(benchmark::State& state) {
         if (i % 2 == 0) m.AlterWeapon(id, qint16(1 + (i / 2) % 2 * 3), qint16(i / 4), true);
     }
     for (auto _ : state) {
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         benchmark::DoNotOptimize(ed.equipment.LBoxSelEQ.Count());
     }
     if (ed.equipment.LBoxSelEQ.Count() != 40) state.SkipWithError("design not as built");
@@ -73,7 +73,7 @@ void BM_AddWeaponItems(benchmark::State& state) {
     if (list.Current() < 0) return state.SkipWithError("no Medium Laser entry");
     Mech& m = ed.CurrentMech();
     for (auto _ : state) {
-        ed.AddWeaponItems();
+        ed.Weapons().AddWeaponItems();
         state.PauseTiming();
         m.RemoveWeapon(m.Weapons().front().InstanceID);
         state.ResumeTiming();

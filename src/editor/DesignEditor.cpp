@@ -30,7 +30,7 @@ DesignEditor::DesignEditor(QObject* parent)
     caption_ = AppTitle();
     ConnectSetupHandlers();
     // The subjects in the order the tech-availability passes visit them.
-    subjects_ = {&core_, &movement_};
+    subjects_ = {&core_, &movement_, &weapons_};
     armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
     armorPane.isQuietLoad = [this] { return isQuietLoad_; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };
@@ -95,7 +95,7 @@ void DesignEditor::FreeSlotsChanged() {
 
 void DesignEditor::WeaponsChanged() {
     if (!pending_.Open()) {
-        RefreshSelectedWeapons();
+        Weapons().RefreshSelectedWeapons();
         return;
     }
     pending_.lists = true;
@@ -115,7 +115,7 @@ void DesignEditor::FlushWeaponLists() {
     const bool idle = pending_.listsIdle;
     pending_.lists = pending_.listsIdle = false;
     ScopedFlag<bool> busy(isBusy_, !idle);
-    RefreshSelectedWeapons();
+    Weapons().RefreshSelectedWeapons();
 }
 
 void DesignEditor::CloseEditScope() {
@@ -225,7 +225,7 @@ void DesignEditor::LoadNewDesign() {
     }
     SelectPreferredValues(false);
     movement_.ShowMovementMaxima();
-    RefreshWeapons();
+    Weapons().RefreshWeapons();
     TotalsChanged(false);
     SetSaved(true);
     SetCaption(AppTitle());

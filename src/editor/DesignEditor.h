@@ -57,9 +57,12 @@
 //                         (the movement subject too)
 //   EditorArmorTypes.cpp  armor and structure types, stealth, armored components, patchwork
 //   EditorArms.cpp, EditorPhysicals.cpp   arm actuators and armless designs; physical weapons
+//   WeaponsSubject.h      weapons, Artemis, CASE, null signature system and targeting
+//                         systems as one subject (Weapons()):
 //   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
 //   EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp
-//                         Artemis, CASE, null signature system and targeting systems
+//                         Artemis, CASE, null signature system and targeting systems, with
+//                         the targeting and Artemis lists of the tech refresh
 //   EditorEquipmentTab.cpp  the type-ahead search box over the available list
 //   EditorSlotMenu.cpp    the slot press, the slot menu set-up, Move To, the ammunition load
 //   EditorSlotCommands.cpp, EditorSlotMounting.cpp, EditorNormalizeCT.cpp
@@ -99,6 +102,7 @@
 #include "editor/SlotCommandModels.h"
 #include "editor/SlotMenuModel.h"
 #include "editor/TechOffer.h"
+#include "editor/WeaponsSubject.h"
 #include "files/OpenChanges.h"
 #include "readout/HistoryPane.h"
 
@@ -280,47 +284,9 @@ public:
     void SSTab1_Click(int tab);
 
     // ---- weapon lists, adding and removing weapons, Artemis, CASE, null signature and
-    // targeting (EditorWeapons.cpp, EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp) ----
-    // The available list for the design's tech base, level and the chosen category.
-    void RefreshWeapons();
-    // True when a mounted weapon can use the ammunition of that database index.
-    bool TAmmoHasWeapon(int ammoIndex) const;
-    // The details panel filled from one weapon record.
-    void ShowWeaponDetails(int weaponIndex);
-    // Both lists of mounted weapons rebuilt from the design.
-    void RefreshSelectedWeapons();
-    // Adds the entries selected in the available list; removes the weapon current in the
-    // selected list; removes every weapon that is not part of a locked OmniMech base.
-    void AddWeaponItems();
-    void RemoveWeapon();
-    void ClearWeapons(bool refresh);
-    // The list handlers the equipment widgets call.
-    void LBoxAvailEQ_Click();
-    void LBoxAvailEQ_DblClick();
-    void LBoxSelEQ_Click();
-    void PButClearWeapons_Click();
-    // Artemis: the items each location's launchers need, placed and removed.
-    void CheckArtemis(bool countSlots);
-    void CheckArtemisLoc(int location, bool countSlots, bool firstPass);
-    bool AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet);
-    // Removal only: the Artemis items of a location beyond what its launchers need (after
-    // a launcher left the location).
-    void RemoveSurplusArtemis(int location);
-    void ResetArtemisSRM();
-    void ResetArtemisLRM();
-    void ClearArtemisCrits();
-    // CASE: the combos of one or all locations for the tech base and level, and the Clan
-    // ammunition rule.
-    void CheckCASELoc(int location);
-    void CheckCASE();
-    void ClearCASE(bool all, bool caseII);
-    void ResetCASE();
-    // Null signature system and targeting systems.
-    void ClearNSS(bool countSlots);
-    void ResetTargSys();
-    // The room of the targeting-computer item from its first slot (see the definition);
-    // size receives the design's computer size. Nothing when no grid holds the item.
-    std::optional<int> FindTargetingComputer(qint16& size);
+    // targeting: the weapons subject (WeaponsSubject.h) ----
+    WeaponsSubject& Weapons() { return weapons_; }
+    const WeaponsSubject& Weapons() const { return weapons_; }
     // ---- the slot book (SlotBook.h): unallocation, generic items, the free-slot count,
     // the default layout, placement, automatic allocation, clearing and compacting ----
     SlotBook& Book() { return book_; }
@@ -400,9 +366,6 @@ public:
     // A character typed in the available list: the search box holds that character alone
     // (and has searched for it) with the caret after it. The window moves the focus.
     void LBoxAvailEQ_KeyPress(const QString& typed);
-    void PButAddWeapon_Click() { AddWeaponItems(); }
-    void PButRemoveWeapon_Click() { RemoveWeapon(); }
-    void LBoxSelEQ_DblClick() { RemoveWeapon(); }
     // Mouse down on the unplaced weapons (button and shift bits of MouseBits): fills the
     // drag state from the selected entries and returns true when the drag may start.
     bool lboxUnallocatedEQ_MouseDown(int button, int shift);
@@ -552,17 +515,12 @@ private:
     // entry, with its component reset.
     void offerPhysicals(const TechOffer& offer);
     void offerMechMod(const TechOffer& offer);
-    void offerTargeting(const TechOffer& offer);
     void offerArmorAndStructure(const TechOffer& offer);
-    void offerArtemis(const TechOffer& offer);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
     // restored.
     void dropTurretsAndArmlessness(bool armless);
-    // Takes a just-added weapon out again, with the message, when it makes the targeting
-    // computer of a locked OmniMech base too large for its place.
-    void refuseTargetingComputerGrowth(qint16 id);
 
 public:
 
@@ -679,16 +637,9 @@ private:
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
 
-    // ---- weapons, Artemis, CASE, null signature and targeting (EditorWeapons.cpp,
-    // EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp) ----
+    // ---- the controls of weapons, Artemis, CASE, null signature and targeting wired to the
+    // weapons subject (EditorSetup.cpp) ----
     void ConnectWeaponHandlers();
-    void cmboArtemisLRM_Click();
-    void cmboArtemisSRM_Click();
-    void artemisComboClick(bool srm);
-    void cmboCASE_Click(int location);
-    void applyClanAmmoRule(int location);
-    void CBoxNullSigSys_Click();
-    void cmboTargSystemType_Click();
     // ---- the central refresh (EditorRefresh.cpp) ----
     // The name, model and fractional-accounting handlers.
     void ConnectRefreshHandlers();
@@ -771,4 +722,12 @@ private:
                               MovementLinks{[this](bool refresh) { CheckPhysicals(refresh); },
                                             [this] { DisplayWeightClass(); },
                                             [this] { changed(EditorPane::Setup); }}};
+    // Weapons, Artemis, CASE, null signature and targeting, over the workspace, the setup,
+    // armor and equipment panes, the unplaced weapons, the history pane and the slot book.
+    WeaponsSubject weapons_{*this, setup, armor, equipment, crits.lboxUnallocatedEQ, history, book_, *this, isBusy_,
+                            WeaponsLinks{[this] { changed(EditorPane::Setup); },
+                                         [this] { changed(EditorPane::Armor); },
+                                         [this] { changed(EditorPane::Equipment); },
+                                         [this] { UpdateHeatData(); },
+                                         [this] { FlushWeaponLists(); }}};
 };

@@ -258,8 +258,8 @@ void DesignEditor::ResetArmActuators() {
     }
     // Clan designs carry CASE where the rules put it: the arms get theirs back.
     if (gIsClanChassis(mech.TechBase())) {
-        CheckCASELoc(0);
-        CheckCASELoc(5);
+        Weapons().CheckCASELoc(0);
+        Weapons().CheckCASELoc(5);
     }
     if (!isBusy_) armorPane.PaintCorrectPicture(false);
     changed(EditorPane::Crits);

@@ -374,7 +374,7 @@ void DesignEditor::SlotDoubleClick(int loc, int slot) {
     const bool weapon = Slots(loc).TSlotWeapon(slot);
     book_.UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
-    if (weapon) CheckArtemis(true);
+    if (weapon) Weapons().CheckArtemis(true);
     FreeSlotsChanged();
     WeaponsChanged();
     // The design changed: the totals follow and the saved flag is cleared.

@@ -226,7 +226,7 @@ void DesignEditor::mnuCritPopNormalizeCT_Click() {
         changed(EditorPane::Crits);
         return;
     }
-    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(LocCenterTorso);
+    if (gIsClanChassis(mech.TechBase())) Weapons().CheckCASELoc(LocCenterTorso);
     ct.RefreshCrits(true);
     changed(EditorPane::Crits);
     WeaponsChanged();
@@ -248,6 +248,6 @@ bool DesignEditor::layCenterTorso() {
     // The locked units that stay.
     if (!writeBackKeptUnits(grid, mech, emptied.kept)) return false;
     // Launchers that left the location leave no Artemis items behind.
-    RemoveSurplusArtemis(LocCenterTorso);
+    Weapons().RemoveSurplusArtemis(LocCenterTorso);
     return true;
 }

@@ -130,6 +130,6 @@ bool DesignEditor::layPhysical(int arm, qint16 type, int size) {
         grid.ChangeCrit(name, j, false, false, true, true, false, kPhy);
     }
     // The arm's Artemis items follow its launchers again after the run displaced some.
-    CheckArtemisLoc(arm, true, true);
+    Weapons().CheckArtemisLoc(arm, true, true);
     return true;
 }

@@ -20,8 +20,9 @@ void DesignEditor::markArtemis(int weaponDbIndex) {
 void DesignEditor::EndOfDrop(int loc) {
     DebugTrace(QStringLiteral("Processing: EndOfDrop"));
     if (artemisMark_) {
-        CheckArtemisLoc(loc, true, true);
-        if (drag.DragFromGrid && drag.DragSourceLoc != loc) CheckArtemisLoc(drag.DragSourceLoc, true, true);
+        Weapons().CheckArtemisLoc(loc, true, true);
+        if (drag.DragFromGrid && drag.DragSourceLoc != loc)
+            Weapons().CheckArtemisLoc(drag.DragSourceLoc, true, true);
     }
     artemisMark_ = false;
     WeaponsChanged();
@@ -93,7 +94,7 @@ void DesignEditor::RestoreDraggedItem() {
                 mech.ReplaceWeapon(*weapon);
             }
         }
-        if (artemisMark_) CheckArtemisLoc(src, true, true);
+        if (artemisMark_) Weapons().CheckArtemisLoc(src, true, true);
         artemisMark_ = false;
     } else {
         // The item comes back with its own id and each slot with its own text.

@@ -69,8 +69,8 @@ void DesignEditor::mnuCritPopDelete_Click(int loc, int slot) {
     CritLocation(loc).RefreshCrits();
     Mech& mech = CurrentMech();
     mech.RemoveWeapon(*instance);
-    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
-    CheckArtemisLoc(loc, true, true);
+    if (gIsClanChassis(mech.TechBase())) Weapons().CheckCASELoc(loc);
+    Weapons().CheckArtemisLoc(loc, true, true);
     WeaponsChanged();
     TotalsChanged(false);
 }
@@ -84,8 +84,8 @@ void DesignEditor::mnuCritPopRemove_Click(int loc, int slot) {
     const bool wasActive = grid.TSlotActive(slot);
     book_.UnallocateSlot(loc, slot, true);
     const Mech& mech = CurrentMech();
-    if (gIsClanChassis(mech.TechBase())) CheckCASELoc(loc);
-    if (weapon) CheckArtemisLoc(loc, true, true);
+    if (gIsClanChassis(mech.TechBase())) Weapons().CheckCASELoc(loc);
+    if (weapon) Weapons().CheckArtemisLoc(loc, true, true);
     FreeSlotsChanged();
     CritLocation(loc).RefreshCrits();
     WeaponsChanged();
@@ -215,10 +215,10 @@ void DesignEditor::mnuCritPopDuplicate_Click(int loc, int slot) {
     qint16 id = -1;
     if (targetingGuard(mech)) {
         qint16 size = 0;
-        const std::optional<int> room = FindTargetingComputer(size);
+        const std::optional<int> room = Weapons().FindTargetingComputer(size);
         mech.AddWeapon(index, true, id);
         if (room && mech.DetermineTCSize() > *room) {
-            refuseTargetingComputerGrowth(id);
+            Weapons().RefuseTargetingComputerGrowth(id);
         }
     } else {
         mech.AddWeapon(index, true, id);
@@ -296,7 +296,7 @@ void DesignEditor::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
     if (clicked.IsWeapon) WeaponsChanged();
     CritLocation(target).RefreshCrits(true);
     changed(EditorPane::Crits);
-    if (artemisDue) CheckArtemis(true);
+    if (artemisDue) Weapons().CheckArtemis(true);
     if (turretDue) mech.CalcTurretTonnage();
     // The armored flag may have moved with the item and the turret may have lost a weapon:
     // the totals follow, cost and Battle Value with them.
@@ -311,7 +311,7 @@ void DesignEditor::mnuCritPopClearLoc_Click(int loc) {
     for (int slot = 0; slot < grid.SlotCount(); ++slot)
         if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) book_.UnallocateSlot(loc, slot, true);
     CritLocation(loc).RefreshCrits();
-    CheckArtemisLoc(loc, true, true);
+    Weapons().CheckArtemisLoc(loc, true, true);
     WeaponsChanged();
     TotalsChanged(false);
 }

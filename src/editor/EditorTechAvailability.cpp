@@ -48,9 +48,9 @@ void DesignEditor::UpdateAvailableTech() {
         // What waited for every other removal (an engine that found no room).
         for (EditorSubject* subject : subjects_) subject->OfferSettled();
     }
-    CheckCASE();
+    Weapons().CheckCASE();
     WeaponsChanged();
-    RefreshWeapons();
+    Weapons().RefreshWeapons();
     movement_.RefreshWalkingCaption();
     // Taking improved jump jets off changes the jumping maximum.
     movement_.ShowMovementMaxima();
@@ -65,10 +65,10 @@ void DesignEditor::offerRemainingList(TechList list, const TechOffer& offer) {
         case TechList::EngineAndGyro: break;
         case TechList::Physicals: offerPhysicals(offer); break;
         case TechList::MechMod: offerMechMod(offer); break;
-        case TechList::Targeting: offerTargeting(offer); break;
+        case TechList::Targeting: break;  // the weapons subject's
         case TechList::ArmorAndStructure: offerArmorAndStructure(offer); break;
         case TechList::HeatSinks: break;  // the movement subject's
-        case TechList::Artemis: offerArtemis(offer); break;
+        case TechList::Artemis: break;  // the weapons subject's
     }
 }
 
@@ -99,16 +99,6 @@ void DesignEditor::offerMechMod(const TechOffer& offer) {
     });
 }
 
-// The targeting system.
-void DesignEditor::offerTargeting(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboTargSystemType, offer.targeting, gGetTargSysName, offer, [&] {
-        // The old system's slots go while the design still names it.
-        ResetTargSys();
-        mech.SetTargSysType(0);
-    });
-}
-
 // Armor, the patchwork lists (level 3 only) and internal structure.
 void DesignEditor::offerArmorAndStructure(const TechOffer& offer) {
     Mech& mech = CurrentMech();
@@ -129,18 +119,5 @@ void DesignEditor::offerArmorAndStructure(const TechOffer& offer) {
     ReselectOffered(armor.cmboISType, offer.structure, gGetStructureName, offer, [&] {
         mech.SetISType(0);
         ResetIS();
-    });
-}
-
-// Artemis for short-range, then long-range missiles.
-void DesignEditor::offerArtemis(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboArtemisSRM, offer.artemis, gGetArtemisName, offer, [&] {
-        mech.SetArtemisSRM(0);
-        ResetArtemisSRM();
-    });
-    ReselectOffered(setup.cmboArtemisLRM, offer.artemis, gGetArtemisName, offer, [&] {
-        mech.SetArtemisLRM(0);
-        ResetArtemisLRM();
     });
 }

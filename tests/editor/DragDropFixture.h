@@ -9,7 +9,7 @@ class DragDropTest : public WeaponEditorTest {
 protected:
     // Adds the named entry of the available list; returns the new weapon's instance number.
     static int Add(DesignEditor& ed, const QString& name) {
-        ed.RefreshWeapons();
+        ed.Weapons().RefreshWeapons();
         WeaponListModel& list = ed.equipment.LBoxAvailEQ;
         const int i = static_cast<int>(list.Texts().indexOf(name));
         EXPECT_GE(i, 0) << name.toStdString();
@@ -18,7 +18,7 @@ protected:
         QSet<int> before;
         for (const MountedWeapon& w : ed.CurrentMech().Weapons())
             if (!w.IsFree()) before.insert(w.InstanceID);
-        ed.AddWeaponItems();
+        ed.Weapons().AddWeaponItems();
         for (const MountedWeapon& w : ed.CurrentMech().Weapons())
             if (!w.IsFree() && !before.contains(w.InstanceID)) return w.InstanceID;
         ADD_FAILURE() << "nothing added for " << name.toStdString();

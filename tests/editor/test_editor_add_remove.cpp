@@ -17,11 +17,11 @@ protected:
 TEST_F(AddRemoveTest, AddingOneEntryListsItUnplacedAndKeepsItSelected) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.AddWeaponItems();
+    ed.Weapons().AddWeaponItems();
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 0) << "no current entry, nothing added";
-    ed.RefreshWeapons();
+    ed.Weapons().RefreshWeapons();
     Choose(ed.equipment.LBoxAvailEQ, "Large Laser");
-    ed.AddWeaponItems();
+    ed.Weapons().AddWeaponItems();
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 1);
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(U) Large Laser"}));
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
@@ -34,7 +34,7 @@ TEST_F(AddRemoveTest, AddingOneEntryListsItUnplacedAndKeepsItSelected) {
 
     // A double click shows the details and adds.
     Choose(ed.equipment.LBoxAvailEQ, "PPC");
-    ed.LBoxAvailEQ_DblClick();
+    ed.Weapons().LBoxAvailEQ_DblClick();
     EXPECT_EQ(ed.equipment.details.name, "PPC");
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 2);
 }
@@ -42,12 +42,12 @@ TEST_F(AddRemoveTest, AddingOneEntryListsItUnplacedAndKeepsItSelected) {
 TEST_F(AddRemoveTest, SeveralSelectedEntriesAreAddedAndDeselected) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.RefreshWeapons();
+    ed.Weapons().RefreshWeapons();
     WeaponListModel& list = ed.equipment.LBoxAvailEQ;
     Choose(list, "Flamer");
     Choose(list, "Small Laser", false);
     Choose(list, "PPC", false);
-    ed.AddWeaponItems();
+    ed.Weapons().AddWeaponItems();
     EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(U) Flamer", "(U) PPC", "(U) Small Laser"}));
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(),
               QStringList({"Flamer [1 crits]", "PPC [3 crits]", "Small Laser [1 crits]"}));
@@ -60,22 +60,22 @@ TEST_F(AddRemoveTest, RemovingSelectsTheEntryAtTheSamePlaceOrTheNewLast) {
     const qint16 placed = Place(ed, Index("Medium Laser"), 0, 4);
     Mount(ed, Index("Flamer"));
     Mount(ed, Index("Small Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     WeaponListModel& sel = ed.equipment.LBoxSelEQ;
     ASSERT_EQ(sel.Texts(), QStringList({"(LA) Medium Laser", "(U) Flamer", "(U) Small Laser"}));
     sel.SetCurrent(0);
-    ed.RemoveWeapon();
+    ed.Weapons().RemoveWeapon();
     EXPECT_EQ(ed.Slots(0).GetComponentCritSize(QString::number(placed)), 0) << "its slots are emptied";
     EXPECT_EQ(Slots(ed.Slots(0)).at(4), "Roll Again|-1");
     EXPECT_EQ(sel.Texts(), QStringList({"(U) Flamer", "(U) Small Laser"}));
     EXPECT_EQ(sel.Current(), 0);
     sel.SetCurrent(1);
-    ed.RemoveWeapon();
+    ed.Weapons().RemoveWeapon();
     EXPECT_EQ(sel.Current(), 0) << "the new last entry";
-    ed.RemoveWeapon();
+    ed.Weapons().RemoveWeapon();
     EXPECT_EQ(sel.Count(), 0);
     EXPECT_EQ(sel.Current(), -1);
-    ed.RemoveWeapon();  // nothing current: nothing happens
+    ed.Weapons().RemoveWeapon();  // nothing current: nothing happens
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 0);
 }
 
@@ -85,9 +85,9 @@ TEST_F(AddRemoveTest, ABaseWeaponOfALockedOmniMechStays) {
     Place(ed, Index("Medium Laser"), 0, 4);
     ed.CurrentMech().Fields().Weapons.front().BaseOmni = true;
     ed.CurrentMech().Fields().OmniBaseLocked = true;
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.equipment.LBoxSelEQ.SetCurrent(0);
-    ed.RemoveWeapon();
+    ed.Weapons().RemoveWeapon();
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(ui.services.shown.at(0).message.text,
               "You can not remove that weapon since it is part of the base omni configuration.");
@@ -107,8 +107,8 @@ TEST_F(AddRemoveTest, ClearingKeepsTheLockedBaseWithItsArtemisItems) {
     ASSERT_EQ(CountCode(ed, "cA-IVL"), 2);
     for (MountedWeapon& w : ed.CurrentMech().Fields().Weapons) w.BaseOmni = w.InstanceID == base;
     ed.CurrentMech().Fields().OmniBaseLocked = true;
-    ed.RefreshSelectedWeapons();
-    ed.PButClearWeapons_Click();  // the scripted answer is the default: not No
+    ed.Weapons().RefreshSelectedWeapons();
+    ed.Weapons().PButClearWeapons_Click();  // the scripted answer is the default: not No
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(ui.services.shown.at(0).message.text, "Are you sure you want to clear your equipment list?");
     EXPECT_EQ(ui.services.shown.at(0).message.title, "Clear equipment?");
@@ -126,7 +126,7 @@ TEST_F(AddRemoveTest, AnsweringNoKeepsTheList) {
     ed.LoadNewDesign();
     Mount(ed, Index("Flamer"));
     ui.services.messageAnswers = {MsgResult::No};
-    ed.PButClearWeapons_Click();
+    ed.Weapons().PButClearWeapons_Click();
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 1);
 }
 

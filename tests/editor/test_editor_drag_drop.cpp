@@ -57,7 +57,7 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
     ASSERT_TRUE(ed.drag.DragSpreadable);
     EXPECT_TRUE(ed.GridDragOver(LT, 8, 0));
@@ -209,7 +209,7 @@ TEST_F(DragDropTest, ACombineAmongLasersIsRefusedOnceAndTheLasersLieBackToBack) 
     const int ll = Mount(ed, Index("Large Laser"));
     const int combine = Mount(ed, 435);
     const int ml = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ll, combine, ml});
     ui.services.clear();
     EXPECT_TRUE(Drop(ed, RT, 2));
@@ -232,7 +232,7 @@ TEST_F(DragDropTest, ACowlBetweenTwoWeaponsStaysUnplaced) {
     const int a = Mount(ed, Index("Small Laser"));
     const int cowl = Mount(ed, 376);
     const int b = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({a, cowl, b});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_EQ(ui.services.messageTexts(), QStringList({"A Cowl can only be mounted in the head."}));
@@ -247,7 +247,7 @@ TEST_F(DragDropTest, ACombineOnAUtilityQuadGetsOnlyTheQuadMessage) {
     ed.CurrentMech().SetMechMod(3);
     ed.CurrentMech().SetMechMoveType(1);
     const int combine = Mount(ed, 435);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({combine});
     Drop(ed, LT, 0);
     EXPECT_EQ(ui.services.messageTexts(), QStringList({"Combines may not be mounted on a quad."}));
@@ -264,7 +264,7 @@ TEST_F(DragDropTest, HoverVerdicts) {
     lt.ChangeCrit("Fixed", 5, false, false, true, true, false, "cFix");
     const int ac = Mount(ed, Index("Autocannon/10"));
     const int ppc = Mount(ed, Index("PPC"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
 
     struct Case {
         const char* what;
@@ -312,7 +312,7 @@ TEST_F(DragDropTest, ASpreadableWeaponOnceOverALegIsNoLongerSpread) {
     ed.LoadNewDesign();
     ed.Slots(LT).ChangeCrit("Fixed", 9, false, false, true, true, false, "cFix");
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
     // As a spreadable weapon of two slots, it fits the leg's last two slots.
     ed.drag.DragWeaponSlots = {2};
@@ -326,7 +326,7 @@ TEST_F(DragDropTest, AWeaponOfSpreadTypeOneIsNotSpreadFromAnArm) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
     ed.drag.DragSpreadType = 1;
     EXPECT_FALSE(ed.GridDragOver(LA, 6, 0));
@@ -382,7 +382,7 @@ TEST_F(DragDropTest, AWeaponDroppedOverAnotherSendsItBackToTheList) {
     ed.LoadNewDesign();
     const int ppc = Place(ed, Index("PPC"), RT, 2);
     const int ml = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ml});
     EXPECT_TRUE(Drop(ed, RT, 3));
     EXPECT_EQ(Id(ed, RT, 3), QString::number(ml));
@@ -396,7 +396,7 @@ TEST_F(DragDropTest, ARefusedHoverPlacesNothing) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ppc = Mount(ed, Index("PPC"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ppc});
     ed.SetSaved(true);
     EXPECT_FALSE(Drop(ed, RT, 11));
@@ -428,7 +428,7 @@ TEST_F(DragDropTest, SpreadNeighboursFollowTheCentreTorsoAndTheActuators) {
                 if (!ed.Slots(CT).TSlotLocked(s))
                     ed.Slots(CT).ChangeCrit("Fixed", s, false, false, true, true, false, "cFix");
         const int ac = Mount(ed, Index("Autocannon/10"));
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         QStringList offered;
         ed.showSpreadDialog = [&](SpreadModel& m) { offered = m.cmboSecLoc.items; };
         ed.StartListWeaponDrag({ac});
@@ -444,7 +444,7 @@ TEST_F(DragDropTest, AnOmniMechArmClosedByItsHandRefusesTheWeapon) {
     ed.CurrentMech().SetMechMod(2);
     ed.CurrentMech().SetLAActuator(3, true);
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
     bool shown = false;
     ed.showSpreadDialog = [&](SpreadModel&) { shown = true; };
@@ -460,7 +460,7 @@ TEST_F(DragDropTest, SpreadDoneNeedsTheCountsToAddUpAndClampsToTheOtherLocation)
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
     ed.showSpreadDialog = [&](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(2);
@@ -512,7 +512,7 @@ TEST_F(DragDropTest, AGridDragThatEndsOffTheGridsPutsTheItemBack) {
     ed.LoadNewDesign();
     const int ml = Place(ed, Index("Medium Laser"), RT, 2);
     ed.Slots(RT).ChangeCrit("Heat Sink", 6, false, false, false, true, false, "cHS0");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     const int rowsBefore = ed.UnallocatedItems().RowCount();
     const int hsBefore = ed.UnallocatedItems().Row(Row(ed, "cHS")).count;
 
@@ -595,7 +595,7 @@ TEST_F(DragDropTest, ADropIsMadeOnce) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ml = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ml});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_FALSE(Drop(ed, RT, 5)) << "no new start, nothing to drop";
@@ -624,7 +624,7 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
         DesignEditor ed;
         ed.LoadNewDesign();
         const int ac = Mount(ed, Index("Autocannon/10"));
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
         list.SetCurrent(list.FindData(ac));
         ASSERT_TRUE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0)) << c.what;
@@ -666,7 +666,7 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     fetched->RearMounted = true;
     fetched->TurretMounted = true;
     ed.CurrentMech().ReplaceWeapon(*fetched);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
 
     ASSERT_TRUE(ed.StartGridDrag(RT, 0));
     // Dropped where the hover refused it.
@@ -697,7 +697,7 @@ TEST_F(DragDropTest, ASpreadWeaponPickedUpAndRefusedComesBackInBothGrids) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
     ed.showSpreadDialog = [](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(3);
@@ -728,7 +728,7 @@ TEST_F(DragDropTest, SpreadDoneKeepsAGridDraggedWeaponsArmor) {
     ed.LoadNewDesign();
     const int ac = Place(ed, Index("Autocannon/10"), RT, 0);
     for (int s = 0; s < 7; ++s) ed.Slots(RT).SlotArmored(s, true);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ASSERT_TRUE(ed.StartGridDrag(RT, 0));
     EXPECT_TRUE(ed.drag.DragSlotArmored);
     ed.showSpreadDialog = [](SpreadModel& m) {
@@ -747,7 +747,7 @@ TEST_F(DragDropTest, CancellingTheSpreadOfAGridDraggedWeaponLeavesItListed) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Place(ed, Index("Autocannon/10"), RT, 0);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ASSERT_TRUE(ed.StartGridDrag(RT, 3));
     ed.showSpreadDialog = [](SpreadModel& m) { m.PButCancel_Click(); };
     Drop(ed, RT, 8);
@@ -761,7 +761,7 @@ TEST_F(DragDropTest, AnArtemisLauncherMovedToTheOtherTorsoTakesItsItemAlong) {
     Design(ed, 1, 3);
     const int lrm = Mount(ed, Index("LRM-5", 1));
     Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({lrm});
     EXPECT_TRUE(Drop(ed, LT, 0));
     EXPECT_EQ(ed.Slots(LT).SearchInstances("cA-IVL", 1), 1) << "the item follows its launcher in";
@@ -777,14 +777,14 @@ TEST_F(DragDropTest, MixedDesignsMarkEachWeaponsTechBaseInItsSlots) {
     Design(ed, 3, 3);
     const int clan = Mount(ed, Index("ER Medium Laser", 1));
     const int is = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({clan, is});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_EQ(Text(ed, RT, 0), "(C) ER Medium Laser");
     EXPECT_EQ(Text(ed, RT, 1), "(IS) Medium Laser");
 
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.StartListWeaponDrag({ac});
     ed.showSpreadDialog = [](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(3);
@@ -802,7 +802,7 @@ TEST_F(DragDropTest, DoubleClickTakesOnlyEditableSlotsOut) {
     ed.LoadNewDesign();
     const int ppc = Place(ed, Index("PPC"), RT, 0);
     ed.Slots(RT).ChangeCrit("Heat Sink", 5, false, false, false, true, false, "cHS0");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.SetSaved(true);
     EXPECT_FALSE(ed.TSlotEditable(CT, 0)) << "engine";
     EXPECT_FALSE(ed.TSlotEditable(RT, 7)) << "empty";

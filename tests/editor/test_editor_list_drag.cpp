@@ -50,7 +50,7 @@ TEST_F(ListDragTest, WeaponListDragStartsAndRefusals) {
         ui.services.clear();
         QMap<QString, int> ids;
         for (const char* name : {"Autocannon/10", "Medium Laser", "PPC"}) ids[name] = Mount(ed, Index(name));
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 3);
         QList<int> picked;
         for (const char* name : c.picked) picked.append(ids[name]);
@@ -100,7 +100,7 @@ TEST_F(ListDragTest, RefusalMessagesAreTheListsOwn) {
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
     const int ppc = Mount(ed, Index("PPC"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     Pick(ed, {ppc, ac});
     EXPECT_FALSE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, MouseBits::Ctrl));
     EXPECT_TRUE(ed.lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0))

@@ -16,7 +16,7 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     ed.LoadNewDesign();
     const qint16 laser = Place(ed, Index("Large Laser"), 1, 0);
     const qint16 ac = PlaceSpread(ed, Index("Autocannon/10"), 1, 7, 5, 6, 10);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ASSERT_EQ(ed.equipment.LBoxSelEQ.Count(), 2);
 
     ed.mnuCritPopDelete_Click(6, 11);
@@ -46,7 +46,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
     PlaceUnit(ed, 1, 0, 1, "Heat Sink", "cHS0");
     const qint16 laser = Place(ed, Index("Medium Laser"), 4, 2);
     ed.Slots(4).ChangeCrit("Odd Part", 5, false, false, false, true, false, "-1");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(false);
     const QString tons = ed.StatusPanelText("colTotalTonnage");
 
@@ -344,7 +344,7 @@ TEST_F(SlotCommandTest, MoveToPlacesAWeaponInTheFirstFreeRunWithItsOwnTextAndArm
     ASSERT_EQ(ed.CritLocation(0).SlotText(4), "Large Laser (R)");
     // The target's slots 0 and 1 are taken, 2 and 3 are free.
     PlaceUnit(ed, 1, 0, 2, "Heat Sink", "cHS0");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(false);
     ed.SetSaved(true);
 
@@ -427,7 +427,7 @@ TEST_F(SlotCommandTest, MoveToRecomputesTheTurretAndReplacesTheArtemisItems) {
     Pick(ed, ed.Setup().cmboArtemisLRM, gGetArtemisName(1));
     ASSERT_EQ(mech.ArtemisLRM(), 1);
     const qint16 lrm = Place(ed, Index("LRM-5"), 0, 4);
-    ed.CheckArtemis(true);
+    ed.Weapons().CheckArtemis(true);
     ASSERT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 1) << Slots(ed.Slots(0)).join(", ").toStdString();
     ed.mnuCritPopMoveToLoc_Click(0, 4, 5);
     EXPECT_EQ(Locations(ed, lrm), QList<qint16>{5});

@@ -284,7 +284,7 @@ TEST_F(SlotCommandTest, NormalizeGivesEverythingBackWhenALockedUnitNoLongerFits)
     const qint16 laser = Place(ed, Index("Medium Laser"), 6, 11);
     ct.SlotRearMounted(11, true);
     ed.CurrentMech().SetGyroType(3);  // the XL gyro would need slots 10 and 11
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     const QStringList before = Slots(ct);
     const int rows = ed.UnallocatedItems().RowCount();
     const int heatSinks = RowCount(ed, "cHS");

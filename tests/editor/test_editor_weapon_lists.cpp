@@ -112,10 +112,10 @@ TEST_F(WeaponListsTest, AmmunitionForCurrentWeaponsFollowsTheMountedLaunchers) {
     ed.equipment.RButShowType.Choose(4);
     EXPECT_EQ(ed.equipment.LBoxAvailEQ.Count(), 0) << "no weapons, no ammunition";
     Mount(ed, Index("LRM-5"));
-    ed.RefreshWeapons();
+    ed.Weapons().RefreshWeapons();
     EXPECT_EQ(texts(ed.equipment.LBoxAvailEQ), QStringList({"LRM-5 Ammo"}));
-    EXPECT_TRUE(ed.TAmmoHasWeapon(Index("LRM-5 Ammo")));
-    EXPECT_FALSE(ed.TAmmoHasWeapon(Index("SRM-2 Ammo")));
+    EXPECT_TRUE(ed.Weapons().TAmmoHasWeapon(Index("LRM-5 Ammo")));
+    EXPECT_FALSE(ed.Weapons().TAmmoHasWeapon(Index("SRM-2 Ammo")));
 
     ed.equipment.CBoxShowAmmoCurrent.SetValue(false);
     EXPECT_GT(ed.equipment.LBoxAvailEQ.Count(), 1) << "all ammunition of the tech base and level";
@@ -134,7 +134,7 @@ TEST_F(WeaponListsTest, RecordsWithoutANameAreNeverListed) {
     gWeapons.push_back(unnamed);
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.RefreshWeapons();
+    ed.Weapons().RefreshWeapons();
     EXPECT_EQ(ed.equipment.LBoxAvailEQ.Count(), 5);
     EXPECT_EQ(ed.equipment.LBoxAvailEQ.FindData(int(gWeapons.size()) - 1), -1);
 }
@@ -179,7 +179,7 @@ TEST_F(WeaponListsTest, DetailsTexts) {
         c.change(rec);
         gWeapons.push_back(rec);
         DesignEditor ed;
-        ed.ShowWeaponDetails(int(gWeapons.size()) - 1);
+        ed.Weapons().ShowWeaponDetails(int(gWeapons.size()) - 1);
         EXPECT_EQ(ed.equipment.details.values[c.label], c.text) << c.what;
         EXPECT_EQ(ed.equipment.details.name, "Large Laser") << c.what;
         gWeapons.pop_back();
@@ -189,14 +189,14 @@ TEST_F(WeaponListsTest, DetailsTexts) {
 TEST_F(WeaponListsTest, ClickingAnEntryShowsItsDetails) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.RefreshWeapons();
+    ed.Weapons().RefreshWeapons();
     ed.equipment.LBoxAvailEQ.SetCurrent(3);  // PPC
-    ed.LBoxAvailEQ_Click();
+    ed.Weapons().LBoxAvailEQ_Click();
     EXPECT_EQ(ed.equipment.details.name, "PPC");
     const qint16 id = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(id));
-    ed.LBoxSelEQ_Click();
+    ed.Weapons().LBoxSelEQ_Click();
     EXPECT_EQ(ed.equipment.details.name, "Medium Laser");
 
     // A new design starts the panel blank, as at start-up.
@@ -266,7 +266,7 @@ TEST_F(WeaponListsTest, EntryTextsOfMountedAndUnplacedWeapons) {
         ed.LoadNewDesign();
         if (c.techBase != 0) ed.Choose(ed.Setup().cmboTechBase, c.techBase);
         c.build(*this, ed);
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         ASSERT_EQ(ed.equipment.LBoxSelEQ.Count(), 1) << c.what;
         EXPECT_EQ(ed.equipment.LBoxSelEQ.At(0).text, c.selected) << c.what;
         const int id = ed.CurrentMech().Weapons().front().InstanceID;
@@ -290,7 +290,7 @@ TEST_F(WeaponListsTest, SelectedListSortsByLocationAndUnplacedListKeepsWeaponOrd
     Mount(ed, Index("Small Laser"));
     Place(ed, Index("Medium Laser"), 0, 4);
     Mount(ed, Index("Flamer"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     EXPECT_EQ(texts(ed.equipment.LBoxSelEQ),
               QStringList({"(LA) Medium Laser", "(U) Flamer", "(U) Small Laser"}));
     EXPECT_EQ(texts(ed.crits.lboxUnallocatedEQ), QStringList({"Small Laser [1 crits]", "Flamer [1 crits]"}));

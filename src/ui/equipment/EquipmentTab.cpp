@@ -114,9 +114,9 @@ QVBoxLayout* EquipmentTab::buildButtonColumn() {
     middle->addSpacing(12);
     middle->addWidget(clear);
     middle->addStretch(1);
-    connect(add, &QPushButton::clicked, this, [this] { editor_.PButAddWeapon_Click(); });
-    connect(remove, &QPushButton::clicked, this, [this] { editor_.PButRemoveWeapon_Click(); });
-    connect(clear, &QPushButton::clicked, this, [this] { editor_.PButClearWeapons_Click(); });
+    connect(add, &QPushButton::clicked, this, [this] { editor_.Weapons().PButAddWeapon_Click(); });
+    connect(remove, &QPushButton::clicked, this, [this] { editor_.Weapons().PButRemoveWeapon_Click(); });
+    connect(clear, &QPushButton::clicked, this, [this] { editor_.Weapons().PButClearWeapons_Click(); });
     return middle;
 }
 
@@ -166,16 +166,18 @@ void EquipmentTab::connectLists() {
             [this] { pullSelection(LBoxAvailEQ_, editor_.equipment.LBoxAvailEQ); });
     connect(LBoxAvailEQ_, &QListWidget::currentRowChanged, this,
             [this] { pullSelection(LBoxAvailEQ_, editor_.equipment.LBoxAvailEQ); });
-    connect(LBoxAvailEQ_, &QListWidget::itemClicked, this, [this] { editor_.LBoxAvailEQ_Click(); });
-    connect(LBoxAvailEQ_, &QListWidget::itemDoubleClicked, this, [this] { editor_.LBoxAvailEQ_DblClick(); });
+    connect(LBoxAvailEQ_, &QListWidget::itemClicked, this, [this] { editor_.Weapons().LBoxAvailEQ_Click(); });
+    connect(LBoxAvailEQ_, &QListWidget::itemDoubleClicked, this,
+            [this] { editor_.Weapons().LBoxAvailEQ_DblClick(); });
     LBoxAvailEQ_->installEventFilter(this);
 
     connect(LBoxSelEQ_, &QListWidget::itemSelectionChanged, this,
             [this] { pullSelection(LBoxSelEQ_, editor_.equipment.LBoxSelEQ); });
     connect(LBoxSelEQ_, &QListWidget::currentRowChanged, this,
             [this] { pullSelection(LBoxSelEQ_, editor_.equipment.LBoxSelEQ); });
-    connect(LBoxSelEQ_, &QListWidget::itemClicked, this, [this] { editor_.LBoxSelEQ_Click(); });
-    connect(LBoxSelEQ_, &QListWidget::itemDoubleClicked, this, [this] { editor_.LBoxSelEQ_DblClick(); });
+    connect(LBoxSelEQ_, &QListWidget::itemClicked, this, [this] { editor_.Weapons().LBoxSelEQ_Click(); });
+    connect(LBoxSelEQ_, &QListWidget::itemDoubleClicked, this,
+            [this] { editor_.Weapons().LBoxSelEQ_DblClick(); });
 }
 
 // The search box: typed text searches, its keys move the available list.

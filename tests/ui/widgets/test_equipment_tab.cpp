@@ -144,7 +144,7 @@ TEST_F(EquipmentTabTest, ClearAsksAndNoLeavesTheEquipment) {
     frmMain& w = openTab();
     DesignEditor& ed = w.Editor();
     ed.equipment.LBoxAvailEQ.SetCurrent(3);
-    ed.AddWeaponItems();
+    ed.Weapons().AddWeaponItems();
     ed.SetSaved(true);
     QApplication::processEvents();
     auto* selected = w.findChild<QListWidget*>("LBoxSelEQ");

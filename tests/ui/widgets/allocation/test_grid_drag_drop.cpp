@@ -51,7 +51,7 @@ protected:
             if (gGetWeaponRecord(i).name == QLatin1String(name) && gGetWeaponRecord(i).techbase != 1) {
                 qint16 id = -1;
                 ed->CurrentMech().AddWeapon(qint16(i), true, id);
-                ed->RefreshSelectedWeapons();
+                ed->Weapons().RefreshSelectedWeapons();
                 return id;
             }
         ADD_FAILURE() << name;

@@ -28,7 +28,7 @@ protected:
             ed.Slots(loc).ChangeCrit(gWeapons[size_t(index)].name, start + s, true, false, false, true, false,
                                      QString::number(id));
         ed.CritLocation(loc).RefreshCrits(true);
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         return id;
     }
 

@@ -113,7 +113,7 @@ TEST_F(UnallocatedPaneTest, LeftPressesFillTheDragStateAndTheButtonsRunTheirComm
     // Two weapons waiting; both picked with Ctrl, then pressed.
     for (int index : {3, 2}) {
         ed.equipment.LBoxAvailEQ.SetCurrent(index);
-        ed.AddWeaponItems();
+        ed.Weapons().AddWeaponItems();
     }
     QApplication::processEvents();
     QListWidget* weapons = pane->weaponList();
