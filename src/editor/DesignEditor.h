@@ -131,10 +131,20 @@ public:
     void SetValue(const CheckModel& box, bool value) override;
     void SetValue(const SpinModel& spin, int value) override;
     void SetText(const TextModel& box, const QString& text) override;
+    // The user's changes of the equipment pane's controls, named likewise (as Equipment()
+    // gives them): a category option chosen (its handler runs); a click on entry i of a list
+    // (single: the selection becomes that entry alone, otherwise the entry joins it, as with
+    // Ctrl); the current entry and the selected entries a list widget holds
+    // (WeaponListModel::ApplySelection); the caret and the selected part of the search box.
+    void Choose(const OptionGroupModel& group, int index);
+    void ClickEntry(const WeaponListModel& list, int i, bool single = true);
+    void SetSelection(const WeaponListModel& list, int current, const QList<bool>& selected);
+    void SetCaret(const SearchTextModel& box, int start, int length);
 
     // ---- the pane models, read-only (the user's changes go through the operations above) ----
     const SetupPaneModel& Setup() const { return setup; }
     const ArmorPaneModel& Armor() const { return armor; }
+    const EquipmentPaneModel& Equipment() const { return equipment; }
 
     // ---- flags ----
     bool IsBusy() const override { return isBusy_; }
@@ -315,12 +325,13 @@ public:
 
     // ---- the pane models ----
 private:
-    // Read through Setup() and Armor(); the user's changes go through the operations.
+    // Read through Setup(), Armor() and Equipment(); the user's changes go through the
+    // operations.
     SetupPaneModel setup;
     ArmorPaneModel armor;
+    EquipmentPaneModel equipment;
 
 public:
-    EquipmentPaneModel equipment;
     CritPaneModel crits;
     DamageChartPane chart;
     // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through

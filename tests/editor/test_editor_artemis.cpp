@@ -37,7 +37,7 @@ TEST_F(ArtemisTest, ItemsFollowTheTypeAndTheLaunchers) {
 
     // Removing one launcher removes one item.
     ed.Weapons().RefreshSelectedWeapons();
-    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(second));
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, ed.Equipment().LBoxSelEQ.FindData(second));
     ed.Weapons().RemoveWeapon();
     EXPECT_EQ(arm.SearchInstances("cA-VL", 2), 1);
     // The bottom-most item goes.
@@ -111,7 +111,7 @@ TEST_F(ArtemisTest, CentreTorsoOverflowGoesToTheHeadAndNeverGrows) {
 
     // The launcher goes: its item in the head goes too.
     ed.Weapons().RefreshSelectedWeapons();
-    ed.equipment.LBoxSelEQ.SetCurrent(0);
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, 0);
     ed.Weapons().RemoveWeapon();
     EXPECT_EQ(CountCode(ed, "cA-IVS"), 0);
 

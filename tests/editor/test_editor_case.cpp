@@ -91,7 +91,7 @@ TEST_F(CaseTest, ClanStandardCaseFollowsPlacedExplosiveAmmunition) {
     EXPECT_EQ(ed.Slots(4).SearchInstances("cCASE", 1), 0) << "Clan standard CASE takes no slot";
     EXPECT_EQ(ed.Armor().cmboCASE[1].Text(), "No CASE");
 
-    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, ed.Equipment().LBoxSelEQ.FindData(ammo));
     ed.Weapons().RemoveWeapon();
     EXPECT_EQ(rt.Text(), "No CASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0);
@@ -106,7 +106,7 @@ TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
     Pick(ed, ed.Armor().cmboCASE[0], "CASE II");
     EXPECT_EQ(Slots(ed.Slots(0)).at(11), "CASE II|cCASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
-    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, ed.Equipment().LBoxSelEQ.FindData(ammo));
     ed.Weapons().RemoveWeapon();
     EXPECT_EQ(ed.Armor().cmboCASE[0].Text(), "CASE II");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
@@ -185,7 +185,7 @@ TEST_F(CaseTest, ABusyRefreshLeavesClanCaseAlone) {
     ed.SetIsBusy(true);
     ed.Weapons().RefreshSelectedWeapons();
     ed.SetIsBusy(false);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1) << "the lists are rebuilt";
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1) << "the lists are rebuilt";
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0) << "the Clan rule waits for a refresh that is not busy";
     ed.Weapons().RefreshSelectedWeapons();
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 1);

@@ -34,7 +34,7 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
                            "Medium Laser|" + QString::number(ids[1]),
                            "Medium Laser|" + QString::number(ids[2]), "Roll Again|-1"}));
     EXPECT_EQ(Weapon(ed, ids[2]).StartCrit, 3);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(),
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(),
               QStringList({"(RT) Large Laser", "(RT) Medium Laser", "(RT) Medium Laser"}));
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (33) ");
@@ -98,7 +98,7 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     EXPECT_TRUE(w.Spread);
     EXPECT_EQ(w.StartCrit, 8) << "the first slot written in the first location";
     EXPECT_EQ(w.Locations.items, QList<qint16>({LT, LA}));
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT/LA) Autocannon/10"}));
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(LT/LA) Autocannon/10"}));
 
     // A double-click on one of its slots takes all seven out; the change is not saved.
     ed.SetSaved(true);

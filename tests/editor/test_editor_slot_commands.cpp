@@ -17,14 +17,14 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     const qint16 laser = Place(ed, Index("Large Laser"), 1, 0);
     const qint16 ac = PlaceSpread(ed, Index("Autocannon/10"), 1, 7, 5, 6, 10);
     ed.Weapons().RefreshSelectedWeapons();
-    ASSERT_EQ(ed.equipment.LBoxSelEQ.Count(), 2);
+    ASSERT_EQ(ed.Equipment().LBoxSelEQ.Count(), 2);
 
     ed.mnuCritPopDelete_Click(6, 11);
     EXPECT_FALSE(ed.CurrentMech().WeaponByInstance(ac));
     EXPECT_TRUE(ed.CurrentMech().WeaponByInstance(laser));
     EXPECT_EQ(Ids(ed.Slots(1)).mid(7), QStringList(5, "-1"));
     EXPECT_EQ(Ids(ed.Slots(6)).mid(10), QStringList(2, "-1"));
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
     EXPECT_FALSE(ed.IsSaved());
 
@@ -295,7 +295,7 @@ TEST_F(SlotCommandTest, DuplicateAddsOneUnplacedCopy) {
     ed.mnuCritPopDuplicate_Click(4, 1);
     ASSERT_EQ(ed.CurrentMech().WeaponCount(), 2);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"PPC [3 crits]"}));
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(RT) PPC", "(U) PPC"}));
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(RT) PPC", "(U) PPC"}));
     EXPECT_FALSE(ed.IsSaved());
 
     // A weapon slot whose instance the design lacks, or a generic slot: nothing.
@@ -357,7 +357,7 @@ TEST_F(SlotCommandTest, MoveToPlacesAWeaponInTheFirstFreeRunWithItsOwnTextAndArm
     EXPECT_TRUE(Flagged(la, &LocCriticalSlot::IsActive).size() == 4) << "only the actuators stay in the arm";
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{1});
     EXPECT_EQ(ed.CurrentMech().WeaponByInstance(laser).value().StartCrit, 2);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
     // The totals followed (two armored slots weigh a ton) and the design is not saved.
     EXPECT_EQ(ed.CurrentMech().ArmoredSlots(), 2);
     EXPECT_FALSE(ed.IsSaved());

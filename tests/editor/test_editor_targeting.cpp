@@ -130,8 +130,8 @@ TEST_F(TargetingTest, TargetingComputerRowFollowsTheWeapons) {
     Mount(ed, Index("Large Laser"));
     Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
     EXPECT_EQ(row(ed, "cTS"), "1/Targeting Computer/3") << "10 tons of weapons / 4, rounded up";
-    ed.equipment.RButShowType.Choose(0);
-    ed.equipment.LBoxAvailEQ.SetCurrent(ed.equipment.LBoxAvailEQ.Texts().indexOf("PPC"));
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    ed.ClickEntry(ed.Equipment().LBoxAvailEQ, ed.Equipment().LBoxAvailEQ.Texts().indexOf("PPC"));
     ed.Weapons().AddWeaponItems();
     EXPECT_EQ(row(ed, "cTS"), "1/Targeting Computer/5");
     Pick(ed, ed.Setup().cmboTargSystemType, "Standard");
@@ -184,13 +184,13 @@ TEST_F(TargetingTest, LockedBaseComputerRefusesWeaponsThatOutgrowItsRoom) {
     LocationSlots& lt = ed.Slots(1);
     ASSERT_EQ(lt.SearchInstances("cTS", 1), 1);
 
-    ed.equipment.RButShowType.Choose(0);
-    WeaponListModel& list = ed.equipment.LBoxAvailEQ;
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    const WeaponListModel& list = ed.Equipment().LBoxAvailEQ;
     // In list order: Flamer (4 tons: 1 slot), Large Laser (9 tons: 3 slots, refused), Small
     // Laser (4.5 tons: 2 slots).
-    list.SetCurrent(list.Texts().indexOf("Flamer"));
-    list.SetCurrent(list.Texts().indexOf("Large Laser"), false);
-    list.SetCurrent(list.Texts().indexOf("Small Laser"), false);
+    ed.ClickEntry(list, list.Texts().indexOf("Flamer"));
+    ed.ClickEntry(list, list.Texts().indexOf("Large Laser"), false);
+    ed.ClickEntry(list, list.Texts().indexOf("Small Laser"), false);
     const int before = mech.WeaponCount();
     ed.Weapons().AddWeaponItems();
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();

@@ -233,7 +233,7 @@ TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
     EXPECT_EQ(mech().WeaponCount(), 1);
     EXPECT_FALSE(mech().WeaponByInstance(level3));
     EXPECT_EQ(grid(1).SlotItemID(1), kNoItemID);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1);
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1);
 
     EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(1, 2, 3, 2));
     EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(0, 2, 2, 2));

@@ -111,7 +111,7 @@ TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
     menu->hide();
     EXPECT_FALSE(ed.CurrentMech().WeaponByInstance(laser));
     EXPECT_EQ(ed.Slots(4).SlotItemID(0), "-1");
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 0);
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 0);
 }
 
 TEST_F(SlotMenuWindow, AFixedPartOffersOnlyWhatItAllows) {
