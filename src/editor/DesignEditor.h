@@ -49,7 +49,8 @@
 //                         and supercharger as one subject (Movement()):
 //   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage, the level options
 //   EditorSetup.cpp       also wires engine, gyro, cockpit and turret controls to the core
-//                         subject and follows an engine change
+//                         subject and follows an engine change; wires the weapons subject's
+//                         controls
 //   CoreSubject.h, CoreEngine.cpp, CoreGyro.cpp, CoreCockpit.cpp, CoreCockpitChange.cpp,
 //   CoreTurrets.cpp       the core subject: engine, gyro, cockpit and turrets
 //   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
@@ -735,7 +736,8 @@ private:
                                             [this] { changed(EditorPane::Setup); }}};
     // Weapons, Artemis, CASE, null signature and targeting, over the workspace, the setup,
     // armor and equipment panes, the unplaced weapons, the history pane and the slot book.
-    WeaponsSubject weapons_{*this, setup, armor, equipment, crits.lboxUnallocatedEQ, history, book_, *this, isBusy_,
+    WeaponsSubject weapons_{*this, setup, armor, equipment, crits.lboxUnallocatedEQ, history, book_, *this,
+                            isBusy_,
                             WeaponsLinks{[this] { changed(EditorPane::Setup); },
                                          [this] { changed(EditorPane::Armor); },
                                          [this] { changed(EditorPane::Equipment); },
