@@ -9,5 +9,4 @@ class EditorModelAccess {
 public:
     static SetupPaneModel& Setup(DesignEditor& editor) { return editor.setup; }
     static ArmorPaneModel& Armor(DesignEditor& editor) { return editor.armor; }
-    static EquipmentPaneModel& Equipment(DesignEditor& editor) { return editor.equipment; }
 };
