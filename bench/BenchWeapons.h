@@ -51,6 +51,6 @@ inline void PlaceFortyBenchWeapons(DesignEditor& ed) {
             ++placed;
         }
     }
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(true);
 }

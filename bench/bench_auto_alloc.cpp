@@ -87,7 +87,7 @@ void BM_ClearAllCritsFullDesign(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ed.UnallocatedItems().Clear();
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         int w = 0;
         placedSlots = 0;
         for (const MountedWeapon& m : ed.CurrentMech().Weapons()) {
@@ -108,7 +108,7 @@ void BM_ClearAllCritsFullDesign(benchmark::State& state) {
         }
         ed.UnallocatedItems().AddRow(UnallocatedItemRow{60, QStringLiteral("Heat Sink"), 1, QStringLiteral("cHS")});
         ed.Book().AutoAllocateRow(1);
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         for (int loc = 0; loc < 8; ++loc)
             for (int s = 0; s < ed.Slots(loc).SlotCount(); ++s)
                 if (ed.Slots(loc).TSlotActive(s) && !ed.Slots(loc).TSlotLocked(s)) ++placedSlots;

@@ -32,7 +32,7 @@ int designWith(DesignEditor& ed, const QString& name) {
     ed.LoadNewDesign();
     qint16 id = -1;
     ed.CurrentMech().AddWeapon(qint16(indexOf(name)), true, id);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     return id;
 }
 
@@ -63,7 +63,7 @@ void BM_DropThreeSlotWeapon(benchmark::State& state) {
         state.PauseTiming();
         if (!ed.Slots(4).TSlotActive(0)) state.SkipWithError("nothing placed");
         ed.Book().UnallocateSlot(4, 0, true);
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         state.ResumeTiming();
     }
 }

@@ -102,7 +102,7 @@ void BM_UpdateAllTonnages(benchmark::State& state) {
                         QStringLiteral("cHS") + QString::number(n));
     });
     ed.UnallocatedItems().Clear();
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(true);
     if (m.TCSize() != tcSize || ed.crits.lboxUnallocatedEQ.Count() != 0)
         state.SkipWithError("design not as built");

@@ -33,13 +33,13 @@ void BM_RefreshWeapons(benchmark::State& state) {
     if (!LoadShippedWeapons()) return state.SkipWithError("no weapons database");
     DesignEditor ed;
     newMixedDesign(ed);
-    ed.equipment.RButShowType.index = int(state.range(0));
-    ed.equipment.CBoxShowAmmoCurrent.value = false;  // all ammunition of the tech base
+    ed.Choose(ed.Equipment().RButShowType, int(state.range(0)));
+    ed.SetValue(ed.Equipment().CBoxShowAmmoCurrent, false);  // all ammunition of the tech base
     for (auto _ : state) {
-        ed.RefreshWeapons();
-        benchmark::DoNotOptimize(ed.equipment.LBoxAvailEQ.Count());
+        ed.Weapons().RefreshWeapons();
+        benchmark::DoNotOptimize(ed.Equipment().LBoxAvailEQ.Count());
     }
-    state.counters["entries"] = ed.equipment.LBoxAvailEQ.Count();
+    state.counters["entries"] = ed.Equipment().LBoxAvailEQ.Count();
 }
 BENCHMARK(BM_RefreshWeapons)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
@@ -56,10 +56,10 @@ void BM_RefreshSelectedWeapons(benchmark::State& state) {
         if (i % 2 == 0) m.AlterWeapon(id, qint16(1 + (i / 2) % 2 * 3), qint16(i / 4), true);
     }
     for (auto _ : state) {
-        ed.RefreshSelectedWeapons();
-        benchmark::DoNotOptimize(ed.equipment.LBoxSelEQ.Count());
+        ed.Weapons().RefreshSelectedWeapons();
+        benchmark::DoNotOptimize(ed.Equipment().LBoxSelEQ.Count());
     }
-    if (ed.equipment.LBoxSelEQ.Count() != 40) state.SkipWithError("design not as built");
+    if (ed.Equipment().LBoxSelEQ.Count() != 40) state.SkipWithError("design not as built");
 }
 BENCHMARK(BM_RefreshSelectedWeapons)->Unit(benchmark::kMicrosecond);
 
@@ -67,13 +67,13 @@ void BM_AddWeaponItems(benchmark::State& state) {
     if (!LoadShippedWeapons()) return state.SkipWithError("no weapons database");
     DesignEditor ed;
     newMixedDesign(ed);
-    ed.equipment.RButShowType.Choose(0);
-    WeaponListModel& list = ed.equipment.LBoxAvailEQ;
-    list.SetCurrent(static_cast<int>(list.Texts().indexOf(QStringLiteral("(IS) Medium Laser"))));
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    const WeaponListModel& list = ed.Equipment().LBoxAvailEQ;
+    ed.ClickEntry(list, static_cast<int>(list.Texts().indexOf(QStringLiteral("(IS) Medium Laser"))));
     if (list.Current() < 0) return state.SkipWithError("no Medium Laser entry");
     Mech& m = ed.CurrentMech();
     for (auto _ : state) {
-        ed.AddWeaponItems();
+        ed.Weapons().AddWeaponItems();
         state.PauseTiming();
         m.RemoveWeapon(m.Weapons().front().InstanceID);
         state.ResumeTiming();

@@ -37,7 +37,7 @@ struct EngineSample {
                 ++placed;
             }
         }
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         ed.UpdateAllTonnages(true);
         placedCount = placed;
     }

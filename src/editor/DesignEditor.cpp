@@ -30,7 +30,7 @@ DesignEditor::DesignEditor(QObject* parent)
     caption_ = AppTitle();
     ConnectSetupHandlers();
     // The subjects in the order the tech-availability passes visit them.
-    subjects_ = {&core_, &movement_, &arms_, &armorTypes_};
+    subjects_ = {&core_, &movement_, &arms_, &armorTypes_, &weapons_};
     armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
     armorPane.isQuietLoad = [this] { return isQuietLoad_; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };
@@ -55,14 +55,14 @@ DesignEditor::~DesignEditor() = default;
 // hand run after a change.
 SlotCommandLinks DesignEditor::slotCommandLinks() {
     SlotCommandLinks links;
-    links.checkArtemis = [this](bool countSlots) { CheckArtemis(countSlots); };
+    links.checkArtemis = [this](bool countSlots) { weapons_.CheckArtemis(countSlots); };
     links.checkArtemisLoc = [this](int location, bool countSlots, bool firstPass) {
-        CheckArtemisLoc(location, countSlots, firstPass);
+        weapons_.CheckArtemisLoc(location, countSlots, firstPass);
     };
-    links.removeSurplusArtemis = [this](int location) { RemoveSurplusArtemis(location); };
-    links.checkCASELoc = [this](int location) { CheckCASELoc(location); };
-    links.findTargetingComputer = [this](qint16& size) { return FindTargetingComputer(size); };
-    links.refuseTargetingComputerGrowth = [this](qint16 id) { refuseTargetingComputerGrowth(id); };
+    links.removeSurplusArtemis = [this](int location) { weapons_.RemoveSurplusArtemis(location); };
+    links.checkCASELoc = [this](int location) { weapons_.CheckCASELoc(location); };
+    links.findTargetingComputer = [this](qint16& size) { return weapons_.FindTargetingComputer(size); };
+    links.refuseTargetingComputerGrowth = [this](qint16 id) { weapons_.RefuseTargetingComputerGrowth(id); };
     links.critGridVisible = [this](int location) { return arms_.CritGridVisible(location); };
     return links;
 }
@@ -111,7 +111,7 @@ void DesignEditor::FreeSlotsChanged() {
 
 void DesignEditor::WeaponsChanged() {
     if (!pending_.Open()) {
-        RefreshSelectedWeapons();
+        Weapons().RefreshSelectedWeapons();
         return;
     }
     pending_.lists = true;
@@ -131,7 +131,7 @@ void DesignEditor::FlushWeaponLists() {
     const bool idle = pending_.listsIdle;
     pending_.lists = pending_.listsIdle = false;
     ScopedFlag<bool> busy(isBusy_, !idle);
-    RefreshSelectedWeapons();
+    Weapons().RefreshSelectedWeapons();
 }
 
 void DesignEditor::CloseEditScope() {
@@ -241,7 +241,7 @@ void DesignEditor::LoadNewDesign() {
     }
     SelectPreferredValues(false);
     movement_.ShowMovementMaxima();
-    RefreshWeapons();
+    Weapons().RefreshWeapons();
     TotalsChanged(false);
     SetSaved(true);
     SetCaption(AppTitle());

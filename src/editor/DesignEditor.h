@@ -56,7 +56,8 @@
 //                         and supercharger as one subject (Movement()):
 //   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage, the level options
 //   EditorSetup.cpp       also wires engine, gyro, cockpit and turret controls to the core
-//                         subject and follows an engine change
+//                         subject and follows an engine change; wires the weapons subject's
+//                         controls
 //   CoreSubject.h, CoreEngine.cpp, CoreGyro.cpp, CoreCockpit.cpp, CoreCockpitChange.cpp,
 //   CoreTurrets.cpp       the core subject: engine, gyro, cockpit and turrets
 //   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
@@ -67,9 +68,12 @@
 //   ArmsSubject.h, EditorArms.cpp, EditorPhysicals.cpp
 //                         the arms subject (Arms()): arm actuators, armless designs, the
 //                         OmniMech arm rule and physical weapons
+//   WeaponsSubject.h      weapons, Artemis, CASE, null signature system and targeting
+//                         systems as one subject (Weapons()):
 //   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
 //   EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp
-//                         Artemis, CASE, null signature system and targeting systems
+//                         Artemis, CASE, null signature system and targeting systems, with
+//                         the targeting and Artemis lists of the tech refresh
 //   EditorEquipmentTab.cpp  the type-ahead search box over the available list
 //   SlotMenuCommands.h, EditorSlotMenu.cpp, EditorSlotCommands.cpp, EditorSlotMounting.cpp,
 //   EditorNormalizeCT.cpp  the slot press, the slot menu set-up and its commands
@@ -106,6 +110,7 @@
 #include "editor/PaneModels.h"
 #include "editor/SlotMenuCommands.h"
 #include "editor/TechOffer.h"
+#include "editor/WeaponsSubject.h"
 #include "files/OpenChanges.h"
 #include "readout/HistoryPane.h"
 
@@ -132,10 +137,20 @@ public:
     void SetValue(const CheckModel& box, bool value) override;
     void SetValue(const SpinModel& spin, int value) override;
     void SetText(const TextModel& box, const QString& text) override;
+    // The user's changes of the equipment pane's controls, named likewise (as Equipment()
+    // gives them): a category option chosen (its handler runs); a click on entry i of a list
+    // (single: the selection becomes that entry alone, otherwise the entry joins it, as with
+    // Ctrl); the current entry and the selected entries a list widget holds
+    // (WeaponListModel::ApplySelection); the caret and the selected part of the search box.
+    void Choose(const OptionGroupModel& group, int index);
+    void ClickEntry(const WeaponListModel& list, int i, bool single = true);
+    void SetSelection(const WeaponListModel& list, int current, const QList<bool>& selected);
+    void SetCaret(const SearchTextModel& box, int start, int length);
 
     // ---- the pane models, read-only (the user's changes go through the operations above) ----
     const SetupPaneModel& Setup() const { return setup; }
     const ArmorPaneModel& Armor() const { return armor; }
+    const EquipmentPaneModel& Equipment() const { return equipment; }
 
     // ---- flags ----
     bool IsBusy() const override { return isBusy_; }
@@ -285,47 +300,9 @@ public:
     void SSTab1_Click(int tab);
 
     // ---- weapon lists, adding and removing weapons, Artemis, CASE, null signature and
-    // targeting (EditorWeapons.cpp, EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp) ----
-    // The available list for the design's tech base, level and the chosen category.
-    void RefreshWeapons();
-    // True when a mounted weapon can use the ammunition of that database index.
-    bool TAmmoHasWeapon(int ammoIndex) const;
-    // The details panel filled from one weapon record.
-    void ShowWeaponDetails(int weaponIndex);
-    // Both lists of mounted weapons rebuilt from the design.
-    void RefreshSelectedWeapons();
-    // Adds the entries selected in the available list; removes the weapon current in the
-    // selected list; removes every weapon that is not part of a locked OmniMech base.
-    void AddWeaponItems();
-    void RemoveWeapon();
-    void ClearWeapons(bool refresh);
-    // The list handlers the equipment widgets call.
-    void LBoxAvailEQ_Click();
-    void LBoxAvailEQ_DblClick();
-    void LBoxSelEQ_Click();
-    void PButClearWeapons_Click();
-    // Artemis: the items each location's launchers need, placed and removed.
-    void CheckArtemis(bool countSlots);
-    void CheckArtemisLoc(int location, bool countSlots, bool firstPass);
-    bool AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet);
-    // Removal only: the Artemis items of a location beyond what its launchers need (after
-    // a launcher left the location).
-    void RemoveSurplusArtemis(int location);
-    void ResetArtemisSRM();
-    void ResetArtemisLRM();
-    void ClearArtemisCrits();
-    // CASE: the combos of one or all locations for the tech base and level, and the Clan
-    // ammunition rule.
-    void CheckCASELoc(int location);
-    void CheckCASE();
-    void ClearCASE(bool all, bool caseII);
-    void ResetCASE();
-    // Null signature system and targeting systems.
-    void ClearNSS(bool countSlots);
-    void ResetTargSys();
-    // The room of the targeting-computer item from its first slot (see the definition);
-    // size receives the design's computer size. Nothing when no grid holds the item.
-    std::optional<int> FindTargetingComputer(qint16& size);
+    // targeting: the weapons subject (WeaponsSubject.h) ----
+    WeaponsSubject& Weapons() { return weapons_; }
+    const WeaponsSubject& Weapons() const { return weapons_; }
     // ---- the slot book (SlotBook.h): unallocation, generic items, the free-slot count,
     // the default layout, placement, automatic allocation, clearing and compacting ----
     SlotBook& Book() { return book_; }
@@ -354,12 +331,13 @@ public:
 
     // ---- the pane models ----
 private:
-    // Read through Setup() and Armor(); the user's changes go through the operations.
+    // Read through Setup(), Armor() and Equipment(); the user's changes go through the
+    // operations.
     SetupPaneModel setup;
     ArmorPaneModel armor;
+    EquipmentPaneModel equipment;
 
 public:
-    EquipmentPaneModel equipment;
     CritPaneModel crits;
     DamageChartPane chart;
     // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
@@ -405,9 +383,6 @@ public:
     // A character typed in the available list: the search box holds that character alone
     // (and has searched for it) with the caret after it. The window moves the focus.
     void LBoxAvailEQ_KeyPress(const QString& typed);
-    void PButAddWeapon_Click() { AddWeaponItems(); }
-    void PButRemoveWeapon_Click() { RemoveWeapon(); }
-    void LBoxSelEQ_DblClick() { RemoveWeapon(); }
     // ---- the slot menu with its commands and dialogs (SlotMenuCommands.h), and allocating
     // by hand: drag and drop, the waiting rows' menu, Clear All Crits and Compact Crits
     // (AllocationCommands.h) ----
@@ -472,16 +447,11 @@ private:
     // from the offer and lets a choice that is no longer offered fall back to the first
     // entry, with its component reset.
     void offerMechMod(const TechOffer& offer);
-    void offerTargeting(const TechOffer& offer);
-    void offerArtemis(const TechOffer& offer);
     // The titles of the four limb grids for a quad or a biped.
     void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
     // restored.
     void dropTurretsAndArmlessness(bool armless);
-    // Takes a just-added weapon out again, with the message, when it makes the targeting
-    // computer of a locked OmniMech base too large for its place.
-    void refuseTargetingComputerGrowth(qint16 id);
 
 private:
     // Tests that prepare a state no user could reach write the models through this.
@@ -555,16 +525,9 @@ private:
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
 
-    // ---- weapons, Artemis, CASE, null signature and targeting (EditorWeapons.cpp,
-    // EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp) ----
+    // ---- the controls of weapons, Artemis, CASE, null signature and targeting wired to the
+    // weapons subject (EditorSetup.cpp) ----
     void ConnectWeaponHandlers();
-    void cmboArtemisLRM_Click();
-    void cmboArtemisSRM_Click();
-    void artemisComboClick(bool srm);
-    void cmboCASE_Click(int location);
-    void applyClanAmmoRule(int location);
-    void CBoxNullSigSys_Click();
-    void cmboTargSystemType_Click();
     // ---- the central refresh (EditorRefresh.cpp) ----
     // The name, model and fractional-accounting handlers.
     void ConnectRefreshHandlers();
@@ -614,9 +577,18 @@ private:
     // Arm actuators, armless designs and physical weapons, over the workspace, the setup and
     // armor panes and the slot book.
     ArmsSubject arms_{*this, setup, armor, armorPane, book_, *this, isBusy_,
-                      ArmsLinks{[this](int location) { CheckCASELoc(location); },
-                                [this](int location) { CheckArtemisLoc(location, true, true); },
+                      ArmsLinks{[this](int location) { weapons_.CheckCASELoc(location); },
+                                [this](int location) { weapons_.CheckArtemisLoc(location, true, true); },
                                 [this] { changed(EditorPane::Setup); }}};
+    // Weapons, Artemis, CASE, null signature and targeting, over the workspace, the setup,
+    // armor and equipment panes, the unplaced weapons, the history pane and the slot book.
+    WeaponsSubject weapons_{*this, setup, armor, equipment, crits.lboxUnallocatedEQ, history, book_, *this,
+                            isBusy_,
+                            WeaponsLinks{[this] { changed(EditorPane::Setup); },
+                                         [this] { changed(EditorPane::Armor); },
+                                         [this] { changed(EditorPane::Equipment); },
+                                         [this] { UpdateHeatData(); },
+                                         [this] { FlushWeaponLists(); }}};
     // The rules of other parts that the slot commands run, filled once for both classes.
     SlotCommandLinks slotCommandLinks();
     // The slot menu and allocating by hand, over the workspace, the slot book and the notes.

@@ -10,45 +10,48 @@
 
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/SlotRules.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
+#include "editor/WeaponsSubject.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
-void DesignEditor::cmboArtemisLRM_Click() { artemisComboClick(false); }
-void DesignEditor::cmboArtemisSRM_Click() { artemisComboClick(true); }
+void WeaponsSubject::cmboArtemisLRM_Click() { artemisComboClick(false); }
+void WeaponsSubject::cmboArtemisSRM_Click() { artemisComboClick(true); }
 
-void DesignEditor::artemisComboClick(bool srm) {
-    Mech& mech = CurrentMech();
-    const qint16 type = gGetArtemisIdx((srm ? setup.cmboArtemisSRM : setup.cmboArtemisLRM).Text());
+void WeaponsSubject::artemisComboClick(bool srm) {
+    Mech& mech = ws_.CurrentMech();
+    const qint16 type = gGetArtemisIdx((srm ? setup_.cmboArtemisSRM : setup_.cmboArtemisLRM).Text());
     if (type == (srm ? mech.ArtemisSRM() : mech.ArtemisLRM())) return;
     if (srm)
         mech.SetArtemisSRM(type);
     else
         mech.SetArtemisLRM(type);
     CheckArtemis(true);
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::CheckArtemis(bool countSlots) {
+void WeaponsSubject::CheckArtemis(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: Check Artemis"));
-    for (int loc = 0; loc < kLocationCount; ++loc) CheckArtemisLoc(loc, false, true);
-    if (countSlots) FreeSlotsChanged();
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) CheckArtemisLoc(loc, false, true);
+    if (countSlots) notes_.FreeSlotsChanged();
 }
 
-void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
+void WeaponsSubject::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
     DebugTrace(QStringLiteral("Processing: CheckArtemisLoc"));
-    if (location < 0 || location >= kLocationCount) return;
+    if (location < 0 || location >= DesignWorkspace::kLocationCount) return;
     const bool headPass = location == LocCenterTorso && !firstPass;
     const int target = headPass ? LocHead : location;
-    const ArtemisBalance balance = ArtemisBalanceOf(CurrentMech(), location);
+    const ArtemisBalance balance = ArtemisBalanceOf(ws_.CurrentMech(), location);
     const bool quiet = location == LocCenterTorso && firstPass;
     for (int k = 0; k < 4; ++k) {
         const int count = balance.count[k];
         if (count < 0) {
-            RemoveArtemisSurplus(CurrentMech(), location, k, -count, balance.headSurplus[k],
-                                 [this](int loc) { CritLocation(loc).RefreshCrits(); });
+            RemoveArtemisSurplus(ws_.CurrentMech(), location, k, -count, balance.headSurplus[k],
+                                 [this](int loc) { ws_.CritLocation(loc).RefreshCrits(); });
             continue;
         }
         if (AllocateArtemis(target, count, kArtemisKinds[k].isV, kArtemisKinds[k].isSRM, quiet)) continue;
@@ -58,19 +61,19 @@ void DesignEditor::CheckArtemisLoc(int location, bool countSlots, bool firstPass
         }
         break;
     }
-    if (countSlots) FreeSlotsChanged();
+    if (countSlots) notes_.FreeSlotsChanged();
 }
 
-bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet) {
-    if (location < 0 || location >= kLocationCount) return false;
+bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet) {
+    if (location < 0 || location >= DesignWorkspace::kLocationCount) return false;
     const ArtemisKind& kind = kArtemisKinds[ArtemisKindIndex(isV, isSRM)];
     const QString code = QLatin1String(kind.code);
     const QString text = QLatin1String(kind.text);
-    LocationSlots& grid = Slots(location);
+    LocationSlots& grid = ws_.Slots(location);
     if (count == 0) return true;
     if (count < 0) {
-        RemoveArtemisItems(CurrentMech(), location, isV, isSRM, -count);
-        CritLocation(location).RefreshCrits();
+        RemoveArtemisItems(ws_.CurrentMech(), location, isV, isSRM, -count);
+        ws_.CritLocation(location).RefreshCrits();
         return true;
     }
     for (int n = 0; n < count; ++n) {
@@ -85,53 +88,71 @@ bool DesignEditor::AllocateArtemis(int location, int count, bool isV, bool isSRM
             if (quiet) return false;
             Services().message(QStringLiteral("Unable to place all of the ") + text +
                                    QStringLiteral(" slots in the ") +
-                                   gGetLocationName(qint16(location), CurrentMech().MechMoveType()) +
+                                   gGetLocationName(qint16(location), ws_.CurrentMech().MechMoveType()) +
                                    QStringLiteral(". All Artemis crits on the mech have been removed."),
                                QStringLiteral("Not enough free space"), MsgButtons::Ok, MsgIcon::Critical);
             // "No Artemis" in both combos: their handlers clear the design values and the
             // items. While the editor is busy the combos are set from code, so the same is
             // done here directly.
-            for (ComboModel* combo : {&setup.cmboArtemisLRM, &setup.cmboArtemisSRM})
-                putComboBack(*combo, gGetArtemisName(0), isBusy_);
-            Mech& mech = CurrentMech();
+            for (ComboModel* combo : {&setup_.cmboArtemisLRM, &setup_.cmboArtemisSRM})
+                PutComboBack(*combo, gGetArtemisName(0), busy_);
+            Mech& mech = ws_.CurrentMech();
             if (mech.ArtemisLRM() != 0) mech.SetArtemisLRM(0);
             if (mech.ArtemisSRM() != 0) mech.SetArtemisSRM(0);
             ClearArtemisCrits();
-            RefreshAllCrits();
-            changed(EditorPane::Setup);
+            refreshAllCrits();
+            links_.setupChanged();
             return false;
         }
         const QString id = code + QString::number(grid.GetLowestPossibleIndex(code));
         grid.ChangeCrit(text, slot, false, false, true, true, false, id);
         if (isV) grid.ChangeCrit(text, slot - 1, false, false, true, true, false, id);
     }
-    CritLocation(location).RefreshCrits();
+    ws_.CritLocation(location).RefreshCrits();
     return true;
 }
 
-void DesignEditor::RemoveSurplusArtemis(int location) {
-    ::RemoveSurplusArtemis(CurrentMech(), location, [this](int loc) { CritLocation(loc).RefreshCrits(); });
+void WeaponsSubject::RemoveSurplusArtemis(int location) {
+    ::RemoveSurplusArtemis(ws_.CurrentMech(), location,
+                           [this](int loc) { ws_.CritLocation(loc).RefreshCrits(); });
 }
 
-void DesignEditor::ResetArtemisSRM() {
+void WeaponsSubject::ResetArtemisSRM() {
     DebugTrace(QStringLiteral("Processing: ResetArtemisSRM"));
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        Slots(loc).RemoveSpecial(QStringLiteral("cA-IVS"));
-        Slots(loc).RemoveSpecial(QStringLiteral("cA-VS"));
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-IVS"));
+        ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-VS"));
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 
-void DesignEditor::ResetArtemisLRM() {
+void WeaponsSubject::ResetArtemisLRM() {
     DebugTrace(QStringLiteral("Processing: ResetArtemisLRM"));
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        Slots(loc).RemoveSpecial(QStringLiteral("cA-IVL"));
-        Slots(loc).RemoveSpecial(QStringLiteral("cA-VL"));
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-IVL"));
+        ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-VL"));
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 
-void DesignEditor::ClearArtemisCrits() {
-    for (int loc = 0; loc < kLocationCount; ++loc)
-        for (const ArtemisKind& kind : kArtemisKinds) Slots(loc).RemoveSpecial(QLatin1String(kind.code));
+void WeaponsSubject::ClearArtemisCrits() {
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc)
+        for (const ArtemisKind& kind : kArtemisKinds) ws_.Slots(loc).RemoveSpecial(QLatin1String(kind.code));
+}
+
+void WeaponsSubject::refreshAllCrits() {
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+}
+
+// Artemis for short-range, then long-range missiles.
+void WeaponsSubject::offerArtemis(const TechOffer& offer) {
+    Mech& mech = ws_.CurrentMech();
+    ReselectOffered(setup_.cmboArtemisSRM, offer.artemis, gGetArtemisName, offer, [&] {
+        mech.SetArtemisSRM(0);
+        ResetArtemisSRM();
+    });
+    ReselectOffered(setup_.cmboArtemisLRM, offer.artemis, gGetArtemisName, offer, [&] {
+        mech.SetArtemisLRM(0);
+        ResetArtemisLRM();
+    });
 }

@@ -4,9 +4,14 @@
 
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "design/MechWindow.h"
 #include "design/SlotRules.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
+#include "editor/WeaponsSubject.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -40,18 +45,18 @@ QStringList caseNames(bool standard, bool caseII) {
 
 }  // namespace
 
-void DesignEditor::applyClanAmmoRule(int location) {
-    const qint16 value = ApplyClanAmmoRule(CurrentMech(), location);
-    ComboModel& combo = armor.cmboCASE[location];
+void WeaponsSubject::applyClanAmmoRule(int location) {
+    const qint16 value = ApplyClanAmmoRule(ws_.CurrentMech(), location);
+    ComboModel& combo = armor_.cmboCASE[location];
     int index = -1;
-    if (TSearchCombo(gGetCASEName(value, false), combo, index)) combo.Show(index);
+    if (TSearchCombo(gGetCASEName(value, false), combo.items, index)) combo.Show(index);
 }
 
-void DesignEditor::cmboCASE_Click(int location) {
+void WeaponsSubject::cmboCASE_Click(int location) {
     if (location < 0 || location >= kCaseLocationCount) return;
-    Mech& mech = CurrentMech();
-    ComboModel& combo = armor.cmboCASE[location];
-    LocationSlots& grid = Slots(location);
+    Mech& mech = ws_.CurrentMech();
+    ComboModel& combo = armor_.cmboCASE[location];
+    LocationSlots& grid = ws_.Slots(location);
     const qint16 oldType = mech.GetCASE(qint16(location));
     const qint16 newType = gGetCASEIdx(combo.Text());
     if (oldType == newType) return;
@@ -94,7 +99,7 @@ void DesignEditor::cmboCASE_Click(int location) {
                 QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
             mech.SetCase(qint16(location), 0);
             if (!combo.items.isEmpty()) combo.Show(0);
-            changed(EditorPane::Armor);
+            links_.armorChanged();
             return;
         } else {
             writeCase(gGetCASEName(newType, true));
@@ -102,16 +107,16 @@ void DesignEditor::cmboCASE_Click(int location) {
     }
     mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
     CheckCASELoc(location);
-    CritLocation(location).RefreshCrits();
-    WeaponsChanged();
-    TotalsChanged(false);
+    ws_.CritLocation(location).RefreshCrits();
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::CheckCASELoc(int location) {
+void WeaponsSubject::CheckCASELoc(int location) {
     DebugTrace(QStringLiteral("Processing: CheckCASELoc"));
     if (location < 0 || location >= kCaseLocationCount) return;
-    Mech& mech = CurrentMech();
-    ComboModel& combo = armor.cmboCASE[location];
+    Mech& mech = ws_.CurrentMech();
+    ComboModel& combo = armor_.cmboCASE[location];
     const qint16 level = mech.TechLevel();
     const QString shown = combo.Text();
     if (!gIsClanChassis(mech.TechBase())) {
@@ -128,11 +133,11 @@ void DesignEditor::CheckCASELoc(int location) {
         }
         combo.visible = true;
         if (lockedByBase(mech, location)) combo.enabled = false;
-        changed(EditorPane::Armor);
+        links_.armorChanged();
         return;
     }
     if (level < 3) {
-        Slots(location).RemoveSpecial(kCaseCode);
+        ws_.Slots(location).RemoveSpecial(kCaseCode);
         mech.SetCase(qint16(location), 0);
         combo.visible = true;
         combo.enabled = false;
@@ -145,28 +150,28 @@ void DesignEditor::CheckCASELoc(int location) {
     }
     applyClanAmmoRule(location);
     if (lockedByBase(mech, location)) combo.enabled = false;
-    changed(EditorPane::Armor);
+    links_.armorChanged();
 }
 
-void DesignEditor::CheckCASE() {
+void WeaponsSubject::CheckCASE() {
     DebugTrace(QStringLiteral("Processing: CheckCASE"));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     const qint16 level = mech.TechLevel();
     // The design takes the CASE rules of its tech base and level; the selectors follow it.
     ApplyCaseRules(mech);
     if (gIsClanChassis(mech.TechBase())) {
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            ComboModel& combo = armor.cmboCASE[loc];
+            ComboModel& combo = armor_.cmboCASE[loc];
             setCaseList(combo, caseNames(true, level >= 3), gGetCASEName(mech.GetCASE(qint16(loc)), false));
             combo.visible = true;
             combo.enabled = level >= 3;
         }
     } else if (level <= 1) {
-        for (ComboModel& combo : armor.cmboCASE) {
+        for (ComboModel& combo : armor_.cmboCASE) {
             combo.visible = false;
             // Set from code while busy; otherwise the handler takes the CASE out.
             if (!combo.items.isEmpty()) {
-                if (isBusy_)
+                if (busy_)
                     combo.Show(0);
                 else
                     combo.Choose(0);
@@ -175,7 +180,7 @@ void DesignEditor::CheckCASE() {
         ResetCASE();
     } else {
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            ComboModel& combo = armor.cmboCASE[loc];
+            ComboModel& combo = armor_.cmboCASE[loc];
             // The selectors show the design's CASE (after an open they may still show
             // the previous design's).
             const QString current = gGetCASEName(mech.GetCASE(qint16(loc)), false);
@@ -190,30 +195,30 @@ void DesignEditor::CheckCASE() {
         }
     }
     for (int loc = 0; loc < kCaseLocationCount; ++loc)
-        if (lockedByBase(mech, loc)) armor.cmboCASE[loc].enabled = false;
+        if (lockedByBase(mech, loc)) armor_.cmboCASE[loc].enabled = false;
     if (mech.Armless()) {
-        armor.cmboCASE[0].visible = false;
-        armor.cmboCASE[5].visible = false;
+        armor_.cmboCASE[0].visible = false;
+        armor_.cmboCASE[5].visible = false;
     }
-    changed(EditorPane::Armor);
+    links_.armorChanged();
 }
 
-void DesignEditor::ClearCASE(bool all, bool caseII) { ClearCaseItems(CurrentMech(), all, caseII); }
+void WeaponsSubject::ClearCASE(bool all, bool caseII) { ClearCaseItems(ws_.CurrentMech(), all, caseII); }
 
-void DesignEditor::ResetCASE() {
+void WeaponsSubject::ResetCASE() {
     DebugTrace(QStringLiteral("Processing: ResetCASE"));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     const qint16 level = mech.TechLevel();
     const bool clan = gIsClanChassis(mech.TechBase());
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-        Slots(loc).RemoveSpecial(kCaseCode);
-        if (!isBusy_) CritLocation(loc).RefreshCrits();
-        ComboModel& combo = armor.cmboCASE[loc];
+        ws_.Slots(loc).RemoveSpecial(kCaseCode);
+        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        ComboModel& combo = armor_.cmboCASE[loc];
         mech.SetCase(qint16(loc), 0);
         combo.items = caseNames(clan || isTorso(loc), level >= 3);
         combo.index = 0;
         combo.visible = level >= 2;
         combo.enabled = (level >= 3 || !clan) && !lockedByBase(mech, loc);
     }
-    changed(EditorPane::Armor);
+    links_.armorChanged();
 }

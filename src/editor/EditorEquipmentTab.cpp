@@ -16,7 +16,7 @@ void DesignEditor::txtAvailSearch_GotFocus() { equipment.txtAvailSearch.SelectAl
 void DesignEditor::txtAvailSearch_KeyDown(int keyCode) {
     TypeAheadListModel& list = equipment.LBoxAvailEQ;
     if (keyCode == TypeAheadListModel::KeyEnter) {
-        AddWeaponItems();
+        Weapons().AddWeaponItems();
         // The next character typed replaces the text and starts a new search.
         equipment.txtAvailSearch.SelectAll();
         changed(EditorPane::Equipment);

@@ -64,7 +64,7 @@ bool DesignEditor::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
             // slots already: one refresh per open.
             if (refreshRuns_ == refreshesBefore) RefreshAllData();
             if (refreshFailed_) throw std::runtime_error("RefreshAllData");
-            RefreshSelectedWeapons();
+            Weapons().RefreshSelectedWeapons();
             Mech& mech = CurrentMech();
             if (mech.IsOmniMech() && mech.OmniConfigCount() > 0) {
                 LockOmniControls2();
@@ -75,7 +75,7 @@ bool DesignEditor::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
                 setup.PButDelVariant.enabled = true;
                 setup.cmdOmniVariantCompare.enabled = true;
             }
-            CheckCASE();
+            Weapons().CheckCASE();
             movement_.CheckCorrectHSCount();
         } catch (const std::exception& e) {
             // A failed refresh has reported itself.

@@ -39,14 +39,14 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         // layout laid above (standard gyro, no physical weapon).
         movement_.ResetHS();
         armorTypes_.ResetIS();
-        ResetTargSys();
+        Weapons().ResetTargSys();
         movement_.ClearJJs();
-        ClearNSS(true);
+        Weapons().ClearNSS(true);
         movement_.ClearTSM();
-        ClearWeapons(false);
+        Weapons().ClearWeapons(false);
         armorPane.ResetArmorLocSelection();
-        ResetArtemisSRM();
-        ResetArtemisLRM();
+        Weapons().ResetArtemisSRM();
+        Weapons().ResetArtemisLRM();
         DisplayWeightClass();
         WeaponsChanged();
         UpdateAvailableTech();

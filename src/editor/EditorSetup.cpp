@@ -1,5 +1,5 @@
-// The connection of the setup pane's attribute handlers, the core subject's controls among
-// them.
+// The connection of the setup pane's attribute handlers, the core and weapons subjects'
+// controls among them.
 
 #include <algorithm>
 #include <exception>
@@ -42,6 +42,19 @@ void DesignEditor::ConnectComponentHandlers() {
     armor.cmboISType.onClick = Command([this] { armorTypes_.StructureTypeChosen(); });
     for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
         armor.cmboPatchwork[loc].onClick = Command([this, loc] { armorTypes_.PatchworkTypeChosen(loc); });
+}
+
+// The controls of weapons, Artemis, CASE, null signature and targeting go to the weapons
+// subject.
+void DesignEditor::ConnectWeaponHandlers() {
+    equipment.RButShowType.onClick = Command([this] { weapons_.RefreshWeapons(); });
+    equipment.CBoxShowAmmoCurrent.onClick = Command([this] { weapons_.RefreshWeapons(); });
+    setup.cmboArtemisLRM.onClick = Command([this] { weapons_.cmboArtemisLRM_Click(); });
+    setup.cmboArtemisSRM.onClick = Command([this] { weapons_.cmboArtemisSRM_Click(); });
+    setup.CBoxNullSigSys.onClick = Command([this] { weapons_.CBoxNullSigSys_Click(); });
+    setup.cmboTargSystemType.onClick = Command([this] { weapons_.cmboTargSystemType_Click(); });
+    for (int loc = 0; loc < static_cast<int>(armor.cmboCASE.size()); ++loc)
+        armor.cmboCASE[loc].onClick = Command([this, loc] { weapons_.cmboCASE_Click(loc); });
 }
 
 void DesignEditor::followEngineChange(qint16 old) {

@@ -7,9 +7,13 @@
 
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/LevelRules.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
+#include "editor/WeaponsSubject.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -25,16 +29,16 @@ bool targetingComputer(qint16 type) { return type == 7 || type == 8; }
 
 // ---- null signature system ---------------------------------------------------------------
 
-void DesignEditor::CBoxNullSigSys_Click() {
-    Mech& mech = CurrentMech();
-    CheckModel& box = setup.CBoxNullSigSys;
+void WeaponsSubject::CBoxNullSigSys_Click() {
+    Mech& mech = ws_.CurrentMech();
+    CheckModel& box = setup_.CBoxNullSigSys;
     if (box.value && mech.TargSysType() != 0) {
         Services().message(
             QStringLiteral(
                 "The Null Signature System is incompatible with the specialty target and tracking systems."),
             QStringLiteral("Unable to use system"), MsgButtons::Ok, MsgIcon::Critical);
         box.Show(false);
-        changed(EditorPane::Setup);
+        links_.setupChanged();
         return;
     }
     mech.SetNullSigSys(box.value);
@@ -42,7 +46,7 @@ void DesignEditor::CBoxNullSigSys_Click() {
         ClearNSS(true);
     } else {
         for (int loc = 0; loc < LocHead; ++loc) {
-            LocationSlots& grid = Slots(loc);
+            LocationSlots& grid = ws_.Slots(loc);
             const std::optional<int> slot = grid.FindFirstUnlocked();
             if (!slot) {
                 Services().message(
@@ -56,35 +60,35 @@ void DesignEditor::CBoxNullSigSys_Click() {
             if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
             grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, false,
                             kNSSCode);
-            CritLocation(loc).RefreshCrits();
+            ws_.CritLocation(loc).RefreshCrits();
         }
     }
-    WeaponsChanged();
-    FreeSlotsChanged();
-    UpdateHeatData();
-    GenTotalCostAndBV();
-    SetSaved(false);
-    changed(EditorPane::Setup);
+    notes_.WeaponsChanged();
+    notes_.FreeSlotsChanged();
+    links_.updateHeat();
+    notes_.CostAndBVChanged();
+    notes_.SetSaved(false);
+    links_.setupChanged();
 }
 
-void DesignEditor::ClearNSS(bool countSlots) {
+void WeaponsSubject::ClearNSS(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: ClearNSS"));
-    RemoveNullSigSystem(CurrentMech());
-    if (!isBusy_)
-        for (int loc = 0; loc < LocHead; ++loc) CritLocation(loc).RefreshCrits();
-    if (countSlots) FreeSlotsChanged();
+    RemoveNullSigSystem(ws_.CurrentMech());
+    if (!busy_)
+        for (int loc = 0; loc < LocHead; ++loc) ws_.CritLocation(loc).RefreshCrits();
+    if (countSlots) notes_.FreeSlotsChanged();
 }
 
 // ---- targeting systems ---------------------------------------------------------------------
 
-void DesignEditor::cmboTargSystemType_Click() {
-    Mech& mech = CurrentMech();
-    ComboModel& combo = setup.cmboTargSystemType;
+void WeaponsSubject::cmboTargSystemType_Click() {
+    Mech& mech = ws_.CurrentMech();
+    ComboModel& combo = setup_.cmboTargSystemType;
     const qint16 oldType = mech.TargSysType();
     const QString chosen = combo.Text();
     const qint16 newType = gGetTargSysIdx(chosen);
     const auto selectType = [&](qint16 type, bool quiet) {
-        putComboBack(combo, gGetTargSysName(type), quiet);
+        PutComboBack(combo, gGetTargSysName(type), quiet);
     };
     if (mech.NullSigSys() && newType != 0) {
         Services().message(
@@ -92,11 +96,11 @@ void DesignEditor::cmboTargSystemType_Click() {
                            "specialty target and tracking systems."),
             QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
         selectType(0, true);
-        changed(EditorPane::Setup);
+        links_.setupChanged();
         return;
     }
     if (oldType == newType) return;
-    LocationSlots& head = Slots(LocHead);
+    LocationSlots& head = ws_.Slots(LocHead);
     const int headSlots = std::min(kHeadSystemSlots, head.SlotCount());
     if (headSystem(newType)) {
         bool found = false;
@@ -125,38 +129,49 @@ void DesignEditor::cmboTargSystemType_Click() {
             break;
         }
     }
-    WeaponsChanged();
-    CritLocation(LocHead).RefreshCrits();
+    notes_.WeaponsChanged();
+    ws_.CritLocation(LocHead).RefreshCrits();
     mech.SetTargSysType(newType);
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::ResetTargSys() {
-    const qint16 type = CurrentMech().TargSysType();
+void WeaponsSubject::ResetTargSys() {
+    const qint16 type = ws_.CurrentMech().TargSysType();
     if (headSystem(type)) {
-        LocationSlots& head = Slots(LocHead);
+        LocationSlots& head = ws_.Slots(LocHead);
         for (int s = 0; s < std::min(kHeadSystemSlots, head.SlotCount()); ++s) {
             if (head.SlotItemID(s) != kTargCode) continue;
             head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
-            CritLocation(LocHead).RefreshCrit(s);
+            ws_.CritLocation(LocHead).RefreshCrit(s);
         }
     } else if (targetingComputer(type)) {
-        for (int loc = 0; loc < kLocationCount; ++loc) {
-            Slots(loc).RemoveSpecial(kTargCode);
-            if (!isBusy_) CritLocation(loc).RefreshCrits();
+        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+            ws_.Slots(loc).RemoveSpecial(kTargCode);
+            if (!busy_) ws_.CritLocation(loc).RefreshCrits();
         }
         // The waiting row goes too: left behind it would count as needed slots, could be
         // placed and would block every variant switch. A computer that stays is listed
         // again by the next central refresh.
-        if (auto row = UnallocatedItems().FindRowByCode(kTargCode)) UnallocatedItems().RemoveRow(*row);
+        if (auto row = ws_.UnallocatedItems().FindRowByCode(kTargCode))
+            ws_.UnallocatedItems().RemoveRow(*row);
     }
 }
 
-std::optional<int> DesignEditor::FindTargetingComputer(qint16& size) {
-    size = CurrentMech().TCSize();
+// The targeting system.
+void WeaponsSubject::offerTargeting(const TechOffer& offer) {
+    Mech& mech = ws_.CurrentMech();
+    ReselectOffered(setup_.cmboTargSystemType, offer.targeting, gGetTargSysName, offer, [&] {
+        // The old system's slots go while the design still names it.
+        ResetTargSys();
+        mech.SetTargSysType(0);
+    });
+}
+
+std::optional<int> WeaponsSubject::FindTargetingComputer(qint16& size) {
+    size = ws_.CurrentMech().TCSize();
     std::optional<int> room;
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        const LocationSlots& grid = Slots(loc);
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        const LocationSlots& grid = ws_.Slots(loc);
         if (!grid.ItemExists(kTargCode)) continue;
         QString itemID;
         const std::optional<int> first = grid.FindFirstItem(kTargCode, itemID);

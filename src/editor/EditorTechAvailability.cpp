@@ -48,9 +48,9 @@ void DesignEditor::UpdateAvailableTech() {
         // What waited for every other removal (an engine that found no room).
         for (EditorSubject* subject : subjects_) subject->OfferSettled();
     }
-    CheckCASE();
+    Weapons().CheckCASE();
     WeaponsChanged();
-    RefreshWeapons();
+    Weapons().RefreshWeapons();
     movement_.RefreshWalkingCaption();
     // Taking improved jump jets off changes the jumping maximum.
     movement_.ShowMovementMaxima();
@@ -65,10 +65,10 @@ void DesignEditor::offerRemainingList(TechList list, const TechOffer& offer) {
         case TechList::EngineAndGyro: break;
         case TechList::Physicals: break;  // the arms subject's
         case TechList::MechMod: offerMechMod(offer); break;
-        case TechList::Targeting: offerTargeting(offer); break;
+        case TechList::Targeting: break;  // the weapons subject's
         case TechList::ArmorAndStructure: break;  // the armor subject's
         case TechList::HeatSinks: break;  // the movement subject's
-        case TechList::Artemis: offerArtemis(offer); break;
+        case TechList::Artemis: break;  // the weapons subject's
     }
 }
 
@@ -79,28 +79,5 @@ void DesignEditor::offerMechMod(const TechOffer& offer) {
         // An OmniMech that falls back has no chassis to lock any more.
         if (mech.MechMod() == 2) setup.PButLockChassis.enabled = false;
         mech.SetMechMod(0);
-    });
-}
-
-// The targeting system.
-void DesignEditor::offerTargeting(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboTargSystemType, offer.targeting, gGetTargSysName, offer, [&] {
-        // The old system's slots go while the design still names it.
-        ResetTargSys();
-        mech.SetTargSysType(0);
-    });
-}
-
-// Artemis for short-range, then long-range missiles.
-void DesignEditor::offerArtemis(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboArtemisSRM, offer.artemis, gGetArtemisName, offer, [&] {
-        mech.SetArtemisSRM(0);
-        ResetArtemisSRM();
-    });
-    ReselectOffered(setup.cmboArtemisLRM, offer.artemis, gGetArtemisName, offer, [&] {
-        mech.SetArtemisLRM(0);
-        ResetArtemisLRM();
     });
 }

@@ -28,7 +28,7 @@ void DesignEditor::cmboTechBase_Click() {
     const qint16 now = qint16(setup.cmboTechBase.index);
     if (now < 0 || now == mech.TechBase()) return;
     mech.SetTechBase(now);
-    RefreshWeapons();
+    Weapons().RefreshWeapons();
     {
         ScopedFlag<bool> busy(isBusy_, true);
         // Level "1" is offered for the Inner Sphere only; elsewhere the design keeps its
@@ -46,14 +46,14 @@ void DesignEditor::cmboTechBase_Click() {
             mech.SetTechLevel(qint16(levels.Text().toInt()));
         }
 
-        ClearWeapons(false);
+        Weapons().ClearWeapons(false);
         // The standard engine; when it finds no room the refresh below lays it again after
         // its own removals.
         setup.cmboEngType.index = setup.cmboEngType.items.isEmpty() ? -1 : 0;
         mech.SetEngineType(0);
         core_.ResetEngineOrWait();
         core_.ResetGyro();
-        ResetTargSys();
+        Weapons().ResetTargSys();
         // The targeting system's slots are gone: the design goes back to the standard
         // system, as it does for gyro and cockpit.
         mech.SetTargSysType(0);
@@ -65,7 +65,7 @@ void DesignEditor::cmboTechBase_Click() {
         armorTypes_.ResetIS();
         movement_.ResetHS();
         armorTypes_.ResetArmor();
-        ResetCASE();
+        Weapons().ResetCASE();
     }
     UpdateAvailableTech();
 }
@@ -116,5 +116,5 @@ void DesignEditor::RemoveInvalidTechEquipment() {
         mech.RemoveWeapon(id);
         if (record->type == WeaponMissile) missileRemoved = true;
     }
-    if (missileRemoved) CheckArtemis(true);
+    if (missileRemoved) Weapons().CheckArtemis(true);
 }

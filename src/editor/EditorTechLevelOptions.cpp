@@ -36,7 +36,7 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
         if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
             setup.CBoxNullSigSys.visible = false;
             setup.CBoxNullSigSys.Show(false);
-            ClearNSS(true);
+            Weapons().ClearNSS(true);
             mech.SetNullSigSys(false);
         }
         if (mech.TechBase() == TechClan) {
@@ -44,7 +44,7 @@ void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
             if (mech.NullSigSys()) {
                 mech.SetNullSigSys(false);
                 setup.CBoxNullSigSys.Show(false);
-                ClearNSS(true);
+                Weapons().ClearNSS(true);
             }
         } else {
             setup.CBoxNullSigSys.visible = true;
@@ -79,7 +79,7 @@ void DesignEditor::dropSuperchargerNssAndImprovedJets() {
     mech.SetNullSigSys(false);
     setup.CBoxNullSigSys.visible = false;
     setup.CBoxNullSigSys.Show(false);
-    ClearNSS(true);
+    Weapons().ClearNSS(true);
     movement_.DropImprovedJetsBox();
 }
 

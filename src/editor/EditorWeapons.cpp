@@ -2,15 +2,21 @@
 // the mounted and the unplaced weapons, and adding and removing weapons.
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/WeaponChart.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
+#include "editor/EditScope.h"
+#include "editor/PaneModels.h"
+#include "editor/WeaponsSubject.h"
+#include "readout/HistoryPane.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
@@ -35,30 +41,38 @@ QString rangeText(qint16 value) {
 
 }  // namespace
 
-void DesignEditor::ConnectWeaponHandlers() {
-    equipment.RButShowType.onClick = Command([this] { RefreshWeapons(); });
-    equipment.CBoxShowAmmoCurrent.onClick = Command([this] { RefreshWeapons(); });
-    setup.cmboArtemisLRM.onClick = Command([this] { cmboArtemisLRM_Click(); });
-    setup.cmboArtemisSRM.onClick = Command([this] { cmboArtemisSRM_Click(); });
-    setup.CBoxNullSigSys.onClick = Command([this] { CBoxNullSigSys_Click(); });
-    setup.cmboTargSystemType.onClick = Command([this] { cmboTargSystemType_Click(); });
-    for (int loc = 0; loc < static_cast<int>(armor.cmboCASE.size()); ++loc)
-        armor.cmboCASE[loc].onClick = Command([this, loc] { cmboCASE_Click(loc); });
+WeaponsSubject::WeaponsSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
+                               EquipmentPaneModel& equipment, WeaponListModel& unplaced, HistoryPane& history,
+                               SlotBook& book, EditNotes& notes, const bool& busy, WeaponsLinks links)
+    : ws_(workspace),
+      setup_(setup),
+      armor_(armor),
+      equipment_(equipment),
+      unplaced_(unplaced),
+      history_(history),
+      book_(book),
+      notes_(notes),
+      busy_(busy),
+      links_(std::move(links)) {}
+
+void WeaponsSubject::OfferList(TechList list, const TechOffer& offer) {
+    if (list == TechList::Targeting) offerTargeting(offer);
+    if (list == TechList::Artemis) offerArtemis(offer);
 }
 
 // ---- available list and details ---------------------------------------------------------------
 
-void DesignEditor::RefreshWeapons() {
+void WeaponsSubject::RefreshWeapons() {
     DebugTrace(QStringLiteral("Processing: RefreshWeapons"));
-    const int shown = equipment.RButShowType.index;
+    const int shown = equipment_.RButShowType.index;
     const bool ammoShown = shown == WeaponAmmunition;
-    const bool currentOnly = ammoShown && equipment.CBoxShowAmmoCurrent.value;
-    const Mech& mech = CurrentMech();
+    const bool currentOnly = ammoShown && equipment_.CBoxShowAmmoCurrent.value;
+    const Mech& mech = ws_.CurrentMech();
     const qint16 techBase = mech.TechBase();
     const qint16 level = mech.TechLevel();
     const bool marks = gIsMixedTechBase(techBase);
     ScopedBusyCursor cursor;
-    WeaponListModel& list = equipment.LBoxAvailEQ;
+    WeaponListModel& list = equipment_.LBoxAvailEQ;
     list.Clear();
     const int count = gGetWeaponCount();
     for (int i = 0; i < count; ++i) {
@@ -70,11 +84,11 @@ void DesignEditor::RefreshWeapons() {
         if (marks) text = (rec->techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + text;
         list.Add({text, i, rec->crits, false});
     }
-    changed(EditorPane::Equipment);
+    links_.equipmentChanged();
 }
 
-bool DesignEditor::TAmmoHasWeapon(int ammoIndex) const {
-    for (const MountedWeapon& w : CurrentMech().Weapons()) {
+bool WeaponsSubject::TAmmoHasWeapon(int ammoIndex) const {
+    for (const MountedWeapon& w : ws_.CurrentMech().Weapons()) {
         if (w.IsFree()) continue;
         const WeaponRecord* rec = gFindWeaponRecord(w.WeaponDbIndex);
         if (!rec) continue;
@@ -84,11 +98,11 @@ bool DesignEditor::TAmmoHasWeapon(int ammoIndex) const {
     return false;
 }
 
-void DesignEditor::ShowWeaponDetails(int weaponIndex) {
+void WeaponsSubject::ShowWeaponDetails(int weaponIndex) {
     const WeaponRecord* found = gFindWeaponRecord(weaponIndex);
     if (!found) return;
     const WeaponRecord& rec = *found;
-    WeaponDetailsModel& d = equipment.details;
+    WeaponDetailsModel& d = equipment_.details;
     const QString none = QStringLiteral("-");
     d.name = rec.name;
     d.values[0] = rec.techbase == 1 ? QStringLiteral("Clan") : QStringLiteral("Inner Sphere");
@@ -117,19 +131,19 @@ void DesignEditor::ShowWeaponDetails(int weaponIndex) {
         d.values[15] = QString::number(rec.damage) + QStringLiteral(" per ") + rec.damagetype;
     else
         d.values[15] = QString::number(rec.damage);
-    changed(EditorPane::Equipment);
+    links_.equipmentChanged();
 }
 
 // ---- mounted and unplaced weapons --------------------------------------------------------
 
-void DesignEditor::RefreshSelectedWeapons() {
+void WeaponsSubject::RefreshSelectedWeapons() {
     DebugTrace(QStringLiteral("Processing: RefreshSelectedWeapons"));
     try {
-        WeaponListModel& unplaced = crits.lboxUnallocatedEQ;
-        WeaponListModel& selected = equipment.LBoxSelEQ;
+        WeaponListModel& unplaced = unplaced_;
+        WeaponListModel& selected = equipment_.LBoxSelEQ;
         unplaced.Clear();
         selected.Clear();
-        const Mech& mech = CurrentMech();
+        const Mech& mech = ws_.CurrentMech();
         const bool marks = gIsMixedTechBase(mech.TechBase());
         const bool baseLocked = mech.OmniBaseLocked();
         for (const MountedWeapon& w : mech.Weapons()) {
@@ -156,14 +170,14 @@ void DesignEditor::RefreshSelectedWeapons() {
             entry += QStringLiteral(" ") + rec.name + shots;
             selected.Add({entry, w.InstanceID, rec.crits, false});
         }
-        if (!isBusy_) {
-            FreeSlotsChanged();
+        if (!busy_) {
+            notes_.FreeSlotsChanged();
             if (gIsClanChassis(mech.TechBase())) CheckCASE();
         }
-        changed(EditorPane::Equipment);
-        changed(EditorPane::Crits);
+        links_.equipmentChanged();
+        notes_.CritsChanged();
         // The weapon-manufacturer rows of the history pane follow every rebuild of the lists.
-        history.LoadHistoryWeapons();
+        history_.LoadHistoryWeapons();
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("RefreshSelectedWeapons"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
@@ -174,7 +188,7 @@ void DesignEditor::RefreshSelectedWeapons() {
 
 // A weapon added to a locked OmniMech base whose targeting computer would outgrow its place
 // is taken out again, with the message.
-void DesignEditor::refuseTargetingComputerGrowth(qint16 id) {
+void WeaponsSubject::RefuseTargetingComputerGrowth(qint16 id) {
     Services().message(
         QStringLiteral("Unable to add all the selected weapons. Since a targeting computer is part of the ") +
             QStringLiteral("base omni chassis, the starting critical slot has to remain the same. The "
@@ -182,14 +196,14 @@ void DesignEditor::refuseTargetingComputerGrowth(qint16 id) {
             QStringLiteral("will make the targeting computer too large to fit where it was initially "
                            "allocated."),
         QStringLiteral("Unable to add weapon"), MsgButtons::Ok, MsgIcon::Critical);
-    CurrentMech().RemoveWeapon(id);
+    ws_.CurrentMech().RemoveWeapon(id);
 }
 
-void DesignEditor::AddWeaponItems() {
-    EditScope scope(*this);
-    WeaponListModel& list = equipment.LBoxAvailEQ;
+void WeaponsSubject::AddWeaponItems() {
+    EditScope scope(notes_);
+    WeaponListModel& list = equipment_.LBoxAvailEQ;
     if (list.Current() < 0) return;
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     const bool guard = targetingGuard(mech);
     std::optional<int> room;
     if (guard) {
@@ -200,7 +214,7 @@ void DesignEditor::AddWeaponItems() {
         qint16 id = -1;
         mech.AddWeapon(qint16(list.Data(entry)), true, id);
         if (guard && room && mech.DetermineTCSize() > *room) {
-            refuseTargetingComputerGrowth(id);
+            RefuseTargetingComputerGrowth(id);
         }
     };
     if (list.SelectedCount() > 1) {
@@ -213,17 +227,17 @@ void DesignEditor::AddWeaponItems() {
         addOne(list.Current());
     }
     CheckArtemis(true);
-    WeaponsChanged();
-    TotalsChanged(false);
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::RemoveWeapon() {
-    EditScope scope(*this);
-    WeaponListModel& list = equipment.LBoxSelEQ;
+void WeaponsSubject::RemoveWeapon() {
+    EditScope scope(notes_);
+    WeaponListModel& list = equipment_.LBoxSelEQ;
     const int position = list.Current();
     if (position < 0) return;
     try {
-        Mech& mech = CurrentMech();
+        Mech& mech = ws_.CurrentMech();
         const qint16 id = qint16(list.Data(position));
         if (const std::optional<MountedWeapon> found = mech.WeaponByInstance(id)) {
             const MountedWeapon w = *found;
@@ -235,31 +249,31 @@ void DesignEditor::RemoveWeapon() {
             } else {
                 if (w.Allocated) {
                     for (qint16 loc : w.Locations.items) {
-                        if (loc < 0 || loc >= kLocationCount) continue;
-                        Slots(loc).RemoveWeapon(QString::number(id));
-                        CritLocation(loc).RefreshCrits();
+                        if (loc < 0 || loc >= DesignWorkspace::kLocationCount) continue;
+                        ws_.Slots(loc).RemoveWeapon(QString::number(id));
+                        ws_.CritLocation(loc).RefreshCrits();
                     }
                 }
                 const bool missile = gGetWeaponRecord(w.WeaponDbIndex).type == WeaponMissile;
                 mech.RemoveWeapon(id);
-                WeaponsChanged();
+                notes_.WeaponsChanged();
                 if (missile) CheckArtemis(true);
-                TotalsChanged(false);
+                notes_.TotalsChanged(false);
             }
         }
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("RemoveWeapon"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
     }
-    FlushWeaponLists();
+    links_.flushWeaponLists();
     if (list.Count() > 0) list.SetCurrent(position < list.Count() ? position : list.Count() - 1);
-    changed(EditorPane::Equipment);
+    links_.equipmentChanged();
 }
 
-void DesignEditor::ClearWeapons(bool refresh) {
+void WeaponsSubject::ClearWeapons(bool refresh) {
     DebugTrace(QStringLiteral("Processing: ClearWeapons"));
-    FlushWeaponLists();
-    Mech& mech = CurrentMech();
+    links_.flushWeaponLists();
+    Mech& mech = ws_.CurrentMech();
     // The design's weapon list, not the list model: a caller may clear before the lists
     // were ever built for this design.
     std::vector<MountedWeapon> mounted;
@@ -274,13 +288,13 @@ void DesignEditor::ClearWeapons(bool refresh) {
         const QString id = QString::number(w.InstanceID);
         if (w.Allocated) {
             for (qint16 loc : w.Locations.items) {
-                if (loc < 0 || loc >= kLocationCount) continue;
-                Slots(loc).RemoveWeapon(id);
-                if (!isBusy_) CritLocation(loc).RefreshCrits();
+                if (loc < 0 || loc >= DesignWorkspace::kLocationCount) continue;
+                ws_.Slots(loc).RemoveWeapon(id);
+                if (!busy_) ws_.CritLocation(loc).RefreshCrits();
             }
         } else {
-            const int row = crits.lboxUnallocatedEQ.FindData(w.InstanceID);
-            if (row >= 0) crits.lboxUnallocatedEQ.RemoveAt(row);
+            const int row = unplaced_.FindData(w.InstanceID);
+            if (row >= 0) unplaced_.RemoveAt(row);
         }
         mech.RemoveWeapon(w.InstanceID);
     }
@@ -288,36 +302,36 @@ void DesignEditor::ClearWeapons(bool refresh) {
     // The launchers of a locked base stay: their Artemis items come back.
     if (kept) CheckArtemis(true);
     if (!refresh) return;
-    WeaponsChanged();
+    notes_.WeaponsChanged();
     if (gIsClanChassis(mech.TechBase())) CheckCASE();
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
 // ---- list handlers -------------------------------------------------------------------------
 
-void DesignEditor::LBoxAvailEQ_Click() {
-    const WeaponListModel& list = equipment.LBoxAvailEQ;
+void WeaponsSubject::LBoxAvailEQ_Click() {
+    const WeaponListModel& list = equipment_.LBoxAvailEQ;
     if (list.Current() >= 0) ShowWeaponDetails(list.Data(list.Current()));
 }
 
-void DesignEditor::LBoxAvailEQ_DblClick() {
-    EditScope scope(*this);
-    const WeaponListModel& list = equipment.LBoxAvailEQ;
+void WeaponsSubject::LBoxAvailEQ_DblClick() {
+    EditScope scope(notes_);
+    const WeaponListModel& list = equipment_.LBoxAvailEQ;
     if (list.Current() < 0) return;
     ShowWeaponDetails(list.Data(list.Current()));
     AddWeaponItems();
 }
 
-void DesignEditor::LBoxSelEQ_Click() {
-    const WeaponListModel& list = equipment.LBoxSelEQ;
+void WeaponsSubject::LBoxSelEQ_Click() {
+    const WeaponListModel& list = equipment_.LBoxSelEQ;
     if (list.Current() < 0) return;
     if (const std::optional<MountedWeapon> w =
-            CurrentMech().WeaponByInstance(qint16(list.Data(list.Current()))))
+            ws_.CurrentMech().WeaponByInstance(qint16(list.Data(list.Current()))))
         ShowWeaponDetails(w->WeaponDbIndex);
 }
 
-void DesignEditor::PButClearWeapons_Click() {
-    EditScope scope(*this);
+void WeaponsSubject::PButClearWeapons_Click() {
+    EditScope scope(notes_);
     const MsgResult answer =
         Services().message(QStringLiteral("Are you sure you want to clear your equipment list?"),
                            QStringLiteral("Clear equipment?"), MsgButtons::YesNo, MsgIcon::Question);

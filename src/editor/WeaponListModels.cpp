@@ -52,6 +52,11 @@ void WeaponListModel::SetSelected(int i, bool selected) {
     entries_[i].selected = selected;
 }
 
+void WeaponListModel::ApplySelection(int current, const QList<bool>& selected) {
+    if (current >= 0 && current < Count()) SetCurrent(current, false);
+    for (int i = 0; i < selected.size() && i < Count(); ++i) SetSelected(i, selected.at(i));
+}
+
 int WeaponListModel::SelectedCount() const {
     return static_cast<int>(
         std::count_if(entries_.begin(), entries_.end(), [](const WeaponListEntry& e) { return e.selected; }));

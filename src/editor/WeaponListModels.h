@@ -46,6 +46,10 @@ public:
     void SetCurrent(int i, bool single = true);
     bool IsSelected(int i) const { return i >= 0 && i < Count() && entries_.at(i).selected; }
     void SetSelected(int i, bool selected);
+    // What a list widget holds, taken over: its current entry (when it names an entry, which
+    // joins the selection) and then each entry selected or not (flags beyond the list are
+    // ignored).
+    void ApplySelection(int current, const QList<bool>& selected);
     int SelectedCount() const;
     // The first entry whose data equals data; -1 when none.
     int FindData(int data) const;

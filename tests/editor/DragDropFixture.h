@@ -9,16 +9,16 @@ class DragDropTest : public WeaponEditorTest {
 protected:
     // Adds the named entry of the available list; returns the new weapon's instance number.
     static int Add(DesignEditor& ed, const QString& name) {
-        ed.RefreshWeapons();
-        WeaponListModel& list = ed.equipment.LBoxAvailEQ;
+        ed.Weapons().RefreshWeapons();
+        const WeaponListModel& list = ed.Equipment().LBoxAvailEQ;
         const int i = static_cast<int>(list.Texts().indexOf(name));
         EXPECT_GE(i, 0) << name.toStdString();
         if (i < 0) return -1;
-        list.SetCurrent(i);
+        ed.ClickEntry(list, i);
         QSet<int> before;
         for (const MountedWeapon& w : ed.CurrentMech().Weapons())
             if (!w.IsFree()) before.insert(w.InstanceID);
-        ed.AddWeaponItems();
+        ed.Weapons().AddWeaponItems();
         for (const MountedWeapon& w : ed.CurrentMech().Weapons())
             if (!w.IsFree() && !before.contains(w.InstanceID)) return w.InstanceID;
         ADD_FAILURE() << "nothing added for " << name.toStdString();

@@ -82,7 +82,7 @@ protected:
             if (name == opened.CurrentConfig()) continue;
             SCOPED_TRACE(name.toStdString());
             ASSERT_TRUE(opened.ChangeOmniConfig(name, false));
-            editor.RefreshSelectedWeapons();
+            editor.Weapons().RefreshSelectedWeapons();
             editor.UpdateAllTonnages(false);
             ASSERT_TRUE(SwitchDesignConfig(design, name));
             EXPECT_EQ(Seen(design), Seen(opened));

@@ -36,9 +36,9 @@ TEST_F(ArtemisTest, ItemsFollowTheTypeAndTheLaunchers) {
     EXPECT_EQ(CountCode(ed, "cA-IVL"), 0);
 
     // Removing one launcher removes one item.
-    ed.RefreshSelectedWeapons();
-    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(second));
-    ed.RemoveWeapon();
+    ed.Weapons().RefreshSelectedWeapons();
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, ed.Equipment().LBoxSelEQ.FindData(second));
+    ed.Weapons().RemoveWeapon();
     EXPECT_EQ(arm.SearchInstances("cA-VL", 2), 1);
     // The bottom-most item goes.
     EXPECT_EQ(Slots(arm).mid(8), QStringList({"Artemis V FCS [LRM]|cA-VL1", "Artemis V FCS [LRM]|cA-VL1",
@@ -106,20 +106,20 @@ TEST_F(ArtemisTest, CentreTorsoOverflowGoesToTheHeadAndNeverGrows) {
 
     // Room in the centre torso later: a new check adds nothing.
     ct.ChangeCrit("Roll Again", 11, false, false, false, false, false, "-1");
-    ed.CheckArtemis(true);
+    ed.Weapons().CheckArtemis(true);
     EXPECT_EQ(head.SearchInstances("cA-IVS", 1) + ct.SearchInstances("cA-IVS", 1), 1);
 
     // The launcher goes: its item in the head goes too.
-    ed.RefreshSelectedWeapons();
-    ed.equipment.LBoxSelEQ.SetCurrent(0);
-    ed.RemoveWeapon();
+    ed.Weapons().RefreshSelectedWeapons();
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, 0);
+    ed.Weapons().RemoveWeapon();
     EXPECT_EQ(CountCode(ed, "cA-IVS"), 0);
 
     // A full head as well: the failure is reported for the head.
     Place(ed, Index("SRM-2"), 6, 10);
     ct.ChangeCrit("Heat Sink", 11, false, false, false, true, false, "cHS0");
     head.ChangeCrit("Heat Sink", 3, false, false, false, true, false, "cHS0");
-    ed.CheckArtemis(true);
+    ed.Weapons().CheckArtemis(true);
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
     EXPECT_TRUE(ui.services.shown.at(0).message.text.contains("slots in the Head.")) << shownTexts();
 }
@@ -162,11 +162,11 @@ TEST_F(ArtemisTest, ResetsRemoveTheirKindOnly) {
     Place(ed, Index("SRM-2"), 1, 1);
     Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
     Pick(ed, ed.Setup().cmboArtemisSRM, "Artemis IV FCS");
-    ed.ResetArtemisSRM();
+    ed.Weapons().ResetArtemisSRM();
     EXPECT_EQ(CountCode(ed, "cA-IVS"), 0);
     EXPECT_EQ(CountCode(ed, "cA-IVL"), 1);
     EXPECT_EQ(ed.CurrentMech().ArtemisSRM(), 1) << "the design value stays for the caller to set";
-    ed.ResetArtemisLRM();
+    ed.Weapons().ResetArtemisLRM();
     EXPECT_EQ(CountCode(ed, "cA-IVL"), 0);
 }
 

@@ -157,7 +157,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     const qint16 ppc = Place(ed, Index("PPC"), 5, 4);
     ed.Book().AutoAllocateRow(1);  // the ten heat sinks
     ed.Slots(4).ChangeCrit("Base Item", 0, false, false, true, true, false, "cJJ7");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.SetSaved(true);
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 0);
     ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);

@@ -85,14 +85,14 @@ TEST_F(CaseTest, ClanStandardCaseFollowsPlacedExplosiveAmmunition) {
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0);
 
     const qint16 ammo = Place(ed, Index("LRM-5 Ammo", 1), 4, 0);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     EXPECT_EQ(rt.Text(), "Standard CASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 1);
     EXPECT_EQ(ed.Slots(4).SearchInstances("cCASE", 1), 0) << "Clan standard CASE takes no slot";
     EXPECT_EQ(ed.Armor().cmboCASE[1].Text(), "No CASE");
 
-    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
-    ed.RemoveWeapon();
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, ed.Equipment().LBoxSelEQ.FindData(ammo));
+    ed.Weapons().RemoveWeapon();
     EXPECT_EQ(rt.Text(), "No CASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0);
 }
@@ -101,13 +101,13 @@ TEST_F(CaseTest, ClanCaseIITakesASlotAndStaysWithoutAmmunition) {
     DesignEditor ed;
     Design(ed, 1, 3);
     const qint16 ammo = Place(ed, Index("LRM-5 Ammo", 1), 0, 4);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ASSERT_EQ(ed.Armor().cmboCASE[0].Text(), "Standard CASE");
     Pick(ed, ed.Armor().cmboCASE[0], "CASE II");
     EXPECT_EQ(Slots(ed.Slots(0)).at(11), "CASE II|cCASE");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
-    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(ammo));
-    ed.RemoveWeapon();
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, ed.Equipment().LBoxSelEQ.FindData(ammo));
+    ed.Weapons().RemoveWeapon();
     EXPECT_EQ(ed.Armor().cmboCASE[0].Text(), "CASE II");
     EXPECT_EQ(ed.CurrentMech().GetCASE(0), 2);
 
@@ -141,7 +141,7 @@ TEST_F(CaseTest, ResetAndLevelOneRemoveEveryCase) {
     Design(ed, 0, 3);
     Pick(ed, ed.Armor().cmboCASE[1], "Standard CASE");
     Pick(ed, ed.Armor().cmboCASE[3], "CASE II");
-    ed.ResetCASE();
+    ed.Weapons().ResetCASE();
     for (int loc = 0; loc < 7; ++loc) EXPECT_EQ(ed.CurrentMech().GetCASE(qint16(loc)), 0) << loc;
     EXPECT_EQ(CountCode(ed, "cCASE"), 0);
 
@@ -155,7 +155,7 @@ TEST_F(CaseTest, AnArmlessDesignShowsNoArmSelectors) {
     DesignEditor ed;
     Design(ed, 0, 3);
     ed.CurrentMech().Fields().Armless = true;
-    ed.CheckCASE();
+    ed.Weapons().CheckCASE();
     EXPECT_FALSE(ed.Armor().cmboCASE[0].visible);
     EXPECT_FALSE(ed.Armor().cmboCASE[5].visible);
     EXPECT_TRUE(ed.Armor().cmboCASE[1].visible);
@@ -172,7 +172,7 @@ TEST_F(CaseTest, RebuildingAllSelectorsShowsTheDesignsCase) {
         DesignEditor ed;
         Design(ed, 0, level);
         ed.CurrentMech().SetCase(1, 1);
-        ed.CheckCASE();
+        ed.Weapons().CheckCASE();
         EXPECT_EQ(ed.Armor().cmboCASE[1].Text(), "Standard CASE") << level;
         EXPECT_EQ(ed.Armor().cmboCASE[4].Text(), "No CASE") << level;
     }
@@ -183,11 +183,11 @@ TEST_F(CaseTest, ABusyRefreshLeavesClanCaseAlone) {
     Design(ed, 1, 3);
     Place(ed, Index("LRM-5 Ammo", 1), 4, 0);
     ed.SetIsBusy(true);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.SetIsBusy(false);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1) << "the lists are rebuilt";
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1) << "the lists are rebuilt";
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0) << "the Clan rule waits for a refresh that is not busy";
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 1);
 }
 

@@ -383,7 +383,7 @@ TEST_F(EditorVariantChoiceTest, RefusalsPutTheCurrentConfigurationBack) {
          [this] {
              qint16 id = -1;
              mech().AddWeapon(qint16(findWeapon(true, 1)), true, id);
-             ed.RefreshSelectedWeapons();
+             ed.Weapons().RefreshSelectedWeapons();
              ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
          },
          "You can not change variants if you have unallocated items."},

@@ -35,7 +35,7 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
                            "Medium Laser|" + QString::number(ids[1]),
                            "Medium Laser|" + QString::number(ids[2]), "Roll Again|-1"}));
     EXPECT_EQ(Weapon(ed, ids[2]).StartCrit, 3);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(),
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(),
               QStringList({"(RT) Large Laser", "(RT) Medium Laser", "(RT) Medium Laser"}));
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (33) ");
@@ -58,7 +58,7 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
     ASSERT_TRUE(ed.Allocation().Drag().DragSpreadable);
     EXPECT_TRUE(ed.Allocation().GridDragOver(LT, 8, 0));
@@ -99,7 +99,7 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     EXPECT_TRUE(w.Spread);
     EXPECT_EQ(w.StartCrit, 8) << "the first slot written in the first location";
     EXPECT_EQ(w.Locations.items, QList<qint16>({LT, LA}));
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT/LA) Autocannon/10"}));
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(LT/LA) Autocannon/10"}));
 
     // A double-click on one of its slots takes all seven out; the change is not saved.
     ed.SetSaved(true);
@@ -210,7 +210,7 @@ TEST_F(DragDropTest, ACombineAmongLasersIsRefusedOnceAndTheLasersLieBackToBack) 
     const int ll = Mount(ed, Index("Large Laser"));
     const int combine = Mount(ed, 435);
     const int ml = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ll, combine, ml});
     ui.services.clear();
     EXPECT_TRUE(Drop(ed, RT, 2));
@@ -233,7 +233,7 @@ TEST_F(DragDropTest, ACowlBetweenTwoWeaponsStaysUnplaced) {
     const int a = Mount(ed, Index("Small Laser"));
     const int cowl = Mount(ed, 376);
     const int b = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({a, cowl, b});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_EQ(ui.services.messageTexts(), QStringList({"A Cowl can only be mounted in the head."}));
@@ -248,7 +248,7 @@ TEST_F(DragDropTest, ACombineOnAUtilityQuadGetsOnlyTheQuadMessage) {
     ed.CurrentMech().SetMechMod(3);
     ed.CurrentMech().SetMechMoveType(1);
     const int combine = Mount(ed, 435);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({combine});
     Drop(ed, LT, 0);
     EXPECT_EQ(ui.services.messageTexts(), QStringList({"Combines may not be mounted on a quad."}));
@@ -265,7 +265,7 @@ TEST_F(DragDropTest, HoverVerdicts) {
     lt.ChangeCrit("Fixed", 5, false, false, true, true, false, "cFix");
     const int ac = Mount(ed, Index("Autocannon/10"));
     const int ppc = Mount(ed, Index("PPC"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
 
     struct Case {
         const char* what;
@@ -313,7 +313,7 @@ TEST_F(DragDropTest, ASpreadableWeaponOnceOverALegIsNoLongerSpread) {
     ed.LoadNewDesign();
     ed.Slots(LT).ChangeCrit("Fixed", 9, false, false, true, true, false, "cFix");
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
     // As a spreadable weapon of two slots, it fits the leg's last two slots.
     EditorModelAccess::Drag(ed).DragWeaponSlots = {2};
@@ -327,7 +327,7 @@ TEST_F(DragDropTest, AWeaponOfSpreadTypeOneIsNotSpreadFromAnArm) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
     EditorModelAccess::Drag(ed).DragSpreadType = 1;
     EXPECT_FALSE(ed.Allocation().GridDragOver(LA, 6, 0));
@@ -383,7 +383,7 @@ TEST_F(DragDropTest, AWeaponDroppedOverAnotherSendsItBackToTheList) {
     ed.LoadNewDesign();
     const int ppc = Place(ed, Index("PPC"), RT, 2);
     const int ml = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ml});
     EXPECT_TRUE(Drop(ed, RT, 3));
     EXPECT_EQ(Id(ed, RT, 3), QString::number(ml));
@@ -397,7 +397,7 @@ TEST_F(DragDropTest, ARefusedHoverPlacesNothing) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ppc = Mount(ed, Index("PPC"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ppc});
     ed.SetSaved(true);
     EXPECT_FALSE(Drop(ed, RT, 11));
@@ -429,7 +429,7 @@ TEST_F(DragDropTest, SpreadNeighboursFollowTheCentreTorsoAndTheActuators) {
                 if (!ed.Slots(CT).TSlotLocked(s))
                     ed.Slots(CT).ChangeCrit("Fixed", s, false, false, true, true, false, "cFix");
         const int ac = Mount(ed, Index("Autocannon/10"));
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         QStringList offered;
         ed.Allocation().showSpreadDialog = [&](SpreadModel& m) { offered = m.cmboSecLoc.items; };
         ed.Allocation().StartListWeaponDrag({ac});
@@ -445,7 +445,7 @@ TEST_F(DragDropTest, AnOmniMechArmClosedByItsHandRefusesTheWeapon) {
     ed.CurrentMech().SetMechMod(2);
     ed.CurrentMech().SetLAActuator(3, true);
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
     bool shown = false;
     ed.Allocation().showSpreadDialog = [&](SpreadModel&) { shown = true; };
@@ -461,7 +461,7 @@ TEST_F(DragDropTest, SpreadDoneNeedsTheCountsToAddUpAndClampsToTheOtherLocation)
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
     ed.Allocation().showSpreadDialog = [&](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(2);
@@ -513,7 +513,7 @@ TEST_F(DragDropTest, AGridDragThatEndsOffTheGridsPutsTheItemBack) {
     ed.LoadNewDesign();
     const int ml = Place(ed, Index("Medium Laser"), RT, 2);
     ed.Slots(RT).ChangeCrit("Heat Sink", 6, false, false, false, true, false, "cHS0");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     const int rowsBefore = ed.UnallocatedItems().RowCount();
     const int hsBefore = ed.UnallocatedItems().Row(Row(ed, "cHS")).count;
 
@@ -596,7 +596,7 @@ TEST_F(DragDropTest, ADropIsMadeOnce) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ml = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ml});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_FALSE(Drop(ed, RT, 5)) << "no new start, nothing to drop";
@@ -625,7 +625,7 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
         DesignEditor ed;
         ed.LoadNewDesign();
         const int ac = Mount(ed, Index("Autocannon/10"));
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
         list.SetCurrent(list.FindData(ac));
         ASSERT_TRUE(ed.Allocation().lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0)) << c.what;
@@ -667,7 +667,7 @@ TEST_F(DragDropTest, ARefusedDropPutsBackRearTurretAndBaseArmorMarks) {
     fetched->RearMounted = true;
     fetched->TurretMounted = true;
     ed.CurrentMech().ReplaceWeapon(*fetched);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
 
     ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 0));
     // Dropped where the hover refused it.
@@ -698,7 +698,7 @@ TEST_F(DragDropTest, ASpreadWeaponPickedUpAndRefusedComesBackInBothGrids) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
     ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(3);
@@ -729,7 +729,7 @@ TEST_F(DragDropTest, SpreadDoneKeepsAGridDraggedWeaponsArmor) {
     ed.LoadNewDesign();
     const int ac = Place(ed, Index("Autocannon/10"), RT, 0);
     for (int s = 0; s < 7; ++s) ed.Slots(RT).SlotArmored(s, true);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 0));
     EXPECT_TRUE(ed.Allocation().Drag().DragSlotArmored);
     ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
@@ -748,7 +748,7 @@ TEST_F(DragDropTest, CancellingTheSpreadOfAGridDraggedWeaponLeavesItListed) {
     DesignEditor ed;
     ed.LoadNewDesign();
     const int ac = Place(ed, Index("Autocannon/10"), RT, 0);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 3));
     ed.Allocation().showSpreadDialog = [](SpreadModel& m) { m.PButCancel_Click(); };
     Drop(ed, RT, 8);
@@ -762,7 +762,7 @@ TEST_F(DragDropTest, AnArtemisLauncherMovedToTheOtherTorsoTakesItsItemAlong) {
     Design(ed, 1, 3);
     const int lrm = Mount(ed, Index("LRM-5", 1));
     Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis IV FCS");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({lrm});
     EXPECT_TRUE(Drop(ed, LT, 0));
     EXPECT_EQ(ed.Slots(LT).SearchInstances("cA-IVL", 1), 1) << "the item follows its launcher in";
@@ -778,14 +778,14 @@ TEST_F(DragDropTest, MixedDesignsMarkEachWeaponsTechBaseInItsSlots) {
     Design(ed, 3, 3);
     const int clan = Mount(ed, Index("ER Medium Laser", 1));
     const int is = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({clan, is});
     EXPECT_TRUE(Drop(ed, RT, 0));
     EXPECT_EQ(Text(ed, RT, 0), "(C) ER Medium Laser");
     EXPECT_EQ(Text(ed, RT, 1), "(IS) Medium Laser");
 
     const int ac = Mount(ed, Index("Autocannon/10"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
     ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(3);
@@ -803,7 +803,7 @@ TEST_F(DragDropTest, DoubleClickTakesOnlyEditableSlotsOut) {
     ed.LoadNewDesign();
     const int ppc = Place(ed, Index("PPC"), RT, 0);
     ed.Slots(RT).ChangeCrit("Heat Sink", 5, false, false, false, true, false, "cHS0");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.SetSaved(true);
     EXPECT_FALSE(ed.Allocation().TSlotEditable(CT, 0)) << "engine";
     EXPECT_FALSE(ed.Allocation().TSlotEditable(RT, 7)) << "empty";

@@ -46,11 +46,11 @@ TEST_F(EditScopeTest, NestedScopesRefreshWhenTheOutermostCloses) {
         }
         // The inner close leaves everything to the outer one.
         EXPECT_EQ(tons(), before);
-        EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 0);
+        EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 0);
         EXPECT_FALSE(ed.IsSaved());
     }
     EXPECT_NE(tons(), before);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1);
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
     // The free slots are counted after the lists: the unplaced weapon is in the bracket.
     EXPECT_TRUE(ed.StatusPanelText(QStringLiteral("colFreeSlots")).contains(QLatin1Char('(')));
@@ -61,7 +61,7 @@ TEST_F(EditScopeTest, OutsideAScopeANoteRefreshesAtOnce) {
     const QString before = tons();
     addWeapon();
     ed.WeaponsChanged();
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1);
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1);
     ed.TotalsChanged();
     EXPECT_NE(tons(), before);
     EXPECT_FALSE(ed.IsSaved());

@@ -51,7 +51,7 @@ TEST_F(ListDragTest, WeaponListDragStartsAndRefusals) {
         ui.services.clear();
         QMap<QString, int> ids;
         for (const char* name : {"Autocannon/10", "Medium Laser", "PPC"}) ids[name] = Mount(ed, Index(name));
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 3);
         QList<int> picked;
         for (const char* name : c.picked) picked.append(ids[name]);
@@ -103,7 +103,7 @@ TEST_F(ListDragTest, RefusalMessagesAreTheListsOwn) {
     ed.LoadNewDesign();
     const int ac = Mount(ed, Index("Autocannon/10"));
     const int ppc = Mount(ed, Index("PPC"));
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     Pick(ed, {ppc, ac});
     EXPECT_FALSE(ed.Allocation().lboxUnallocatedEQ_MouseDown(MouseBits::Left, MouseBits::Ctrl));
     EXPECT_TRUE(ed.Allocation().lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0))

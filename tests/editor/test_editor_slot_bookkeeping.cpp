@@ -421,7 +421,7 @@ TEST_F(SlotBookkeepingTest, UnplacedLaunchersNeedTheirArtemisSlotsToo) {
         mech.SetArtemisLRM(c.artemisLRM);
         qint16 id = 0;
         mech.AddWeapon(qint16(c.weapon), true, id);
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
         EXPECT_EQ(ed.crits.lboxUnallocatedEQ.At(0).data, id);
         ed.Book().CountFreeSlots();

@@ -16,15 +16,15 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     ed.LoadNewDesign();
     const qint16 laser = Place(ed, Index("Large Laser"), 1, 0);
     const qint16 ac = PlaceSpread(ed, Index("Autocannon/10"), 1, 7, 5, 6, 10);
-    ed.RefreshSelectedWeapons();
-    ASSERT_EQ(ed.equipment.LBoxSelEQ.Count(), 2);
+    ed.Weapons().RefreshSelectedWeapons();
+    ASSERT_EQ(ed.Equipment().LBoxSelEQ.Count(), 2);
 
     ed.SlotMenu().mnuCritPopDelete_Click(6, 11);
     EXPECT_FALSE(ed.CurrentMech().WeaponByInstance(ac));
     EXPECT_TRUE(ed.CurrentMech().WeaponByInstance(laser));
     EXPECT_EQ(Ids(ed.Slots(1)).mid(7), QStringList(5, "-1"));
     EXPECT_EQ(Ids(ed.Slots(6)).mid(10), QStringList(2, "-1"));
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
     EXPECT_FALSE(ed.IsSaved());
 
@@ -46,7 +46,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
     PlaceUnit(ed, 1, 0, 1, "Heat Sink", "cHS0");
     const qint16 laser = Place(ed, Index("Medium Laser"), 4, 2);
     ed.Slots(4).ChangeCrit("Odd Part", 5, false, false, false, true, false, "-1");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(false);
     const QString tons = ed.StatusPanelText("colTotalTonnage");
 
@@ -295,7 +295,7 @@ TEST_F(SlotCommandTest, DuplicateAddsOneUnplacedCopy) {
     ed.SlotMenu().mnuCritPopDuplicate_Click(4, 1);
     ASSERT_EQ(ed.CurrentMech().WeaponCount(), 2);
     EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"PPC [3 crits]"}));
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(RT) PPC", "(U) PPC"}));
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(RT) PPC", "(U) PPC"}));
     EXPECT_FALSE(ed.IsSaved());
 
     // A weapon slot whose instance the design lacks, or a generic slot: nothing.
@@ -344,7 +344,7 @@ TEST_F(SlotCommandTest, MoveToPlacesAWeaponInTheFirstFreeRunWithItsOwnTextAndArm
     ASSERT_EQ(ed.CritLocation(0).SlotText(4), "Large Laser (R)");
     // The target's slots 0 and 1 are taken, 2 and 3 are free.
     PlaceUnit(ed, 1, 0, 2, "Heat Sink", "cHS0");
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(false);
     ed.SetSaved(true);
 
@@ -357,7 +357,7 @@ TEST_F(SlotCommandTest, MoveToPlacesAWeaponInTheFirstFreeRunWithItsOwnTextAndArm
     EXPECT_TRUE(Flagged(la, &LocCriticalSlot::IsActive).size() == 4) << "only the actuators stay in the arm";
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{1});
     EXPECT_EQ(ed.CurrentMech().WeaponByInstance(laser).value().StartCrit, 2);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
     // The totals followed (two armored slots weigh a ton) and the design is not saved.
     EXPECT_EQ(ed.CurrentMech().ArmoredSlots(), 2);
     EXPECT_FALSE(ed.IsSaved());
@@ -427,7 +427,7 @@ TEST_F(SlotCommandTest, MoveToRecomputesTheTurretAndReplacesTheArtemisItems) {
     Pick(ed, ed.Setup().cmboArtemisLRM, gGetArtemisName(1));
     ASSERT_EQ(mech.ArtemisLRM(), 1);
     const qint16 lrm = Place(ed, Index("LRM-5"), 0, 4);
-    ed.CheckArtemis(true);
+    ed.Weapons().CheckArtemis(true);
     ASSERT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 1) << Slots(ed.Slots(0)).join(", ").toStdString();
     ed.SlotMenu().mnuCritPopMoveToLoc_Click(0, 4, 5);
     EXPECT_EQ(Locations(ed, lrm), QList<qint16>{5});

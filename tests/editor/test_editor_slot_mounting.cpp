@@ -283,7 +283,7 @@ TEST_F(SlotCommandTest, NormalizeDropsTheArtemisItemOfALauncherSentBack) {
     Pick(ed, ed.Setup().cmboArtemisLRM, gGetArtemisName(1));
     ASSERT_EQ(mech.ArtemisLRM(), 1);
     const qint16 lrm = Place(ed, Index("LRM-5"), 6, 10);
-    ed.CheckArtemis(true);
+    ed.Weapons().CheckArtemis(true);
     LocationSlots& ct = ed.Slots(6);
     ASSERT_EQ(ct.SearchInstances("cA-IVL", 1), 1) << Slots(ct).join(", ").toStdString();
     ed.SlotMenu().mnuCritPopNormalizeCT_Click();
@@ -301,7 +301,7 @@ TEST_F(SlotCommandTest, NormalizeGivesEverythingBackWhenALockedUnitNoLongerFits)
     const qint16 laser = Place(ed, Index("Medium Laser"), 6, 11);
     ct.SlotRearMounted(11, true);
     ed.CurrentMech().SetGyroType(3);  // the XL gyro would need slots 10 and 11
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     const QStringList before = Slots(ct);
     const int rows = ed.UnallocatedItems().RowCount();
     const int heatSinks = RowCount(ed, "cHS");

@@ -130,9 +130,9 @@ TEST_F(TargetingTest, TargetingComputerRowFollowsTheWeapons) {
     Mount(ed, Index("Large Laser"));
     Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
     EXPECT_EQ(row(ed, "cTS"), "1/Targeting Computer/3") << "10 tons of weapons / 4, rounded up";
-    ed.equipment.RButShowType.Choose(0);
-    ed.equipment.LBoxAvailEQ.SetCurrent(ed.equipment.LBoxAvailEQ.Texts().indexOf("PPC"));
-    ed.AddWeaponItems();
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    ed.ClickEntry(ed.Equipment().LBoxAvailEQ, ed.Equipment().LBoxAvailEQ.Texts().indexOf("PPC"));
+    ed.Weapons().AddWeaponItems();
     EXPECT_EQ(row(ed, "cTS"), "1/Targeting Computer/5");
     Pick(ed, ed.Setup().cmboTargSystemType, "Standard");
     EXPECT_EQ(row(ed, "cTS"), "");
@@ -148,7 +148,7 @@ TEST_F(TargetingTest, ResetOfAComputerRemovesItsSlotsAndItsRow) {
     ASSERT_FALSE(row(ed, "cTS").isEmpty());
     ed.Slots(1).ChangeCrit("Targeting Computer", 0, false, false, true, true, false, "cTS3");
     ed.Slots(4).ChangeCrit("Targeting Computer", 5, false, false, true, true, false, "cTS0");
-    ed.ResetTargSys();
+    ed.Weapons().ResetTargSys();
     EXPECT_EQ(CountCode(ed, "cTS"), 0);
     EXPECT_EQ(row(ed, "cTS"), "");
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 7) << "the caller sets the new type";
@@ -164,13 +164,13 @@ TEST_F(TargetingTest, RoomOfTheComputerEndsAtTheFirstLockedSlotAfterIt) {
     DesignEditor ed;
     Design(ed, 0, 3);
     qint16 size = -1;
-    EXPECT_FALSE(ed.FindTargetingComputer(size).has_value()) << "no computer, no room";
+    EXPECT_FALSE(ed.Weapons().FindTargetingComputer(size).has_value()) << "no computer, no room";
     LocationSlots& lt = ed.Slots(1);
     lt.ChangeCrit("Targeting Computer", 2, false, false, true, true, false, "cTS0");
     lt.ChangeCrit("Targeting Computer", 3, false, false, true, true, false, "cTS0");
-    EXPECT_EQ(ed.FindTargetingComputer(size).value_or(-1), 10) << "to the end of the location";
+    EXPECT_EQ(ed.Weapons().FindTargetingComputer(size).value_or(-1), 10) << "to the end of the location";
     lt.ChangeCrit("CASE", 6, false, false, true, true, false, "cCASE");
-    EXPECT_EQ(ed.FindTargetingComputer(size).value_or(-1), 4) << "slots 2 to 5";
+    EXPECT_EQ(ed.Weapons().FindTargetingComputer(size).value_or(-1), 4) << "slots 2 to 5";
     EXPECT_EQ(size, ed.CurrentMech().TCSize());
 }
 
@@ -184,15 +184,15 @@ TEST_F(TargetingTest, LockedBaseComputerRefusesWeaponsThatOutgrowItsRoom) {
     LocationSlots& lt = ed.Slots(1);
     ASSERT_EQ(lt.SearchInstances("cTS", 1), 1);
 
-    ed.equipment.RButShowType.Choose(0);
-    WeaponListModel& list = ed.equipment.LBoxAvailEQ;
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    const WeaponListModel& list = ed.Equipment().LBoxAvailEQ;
     // In list order: Flamer (4 tons: 1 slot), Large Laser (9 tons: 3 slots, refused), Small
     // Laser (4.5 tons: 2 slots).
-    list.SetCurrent(list.Texts().indexOf("Flamer"));
-    list.SetCurrent(list.Texts().indexOf("Large Laser"), false);
-    list.SetCurrent(list.Texts().indexOf("Small Laser"), false);
+    ed.ClickEntry(list, list.Texts().indexOf("Flamer"));
+    ed.ClickEntry(list, list.Texts().indexOf("Large Laser"), false);
+    ed.ClickEntry(list, list.Texts().indexOf("Small Laser"), false);
     const int before = mech.WeaponCount();
-    ed.AddWeaponItems();
+    ed.Weapons().AddWeaponItems();
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
     EXPECT_EQ(
         ui.services.shown.at(0).message.text,
@@ -208,6 +208,43 @@ TEST_F(TargetingTest, LockedBaseComputerRefusesWeaponsThatOutgrowItsRoom) {
     EXPECT_EQ(Slots(lt).mid(0, 3),
               QStringList({"Targeting Computer|cTS0", "Targeting Computer|cTS0", "CASE|cCASE"}));
     EXPECT_EQ(row(ed, "cTS"), "");
+}
+
+// The weapons subject answers the targeting and the Artemis lists of the tech-availability
+// passes and no other: asked for one of them at level 1, the head targeting system or the
+// Artemis type falls back to none with its slots taken off; asked for another list, both stay.
+TEST_F(TargetingTest, WeaponsAnswerOnlyTheTargetingAndArtemisListsOfTheTechPasses) {
+    const TechOffer levelOne = TechOfferFor(0, 1);
+    for (TechList list : kTechListOrder) {
+        DesignEditor ed;
+        Design(ed, 0, 3);
+        Pick(ed, ed.Setup().cmboTargSystemType, gGetTargSysName(3));
+        Place(ed, Index("LRM-5"), 1, 0);
+        Pick(ed, ed.Setup().cmboArtemisLRM, gGetArtemisName(1));
+        const Mech& mech = ed.CurrentMech();
+        ASSERT_EQ(mech.TargSysType(), 3) << int(list);
+        ASSERT_EQ(CountCode(ed, "cTS"), 1) << int(list);
+        ASSERT_EQ(CountCode(ed, "cA-IVL"), 1) << int(list);
+        const QStringList targetingBefore = ed.Setup().cmboTargSystemType.items;
+        const QStringList artemisBefore = ed.Setup().cmboArtemisLRM.items;
+
+        ed.Weapons().OfferList(list, levelOne);
+        const bool targeting = list == TechList::Targeting;
+        EXPECT_EQ(mech.TargSysType(), targeting ? 0 : 3) << int(list);
+        EXPECT_EQ(CountCode(ed, "cTS"), targeting ? 0 : 1) << int(list);
+        EXPECT_EQ(ed.Setup().cmboTargSystemType.Text(), gGetTargSysName(targeting ? 0 : 3)) << int(list);
+        EXPECT_EQ(ed.Setup().cmboTargSystemType.items,
+                  targeting ? QStringList{gGetTargSysName(0)} : targetingBefore)
+            << int(list);
+        const bool artemis = list == TechList::Artemis;
+        EXPECT_EQ(mech.ArtemisLRM(), artemis ? 0 : 1) << int(list);
+        EXPECT_EQ(CountCode(ed, "cA-IVL"), artemis ? 0 : 1) << int(list);
+        for (const ComboModel* combo : {&ed.Setup().cmboArtemisLRM, &ed.Setup().cmboArtemisSRM}) {
+            EXPECT_EQ(combo->items, artemis ? QStringList{gGetArtemisName(0)} : artemisBefore) << int(list);
+            EXPECT_EQ(combo->Text(), gGetArtemisName(artemis || combo == &ed.Setup().cmboArtemisSRM ? 0 : 1))
+                << int(list);
+        }
+    }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
 TEST_F(EditorTechTest, ChoosingTheHeldTechBaseChangesNothing) {
     const int weapon = findWeapon(true, 1);
     placeWeapon(weapon, 1, 0);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     ed.SetSaved(true);
     pick(ed, ed.Setup().cmboTechBase, "Inner Sphere");
     EXPECT_EQ(mech().WeaponCount(), 1);
@@ -115,7 +115,7 @@ TEST_F(EditorTechTest, ALevelOneInnerSphereDesignMadeClanStartsOverAtLevelTwo) {
     fresh.LoadNewDesign();
     qint16 id = -1;
     fresh.CurrentMech().AddWeapon(qint16(findWeapon(true, 1)), true, id);
-    fresh.RefreshSelectedWeapons();
+    fresh.Weapons().RefreshSelectedWeapons();
     fresh.Choose(fresh.Setup().cmboTechBase, 1);
     const Mech& m = fresh.CurrentMech();
     EXPECT_EQ(fresh.Setup().cmboTechLevel.items, QStringList({"2", "3"}));
@@ -228,12 +228,12 @@ TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
     const qint16 level3 = placeWeapon(is3, 1, 1);
     qint16 clan = -1;
     mech().AddWeapon(qint16(clan2), true, clan);
-    ed.RefreshSelectedWeapons();
+    ed.Weapons().RefreshSelectedWeapons();
     pick(ed, ed.Setup().cmboTechLevel, "2");
     EXPECT_EQ(mech().WeaponCount(), 1);
     EXPECT_FALSE(mech().WeaponByInstance(level3));
     EXPECT_EQ(grid(1).SlotItemID(1), kNoItemID);
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 1);
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1);
 
     EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(1, 2, 3, 2));
     EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(0, 2, 2, 2));

@@ -97,42 +97,72 @@ TEST(TypeAheadKeysTest, PageAndArrowKeysMoveTheCurrentEntryWithinTheList) {
     }
 }
 
+// What a list widget holds is taken over row by row: its current row when the list has that
+// entry, then each row's selected flag, which may drop the current entry from the selection;
+// rows beyond the list change nothing.
+TEST(ListSelectionTest, TheWidgetsCurrentRowAndSelectedRowsAreTakenOver) {
+    struct SelectionCase {
+        const char* name;
+        int current;        // before (-1 none), selected alone
+        int widgetCurrent;  // the widget's current row (-1 none)
+        QList<bool> widgetSelected;
+        int wantCurrent;
+        QList<int> wantSelected;
+    };
+    const bool T = true, F = false;
+    const std::vector<SelectionCase> cases = {
+        {"the widget's rows", 0, 2, {F, T, T, F, F, F}, 2, {1, 2}},
+        {"a current row not selected in the widget", 0, 3, {F, F, F, F, F, F}, 3, {}},
+        {"a current row past the list keeps the current entry", 1, 9, {T, T, F, F, F, F}, 1, {0, 1}},
+        {"no current row keeps the current entry", 4, -1, {F, F, F, F, T, T}, 4, {4, 5}},
+        {"fewer rows leave the rest as they were", 4, 0, {T}, 0, {0, 4}},
+        {"rows beyond the list are ignored", -1, 5, {T, F, T, F, T, F, T, T}, 5, {0, 2, 4}},
+    };
+    for (const SelectionCase& c : cases) {
+        TypeAheadListModel list = listOf(kNames);
+        if (c.current >= 0) list.SetCurrent(c.current);
+        list.ApplySelection(c.widgetCurrent, c.widgetSelected);
+        EXPECT_EQ(list.Current(), c.wantCurrent) << c.name;
+        EXPECT_EQ(selectedOf(list), c.wantSelected) << c.name;
+    }
+}
+
 namespace {
 class TypeAheadEditorTest : public WeaponEditorTest {};
 
 TEST_F(TypeAheadEditorTest, TypedCharacterSearchesAndEnterAddsTheSelectedEntriesAndSelectsTheText) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.equipment.RButShowType.Choose(0);
-    TypeAheadListModel& list = ed.equipment.LBoxAvailEQ;
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    const TypeAheadListModel& list = ed.Equipment().LBoxAvailEQ;
     ASSERT_EQ(list.Texts(), QStringList({"Flamer", "Large Laser", "Medium Laser", "PPC", "Small Laser"}));
 
-    ed.equipment.txtAvailSearch.SetText("zzz");
+    ed.SetText(ed.Equipment().txtAvailSearch, "zzz");
     ed.LBoxAvailEQ_KeyPress("m");
-    EXPECT_EQ(ed.equipment.txtAvailSearch.text, "m") << "the typed character alone";
-    EXPECT_EQ(ed.equipment.txtAvailSearch.selStart, 1) << "the caret after it";
-    EXPECT_EQ(ed.equipment.txtAvailSearch.selLength, 0);
+    EXPECT_EQ(ed.Equipment().txtAvailSearch.text, "m") << "the typed character alone";
+    EXPECT_EQ(ed.Equipment().txtAvailSearch.selStart, 1) << "the caret after it";
+    EXPECT_EQ(ed.Equipment().txtAvailSearch.selLength, 0);
     EXPECT_EQ(list.Current(), 2) << "and it has searched";
     ed.LBoxAvailEQ_KeyPress("m");
     EXPECT_EQ(list.Current(), 2) << "the same character again searches again";
 
-    ed.equipment.txtAvailSearch.SetText("me");
+    ed.SetText(ed.Equipment().txtAvailSearch, "me");
     ed.txtAvailSearch_KeyDown(TypeAheadListModel::KeyDown);
     EXPECT_EQ(list.Current(), 3);
-    list.SetSelected(0, true);
+    ed.ClickEntry(list, 0, false);
     ed.txtAvailSearch_KeyDown(TypeAheadListModel::KeyEnter);
     QStringList mounted;
     for (const MountedWeapon& w : ed.CurrentMech().Weapons())
         if (!w.IsFree()) mounted.append(gGetWeaponRecord(w.WeaponDbIndex).name);
     std::sort(mounted.begin(), mounted.end());
     EXPECT_EQ(mounted, QStringList({"Flamer", "PPC"})) << "Enter adds every selected entry";
-    EXPECT_EQ(ed.equipment.txtAvailSearch.selStart, 0);
-    EXPECT_EQ(ed.equipment.txtAvailSearch.selLength, 2) << "the whole text is selected after Enter";
+    EXPECT_EQ(ed.Equipment().txtAvailSearch.selStart, 0);
+    EXPECT_EQ(ed.Equipment().txtAvailSearch.selLength, 2) << "the whole text is selected after Enter";
     EXPECT_FALSE(ed.IsSaved());
 
-    ed.equipment.txtAvailSearch.selLength = 0;
+    ed.SetCaret(ed.Equipment().txtAvailSearch, ed.Equipment().txtAvailSearch.selStart, 0);
     ed.txtAvailSearch_GotFocus();
-    EXPECT_EQ(ed.equipment.txtAvailSearch.selLength, 2) << "getting the focus selects the text";
+    EXPECT_EQ(ed.Equipment().txtAvailSearch.selLength, 2) << "getting the focus selects the text";
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ TEST(WeaponListModelTest, SortedListsOrderWithoutRegardToCaseAndTrackTheCurrentE
 TEST_F(WeaponListsTest, InnerSphereLevelOneEnergyListsExactlyTheFiveWeapons) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.equipment.RButShowType.Choose(0);
-    EXPECT_EQ(texts(ed.equipment.LBoxAvailEQ),
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    EXPECT_EQ(texts(ed.Equipment().LBoxAvailEQ),
               QStringList({"Flamer", "Large Laser", "Medium Laser", "PPC", "Small Laser"}));
-    for (const WeaponListEntry& e : ed.equipment.LBoxAvailEQ.Entries())
+    for (const WeaponListEntry& e : ed.Equipment().LBoxAvailEQ.Entries())
         EXPECT_EQ(gGetWeaponRecord(e.data).name, e.text) << "item data is the record's index";
-    EXPECT_EQ(ed.equipment.LBoxAvailEQ.Current(), -1);
+    EXPECT_EQ(ed.Equipment().LBoxAvailEQ.Current(), -1);
 }
 
 // The energy records of the shipped database, written out by hand: at level 3 every one of
@@ -91,8 +91,8 @@ TEST_F(WeaponListsTest, MixedDesignListsEveryEnergyRecordWithTheTechMarkClanFirs
                              "(IS) Snub-Nose PPC"};
     DesignEditor ed;
     Design(ed, 3, 3);
-    ed.equipment.RButShowType.Choose(0);
-    const WeaponListModel& list = ed.equipment.LBoxAvailEQ;
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    const WeaponListModel& list = ed.Equipment().LBoxAvailEQ;
     EXPECT_EQ(texts(list), all);
     for (const WeaponListEntry& e : list.Entries()) {
         const WeaponRecord& rec = gGetWeaponRecord(e.data);
@@ -103,29 +103,29 @@ TEST_F(WeaponListsTest, MixedDesignListsEveryEnergyRecordWithTheTechMarkClanFirs
     QStringList levelTwo = all;
     for (const QString& t : levelThree) levelTwo.removeOne(t);
     ASSERT_EQ(levelTwo.size(), 31);
-    EXPECT_EQ(texts(ed.equipment.LBoxAvailEQ), levelTwo);
+    EXPECT_EQ(texts(ed.Equipment().LBoxAvailEQ), levelTwo);
 }
 
 TEST_F(WeaponListsTest, AmmunitionForCurrentWeaponsFollowsTheMountedLaunchers) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.equipment.RButShowType.Choose(4);
-    EXPECT_EQ(ed.equipment.LBoxAvailEQ.Count(), 0) << "no weapons, no ammunition";
+    ed.Choose(ed.Equipment().RButShowType, 4);
+    EXPECT_EQ(ed.Equipment().LBoxAvailEQ.Count(), 0) << "no weapons, no ammunition";
     Mount(ed, Index("LRM-5"));
-    ed.RefreshWeapons();
-    EXPECT_EQ(texts(ed.equipment.LBoxAvailEQ), QStringList({"LRM-5 Ammo"}));
-    EXPECT_TRUE(ed.TAmmoHasWeapon(Index("LRM-5 Ammo")));
-    EXPECT_FALSE(ed.TAmmoHasWeapon(Index("SRM-2 Ammo")));
+    ed.Weapons().RefreshWeapons();
+    EXPECT_EQ(texts(ed.Equipment().LBoxAvailEQ), QStringList({"LRM-5 Ammo"}));
+    EXPECT_TRUE(ed.Weapons().TAmmoHasWeapon(Index("LRM-5 Ammo")));
+    EXPECT_FALSE(ed.Weapons().TAmmoHasWeapon(Index("SRM-2 Ammo")));
 
-    ed.equipment.CBoxShowAmmoCurrent.SetValue(false);
-    EXPECT_GT(ed.equipment.LBoxAvailEQ.Count(), 1) << "all ammunition of the tech base and level";
-    for (const WeaponListEntry& e : ed.equipment.LBoxAvailEQ.Entries())
+    ed.SetValue(ed.Equipment().CBoxShowAmmoCurrent, false);
+    EXPECT_GT(ed.Equipment().LBoxAvailEQ.Count(), 1) << "all ammunition of the tech base and level";
+    for (const WeaponListEntry& e : ed.Equipment().LBoxAvailEQ.Entries())
         EXPECT_EQ(gGetWeaponRecord(e.data).type, 4);
 
     // The box has no effect on other categories.
-    ed.equipment.CBoxShowAmmoCurrent.SetValue(true);
-    ed.equipment.RButShowType.Choose(0);
-    EXPECT_EQ(ed.equipment.LBoxAvailEQ.Count(), 5);
+    ed.SetValue(ed.Equipment().CBoxShowAmmoCurrent, true);
+    ed.Choose(ed.Equipment().RButShowType, 0);
+    EXPECT_EQ(ed.Equipment().LBoxAvailEQ.Count(), 5);
 }
 
 TEST_F(WeaponListsTest, RecordsWithoutANameAreNeverListed) {
@@ -134,9 +134,9 @@ TEST_F(WeaponListsTest, RecordsWithoutANameAreNeverListed) {
     gWeapons.push_back(unnamed);
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.RefreshWeapons();
-    EXPECT_EQ(ed.equipment.LBoxAvailEQ.Count(), 5);
-    EXPECT_EQ(ed.equipment.LBoxAvailEQ.FindData(int(gWeapons.size()) - 1), -1);
+    ed.Weapons().RefreshWeapons();
+    EXPECT_EQ(ed.Equipment().LBoxAvailEQ.Count(), 5);
+    EXPECT_EQ(ed.Equipment().LBoxAvailEQ.FindData(int(gWeapons.size()) - 1), -1);
 }
 
 struct DetailsCase {
@@ -179,9 +179,9 @@ TEST_F(WeaponListsTest, DetailsTexts) {
         c.change(rec);
         gWeapons.push_back(rec);
         DesignEditor ed;
-        ed.ShowWeaponDetails(int(gWeapons.size()) - 1);
-        EXPECT_EQ(ed.equipment.details.values[c.label], c.text) << c.what;
-        EXPECT_EQ(ed.equipment.details.name, "Large Laser") << c.what;
+        ed.Weapons().ShowWeaponDetails(int(gWeapons.size()) - 1);
+        EXPECT_EQ(ed.Equipment().details.values[c.label], c.text) << c.what;
+        EXPECT_EQ(ed.Equipment().details.name, "Large Laser") << c.what;
         gWeapons.pop_back();
     }
 }
@@ -189,21 +189,21 @@ TEST_F(WeaponListsTest, DetailsTexts) {
 TEST_F(WeaponListsTest, ClickingAnEntryShowsItsDetails) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    ed.RefreshWeapons();
-    ed.equipment.LBoxAvailEQ.SetCurrent(3);  // PPC
-    ed.LBoxAvailEQ_Click();
-    EXPECT_EQ(ed.equipment.details.name, "PPC");
+    ed.Weapons().RefreshWeapons();
+    ed.ClickEntry(ed.Equipment().LBoxAvailEQ, 3);  // PPC
+    ed.Weapons().LBoxAvailEQ_Click();
+    EXPECT_EQ(ed.Equipment().details.name, "PPC");
     const qint16 id = Mount(ed, Index("Medium Laser"));
-    ed.RefreshSelectedWeapons();
-    ed.equipment.LBoxSelEQ.SetCurrent(ed.equipment.LBoxSelEQ.FindData(id));
-    ed.LBoxSelEQ_Click();
-    EXPECT_EQ(ed.equipment.details.name, "Medium Laser");
+    ed.Weapons().RefreshSelectedWeapons();
+    ed.ClickEntry(ed.Equipment().LBoxSelEQ, ed.Equipment().LBoxSelEQ.FindData(id));
+    ed.Weapons().LBoxSelEQ_Click();
+    EXPECT_EQ(ed.Equipment().details.name, "Medium Laser");
 
     // A new design starts the panel blank, as at start-up.
     ed.NewDesign();
-    EXPECT_EQ(ed.equipment.details.name, "");
+    EXPECT_EQ(ed.Equipment().details.name, "");
     for (int i = 0; i < WeaponDetailsModel::kValueCount; ++i)
-        EXPECT_EQ(ed.equipment.details.values[size_t(i)], "*") << i;
+        EXPECT_EQ(ed.Equipment().details.values[size_t(i)], "*") << i;
 }
 
 struct EntryCase {
@@ -266,11 +266,11 @@ TEST_F(WeaponListsTest, EntryTextsOfMountedAndUnplacedWeapons) {
         ed.LoadNewDesign();
         if (c.techBase != 0) ed.Choose(ed.Setup().cmboTechBase, c.techBase);
         c.build(*this, ed);
-        ed.RefreshSelectedWeapons();
-        ASSERT_EQ(ed.equipment.LBoxSelEQ.Count(), 1) << c.what;
-        EXPECT_EQ(ed.equipment.LBoxSelEQ.At(0).text, c.selected) << c.what;
+        ed.Weapons().RefreshSelectedWeapons();
+        ASSERT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1) << c.what;
+        EXPECT_EQ(ed.Equipment().LBoxSelEQ.At(0).text, c.selected) << c.what;
         const int id = ed.CurrentMech().Weapons().front().InstanceID;
-        EXPECT_EQ(ed.equipment.LBoxSelEQ.At(0).data, id) << c.what;
+        EXPECT_EQ(ed.Equipment().LBoxSelEQ.At(0).data, id) << c.what;
         if (QString(c.unplaced).isEmpty()) {
             EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0) << c.what;
         } else {
@@ -290,8 +290,8 @@ TEST_F(WeaponListsTest, SelectedListSortsByLocationAndUnplacedListKeepsWeaponOrd
     Mount(ed, Index("Small Laser"));
     Place(ed, Index("Medium Laser"), 0, 4);
     Mount(ed, Index("Flamer"));
-    ed.RefreshSelectedWeapons();
-    EXPECT_EQ(texts(ed.equipment.LBoxSelEQ),
+    ed.Weapons().RefreshSelectedWeapons();
+    EXPECT_EQ(texts(ed.Equipment().LBoxSelEQ),
               QStringList({"(LA) Medium Laser", "(U) Flamer", "(U) Small Laser"}));
     EXPECT_EQ(texts(ed.crits.lboxUnallocatedEQ), QStringList({"Small Laser [1 crits]", "Flamer [1 crits]"}));
 }

@@ -162,7 +162,7 @@ private:
         ed.CurrentMech().AddWeapon(qint16(index), true, id);
         ed.Slots(location).ChangeCrit(rec.name, slot, true, false, false, true, false, QString::number(id));
         ed.CurrentMech().AlterWeapon(id, qint16(location), qint16(slot), true);
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         ed.UpdateAllTonnages(true);
     }
     QString Save(DesignEditor& ed, const QString& file) {

@@ -35,7 +35,7 @@ protected:
         Mech& m = ed.CurrentMech();
         if (!config.isEmpty()) {
             EXPECT_TRUE(m.ChangeOmniConfig(config, false));
-            ed.RefreshSelectedWeapons();
+            ed.Weapons().RefreshSelectedWeapons();
             ed.UpdateAllTonnages(false);
         }
         return Opened{MuxSummaryLine(m), MUXFileText(m)};

@@ -38,7 +38,7 @@ protected:
         EXPECT_TRUE(ed.OpenMech(path, false, reason)) << reason.toStdString();
         if (!config.isEmpty()) {
             EXPECT_TRUE(ed.CurrentMech().ChangeOmniConfig(config, false));
-            ed.RefreshSelectedWeapons();
+            ed.Weapons().RefreshSelectedWeapons();
             ed.UpdateAllTonnages(false);
             ed.SetSaved(true);
         }

@@ -259,7 +259,7 @@ TEST_F(HistoryPaneTest, EditorRefreshesShowTheJumpRowAndRebuildTheWeaponRows) {
     EXPECT_FALSE(pane.JumpRowVisible());
 
     Mount(ws, kMediumLaser, 1, {{5, 4, 1}});
-    ws.RefreshSelectedWeapons();
+    ws.Weapons().RefreshSelectedWeapons();
     ASSERT_EQ(pane.weapons.size(), 1);
     EXPECT_EQ(pane.weapons[0].name, "Medium Laser");
 }

@@ -51,7 +51,7 @@ public:
         Mount(m, kMediumLaser, LocLeftArm);
         ws.Slots(LocLeftArm).ChangeCrit("Medium Laser", 4, true, false, false, true, false, "1");
         Refresh(m);
-        ws.RefreshSelectedWeapons();
+        ws.Weapons().RefreshSelectedWeapons();
         ASSERT_GE(m.FreeTonnage(), 0);
     }
     Mech& mech() { return ws.CurrentMech(); }
@@ -89,7 +89,7 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
         {"unplaced weapon",
          [](VariantCommandsTest& t) {
              Carry(t.mech(), kSRM6);
-             t.ws.RefreshSelectedWeapons();
+             t.ws.Weapons().RefreshSelectedWeapons();
          },
          kUnallocated},
         {"unplaced item row only",
@@ -100,7 +100,7 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
         {"unplaced weapon before empty name",
          [](VariantCommandsTest& t) {
              Carry(t.mech(), kSRM6);
-             t.ws.RefreshSelectedWeapons();
+             t.ws.Weapons().RefreshSelectedWeapons();
              EditorModelAccess::Setup(t.ws).txtName.text.clear();
          },
          kUnallocated},

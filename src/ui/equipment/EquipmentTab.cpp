@@ -72,7 +72,7 @@ EquipmentTab::EquipmentTab(DesignEditor& editor, QWidget* parent) : QWidget(pare
 
 // The available list with its search box and the category options.
 QVBoxLayout* EquipmentTab::buildAvailableColumn() {
-    EquipmentPaneModel& model = editor_.equipment;
+    const EquipmentPaneModel& model = editor_.Equipment();
     auto* left = new QVBoxLayout();
     auto* lblAvail = new QLabel(QStringLiteral("Available Equipment:"), this);
     txtAvailSearch_ = new QLineEdit(this);
@@ -88,13 +88,14 @@ QVBoxLayout* EquipmentTab::buildAvailableColumn() {
         r->setObjectName(QStringLiteral("RButShowType%1").arg(i));
         RButShowType_[i] = r;
         options->addWidget(r, i / 2, i % 2);
-        connect(r, &QRadioButton::clicked, this, [this, i] { editor_.equipment.RButShowType.Choose(i); });
+        connect(r, &QRadioButton::clicked, this,
+                [this, i] { editor_.Choose(editor_.Equipment().RButShowType, i); });
     }
     CBoxShowAmmoCurrent_ = new QCheckBox(model.CBoxShowAmmoCurrent.caption, frame);
     CBoxShowAmmoCurrent_->setObjectName(QStringLiteral("CBoxShowAmmoCurrent"));
     options->addWidget(CBoxShowAmmoCurrent_, 3, 0, 1, 2);
     connect(CBoxShowAmmoCurrent_, &QCheckBox::clicked, this,
-            [this](bool checked) { editor_.equipment.CBoxShowAmmoCurrent.SetValue(checked); });
+            [this](bool checked) { editor_.SetValue(editor_.Equipment().CBoxShowAmmoCurrent, checked); });
     left->addWidget(lblAvail);
     left->addWidget(txtAvailSearch_);
     left->addWidget(LBoxAvailEQ_, 1);
@@ -114,9 +115,9 @@ QVBoxLayout* EquipmentTab::buildButtonColumn() {
     middle->addSpacing(12);
     middle->addWidget(clear);
     middle->addStretch(1);
-    connect(add, &QPushButton::clicked, this, [this] { editor_.PButAddWeapon_Click(); });
-    connect(remove, &QPushButton::clicked, this, [this] { editor_.PButRemoveWeapon_Click(); });
-    connect(clear, &QPushButton::clicked, this, [this] { editor_.PButClearWeapons_Click(); });
+    connect(add, &QPushButton::clicked, this, [this] { editor_.Weapons().PButAddWeapon_Click(); });
+    connect(remove, &QPushButton::clicked, this, [this] { editor_.Weapons().PButRemoveWeapon_Click(); });
+    connect(clear, &QPushButton::clicked, this, [this] { editor_.Weapons().PButClearWeapons_Click(); });
     return middle;
 }
 
@@ -163,41 +164,40 @@ QVBoxLayout* EquipmentTab::buildSelectedColumn() {
 // typed character to the search box; the selected list likewise, without the typing.
 void EquipmentTab::connectLists() {
     connect(LBoxAvailEQ_, &QListWidget::itemSelectionChanged, this,
-            [this] { pullSelection(LBoxAvailEQ_, editor_.equipment.LBoxAvailEQ); });
+            [this] { pullSelection(LBoxAvailEQ_, editor_.Equipment().LBoxAvailEQ); });
     connect(LBoxAvailEQ_, &QListWidget::currentRowChanged, this,
-            [this] { pullSelection(LBoxAvailEQ_, editor_.equipment.LBoxAvailEQ); });
-    connect(LBoxAvailEQ_, &QListWidget::itemClicked, this, [this] { editor_.LBoxAvailEQ_Click(); });
-    connect(LBoxAvailEQ_, &QListWidget::itemDoubleClicked, this, [this] { editor_.LBoxAvailEQ_DblClick(); });
+            [this] { pullSelection(LBoxAvailEQ_, editor_.Equipment().LBoxAvailEQ); });
+    connect(LBoxAvailEQ_, &QListWidget::itemClicked, this, [this] { editor_.Weapons().LBoxAvailEQ_Click(); });
+    connect(LBoxAvailEQ_, &QListWidget::itemDoubleClicked, this,
+            [this] { editor_.Weapons().LBoxAvailEQ_DblClick(); });
     LBoxAvailEQ_->installEventFilter(this);
 
     connect(LBoxSelEQ_, &QListWidget::itemSelectionChanged, this,
-            [this] { pullSelection(LBoxSelEQ_, editor_.equipment.LBoxSelEQ); });
+            [this] { pullSelection(LBoxSelEQ_, editor_.Equipment().LBoxSelEQ); });
     connect(LBoxSelEQ_, &QListWidget::currentRowChanged, this,
-            [this] { pullSelection(LBoxSelEQ_, editor_.equipment.LBoxSelEQ); });
-    connect(LBoxSelEQ_, &QListWidget::itemClicked, this, [this] { editor_.LBoxSelEQ_Click(); });
-    connect(LBoxSelEQ_, &QListWidget::itemDoubleClicked, this, [this] { editor_.LBoxSelEQ_DblClick(); });
+            [this] { pullSelection(LBoxSelEQ_, editor_.Equipment().LBoxSelEQ); });
+    connect(LBoxSelEQ_, &QListWidget::itemClicked, this, [this] { editor_.Weapons().LBoxSelEQ_Click(); });
+    connect(LBoxSelEQ_, &QListWidget::itemDoubleClicked, this,
+            [this] { editor_.Weapons().LBoxSelEQ_DblClick(); });
 }
 
 // The search box: typed text searches, its keys move the available list.
 void EquipmentTab::connectSearchBox() {
     connect(txtAvailSearch_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        SearchTextModel& box = editor_.equipment.txtAvailSearch;
-        box.selStart = txtAvailSearch_->cursorPosition();
-        box.selLength = 0;
-        box.SetText(text);
+        const SearchTextModel& box = editor_.Equipment().txtAvailSearch;
+        editor_.SetCaret(box, txtAvailSearch_->cursorPosition(), 0);
+        editor_.SetText(box, text);
         refresh();
     });
     // The caret and the selected part the user makes are the model's too.
     const auto pullCaret = [this] {
         if (drawing_) return;
-        SearchTextModel& box = editor_.equipment.txtAvailSearch;
-        if (txtAvailSearch_->hasSelectedText()) {
-            box.selStart = txtAvailSearch_->selectionStart();
-            box.selLength = static_cast<int>(txtAvailSearch_->selectedText().size());
-        } else {
-            box.selStart = txtAvailSearch_->cursorPosition();
-            box.selLength = 0;
-        }
+        const SearchTextModel& box = editor_.Equipment().txtAvailSearch;
+        if (txtAvailSearch_->hasSelectedText())
+            editor_.SetCaret(box, txtAvailSearch_->selectionStart(),
+                             static_cast<int>(txtAvailSearch_->selectedText().size()));
+        else
+            editor_.SetCaret(box, txtAvailSearch_->cursorPosition(), 0);
     };
     connect(txtAvailSearch_, &QLineEdit::cursorPositionChanged, this, pullCaret);
     connect(txtAvailSearch_, &QLineEdit::selectionChanged, this, pullCaret);
@@ -231,12 +231,14 @@ bool EquipmentTab::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void EquipmentTab::pullSelection(QListWidget* widget, WeaponListModel& model) {
-    if (!drawing_) PullListSelection(widget, model);
+void EquipmentTab::pullSelection(QListWidget* widget, const WeaponListModel& model) {
+    if (drawing_) return;
+    const ListSelection selection = ReadListSelection(widget);
+    editor_.SetSelection(model, selection.current, selection.selected);
 }
 
 void EquipmentTab::drawSearchBox() {
-    const SearchTextModel& box = editor_.equipment.txtAvailSearch;
+    const SearchTextModel& box = editor_.Equipment().txtAvailSearch;
     const QSignalBlocker block(txtAvailSearch_);
     if (txtAvailSearch_->text() != box.text) txtAvailSearch_->setText(box.text);
     if (box.selLength > 0) {
@@ -249,7 +251,7 @@ void EquipmentTab::drawSearchBox() {
 
 void EquipmentTab::refresh() {
     drawing_ = true;
-    const EquipmentPaneModel& model = editor_.equipment;
+    const EquipmentPaneModel& model = editor_.Equipment();
     DrawListWidget(LBoxAvailEQ_, model.LBoxAvailEQ);
     DrawListWidget(LBoxSelEQ_, model.LBoxSelEQ);
     for (int i = 0; i < 6; ++i) {

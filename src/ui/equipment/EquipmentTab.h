@@ -39,7 +39,7 @@ private:
     void connectLists();
     void connectSearchBox();
     // The user's selection in a list widget written into its model.
-    void pullSelection(QListWidget* widget, WeaponListModel& model);
+    void pullSelection(QListWidget* widget, const WeaponListModel& model);
     void drawSearchBox();
 
     DesignEditor& editor_;

@@ -23,8 +23,12 @@ void DrawListWidget(QListWidget* widget, const WeaponListModel& model) {
 }
 
 void PullListSelection(const QListWidget* widget, WeaponListModel& model) {
-    const int current = widget->currentRow();
-    if (current >= 0 && current < model.Count()) model.SetCurrent(current, false);
-    for (int i = 0; i < widget->count() && i < model.Count(); ++i)
-        model.SetSelected(i, widget->item(i)->isSelected());
+    const ListSelection selection = ReadListSelection(widget);
+    model.ApplySelection(selection.current, selection.selected);
+}
+
+ListSelection ReadListSelection(const QListWidget* widget) {
+    ListSelection selection{widget->currentRow(), {}};
+    for (int i = 0; i < widget->count(); ++i) selection.selected.append(widget->item(i)->isSelected());
+    return selection;
 }

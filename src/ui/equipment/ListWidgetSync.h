@@ -3,6 +3,8 @@
 // the model holds the entries, the current entry and the selected entries; the widget
 // shows them and reports what the user picks.
 
+#include <QList>
+
 class QListWidget;
 class WeaponListModel;
 
@@ -11,3 +13,9 @@ class WeaponListModel;
 void DrawListWidget(QListWidget* widget, const WeaponListModel& model);
 // The widget's current row and selected rows into the model.
 void PullListSelection(const QListWidget* widget, WeaponListModel& model);
+// The widget's current row and whether each row is selected.
+struct ListSelection {
+    int current = -1;
+    QList<bool> selected;
+};
+ListSelection ReadListSelection(const QListWidget* widget);

@@ -77,12 +77,12 @@ TEST_F(EquipmentTabTest, ControlsCarryTheirCaptionsAndTipsAndTheListsShowTheMode
         EXPECT_EQ(button->text(), b.caption);
         EXPECT_EQ(button->toolTip(), b.tip);
     }
-    EXPECT_EQ(texts(avail), w.Editor().equipment.LBoxAvailEQ.Texts());
+    EXPECT_EQ(texts(avail), w.Editor().Equipment().LBoxAvailEQ.Texts());
 
     w.findChild<QRadioButton*>("RButShowType1")->click();
     QApplication::processEvents();
-    EXPECT_EQ(w.Editor().equipment.RButShowType.index, 1);
-    EXPECT_EQ(texts(avail), w.Editor().equipment.LBoxAvailEQ.Texts());
+    EXPECT_EQ(w.Editor().Equipment().RButShowType.index, 1);
+    EXPECT_EQ(texts(avail), w.Editor().Equipment().LBoxAvailEQ.Texts());
     EXPECT_TRUE(texts(avail).contains("Autocannon/10"));
 }
 
@@ -143,8 +143,8 @@ TEST_F(EquipmentTabTest, ACharacterTypedInTheAvailableListGoesToTheSearchBox) {
 TEST_F(EquipmentTabTest, ClearAsksAndNoLeavesTheEquipment) {
     frmMain& w = openTab();
     DesignEditor& ed = w.Editor();
-    ed.equipment.LBoxAvailEQ.SetCurrent(3);
-    ed.AddWeaponItems();
+    ed.ClickEntry(ed.Equipment().LBoxAvailEQ, 3);
+    ed.Weapons().AddWeaponItems();
     ed.SetSaved(true);
     QApplication::processEvents();
     auto* selected = w.findChild<QListWidget*>("LBoxSelEQ");

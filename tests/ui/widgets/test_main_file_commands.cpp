@@ -28,7 +28,7 @@ qint16 mountWeapon(frmMain& w, int index, bool place) {
             w.Editor().Slots(1).ChangeCrit(rec.name, s, true, false, false, true, false, QString::number(id));
         mech.AlterWeapon(id, 1, 0, true);
     }
-    w.Editor().RefreshSelectedWeapons();
+    w.Editor().Weapons().RefreshSelectedWeapons();
     return id;
 }
 

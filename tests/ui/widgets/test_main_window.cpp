@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, OverweightBlinksUntilTheDesignIsLightEnough) {
     EXPECT_FALSE(w.lblOverweight->isVisible());
     // Light enough again: stopped and hidden whatever the phase.
     w.timerWeight_Timer();
-    w.Editor().ClearWeapons(true);
+    w.Editor().Weapons().ClearWeapons(true);
     EXPECT_GE(mech.FreeTonnage(), 0.0);
     EXPECT_FALSE(w.timerWeight->isActive());
     EXPECT_FALSE(w.lblOverweight->isVisible());

@@ -51,7 +51,7 @@ protected:
             if (gGetWeaponRecord(i).name == QLatin1String(name) && gGetWeaponRecord(i).techbase != 1) {
                 qint16 id = -1;
                 ed->CurrentMech().AddWeapon(qint16(i), true, id);
-                ed->RefreshSelectedWeapons();
+                ed->Weapons().RefreshSelectedWeapons();
                 return id;
             }
         ADD_FAILURE() << name;
@@ -110,7 +110,7 @@ TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
     DropAt(RT, 2, *data);
     EXPECT_EQ(ed->Slots(RT).SlotItemID(2), QString::number(ll));
     EXPECT_EQ(ed->Slots(RT).SlotItemID(4), QString::number(ml));
-    EXPECT_EQ(ed->equipment.LBoxSelEQ.Texts(), QStringList({"(RT) Large Laser", "(RT) Medium Laser"}));
+    EXPECT_EQ(ed->Equipment().LBoxSelEQ.Texts(), QStringList({"(RT) Large Laser", "(RT) Medium Laser"}));
     EXPECT_FALSE(ed->IsSaved());
 }
 
@@ -152,7 +152,7 @@ TEST_F(GridDragDropWidgets, TheSpreadDialogIsShownModallyAndAnswered) {
     DropAt(LT, 8, *data);
     EXPECT_TRUE(seen);
     EXPECT_EQ(ed->Slots(LA).SlotItemID(4), QString::number(ac));
-    EXPECT_EQ(ed->equipment.LBoxSelEQ.Texts(), QStringList({"(LT/LA) Autocannon/10"}));
+    EXPECT_EQ(ed->Equipment().LBoxSelEQ.Texts(), QStringList({"(LT/LA) Autocannon/10"}));
 }
 
 TEST_F(GridDragDropWidgets, ClosingTheSpreadDialogByItsFrameCancels) {

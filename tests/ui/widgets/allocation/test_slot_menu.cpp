@@ -28,7 +28,7 @@ protected:
             ed.Slots(loc).ChangeCrit(gWeapons[size_t(index)].name, start + s, true, false, false, true, false,
                                      QString::number(id));
         ed.CritLocation(loc).RefreshCrits(true);
-        ed.RefreshSelectedWeapons();
+        ed.Weapons().RefreshSelectedWeapons();
         return id;
     }
 
@@ -111,7 +111,7 @@ TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
     menu->hide();
     EXPECT_FALSE(ed.CurrentMech().WeaponByInstance(laser));
     EXPECT_EQ(ed.Slots(4).SlotItemID(0), "-1");
-    EXPECT_EQ(ed.equipment.LBoxSelEQ.Count(), 0);
+    EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 0);
 }
 
 TEST_F(SlotMenuWindow, AFixedPartOffersOnlyWhatItAllows) {

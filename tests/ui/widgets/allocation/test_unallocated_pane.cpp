@@ -113,8 +113,8 @@ TEST_F(UnallocatedPaneTest, LeftPressesFillTheDragStateAndTheButtonsRunTheirComm
 
     // Two weapons waiting; both picked with Ctrl, then pressed.
     for (int index : {3, 2}) {
-        ed.equipment.LBoxAvailEQ.SetCurrent(index);
-        ed.AddWeaponItems();
+        ed.ClickEntry(ed.Equipment().LBoxAvailEQ, index);
+        ed.Weapons().AddWeaponItems();
     }
     QApplication::processEvents();
     QListWidget* weapons = pane->weaponList();

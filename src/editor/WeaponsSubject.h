@@ -1,0 +1,143 @@
+#pragma once
+// Weapons and the equipment that follows them: the "Select Equipment" lists (the available
+// items, the details of one weapon type, the mounted and the unplaced weapons), adding and
+// removing weapons, Artemis fire control, CASE, the null signature system and the targeting
+// systems. The subject holds the handlers of their controls, the rules that keep the slots
+// equal to the design's values, their resets, and the targeting and Artemis lists of the
+// tech-availability refresh.
+//
+// It works on the workspace (the design, its grids and waiting rows), the setup, armor and
+// equipment pane models, the list of unplaced weapons, the history pane (its weapon rows
+// follow the lists), the slot book and the edit notes; what belongs to the editor's panels
+// comes in as WeaponsLinks.
+//
+// The operations, one file each:
+//   EditorWeapons.cpp     the available list and the details, the mounted and unplaced
+//                         lists, adding and removing weapons, the list handlers
+//   EditorArtemis.cpp     the Artemis items of the launchers, the Artemis combos and list
+//   EditorCase.cpp        the CASE selectors and slots, the Clan ammunition rule
+//   EditorTargeting.cpp   the null signature system, the targeting systems and their list
+
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+#include "editor/EditorSubject.h"
+#include "editor/TechOffer.h"
+
+struct ArmorPaneModel;
+class DesignWorkspace;
+class EditNotes;
+struct EquipmentPaneModel;
+class HistoryPane;
+struct SetupPaneModel;
+class SlotBook;
+class WeaponListModel;
+
+// What of the editor's panels a change of the subject reaches.
+struct WeaponsLinks {
+    // The setup, armor and equipment panes' views redraw.
+    std::function<void()> setupChanged;
+    std::function<void()> armorChanged;
+    std::function<void()> equipmentChanged;
+    // The heat panels of the status bar.
+    std::function<void()> updateHeat;
+    // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
+    std::function<void()> flushWeaponLists;
+};
+
+class WeaponsSubject : public EditorSubject {
+public:
+    // unplaced: the weapons waiting for slots (the allocation pane's list); busy: raised
+    // while a command works through many slots (the grids repaint once after it).
+    WeaponsSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
+                   EquipmentPaneModel& equipment, WeaponListModel& unplaced, HistoryPane& history,
+                   SlotBook& book, EditNotes& notes, const bool& busy, WeaponsLinks links);
+
+    // ---- the tech-availability refresh ----
+    // The targeting list: a system no longer offered falls back to none, its slots taken
+    // off. The Artemis lists (short-range, then long-range): a type no longer offered falls
+    // back to none, its items taken off.
+    void OfferList(TechList list, const TechOffer& offer) override;
+
+    // ---- the controls' handlers (wired by the editor or called by the equipment views) ----
+    void cmboArtemisLRM_Click();
+    void cmboArtemisSRM_Click();
+    void cmboCASE_Click(int location);
+    void CBoxNullSigSys_Click();
+    void cmboTargSystemType_Click();
+    // The list handlers of the equipment views.
+    void LBoxAvailEQ_Click();
+    void LBoxAvailEQ_DblClick();
+    void LBoxSelEQ_Click();
+    void PButClearWeapons_Click();
+    void PButAddWeapon_Click() { AddWeaponItems(); }
+    void PButRemoveWeapon_Click() { RemoveWeapon(); }
+    void LBoxSelEQ_DblClick() { RemoveWeapon(); }
+
+    // ---- the lists (EditorWeapons.cpp) ----
+    // The available list for the design's tech base, level and the chosen category.
+    void RefreshWeapons();
+    // True when a mounted weapon can use the ammunition of that database index.
+    bool TAmmoHasWeapon(int ammoIndex) const;
+    // The details panel filled from one weapon record.
+    void ShowWeaponDetails(int weaponIndex);
+    // Both lists of mounted weapons rebuilt from the design.
+    void RefreshSelectedWeapons();
+
+    // ---- adding and removing (EditorWeapons.cpp) ----
+    // Adds the entries selected in the available list; removes the weapon current in the
+    // selected list; removes every weapon that is not part of a locked OmniMech base.
+    void AddWeaponItems();
+    void RemoveWeapon();
+    void ClearWeapons(bool refresh);
+
+    // ---- Artemis (EditorArtemis.cpp): the items each location's launchers need, placed
+    // and removed ----
+    void CheckArtemis(bool countSlots);
+    void CheckArtemisLoc(int location, bool countSlots, bool firstPass);
+    bool AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet);
+    // Removal only: the Artemis items of a location beyond what its launchers need (after
+    // a launcher left the location).
+    void RemoveSurplusArtemis(int location);
+    void ResetArtemisSRM();
+    void ResetArtemisLRM();
+    void ClearArtemisCrits();
+
+    // ---- CASE (EditorCase.cpp): the combos of one or all locations for the tech base and
+    // level, and the Clan ammunition rule ----
+    void CheckCASELoc(int location);
+    void CheckCASE();
+    void ClearCASE(bool all, bool caseII);
+    void ResetCASE();
+
+    // ---- null signature system and targeting systems (EditorTargeting.cpp) ----
+    void ClearNSS(bool countSlots);
+    void ResetTargSys();
+    // The room of the targeting-computer item from its first slot (see the definition);
+    // size receives the design's computer size. Nothing when no grid holds the item.
+    std::optional<int> FindTargetingComputer(qint16& size);
+    // Takes a just-added weapon out again, with the message, when it makes the targeting
+    // computer of a locked OmniMech base too large for its place.
+    void RefuseTargetingComputerGrowth(qint16 id);
+
+private:
+    void artemisComboClick(bool srm);
+    // The CASE selector of a location shows the value the Clan ammunition rule gives it.
+    void applyClanAmmoRule(int location);
+    void offerTargeting(const TechOffer& offer);
+    void offerArtemis(const TechOffer& offer);
+    // Every grid repainted.
+    void refreshAllCrits();
+
+    DesignWorkspace& ws_;
+    SetupPaneModel& setup_;
+    ArmorPaneModel& armor_;
+    EquipmentPaneModel& equipment_;
+    WeaponListModel& unplaced_;
+    HistoryPane& history_;
+    SlotBook& book_;
+    EditNotes& notes_;
+    const bool& busy_;
+    WeaponsLinks links_;
+};
