@@ -89,16 +89,22 @@ int OmniCritLocationStorage::Slots(int location) const {
 }
 
 const CriticalSlot* OmniCritLocationStorage::GetSlot(int location, int slot) const {
-    const CriticalLocation* held = own(location);
-    if (!held) {
-        if (!base_) RangeError("OmniCritLocationStorage: body location never stored");
-        return base_->GetSlot(location, slot);
+    own(location);  // the range check
+    const size_t at = size_t(location);
+    // Down the layouts, this one first, to the first that holds the slot.
+    for (const OmniCritLocationStorage* layout = this;;) {
+        const OmniCritLocationStorage* below = layout->base_.get();
+        if (!layout->held_[at]) {
+            if (!below) RangeError("OmniCritLocationStorage: body location never stored");
+            layout = below;
+            continue;
+        }
+        if (const CriticalSlot* stored = layout->locations_[at].GetSlot(slot)) return stored;
+        // Not held here: the base chassis slot, where the base chassis holds one.
+        const CriticalLocation* under = below ? below->shown(location) : nullptr;
+        if (!under || !under->IsSized() || slot > under->Slots()) return nullptr;
+        layout = below;
     }
-    if (const CriticalSlot* stored = held->GetSlot(slot)) return stored;
-    // Not held here: the base chassis slot, where the base chassis holds one.
-    const CriticalLocation* under = base_ ? base_->shown(location) : nullptr;
-    if (!under || !under->IsSized() || slot > under->Slots()) return nullptr;
-    return base_->GetSlot(location, slot);
 }
 
 void OmniCritLocationStorage::CutSlots(int location, int n) {

@@ -84,9 +84,14 @@ LocationSlots::LocationSlots() : slots_(1) {}
 
 LocationSlots::LocationSlots(int location, int slotCount) : location_(location) {
     const int count = std::max(slotCount, 1);
-    slots_.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        slots_.emplace_back(MakeSlot(kRollAgain, i, false, false, false, false, false, kNoItemID));
+    slots_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        // Each empty slot made where it lies.
+        LocCriticalSlot& slot = slots_[static_cast<size_t>(i)].emplace();
+        slot.Text = kRollAgain;
+        slot.Index = i;
+        slot.ItemID = kNoItemID;
+    }
 }
 
 LocationSlots::LocationSlots(const LocationSlots& other) : slots_(other.slots_), location_(other.location_) {}
@@ -264,11 +269,14 @@ void LocationSlots::ResetAllCrits() {
         // Emptied where it lies: an empty slot is "Roll Again", "-1", its index, no flag.
         if (!slots_[i]) slots_[i].emplace();
         LocCriticalSlot& slot = *slots_[i];
-        slot.Text = kRollAgain;
+        // A slot that is empty already (every slot of a new design) keeps its texts.
+        if (slot.Text.constData() != kRollAgain.constData() || slot.Text.size() != kRollAgain.size())
+            slot.Text = kRollAgain;
         slot.Index = i;
         slot.IsWeapon = slot.IsSpecial = slot.IsLocked = slot.IsActive = slot.IsArmored = false;
         slot.IsBaseArmored = slot.IsRearMounted = slot.IsSpread = slot.IsTurretMounted = false;
-        slot.ItemID = kNoItemID;
+        if (slot.ItemID.constData() != kNoItemID.constData() || slot.ItemID.size() != kNoItemID.size())
+            slot.ItemID = kNoItemID;
     }
     changed(SlotChange::Replaced, -1);
 }

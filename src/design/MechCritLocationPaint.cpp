@@ -2,6 +2,7 @@
 // ammunition shots, the highlight, and the item brackets.
 
 #include <cmath>
+#include <cstring>
 
 #include "design/MechCritLocation.h"
 
@@ -15,6 +16,18 @@ bool BaseIdIs(const QString& itemID, QLatin1String code) {
     for (qsizetype i = code.size(); i < itemID.size(); ++i)
         if (itemID[i].unicode() < '0' || itemID[i].unicode() > '9') return false;
     return true;
+}
+
+// Gives `to` the text of `from`; nothing is done when it holds that very text already
+// (the labels of a repaint mostly do).
+void AssignText(QString& to, const QString& from) {
+    if (to.constData() != from.constData() || to.size() != from.size()) to = from;
+}
+
+// Whether the caption is the text with one blank before it.
+bool IsBlankAndText(const QString& caption, const QString& text) {
+    return caption.size() == text.size() + 1 && caption.front() == QLatin1Char(' ') &&
+           std::memcmp(caption.constData() + 1, text.constData(), sizeof(QChar) * size_t(text.size())) == 0;
 }
 
 }  // namespace
@@ -75,17 +88,17 @@ void MechCritLocation::paintLabel(const LocCriticalSlot& slot) {
     if (slot.Index >= LabelCount() && !labelsBuilt_) BuildColumn();
     if (slot.Index < 0 || slot.Index >= LabelCount()) throw CritGridError::SubscriptOutOfRange();
     CritSlotLabel& l = labels_[static_cast<size_t>(slot.Index)];
-    const ColorRole role = colorRole(slot.Index);
+    // An empty slot that lies at its own index is inactive without a look-up.
+    const ColorRole role = !slot.IsActive && slotAt(slot.Index) == &slot ? kInactive : colorRole(slot.Index);
     l.backColor = colors_[role];
     l.foreColor = fcolors_[role];
     l.italic = !slot.IsActive;
     l.highlighted = false;
-    l.tag = slot.ItemID;
+    AssignText(l.tag, slot.ItemID);
     // A caption without suffix that the label shows already (most labels of a repaint) is
     // kept without building it again.
-    if (!slot.IsRearMounted && !slot.IsTurretMounted && !slot.IsWeapon && l.caption.size() == slot.Text.size() + 1 &&
-        l.caption.startsWith(QLatin1Char(' ')) && QStringView(l.caption).sliced(1) == slot.Text) {
-        l.toolTip = l.caption;
+    if (!slot.IsRearMounted && !slot.IsTurretMounted && !slot.IsWeapon && IsBlankAndText(l.caption, slot.Text)) {
+        AssignText(l.toolTip, l.caption);
         return;
     }
     setCaption(slot.Index, BuildCaption(slot));

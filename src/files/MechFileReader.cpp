@@ -71,6 +71,12 @@ public:
         return text;
     }
 
+    // Every text dropped; the tables keep their room for the next read.
+    void clear() {
+        entries_.clear();
+        std::fill(index_.begin(), index_.end(), -1);
+    }
+
 private:
     size_t slotOf(const Key& key) const {
         // Fibonacci hashing spreads the close item numbers and byte keys over the table.
@@ -819,6 +825,31 @@ private:
         return !failed();
     }
 
+    // The bytes of a base chassis location's records as one run, when they lie one after
+    // the other in the order of their indexes and every flag is plain; empty otherwise.
+    static std::string_view RunOf(const std::vector<RawRecord>& raw) {
+        if (raw.empty()) return {};
+        for (size_t i = 0; i < raw.size(); ++i) {
+            if (!raw[i].at || !raw[i].plainFlags) return {};
+            if (i > 0 && raw[i].at != raw[i - 1].at + raw[i - 1].size) return {};
+        }
+        return std::string_view(reinterpret_cast<const char*>(raw.front().at),
+                                size_t(raw.back().at + raw.back().size - raw.front().at));
+    }
+
+    // A configuration's location whose `count` records repeat the base chassis location's
+    // records byte for byte (most locations of most configurations) is passed over in one
+    // go: record by record, each would repeat its base record and be passed over, and the
+    // configuration would hold nothing of the location. Gives whether it was passed over.
+    bool skipBaseRun(int loc, int count) {
+        const std::string_view run = baseRun_[size_t(loc)];
+        if (run.empty() || size_t(count) != baseRaw_[size_t(loc)].size()) return false;
+        const unsigned char* at = r_.peekRaw(qsizetype(run.size()));
+        if (!at || std::memcmp(at, run.data(), run.size()) != 0) return false;
+        r_.skip(qsizetype(run.size()));
+        return true;
+    }
+
     // Reads `count` stored slot records whose indexes must lie in 0..upper into `into`
     // (sized 0..upper and empty). Reading the base chassis (`ofBase`), `baseRaw` gets where
     // each slot's record lies. Reading a configuration, `into` receives only the slots that
@@ -864,6 +895,9 @@ private:
             const CriticalSlot* own = ownAt(rec.Index) ? into.GetSlot(rec.Index) : nullptr;
             const CriticalSlot* current = own ? own : ofBase ? nullptr : baseRaw[size_t(rec.Index)].slot;
             if (!current || !SameSlot(*current, rec)) {
+                // Room at the first slot for as many as the records left can add: one
+                // allocation per location, not one per doubling.
+                if (!into.HoldsSlots()) into.Reserve(std::min(count - i, upper + 1));
                 if (rec.Index < 64) added |= quint64(1) << rec.Index;
                 into.Add(SlotOfRecord<CriticalSlot>(std::move(rec)));
             }
@@ -928,6 +962,7 @@ private:
             // The configurations compare their records with the base chassis slots; the
             // slots stay where they are when the location moves into the store.
             for (int i = 0; i <= last; ++i) raw[size_t(i)].slot = location.GetSlot(i);
+            baseRun_[size_t(loc)] = RunOf(raw);
             store->Add(std::move(location));
         }
         if (build_) f_.OmniBaseSlots = store;
@@ -971,6 +1006,7 @@ private:
                         QStringLiteral("configuration slot list with last index %1 in body location %2")
                             .arg(lastDiff)
                             .arg(loc));
+                if (build_ && skipBaseRun(loc, lastDiff + 1)) continue;
                 if (!readStoredSlots(lastDiff + 1, upper, own, "configuration slot list", baseRaw_[size_t(loc)],
                                      false))
                     return;
@@ -987,20 +1023,15 @@ private:
             const qint16 n = r_.readInt16();
             if (failed()) return;
             if (!fits(qMax<qint16>(n, 0), MinWeaponSize(layout_), "configuration weapon list")) return;
-            std::vector<qint16>& ids = instances_;
-            ids.clear();
-            ids.reserve(size_t(qMax<qint16>(n, 0)));
+            tables_->forgetInstances();
             // Each instance number once per configuration.
             const auto noteInstance = [&](qint16 instance, qsizetype weaponAt) {
-                for (qint16 id : ids) {
-                    if (id == instance) {
-                        r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
-                                                    .arg(names[size_t(k)])
-                                                    .arg(id));
-                        return false;
-                    }
+                if (!tables_->noteInstance(instance)) {
+                    r_.failAt(weaponAt + 2, QStringLiteral("configuration \"%1\" holds weapon instance %2 twice")
+                                                .arg(names[size_t(k)])
+                                                .arg(instance));
+                    return false;
                 }
-                ids.push_back(instance);
                 return true;
             };
             std::shared_ptr<OmniWeaponStorage> store;
@@ -1126,18 +1157,80 @@ private:
     QList<CritSlotRecord>& slots_;
     bool v1_;
     WeaponLayout layout_ = WeaponLayout::Current;
-    std::vector<std::pair<const qint16*, qsizetype>> enumOffsets_;
-    FlatTexts<quint32> captions_;  // by item number, weapon flag and location
-    // Keys point into the file's bytes, which outlive the parser.
-    FlatTexts<std::string_view> texts_;
-    FlatTexts<quint64> shortTexts_;  // length and bytes of texts up to 7 bytes
-    std::vector<qint16> instances_;  // a configuration's weapon instance numbers while they are read
+    // The tables a parse fills as it goes. Each parse takes the thread's spare set and
+    // gives it back emptied, so that a run of reads (a search, one design after another)
+    // sizes them once; a parse that starts while another one holds the set makes its own.
+    struct Tables {
+        std::vector<std::pair<const qint16*, qsizetype>> enumOffsets;
+        FlatTexts<quint32> captions;  // by item number, weapon flag and location
+        // Keys point into the file's bytes, which outlive the parse.
+        FlatTexts<std::string_view> texts;
+        FlatTexts<quint64> shortTexts;  // length and bytes of texts up to 7 bytes
+        std::vector<bool> filled;       // checking, the base chassis slots of a location read so far
+        // Where each base chassis slot's record lies in the data (which outlives the parse).
+        std::array<std::vector<RawRecord>, LocationSlots::kLocationCount> baseRaw;
+
+        // A configuration's weapon instance number noted; false when it was noted already.
+        bool noteInstance(qint16 instance) {
+            quint64& word = seen_[size_t(quint16(instance) >> 6)];
+            const quint64 bit = quint64(1) << (quint16(instance) & 63);
+            if (word & bit) return false;
+            word |= bit;
+            instances_.push_back(instance);
+            return true;
+        }
+        // The instance numbers noted so far forgotten (the next configuration begins).
+        void forgetInstances() {
+            for (qint16 instance : instances_) seen_[size_t(quint16(instance) >> 6)] = 0;
+            instances_.clear();
+        }
+        void clear() {
+            enumOffsets.clear();
+            captions.clear();
+            texts.clear();
+            shortTexts.clear();
+            filled.clear();
+            for (std::vector<RawRecord>& raw : baseRaw) raw.clear();
+            forgetInstances();
+        }
+
+    private:
+        std::array<quint64, 1024> seen_{};  // one bit per instance number
+        std::vector<qint16> instances_;      // the numbers whose bits are set
+    };
+    class TablesLease {
+    public:
+        TablesLease() : tables_(spare().release()) {
+            if (!tables_) tables_ = new Tables;
+        }
+        ~TablesLease() {
+            tables_->clear();
+            if (!spare()) spare().reset(tables_);
+            else delete tables_;
+        }
+        TablesLease(const TablesLease&) = delete;
+        TablesLease& operator=(const TablesLease&) = delete;
+        Tables* operator->() const { return tables_; }
+
+    private:
+        static std::unique_ptr<Tables>& spare() {
+            thread_local std::unique_ptr<Tables> tables;
+            return tables;
+        }
+        Tables* tables_;
+    };
+    TablesLease tables_;
+    std::vector<std::pair<const qint16*, qsizetype>>& enumOffsets_ = tables_->enumOffsets;
+    FlatTexts<quint32>& captions_ = tables_->captions;
+    FlatTexts<std::string_view>& texts_ = tables_->texts;
+    FlatTexts<quint64>& shortTexts_ = tables_->shortTexts;
     QList<CritSlotRecord> unusedSlots_;
-    bool build_ = true;          // false: the body is only checked
-    std::vector<bool> filled_;   // checking, the base chassis slots of a location read so far
+    bool build_ = true;  // false: the body is only checked
+    std::vector<bool>& filled_ = tables_->filled;
     std::array<int, LocationSlots::kLocationCount> baseLast_{};  // last slot index per base location
-    // Where each base chassis slot's record lies in the data (which outlives the parser).
-    std::array<std::vector<RawRecord>, LocationSlots::kLocationCount> baseRaw_;
+    std::array<std::vector<RawRecord>, LocationSlots::kLocationCount>& baseRaw_ = tables_->baseRaw;
+    // Each base chassis location's records as one run of bytes (see RunOf).
+    std::array<std::string_view, LocationSlots::kLocationCount> baseRun_;
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
     qsizetype slotLocationAt_ = 0;  // and its body location
     qsizetype slotItemAt_ = 0;      // and its item number
