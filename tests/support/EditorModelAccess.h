@@ -9,4 +9,5 @@ class EditorModelAccess {
 public:
     static SetupPaneModel& Setup(DesignEditor& editor) { return editor.setup; }
     static ArmorPaneModel& Armor(DesignEditor& editor) { return editor.armor; }
+    static HistoryPane& History(DesignEditor& editor) { return editor.history; }
 };
