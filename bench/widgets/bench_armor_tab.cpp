@@ -15,7 +15,7 @@ void BM_PaintArmorTab(benchmark::State& state) {
     DesignEditor editor;
     editor.CurrentMech().SetTonnage(100);
     ArmorPane& pane = editor.armorPane;
-    ArmorPaneWidget widget(pane);
+    ArmorPaneWidget widget(pane, editor);
     widget.resize(widget.minimumSize());
     pane.PaintCorrectPicture(false);
     pane.PButMaxArmor_Click();

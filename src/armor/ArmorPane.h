@@ -135,7 +135,6 @@ public:
 
     // ---- state ----
     const ArmorPaneModel& Model() const { return model_; }
-    ArmorPaneModel& Model() { return model_; }
     const QString& Caption(int location) const { return model_.lblArmorLoc.at(location).caption; }
     quint32 LabelColor(int location) const { return labelColors_.at(location); }
     int SelectedArmorLoc() const { return model_.selectedArmorLoc; }

@@ -31,7 +31,8 @@ void place(QWidget* w, double left, double top, double width, double height) {
 
 }  // namespace
 
-ArmorPaneWidget::ArmorPaneWidget(ArmorPane& pane, QWidget* parent) : QWidget(parent), pane_(pane) {
+ArmorPaneWidget::ArmorPaneWidget(ArmorPane& pane, ControlChanges& changes, QWidget* parent)
+    : QWidget(parent), pane_(pane), changes_(changes) {
     setObjectName(QStringLiteral("paneArmor"));
     build();
     qApp->installEventFilter(this);
@@ -65,7 +66,7 @@ void ArmorPaneWidget::buildDiagram() {
         combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
         combo->setVisible(false);
         connect(combo, qOverload<int>(&QComboBox::activated), this,
-                [this, loc](int index) { pane_.Model().cmboPatchwork[loc].Choose(index); });
+                [this, loc](int index) { changes_.Choose(pane_.Model().cmboPatchwork[loc], index); });
         cmboPatchwork[loc] = combo;
     }
 }

@@ -2,7 +2,8 @@
 // The "Armor and Internals" tab: the diagram with its location labels and patchwork combo
 // boxes, the scroll bar, "Balance Armor Locations", the totals line with its bar, the two
 // panels that "Switch Armor Diagram" swaps, and the "Points", "Tonnage" and "Maximize"
-// buttons. The widgets draw the ArmorPane model and forward the user's actions to it;
+// buttons. The widgets draw the ArmorPane model and forward the user's actions to it (a
+// patchwork combo's choice to the owner of the armor model, as a control's change);
 // the keys that step the scroll bar are taken here, once per press, while the tab shows.
 // The lower part of the right-hand column is left free for the armor and structure types,
 // CASE and turrets.
@@ -25,7 +26,9 @@ class ArmorPaneWidget : public QWidget {
     Q_OBJECT
 public:
     // The owner calls refresh() whenever the pane changes (the editor names the armor pane).
-    explicit ArmorPaneWidget(ArmorPane& pane, QWidget* parent = nullptr);
+    // changes takes the user's choice of a patchwork combo (the editor, which owns the
+    // armor model).
+    ArmorPaneWidget(ArmorPane& pane, ControlChanges& changes, QWidget* parent = nullptr);
 
     // Redraws every control from the model.
     void refresh();
@@ -64,5 +67,6 @@ private:
     void scrollMoved(int value);
 
     ArmorPane& pane_;
+    ControlChanges& changes_;
     bool syncing_ = false;
 };

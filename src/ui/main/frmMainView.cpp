@@ -37,7 +37,7 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     setupScroll->setWidget(setupPane_);
     scrollPanes_.append(setupScroll);
     tabs_->addTab(setupScroll, QStringLiteral("Setup Mech"));
-    armorPane_ = new ArmorPaneWidget(editor_.armorPane);
+    armorPane_ = new ArmorPaneWidget(editor_.armorPane, editor_);
     auto* armorScroll = new QScrollArea();
     armorScroll->setFrameShape(QFrame::NoFrame);
     armorScroll->setWidget(armorPane_);

@@ -52,7 +52,7 @@ protected:
         EditorModelAccess::Armor(editor).CBoxBalanceArmor.value = true;  // as the editor loads
         pane.updateAllTonnages = [] {};
         tabs.addTab(other, "Setup Mech");
-        widget = new ArmorPaneWidget(pane);
+        widget = new ArmorPaneWidget(pane, editor);
         QObject::connect(&editor, &DesignEditor::paneChanged, widget, [this](EditorPane p) {
             if (p == EditorPane::Armor || p == EditorPane::All) widget->refresh();
         });
