@@ -2,7 +2,7 @@
 // The "Charts" tab without widgets: the option controls' state, the chart state of the last
 // computation, the picture plan of the last painting with its hit regions, and the
 // handlers of the options, the pointer and the main tab change. The widgets draw this
-// model and forward the user's choices to its handlers.
+// model, read-only, and forward the user's choices to its handlers (ChartUserActions).
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +27,26 @@ struct ChartControls {
     ChartControls();
 };
 
-class DamageChartPane {
+// What the user does on the "Charts" tab: an option chosen, the pointer moved over the
+// picture, the picture resized. The tab reads the chart model only and sends these to the
+// model's owner (the model itself, or the design editor for its own chart).
+class ChartUserActions {
+public:
+    virtual void ChartTypeClicked(int index) = 0;
+    virtual void GunSkillClicked(int index) = 0;
+    virtual void ShowHexesClicked(int index) = 0;
+    virtual void ShowHeatLimitedClicked(bool ticked) = 0;
+    // The pointer in the picture's twips.
+    virtual void PointerMoved(double xTwips, double yTwips) = 0;
+    // The picture's size and the screen's twips per pixel.
+    virtual void SetPictureGeometry(double widthTwips, double heightTwips, double twipsPerPixelX,
+                                    double twipsPerPixelY) = 0;
+
+protected:
+    ~ChartUserActions() = default;
+};
+
+class DamageChartPane final : public ChartUserActions {
 public:
     // The design and the window's flags, read at each use: the design may be replaced.
     DamageChartPane(std::function<Mech&()> design, std::function<bool()> isBusy,
@@ -51,13 +70,13 @@ public:
     void FreeChartRegions();
 
     // Handlers of the option controls.
-    void ChartTypeClicked(int index);
-    void GunSkillClicked(int index);
-    void ShowHexesClicked(int index);
-    void ShowHeatLimitedClicked(bool ticked);
+    void ChartTypeClicked(int index) override;
+    void GunSkillClicked(int index) override;
+    void ShowHexesClicked(int index) override;
+    void ShowHeatLimitedClicked(bool ticked) override;
     // The pointer over the picture, in the picture's twips: the text of the bar under it
     // goes into the information box; elsewhere the text stays.
-    void PointerMoved(double xTwips, double yTwips);
+    void PointerMoved(double xTwips, double yTwips) override;
 
     const ChartState& State() const { return state_; }
     const ChartPlan& Plan() const { return plan_; }
@@ -65,7 +84,7 @@ public:
 
     // The picture's size and the screen's twips per pixel.
     void SetPictureGeometry(double widthTwips, double heightTwips, double twipsPerPixelX,
-                            double twipsPerPixelY);
+                            double twipsPerPixelY) override;
     ChartView View() const;
 
     // Called after every change of the controls or the picture.

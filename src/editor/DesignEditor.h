@@ -339,10 +339,21 @@ private:
 
 public:
     CritPaneModel crits;
+
+    // ---- the chart and history tabs, read-only; what the user does on them goes to the
+    // editor's chart and history through ChartUser() and HistoryUser() ----
+    const DamageChartPane& Chart() const { return chart; }
+    const HistoryPane& History() const { return history; }
+    ChartUserActions& ChartUser() { return chart; }
+    HistoryUserActions& HistoryUser() { return history; }
+
+private:
     DamageChartPane chart;
     // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
     // SetSaved and are announced as EditorPane::History.
     HistoryPane history;
+
+public:
     // The armor pane's rules and display state (armor/ArmorPane.h), read by its views; they
     // hand the user's actions on the pane to ArmorInput().
     const ArmorPane& ArmorView() const { return armorPane; }

@@ -43,7 +43,25 @@ struct PickCombo {
     void RemoveExtra();
 };
 
-class HistoryPane {
+// What the user does on the "History and Usage" tab. The tab reads the pane model only and
+// sends these to the model's owner (the model itself, or the design editor for its own
+// pane); the model's handlers below say what each does.
+class HistoryUserActions {
+public:
+    using HistoryImport = std::function<bool(Mech& mech, const QString& path, bool quiet)>;
+    virtual void ChooseEntry(int field, int position) = 0;
+    virtual void EditText(int box, const QString& text) = 0;
+    virtual void ResetCommand() = 0;
+    virtual void ImportCommand(CommonDialog& dialog, const HistoryImport& import) = 0;
+    virtual void EditPickList(int field, const std::function<void(PickListEditor&)>& show) = 0;
+    virtual void ChooseWeaponModel(int row, const std::function<void(WeaponModelPicker&)>& show) = 0;
+    virtual void ChooseSubTab(int index) = 0;
+
+protected:
+    ~HistoryUserActions() = default;
+};
+
+class HistoryPane final : public HistoryUserActions {
 public:
     static constexpr int kFields = HistoryFields::kListFields;
     static constexpr int kTexts = HistoryFields::kFreeTexts;
@@ -76,20 +94,21 @@ public:
     bool JumpRowVisible() const { return combos[HistoryFields::kJumpJetField].visible; }
 
     // ---- The user's actions ----
-    void ChooseEntry(int field, int position);
-    void EditText(int box, const QString& text);
+    void ChooseEntry(int field, int position) override;
+    void EditText(int box, const QString& text) override;
     // "Reset Data".
-    void ResetCommand();
+    void ResetCommand() override;
     // "Import": asks for a history file and has import take it over into the design (import
     // reports a file it refuses). The dialog keeps its settings from one use to the next.
-    using HistoryImport = std::function<bool(Mech& mech, const QString& path, bool quiet)>;
-    void ImportCommand(CommonDialog& dialog, const HistoryImport& import);
+    void ImportCommand(CommonDialog& dialog, const HistoryImport& import) override;
     // A click on a field caption: prepares the pick-list editor, lets show run it
     // (modally), then reads the list again.
-    void EditPickList(int field, const std::function<void(PickListEditor&)>& show);
+    void EditPickList(int field, const std::function<void(PickListEditor&)>& show) override;
     // A double click on a weapon row: fills the picker, lets show run it, and applies the
     // chosen model. Nothing happens for a row outside the list.
-    void ChooseWeaponModel(int row, const std::function<void(WeaponModelPicker&)>& show);
+    void ChooseWeaponModel(int row, const std::function<void(WeaponModelPicker&)>& show) override;
+    // Another sub-tab shown: remembered only.
+    void ChooseSubTab(int index) override { subTab = index; }
 
     // What the readout takes from the pane.
     ReadoutInputs Inputs() const;

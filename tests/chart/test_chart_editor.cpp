@@ -37,8 +37,8 @@ TEST_F(ChartEditorTest, AnOpenDrawsTheChartAndAQuietOpenDoesNot) {
     DesignEditor quiet;
     quiet.LoadNewDesign();
     ASSERT_TRUE(quiet.OpenMech(path, true, reason));
-    EXPECT_EQ(quiet.chart.State().LongestReach, 0);
-    EXPECT_FALSE(quiet.chart.Plan().drawn);
+    EXPECT_EQ(quiet.Chart().State().LongestReach, 0);
+    EXPECT_FALSE(quiet.Chart().Plan().drawn);
 
     DesignEditor shown;
     shown.LoadNewDesign();
@@ -47,17 +47,17 @@ TEST_F(ChartEditorTest, AnOpenDrawsTheChartAndAQuietOpenDoesNot) {
                      [&](EditorPane p) { chartNotices += p == EditorPane::Chart ? 1 : 0; });
     ASSERT_TRUE(shown.OpenMech(path, false, reason)) << reason.toStdString();
     EXPECT_GT(chartNotices, 0);
-    EXPECT_EQ(shown.chart.State().LongestReach, 18);  // the PPC's long range
-    EXPECT_TRUE(shown.chart.Plan().drawn);
-    EXPECT_FALSE(shown.chart.Regions().empty());
-    EXPECT_EQ(shown.chart.controls.cmboShowHexes.Text(), QString("18"));
-    EXPECT_NE(shown.chart.controls.lblDamPerMech.caption, QString("0"));
+    EXPECT_EQ(shown.Chart().State().LongestReach, 18);  // the PPC's long range
+    EXPECT_TRUE(shown.Chart().Plan().drawn);
+    EXPECT_FALSE(shown.Chart().Regions().empty());
+    EXPECT_EQ(shown.Chart().controls.cmboShowHexes.Text(), QString("18"));
+    EXPECT_NE(shown.Chart().controls.lblDamPerMech.caption, QString("0"));
 
     // File > New: a design without weapons disables the options again.
     shown.NewDesign();
-    EXPECT_EQ(shown.chart.State().LongestReach, 0);
-    EXPECT_FALSE(shown.chart.controls.cmboChartType.enabled);
-    EXPECT_EQ(shown.chart.controls.lblDamPerWeap.caption, QString("0"));
+    EXPECT_EQ(shown.Chart().State().LongestReach, 0);
+    EXPECT_FALSE(shown.Chart().controls.cmboChartType.enabled);
+    EXPECT_EQ(shown.Chart().controls.lblDamPerWeap.caption, QString("0"));
 }
 
 }  // namespace

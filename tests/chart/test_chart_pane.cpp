@@ -213,13 +213,13 @@ TEST_F(ChartPaneTest, TheEditorsTabChangeAndChart) {
     EditorModelAccess::Armor(ws).selectedArmorLoc = 3;
     ws.SSTab1_Click(5);
     EXPECT_EQ(ws.Armor().selectedArmorLoc, -1);
-    EXPECT_FALSE(ws.chart.Plan().drawn);
+    EXPECT_FALSE(ws.Chart().Plan().drawn);
     ws.SSTab1_Click(4);
-    EXPECT_TRUE(ws.chart.Plan().drawn);
-    EXPECT_EQ(ws.chart.controls.cmboShowHexes.items.size(), 9);
+    EXPECT_TRUE(ws.Chart().Plan().drawn);
+    EXPECT_EQ(ws.Chart().controls.cmboShowHexes.items.size(), 9);
     EXPECT_GT(chartNotices, 0);
     ws.FreeChartRegions();
-    EXPECT_TRUE(ws.chart.Regions().empty());
+    EXPECT_TRUE(ws.Chart().Regions().empty());
 }
 
 }  // namespace

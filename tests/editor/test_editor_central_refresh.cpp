@@ -72,7 +72,7 @@ TEST_F(CentralRefreshTest, RefreshWritesTheLabelsAndPanelsOfANewDesign) {
     EXPECT_EQ(ed.StatusPanelText("colMaxHeat"), "Max Heat: " + QString::number(mech.MaxHeat()) + " ");
     EXPECT_EQ(ed.StatusPanelText("colHeatDissipate"), "Heat Dissipation: 10 ");
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
-    EXPECT_FALSE(ed.history.JumpRowVisible());
+    EXPECT_FALSE(ed.History().JumpRowVisible());
     EXPECT_FALSE(ed.IsOverweight());
 
     // An ICE engine shows its power amplifiers; a Land-Air Mech its conversion equipment.
@@ -116,14 +116,14 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     for (const QString& key : DesignEditor::StatusPanelKeys())
         EXPECT_EQ(ed.StatusPanelText(key), panels[key]) << key.toStdString();
     EXPECT_EQ(ed.Armor().lblISTonnage.caption, is);
-    EXPECT_FALSE(ed.history.JumpRowVisible());
+    EXPECT_FALSE(ed.History().JumpRowVisible());
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_EQ(notifications, 0);
 
     // The same change refreshed: the panels follow and the saved flag goes.
     ed.UpdateAllTonnages(true);
     EXPECT_NE(ed.Armor().lblISTonnage.caption, is);
-    EXPECT_TRUE(ed.history.JumpRowVisible());
+    EXPECT_TRUE(ed.History().JumpRowVisible());
     EXPECT_FALSE(ed.IsSaved());
 }
 
@@ -328,8 +328,8 @@ TEST_F(CentralRefreshTest, ResetControlsGivesTheBasicEntriesOnceAndTheNewDesignS
     EXPECT_FALSE(s.CBoxPhysicals[0].enabled || s.CBoxPhysicals[0].value);
     EXPECT_FALSE(s.PButLockChassis.enabled || s.PButAddVariant.enabled || s.PButDelVariant.enabled);
     EXPECT_FALSE(s.cmboOmniVariant.visible);
-    EXPECT_EQ(ed.chart.controls.cmboGunSkill.Text(), "4");
-    EXPECT_EQ(ed.chart.controls.cmboChartType.items.size(), 2);
+    EXPECT_EQ(ed.Chart().controls.cmboGunSkill.Text(), "4");
+    EXPECT_EQ(ed.Chart().controls.cmboChartType.items.size(), 2);
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_FALSE(ed.IsBusy());
 }

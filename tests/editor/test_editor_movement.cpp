@@ -40,7 +40,7 @@ TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
     ASSERT_NE(row("cJJ"), nullptr);
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{5, "Jump Jet", 1, "cJJ"}));
     EXPECT_DOUBLE_EQ(mech().JumpJetTonnage(), 2.5);
-    EXPECT_TRUE(ed.history.JumpRowVisible());
+    EXPECT_TRUE(ed.History().JumpRowVisible());
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (40) ");
 
     ed.SetValue(ed.Setup().CBoxLimitCrits, true);

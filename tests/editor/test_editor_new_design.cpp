@@ -25,7 +25,7 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_EQ(ed.Setup().cmboTechBase.Text(), "Inner Sphere");
     EXPECT_EQ(ed.Setup().cmboTechLevel.Text(), "1");
     EXPECT_EQ(ed.Setup().cmboMechType.Text(), "Biped");
-    EXPECT_EQ(ed.chart.controls.cmboGunSkill.Text(), "4");
+    EXPECT_EQ(ed.Chart().controls.cmboGunSkill.Text(), "4");
     EXPECT_FALSE(ed.IsBusy());
     EXPECT_FALSE(ed.IsLoadingFile());
     EXPECT_TRUE(ed.IsSaved());

@@ -11,6 +11,7 @@
 #include "readout/HistoryPane.h"
 #include "readout/PickListEditor.h"
 #include "readout/WeaponModelPicker.h"
+#include "support/EditorModelAccess.h"
 #include "support/ReadoutFixture.h"
 
 // The pick lists of the tests, in a temporary program folder.
@@ -37,14 +38,16 @@ protected:
     // Shows an opened design as the editor does: marked saved first, then shown.
     void ShowOpened() {
         ws.SetSaved(true);
-        pane.RefreshHistoryData();
+        EditorModelAccess::History(ws).RefreshHistoryData();
     }
     Mech& mech() { return ws.CurrentMech(); }
 
     PickListFolder folder;
     TempAppFolder& app = folder.app;
     DesignEditor ws;  // reads the lists when it resets its controls
-    HistoryPane& pane = ws.history;
+    // The editor's pane as the tab reads it; the user's actions go through the editor.
+    const HistoryPane& pane = ws.History();
+    HistoryUserActions& user = ws.HistoryUser();
 };
 
 TEST_F(HistoryPaneTest, ListsAreReadOnceWhenTheEditorResetsItsControls) {
@@ -107,14 +110,14 @@ TEST_F(HistoryPaneTest, ShowingADesignNeverChangesItsTextsAndKeepsItSaved) {
 
 TEST_F(HistoryPaneTest, UserEditsClearTheSavedFlagAndReachTheDesign) {
     ShowOpened();
-    pane.ChooseEntry(0, 0);
+    user.ChooseEntry(0, 0);
     EXPECT_EQ(mech().GetHistoryData(0), "Brask Foundry");
     EXPECT_FALSE(ws.IsSaved());
 
     ws.SetSaved(true);
-    pane.ChooseEntry(0, 0);  // the same entry again changes nothing
+    user.ChooseEntry(0, 0);  // the same entry again changes nothing
     EXPECT_TRUE(ws.IsSaved());
-    pane.EditText(3, "Line one\r\nLine two");
+    user.EditText(3, "Line one\r\nLine two");
     EXPECT_EQ(mech().GetHistoryData(11), "Line one\r\nLine two");
     EXPECT_FALSE(ws.IsSaved());
 }
@@ -128,7 +131,7 @@ TEST_F(HistoryPaneTest, ResetSetsUnknownOrFirstEntryEmptiesTextsAndKeepsWeaponRo
     ShowOpened();
     ASSERT_EQ(pane.weapons.size(), 1);
 
-    pane.ResetHistoryData();  // as File > New does: the flag is the caller's
+    EditorModelAccess::History(ws).ResetHistoryData();  // as File > New does: the flag is the caller's
     EXPECT_TRUE(ws.IsSaved());
     EXPECT_EQ(mech().GetHistoryData(0), "Unknown");
     EXPECT_EQ(mech().GetHistoryData(1), "Kell Station");
@@ -138,7 +141,7 @@ TEST_F(HistoryPaneTest, ResetSetsUnknownOrFirstEntryEmptiesTextsAndKeepsWeaponRo
     EXPECT_EQ(mech().GetHistoryData(9), "");
     EXPECT_EQ(pane.weapons.size(), 1);
 
-    pane.ResetCommand();
+    user.ResetCommand();
     EXPECT_FALSE(ws.IsSaved());
 }
 
@@ -149,7 +152,7 @@ TEST_F(HistoryPaneTest, WeaponRowsCountEntriesOfATypeAndSkipEquipmentAndAmmuniti
     Mount(ws, kGuardianECM, 4, {{1, 0, 2}});
     Mount(ws, kMediumLaser, 5, {{0, 4, 1}});
     Mount(ws, kLRM10, 6, {{1, 2, 2}});
-    pane.LoadHistoryWeapons();
+    EditorModelAccess::History(ws).LoadHistoryWeapons();
     ASSERT_EQ(pane.weapons.size(), 2);
     EXPECT_EQ(pane.weapons[0].count, "3");
     EXPECT_EQ(pane.weapons[0].name, "Medium Laser");
@@ -158,10 +161,10 @@ TEST_F(HistoryPaneTest, WeaponRowsCountEntriesOfATypeAndSkipEquipmentAndAmmuniti
     EXPECT_EQ(pane.weapons[1].model, "unknown");
 
     ws.CurrentMech().Fields().Weapons = {MountedWeapon::FreeEntry()};
-    pane.LoadHistoryWeapons();
+    EditorModelAccess::History(ws).LoadHistoryWeapons();
     EXPECT_TRUE(pane.weapons.isEmpty());
     bool shown = false;
-    pane.ChooseWeaponModel(0, [&](WeaponModelPicker&) { shown = true; });
+    user.ChooseWeaponModel(0, [&](WeaponModelPicker&) { shown = true; });
     EXPECT_FALSE(shown);
 }
 
@@ -169,11 +172,11 @@ TEST_F(HistoryPaneTest, PickerOffersTheDatabaseModelsTheCurrentOneAndUnknown) {
     Mount(ws, kMediumLaser, 1, {{5, 4, 1}}, false, "Hollis Custom");
     Mount(ws, kMediumLaser, 2, {{5, 5, 1}}, false, "Hollis Custom");
     Mount(ws, kLRM10, 3, {{1, 2, 2}});
-    pane.LoadHistoryWeapons();
+    EditorModelAccess::History(ws).LoadHistoryWeapons();
     ws.SetSaved(true);
 
     QStringList offered;
-    pane.ChooseWeaponModel(0, [&](WeaponModelPicker& p) {
+    user.ChooseWeaponModel(0, [&](WeaponModelPicker& p) {
         offered = p.Items();
         p.CancelCommand();
     });
@@ -181,7 +184,7 @@ TEST_F(HistoryPaneTest, PickerOffersTheDatabaseModelsTheCurrentOneAndUnknown) {
     EXPECT_TRUE(ws.IsSaved());
     EXPECT_EQ(mech().Weapons()[0].Manufacturer, "Hollis Custom");
 
-    pane.ChooseWeaponModel(0, [&](WeaponModelPicker& p) {
+    user.ChooseWeaponModel(0, [&](WeaponModelPicker& p) {
         p.Select(1);
         p.SelectCommand();
     });
@@ -191,7 +194,7 @@ TEST_F(HistoryPaneTest, PickerOffersTheDatabaseModelsTheCurrentOneAndUnknown) {
     EXPECT_FALSE(ws.IsSaved());
 
     // A row without a model offers "unknown" once; choosing it stores "unknown".
-    pane.ChooseWeaponModel(1, [&](WeaponModelPicker& p) {
+    user.ChooseWeaponModel(1, [&](WeaponModelPicker& p) {
         offered = p.Items();
         p.Select(0);
         p.SelectCommand();
@@ -205,7 +208,7 @@ TEST_F(HistoryPaneTest, EditorCloseReloadsTheListAndADeletedChoiceFallsBackToUnk
     mech().SetHistoryData(3, "Custom Plate");
     ShowOpened();
 
-    pane.EditPickList(0, [](PickListEditor& e) {
+    user.EditPickList(0, [](PickListEditor& e) {
         EXPECT_EQ(e.Title(), "Manufacturer");
         e.Select(1);  // Talvan Heavy Works
         e.Delete();
@@ -220,7 +223,7 @@ TEST_F(HistoryPaneTest, EditorCloseReloadsTheListAndADeletedChoiceFallsBackToUnk
     // An editor closed without a change of the design's text leaves the flag alone, and
     // the design's own text stays shown.
     ws.SetSaved(true);
-    pane.EditPickList(3, [](PickListEditor& e) { e.Done(); });
+    user.EditPickList(3, [](PickListEditor& e) { e.Done(); });
     EXPECT_EQ(pane.combos[3].Text(), "Custom Plate");
     EXPECT_EQ(mech().GetHistoryData(3), "Custom Plate");
     EXPECT_TRUE(ws.IsSaved());
@@ -229,7 +232,7 @@ TEST_F(HistoryPaneTest, EditorCloseReloadsTheListAndADeletedChoiceFallsBackToUnk
 TEST_F(HistoryPaneTest, ImportTakesTheFileOverShowsItAndClearsTheFlag) {
     ShowOpened();
     CommonDialog dialog;
-    pane.ImportCommand(dialog, ImportHistory);  // cancelled
+    user.ImportCommand(dialog, ImportHistory);  // cancelled
     EXPECT_TRUE(ws.IsSaved());
     ASSERT_EQ(ui_.services.shown.size(), 1);
     EXPECT_EQ(ui_.services.shown[0].file.title, "Import History");
@@ -242,7 +245,7 @@ TEST_F(HistoryPaneTest, ImportTakesTheFileOverShowsItAndClearsTheFlag) {
     w.write(record);
     app.write("old.hst", w.data());
     ui_.services.fileAnswers = {app.file("old.hst")};
-    pane.ImportCommand(dialog, ImportHistory);
+    user.ImportCommand(dialog, ImportHistory);
     EXPECT_FALSE(ws.IsSaved());
     EXPECT_EQ(pane.combos[2].Text(), "Norrell 300");
     EXPECT_EQ(pane.combos[0].Text(), "Text 0");  // shown as the design's own entry
@@ -265,8 +268,8 @@ TEST_F(HistoryPaneTest, EditorRefreshesShowTheJumpRowAndRebuildTheWeaponRows) {
 }
 
 TEST_F(HistoryPaneTest, NewDesignResetsThePaneAndCountsAsSaved) {
-    pane.EditText(0, "Typed");
-    pane.ChooseEntry(0, 1);
+    user.EditText(0, "Typed");
+    user.ChooseEntry(0, 1);
     EXPECT_FALSE(ws.IsSaved());
     ws.NewDesign();
     EXPECT_TRUE(ws.IsSaved());

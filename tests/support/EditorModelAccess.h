@@ -14,4 +14,5 @@ public:
     static PickListModel& PickList(DesignEditor& editor) { return editor.slotMenu_.pickList_; }
     // The armor pane with its hooks and its rules below the user's actions.
     static ArmorPane& ArmorPaneOf(DesignEditor& editor) { return editor.armorPane; }
+    static HistoryPane& History(DesignEditor& editor) { return editor.history; }
 };

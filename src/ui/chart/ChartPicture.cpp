@@ -6,7 +6,8 @@
 #include "chart/DamageChartPane.h"
 #include "common/widgets/Twips.h"
 
-ChartPicture::ChartPicture(DamageChartPane& pane, QWidget* parent) : QWidget(parent), pane_(pane) {
+ChartPicture::ChartPicture(const DamageChartPane& pane, ChartUserActions& actions, QWidget* parent)
+    : QWidget(parent), pane_(pane), actions_(actions) {
     setObjectName(QStringLiteral("picChart"));
     setMouseTracking(true);
     setAutoFillBackground(true);
@@ -20,7 +21,7 @@ void ChartPicture::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const double tx = TwipsPerPixelX(screen());
     const double ty = TwipsPerPixelY(screen());
-    pane_.SetPictureGeometry(width() * tx, height() * ty, tx, ty);
+    actions_.SetPictureGeometry(width() * tx, height() * ty, tx, ty);
 }
 
 void ChartPicture::paintEvent(QPaintEvent*) {
@@ -48,7 +49,7 @@ void ChartPicture::paintEvent(QPaintEvent*) {
 
 void ChartPicture::mouseMoveEvent(QMouseEvent* event) {
     const ChartView view = pane_.View();
-    pane_.PointerMoved(event->position().x() * view.twipsPerPixelX,
-                       event->position().y() * view.twipsPerPixelY);
+    actions_.PointerMoved(event->position().x() * view.twipsPerPixelX,
+                          event->position().y() * view.twipsPerPixelY);
     QWidget::mouseMoveEvent(event);
 }

@@ -28,10 +28,13 @@ void ShowCombo(QComboBox* box, const ComboModel& model) {
 
 }  // namespace
 
-ChartTab::ChartTab(DamageChartPane& pane, QWidget* parent) : QWidget(parent), pane_(pane) {
+ChartTab::ChartTab(DamageChartPane& pane, QWidget* parent) : ChartTab(pane, pane, parent) {}
+
+ChartTab::ChartTab(const DamageChartPane& pane, ChartUserActions& actions, QWidget* parent)
+    : QWidget(parent), pane_(pane), actions_(actions) {
     setObjectName(QStringLiteral("paneCharts"));
     setFont(DialogFont());
-    picChart = new ChartPicture(pane, this);
+    picChart = new ChartPicture(pane, actions, this);
     PlaceTwips(picChart, 120, 420, 8775, 3135);
 
     Frame5 = new QGroupBox(this);
@@ -85,13 +88,13 @@ ChartTab::ChartTab(DamageChartPane& pane, QWidget* parent) : QWidget(parent), pa
     setMinimumSize(TwipsToPixelsX(9015), TwipsToPixelsY(6000));
 
     connect(cmboChartType, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int i) { pane_.ChartTypeClicked(i); });
+            [this](int i) { actions_.ChartTypeClicked(i); });
     connect(cmboGunSkill, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int i) { pane_.GunSkillClicked(i); });
+            [this](int i) { actions_.GunSkillClicked(i); });
     connect(cmboShowHexes, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            [this](int i) { pane_.ShowHexesClicked(i); });
+            [this](int i) { actions_.ShowHexesClicked(i); });
     connect(cboxShowHeatLimited, &QCheckBox::toggled, this,
-            [this](bool on) { pane_.ShowHeatLimitedClicked(on); });
+            [this](bool on) { actions_.ShowHeatLimitedClicked(on); });
 
     Refresh();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The "Charts" tab: the chart picture, the option controls under it and the frame with the
-// two damage-per-ton figures, at their fixed positions. It draws the chart model and
-// forwards the user's choices to the model's handlers; its owner calls Refresh when the
+// two damage-per-ton figures, at their fixed positions. It draws the chart model, read-only,
+// and forwards the user's choices to the model's owner; its owner calls Refresh when the
 // model reports a change.
 
 #include <QWidget>
 
+class ChartUserActions;
 class DamageChartPane;
 class ChartPicture;
 class QCheckBox;
@@ -17,7 +18,10 @@ class QPlainTextEdit;
 class ChartTab : public QWidget {
     Q_OBJECT
 public:
-    ChartTab(DamageChartPane& pane, QWidget* parent = nullptr);
+    // pane is read; the user's choices go to actions (the editor's ChartUser() for its chart).
+    ChartTab(const DamageChartPane& pane, ChartUserActions& actions, QWidget* parent = nullptr);
+    // A tab over a chart model of its own, which takes the user's choices itself.
+    explicit ChartTab(DamageChartPane& pane, QWidget* parent = nullptr);
 
     // Shows the model's current state on the controls and repaints the picture.
     void Refresh();
@@ -38,5 +42,6 @@ public:
     QLabel* lblDamPerMech;
 
 private:
-    DamageChartPane& pane_;
+    const DamageChartPane& pane_;
+    ChartUserActions& actions_;
 };

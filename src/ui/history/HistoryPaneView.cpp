@@ -34,7 +34,16 @@ constexpr int kCountColumnTwips = 500;
 
 HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace, std::function<bool()> saved,
                                  QWidget* parent)
-    : QWidget(parent), isSaved(std::move(saved)), model_(model), ws_(workspace) {
+    : HistoryPaneView(model, model, workspace, std::move(saved), parent) {
+    if (!model.changed) {
+        model.changed = [this] { refresh(); };
+        ownModel_ = &model;
+    }
+}
+
+HistoryPaneView::HistoryPaneView(const HistoryPane& model, HistoryUserActions& actions,
+                                 DesignWorkspace& workspace, std::function<bool()> saved, QWidget* parent)
+    : QWidget(parent), isSaved(std::move(saved)), model_(model), actions_(actions), ws_(workspace) {
     setObjectName(QStringLiteral("paneHistory"));
 
     // The captions end just before the combo boxes. A font wider than the table was laid
@@ -62,7 +71,7 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
         combo->setEditable(false);
         combo->setGeometry(comboLeft, Y(kComboTops[i]), X(3135), Y(315));
         connect(combo, &QComboBox::activated, this, [this, i](int position) {
-            if (!updating_) model_.ChooseEntry(i, position);
+            if (!updating_) actions_.ChooseEntry(i, position);
         });
         cmboHistory[std::size_t(i)] = combo;
     }
@@ -78,11 +87,12 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
     cmdExportHistory = button(QStringLiteral("Export"), QStringLiteral("cmdExportHistory"), 2040);
     cmdPrintHistory = button(QStringLiteral("Print"), QStringLiteral("cmdPrintHistory"), 2520);
     cmdResetHistory = button(QStringLiteral("Reset Data"), QStringLiteral("cmdResetHistory"), 3120);
-    connect(cmdImportHistory, &QPushButton::clicked, this, [this] { model_.ImportCommand(dialog_, ImportHistory); });
+    connect(cmdImportHistory, &QPushButton::clicked, this,
+            [this] { actions_.ImportCommand(dialog_, ImportHistory); });
     connect(cmdExportHistory, &QPushButton::clicked, this,
             [this] { ExportHistoryCommand(ws_, isSaved ? isSaved() : true, model_.Inputs(), dialog_); });
     connect(cmdPrintHistory, &QPushButton::clicked, this, [this] { PrintHistory(ws_, model_.Inputs()); });
-    connect(cmdResetHistory, &QPushButton::clicked, this, [this] { model_.ResetCommand(); });
+    connect(cmdResetHistory, &QPushButton::clicked, this, [this] { actions_.ResetCommand(); });
 
     sstabHistory = new QTabWidget(this);
     sstabHistory->setObjectName(QStringLiteral("sstabHistory"));
@@ -92,7 +102,7 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
         box->setObjectName(QStringLiteral("txtHistoryData_%1").arg(j));
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(box, &QPlainTextEdit::textChanged, this, [this, j, box] {
-            if (!updating_) model_.EditText(j, FromBoxText(box->toPlainText()));
+            if (!updating_) actions_.EditText(j, FromBoxText(box->toPlainText()));
         });
         txtHistoryData[std::size_t(j)] = box;
         sstabHistory->addTab(box, HistoryFields::TextTabCaption(j));
@@ -111,19 +121,15 @@ HistoryPaneView::HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace,
     connect(lvwWeapManu, &QTreeWidget::itemDoubleClicked, this, [this] { chooseWeaponModel(); });
     sstabHistory->addTab(lvwWeapManu, QStringLiteral("Weapon Manufacturers/Models"));
     connect(sstabHistory, &QTabWidget::currentChanged, this, [this](int index) {
-        if (!updating_) model_.subTab = index;
+        if (!updating_) actions_.ChooseSubTab(index);
     });
 
     setMinimumSize(X(9000) + shift, Y(5900));
-    if (!model_.changed) {
-        model_.changed = [this] { refresh(); };
-        ownsChanged_ = true;
-    }
     refresh();
 }
 
 HistoryPaneView::~HistoryPaneView() {
-    if (ownsChanged_) model_.changed = nullptr;
+    if (ownModel_) ownModel_->changed = nullptr;
 }
 
 QString HistoryPaneView::ToBoxText(const QString& designText) {
@@ -153,7 +159,7 @@ bool HistoryPaneView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HistoryPaneView::editPickList(int field) {
-    model_.EditPickList(field, [this](PickListEditor& editor) {
+    actions_.EditPickList(field, [this](PickListEditor& editor) {
         frmHistoryEdit dialog(editor, this);
         dialog.exec();
     });
@@ -161,7 +167,7 @@ void HistoryPaneView::editPickList(int field) {
 
 void HistoryPaneView::chooseWeaponModel() {
     const int row = lvwWeapManu->indexOfTopLevelItem(lvwWeapManu->currentItem());
-    model_.ChooseWeaponModel(row, [this](WeaponModelPicker& picker) {
+    actions_.ChooseWeaponModel(row, [this](WeaponModelPicker& picker) {
         frmWeapManu dialog(picker, this);
         dialog.exec();
     });

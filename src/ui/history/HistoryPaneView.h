@@ -1,9 +1,9 @@
 #pragma once
 // The "History and Usage" tab: the eight field captions and their fixed-list combo boxes,
 // the Import, Export, Print and Reset Data buttons, and the sub-tabs with the five history
-// texts and the weapon-manufacturer list. The widgets draw the HistoryPane model and hand
-// every user action to it; a caption click opens the pick-list editor, a double click on a
-// weapon row the model picker.
+// texts and the weapon-manufacturer list. The widgets draw the HistoryPane model, read-only,
+// and hand every user action to the model's owner; a caption click opens the pick-list
+// editor, a double click on a weapon row the model picker.
 //
 // The text boxes show line breaks as the editor's own; the design keeps them as CR LF.
 
@@ -15,6 +15,7 @@
 
 class DesignWorkspace;
 class HistoryPane;
+class HistoryUserActions;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -25,9 +26,14 @@ class QTreeWidget;
 class HistoryPaneView : public QWidget {
     Q_OBJECT
 public:
-    // isSaved tells whether the design is saved (Export refuses an unsaved one). The view
+    // isSaved tells whether the design is saved (Export refuses an unsaved one). The model
+    // is read; the user's actions go to actions (the design editor's HistoryUser() for its
+    // pane). The owner reports the model's changes and calls refresh().
+    HistoryPaneView(const HistoryPane& model, HistoryUserActions& actions, DesignWorkspace& workspace,
+                    std::function<bool()> isSaved, QWidget* parent = nullptr);
+    // A view over a pane of its own, which takes the user's actions itself: the view
     // redraws itself on the model's changes unless the model already reports them to an
-    // owner (the design editor), which then calls refresh().
+    // owner.
     HistoryPaneView(HistoryPane& model, DesignWorkspace& workspace, std::function<bool()> isSaved,
                     QWidget* parent = nullptr);
     ~HistoryPaneView() override;
@@ -58,9 +64,10 @@ private:
     void editPickList(int field);
     void chooseWeaponModel();
 
-    HistoryPane& model_;
+    const HistoryPane& model_;
+    HistoryUserActions& actions_;
     DesignWorkspace& ws_;
     CommonDialog dialog_;  // the pane's file dialog keeps its folder and name between uses
     bool updating_ = false;
-    bool ownsChanged_ = false;  // the view set the model's change hook
+    HistoryPane* ownModel_ = nullptr;  // a pane of its own whose change hook the view set
 };

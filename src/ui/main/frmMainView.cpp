@@ -48,9 +48,10 @@ frmMainView::frmMainView(DesignEditor& editor, QWidget* parent) : QWidget(parent
     auto* critScroll = static_cast<QScrollArea*>(buildCritPane());
     scrollPanes_.append(critScroll);
     tabs_->addTab(critScroll, QStringLiteral("Allocate Equipment"));
-    chartTab_ = new ChartTab(editor_.chart);
+    chartTab_ = new ChartTab(editor_.Chart(), editor_.ChartUser());
     tabs_->addTab(chartTab_, QStringLiteral("Charts"));
-    historyView_ = new HistoryPaneView(editor_.history, editor_, [this] { return editor_.IsSaved(); });
+    historyView_ = new HistoryPaneView(editor_.History(), editor_.HistoryUser(), editor_,
+                                       [this] { return editor_.IsSaved(); });
     tabs_->addTab(historyView_, QStringLiteral("History and Usage"));
     layout->addWidget(tabs_, 1);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { editor_.SSTab1_Click(tab); });

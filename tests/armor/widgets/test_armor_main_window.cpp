@@ -74,6 +74,25 @@ TEST_F(ArmorMainWindowTest, APatchworkChoiceReachesTheEditorForItsLocation) {
     }
 }
 
+TEST_F(ArmorMainWindowTest, APatchworkComboChoiceReachesTheEditorsArmor) {
+    frmMain& w = makeWindow();
+    w.show();
+    auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");
+    ASSERT_NE(pane, nullptr);
+    DesignEditor& editor = w.Editor();
+    editor.SelectComboText("3", editor.Setup().cmboTechLevel);
+    editor.SelectComboText(gGetArmorName(7), editor.Armor().cmboArmorType);
+    ASSERT_EQ(editor.CurrentMech().ArmorType(), 7);
+    QComboBox* leftArm = pane->cmboPatchwork[0];
+    const int ferro = leftArm->findText(gGetArmorName(1));
+    ASSERT_GE(ferro, 0);
+    leftArm->setCurrentIndex(ferro);
+    emit leftArm->activated(ferro);
+    EXPECT_EQ(editor.CurrentMech().GetPatchworkArmorType(0), 1);
+    EXPECT_EQ(editor.Armor().cmboPatchwork[0].Text(), gGetArmorName(1));
+    EXPECT_FALSE(editor.IsSaved());
+}
+
 TEST_F(ArmorMainWindowTest, ALockedOmniChassisDisablesTheArmorControls) {
     frmMain& w = makeWindow();
     auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");

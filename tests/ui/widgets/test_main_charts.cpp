@@ -34,12 +34,18 @@ TEST_F(MainWindowTest, SelectingTheChartsTabDrawsTheChartOfTheDesign) {
     EditorModelAccess::Armor(editor).selectedArmorLoc = 2;
     w.SSTab1->setCurrentIndex(2);
     EXPECT_EQ(editor.Armor().selectedArmorLoc, -1);
-    EXPECT_TRUE(editor.chart.Regions().empty());
+    EXPECT_TRUE(editor.Chart().Regions().empty());
     w.SSTab1->setCurrentIndex(4);
-    ASSERT_FALSE(editor.chart.Regions().empty());
-    EXPECT_TRUE(editor.chart.Regions().front().Info.contains("Medium Laser"));
-    EXPECT_EQ(tab->cmboShowHexes->count(), editor.chart.controls.cmboShowHexes.items.size());
+    ASSERT_FALSE(editor.Chart().Regions().empty());
+    EXPECT_TRUE(editor.Chart().Regions().front().Info.contains("Medium Laser"));
+    EXPECT_EQ(tab->cmboShowHexes->count(), editor.Chart().controls.cmboShowHexes.items.size());
     EXPECT_EQ(tab->cmboShowHexes->currentText(), QString("9"));
+    // The user's choices on the tab reach the editor's chart.
+    tab->cmboShowHexes->setCurrentIndex(2);
+    EXPECT_EQ(editor.Chart().controls.cmboShowHexes.Text(), QString("3"));
+    EXPECT_EQ(editor.Chart().Plan().hexLabels.back().text, QString("3"));
+    tab->cboxShowHeatLimited->setChecked(true);
+    EXPECT_TRUE(editor.Chart().controls.cboxShowHeatLimited.value);
     const QByteArray dir = qgetenv("QX_RENDER_DIR");
     if (!dir.isEmpty()) w.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("main_charts.png"));
 }

@@ -287,7 +287,7 @@ TEST_F(FileCommandsTest, OpenReplacesTheDesignAndRemembersTheFile) {
     EXPECT_EQ(gLastDir, folder.path() + "/");
     EXPECT_EQ(w.StatusPanelText("colTotalTonnage"), "Tons: " + NumberText(mech.TotalTonnage()) + " ");
     // The history pane shows the opened design: its overview in the first text box.
-    EXPECT_EQ(w.Editor().history.texts[0], mech.GetHistoryData(8));
+    EXPECT_EQ(w.Editor().History().texts[0], mech.GetHistoryData(8));
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadLeavesACleanDefaultDesign) {

@@ -33,6 +33,8 @@ TEST_F(MainWindowTest, HistoryTabShowsThePaneOnTheEditorsModel) {
     pane->txtHistoryData[0]->setPlainText("Line one\nLine two");
     EXPECT_EQ(w.Editor().CurrentMech().GetHistoryData(8), "Line one\r\nLine two");
     EXPECT_FALSE(w.Editor().IsSaved());
+    pane->sstabHistory->setCurrentIndex(5);
+    EXPECT_EQ(w.Editor().History().subTab, 5);
 
     // A refresh of the editor reaches the widgets.
     w.Editor().CurrentMech().Fields().Jumping = 2;
