@@ -12,15 +12,15 @@
 struct ArmorPaneModel;
 class DesignWorkspace;
 class EditNotes;
+class EditorState;
 class SlotBook;
 
 class ArmorSubject : public EditorSubject {
 public:
-    // The design and its grids, the armor pane holding the subject's combos, the slot book,
-    // the notes of a change and the busy flag (while it is raised the grids are not
-    // repainted).
-    ArmorSubject(DesignWorkspace& workspace, ArmorPaneModel& armor, SlotBook& book, EditNotes& notes,
-                 const bool& busy);
+    // The state (the design and its grids; while the busy flag is raised the grids are not
+    // repainted), the armor pane holding the subject's combos, the slot book and the notes of
+    // a change.
+    ArmorSubject(EditorState& state, ArmorPaneModel& armor, SlotBook& book, EditNotes& notes);
 
     // ---- the controls' handlers ----
     // The armor type combo's choice: hardened armor is refused on an OmniMech, stealth armor
@@ -65,5 +65,5 @@ private:
     ArmorPaneModel& armor_;
     SlotBook& book_;
     EditNotes& notes_;
-    const bool& busy_;
+    const EditorState& state_;
 };

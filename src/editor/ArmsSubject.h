@@ -25,6 +25,7 @@ class ArmorPane;
 struct ArmorPaneModel;
 class DesignWorkspace;
 class EditNotes;
+class EditorState;
 class SlotBook;
 struct SetupPaneModel;
 
@@ -41,10 +42,10 @@ struct ArmsLinks {
 
 class ArmsSubject : public EditorSubject {
 public:
-    // busy: raised while a command works through many slots (grids repaint once after it);
-    // an actuator change raises it around its own steps.
-    ArmsSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor, ArmorPane& armorPane,
-                SlotBook& book, EditNotes& notes, bool& busy, ArmsLinks links);
+    // state: the design and its grids, with the busy flag (grids repaint once after it); an
+    // actuator change raises the flag around its own steps.
+    ArmsSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor, ArmorPane& armorPane,
+                SlotBook& book, EditNotes& notes, ArmsLinks links);
 
     // ---- the tech-availability passes (EditorSubject.h) ----
     // The physical-weapon list: a weapon no longer offered leaves both arms.
@@ -108,6 +109,6 @@ private:
     ArmorPane& armorPane_;
     SlotBook& book_;
     EditNotes& notes_;
-    bool& busy_;
+    EditorState& state_;
     ArmsLinks links_;
 };

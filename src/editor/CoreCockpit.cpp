@@ -9,6 +9,7 @@
 #include "design/MechWindow.h"
 #include "editor/CoreSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "rules/SaveCodes.h"
@@ -31,7 +32,7 @@ void CoreSubject::ClearCockpitCrits() {
     const qint16 type = ws_.CurrentMech().CockpitType();
     auto clear = [this](int loc) {
         ws_.Slots(loc).RemoveSpecial(kCockpitSlotCode);
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     };
     if (type == CockpitCommandConsole) {
         clear(LocHead);
@@ -68,7 +69,7 @@ void CoreSubject::ResetCockpit() {
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
     for (int loc : {LocHead, LocCenterTorso, LocRightTorso, LocLeftTorso}) {
         ws_.Slots(loc).RemoveSpecial(kCockpitSlotCode);
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
     mech.SetCockpitType(0);
     notes_.CritsChanged();

@@ -11,6 +11,7 @@
 #include "design/Mech.h"
 #include "editor/CoreSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "rules/ConstructionTables.h"
@@ -26,9 +27,9 @@ void emptySlot(LocationSlots& grid, int slot) {
 
 }  // namespace
 
-CoreSubject::CoreSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor, SlotBook& book,
-                         EditNotes& notes, const bool& busy)
-    : ws_(workspace), setup_(setup), armor_(armor), book_(book), notes_(notes), busy_(busy) {}
+CoreSubject::CoreSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor, SlotBook& book,
+                         EditNotes& notes)
+    : ws_(state.Workspace()), setup_(setup), armor_(armor), book_(book), notes_(notes), state_(state) {}
 
 int CoreSubject::MaxEngineRating(int engineType) {
     return (engineType == 3 || engineType == 4 || engineType == 5 || engineType == 12) ? 500 : 400;
@@ -98,7 +99,7 @@ bool CoreSubject::layEngine(qint16 type) {
             pos = taken;
         }
     }
-    if (!busy_) {
+    if (!state_.busy) {
         ws_.CritLocation(LocRightTorso).RefreshCrits();
         ws_.CritLocation(LocLeftTorso).RefreshCrits();
         ws_.CritLocation(LocCenterTorso).RefreshCrits();

@@ -10,6 +10,7 @@
 #include "design/MechWindow.h"
 #include "editor/CoreSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
@@ -122,7 +123,7 @@ void CoreSubject::ResetGyro() {
         if (ct.TSlotActive(*slot)) book_.UnallocateSlot(LocCenterTorso, *slot, true);
         ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kGyroItem);
     }
-    if (!busy_) ws_.CritLocation(LocCenterTorso).RefreshCrits();
+    if (!state_.busy) ws_.CritLocation(LocCenterTorso).RefreshCrits();
     ws_.CurrentMech().SetGyroType(0);
     notes_.CritsChanged();
 }

@@ -18,16 +18,17 @@
 struct ArmorPaneModel;
 class DesignWorkspace;
 class EditNotes;
+class EditorState;
 struct SetupPaneModel;
 class SlotBook;
 
 class CoreSubject : public EditorSubject {
 public:
-    // The design and its grids, the panes holding the subject's controls (engine, gyro and
-    // cockpit combos; turret boxes), the slot book, the notes of a change and the busy flag
-    // (while it is raised the grids are not repainted).
-    CoreSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor, SlotBook& book,
-                EditNotes& notes, const bool& busy);
+    // The state (the design and its grids; while the busy flag is raised the grids are not
+    // repainted), the panes holding the subject's controls (engine, gyro and cockpit combos;
+    // turret boxes), the slot book and the notes of a change.
+    CoreSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor, SlotBook& book,
+                EditNotes& notes);
 
     // ---- the controls' handlers ----
     // The engine combo's choice: true when the chosen engine was laid (what depends on the
@@ -90,7 +91,7 @@ private:
     ArmorPaneModel& armor_;
     SlotBook& book_;
     EditNotes& notes_;
-    const bool& busy_;
+    const EditorState& state_;
     // Set when an engine laid by a fall-back found no room.
     bool enginePending_ = false;
 };

@@ -10,6 +10,7 @@
 #include "design/DesignWorkspace.h"
 #include "editor/CoreSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/SlotBook.h"
 
 namespace {
@@ -87,8 +88,9 @@ void CoreSubject::TurretBoxClicked(int turret) {
 void CoreSubject::clearTurret(int turret) {
     const TurretPlace place = PlaceOf(turret);
     RemoveTurret(ws_.CurrentMech(), place);
-    if (turret == kHeadTurret && !busy_) ws_.CritLocation(TurretWeaponsLocation(place)).RefreshCrits(false);
-    if (!busy_) ws_.CritLocation(TurretMechanismLocation(place)).RefreshCrits(false);
+    if (turret == kHeadTurret && !state_.busy)
+        ws_.CritLocation(TurretWeaponsLocation(place)).RefreshCrits(false);
+    if (!state_.busy) ws_.CritLocation(TurretMechanismLocation(place)).RefreshCrits(false);
     // The box follows the design without running its handler again.
     (turret == kHeadTurret   ? armor_.CBoxHTurret
      : turret == kLeftTurret ? armor_.CBoxLTTurret

@@ -13,8 +13,8 @@
 DesignEditor::DesignEditor(QObject* parent)
     : QObject(parent),
       DesignWorkspace(static_cast<MechWindow&>(*this)),
-      chart([this]() -> Mech& { return CurrentMech(); }, [this] { return isBusy_; },
-            [this] { return isQuietLoad_; }),
+      chart([this]() -> Mech& { return CurrentMech(); }, [this] { return state_.busy; },
+            [this] { return state_.quietLoad; }),
       history(*this) {
     chart.changed = [this] { changed(EditorPane::Chart); };
     history.setSaved = [this](bool saved) { SetSaved(saved); };
@@ -32,7 +32,7 @@ DesignEditor::DesignEditor(QObject* parent)
     // The subjects in the order the tech-availability passes visit them.
     subjects_ = {&core_, &movement_, &arms_, &armorTypes_, &weapons_};
     armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
-    armorPane.isQuietLoad = [this] { return isQuietLoad_; };
+    armorPane.isQuietLoad = [this] { return state_.quietLoad; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };
     // Every change of what waits for slots reaches the list that shows it, whichever rule
     // made it (a raised jump MP, a heat-sink count, a drop).
@@ -40,13 +40,13 @@ DesignEditor::DesignEditor(QObject* parent)
     // Every control holds its lists from the start, so that a design read into a bare
     // editor can be shown on them.
     {
-        ScopedFlag<bool> busy(isBusy_, true);
+        ScopedFlag<bool> busy(state_.busy, true);
         ResetControls();
     }
     // The grids carry the pane's titles from the start (the record sheet reads them there).
     for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
         CritLocation(loc).SetTitle(crits.titles[loc]);
-    isSaved_ = true;
+    state_.saved = true;
 }
 
 DesignEditor::~DesignEditor() = default;
@@ -70,13 +70,13 @@ SlotCommandLinks DesignEditor::slotCommandLinks() {
 // ---- flags -------------------------------------------------------------------------------
 
 void DesignEditor::SetSaved(bool saved) {
-    if (pending_.Open()) {
-        pending_.savedSet = true;
-        pending_.saved = saved;
+    if (state_.pending.Open()) {
+        state_.pending.savedSet = true;
+        state_.pending.saved = saved;
         return;
     }
-    const bool was = isSaved_;
-    isSaved_ = saved;
+    const bool was = state_.saved;
+    state_.saved = saved;
     if (was != saved) changed(EditorPane::Status);
 }
 
@@ -90,64 +90,66 @@ quint32 DesignEditor::SavedColor() const { return IsSaved() ? 0x00FF00u : 0x0000
 
 void DesignEditor::TotalsChanged(bool recalc) {
     // While a file is applied nothing is refreshed at all.
-    if (isLoadingFile_) return;
-    if (!pending_.Open()) {
+    if (state_.loadingFile) return;
+    if (!state_.pending.Open()) {
         UpdateAllTonnages(recalc);
         return;
     }
-    pending_.totals = true;
-    pending_.recalc = pending_.recalc || recalc;
+    state_.pending.totals = true;
+    state_.pending.recalc = state_.pending.recalc || recalc;
     SetSaved(false);
 }
 
 void DesignEditor::FreeSlotsChanged() {
-    if (isLoadingFile_) return;
-    if (!pending_.Open()) {
+    if (state_.loadingFile) return;
+    if (!state_.pending.Open()) {
         book_.CountFreeSlots();
         return;
     }
-    pending_.freeSlots = true;
+    state_.pending.freeSlots = true;
 }
 
 void DesignEditor::WeaponsChanged() {
-    if (!pending_.Open()) {
+    if (!state_.pending.Open()) {
         Weapons().RefreshSelectedWeapons();
         return;
     }
-    pending_.lists = true;
-    if (!isBusy_) pending_.listsIdle = true;
+    state_.pending.lists = true;
+    if (!state_.busy) state_.pending.listsIdle = true;
 }
 
-void DesignEditor::BeginEdit() { ++pending_.depth; }
+void DesignEditor::BeginEdit() { ++state_.pending.depth; }
 
 void DesignEditor::EndEdit() {
-    if (--pending_.depth == 0) CloseEditScope();
+    if (--state_.pending.depth == 0) CloseEditScope();
 }
 
 void DesignEditor::ShowFreeSlots(const QString& text) { SetStatusPanel(QStringLiteral("colFreeSlots"), text); }
 
 void DesignEditor::FlushWeaponLists() {
-    if (!pending_.lists) return;
-    const bool idle = pending_.listsIdle;
-    pending_.lists = pending_.listsIdle = false;
-    ScopedFlag<bool> busy(isBusy_, !idle);
+    PendingRefresh& pending = state_.pending;
+    if (!pending.lists) return;
+    const bool idle = pending.listsIdle;
+    pending.lists = pending.listsIdle = false;
+    ScopedFlag<bool> busy(state_.busy, !idle);
     Weapons().RefreshSelectedWeapons();
 }
 
 void DesignEditor::CloseEditScope() {
+    PendingRefresh& pending = state_.pending;
     // The refresh runs as one more scope, so that what it sets off itself (a list rebuild
     // that counts slots, the targeting computer's new size) joins it instead of refreshing
     // on its own.
     // The close runs in a destructor: a failure is reported and leaves nothing due for the
     // next command.
     try {
-        ScopedFlag<int> closing(pending_.depth, 1);
-        while (pending_.Due()) {
+        ScopedFlag<int> closing(pending.depth, 1);
+        while (pending.Due()) {
             FlushWeaponLists();
-            const bool totals = pending_.totals;
-            const bool recalc = pending_.recalc;
-            const bool freeSlots = pending_.freeSlots;
-            pending_.totals = pending_.recalc = pending_.freeSlots = false;
+            const bool totals = pending.totals;
+            const bool recalc = pending.recalc;
+            const bool freeSlots = pending.freeSlots;
+            pending.totals = pending.recalc = pending.freeSlots = false;
             // The totals count the free slots themselves.
             if (totals)
                 RecalculateTotals(recalc);
@@ -155,13 +157,13 @@ void DesignEditor::CloseEditScope() {
                 book_.CountFreeSlots();
         }
     } catch (const std::exception& e) {
-        pending_.lists = pending_.listsIdle = pending_.totals = pending_.recalc = pending_.freeSlots = false;
+        pending.lists = pending.listsIdle = pending.totals = pending.recalc = pending.freeSlots = false;
         ReportError(QStringLiteral("UpdateAllTonnages"), true, true,
                     ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
     }
-    if (pending_.savedSet) {
-        pending_.savedSet = false;
-        SetSaved(pending_.saved);
+    if (pending.savedSet) {
+        pending.savedSet = false;
+        SetSaved(pending.saved);
     }
 }
 
@@ -225,7 +227,7 @@ void DesignEditor::LoadNewDesign() {
     EditScope scope(*this);
     armor.CBoxBalanceArmor.value = true;
     {
-        ScopedFlag<bool> busy(isBusy_, true);
+        ScopedFlag<bool> busy(state_.busy, true);
         ResetControls();
         ResetLocationMechs();
         UpdateCritColors(false);

@@ -8,9 +8,11 @@
 //   DesignWorkspace (base)  the design record with its slots (Mech::Slots), the eight grids
 //                           and the generic items waiting for slots
 //   MechWindow (base)       the window services the design calls back
+//   EditorState (EditorState.h)  the workspace with the flags: busy, loading, quiet, saved,
+//                           restoring, refresh failed and the edit scope's notes; the slot
+//                           book and the subjects share it by reference
 //   DesignEditor            the pane models (setup, armor, equipment, crits, chart, history,
-//                           armorPane), the busy, loading and quiet flags, the saved flag,
-//                           status texts
+//                           armorPane), status texts
 //   EditScope (EditScope.h) opened by every command and control handler; what a command
 //                           changed is noted (WeaponsChanged, TotalsChanged,
 //                           FreeSlotsChanged, SetSaved) and the outermost close refreshes
@@ -18,12 +20,12 @@
 //   control models (common/ControlModels.h)  a widget's change runs the control's handler;
 //                           the operations set what a control shows with Show, which runs
 //                           none, so no handler has to test the busy flag
-//   SlotBook (SlotBook.h)   the slots' bookkeeping over the workspace (Book()): unallocation,
+//   SlotBook (SlotBook.h)   the slots' bookkeeping over the state (Book()): unallocation,
 //                           generic items, the free-slot count, the default layout, the
 //                           placement of a drop, automatic allocation, clearing, compacting;
 //                           it tells the editor through EditNotes (EditNotes.h)
 //   subjects (EditorSubject.h)  a part of the design with its handlers, rules, resets and its
-//                           answer to the tech-availability refresh, working on the design
+//                           answer to the tech-availability refresh, working on the state
 //                           and the slot book; UpdateAvailableTech runs its passes over them
 //   SlotMenuCommands (SlotMenu())  the slot press, the slot menu and its commands, the
 //                           position dialog and the pick list, with their models
@@ -104,6 +106,7 @@
 #include "editor/ArmsSubject.h"
 #include "editor/CoreSubject.h"
 #include "editor/EditScope.h"
+#include "editor/EditorState.h"
 #include "editor/EditorSubject.h"
 #include "editor/MovementSubject.h"
 #include "editor/SlotBook.h"
@@ -153,13 +156,13 @@ public:
     const EquipmentPaneModel& Equipment() const { return equipment; }
 
     // ---- flags ----
-    bool IsBusy() const override { return isBusy_; }
-    void SetIsBusy(bool busy) override { isBusy_ = busy; }
-    bool IsLoadingFile() const { return isLoadingFile_; }
-    void SetIsLoadingFile(bool loading) { isLoadingFile_ = loading; }
-    bool IsQuietLoad() const { return isQuietLoad_; }
+    bool IsBusy() const override { return state_.busy; }
+    void SetIsBusy(bool busy) override { state_.busy = busy; }
+    bool IsLoadingFile() const { return state_.loadingFile; }
+    void SetIsLoadingFile(bool loading) { state_.loadingFile = loading; }
+    bool IsQuietLoad() const { return state_.quietLoad; }
     // The saved flag as the current command leaves it.
-    bool IsSaved() const { return pending_.savedSet ? pending_.saved : isSaved_; }
+    bool IsSaved() const { return state_.pending.savedSet ? state_.pending.saved : state_.saved; }
     // The only writer of the saved flag; inside an edit scope the flag is set when the
     // outermost scope closes.
     void SetSaved(bool saved) override;
@@ -493,7 +496,6 @@ private:
     void FlushWeaponLists();
     // The totals and status panels of the central refresh, without the saved flag.
     void RecalculateTotals(bool recalc);
-    PendingRefresh pending_;
 
 signals:
     // A part of the editor's state changed; views redraw that part.
@@ -543,16 +545,11 @@ private:
     // The name, model and fractional-accounting handlers.
     void ConnectRefreshHandlers();
 
-    bool isBusy_ = false;
-    bool isLoadingFile_ = false;
-    bool isSaved_ = false;
-    bool isQuietLoad_ = false;
-    // Set when the last RefreshAllData ended in a reported failure.
-    bool refreshFailed_ = false;
+    // The workspace and the flags, shared by the slot book, the subjects and the slot
+    // commands (declared before them).
+    EditorState state_{*this};
     // How often RefreshAllData ran (an open refreshes once, even when the reader did).
     int refreshRuns_ = 0;
-    // Raised while a failed open gives the previous file back.
-    bool restoring_ = false;
     // The equipment choices of the design as its file holds them, taken by the first
     // refresh of an open before the availability refresh lets any of them fall back.
     std::optional<DesignChoices> fileChoices_;
@@ -572,29 +569,28 @@ private:
 
     // ---- the search box handler (EditorEquipmentTab.cpp) ----
     void ConnectEquipmentTabHandlers();
-    // The slot book over the workspace, the unplaced weapons and the flags (declared after
-    // everything it refers to).
-    SlotBook book_{*this, crits.lboxUnallocatedEQ, isBusy_, isLoadingFile_, *this};
+    // The slot book over the state and the unplaced weapons (declared after everything it
+    // refers to).
+    SlotBook book_{state_, crits.lboxUnallocatedEQ, *this};
     // The subjects (after the slot book they work with).
-    CoreSubject core_{*this, setup, armor, book_, *this, isBusy_};
-    // Armor and structure types, over the workspace, the armor pane model and the slot book.
-    ArmorSubject armorTypes_{*this, armor, book_, *this, isBusy_};
-    // Movement, heat sinks, jump jets and myomer, over the workspace, the setup pane and the
+    CoreSubject core_{state_, setup, armor, book_, *this};
+    // Armor and structure types, over the state, the armor pane model and the slot book.
+    ArmorSubject armorTypes_{state_, armor, book_, *this};
+    // Movement, heat sinks, jump jets and myomer, over the state, the setup pane and the
     // slot book.
-    MovementSubject movement_{*this, setup, armorPane, history, book_, *this, isBusy_, isLoadingFile_,
+    MovementSubject movement_{state_, setup, armorPane, history, book_, *this,
                               MovementLinks{[this](bool refresh) { arms_.CheckPhysicals(refresh); },
                                             [this] { DisplayWeightClass(); },
                                             [this] { changed(EditorPane::Setup); }}};
-    // Arm actuators, armless designs and physical weapons, over the workspace, the setup and
+    // Arm actuators, armless designs and physical weapons, over the state, the setup and
     // armor panes and the slot book.
-    ArmsSubject arms_{*this, setup, armor, armorPane, book_, *this, isBusy_,
+    ArmsSubject arms_{state_, setup, armor, armorPane, book_, *this,
                       ArmsLinks{[this](int location) { weapons_.CheckCASELoc(location); },
                                 [this](int location) { weapons_.CheckArtemisLoc(location, true, true); },
                                 [this] { changed(EditorPane::Setup); }}};
-    // Weapons, Artemis, CASE, null signature and targeting, over the workspace, the setup,
+    // Weapons, Artemis, CASE, null signature and targeting, over the state, the setup,
     // armor and equipment panes, the unplaced weapons, the history pane and the slot book.
-    WeaponsSubject weapons_{*this, setup, armor, equipment, crits.lboxUnallocatedEQ, history, book_, *this,
-                            isBusy_,
+    WeaponsSubject weapons_{state_, setup, armor, equipment, crits.lboxUnallocatedEQ, history, book_, *this,
                             WeaponsLinks{[this] { changed(EditorPane::Setup); },
                                          [this] { changed(EditorPane::Armor); },
                                          [this] { changed(EditorPane::Equipment); },

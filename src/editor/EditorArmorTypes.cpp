@@ -10,6 +10,7 @@
 #include "design/Mech.h"
 #include "editor/ArmorSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/SlotBook.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
@@ -24,9 +25,8 @@ const QString kNoRoom = QStringLiteral(
 void refuse(const QString& text) { Services().message(text, kMountArmor, MsgButtons::Ok, MsgIcon::Critical); }
 }  // namespace
 
-ArmorSubject::ArmorSubject(DesignWorkspace& workspace, ArmorPaneModel& armor, SlotBook& book,
-                           EditNotes& notes, const bool& busy)
-    : ws_(workspace), armor_(armor), book_(book), notes_(notes), busy_(busy) {}
+ArmorSubject::ArmorSubject(EditorState& state, ArmorPaneModel& armor, SlotBook& book, EditNotes& notes)
+    : ws_(state.Workspace()), armor_(armor), book_(book), notes_(notes), state_(state) {}
 
 void ArmorSubject::ArmorTypeChosen() {
     Mech& mech = ws_.CurrentMech();
@@ -112,7 +112,7 @@ void ArmorSubject::writeFixedArmorSlots(int location, int count, const QString& 
 void ArmorSubject::resetSlotItem(const QString& code, int needed, const QString& name) {
     for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(code);
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
     if (auto row = ws_.UnallocatedItems().FindRowByCode(code)) {
         if (needed > 0) {
@@ -177,7 +177,7 @@ void ArmorSubject::adjustSlotItem(const QString& code, int needed, const QString
             --surplus;
         }
     }
-    if (!busy_)
+    if (!state_.busy)
         for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
@@ -229,7 +229,7 @@ void ArmorSubject::ClearArmoredComponents() {
             grid.SlotArmored(i, false);
             grid.SlotBaseArmored(i, false);
         }
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 

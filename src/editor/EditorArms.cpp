@@ -14,6 +14,7 @@
 #include "design/Mech.h"
 #include "editor/ArmsSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
@@ -83,15 +84,15 @@ void putActuatorBack(DesignWorkspace& ws, SlotBook& book, int arm, int slot) {
 
 }  // namespace
 
-ArmsSubject::ArmsSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
-                         ArmorPane& armorPane, SlotBook& book, EditNotes& notes, bool& busy, ArmsLinks links)
-    : ws_(workspace),
+ArmsSubject::ArmsSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor,
+                         ArmorPane& armorPane, SlotBook& book, EditNotes& notes, ArmsLinks links)
+    : ws_(state.Workspace()),
       setup_(setup),
       armor_(armor),
       armorPane_(armorPane),
       book_(book),
       notes_(notes),
-      busy_(busy),
+      state_(state),
       links_(std::move(links)) {}
 
 bool ArmsSubject::CritGridVisible(int location) const {
@@ -104,7 +105,7 @@ void ArmsSubject::ArmActuator_Click(int arm, int k) {
     std::array<CheckModel, 4>& boxes = arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs;
     const bool ticked = boxes[k].value;
     {
-        ScopedFlag<bool> busy(busy_, true);
+        ScopedFlag<bool> busy(state_.busy, true);
         if (k <= 1 && !ticked) {
             removeArms(arm);
         } else if (k <= 1) {
@@ -252,7 +253,7 @@ void ArmsSubject::MakeArmless() {
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
         grid.RemoveSpecial(QStringLiteral("cCASE"));
-        if (!busy_) ws_.CritLocation(arm).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(arm).RefreshCrits();
         armor_.lblArmorLoc[arm].visible = false;
         armor_.lblArmorLoc[arm].caption = QStringLiteral("0");
         mech.SetArmor(qint16(arm), 0);
@@ -280,7 +281,7 @@ void ArmsSubject::ResetArmActuators() {
         links_.checkCaseLoc(0);
         links_.checkCaseLoc(5);
     }
-    if (!busy_) armorPane_.PaintCorrectPicture(false);
+    if (!state_.busy) armorPane_.PaintCorrectPicture(false);
     notes_.CritsChanged();
 }
 

@@ -14,6 +14,7 @@
 #include "design/Mech.h"
 #include "design/SlotRules.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/WeaponsSubject.h"
 #include "rules/Vocabulary.h"
@@ -95,7 +96,7 @@ bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isS
             // items. While the editor is busy the combos are set from code, so the same is
             // done here directly.
             for (ComboModel* combo : {&setup_.cmboArtemisLRM, &setup_.cmboArtemisSRM})
-                PutComboBack(*combo, gGetArtemisName(0), busy_);
+                PutComboBack(*combo, gGetArtemisName(0), state_.busy);
             Mech& mech = ws_.CurrentMech();
             if (mech.ArtemisLRM() != 0) mech.SetArtemisLRM(0);
             if (mech.ArtemisSRM() != 0) mech.SetArtemisSRM(0);
@@ -122,7 +123,7 @@ void WeaponsSubject::ResetArtemisSRM() {
     for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-IVS"));
         ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-VS"));
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 
@@ -131,7 +132,7 @@ void WeaponsSubject::ResetArtemisLRM() {
     for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-IVL"));
         ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-VL"));
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "design/MechWindow.h"
 #include "design/SlotRules.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "editor/WeaponsSubject.h"
@@ -171,7 +172,7 @@ void WeaponsSubject::CheckCASE() {
             combo.visible = false;
             // Set from code while busy; otherwise the handler takes the CASE out.
             if (!combo.items.isEmpty()) {
-                if (busy_)
+                if (state_.busy)
                     combo.Show(0);
                 else
                     combo.Choose(0);
@@ -212,7 +213,7 @@ void WeaponsSubject::ResetCASE() {
     const bool clan = gIsClanChassis(mech.TechBase());
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kCaseCode);
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
         ComboModel& combo = armor_.cmboCASE[loc];
         mech.SetCase(qint16(loc), 0);
         combo.items = caseNames(clan || isTorso(loc), level >= 3);

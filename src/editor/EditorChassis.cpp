@@ -153,7 +153,7 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
         setup.CBoxLAActs[i].caption = gGetActuatorName(i, false);
         setup.CBoxRAActs[i].caption = gGetActuatorName(i, false);
     }
-    if (!isBusy_) {
+    if (!state_.busy) {
         CritLocation(LocRightArm).RefreshCrits();
         CritLocation(LocLeftArm).RefreshCrits();
     }

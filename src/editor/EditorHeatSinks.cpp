@@ -10,6 +10,7 @@
 #include "common/ControlModels.h"
 #include "design/DesignWorkspace.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
@@ -43,11 +44,11 @@ void MovementSubject::spinHS_Change() {
 }
 
 void MovementSubject::ResetHS() {
-    if (loading_) return;
+    if (state_.loadingFile) return;
     DebugTrace(QStringLiteral("Processing: ResetHS"));
     for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kHS);
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kHS)) ws_.UnallocatedItems().RemoveRow(*row);
     const Mech& mech = ws_.CurrentMech();
@@ -84,7 +85,7 @@ void MovementSubject::CheckCorrectHSCount() {
         // The rest from the slots (locked heat sinks of a locked OmniMech base stay).
         RemoveSurplusHeatSinks(ws_.CurrentMech(), surplus);
     }
-    if (!busy_)
+    if (!state_.busy)
         for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 

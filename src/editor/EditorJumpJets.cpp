@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "design/LevelRules.h"
 #include "design/Mech.h"
+#include "editor/EditorState.h"
 #include "readout/HistoryPane.h"
 #include "common/ControlModels.h"
 #include "design/DesignWorkspace.h"
@@ -78,11 +79,11 @@ void MovementSubject::CheckJJs() {
                 if (!start || *start < 0 || grid.TSlotLocked(*start)) break;
                 grid.RemoveWeapon(id);
                 --surplus;
-                if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+                if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
             }
         }
     }
-    if (!busy_)
+    if (!state_.busy)
         for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
@@ -90,7 +91,7 @@ void MovementSubject::ResetJJs() {
     DebugTrace(QStringLiteral("Processing: ResetJJs"));
     for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kJJ);
-        if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kJJ)) ws_.UnallocatedItems().RemoveRow(*row);
     const Mech& mech = ws_.CurrentMech();
@@ -102,7 +103,7 @@ void MovementSubject::ResetJJs() {
 void MovementSubject::ClearJJs() {
     DebugTrace(QStringLiteral("Processing: ClearJJs"));
     RemoveJumpJets(ws_.CurrentMech());
-    if (!busy_)
+    if (!state_.busy)
         for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kJJ)) ws_.UnallocatedItems().RemoveRow(*row);
 }

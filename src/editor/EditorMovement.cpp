@@ -15,6 +15,7 @@
 #include "design/SlotRules.h"
 #include "editor/EditNotes.h"
 #include "editor/CoreSubject.h"
+#include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
@@ -27,17 +28,15 @@ const QString kTonnageTitle = QStringLiteral("Unable to change tonnage");
 
 }  // namespace
 
-MovementSubject::MovementSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPane& armorPane,
-                                 HistoryPane& history, SlotBook& book, EditNotes& notes, const bool& busy,
-                                 const bool& loadingFile, MovementLinks links)
-    : ws_(workspace),
+MovementSubject::MovementSubject(EditorState& state, SetupPaneModel& setup, ArmorPane& armorPane,
+                                 HistoryPane& history, SlotBook& book, EditNotes& notes, MovementLinks links)
+    : ws_(state.Workspace()),
       setup_(setup),
       armorPane_(armorPane),
       history_(history),
       book_(book),
       notes_(notes),
-      busy_(busy),
-      loading_(loadingFile),
+      state_(state),
       links_(std::move(links)) {}
 
 
@@ -198,7 +197,7 @@ void MovementSubject::OfferExtras(const TechOffer& offer) {
 
 void MovementSubject::OfferAdvancedOptions() {
     Mech& mech = ws_.CurrentMech();
-    if (loading_) {
+    if (state_.loadingFile) {
         setup_.CBoxMASC.visible = true;
         setup_.CBoxTSM.visible = mech.TechBase() != TechClan;
         return;
@@ -230,7 +229,7 @@ void MovementSubject::DropSlotLimit(bool whileLoading) {
     Mech& mech = ws_.CurrentMech();
     setup_.CBoxLimitCrits.visible = false;
     setup_.CBoxLimitCrits.Show(false);
-    if ((whileLoading || !loading_) && mech.LimitCrits()) {
+    if ((whileLoading || !state_.loadingFile) && mech.LimitCrits()) {
         mech.SetLimitCrits(false);
         // Only the slots the design lacks come back.
         const std::array<int, 3> back = LimitedSlotsToGiveBack(mech);
@@ -295,12 +294,12 @@ void MovementSubject::ApplyLowtechJumping() {
 
 void MovementSubject::OfferLevel3Boxes() {
     Mech& mech = ws_.CurrentMech();
-    if (!setup_.CBoxSupercharger.visible && !loading_) {
+    if (!setup_.CBoxSupercharger.visible && !state_.loadingFile) {
         setup_.CBoxSupercharger.Show(false);
         setup_.cmboSuperchargerLoc.visible = false;
     }
     setup_.CBoxSupercharger.visible = true;
-    if (!setup_.CBoxImpJJs.visible && !loading_) setup_.CBoxImpJJs.Show(false);
+    if (!setup_.CBoxImpJJs.visible && !state_.loadingFile) setup_.CBoxImpJJs.Show(false);
     setup_.CBoxImpJJs.visible = true;
     if (mech.IsLowtech()) {
         setup_.CBoxImpJJs.Show(false);

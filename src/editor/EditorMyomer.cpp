@@ -9,6 +9,7 @@
 #include "common/ControlModels.h"
 #include "design/DesignWorkspace.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
@@ -69,7 +70,7 @@ void MovementSubject::CBoxTSM_Click() {
 void MovementSubject::ClearTSM() {
     DebugTrace(QStringLiteral("Processing: ClearTSM"));
     RemoveTripleStrengthMyomer(ws_.CurrentMech());
-    if (!busy_)
+    if (!state_.busy)
         for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits(false);
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kTSM)) ws_.UnallocatedItems().RemoveRow(*row);
 }
@@ -154,7 +155,7 @@ void MovementSubject::CheckSupercharger() {
     if (!current || !allowed.contains(*current)) {
         // While busy the box is set from code and the supercharger goes here; otherwise the
         // box's handler takes it out.
-        if (busy_)
+        if (state_.busy)
             setup_.CBoxSupercharger.Show(false);
         else
             setup_.CBoxSupercharger.SetValue(false);
@@ -172,10 +173,10 @@ void MovementSubject::CheckSupercharger() {
 
 void MovementSubject::ResetSupercharger() {
     // While busy the box is set from code; otherwise unticking it runs its handler.
-    if (busy_)
+    if (state_.busy)
         setup_.CBoxSupercharger.Show(false);
     else
         setup_.CBoxSupercharger.SetValue(false);
     setup_.cmboSuperchargerLoc.visible = false;
-    removeSupercharger(!busy_);
+    removeSupercharger(!state_.busy);
 }

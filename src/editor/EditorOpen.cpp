@@ -18,13 +18,13 @@
 bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason) {
     // A saved design that came from a file can be given back when the new file fails.
     const QString restorePath =
-        !quiet && !restoring_ && isSaved_ ? CurrentMech().SaveFilename() : QString();
+        !quiet && !state_.restoring && state_.saved ? CurrentMech().SaveFilename() : QString();
 
     // The file's design starts from the default layout of a biped with every slot, whatever
     // the preferences say: the refresh after the read cuts a quad's front legs and limited
     // slots from there, once.
     {
-        ScopedFlag<bool> quietFlag(isQuietLoad_, quiet);
+        ScopedFlag<bool> quietFlag(state_.quietLoad, quiet);
         ResetAllData(false);
     }
     RefreshAllCritStatus(false);
@@ -44,8 +44,8 @@ bool DesignEditor::OpenMech(const QString& fileName, bool quiet, QString& reason
 // reason.
 bool DesignEditor::readDesignIntoEditor(const QString& fileName, bool quiet, QString& reason) {
     bool ok = false;
-    ScopedFlag<bool> loading(isLoadingFile_, true);
-    isQuietLoad_ = quiet;
+    ScopedFlag<bool> loading(state_.loadingFile, true);
+    state_.quietLoad = quiet;
     const int refreshesBefore = refreshRuns_;
     try {
         ok = ReadDesignFile(CurrentMech(), fileName, quiet, reason);
@@ -63,7 +63,7 @@ bool DesignEditor::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
             // configurations are recalculated) has refreshed the controls and cut the
             // slots already: one refresh per open.
             if (refreshRuns_ == refreshesBefore) RefreshAllData();
-            if (refreshFailed_) throw std::runtime_error("RefreshAllData");
+            if (state_.refreshFailed) throw std::runtime_error("RefreshAllData");
             Weapons().RefreshSelectedWeapons();
             Mech& mech = CurrentMech();
             if (mech.IsOmniMech() && mech.OmniConfigCount() > 0) {
@@ -79,7 +79,7 @@ bool DesignEditor::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
             movement_.CheckCorrectHSCount();
         } catch (const std::exception& e) {
             // A failed refresh has reported itself.
-            if (!refreshFailed_) {
+            if (!state_.refreshFailed) {
                 if (quiet)
                     reason = QStringLiteral("(%1) %2").arg(kErrFileIO).arg(QString::fromUtf8(e.what()));
                 else
@@ -97,14 +97,14 @@ bool DesignEditor::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
 void DesignEditor::startOverAfterFailedOpen(const QString& restorePath) {
     // The failed read may have laid some of its slots: the editor starts over with a
     // clean default design, its totals shown for that design.
-    isQuietLoad_ = false;
+    state_.quietLoad = false;
     ResetAllData(true);
     SetCaption(AppTitle());
     RefreshAllCritStatus(true);
     RefreshAllCrits();
     // The design in the editor was saved in its file: it comes back as it was.
     if (!restorePath.isEmpty() && TFileExists(restorePath)) {
-        ScopedFlag<bool> once(restoring_, true);
+        ScopedFlag<bool> once(state_.restoring, true);
         QString ignored;
         OpenMech(restorePath, false, ignored);
     }
@@ -132,7 +132,7 @@ void DesignEditor::showOpenedDesign() {
     if (fileChoices_)
         fallBacks = DescribeOpenChanges(*fileChoices_, DesignChoices::Of(mech), mech.MechMoveType());
     fileChoices_.reset();
-    if (!isQuietLoad_) {
+    if (!state_.quietLoad) {
         GenerateChart();
         RedrawChart();
         history.RefreshHistoryData();
@@ -140,19 +140,19 @@ void DesignEditor::showOpenedDesign() {
     }
     changed(EditorPane::All);
     // Told once, over the design as it is now shown; the file stays as it is until a save.
-    if (!isQuietLoad_ && !fallBacks.isEmpty())
+    if (!state_.quietLoad && !fallBacks.isEmpty())
         Services().message(OpenChangesMessage(fallBacks), kOpenChangesTitle, MsgButtons::Ok,
                            MsgIcon::Exclamation);
 }
 
 void DesignEditor::RefreshAllData() {
     DebugTrace(QStringLiteral("Processing: RefreshAllData"));
-    refreshFailed_ = false;
+    state_.refreshFailed = false;
     ++refreshRuns_;
-    if (isLoadingFile_ && !fileChoices_) fileChoices_ = DesignChoices::Of(CurrentMech());
+    if (state_.loadingFile && !fileChoices_) fileChoices_ = DesignChoices::Of(CurrentMech());
     try {
         UpdateAvailableTech();
-        ScopedFlag<bool> busy(isBusy_, true);
+        ScopedFlag<bool> busy(state_.busy, true);
         showChassisValues();
         showComponentValues();
         showMovementValues();
@@ -162,10 +162,10 @@ void DesignEditor::RefreshAllData() {
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("RefreshAllData"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
-        refreshFailed_ = true;
+        state_.refreshFailed = true;
         return;
     }
-    if (!isQuietLoad_) armorPane.PaintCorrectPicture(false);
+    if (!state_.quietLoad) armorPane.PaintCorrectPicture(false);
     armorPane.ResetArmorLocSelection();
     changed(EditorPane::All);
 }

@@ -8,6 +8,7 @@
 #include "design/Mech.h"
 #include "editor/ArmsSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
@@ -64,7 +65,7 @@ void ArmsSubject::CheckPhysicals(bool refresh) {
         // While busy the boxes are set from code (the caller brings the design in line);
         // otherwise each box that was ticked runs its own handler.
         for (CheckModel& box : setup_.CBoxPhysicals) {
-            if (busy_)
+            if (state_.busy)
                 box.Show(false);
             else
                 box.SetValue(false);
@@ -79,7 +80,7 @@ void ArmsSubject::CheckPhysicals(bool refresh) {
         if (mech.LAPhysical()) layPhysical(0, type, size);
         if (mech.RAPhysical()) layPhysical(5, type, size);
     }
-    if (!busy_) {
+    if (!state_.busy) {
         ws_.CritLocation(LocLeftArm).RefreshCrits();
         ws_.CritLocation(LocRightArm).RefreshCrits();
     }
@@ -99,11 +100,11 @@ bool ArmsSubject::layPhysical(int arm, qint16 type, int size) {
     // flag and slots; while busy the box is set from code, so the flag is cleared here.
     auto drop = [&](const QString& text) {
         Services().message(text, kMountTitle, MsgButtons::Ok, MsgIcon::Critical);
-        if (busy_)
+        if (state_.busy)
             box.Show(false);
         else
             box.SetValue(false);
-        if (busy_) {
+        if (state_.busy) {
             if (arm == 0)
                 mech.SetLAPhysical(false);
             else
@@ -114,7 +115,7 @@ bool ArmsSubject::layPhysical(int arm, qint16 type, int size) {
     // The hand first: outside IsBusy ticking its box runs the actuator handler, which may
     // refuse. While busy a box set from code would show a hand the design lacks, so the box
     // is left alone and the design's actuator decides.
-    if (!hand.value && !busy_) hand.SetValue(true);
+    if (!hand.value && !state_.busy) hand.SetValue(true);
     const bool hasHand = hand.value && (arm == 0 ? mech.GetLAActuator(3) : mech.GetRAActuator(3));
     if (!hasHand)
         return drop(QStringLiteral("You must have a hand actuator in the ") + side +

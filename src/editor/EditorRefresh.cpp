@@ -30,13 +30,13 @@ QString DesignEditor::TurretCaption(double tons) {
 
 void DesignEditor::UpdateAllTonnages(bool recalc) {
     // While a file is applied nothing changes at all.
-    if (isLoadingFile_) return;
+    if (state_.loadingFile) return;
     RecalculateTotals(recalc);
     SetSaved(false);
 }
 
 void DesignEditor::RecalculateTotals(bool recalc) {
-    if (isLoadingFile_) return;
+    if (state_.loadingFile) return;
     DebugTrace(QStringLiteral("Processing: UpdateAllTonnages"));
     Mech& mech = CurrentMech();
     if (recalc) mech.ReCalcAllTonnages();

@@ -26,7 +26,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     ResetLocationMechs();
     SetNewDesignDefaults();
     {
-        ScopedFlag<bool> busy(isBusy_, true);
+        ScopedFlag<bool> busy(state_.busy, true);
         UnLockOmniControls();
         ResetControls();
         UnallocatedItems().Clear();

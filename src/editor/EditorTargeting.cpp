@@ -11,6 +11,7 @@
 #include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "editor/WeaponsSubject.h"
@@ -74,7 +75,7 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
 void WeaponsSubject::ClearNSS(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: ClearNSS"));
     RemoveNullSigSystem(ws_.CurrentMech());
-    if (!busy_)
+    if (!state_.busy)
         for (int loc = 0; loc < LocHead; ++loc) ws_.CritLocation(loc).RefreshCrits();
     if (countSlots) notes_.FreeSlotsChanged();
 }
@@ -147,7 +148,7 @@ void WeaponsSubject::ResetTargSys() {
     } else if (targetingComputer(type)) {
         for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
             ws_.Slots(loc).RemoveSpecial(kTargCode);
-            if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+            if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
         }
         // The waiting row goes too: left behind it would count as needed slots, could be
         // placed and would block every variant switch. A computer that stays is listed

@@ -19,7 +19,7 @@ void DesignEditor::UpdateAvailableTech() {
     // The fall-backs below refresh nothing on their own: the totals follow once, at the end.
     EditScope scope(*this);
     {
-        ScopedFlag<bool> busy(isBusy_, true);
+        ScopedFlag<bool> busy(state_.busy, true);
         Mech& mech = CurrentMech();
         const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
         TechOffer offer = TechOfferFor(mech.TechBase(), level);
@@ -27,10 +27,10 @@ void DesignEditor::UpdateAvailableTech() {
         // opened design does; the drops below then find nothing more to take and only set
         // the controls.
         const bool wasArmless = mech.Armless();
-        if (isLoadingFile_) ApplyRulesLevelOnOpen(mech);
+        if (state_.loadingFile) ApplyRulesLevelOnOpen(mech);
         // While a file is applied the combos of levels 2 and 3 stay without a selection:
         // the caller selects the file's values.
-        offer.keepUnselected = level > 1 && isLoadingFile_;
+        offer.keepUnselected = level > 1 && state_.loadingFile;
 
         // The passes over the subjects. The editor's own steps (applyLevelOptions,
         // offerRemainingList, applyLevelExtras) are the remaining subjects, still in the editor.

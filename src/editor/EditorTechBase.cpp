@@ -30,7 +30,7 @@ void DesignEditor::cmboTechBase_Click() {
     mech.SetTechBase(now);
     Weapons().RefreshWeapons();
     {
-        ScopedFlag<bool> busy(isBusy_, true);
+        ScopedFlag<bool> busy(state_.busy, true);
         // Level "1" is offered for the Inner Sphere only; elsewhere the design keeps its
         // level when it is offered and takes the first one otherwise.
         ComboModel& levels = setup.cmboTechLevel;
@@ -110,7 +110,7 @@ void DesignEditor::RemoveInvalidTechEquipment() {
             for (qint16 loc : weapon.Locations.items) {
                 if (loc < 0 || loc >= kLocationCount) continue;
                 Slots(loc).RemoveWeapon(itemID);
-                if (!isBusy_) CritLocation(loc).RefreshCrits();
+                if (!state_.busy) CritLocation(loc).RefreshCrits();
             }
         }
         mech.RemoveWeapon(id);

@@ -33,7 +33,7 @@ void DesignEditor::applyLevelOptions(int level, bool wasArmless) {
 void DesignEditor::applyLevelExtras(int level, bool wasArmless) {
     Mech& mech = CurrentMech();
     if (level == 3) {
-        if (!isLoadingFile_ && (!setup.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
+        if (!state_.loadingFile && (!setup.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
             setup.CBoxNullSigSys.visible = false;
             setup.CBoxNullSigSys.Show(false);
             Weapons().ClearNSS(true);

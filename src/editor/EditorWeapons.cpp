@@ -14,6 +14,7 @@
 #include "design/WeaponChart.h"
 #include "editor/EditNotes.h"
 #include "editor/EditScope.h"
+#include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/WeaponsSubject.h"
 #include "readout/HistoryPane.h"
@@ -41,10 +42,10 @@ QString rangeText(qint16 value) {
 
 }  // namespace
 
-WeaponsSubject::WeaponsSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
+WeaponsSubject::WeaponsSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor,
                                EquipmentPaneModel& equipment, WeaponListModel& unplaced, HistoryPane& history,
-                               SlotBook& book, EditNotes& notes, const bool& busy, WeaponsLinks links)
-    : ws_(workspace),
+                               SlotBook& book, EditNotes& notes, WeaponsLinks links)
+    : ws_(state.Workspace()),
       setup_(setup),
       armor_(armor),
       equipment_(equipment),
@@ -52,7 +53,7 @@ WeaponsSubject::WeaponsSubject(DesignWorkspace& workspace, SetupPaneModel& setup
       history_(history),
       book_(book),
       notes_(notes),
-      busy_(busy),
+      state_(state),
       links_(std::move(links)) {}
 
 void WeaponsSubject::OfferList(TechList list, const TechOffer& offer) {
@@ -170,7 +171,7 @@ void WeaponsSubject::RefreshSelectedWeapons() {
             entry += QStringLiteral(" ") + rec.name + shots;
             selected.Add({entry, w.InstanceID, rec.crits, false});
         }
-        if (!busy_) {
+        if (!state_.busy) {
             notes_.FreeSlotsChanged();
             if (gIsClanChassis(mech.TechBase())) CheckCASE();
         }
@@ -290,7 +291,7 @@ void WeaponsSubject::ClearWeapons(bool refresh) {
             for (qint16 loc : w.Locations.items) {
                 if (loc < 0 || loc >= DesignWorkspace::kLocationCount) continue;
                 ws_.Slots(loc).RemoveWeapon(id);
-                if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+                if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
             }
         } else {
             const int row = unplaced_.FindData(w.InstanceID);

@@ -26,6 +26,7 @@
 class ArmorPane;
 class DesignWorkspace;
 class EditNotes;
+class EditorState;
 class HistoryPane;
 class Mech;
 class SlotBook;
@@ -44,10 +45,10 @@ struct MovementLinks {
 
 class MovementSubject : public EditorSubject {
 public:
-    // busy: raised while a command works through many slots (grids repaint once after it);
-    // loadingFile: set while a file is applied.
-    MovementSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPane& armorPane, HistoryPane& history,
-                    SlotBook& book, EditNotes& notes, const bool& busy, const bool& loadingFile, MovementLinks links);
+    // state: the design and its grids, with the busy flag (grids repaint once after it) and the
+    // flag of a file being applied.
+    MovementSubject(EditorState& state, SetupPaneModel& setup, ArmorPane& armorPane, HistoryPane& history,
+                    SlotBook& book, EditNotes& notes, MovementLinks links);
 
     // ---- the tech-availability passes (EditorSubject.h) ----
     // Levels 2 and 3 before the lists (OfferAdvancedOptions); the heat-sink list; level 3
@@ -154,7 +155,6 @@ private:
     HistoryPane& history_;
     SlotBook& book_;
     EditNotes& notes_;
-    const bool& busy_;
-    const bool& loading_;
+    const EditorState& state_;
     MovementLinks links_;
 };

@@ -11,15 +11,11 @@
 #include "design/Mech.h"
 #include "design/SlotRules.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "rules/ConstructionTables.h"
 
-SlotBook::SlotBook(DesignWorkspace& workspace, const WeaponListModel& unallocatedWeapons, bool& busy,
-                   const bool& loadingFile, EditNotes& notes)
-    : ws_(workspace),
-      unallocatedWeapons_(unallocatedWeapons),
-      busy_(busy),
-      loadingFile_(loadingFile),
-      notes_(notes) {}
+SlotBook::SlotBook(EditorState& state, const WeaponListModel& unallocatedWeapons, EditNotes& notes)
+    : ws_(state.Workspace()), unallocatedWeapons_(unallocatedWeapons), state_(state), notes_(notes) {}
 
 // ---- generic items -------------------------------------------------------------------------
 
@@ -93,7 +89,7 @@ void SlotBook::UnallocateWeaponSlot(int loc, int slot) {
     // spread weapon are repainted here.
     Mech& mech = ws_.CurrentMech();
     const QList<qint16> left = TakeOffWeapon(mech, loc, slot);
-    if (spread && !busy_)
+    if (spread && !state_.busy)
         for (int g = 0; g < DesignWorkspace::kLocationCount; ++g) ws_.CritLocation(g).RefreshCrits();
     // A launcher that leaves a location does not leave its Artemis items behind.
     for (qint16 l : left)
@@ -108,7 +104,7 @@ void SlotBook::UnallocateItemSlot(int loc, const QString& itemID, bool returnToL
     LocationSlots& grid = ws_.Slots(loc);
     // Exactly this unit's slots; other units of the same kind stay.
     grid.RemoveWeapon(itemID);
-    if (!busy_) ws_.CritLocation(loc).RefreshCrits();
+    if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     if (returnToList) {
         UnallocatedItemsList& rows = ws_.UnallocatedItems();
         if (const std::optional<int> row = rows.FindRowByCode(base))

@@ -23,15 +23,16 @@
 class DesignWorkspace;
 struct DragState;
 class EditNotes;
+class EditorState;
 class WeaponListModel;
 
 class SlotBook {
 public:
-    // unallocatedWeapons: the list of the mounted weapons without slots. busy: raised while
-    // a command works through many slots (a grid is then repainted once after them, not for
-    // every unit). loadingFile: set while a file is applied (nothing is counted then).
-    SlotBook(DesignWorkspace& workspace, const WeaponListModel& unallocatedWeapons, bool& busy,
-             const bool& loadingFile, EditNotes& notes);
+    // state: the workspace with the busy flag (raised while a command works through many
+    // slots: a grid is then repainted once after them, not for every unit) and the flag of a
+    // file being applied (nothing is counted then). unallocatedWeapons: the list of the
+    // mounted weapons without slots.
+    SlotBook(EditorState& state, const WeaponListModel& unallocatedWeapons, EditNotes& notes);
     SlotBook(const SlotBook&) = delete;
     SlotBook& operator=(const SlotBook&) = delete;
 
@@ -93,7 +94,6 @@ private:
 
     DesignWorkspace& ws_;
     const WeaponListModel& unallocatedWeapons_;
-    bool& busy_;
-    const bool& loadingFile_;
+    EditorState& state_;
     EditNotes& notes_;
 };

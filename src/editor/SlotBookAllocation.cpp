@@ -14,6 +14,7 @@
 #include "design/Mech.h"
 #include "editor/EditNotes.h"
 #include "editor/EditScope.h"
+#include "editor/EditorState.h"
 #include "editor/MountingRules.h"
 #include "editor/SlotBook.h"
 
@@ -97,7 +98,7 @@ bool SlotBook::ClearAllCrits() {
         LocationSlots& grid = ws_.Slots(loc);
         {
             // Each grid is painted once after its slots, not once for every unit taken off.
-            ScopedFlag<bool> busy(busy_, true);
+            ScopedFlag<bool> busy(state_.busy, true);
             for (int slot = 0; slot < grid.SlotCount(); ++slot) {
                 // Slots emptied by an earlier slot of the same item are inactive by now.
                 if (!grid.TSlotActive(slot) || grid.TSlotLocked(slot)) continue;

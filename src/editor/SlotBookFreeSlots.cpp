@@ -7,6 +7,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/SlotBook.h"
 #include "editor/WeaponListModels.h"
 #include "rules/Vocabulary.h"
@@ -15,7 +16,7 @@
 void SlotBook::CountFreeSlots() {
     // The busy flag does not stop the count; a file being applied does (the panel keeps its
     // text).
-    if (loadingFile_) return;
+    if (state_.loadingFile) return;
     DebugTrace(QStringLiteral("Processing: CountFreeSlots"));
     try {
         const Mech& mech = ws_.CurrentMech();

@@ -28,6 +28,7 @@
 struct ArmorPaneModel;
 class DesignWorkspace;
 class EditNotes;
+class EditorState;
 struct EquipmentPaneModel;
 class HistoryPane;
 struct SetupPaneModel;
@@ -48,11 +49,11 @@ struct WeaponsLinks {
 
 class WeaponsSubject : public EditorSubject {
 public:
-    // unplaced: the weapons waiting for slots (the allocation pane's list); busy: raised
-    // while a command works through many slots (the grids repaint once after it).
-    WeaponsSubject(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
+    // state: the design and its grids, with the busy flag (the grids repaint once after it);
+    // unplaced: the weapons waiting for slots (the allocation pane's list).
+    WeaponsSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor,
                    EquipmentPaneModel& equipment, WeaponListModel& unplaced, HistoryPane& history,
-                   SlotBook& book, EditNotes& notes, const bool& busy, WeaponsLinks links);
+                   SlotBook& book, EditNotes& notes, WeaponsLinks links);
 
     // ---- the tech-availability refresh ----
     // The targeting list: a system no longer offered falls back to none, its slots taken
@@ -138,6 +139,6 @@ private:
     HistoryPane& history_;
     SlotBook& book_;
     EditNotes& notes_;
-    const bool& busy_;
+    const EditorState& state_;
     WeaponsLinks links_;
 };

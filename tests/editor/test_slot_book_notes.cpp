@@ -6,23 +6,25 @@
 #include "EditorFixture.h"
 #include "design/DesignWorkspace.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorState.h"
 #include "editor/SlotBook.h"
 #include "editor/WeaponListModels.h"
 
 namespace {
 
-// A workspace with an empty design (every slot empty) and no window behind it.
+// A workspace with an empty design (every slot empty) and no window behind it; its state
+// holds the flags the window reports.
 class BareWorkspace : public MechWindow, public DesignWorkspace {
 public:
     BareWorkspace() : DesignWorkspace(static_cast<MechWindow&>(*this)) {
         PlaceNewDesign();
         ResetGrids();
     }
-    bool IsBusy() const override { return busy; }
-    void SetIsBusy(bool b) override { busy = b; }
+    bool IsBusy() const override { return state.busy; }
+    void SetIsBusy(bool b) override { state.busy = b; }
     void ShowOmniControlValues(const OmniControlValues&) override {}
     void UpdateAllTonnages() override {}
-    bool busy = false;
+    EditorState state{*this};
 };
 
 // Writes every note down, one word each; the scope's notes with the busy flag as it stood.
@@ -49,9 +51,8 @@ private:
 struct BookOnItsOwn {
     BareWorkspace ws;
     WeaponListModel unplaced;
-    bool loadingFile = false;
-    RecordedNotes recorded{ws.busy};
-    SlotBook book{ws, unplaced, ws.busy, loadingFile, recorded};
+    RecordedNotes recorded{ws.state.busy};
+    SlotBook book{ws.state, unplaced, recorded};
 
     void placeHeatSink(int loc, int slot, const QString& id, bool locked = false) {
         ws.Slots(loc).ChangeCrit("Heat Sink", slot, false, false, locked, true, false, id);
@@ -94,7 +95,7 @@ TEST_F(SlotBookNotesTest, EachOperationTellsWhatItChangedInsideOneScope) {
         t.recorded.notes.clear();
         EXPECT_EQ(c.act(t.book), c.answer) << c.name;
         EXPECT_EQ(t.recorded.notes, c.notes) << c.name;
-        EXPECT_FALSE(t.ws.busy) << c.name;
+        EXPECT_FALSE(t.ws.state.busy) << c.name;
     }
 }
 
@@ -123,7 +124,7 @@ TEST_F(SlotBookNotesTest, TheFreeSlotCountGoesToThePanelExceptWhileAFileIsApplie
     EXPECT_EQ(b.recorded.notes,
               QStringList{QString("panel:Crits Free: %1 (%2) ").arg(total - 1).arg(total - 3)});
     b.recorded.notes.clear();
-    b.loadingFile = true;
+    b.ws.state.loadingFile = true;
     b.book.CountFreeSlots();
     EXPECT_TRUE(b.recorded.notes.isEmpty());
 }
