@@ -47,6 +47,19 @@ void forChassisControls(SetupPaneModel& s, ArmorPaneModel& a, F&& apply) {
     for (auto& label : a.lblArmorLoc) apply(label);
 }
 
+// What both locks fix: the chassis controls, the targeting system when the base carries
+// one, the jump and heat-sink up-downs' minima and the shoulder and upper arm actuators.
+void lockChassisControls(SetupPaneModel& s, ArmorPaneModel& a, bool targeting, int jumping, int heatSinks) {
+    forChassisControls(s, a, [](ControlModel& c) { c.enabled = false; });
+    if (targeting) s.cmboTargSystemType.enabled = false;
+    s.spinJumping.min = jumping;
+    s.spinHS.min = heatSinks;
+    for (int i : {0, 1}) {
+        s.CBoxLAActs[i].enabled = false;
+        s.CBoxRAActs[i].enabled = false;
+    }
+}
+
 }  // namespace
 
 OmniCommands::OmniCommands(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
@@ -55,14 +68,7 @@ OmniCommands::OmniCommands(DesignWorkspace& workspace, SetupPaneModel& setup, Ar
 
 void OmniCommands::LockOmniControls() {
     Mech& mech = ws_.CurrentMech();
-    forChassisControls(setup_, armor_, [](ControlModel& c) { c.enabled = false; });
-    if (mech.TargSysType() != 0) setup_.cmboTargSystemType.enabled = false;
-    setup_.spinJumping.min = mech.Jumping();
-    setup_.spinHS.min = mech.HSCount();
-    for (int i : {0, 1}) {
-        setup_.CBoxLAActs[i].enabled = false;
-        setup_.CBoxRAActs[i].enabled = false;
-    }
+    lockChassisControls(setup_, armor_, mech.TargSysType() != 0, mech.Jumping(), mech.HSCount());
     for (int i : {2, 3}) {
         if (setup_.CBoxLAActs[i].value) setup_.CBoxLAActs[i].enabled = false;
         if (setup_.CBoxRAActs[i].value) setup_.CBoxRAActs[i].enabled = false;
@@ -85,14 +91,8 @@ void OmniCommands::LockOmniControls() {
 
 void OmniCommands::LockOmniControls2() {
     Mech& mech = ws_.CurrentMech();
-    forChassisControls(setup_, armor_, [](ControlModel& c) { c.enabled = false; });
-    if (mech.OmniBaseTargSysType() != 0) setup_.cmboTargSystemType.enabled = false;
-    setup_.spinJumping.min = mech.OmniBaseJumping();
-    setup_.spinHS.min = mech.OmniBaseHSCount();
-    for (int i : {0, 1}) {
-        setup_.CBoxLAActs[i].enabled = false;
-        setup_.CBoxRAActs[i].enabled = false;
-    }
+    lockChassisControls(setup_, armor_, mech.OmniBaseTargSysType() != 0, mech.OmniBaseJumping(),
+                        mech.OmniBaseHSCount());
     const bool quad = mech.MechMoveType() == MoveQuad;
     if (mech.OmniBasePhysicalType() != 0)
         setup_.cmboPhysicals.enabled = false;
