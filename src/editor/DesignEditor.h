@@ -34,6 +34,13 @@
 //                           row menu's model
 //                           (both work on the workspace, the slot book and the notes; the
 //                           rules of other parts they run come in as SlotCommandLinks)
+//   OmniCommands (Omni())   OmniMech control locking (also run by opening and resetting a
+//                           design) and the variant commands, on the workspace, the setup,
+//                           armor and crit pane models and the notes
+//   DocumentCommands (Document())  the checks of a save, the default file name, writing the
+//                           file and the recent-files list, on the workspace, the setup pane
+//                           model, the unplaced weapons and the notes; the caption and the
+//                           list's notice come in as DocumentLinks
 //
 // The operations are split by subject, one file each:
 //   DesignEditor.cpp      flags, the edit scope's notes and close, window services, new design
@@ -84,8 +91,10 @@
 //                         drag starts, the hover verdict, the drop, its end and the put-back
 //   EditorAutoAlloc.cpp   the waiting rows' menu and selective allocation
 //   EditorClearCompact.cpp  the Clear All Crits and Compact Crits buttons
-//   EditorOmniLock.cpp, EditorVariants.cpp  OmniMech control locking and variant commands
-//   EditorSave.cpp        the checks of a save, the default file name, writing the file
+//   OmniCommands.h, EditorOmniLock.cpp, EditorVariants.cpp
+//                         OmniMech control locking and the variant commands
+//   DocumentCommands.h, EditorSave.cpp  the checks of a save, the default file name,
+//                         writing the file, the recent-files list
 
 #include <QList>
 #include <QMap>
@@ -105,10 +114,12 @@
 #include "editor/ArmorSubject.h"
 #include "editor/ArmsSubject.h"
 #include "editor/CoreSubject.h"
+#include "editor/DocumentCommands.h"
 #include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "editor/EditorSubject.h"
 #include "editor/MovementSubject.h"
+#include "editor/OmniCommands.h"
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotMenuCommands.h"
@@ -223,22 +234,9 @@ public:
     // came from or went to a file.
     QString Caption() const { return caption_; }
 
-    // ---- saving ----
-    // Checks 1 to 5 of a save (unplaced weapons and items, overweight, no name; a warning
-    // for missing ammunition): false after a refusal shown through the services.
-    bool CheckSaveable();
-    // The file name a save dialog offers: model and name, no path separators.
-    QString DefaultSaveName() const;
-    // Writes the design to fileName; on success marks it saved, captions it and records
-    // the file's folder as the last folder and the file as the most recent one.
-    bool WriteMechFile(const QString& fileName);
-    // Adds a file to the recent-files list and stores the list.
-    void AddToMRU(const QString& path);
-    // The recent-files list brought to the preferred size (emptied entries dropped) and
-    // stored.
-    void RefreshMRU();
-    // Writes the recent-files list to the settings store as the menu shows it.
-    static void StoreRecentFiles();
+    // ---- saving and the recent-files list (DocumentCommands.h) ----
+    DocumentCommands& Document() { return document_; }
+    const DocumentCommands& Document() const { return document_; }
 
     // ---- status bar ----
     // The text and tip of a status panel by its key ("colTotalTonnage", "colFreeTonnage",
@@ -252,21 +250,9 @@ public:
     // True while the design weighs more than its tonnage (the window blinks its warning).
     bool IsOverweight() const { return overweight_; }
 
-    // ---- OmniMech control locking ----
-    void LockOmniControls();
-    void LockOmniControls2();
-    void UnLockOmniControls();
-    void SetCritsOmniLocked(bool locked);
-
-    // ---- OmniMech variant commands (EditorVariants.cpp) ----
-    void PButLockChassis_Click();
-    void PButAddVariant_Click();
-    void PButDelVariant_Click();
-    void cmdOmniVariantCompare_Click();
-    // Whether a name (compared without regard to case) is already in the variant list.
-    bool VariantListed(const QString& name) const;
-    // Shows the comparison window of the design's configurations; set by the main window.
-    std::function<void(const Mech&)> showVariantComparison;
+    // ---- OmniMech control locking and the variant commands (OmniCommands.h) ----
+    OmniCommands& Omni() { return omni_; }
+    const OmniCommands& Omni() const { return omni_; }
 
     // ---- helpers ----
     bool TSearchCombo(const QString& text, const ComboModel& combo, int& index) const;
@@ -601,4 +587,12 @@ private:
     // The slot menu and allocating by hand, over the workspace, the slot book and the notes.
     SlotMenuCommands slotMenu_{*this, book_, *this, slotCommandLinks()};
     AllocationCommands allocation_{*this, crits.lboxUnallocatedEQ, book_, *this, slotCommandLinks()};
+    // The OmniMech locking and variant commands, over the workspace, the setup, armor and
+    // crit pane models and the notes.
+    OmniCommands omni_{*this, setup, armor, crits, *this, OmniLinks{[this] { changed(EditorPane::Setup); }}};
+    // Saving and the recent-files list, over the workspace, the setup pane model, the
+    // unplaced weapons and the notes.
+    DocumentCommands document_{*this, setup, crits.lboxUnallocatedEQ, *this,
+                               DocumentLinks{[this](const QString& caption) { SetCaption(caption); },
+                                             [this] { emit recentFilesChanged(); }}};
 };

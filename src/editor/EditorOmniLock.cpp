@@ -2,8 +2,13 @@
 // the jump and heat-sink up-downs keep the base values as their minimum, and the slots the
 // base chassis holds are locked in the grids.
 
+#include <utility>
+
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
+#include "editor/OmniCommands.h"
+#include "editor/PaneModels.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -42,88 +47,92 @@ void forChassisControls(SetupPaneModel& s, ArmorPaneModel& a, F&& apply) {
     for (auto& label : a.lblArmorLoc) apply(label);
 }
 
+// What both locks fix: the chassis controls, the targeting system when the base carries
+// one, the jump and heat-sink up-downs' minima and the shoulder and upper arm actuators.
+void lockChassisControls(SetupPaneModel& s, ArmorPaneModel& a, bool targeting, int jumping, int heatSinks) {
+    forChassisControls(s, a, [](ControlModel& c) { c.enabled = false; });
+    if (targeting) s.cmboTargSystemType.enabled = false;
+    s.spinJumping.min = jumping;
+    s.spinHS.min = heatSinks;
+    for (int i : {0, 1}) {
+        s.CBoxLAActs[i].enabled = false;
+        s.CBoxRAActs[i].enabled = false;
+    }
+}
+
 }  // namespace
 
-void DesignEditor::LockOmniControls() {
-    Mech& mech = CurrentMech();
-    forChassisControls(setup, armor, [](ControlModel& c) { c.enabled = false; });
-    if (mech.TargSysType() != 0) setup.cmboTargSystemType.enabled = false;
-    setup.spinJumping.min = mech.Jumping();
-    setup.spinHS.min = mech.HSCount();
-    for (int i : {0, 1}) {
-        setup.CBoxLAActs[i].enabled = false;
-        setup.CBoxRAActs[i].enabled = false;
-    }
+OmniCommands::OmniCommands(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
+                           CritPaneModel& crits, EditNotes& notes, OmniLinks links)
+    : ws_(workspace), setup_(setup), armor_(armor), crits_(crits), notes_(notes), links_(std::move(links)) {}
+
+void OmniCommands::LockOmniControls() {
+    Mech& mech = ws_.CurrentMech();
+    lockChassisControls(setup_, armor_, mech.TargSysType() != 0, mech.Jumping(), mech.HSCount());
     for (int i : {2, 3}) {
-        if (setup.CBoxLAActs[i].value) setup.CBoxLAActs[i].enabled = false;
-        if (setup.CBoxRAActs[i].value) setup.CBoxRAActs[i].enabled = false;
+        if (setup_.CBoxLAActs[i].value) setup_.CBoxLAActs[i].enabled = false;
+        if (setup_.CBoxRAActs[i].value) setup_.CBoxRAActs[i].enabled = false;
     }
     const bool physical = mech.PhysicalType() != 0;
-    if (physical) setup.cmboPhysicals.enabled = false;
-    if (physical && mech.LAPhysical()) setup.CBoxPhysicals[0].enabled = false;
-    if (physical && mech.RAPhysical()) setup.CBoxPhysicals[1].enabled = false;
-    if (mech.OmniBaseArtemisLRM()) setup.cmboArtemisLRM.enabled = false;
-    if (mech.OmniBaseArtemisSRM()) setup.cmboArtemisSRM.enabled = false;
+    if (physical) setup_.cmboPhysicals.enabled = false;
+    if (physical && mech.LAPhysical()) setup_.CBoxPhysicals[0].enabled = false;
+    if (physical && mech.RAPhysical()) setup_.CBoxPhysicals[1].enabled = false;
+    if (mech.OmniBaseArtemisLRM()) setup_.cmboArtemisLRM.enabled = false;
+    if (mech.OmniBaseArtemisSRM()) setup_.cmboArtemisSRM.enabled = false;
     // Clan chassis keep standard CASE changeable and fix CASE II; others fix any CASE.
     const bool clanChassis = gIsClanChassis(mech.TechBase());
     for (qint16 loc = 0; loc < 7; ++loc) {
         const qint16 caseType = mech.GetCASE(loc);
-        if (clanChassis ? caseType == 2 : caseType != 0) armor.cmboCASE[loc].enabled = false;
+        if (clanChassis ? caseType == 2 : caseType != 0) armor_.cmboCASE[loc].enabled = false;
     }
-    for (int g = 0; g < kLocationCount; ++g) Slots(g).LockAllActiveSlots();
-    changed(EditorPane::All);
+    for (int g = 0; g < DesignWorkspace::kLocationCount; ++g) ws_.Slots(g).LockAllActiveSlots();
+    notes_.PanesChanged();
 }
 
-void DesignEditor::LockOmniControls2() {
-    Mech& mech = CurrentMech();
-    forChassisControls(setup, armor, [](ControlModel& c) { c.enabled = false; });
-    if (mech.OmniBaseTargSysType() != 0) setup.cmboTargSystemType.enabled = false;
-    setup.spinJumping.min = mech.OmniBaseJumping();
-    setup.spinHS.min = mech.OmniBaseHSCount();
-    for (int i : {0, 1}) {
-        setup.CBoxLAActs[i].enabled = false;
-        setup.CBoxRAActs[i].enabled = false;
-    }
+void OmniCommands::LockOmniControls2() {
+    Mech& mech = ws_.CurrentMech();
+    lockChassisControls(setup_, armor_, mech.OmniBaseTargSysType() != 0, mech.OmniBaseJumping(),
+                        mech.OmniBaseHSCount());
     const bool quad = mech.MechMoveType() == MoveQuad;
     if (mech.OmniBasePhysicalType() != 0)
-        setup.cmboPhysicals.enabled = false;
+        setup_.cmboPhysicals.enabled = false;
     else if (!quad)
-        setup.cmboPhysicals.enabled = true;
+        setup_.cmboPhysicals.enabled = true;
     if (mech.OmniBaseLAPhysical())
-        setup.CBoxPhysicals[0].enabled = false;
+        setup_.CBoxPhysicals[0].enabled = false;
     else if (!quad)
-        setup.CBoxPhysicals[0].enabled = true;
+        setup_.CBoxPhysicals[0].enabled = true;
     if (mech.OmniBaseRAPhysical())
-        setup.CBoxPhysicals[1].enabled = false;
+        setup_.CBoxPhysicals[1].enabled = false;
     else if (!quad)
-        setup.CBoxPhysicals[1].enabled = true;
-    if (mech.OmniBaseArtemisLRM()) setup.cmboArtemisLRM.enabled = false;
-    if (mech.OmniBaseArtemisSRM()) setup.cmboArtemisSRM.enabled = false;
+        setup_.CBoxPhysicals[1].enabled = true;
+    if (mech.OmniBaseArtemisLRM()) setup_.cmboArtemisLRM.enabled = false;
+    if (mech.OmniBaseArtemisSRM()) setup_.cmboArtemisSRM.enabled = false;
     for (qint16 loc = 0; loc < 7; ++loc)
-        if (mech.OmniBaseGetCase(loc) != 0) armor.cmboCASE[loc].enabled = false;
-    changed(EditorPane::All);
+        if (mech.OmniBaseGetCase(loc) != 0) armor_.cmboCASE[loc].enabled = false;
+    notes_.PanesChanged();
 }
 
-void DesignEditor::UnLockOmniControls() {
-    Mech& mech = CurrentMech();
-    forChassisControls(setup, armor, [](ControlModel& c) { c.enabled = true; });
-    setup.cmboTargSystemType.enabled = true;
-    setup.spinJumping.min = mech.Jumping();
-    setup.spinHS.min = mech.HSCount();
-    setup.cmboPhysicals.enabled = true;
+void OmniCommands::UnLockOmniControls() {
+    Mech& mech = ws_.CurrentMech();
+    forChassisControls(setup_, armor_, [](ControlModel& c) { c.enabled = true; });
+    setup_.cmboTargSystemType.enabled = true;
+    setup_.spinJumping.min = mech.Jumping();
+    setup_.spinHS.min = mech.HSCount();
+    setup_.cmboPhysicals.enabled = true;
     const bool physical = mech.PhysicalType() != 0;
-    setup.CBoxPhysicals[0].enabled = physical;
-    setup.CBoxPhysicals[1].enabled = physical;
-    setup.cmboArtemisLRM.enabled = true;
-    setup.cmboArtemisSRM.enabled = true;
-    for (auto& combo : armor.cmboCASE) combo.enabled = true;
-    changed(EditorPane::All);
+    setup_.CBoxPhysicals[0].enabled = physical;
+    setup_.CBoxPhysicals[1].enabled = physical;
+    setup_.cmboArtemisLRM.enabled = true;
+    setup_.cmboArtemisSRM.enabled = true;
+    for (auto& combo : armor_.cmboCASE) combo.enabled = true;
+    notes_.PanesChanged();
 }
 
-void DesignEditor::SetCritsOmniLocked(bool locked) {
-    for (int loc = 0; loc < kLocationCount; ++loc) {
-        crits.omniLocked[loc] = locked;
-        CritLocation(loc).SetIsOmniLocked(locked);
-        CritLocation(loc).RefreshCrits();
+void OmniCommands::SetCritsOmniLocked(bool locked) {
+    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        crits_.omniLocked[loc] = locked;
+        ws_.CritLocation(loc).SetIsOmniLocked(locked);
+        ws_.CritLocation(loc).RefreshCrits();
     }
 }

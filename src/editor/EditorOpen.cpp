@@ -67,8 +67,8 @@ bool DesignEditor::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
             Weapons().RefreshSelectedWeapons();
             Mech& mech = CurrentMech();
             if (mech.IsOmniMech() && mech.OmniConfigCount() > 0) {
-                LockOmniControls2();
-                SetCritsOmniLocked(true);
+                omni_.LockOmniControls2();
+                omni_.SetCritsOmniLocked(true);
                 setup.PButLockChassis.enabled = false;
                 setup.cmboOmniVariant.visible = true;
                 setup.PButAddVariant.enabled = true;
@@ -211,9 +211,9 @@ void DesignEditor::showChassisValues() {
         setup.PButAddVariant.enabled = locked;
         setup.PButDelVariant.enabled = locked;
         setup.cmdOmniVariantCompare.enabled = locked;
-        if (locked) LockOmniControls2();
+        if (locked) omni_.LockOmniControls2();
     } else {
-        SetCritsOmniLocked(false);
+        omni_.SetCritsOmniLocked(false);
     }
     if (mech.IsLAM()) setup.lblLAMEQTonnage.visible = true;
 }

@@ -27,7 +27,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
     SetNewDesignDefaults();
     {
         ScopedFlag<bool> busy(state_.busy, true);
-        UnLockOmniControls();
+        omni_.UnLockOmniControls();
         ResetControls();
         UnallocatedItems().Clear();
         arms_.ResetArmActuators();

@@ -84,7 +84,7 @@ void DesignEditor::ResetControls() {
             (*arm)[i].enabled = i >= 2;
         }
     }
-    SetCritsOmniLocked(false);
+    omni_.SetCritsOmniLocked(false);
     for (ButtonModel* b :
          {&setup.PButLockChassis, &setup.PButAddVariant, &setup.PButDelVariant, &setup.cmdOmniVariantCompare})
         b->enabled = false;

@@ -3,19 +3,28 @@
 
 #include <QRegularExpression>
 #include <QSettings>
+#include <algorithm>
+#include <utility>
 
 #include "common/RecentFiles.h"
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/DocumentCommands.h"
+#include "editor/EditNotes.h"
 #include "editor/MechFileAccess.h"
+#include "editor/PaneModels.h"
+
+DocumentCommands::DocumentCommands(DesignWorkspace& workspace, const SetupPaneModel& setup,
+                                   const WeaponListModel& unplaced, EditNotes& notes, DocumentLinks links)
+    : ws_(workspace), setup_(setup), unplaced_(unplaced), notes_(notes), links_(std::move(links)) {}
 
 // Writes the list as the menu shows it: the non-empty entries under "Recent0", "Recent1",
 // ... without gaps, the rest of the list's positions empty. Every other stored "Recent"
 // value goes, so that an emptied or shortened list reads back the same after a restart.
-void DesignEditor::StoreRecentFiles() {
+void DocumentCommands::StoreRecentFiles() {
     const QStringList& list = gRecentFiles;
     auto store = OpenSettingsStore();
     store->beginGroup(QString::fromLatin1(kSettingsMainGroup));
@@ -35,8 +44,8 @@ void DesignEditor::StoreRecentFiles() {
     store->sync();
 }
 
-QString DesignEditor::DefaultSaveName() const {
-    const Mech& mech = CurrentMech();
+QString DocumentCommands::DefaultSaveName() const {
+    const Mech& mech = ws_.CurrentMech();
     QString name = mech.MechModel() == mech.MechName()
                        ? mech.MechName()
                        : mech.MechModel() + QStringLiteral(" ") + mech.MechName();
@@ -47,19 +56,19 @@ QString DesignEditor::DefaultSaveName() const {
     return name;
 }
 
-bool DesignEditor::CheckSaveable() {
+bool DocumentCommands::CheckSaveable() {
     auto refuse = [](const QString& text) {
         Services().message(text, QStringLiteral("Unable to save"), MsgButtons::Ok, MsgIcon::Critical);
         return false;
     };
-    if (crits.lboxUnallocatedEQ.Count() != 0)
+    if (unplaced_.Count() != 0)
         return refuse(QStringLiteral("You cannot save a mech that has unallocated weapons."));
-    if (UnallocatedItems().RowCount() > 0)
+    if (ws_.UnallocatedItems().RowCount() > 0)
         return refuse(QStringLiteral("You cannot save a mech that has unallocated items."));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     if (mech.FreeTonnage() < 0.0)
         return refuse(QStringLiteral("This mech is overweight and cannot be saved."));
-    if (setup.txtName.text.isEmpty())
+    if (setup_.txtName.text.isEmpty())
         return refuse(QStringLiteral("You cannot save a mech that does not have a name."));
     if (!mech.ValidAmmo())
         Services().message(
@@ -70,23 +79,23 @@ bool DesignEditor::CheckSaveable() {
     return true;
 }
 
-bool DesignEditor::WriteMechFile(const QString& fileName) {
+bool DocumentCommands::WriteMechFile(const QString& fileName) {
     // Nothing is marked saved or remembered unless the file was written.
-    if (!WriteDesignFile(CurrentMech(), fileName, false)) return false;
-    SetSaved(true);
-    SetCaption(AppTitle() + QStringLiteral(" - ") + CurrentMech().SaveFilename());
+    if (!WriteDesignFile(ws_.CurrentMech(), fileName, false)) return false;
+    notes_.SetSaved(true);
+    links_.setCaption(AppTitle() + QStringLiteral(" - ") + ws_.CurrentMech().SaveFilename());
     gLastDir = zGetPathFromFile(fileName);
     AddToMRU(fileName);
     return true;
 }
 
-void DesignEditor::AddToMRU(const QString& path) {
+void DocumentCommands::AddToMRU(const QString& path) {
     AddToRecentList(gRecentFiles, path);
     StoreRecentFiles();
-    emit recentFilesChanged();
+    links_.recentFilesChanged();
 }
 
-void DesignEditor::RefreshMRU() {
+void DocumentCommands::RefreshMRU() {
     QStringList entries;
     for (const QString& entry : gRecentFiles)
         if (!entry.isEmpty()) entries.append(entry);
@@ -94,5 +103,5 @@ void DesignEditor::RefreshMRU() {
     gRecentFiles = QStringList();
     for (int i = 0; i < size; ++i) gRecentFiles.append(i < entries.size() ? entries.at(i) : QString());
     StoreRecentFiles();
-    emit recentFilesChanged();
+    links_.recentFilesChanged();
 }

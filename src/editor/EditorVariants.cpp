@@ -8,9 +8,13 @@
 #include "common/BusyGuards.h"
 #include "common/UiServices.h"
 #include "common/Win1252.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/OmniConfigName.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditScope.h"
+#include "editor/OmniCommands.h"
+#include "editor/PaneModels.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -32,23 +36,23 @@ bool NameTooWide(const QString& name) {
 
 }  // namespace
 
-bool DesignEditor::VariantListed(const QString& name) const {
+bool OmniCommands::VariantListed(const QString& name) const {
     const QString lower = name.toLower();
-    for (const QString& entry : setup.cmboOmniVariant.items)
+    for (const QString& entry : setup_.cmboOmniVariant.items)
         if (entry.toLower() == lower) return true;
     return false;
 }
 
-void DesignEditor::PButLockChassis_Click() {
-    EditScope scope(*this);
-    Mech& mech = CurrentMech();
-    if (!(crits.lboxUnallocatedEQ.Count() == 0) || UnallocatedItems().RowCount() > 0) {
+void OmniCommands::PButLockChassis_Click() {
+    EditScope scope(notes_);
+    Mech& mech = ws_.CurrentMech();
+    if (!(crits_.lboxUnallocatedEQ.Count() == 0) || ws_.UnallocatedItems().RowCount() > 0) {
         Refuse(
             QStringLiteral("You can not lock the base omni chassis when you still have unallocated items."),
             kUnableToLock);
         return;
     }
-    if (setup.txtName.text.isEmpty()) {
+    if (setup_.txtName.text.isEmpty()) {
         Refuse(
             QStringLiteral("You can not lock the base omni chassis if you have not given this mech is name."),
             kUnableToLock);
@@ -109,24 +113,24 @@ void DesignEditor::PButLockChassis_Click() {
         if (!mech.LockBaseOmni()) return;
         LockOmniControls();
         mech.AddNewVariant(name);
-        setup.PButLockChassis.enabled = false;
+        setup_.PButLockChassis.enabled = false;
         for (ControlModel* c :
-             std::initializer_list<ControlModel*>{&setup.cmboOmniVariant, &setup.PButAddVariant,
-                                                  &setup.PButDelVariant, &setup.cmdOmniVariantCompare})
+             std::initializer_list<ControlModel*>{&setup_.cmboOmniVariant, &setup_.PButAddVariant,
+                                                  &setup_.PButDelVariant, &setup_.cmdOmniVariantCompare})
             c->enabled = true;
-        setup.cmboOmniVariant.visible = true;
-        setup.cmboOmniVariant.items = QStringList{name};
-        setup.cmboOmniVariant.Show(0);
+        setup_.cmboOmniVariant.visible = true;
+        setup_.cmboOmniVariant.items = QStringList{name};
+        setup_.cmboOmniVariant.Show(0);
         mech.SetInitialOmniConfig(name);
     }
     SetCritsOmniLocked(true);
-    SetSaved(false);
-    WeaponsChanged();
-    changed(EditorPane::All);
+    notes_.SetSaved(false);
+    notes_.WeaponsChanged();
+    notes_.PanesChanged();
 }
 
-void DesignEditor::PButAddVariant_Click() {
-    EditScope scope(*this);
+void OmniCommands::PButAddVariant_Click() {
+    EditScope scope(notes_);
     const std::optional<QString> answer = Services().inputBox(
         QStringLiteral("Please enter the designation of the new variant. For example, the first "
                        "variant is customarily named Alpha, second Beta, etc."),
@@ -144,41 +148,41 @@ void DesignEditor::PButAddVariant_Click() {
         return;
     }
     if (NameTooWide(name)) return;
-    if (!CurrentMech().AddNewVariant(name)) return;
-    setup.cmboOmniVariant.items.append(name);
+    if (!ws_.CurrentMech().AddNewVariant(name)) return;
+    setup_.cmboOmniVariant.items.append(name);
     // The new configuration exists only in memory until the design is saved.
-    SetSaved(false);
-    changed(EditorPane::Setup);
+    notes_.SetSaved(false);
+    links_.setupChanged();
 }
 
-void DesignEditor::PButDelVariant_Click() {
-    EditScope scope(*this);
-    Mech& mech = CurrentMech();
+void OmniCommands::PButDelVariant_Click() {
+    EditScope scope(notes_);
+    Mech& mech = ws_.CurrentMech();
     if (mech.OmniConfigCount() < 2) {
         Refuse(QStringLiteral("You need at have atleast two variants before you can delete one."),
                QStringLiteral("Unable to remove config"));
         return;
     }
     if (Services().message(QStringLiteral("Are you sure you want to delete the variant named ") +
-                               setup.cmboOmniVariant.Text() + QLatin1Char('?'),
+                               setup_.cmboOmniVariant.Text() + QLatin1Char('?'),
                            QStringLiteral("Delete variant?"), MsgButtons::YesNo,
                            MsgIcon::Question) != MsgResult::Yes)
         return;
-    mech.DeleteOmniConfig(setup.cmboOmniVariant.Text());
+    mech.DeleteOmniConfig(setup_.cmboOmniVariant.Text());
     {
-        ComboModel& combo = setup.cmboOmniVariant;
+        ComboModel& combo = setup_.cmboOmniVariant;
         if (combo.index >= 0 && combo.index < combo.items.size()) combo.items.removeAt(combo.index);
         combo.Show(combo.items.isEmpty() ? -1 : 0);
     }
-    mech.ChangeOmniConfig(setup.cmboOmniVariant.Text(), false);
-    UnallocatedItems().Clear();
-    WeaponsChanged();
-    TotalsChanged(false);
-    changed(EditorPane::All);
+    mech.ChangeOmniConfig(setup_.cmboOmniVariant.Text(), false);
+    ws_.UnallocatedItems().Clear();
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
+    notes_.PanesChanged();
 }
 
-void DesignEditor::cmdOmniVariantCompare_Click() {
-    const Mech& mech = CurrentMech();
+void OmniCommands::cmdOmniVariantCompare_Click() {
+    const Mech& mech = ws_.CurrentMech();
     if (mech.OmniConfigCount() < 2) {
         Services().message(QStringLiteral("There aren't enough variants to compare."),
                            QStringLiteral("Unable to compare"), MsgButtons::Ok, MsgIcon::Information);

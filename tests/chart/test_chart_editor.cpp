@@ -26,7 +26,7 @@ protected:
         }
         ed.UpdateAllTonnages();
         const QString path = folder.file("chart.zqm");
-        EXPECT_TRUE(ed.WriteMechFile(path)) << shownTexts();
+        EXPECT_TRUE(ed.Document().WriteMechFile(path)) << shownTexts();
         return path;
     }
 };

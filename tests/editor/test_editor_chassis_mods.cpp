@@ -347,8 +347,8 @@ protected:
         // The chassis locks with nothing waiting for slots.
         ed.UnallocatedItems().Clear();
         ui.services.inputAnswers = {QStringLiteral("Prime"), QStringLiteral("A")};
-        ed.PButLockChassis_Click();
-        ed.PButAddVariant_Click();
+        ed.Omni().PButLockChassis_Click();
+        ed.Omni().PButAddVariant_Click();
         ASSERT_EQ(ed.Setup().cmboOmniVariant.items, QStringList({"Prime", "A"}));
         ASSERT_EQ(mech().CurrentConfig(), "Prime") << shownTexts();
         ui.services.shown.clear();

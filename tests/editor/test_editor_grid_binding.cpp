@@ -79,9 +79,9 @@ TEST_F(EditorGridBinding, PreferenceColoursAndOmniLockReachTheGrids) {
         EXPECT_EQ(g.Label(0)->backColor, 0x445566) << loc;  // every slot of a new design is empty
         EXPECT_EQ(g.Label(0)->foreColor, 0x000077) << loc;
     }
-    ws.SetCritsOmniLocked(true);
+    ws.Omni().SetCritsOmniLocked(true);
     for (int loc = 0; loc < 8; ++loc) EXPECT_TRUE(ws.CritLocation(loc).IsOmniLocked()) << loc;
-    ws.SetCritsOmniLocked(false);
+    ws.Omni().SetCritsOmniLocked(false);
     EXPECT_FALSE(ws.CritLocation(7).IsOmniLocked());
 }
 

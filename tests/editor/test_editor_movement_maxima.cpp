@@ -29,7 +29,7 @@ protected:
         ed.SetValue(ed.Setup().spinJumping, ed.Setup().spinJumping.max);
         ed.SetText(ed.Setup().txtName, name);
         const QString path = folder.file(name + ".zqm");
-        EXPECT_TRUE(ed.WriteMechFile(path)) << shownTexts();
+        EXPECT_TRUE(ed.Document().WriteMechFile(path)) << shownTexts();
         return path;
     }
 

@@ -98,7 +98,7 @@ protected:
         ed->UpdateAllTonnages();
         for (int loc = 0; loc < 8; ++loc) slotCounts[loc] = ed->Slots(loc).SlotCount();
         const QString path = folder.file(QString::fromLatin1(sample.name) + ".zqm");
-        EXPECT_TRUE(ed->WriteMechFile(path)) << shownTexts();
+        EXPECT_TRUE(ed->Document().WriteMechFile(path)) << shownTexts();
         return path;
     }
 };
@@ -120,7 +120,7 @@ TEST_F(EditorOpenTest, EverySampleOpensAsItsFileUnderEveryChassisPreference) {
             EXPECT_EQ(ed->SavedText(), "Saved");
             for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed->Slots(loc).SlotCount(), counts[loc]) << loc;
             const QString again = folder.file(QString("again-%1-%2.zqm").arg(sample.name, preferred));
-            ASSERT_TRUE(ed->WriteMechFile(again));
+            ASSERT_TRUE(ed->Document().WriteMechFile(again));
             EXPECT_EQ(ReadFile(again), original);
         }
     }
@@ -176,7 +176,7 @@ TEST_F(EditorOpenTest, AVersionOneOmniMechWithLimitedSlotsIsCutOnce) {
         // A version-1 file is upgraded on its next save.
         EXPECT_FALSE(ed->IsSaved());
         const QString out = folder.file(QString("new-%1.zqm").arg(preferred));
-        ASSERT_TRUE(ed->WriteMechFile(out));
+        ASSERT_TRUE(ed->Document().WriteMechFile(out));
         if (first.isEmpty())
             first = ReadFile(out);
         else
@@ -192,7 +192,7 @@ TEST_F(EditorOpenTest, TheConversionWritesWhatTheEditorWrites) {
         auto ed = freshEditor("Biped");
         QString reason;
         ASSERT_TRUE(ed->OpenMech(folder.file("open.zqm"), false, reason)) << reason.toStdString();
-        ASSERT_TRUE(ed->WriteMechFile(folder.file("open.zqm")));
+        ASSERT_TRUE(ed->Document().WriteMechFile(folder.file("open.zqm")));
     }
     ConvertStatus status;
     Progress progress(0);
@@ -234,6 +234,26 @@ TEST_F(EditorOpenTest, AFailedOpenLeavesANewDesignAndGivesTheSavedFileBack) {
     EXPECT_EQ(ed->Caption(), AppTitle() + " - " + path);
 }
 
+// A good write: the design counts as saved, the window caption and the recent-files list
+// name the file, each told once.
+TEST_F(EditorOpenTest, AWriteNamesItsFileInTheCaptionAndTheRecentList) {
+    auto ed = freshEditor("Biped");
+    Named(*ed, "Written");
+    QStringList captions;
+    int listNotices = 0;
+    QObject::connect(ed.get(), &DesignEditor::captionChanged,
+                     [&captions](const QString& caption) { captions << caption; });
+    QObject::connect(ed.get(), &DesignEditor::recentFilesChanged, [&listNotices] { ++listNotices; });
+    const QString path = folder.file("written.zqm");
+    ASSERT_TRUE(ed->Document().WriteMechFile(path)) << shownTexts();
+    EXPECT_TRUE(ed->IsSaved());
+    EXPECT_EQ(captions, QStringList{AppTitle() + " - " + path});
+    EXPECT_EQ(ed->Caption(), AppTitle() + " - " + path);
+    EXPECT_EQ(listNotices, 1);
+    ASSERT_FALSE(gRecentFiles.isEmpty());
+    EXPECT_EQ(gRecentFiles.first(), path);
+}
+
 TEST_F(EditorOpenTest, WalkingLimitFollowsTheLargestEngineRating) {
     struct Case {
         qint16 tonnage, techBase, engine, walking;
@@ -252,7 +272,7 @@ TEST_F(EditorOpenTest, WalkingLimitFollowsTheLargestEngineRating) {
         mech.SetEngineType(c.engine);
         mech.SetWalking(c.walking);
         const QString path = folder.file(QString("E%1.zqm").arg(c.engine));
-        ASSERT_TRUE(source->WriteMechFile(path));
+        ASSERT_TRUE(source->Document().WriteMechFile(path));
         auto ed = freshEditor("Biped");
         QString reason;
         ASSERT_TRUE(ed->OpenMech(path, false, reason));
@@ -275,7 +295,7 @@ TEST_F(EditorOpenTest, ImprovedJumpJetsAndClanCase) {
     mech.SetJumpJetType(1);
     mech.SetJumping(3);
     const QString path = folder.file("Jumper.zqm");
-    ASSERT_TRUE(source->WriteMechFile(path));
+    ASSERT_TRUE(source->Document().WriteMechFile(path));
     auto ed = freshEditor("Biped");
     QString reason;
     ASSERT_TRUE(ed->OpenMech(path, false, reason));
@@ -287,7 +307,7 @@ TEST_F(EditorOpenTest, ImprovedJumpJetsAndClanCase) {
     // A Clan design below level 3: every CASE list is disabled.
     mech.SetTechLevel(2);
     mech.SetJumpJetType(0);
-    ASSERT_TRUE(source->WriteMechFile(path));
+    ASSERT_TRUE(source->Document().WriteMechFile(path));
     ASSERT_TRUE(ed->OpenMech(path, false, reason));
     for (const auto& c : ed->Armor().cmboCASE) EXPECT_FALSE(c.enabled);
     EXPECT_EQ(ed->Setup().cmboTechBase.Text(), "Clan");
@@ -363,7 +383,7 @@ TEST_F(EditorOpenTest, AnOpenThatDropsEquipmentSaysWhatAndLeavesTheDesignUnsaved
         Named(*source, "Leaper");
         c.build(mech);
         const QString path = folder.file("Leaper.zqm");
-        ASSERT_TRUE(source->WriteMechFile(path)) << shownTexts();
+        ASSERT_TRUE(source->Document().WriteMechFile(path)) << shownTexts();
         const QByteArray written = ReadFile(path);
 
         auto ed = freshEditor("Biped");
@@ -432,7 +452,7 @@ TEST_F(EditorOpenTest, AClanDesignsCaseFollowsItsAmmunitionWithoutAMessage) {
         Place(*source, Index("SRM-2 Ammo", 1), 1, 1);
         c.build(mech);
         const QString path = folder.file("Stinger.zqm");
-        ASSERT_TRUE(source->WriteMechFile(path)) << shownTexts();
+        ASSERT_TRUE(source->Document().WriteMechFile(path)) << shownTexts();
 
         auto ed = freshEditor("Biped");
         ui.services.clear();
@@ -472,7 +492,7 @@ TEST_F(EditorOpenTest, AnOpenThatChangesNothingSaysNothing) {
         if (level == 3) mech.SetJumpJetType(1);
         Named(*source, "Stayer");
         const QString path = folder.file("Stayer.zqm");
-        ASSERT_TRUE(source->WriteMechFile(path));
+        ASSERT_TRUE(source->Document().WriteMechFile(path));
         auto ed = freshEditor("Biped");
         ui.services.clear();
         QString reason;
@@ -497,7 +517,7 @@ TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {
         for (int loc = 0; loc < 7; ++loc) designing[loc] = source->Armor().cmboCASE[loc].enabled;
         Named(*source, "Caser");
         const QString path = folder.file("Caser.zqm");
-        ASSERT_TRUE(source->WriteMechFile(path));
+        ASSERT_TRUE(source->Document().WriteMechFile(path));
         auto ed = freshEditor("Biped");
         QString reason;
         ASSERT_TRUE(ed->OpenMech(path, false, reason));

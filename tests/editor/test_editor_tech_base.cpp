@@ -447,7 +447,7 @@ TEST_F(EditorTechTest, ALevelOneFileOpensTheSameWhateverTheEditorShowedBefore) {
     ASSERT_EQ(mech().GyroType(), 3);
     mech().Fields().TechLevel = 1;
     const QString path = folder.file("level-one-xl-gyro.zqm");
-    ASSERT_TRUE(ed.WriteMechFile(path));
+    ASSERT_TRUE(ed.Document().WriteMechFile(path));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray file = written.readAll();
@@ -466,7 +466,7 @@ TEST_F(EditorTechTest, ALevelOneFileOpensTheSameWhateverTheEditorShowedBefore) {
         EXPECT_EQ(other.CurrentMech().GyroType(), 3);
         EXPECT_EQ(other.Slots(6).GetItemTypeCritCount("cG"), 6);
         const QString out = folder.file(QString("reopened-%1.zqm").arg(showedExtraLight));
-        ASSERT_TRUE(other.WriteMechFile(out));
+        ASSERT_TRUE(other.Document().WriteMechFile(out));
         QFile again(out);
         ASSERT_TRUE(again.open(QIODevice::ReadOnly));
         EXPECT_EQ(again.readAll(), file);

@@ -80,11 +80,11 @@ protected:
         BuildOmniChassis(ed);
         ui().messageAnswers.push_back(MsgResult::Yes);
         ui().inputAnswers.push_back(QStringLiteral("Prime"));
-        ed.PButLockChassis_Click();
+        ed.Omni().PButLockChassis_Click();
         EXPECT_TRUE(ed.CurrentMech().OmniBaseLocked()) << ui().messageTexts().join("\n").toStdString();
         for (const char* name : {"Beta", "Gamma, Two"}) {
             ui().inputAnswers.push_back(QString::fromUtf8(name));
-            ed.PButAddVariant_Click();
+            ed.Omni().PButAddVariant_Click();
         }
         Mech& m = ed.CurrentMech();
         EXPECT_EQ(m.OmniConfigCount(), 3);

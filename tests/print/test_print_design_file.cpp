@@ -24,7 +24,7 @@ protected:
         plain.Slots(1).ChangeCrit("Heat Sink", 0, false, true, false, true, false, "cHS1");
         plain.UpdateAllTonnages();
         files.plain = folder.file("plain.zqm");
-        ASSERT_TRUE(plain.WriteMechFile(files.plain)) << shownTexts();
+        ASSERT_TRUE(plain.Document().WriteMechFile(files.plain)) << shownTexts();
 
         DesignEditor omni;
         omni.LoadNewDesign();
@@ -40,7 +40,7 @@ protected:
         mech.SetInitialOmniConfig("Prime");
         omni.UpdateAllTonnages();
         files.omni = folder.file("omni.zqm");
-        ASSERT_TRUE(omni.WriteMechFile(files.omni)) << shownTexts();
+        ASSERT_TRUE(omni.Document().WriteMechFile(files.omni)) << shownTexts();
         ui.services.clear();
     }
 

@@ -35,7 +35,7 @@ public:
     void SetUp() override {
         ValuationFixture::SetUp();
         BuildChassis();
-        ws.showVariantComparison = [this](const Mech& shown) { compared.push_back(&shown); };
+        ws.Omni().showVariantComparison = [this](const Mech& shown) { compared.push_back(&shown); };
     }
     // A valid 50-ton OmniMech chassis, named, with a placed laser and no lower arms.
     void BuildChassis() {
@@ -62,11 +62,11 @@ public:
     void Lock(const QString& name = "Prime") {
         ui().messageAnswers.push_back(MsgResult::Yes);
         ui().inputAnswers.push_back(name);
-        ws.PButLockChassis_Click();
+        ws.Omni().PButLockChassis_Click();
     }
     void AddVariant(const std::optional<QString>& name) {
         ui().inputAnswers.push_back(name);
-        ws.PButAddVariant_Click();
+        ws.Omni().PButAddVariant_Click();
     }
     // The last message's text and title.
     std::pair<QString, QString> LastMessage() const {
@@ -146,7 +146,7 @@ TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
         ui().clear();
         c.change(*this);
         ui().messageAnswers.push_back(MsgResult::No);  // stop at the question
-        ws.PButLockChassis_Click();
+        ws.Omni().PButLockChassis_Click();
         ASSERT_EQ(ui().messages().size(), 1) << c.what;
         const MessageRequest shown = ui().messages().first();
         if (c.text.isEmpty()) {
@@ -194,10 +194,10 @@ TEST_F(VariantCommandsTest, LockMakesTheFirstConfiguration) {
 TEST_F(VariantCommandsTest, LockEndsQuietlyOrRefusesTheName) {
     // No to the question, a cancelled and a blank name: nothing happens and nothing is said.
     ui().messageAnswers.push_back(MsgResult::No);
-    ws.PButLockChassis_Click();
+    ws.Omni().PButLockChassis_Click();
     ui().messageAnswers.push_back(MsgResult::Yes);
     ui().inputAnswers.push_back(std::nullopt);
-    ws.PButLockChassis_Click();
+    ws.Omni().PButLockChassis_Click();
     Lock("   ");
     EXPECT_EQ(ui().messages().size(), 3);  // the three questions only
     EXPECT_FALSE(mech().OmniBaseLocked());
@@ -247,6 +247,18 @@ TEST_F(VariantCommandsTest, AddNames) {
     EXPECT_EQ(mech().OmniConfigCount(), 3);
 }
 
+// An added name is news for the setup pane's views (the variant list they show).
+TEST_F(VariantCommandsTest, AnAddedNameRedrawsTheSetupPane) {
+    Lock("Prime");
+    QList<EditorPane> told;
+    QObject::connect(&ws, &DesignEditor::paneChanged, [&told](EditorPane pane) { told.append(pane); });
+    AddVariant("Alpha");
+    EXPECT_TRUE(told.contains(EditorPane::Setup));
+    told.clear();
+    AddVariant("Alpha");  // refused: nothing changed
+    EXPECT_FALSE(told.contains(EditorPane::Setup));
+}
+
 TEST_F(VariantCommandsTest, DeleteDownToOne) {
     Lock("Prime");
     AddVariant("Alpha");
@@ -256,7 +268,7 @@ TEST_F(VariantCommandsTest, DeleteDownToOne) {
     ws.UnallocatedItems().AddRow({1, "Heat Sink", 1, "cHS"});
     ws.SetSaved(true);
     ui().messageAnswers.push_back(MsgResult::Yes);
-    ws.PButDelVariant_Click();
+    ws.Omni().PButDelVariant_Click();
     ASSERT_EQ(ui().messages().size(), 1);
     EXPECT_EQ(ui().messages().first().text,
               QString("Are you sure you want to delete the variant named Prime?"));
@@ -271,16 +283,16 @@ TEST_F(VariantCommandsTest, DeleteDownToOne) {
     // Deleting another entry makes the first current; No keeps everything.
     EditorModelAccess::Setup(ws).cmboOmniVariant.index = 1;
     ui().messageAnswers.push_back(MsgResult::No);
-    ws.PButDelVariant_Click();
+    ws.Omni().PButDelVariant_Click();
     EXPECT_EQ(mech().OmniConfigCount(), 2);
     ui().messageAnswers.push_back(MsgResult::Yes);
-    ws.PButDelVariant_Click();
+    ws.Omni().PButDelVariant_Click();
     EXPECT_EQ(combo().items, QStringList{"Alpha"});
     EXPECT_EQ(combo().index, 0);
     EXPECT_EQ(mech().OmniConfigCount(), 1);
     // One left: refused.
     ui().clear();
-    ws.PButDelVariant_Click();
+    ws.Omni().PButDelVariant_Click();
     EXPECT_EQ(LastMessage(),
               std::pair(QString("You need at have atleast two variants before you can delete one."),
                         QString("Unable to remove config")));
@@ -290,14 +302,14 @@ TEST_F(VariantCommandsTest, DeleteDownToOne) {
 
 TEST_F(VariantCommandsTest, CompareNeedsTwoConfigurations) {
     Lock("Prime");
-    ws.cmdOmniVariantCompare_Click();
+    ws.Omni().cmdOmniVariantCompare_Click();
     EXPECT_EQ(LastMessage(),
               std::pair(QString("There aren't enough variants to compare."), QString("Unable to compare")));
     EXPECT_EQ(ui().messages().last().icon, MsgIcon::Information);
     EXPECT_TRUE(compared.empty());
     AddVariant("Alpha");
     ui().clear();
-    ws.cmdOmniVariantCompare_Click();
+    ws.Omni().cmdOmniVariantCompare_Click();
     EXPECT_TRUE(ui().messages().isEmpty());
     ASSERT_EQ(compared.size(), 1u);
     EXPECT_EQ(compared[0], &mech());
@@ -314,7 +326,7 @@ TEST_F(VariantCommandsTest, CompareListsTheLiveConfigurationsWeapons) {
     Mount(mech(), kSRM6, LocRightTorso);
     const auto listed = [this] {
         compared.clear();
-        ws.cmdOmniVariantCompare_Click();
+        ws.Omni().cmdOmniVariantCompare_Click();
         EXPECT_EQ(compared.size(), 1u);
         OmniComparisonModel model;
         if (!compared.empty()) model.SetupData(*compared[0]);

@@ -153,7 +153,7 @@ void MainMenuCommands::mnuFileSaveXML_Click() {
 
 void MainMenuCommands::mnuFileSaveMux_Click() {
     // The game-server file is refused for the same reasons as a mech file.
-    if (!window_.Editor().CheckSaveable()) return;
+    if (!window_.Editor().Document().CheckSaveable()) return;
     Mech& mech = window_.Editor().CurrentMech();
     CommonDialog dialog;
     const QString path = zShowSaveDialog(
@@ -199,7 +199,7 @@ void MainMenuCommands::mnuOptionsBVCalc_Click() { WindowOpeners::Open(SubsystemW
 
 void MainMenuCommands::RefreshAfterPreferences(frmMain& window) {
     DesignEditor& editor = window.Editor();
-    editor.RefreshMRU();
+    editor.Document().RefreshMRU();
     editor.UpdateCritColors(true);
     qint16 heat = 0;
     editor.CurrentMech().CalcWeaponHeat(true, true, heat);

@@ -152,7 +152,7 @@ void frmMain::buildPanes() {
     lblSaved = view_->savedLabel();
     lblOverweight = view_->overweightLabel();
     // The variant comparison: a new window per comparison, shown modally.
-    editor_.showVariantComparison = [this](const Mech& mech) {
+    editor_.Omni().showVariantComparison = [this](const Mech& mech) {
         frmOmniComp comparison(this);
         comparison.SetupData(mech);
         comparison.exec();

@@ -67,14 +67,14 @@ void frmMain::mnuFileSave_Click() { SaveMechFile(); }
 void frmMain::mnuFileExit_Click() { close(); }
 
 bool frmMain::SaveMechFile() {
-    if (!editor_.CheckSaveable()) return false;
+    if (!editor_.Document().CheckSaveable()) return false;
     QString fileName = editor_.CurrentMech().SaveFilename();
     bool dialogShown = false;
     if (fileName.isEmpty()) {
         dialogShown = true;
         CommonDialog dialog;
         fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1,
-                                   editor_.DefaultSaveName(), gLastDir, kDlgHideReadOnly);
+                                   editor_.Document().DefaultSaveName(), gLastDir, kDlgHideReadOnly);
         if (fileName.isEmpty()) return false;
         fileName = withMechExtension(fileName);
     }
@@ -87,10 +87,10 @@ bool frmMain::SaveMechFile() {
 }
 
 void frmMain::mnuFileSaveAs_Click() {
-    if (!editor_.CheckSaveable()) return;
+    if (!editor_.Document().CheckSaveable()) return;
     CommonDialog dialog;
     QString fileName = zShowSaveDialog(dialog, QStringLiteral("Save Mech"), kMechFilter, 1,
-                                       editor_.DefaultSaveName(), gLastDir, kDlgHideReadOnly);
+                                       editor_.Document().DefaultSaveName(), gLastDir, kDlgHideReadOnly);
     if (fileName.isEmpty()) return;
     fileName = withMechExtension(fileName);
     if (TFileExists(fileName) &&
@@ -102,5 +102,5 @@ void frmMain::mnuFileSaveAs_Click() {
 
 bool frmMain::WriteMechFile(const QString& fileName) {
     ScopedDisabled disabled(*this);
-    return editor_.WriteMechFile(fileName);
+    return editor_.Document().WriteMechFile(fileName);
 }

@@ -10,9 +10,9 @@
 #include "common/UiServices.h"
 #include "ui/main/frmMain.h"
 
-void frmMain::AddToMRU(const QString& path) { editor_.AddToMRU(path); }
+void frmMain::AddToMRU(const QString& path) { editor_.Document().AddToMRU(path); }
 
-void frmMain::RefreshMRU() { editor_.RefreshMRU(); }
+void frmMain::RefreshMRU() { editor_.Document().RefreshMRU(); }
 
 void frmMain::UpdateMRU() {
     while (mnuFileRecent.size() > 1) delete mnuFileRecent.takeLast();
@@ -20,7 +20,7 @@ void frmMain::UpdateMRU() {
     first->setVisible(false);
     first->setText(QString());
     first->setData(QString());
-    DesignEditor::StoreRecentFiles();
+    DocumentCommands::StoreRecentFiles();
     if (gRecentFiles.isEmpty() || gRecentFiles.first().isEmpty()) return;
     int k = 0;
     for (const QString& entry : gRecentFiles) {

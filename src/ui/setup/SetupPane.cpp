@@ -130,20 +130,20 @@ QGroupBox* SetupPane::buildChassisGroup() {
     auto* omniButtons = new QWidget(this);
     auto* omniRow = new QHBoxLayout(omniButtons);
     omniRow->setContentsMargins(0, 0, 0, 0);
-    using Command = void (DesignEditor::*)();
+    using Command = void (OmniCommands::*)();
     for (auto [name, caption, model, command] :
-         {std::tuple{"PButLockChassis", "Lock Chassis", &s.PButLockChassis, Command(&DesignEditor::PButLockChassis_Click)},
-          std::tuple{"PButAddVariant", "Add Variant", &s.PButAddVariant, Command(&DesignEditor::PButAddVariant_Click)},
-          std::tuple{"PButDelVariant", "Delete Variant", &s.PButDelVariant, Command(&DesignEditor::PButDelVariant_Click)},
+         {std::tuple{"PButLockChassis", "Lock Chassis", &s.PButLockChassis, Command(&OmniCommands::PButLockChassis_Click)},
+          std::tuple{"PButAddVariant", "Add Variant", &s.PButAddVariant, Command(&OmniCommands::PButAddVariant_Click)},
+          std::tuple{"PButDelVariant", "Delete Variant", &s.PButDelVariant, Command(&OmniCommands::PButDelVariant_Click)},
           std::tuple{"cmdOmniVariantCompare", "Compare", &s.cmdOmniVariantCompare,
-                     Command(&DesignEditor::cmdOmniVariantCompare_Click)}}) {
+                     Command(&OmniCommands::cmdOmniVariantCompare_Click)}}) {
         auto* b = named<QPushButton>(QString::fromLatin1(name), omniButtons);
         b->setText(QString::fromLatin1(caption));
         omniRow->addWidget(b);
         binder_->bindState(b, *model);
-        // The variant commands are the editor's; the pane redraws from its models after.
+        // The editor's OmniMech commands (Omni()); the pane redraws from its models after.
         connect(b, &QPushButton::clicked, this, [this, cmd = command] {
-            (editor_.*cmd)();
+            (editor_.Omni().*cmd)();
             redraw();
         });
     }

@@ -97,7 +97,7 @@ TEST_F(ArmorMainWindowTest, ALockedOmniChassisDisablesTheArmorControls) {
     frmMain& w = makeWindow();
     auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");
     ASSERT_NE(pane, nullptr);
-    w.Editor().LockOmniControls();
+    w.Editor().Omni().LockOmniControls();
     w.Editor().ArmorInput().RefreshArmorDiagram();
     EXPECT_FALSE(pane->PButMaxArmor->isEnabled());
     EXPECT_FALSE(pane->PButArmorAddPoints->isEnabled());

@@ -65,7 +65,7 @@ TEST_F(MainWindowTest, TheCompareCommandShowsTheComparisonWindow) {
     EditorModelAccess::Setup(editor).cmboOmniVariant.items = QStringList{"Prime"};
     EditorModelAccess::Setup(editor).cmboOmniVariant.index = 0;
     ui.services.inputAnswers.push_back(QString("Alpha"));
-    editor.PButAddVariant_Click();
+    editor.Omni().PButAddVariant_Click();
     ASSERT_EQ(mech.OmniConfigCount(), 2);
 
     QStringList names;
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, TheCompareCommandShowsTheComparisonWindow) {
             names << shown->lvwBreakdown->topLevelItem(i)->text(0);
         shown->cmdDone->click();
     });
-    editor.cmdOmniVariantCompare_Click();
+    editor.Omni().cmdOmniVariantCompare_Click();
     EXPECT_EQ(title, QString("Variant Comparison"));
     EXPECT_EQ(names, QStringList({"Prime", "Alpha"}));
     EXPECT_EQ(mech.OmniConfigCount(), 2);  // the design is only read

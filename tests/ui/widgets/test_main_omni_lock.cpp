@@ -26,8 +26,8 @@ protected:
         ASSERT_TRUE(mech.LockBaseOmni());
         ASSERT_TRUE(mech.AddNewVariant("Prime"));
         mech.SetInitialOmniConfig("Prime");
-        w.Editor().LockOmniControls();
-        w.Editor().SetCritsOmniLocked(true);
+        w.Editor().Omni().LockOmniControls();
+        w.Editor().Omni().SetCritsOmniLocked(true);
     }
 
     static QList<const ControlModel*> chassisControls(const frmMain& w) {

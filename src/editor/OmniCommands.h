@@ -1,0 +1,69 @@
+#pragma once
+// The OmniMech commands of the setup pane and the control locking they share with opening
+// and resetting a design: locking the base chassis (and naming the first configuration),
+// adding a configuration, deleting the shown one, comparing them all, and the controls,
+// up-down minima and grid slots that a locked base chassis fixes.
+//
+// It works on the workspace (the design, its grids and waiting rows), the setup and armor
+// pane models whose controls it locks and whose variant combo and buttons it keeps in step,
+// the crit pane model (the grids' lock flags, the unplaced weapons) and the edit notes.
+//
+// The operations, one file each:
+//   EditorOmniLock.cpp   locking and unlocking the controls and the grids
+//   EditorVariants.cpp   the variant commands
+
+#include <QString>
+#include <functional>
+
+class DesignWorkspace;
+class EditNotes;
+class Mech;
+struct ArmorPaneModel;
+struct CritPaneModel;
+struct SetupPaneModel;
+
+// What the OmniMech commands tell the editor beyond the edit notes.
+struct OmniLinks {
+    // The setup pane's controls changed: its views redraw.
+    std::function<void()> setupChanged;
+};
+
+class OmniCommands {
+public:
+    OmniCommands(DesignWorkspace& workspace, SetupPaneModel& setup, ArmorPaneModel& armor,
+                 CritPaneModel& crits, EditNotes& notes, OmniLinks links);
+    OmniCommands(const OmniCommands&) = delete;
+    OmniCommands& operator=(const OmniCommands&) = delete;
+
+    // ---- control locking (EditorOmniLock.cpp) ----
+    // The chassis controls of the design being locked disabled, the jump and heat-sink
+    // up-downs kept at the design's values as their minimum, the fixed actuators, physical
+    // weapons, Artemis and CASE choices disabled, and every active slot locked.
+    void LockOmniControls();
+    // The same lock from the base chassis a locked OmniMech's file holds (an open); a
+    // biped whose base has no physical weapon gets its physical-weapon controls enabled.
+    void LockOmniControls2();
+    // Every control the locks disable enabled again, the up-down minima at the design's
+    // values.
+    void UnLockOmniControls();
+    // The lock flag of every grid (the pane's and the grid's own), the grids repainted.
+    void SetCritsOmniLocked(bool locked);
+
+    // ---- the variant commands (EditorVariants.cpp) ----
+    void PButLockChassis_Click();
+    void PButAddVariant_Click();
+    void PButDelVariant_Click();
+    void cmdOmniVariantCompare_Click();
+    // Whether a name (compared without regard to case) is already in the variant list.
+    bool VariantListed(const QString& name) const;
+    // Shows the comparison window of the design's configurations; set by the main window.
+    std::function<void(const Mech&)> showVariantComparison;
+
+private:
+    DesignWorkspace& ws_;
+    SetupPaneModel& setup_;
+    ArmorPaneModel& armor_;
+    CritPaneModel& crits_;
+    EditNotes& notes_;
+    OmniLinks links_;
+};
