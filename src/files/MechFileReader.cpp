@@ -785,12 +785,23 @@ private:
     // over without decoding; the others are kept for the save).
     static bool PlainFlags(const unsigned char* at) {
         const unsigned char* flags = at + 2 + qsizetype(at[0] | at[1] << 8) + 4;
-        for (int f = 0; f < 9; ++f) {
-            const unsigned char lo = flags[2 * f];
-            const unsigned char hi = flags[2 * f + 1];
-            if (lo != hi || (lo != 0 && lo != 0xFF)) return false;
+        // The 9 flags (18 bytes) as words of 8, 8 and 2 bytes, tested a word at a time.
+        const auto plain = [](quint64 word, quint64 low) {
+            // Each flag's high byte equals its low byte ...
+            if (((word >> 8) ^ word) & low) return false;
+            // ... and the low byte is 0x00 or 0xFF: adding 1 leaves 0x00 or 0x01 in it (the
+            // carry out of 0xFF goes into the high byte, which is masked off).
+            return (((word & low) + (low & 0x0001000100010001ull)) & (low & 0x00FE00FE00FE00FEull)) == 0;
+        };
+        quint64 first = 0;
+        quint64 second = 0;
+        for (int b = 7; b >= 0; --b) {
+            first = first << 8 | flags[b];
+            second = second << 8 | flags[8 + b];
         }
-        return true;
+        const quint64 last = quint64(flags[16]) | quint64(flags[17]) << 8;
+        return plain(first, 0x00FF00FF00FF00FFull) && plain(second, 0x00FF00FF00FF00FFull) &&
+               plain(last, 0x00FFull);
     }
 
     // Where the base chassis record of each slot lies in the data, per body location, the
