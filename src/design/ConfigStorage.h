@@ -156,6 +156,8 @@ public:
     void Reserve(int count) { weapons_.reserve(static_cast<size_t>(count)); }
     void ChangeWeaponManu(int position, const QString& manufacturer);
     std::shared_ptr<OmniWeapon> GetWeapon(int position) const;
+    // The weapon at the position, read in place (no shared handle is copied).
+    const OmniWeapon& WeaponAt(int position) const { return *at(position); }
     qint16 GetWeaponRef(int position) const;
     QString ConfigName;
     int WeaponCount() const { return static_cast<int>(weapons_.size()); }

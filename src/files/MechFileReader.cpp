@@ -785,12 +785,23 @@ private:
     // over without decoding; the others are kept for the save).
     static bool PlainFlags(const unsigned char* at) {
         const unsigned char* flags = at + 2 + qsizetype(at[0] | at[1] << 8) + 4;
-        for (int f = 0; f < 9; ++f) {
-            const unsigned char lo = flags[2 * f];
-            const unsigned char hi = flags[2 * f + 1];
-            if (lo != hi || (lo != 0 && lo != 0xFF)) return false;
+        // The 9 flags (18 bytes) as words of 8, 8 and 2 bytes, tested a word at a time.
+        const auto plain = [](quint64 word, quint64 low) {
+            // Each flag's high byte equals its low byte ...
+            if (((word >> 8) ^ word) & low) return false;
+            // ... and the low byte is 0x00 or 0xFF: adding 1 leaves 0x00 or 0x01 in it (the
+            // carry out of 0xFF goes into the high byte, which is masked off).
+            return (((word & low) + (low & 0x0001000100010001ull)) & (low & 0x00FE00FE00FE00FEull)) == 0;
+        };
+        quint64 first = 0;
+        quint64 second = 0;
+        for (int b = 7; b >= 0; --b) {
+            first = first << 8 | flags[b];
+            second = second << 8 | flags[8 + b];
         }
-        return true;
+        const quint64 last = quint64(flags[16]) | quint64(flags[17]) << 8;
+        return plain(first, 0x00FF00FF00FF00FFull) && plain(second, 0x00FF00FF00FF00FFull) &&
+               plain(last, 0x00FFull);
     }
 
     // Where the base chassis record of each slot lies in the data, per body location, the
@@ -805,24 +816,35 @@ private:
     // A configuration's record that repeats its base chassis record byte for byte (most of
     // them) is passed over: the configuration keeps sharing the base slot, as it would after
     // decoding the record and comparing (checking only, the record passes every check the
-    // base record passed). Gives whether it was passed over. `own` holds the
-    // slots that this configuration has replaced so far, `ownAt` answers whether it holds one.
+    // base record passed). The records after it that repeat the base chassis records of
+    // the next indexes, in turn, are passed over with it. Gives how many records were
+    // passed over, at most `left`. `ownAt` answers whether this configuration has replaced
+    // the base slot of an index so far.
     template <typename OwnAt>
-    bool skipBaseRecord(int upper, const std::vector<RawRecord>& baseRaw, const OwnAt& ownAt) {
-        const unsigned char* at = r_.peekRaw(r_.remaining());
-        if (!at) return false;
-        const qsizetype size = SlotRecordSize(at, r_.remaining());
-        if (size == 0) return false;
+    int skipBaseRecords(int upper, const std::vector<RawRecord>& baseRaw, const OwnAt& ownAt, int left) {
+        const qsizetype available = r_.remaining();
+        const unsigned char* at = r_.peekRaw(available);
+        if (!at) return 0;
+        if (SlotRecordSize(at, available) == 0) return 0;
         const qsizetype indexAt = 2 + qsizetype(at[0] | at[1] << 8);
         const int index = qint16(at[indexAt] | at[indexAt + 1] << 8);
-        if (index < 0 || index > upper || size_t(index) >= baseRaw.size()) return false;
-        const RawRecord& raw = baseRaw[size_t(index)];
-        // The same bytes as the base record: its flags are plain exactly when the base's are.
-        if (!raw.plainFlags || raw.size != size || std::memcmp(raw.at, at, size_t(size)) != 0) return false;
-        // A record of the same slot earlier in this configuration has replaced the base slot.
-        if (ownAt(index)) return false;
-        r_.skip(size);
-        return !failed();
+        if (index < 0 || index > upper) return 0;
+        qsizetype offset = 0;
+        int passed = 0;
+        // Bytes equal to a base record are a whole record of the same index and size, and
+        // their flags are plain exactly when the base record's are.
+        for (size_t k = size_t(index); k < baseRaw.size() && passed < left; ++k) {
+            const RawRecord& raw = baseRaw[k];
+            if (!raw.plainFlags || raw.size > available - offset ||
+                std::memcmp(raw.at, at + offset, size_t(raw.size)) != 0)
+                break;
+            // A record of the same slot earlier in this configuration has replaced the base slot.
+            if (int(k) > upper || ownAt(int(k))) break;
+            offset += raw.size;
+            ++passed;
+        }
+        r_.skip(offset);
+        return passed;
     }
 
     // The bytes of a base chassis location's records as one run, when they lie one after
@@ -865,7 +887,13 @@ private:
             return index < 64 ? (added >> index & 1) != 0 : into.GetSlot(index) != nullptr;
         };
         for (int i = build_ ? 0 : passSlotRecords(count, upper, ofBase ? &filled_ : nullptr); i < count; ++i) {
-            if (build_ && !ofBase && skipBaseRecord(upper, baseRaw, ownAt)) continue;
+            if (build_ && !ofBase) {
+                const int passed = skipBaseRecords(upper, baseRaw, ownAt, count - i);
+                if (passed > 0) {
+                    i += passed - 1;
+                    continue;
+                }
+            }
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);

@@ -1,5 +1,7 @@
 #include "files/MechFileWriter.h"
 
+#include <array>
+
 #include "design/LocationSlots.h"
 #include "design/Mech.h"
 #include "files/MechFileFormat.h"
@@ -187,8 +189,8 @@ private:
         rec.ItemIndex = ItemIndexOf(slot.IsWeapon, slot.ItemID, [&](qint16 instance) -> qint16 {
             if (!configWeapons) return designWeaponIndex(instance);
             for (int n = 1; n <= configWeapons->WeaponCount(); ++n) {
-                const std::shared_ptr<OmniWeapon> w = configWeapons->GetWeapon(n);
-                if (w->WeaponIndex == instance) return w->RefID;
+                const OmniWeapon& w = configWeapons->WeaponAt(n);
+                if (w.WeaponIndex == instance) return w.RefID;
             }
             return qint16(-1);
         });
@@ -263,12 +265,22 @@ private:
 
         if (!f_.OmniBaseSlots) throw MechWriteError("The OmniMech base chassis has no stored slots");
         const OmniCritLocationStorage& base = *f_.OmniBaseSlots;
+        // The base chassis slots of each location, from baseFirst[loc] on: every
+        // configuration compares its slots with them.
+        std::vector<const CriticalSlot*> baseSlots;
+        baseSlots.reserve(size_t(MechFileTotalSlotCount()));
+        std::array<size_t, LocationSlots::kLocationCount + 1> baseFirst{};
         for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
             const int last = lastOf(base, loc);
+            baseFirst[size_t(loc)] = baseSlots.size();
             w_.writeInt16(qint16(last));
-            for (int i = 0; i <= last; ++i)
-                w_.write(recordOf(slotOf(base, loc, i), qint16(i), qint16(loc), nullptr));
+            for (int i = 0; i <= last; ++i) {
+                const CriticalSlot& slot = slotOf(base, loc, i);
+                baseSlots.push_back(&slot);
+                w_.write(recordOf(slot, qint16(i), qint16(loc), nullptr));
+            }
         }
+        baseFirst[LocationSlots::kLocationCount] = baseSlots.size();
 
         const std::vector<QString>& names = f_.ConfigNames;
         if (names.empty() || names.front().isEmpty()) {
@@ -279,15 +291,22 @@ private:
         w_.writeInt16(qint16(count - 1));
         for (const QString& name : names) w_.writeFixedText(name, kConfigNameWidth);
 
+        std::vector<CritSlotRecord> selected;
         for (const QString& name : names) {
             const std::shared_ptr<OmniCritLocationStorage> store = f_.ConfigSlots.Get(name);
             const std::shared_ptr<OmniWeaponStorage> weapons = f_.ConfigWeapons.Get(name);
             for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
                 const int last = lastOf(*store, loc);
-                std::vector<CritSlotRecord> selected;
+                const size_t first = baseFirst[size_t(loc)];
+                const size_t baseCount = baseFirst[size_t(loc) + 1] - first;
+                selected.clear();
                 for (int i = 0; i <= last; ++i) {
                     const CriticalSlot& slot = slotOf(*store, loc, i);
-                    if (!Differs(slot, base, loc, i)) continue;
+                    const CriticalSlot* baseSlot =
+                        size_t(i) < baseCount ? baseSlots[first + size_t(i)] : nullptr;
+                    // Where the configuration reads the base chassis slot itself, only a slot
+                    // that is not a base chassis item differs (as Differs finds).
+                    if (&slot == baseSlot ? slot.IsLocked : !Differs(slot, baseSlot, base, loc, i)) continue;
                     selected.push_back(recordOf(slot, slot.Index, qint16(loc), weapons.get()));
                 }
                 w_.writeInt16(qint16(selected.size()) - 1);
@@ -299,7 +318,7 @@ private:
             const std::shared_ptr<OmniWeaponStorage> weapons = f_.ConfigWeapons.Get(name);
             const int n = weapons->WeaponCount();
             w_.writeInt16(qint16(n));
-            for (int i = 1; i <= n; ++i) w_.write(ToMountedWeapon(*weapons->GetWeapon(i)));
+            for (int i = 1; i <= n; ++i) w_.write(ToMountedWeapon(weapons->WeaponAt(i)));
         }
 
         for (size_t k = 0; k < count; ++k) w_.write(f_.ConfigHSCount.at(k));
@@ -338,10 +357,12 @@ private:
     // chassis slot, so a slot is left out only where it is that slot. (A configuration keeps
     // the base chassis items as they are, so the item and flag test finds nothing in what
     // the program builds; it keeps a file's odd configuration slot from turning into the
-    // base chassis slot when the file is saved.)
-    static bool Differs(const CriticalSlot& slot, const OmniCritLocationStorage& base, int loc, int index) {
+    // base chassis slot when the file is saved.) `baseSlot` is the base chassis slot
+    // where the caller has it at hand, else null and it is looked up.
+    static bool Differs(const CriticalSlot& slot, const CriticalSlot* baseSlot,
+                        const OmniCritLocationStorage& base, int loc, int index) {
         if (!slot.IsLocked) return true;
-        const CriticalSlot* found = base.GetSlot(loc, index);
+        const CriticalSlot* found = baseSlot ? baseSlot : base.GetSlot(loc, index);
         if (!found || !found->IsLocked) return true;  // not a base chassis item
         const CriticalSlot& own = *found;
         if (slot.ItemID != own.ItemID || slot.IsWeapon != own.IsWeapon || slot.IsSpecial != own.IsSpecial ||
