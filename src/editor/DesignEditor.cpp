@@ -30,7 +30,7 @@ DesignEditor::DesignEditor(QObject* parent)
     caption_ = AppTitle();
     ConnectSetupHandlers();
     // The subjects in the order the tech-availability passes visit them.
-    subjects_ = {&core_, &movement_, &arms_, &armorTypes_, &weapons_};
+    subjects_ = {&core_, &movement_, &arms_, &armorTypes_, &weapons_, &chassis_};
     armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
     armorPane.isQuietLoad = [this] { return isQuietLoad_; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };

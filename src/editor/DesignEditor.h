@@ -50,8 +50,10 @@
 //                         subject, and their fall-backs (the lists in TechOffer.cpp)
 //   EditorTechLevelOptions.cpp  the option controls a rules level shows, hides and drops
 //   EditorTechBase.cpp    tech base and rules level handlers, invalid equipment removed
-//   EditorChassis.cpp     biped and quad chassis
-//   EditorMods.cpp        modifications and the OmniMech configuration choice
+//   ChassisSubject.h      the chassis subject (Chassis()):
+//   EditorChassis.cpp     biped and quad chassis, the limb grids' re-lay and titles
+//   EditorMods.cpp        modifications and the OmniMech configuration choice, the
+//                         modification list of the tech refresh
 //   MovementSubject.h     movement, heat sinks, jump jets, MASC, triple strength myomer
 //                         and supercharger as one subject (Movement()):
 //   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage, the level options
@@ -102,6 +104,7 @@
 #include "editor/AllocationCommands.h"
 #include "editor/ArmorSubject.h"
 #include "editor/ArmsSubject.h"
+#include "editor/ChassisSubject.h"
 #include "editor/CoreSubject.h"
 #include "editor/EditScope.h"
 #include "editor/EditorSubject.h"
@@ -391,34 +394,12 @@ public:
     AllocationCommands& Allocation() { return allocation_; }
     const AllocationCommands& Allocation() const { return allocation_; }
 
-    // ---- chassis type, modifications and OmniMech variant choice, tech availability, tech
-    // base and rules level (EditorChassis.cpp, EditorMods.cpp, EditorTechAvailability.cpp,
+    // ---- tech availability, tech base and rules level (EditorTechAvailability.cpp,
     // EditorTechLevelOptions.cpp, EditorTechBase.cpp) ----
-    // The handlers of chassis type, modification, variant, tech base and rules level.
-    void ConnectChassisHandlers();
+    // The handlers of tech base and rules level.
     void ConnectTechBaseHandlers();
-    void cmboMechType_Click();
-    void cmboMechMod_Click();
-    void cmboOmniVariant_Click();
     void cmboTechBase_Click();
     void cmboTechLevel_Click();
-    // The first failing test of a switch to quad (nothing when the switch may go on); the
-    // tests change nothing.
-    struct QuadRefusal {
-        QString text;
-        MsgIcon icon;
-    };
-    std::optional<QuadRefusal> QuadSwitchRefusal() const;
-    // Re-lays the arm grids from the old move type to the other one: front legs to arms
-    // (old 1) or arms to front legs (any other).
-    void ChangeLimbLayout(qint16 oldMoveType);
-    // The refusal of a change of modification, if any (the tests change nothing).
-    struct ModRefusal {
-        QString text;
-        QString title;
-        MsgIcon icon;
-    };
-    std::optional<ModRefusal> MechModRefusal(qint16 newMod) const;
     // Removes the mounted weapons the design's tech base and level no longer allow.
     void RemoveInvalidTechEquipment();
     // Whether a weapon of that record tech base and level is allowed by a design's tech base
@@ -438,17 +419,8 @@ private:
     // (EditorTechLevelOptions.cpp).
     void applyLevelOptions(int level, bool wasArmless);
     void applyLevelExtras(int level, bool wasArmless);
-    // The lists of UpdateAvailableTech that no subject answers yet, one step each (the
-    // remaining subjects).
-    void offerRemainingList(TechList list, const TechOffer& offer);
     // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
     std::vector<EditorSubject*> subjects_;
-    // The choice lists of UpdateAvailableTech, one step per subject: each refills its lists
-    // from the offer and lets a choice that is no longer offered fall back to the first
-    // entry, with its component reset.
-    void offerMechMod(const TechOffer& offer);
-    // The titles of the four limb grids for a quad or a biped.
-    void ShowLimbTitles(bool quad);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
     // restored.
     void dropTurretsAndArmlessness(bool armless);
@@ -594,4 +566,14 @@ private:
     // The slot menu and allocating by hand, over the workspace, the slot book and the notes.
     SlotMenuCommands slotMenu_{*this, book_, *this, slotCommandLinks()};
     AllocationCommands allocation_{*this, crits.lboxUnallocatedEQ, book_, *this, slotCommandLinks()};
+    // Chassis type, modification and OmniMech configuration, over the workspace, the setup
+    // and crit panes, the armor pane and the slot book.
+    ChassisSubject chassis_{*this, setup, crits, armorPane, movement_, arms_, armorTypes_, book_, *this, isBusy_,
+                            ChassisLinks{[this] { return IsSaved(); }, [this] { FlushWeaponLists(); }}};
+
+public:
+    // ---- chassis type, modification and OmniMech configuration: the chassis subject
+    // (ChassisSubject.h) ----
+    ChassisSubject& Chassis() { return chassis_; }
+    const ChassisSubject& Chassis() const { return chassis_; }
 };

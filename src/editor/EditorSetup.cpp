@@ -18,7 +18,9 @@
 void DesignEditor::ConnectSetupHandlers() {
     ConnectMovementHandlers();
     ConnectTechBaseHandlers();
-    ConnectChassisHandlers();
+    setup.cmboMechType.onClick = Command([this] { chassis_.cmboMechType_Click(); });
+    setup.cmboMechMod.onClick = Command([this] { chassis_.cmboMechMod_Click(); });
+    setup.cmboOmniVariant.onClick = Command([this] { chassis_.cmboOmniVariant_Click(); });
     ConnectRefreshHandlers();
     ConnectWeaponHandlers();
     ConnectComponentHandlers();
