@@ -45,9 +45,10 @@ struct ChassisLinks {
 class ChassisSubject : public EditorSubject {
 public:
     // busy: raised while a command works through many slots (grids repaint once after it).
-    ChassisSubject(DesignWorkspace& workspace, SetupPaneModel& setup, CritPaneModel& crits, ArmorPane& armorPane,
-                   MovementSubject& movement, ArmsSubject& arms, ArmorSubject& armorTypes, SlotBook& book,
-                   EditNotes& notes, const bool& busy, ChassisLinks links);
+    ChassisSubject(DesignWorkspace& workspace, SetupPaneModel& setup, CritPaneModel& crits,
+                   ArmorPane& armorPane, MovementSubject& movement, ArmsSubject& arms,
+                   ArmorSubject& armorTypes, SlotBook& book, EditNotes& notes, const bool& busy,
+                   ChassisLinks links);
 
     // ---- the tech-availability refresh ----
     // The modification list: a modification no longer offered falls back to none (an

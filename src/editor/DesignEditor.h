@@ -43,11 +43,13 @@
 //   EditorCritColors.cpp  the grid colours of the preferences
 //   EditorRefresh.cpp     the central refresh, heat, weight class, armored slots, put-back,
 //                         the name, model and fractional-accounting handlers
-//   EditorSetup.cpp       the setup pane's handler connections (movement's among them)
+//   EditorSetup.cpp       the setup pane's handler connections (movement's, chassis and
+//                         tech among them)
 //   EditorNeighbours.cpp  the main tab change (armor selection, chart)
 //   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
 //   EditorTechAvailability.cpp  the choices offered for tech base and level, subject by
 //                         subject, and their fall-backs (the lists in TechOffer.cpp)
+//   TechSubject.h         the tech subject (Tech()), first in every pass:
 //   EditorTechLevelOptions.cpp  the option controls a rules level shows, hides and drops
 //   EditorTechBase.cpp    tech base and rules level handlers, invalid equipment removed
 //   ChassisSubject.h      the chassis subject (Chassis()):
@@ -112,6 +114,7 @@
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotMenuCommands.h"
+#include "editor/TechSubject.h"
 #include "editor/TechOffer.h"
 #include "editor/WeaponsSubject.h"
 #include "files/OpenChanges.h"
@@ -394,36 +397,14 @@ public:
     AllocationCommands& Allocation() { return allocation_; }
     const AllocationCommands& Allocation() const { return allocation_; }
 
-    // ---- tech availability, tech base and rules level (EditorTechAvailability.cpp,
-    // EditorTechLevelOptions.cpp, EditorTechBase.cpp) ----
-    // The handlers of tech base and rules level.
-    void ConnectTechBaseHandlers();
-    void cmboTechBase_Click();
-    void cmboTechLevel_Click();
-    // Removes the mounted weapons the design's tech base and level no longer allow.
-    void RemoveInvalidTechEquipment();
-    // Whether a weapon of that record tech base and level is allowed by a design's tech base
-    // and rules level.
-    static bool WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel, qint16 techBase,
-                                    qint16 techLevel);
 private:
     // A combo back on the entry named text, chosen or shown (PutComboBack).
     void putComboBack(ComboModel& combo, const QString& text, bool quiet) { ::PutComboBack(combo, text, quiet); }
     // The position of the entry named text; without one a message names the text and the
     // combo and false is returned.
     bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
-    // The level-3 options of supercharger, null signature system and improved jump jets
-    // hidden, cleared and taken out of the design.
-    void dropSuperchargerNssAndImprovedJets();
-    // The two level-dependent halves of UpdateAvailableTech around its choice lists
-    // (EditorTechLevelOptions.cpp).
-    void applyLevelOptions(int level, bool wasArmless);
-    void applyLevelExtras(int level, bool wasArmless);
     // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
     std::vector<EditorSubject*> subjects_;
-    // The turrets removed and their boxes hidden; the arms of a design that was armless
-    // restored.
-    void dropTurretsAndArmlessness(bool armless);
 
 private:
     // Tests that prepare a state no user could reach write the models through this.
@@ -568,7 +549,8 @@ private:
     AllocationCommands allocation_{*this, crits.lboxUnallocatedEQ, book_, *this, slotCommandLinks()};
     // Chassis type, modification and OmniMech configuration, over the workspace, the setup
     // and crit panes, the armor pane and the slot book.
-    ChassisSubject chassis_{*this, setup, crits, armorPane, movement_, arms_, armorTypes_, book_, *this, isBusy_,
+    ChassisSubject chassis_{*this, setup, crits, armorPane, movement_, arms_, armorTypes_, book_, *this,
+                            isBusy_,
                             ChassisLinks{[this] { return IsSaved(); }, [this] { FlushWeaponLists(); }}};
 
 public:
@@ -576,4 +558,20 @@ public:
     // (ChassisSubject.h) ----
     ChassisSubject& Chassis() { return chassis_; }
     const ChassisSubject& Chassis() const { return chassis_; }
+
+private:
+    // Tech base and rules level, over the workspace, the setup, armor and equipment panes and
+    // the subjects a tech change resets or a level drops.
+    TechSubject tech_{*this, setup, armor, equipment,
+                      TechSubjects{core_, movement_, arms_, armorTypes_, weapons_}, isBusy_, isLoadingFile_,
+                      TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); },
+                                [this](const QString& text, ComboModel& combo) {
+                                    SelectComboText(text, combo);
+                                }}};
+
+public:
+    // ---- tech base and rules level: the tech subject (TechSubject.h; the availability
+    // refresh is UpdateAvailableTech) ----
+    TechSubject& Tech() { return tech_; }
+    const TechSubject& Tech() const { return tech_; }
 };

@@ -158,8 +158,8 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
     if (jjRow) {
         rows.SetCount(*jjRow, rows.Row(*jjRow).count + a + b);
     } else if (mech.Jumping() > 0 && a + b > 0) {
-        rows.AddRow(
-            UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()), book_.GetGenItemSlots(kJJ), kJJ});
+        rows.AddRow(UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()),
+                                       book_.GetGenItemSlots(kJJ), kJJ});
     }
 
     for (qint16 i = 0; i < 4; ++i) {

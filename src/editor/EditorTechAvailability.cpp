@@ -26,22 +26,20 @@ void DesignEditor::UpdateAvailableTech() {
         // While a file is applied the design takes what its level lets fall back as any
         // opened design does; the drops below then find nothing more to take and only set
         // the controls.
-        const bool wasArmless = mech.Armless();
+        offer.wasArmless = mech.Armless();
         if (isLoadingFile_) ApplyRulesLevelOnOpen(mech);
         // While a file is applied the combos of levels 2 and 3 stay without a selection:
         // the caller selects the file's values.
         offer.keepUnselected = level > 1 && isLoadingFile_;
 
-        // The passes over the subjects. The editor's own level steps (applyLevelOptions,
-        // applyLevelExtras) run before the subjects' options and extras.
-        applyLevelOptions(level, wasArmless);
+        // The passes over the subjects (the tech subject first: its level steps come before
+        // every other subject's options and extras).
         for (EditorSubject* subject : subjects_) subject->OfferOptions(offer);
         // The choice lists list by list, in this order: a fall-back re-lays slots and sends
         // their items back to the lists, so the order decides where those items end up.
         for (TechList list : kTechListOrder) {
             for (EditorSubject* subject : subjects_) subject->OfferList(list, offer);
         }
-        applyLevelExtras(level, wasArmless);
         for (EditorSubject* subject : subjects_) subject->OfferExtras(offer);
 
         // What waited for every other removal (an engine that found no room).

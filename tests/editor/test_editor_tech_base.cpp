@@ -235,10 +235,10 @@ TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
     EXPECT_EQ(grid(1).SlotItemID(1), kNoItemID);
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1);
 
-    EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(1, 2, 3, 2));
-    EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(0, 2, 2, 2));
-    EXPECT_FALSE(DesignEditor::WeaponAllowedByTech(0, 3, 4, 2));
-    EXPECT_FALSE(DesignEditor::WeaponAllowedByTech(0, 1, 1, 3));
+    EXPECT_TRUE(TechSubject::WeaponAllowedByTech(1, 2, 3, 2));
+    EXPECT_TRUE(TechSubject::WeaponAllowedByTech(0, 2, 2, 2));
+    EXPECT_FALSE(TechSubject::WeaponAllowedByTech(0, 3, 4, 2));
+    EXPECT_FALSE(TechSubject::WeaponAllowedByTech(0, 1, 1, 3));
 }
 
 TEST_F(EditorTechTest, VariableRangeTargetingLosesItsHeadSlotAtLevelTwo) {
