@@ -9,6 +9,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/MechCritLocation.h"
+#include "editor/ArmsSubject.h"
 #include "editor/ChassisSubject.h"
 #include "editor/EditNotes.h"
 #include "editor/MovementSubject.h"
@@ -92,12 +93,8 @@ void ChassisSubject::cmboMechType_Click() {
             return;
         }
         // A physical-weapon kind that no arm carries has no place on a quad: back to
-        // "None" through its own handler.
-        if (mech.PhysicalType() != 0) {
-            int none = -1;
-            if (TSearchCombo(gGetPhysicalName(0), setup_.cmboPhysicals.items, none))
-                setup_.cmboPhysicals.Choose(none);
-        }
+        // "None" as the combo's choice takes it.
+        if (mech.PhysicalType() != 0) arms_.ChoosePhysicalNone();
         ChangeLimbLayout(old);
         movement_.LimitCriticalSlots(kFrontLegSlotsLess, 0, 0);
         for (int i = 0; i < 4; ++i) {

@@ -79,11 +79,11 @@ void ChassisSubject::cmboMechMod_Click() {
 
     if (now == 2) {
         setup_.PButLockChassis.enabled = true;
-        // An OmniMech's arms have no lower arm or hand: unticking the lower arm runs its
-        // handler, which takes both out of the arm. A quad keeps its leg actuators.
+        // An OmniMech's arms have no lower arm or hand: the lower-arm box cleared takes
+        // both out of the arm. A quad keeps its leg actuators.
         if (mech.MechMoveType() == MoveBiped) {
-            if (mech.GetLAActuator(2)) setup_.CBoxLAActs[2].SetValue(false);
-            if (mech.GetRAActuator(2)) setup_.CBoxRAActs[2].SetValue(false);
+            if (mech.GetLAActuator(2)) arms_.ClearLowerArmBox(0);
+            if (mech.GetRAActuator(2)) arms_.ClearLowerArmBox(5);
         }
         arms_.CheckOmniArmWeapons();
         // Hardened armor is not allowed on an OmniMech: standard armor, as its combo's
