@@ -8,9 +8,10 @@
 // It works on the workspace (the design, its grids and waiting rows), the setup pane, the
 // grid titles and unplaced weapons of the crit pane, the armor pane (the outline and
 // structure of a move type), the slot book and the edit notes. It runs the operations of the
-// movement subject (the front legs' slots), the arms subject (the OmniMech arm rule) and the
-// armor subject (standard armor for an OmniMech); the editor's saved flag and weapon-list
-// flush come in as ChassisLinks.
+// movement subject (the front legs' slots), the arms subject (no physical weapon on a quad,
+// no lower arms and the arm rule on an OmniMech) and the armor subject (standard armor for an
+// OmniMech), never their controls' handlers; the editor's saved flag and weapon-list flush
+// come in as ChassisLinks.
 //
 // The operations, one file each:
 //   EditorChassis.cpp  the chassis type with its quad tests, the limb re-lay and titles
