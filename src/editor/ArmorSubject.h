@@ -30,6 +30,9 @@ public:
     // The patchwork combo of an armor location 0-10 (a rear torso shares the slots of its
     // front torso): refused without the unlocked slots the type needs.
     void PatchworkTypeChosen(int location);
+    // The armor combo on standard armor and the design changed as the combo's choice changes
+    // it (hardened armor leaving a new OmniMech); nothing without a standard entry.
+    void ChooseStandardArmor();
 
     // ---- rules and resets ----
     // Every slot of the design's armor (structure) item taken off the grids; the waiting row

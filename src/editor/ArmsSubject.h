@@ -60,6 +60,12 @@ public:
     void cmboPhysicals_Click();
     // The "Mount physical" box of an arm: k 0 left, 1 right.
     void CBoxPhysicals_Click(int k);
+    // A control of the subject changed for another subject's rule, as its handler changes the
+    // design: the physical-weapon combo on "None" (nothing without that entry); an arm's
+    // (0 left, 5 right) lower-arm box cleared, taking lower arm and hand off (nothing when the
+    // box is clear).
+    void ChoosePhysicalNone();
+    void ClearLowerArmBox(int arm);
 
     // ---- arms (EditorArms.cpp) ----
     // Every unlocked item of both arms back to its list, the arms' CASE, armor and armor

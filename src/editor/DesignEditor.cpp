@@ -29,8 +29,9 @@ DesignEditor::DesignEditor(QObject* parent)
     statusTexts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
     caption_ = AppTitle();
     ConnectSetupHandlers();
-    // The subjects in the order the tech-availability passes visit them.
-    subjects_ = {&core_, &movement_, &arms_, &armorTypes_, &weapons_};
+    // The subjects in the order the tech-availability passes visit them (the tech subject's
+    // level steps before every other subject's options and extras).
+    subjects_ = {&tech_, &core_, &movement_, &arms_, &armorTypes_, &weapons_, &chassis_};
     armorPane.updateAllTonnages = [this] { TotalsChanged(false); };
     armorPane.isQuietLoad = [this] { return state_.quietLoad; };
     armorPane.onChanged = [this] { changed(EditorPane::Armor); };

@@ -52,15 +52,19 @@
 //   EditorCritColors.cpp  the grid colours of the preferences
 //   EditorRefresh.cpp     the central refresh, heat, weight class, armored slots, put-back,
 //                         the name, model and fractional-accounting handlers
-//   EditorSetup.cpp       the setup pane's handler connections (movement's among them)
+//   EditorSetup.cpp       the setup pane's handler connections (movement's, chassis and
+//                         tech among them)
 //   EditorNeighbours.cpp  the main tab change (armor selection, chart)
 //   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
 //   EditorTechAvailability.cpp  the choices offered for tech base and level, subject by
 //                         subject, and their fall-backs (the lists in TechOffer.cpp)
+//   TechSubject.h         the tech subject (Tech()), first in every pass:
 //   EditorTechLevelOptions.cpp  the option controls a rules level shows, hides and drops
 //   EditorTechBase.cpp    tech base and rules level handlers, invalid equipment removed
-//   EditorChassis.cpp     biped and quad chassis
-//   EditorMods.cpp        modifications and the OmniMech configuration choice
+//   ChassisSubject.h      the chassis subject (Chassis()):
+//   EditorChassis.cpp     biped and quad chassis, the limb grids' re-lay and titles
+//   EditorMods.cpp        modifications and the OmniMech configuration choice, the
+//                         modification list of the tech refresh
 //   MovementSubject.h     movement, heat sinks, jump jets, MASC, triple strength myomer
 //                         and supercharger as one subject (Movement()):
 //   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage, the level options
@@ -113,6 +117,7 @@
 #include "editor/AllocationCommands.h"
 #include "editor/ArmorSubject.h"
 #include "editor/ArmsSubject.h"
+#include "editor/ChassisSubject.h"
 #include "editor/CoreSubject.h"
 #include "editor/DocumentCommands.h"
 #include "editor/EditScope.h"
@@ -123,6 +128,7 @@
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotMenuCommands.h"
+#include "editor/TechSubject.h"
 #include "editor/TechOffer.h"
 #include "editor/WeaponsSubject.h"
 #include "files/OpenChanges.h"
@@ -391,67 +397,14 @@ public:
     AllocationCommands& Allocation() { return allocation_; }
     const AllocationCommands& Allocation() const { return allocation_; }
 
-    // ---- chassis type, modifications and OmniMech variant choice, tech availability, tech
-    // base and rules level (EditorChassis.cpp, EditorMods.cpp, EditorTechAvailability.cpp,
-    // EditorTechLevelOptions.cpp, EditorTechBase.cpp) ----
-    // The handlers of chassis type, modification, variant, tech base and rules level.
-    void ConnectChassisHandlers();
-    void ConnectTechBaseHandlers();
-    void cmboMechType_Click();
-    void cmboMechMod_Click();
-    void cmboOmniVariant_Click();
-    void cmboTechBase_Click();
-    void cmboTechLevel_Click();
-    // The first failing test of a switch to quad (nothing when the switch may go on); the
-    // tests change nothing.
-    struct QuadRefusal {
-        QString text;
-        MsgIcon icon;
-    };
-    std::optional<QuadRefusal> QuadSwitchRefusal() const;
-    // Re-lays the arm grids from the old move type to the other one: front legs to arms
-    // (old 1) or arms to front legs (any other).
-    void ChangeLimbLayout(qint16 oldMoveType);
-    // The refusal of a change of modification, if any (the tests change nothing).
-    struct ModRefusal {
-        QString text;
-        QString title;
-        MsgIcon icon;
-    };
-    std::optional<ModRefusal> MechModRefusal(qint16 newMod) const;
-    // Removes the mounted weapons the design's tech base and level no longer allow.
-    void RemoveInvalidTechEquipment();
-    // Whether a weapon of that record tech base and level is allowed by a design's tech base
-    // and rules level.
-    static bool WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel, qint16 techBase,
-                                    qint16 techLevel);
 private:
     // A combo back on the entry named text, chosen or shown (PutComboBack).
     void putComboBack(ComboModel& combo, const QString& text, bool quiet) { ::PutComboBack(combo, text, quiet); }
     // The position of the entry named text; without one a message names the text and the
     // combo and false is returned.
     bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
-    // The level-3 options of supercharger, null signature system and improved jump jets
-    // hidden, cleared and taken out of the design.
-    void dropSuperchargerNssAndImprovedJets();
-    // The two level-dependent halves of UpdateAvailableTech around its choice lists
-    // (EditorTechLevelOptions.cpp).
-    void applyLevelOptions(int level, bool wasArmless);
-    void applyLevelExtras(int level, bool wasArmless);
-    // The lists of UpdateAvailableTech that no subject answers yet, one step each (the
-    // remaining subjects).
-    void offerRemainingList(TechList list, const TechOffer& offer);
     // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
     std::vector<EditorSubject*> subjects_;
-    // The choice lists of UpdateAvailableTech, one step per subject: each refills its lists
-    // from the offer and lets a choice that is no longer offered fall back to the first
-    // entry, with its component reset.
-    void offerMechMod(const TechOffer& offer);
-    // The titles of the four limb grids for a quad or a biped.
-    void ShowLimbTitles(bool quad);
-    // The turrets removed and their boxes hidden; the arms of a design that was armless
-    // restored.
-    void dropTurretsAndArmlessness(bool armless);
 
 private:
     // Tests that prepare a state no user could reach write the models through this.
@@ -595,4 +548,30 @@ private:
     DocumentCommands document_{*this, setup, crits.lboxUnallocatedEQ, *this,
                                DocumentLinks{[this](const QString& caption) { SetCaption(caption); },
                                              [this] { emit recentFilesChanged(); }}};
+    // Chassis type, modification and OmniMech configuration, over the workspace, the setup
+    // and crit panes, the armor pane and the slot book.
+    ChassisSubject chassis_{state_, setup, crits, armorPane, movement_, arms_, armorTypes_, book_, *this,
+                            ChassisLinks{[this] { return IsSaved(); }, [this] { FlushWeaponLists(); }}};
+
+public:
+    // ---- chassis type, modification and OmniMech configuration: the chassis subject
+    // (ChassisSubject.h) ----
+    ChassisSubject& Chassis() { return chassis_; }
+    const ChassisSubject& Chassis() const { return chassis_; }
+
+private:
+    // Tech base and rules level, over the workspace, the setup, armor and equipment panes and
+    // the subjects a tech change resets or a level drops.
+    TechSubject tech_{state_, setup, armor, equipment,
+                      TechSubjects{core_, movement_, arms_, armorTypes_, weapons_},
+                      TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); },
+                                [this](const QString& text, ComboModel& combo) {
+                                    SelectComboText(text, combo);
+                                }}};
+
+public:
+    // ---- tech base and rules level: the tech subject (TechSubject.h; the availability
+    // refresh is UpdateAvailableTech) ----
+    TechSubject& Tech() { return tech_; }
+    const TechSubject& Tech() const { return tech_; }
 };

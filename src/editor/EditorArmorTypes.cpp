@@ -8,6 +8,7 @@
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "design/MechWindow.h"
 #include "editor/ArmorSubject.h"
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
@@ -231,6 +232,13 @@ void ArmorSubject::ClearArmoredComponents() {
         }
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
+}
+
+void ArmorSubject::ChooseStandardArmor() {
+    int standard = -1;
+    if (!TSearchCombo(gGetArmorName(0), armor_.cmboArmorType.items, standard)) return;
+    armor_.cmboArmorType.Show(standard);
+    ArmorTypeChosen();
 }
 
 // ---- patchwork armor ------------------------------------------------------------------------

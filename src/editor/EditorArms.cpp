@@ -101,6 +101,13 @@ bool ArmsSubject::CritGridVisible(int location) const {
 
 // The boxes 0 and 1 (shoulder, upper arm) make the design armless or give it its arms back;
 // 2 (lower arm) and 3 (hand) take or restore the lower arm and hand of one arm.
+void ArmsSubject::ClearLowerArmBox(int arm) {
+    CheckModel& box = (arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs)[2];
+    if (!box.value) return;
+    box.Show(false);
+    ArmActuator_Click(arm, 2);
+}
+
 void ArmsSubject::ArmActuator_Click(int arm, int k) {
     std::array<CheckModel, 4>& boxes = arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs;
     const bool ticked = boxes[k].value;

@@ -1,11 +1,21 @@
-// Biped and quad chassis: the chassis-type handler with its four quad tests, and the
-// re-lay of the two arm grids as front legs and back.
+// Biped and quad chassis (the chassis subject): the chassis-type handler with its four quad
+// tests, the re-lay of the two arm grids as front legs and back, and the grid titles.
 
+#include <utility>
+
+#include "armor/ArmorPane.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/MechCritLocation.h"
-#include "editor/DesignEditor.h"
+#include "editor/ArmsSubject.h"
+#include "editor/ChassisSubject.h"
+#include "editor/EditorState.h"
+#include "editor/EditNotes.h"
+#include "editor/MovementSubject.h"
+#include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -19,14 +29,24 @@ bool isCombine(qint16 dbIndex) { return dbIndex == 435 || dbIndex == 436; }
 
 }  // namespace
 
-void DesignEditor::ConnectChassisHandlers() {
-    setup.cmboMechType.onClick = Command([this] { cmboMechType_Click(); });
-    setup.cmboMechMod.onClick = Command([this] { cmboMechMod_Click(); });
-    setup.cmboOmniVariant.onClick = Command([this] { cmboOmniVariant_Click(); });
-}
+ChassisSubject::ChassisSubject(EditorState& state, SetupPaneModel& setup, CritPaneModel& crits,
+                               ArmorPane& armorPane, MovementSubject& movement, ArmsSubject& arms,
+                               ArmorSubject& armorTypes, SlotBook& book, EditNotes& notes,
+                               ChassisLinks links)
+    : ws_(state.Workspace()),
+      setup_(setup),
+      crits_(crits),
+      armorPane_(armorPane),
+      movement_(movement),
+      arms_(arms),
+      armorTypes_(armorTypes),
+      book_(book),
+      notes_(notes),
+      state_(state),
+      links_(std::move(links)) {}
 
-std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const {
-    const Mech& mech = CurrentMech();
+std::optional<ChassisSubject::QuadRefusal> ChassisSubject::QuadSwitchRefusal() const {
+    const Mech& mech = ws_.CurrentMech();
     if (!movement_.TCanLimitCrits(kFrontLegSlotsLess, 0, 0))
         return QuadRefusal{
             QStringLiteral("Unable to switch to a quad design because the last 6 critical slots in "
@@ -57,11 +77,11 @@ std::optional<DesignEditor::QuadRefusal> DesignEditor::QuadSwitchRefusal() const
     return std::nullopt;
 }
 
-void DesignEditor::cmboMechType_Click() {
+void ChassisSubject::cmboMechType_Click() {
     DebugTrace(QStringLiteral("Processing: cmboMechType_Click"));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.MechMoveType();
-    const std::optional<qint16> value = gGetMoveTypeIdx(setup.cmboMechType.Text());
+    const std::optional<qint16> value = gGetMoveTypeIdx(setup_.cmboMechType.Text());
     if (!value || *value == old) return;
     const qint16 now = *value;
 
@@ -70,45 +90,41 @@ void DesignEditor::cmboMechType_Click() {
         // it was (the physical-weapon choice included).
         if (const std::optional<QuadRefusal> refusal = QuadSwitchRefusal()) {
             Services().message(refusal->text, kQuadTitle, MsgButtons::Ok, refusal->icon);
-            PutBack(setup.cmboMechType, gGetMoveTypeName(old));
+            PutBack(setup_.cmboMechType, gGetMoveTypeName(old), notes_);
             return;
         }
         // A physical-weapon kind that no arm carries has no place on a quad: back to
-        // "None" through its own handler.
-        if (mech.PhysicalType() != 0) {
-            int none = -1;
-            if (TSearchCombo(gGetPhysicalName(0), setup.cmboPhysicals, none))
-                setup.cmboPhysicals.Choose(none);
-        }
+        // "None" as the combo's choice takes it.
+        if (mech.PhysicalType() != 0) arms_.ChoosePhysicalNone();
         ChangeLimbLayout(old);
         movement_.LimitCriticalSlots(kFrontLegSlotsLess, 0, 0);
         for (int i = 0; i < 4; ++i) {
-            setup.CBoxLAActs[i].enabled = false;
-            setup.CBoxRAActs[i].enabled = false;
+            setup_.CBoxLAActs[i].enabled = false;
+            setup_.CBoxRAActs[i].enabled = false;
         }
-        setup.cmboPhysicals.enabled = false;
-        setup.CBoxPhysicals[0].enabled = false;
-        setup.CBoxPhysicals[1].enabled = false;
+        setup_.cmboPhysicals.enabled = false;
+        setup_.CBoxPhysicals[0].enabled = false;
+        setup_.CBoxPhysicals[1].enabled = false;
         ShowLimbTitles(true);
     } else {
         ChangeLimbLayout(old);
     }
 
     mech.SetMechMoveType(now);
-    armorPane.PaintCorrectPicture(true);
-    armorPane.CheckValidArmor();
+    armorPane_.PaintCorrectPicture(true);
+    armorPane_.CheckValidArmor();
     // The structure points, and with them the armor maximum and the armor pane's totals,
     // follow the move type: the component values are recomputed, not only shown.
-    armorPane.RefreshArmorDiagram();
-    TotalsChanged(true);
-    changed(EditorPane::Crits);
+    armorPane_.RefreshArmorDiagram();
+    notes_.TotalsChanged(true);
+    notes_.CritsChanged();
 }
 
-void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
+void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
     DebugTrace(QStringLiteral("Processing: ChangeLimbLayout"));
-    Mech& mech = CurrentMech();
-    LocationSlots& left = Slots(LocLeftArm);
-    LocationSlots& right = Slots(LocRightArm);
+    Mech& mech = ws_.CurrentMech();
+    LocationSlots& left = ws_.Slots(LocLeftArm);
+    LocationSlots& right = ws_.Slots(LocRightArm);
 
     if (oldMoveType != 1) {
         // Arms to front legs: the four actuators become leg actuators. The six slots go
@@ -116,8 +132,8 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
         for (qint16 i = 0; i < 4; ++i) {
             left.ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
             right.ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
-            setup.CBoxLAActs[i].caption = gGetActuatorName(i, true);
-            setup.CBoxRAActs[i].caption = gGetActuatorName(i, true);
+            setup_.CBoxLAActs[i].caption = gGetActuatorName(i, true);
+            setup_.CBoxRAActs[i].caption = gGetActuatorName(i, true);
         }
         return;
     }
@@ -131,7 +147,7 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
     }
 
     // A biped carries no jump jets in its arms: those of the front legs wait again.
-    UnallocatedItemsList& rows = UnallocatedItems();
+    UnallocatedItemsList& rows = ws_.UnallocatedItems();
     const std::optional<int> jjRow = rows.FindRowByCode(kJJ);
     const int a = left.SearchInstances(kJJ, 1);
     const int b = right.SearchInstances(kJJ, 1);
@@ -140,8 +156,8 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
     if (jjRow) {
         rows.SetCount(*jjRow, rows.Row(*jjRow).count + a + b);
     } else if (mech.Jumping() > 0 && a + b > 0) {
-        rows.AddRow(
-            UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()), book_.GetGenItemSlots(kJJ), kJJ});
+        rows.AddRow(UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()),
+                                       book_.GetGenItemSlots(kJJ), kJJ});
     }
 
     for (qint16 i = 0; i < 4; ++i) {
@@ -150,35 +166,34 @@ void DesignEditor::ChangeLimbLayout(qint16 oldMoveType) {
             left.ChangeCrit(gGetActuatorItemName(i, false), i, false, false, true, true, false, kNoItemID);
         if (mech.GetRAActuator(i))
             right.ChangeCrit(gGetActuatorItemName(i, false), i, false, false, true, true, false, kNoItemID);
-        setup.CBoxLAActs[i].caption = gGetActuatorName(i, false);
-        setup.CBoxRAActs[i].caption = gGetActuatorName(i, false);
+        setup_.CBoxLAActs[i].caption = gGetActuatorName(i, false);
+        setup_.CBoxRAActs[i].caption = gGetActuatorName(i, false);
     }
     if (!state_.busy) {
-        CritLocation(LocRightArm).RefreshCrits();
-        CritLocation(LocLeftArm).RefreshCrits();
+        ws_.CritLocation(LocRightArm).RefreshCrits();
+        ws_.CritLocation(LocLeftArm).RefreshCrits();
     }
     // Shoulders and upper arms may be taken off only at level 3.
     const bool shoulders = mech.TechLevel() == 3;
     for (int i = 0; i < 4; ++i) {
-        setup.CBoxLAActs[i].enabled = i >= 2 || shoulders;
-        setup.CBoxRAActs[i].enabled = i >= 2 || shoulders;
+        setup_.CBoxLAActs[i].enabled = i >= 2 || shoulders;
+        setup_.CBoxRAActs[i].enabled = i >= 2 || shoulders;
     }
-    setup.cmboPhysicals.enabled = true;
-    setup.CBoxPhysicals[0].enabled = false;
-    setup.CBoxPhysicals[1].enabled = false;
+    setup_.cmboPhysicals.enabled = true;
+    setup_.CBoxPhysicals[0].enabled = false;
+    setup_.CBoxPhysicals[1].enabled = false;
     ShowLimbTitles(false);
 }
 
-// The titles of the four limb grids: front and rear legs of a quad, arms and legs otherwise.
-void DesignEditor::ShowLimbTitles(bool quad) {
-    crits.titles[0] = quad ? QStringLiteral("Front Left Leg") : QStringLiteral("Left Arm");
-    crits.titles[5] = quad ? QStringLiteral("Front Right Leg") : QStringLiteral("Right Arm");
-    crits.titles[2] = quad ? QStringLiteral("Rear Left Leg") : QStringLiteral("Left Leg");
-    crits.titles[3] = quad ? QStringLiteral("Rear Right Leg") : QStringLiteral("Right Leg");
+void ChassisSubject::ShowLimbTitles(bool quad) {
+    crits_.titles[0] = quad ? QStringLiteral("Front Left Leg") : QStringLiteral("Left Arm");
+    crits_.titles[5] = quad ? QStringLiteral("Front Right Leg") : QStringLiteral("Right Arm");
+    crits_.titles[2] = quad ? QStringLiteral("Rear Left Leg") : QStringLiteral("Left Leg");
+    crits_.titles[3] = quad ? QStringLiteral("Rear Right Leg") : QStringLiteral("Right Leg");
     // The grids carry the titles themselves (the record sheet reads them there), with or
     // without a window showing them.
     for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
-        MechCritLocation& grid = CritLocation(loc);
-        if (grid.Title() != crits.titles[loc]) grid.SetTitle(crits.titles[loc]);
+        MechCritLocation& grid = ws_.CritLocation(loc);
+        if (grid.Title() != crits_.titles[loc]) grid.SetTitle(crits_.titles[loc]);
     }
 }

@@ -1,11 +1,16 @@
 // Mech modifications (none, Land-Air Mech, OmniMech, utility mech) and the choice of the
-// OmniMech configuration being edited, with the OmniMech arm rule for placed weapons.
+// OmniMech configuration being edited (the chassis subject), with the OmniMech arm rule for
+// placed weapons and the modification list of the tech-availability refresh.
 
-#include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/ArmorSubject.h"
+#include "editor/ArmsSubject.h"
+#include "editor/ChassisSubject.h"
+#include "editor/EditNotes.h"
+#include "editor/PaneModels.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
@@ -35,8 +40,8 @@ QString utilityWord(qint16 dbIndex) {
 
 }  // namespace
 
-std::optional<DesignEditor::ModRefusal> DesignEditor::MechModRefusal(qint16 newMod) const {
-    const Mech& mech = CurrentMech();
+std::optional<ChassisSubject::ModRefusal> ChassisSubject::MechModRefusal(qint16 newMod) const {
+    const Mech& mech = ws_.CurrentMech();
     if (mech.MechMod() == 3) {
         // Leaving the utility mech: the first placed utility item in list order decides.
         for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
@@ -59,64 +64,71 @@ std::optional<DesignEditor::ModRefusal> DesignEditor::MechModRefusal(qint16 newM
     return std::nullopt;
 }
 
-void DesignEditor::cmboMechMod_Click() {
+void ChassisSubject::cmboMechMod_Click() {
     DebugTrace(QStringLiteral("Processing: cmboMechMod_Click"));
-    Mech& mech = CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.MechMod();
-    const qint16 now = gGetMechModIdx(setup.cmboMechMod.Text());
+    const qint16 now = gGetMechModIdx(setup_.cmboMechMod.Text());
     if (now == old) return;
 
     if (const std::optional<ModRefusal> refusal = MechModRefusal(now)) {
         Services().message(refusal->text, refusal->title, MsgButtons::Ok, refusal->icon);
-        PutBack(setup.cmboMechMod, gGetMechModName(old));
+        PutBack(setup_.cmboMechMod, gGetMechModName(old), notes_);
         return;
     }
 
     if (now == 2) {
-        setup.PButLockChassis.enabled = true;
-        // An OmniMech's arms have no lower arm or hand: unticking the lower arm runs its
-        // handler, which takes both out of the arm. A quad keeps its leg actuators.
+        setup_.PButLockChassis.enabled = true;
+        // An OmniMech's arms have no lower arm or hand: the lower-arm box cleared takes
+        // both out of the arm. A quad keeps its leg actuators.
         if (mech.MechMoveType() == MoveBiped) {
-            if (mech.GetLAActuator(2)) setup.CBoxLAActs[2].SetValue(false);
-            if (mech.GetRAActuator(2)) setup.CBoxRAActs[2].SetValue(false);
+            if (mech.GetLAActuator(2)) arms_.ClearLowerArmBox(0);
+            if (mech.GetRAActuator(2)) arms_.ClearLowerArmBox(5);
         }
         arms_.CheckOmniArmWeapons();
-        // Hardened armor is not allowed on an OmniMech: standard armor through its handler.
-        if (mech.ArmorType() == 6) {
-            int standard = -1;
-            if (TSearchCombo(gGetArmorName(0), armor.cmboArmorType, standard))
-                armor.cmboArmorType.Choose(standard);
-        }
+        // Hardened armor is not allowed on an OmniMech: standard armor, as its combo's
+        // choice applies it.
+        if (mech.ArmorType() == 6) armorTypes_.ChooseStandardArmor();
     }
-    if (old == 2) setup.PButLockChassis.enabled = false;
+    if (old == 2) setup_.PButLockChassis.enabled = false;
     mech.SetMechMod(now);
-    TotalsChanged(false);
+    notes_.TotalsChanged(false);
 }
 
-void DesignEditor::cmboOmniVariant_Click() {
+void ChassisSubject::cmboOmniVariant_Click() {
     DebugTrace(QStringLiteral("Processing: cmboOmniVariant_Click"));
-    const bool wasSaved = IsSaved();
-    Mech& mech = CurrentMech();
-    const QString now = setup.cmboOmniVariant.Text();
+    const bool wasSaved = links_.isSaved();
+    Mech& mech = ws_.CurrentMech();
+    const QString now = setup_.cmboOmniVariant.Text();
     const QString old = mech.CurrentConfig();
     if (now == old) return;
 
     QString refusal;
-    FlushWeaponLists();
-    if (UnallocatedItems().RowCount() > 0 || crits.lboxUnallocatedEQ.Count() > 0)
+    links_.flushWeaponLists();
+    if (ws_.UnallocatedItems().RowCount() > 0 || crits_.lboxUnallocatedEQ.Count() > 0)
         refusal = QStringLiteral("You can not change variants if you have unallocated items.");
     else if (mech.FreeTonnage() < 0)
         refusal = QStringLiteral("You can not change variants if the current one is overweight.");
     if (!refusal.isEmpty()) {
         Services().message(refusal, kVariantTitle, MsgButtons::Ok, MsgIcon::Critical);
-        PutBackQuietly(setup.cmboOmniVariant, old);
+        PutBackQuietly(setup_.cmboOmniVariant, old, notes_);
         return;
     }
 
     mech.ChangeOmniConfig(now, true);
-    WeaponsChanged();
-    TotalsChanged(false);
+    notes_.WeaponsChanged();
+    notes_.TotalsChanged(false);
     // Switching configurations alone does not make the design unsaved.
-    SetSaved(wasSaved);
-    changed(EditorPane::All);
+    notes_.SetSaved(wasSaved);
+    notes_.PanesChanged();
+}
+
+void ChassisSubject::OfferList(TechList list, const TechOffer& offer) {
+    if (list != TechList::MechMod) return;
+    Mech& mech = ws_.CurrentMech();
+    ReselectOffered(setup_.cmboMechMod, offer.mods, gGetMechModName, offer, [&] {
+        // An OmniMech that falls back has no chassis to lock any more.
+        if (mech.MechMod() == 2) setup_.PButLockChassis.enabled = false;
+        mech.SetMechMod(0);
+    });
 }

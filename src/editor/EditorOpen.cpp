@@ -187,7 +187,7 @@ void DesignEditor::showChassisValues() {
     setup.CBoxPhysicals[1].enabled = false;
 
     if (mech.MechMoveType() == MoveQuad) {
-        ShowLimbTitles(true);
+        chassis_.ShowLimbTitles(true);
         for (int i = 0; i < 4; ++i) {
             setup.CBoxLAActs[i].enabled = false;
             setup.CBoxRAActs[i].enabled = false;
@@ -195,7 +195,7 @@ void DesignEditor::showChassisValues() {
         setup.cmboPhysicals.enabled = false;
         movement_.LimitCriticalSlots(6, 0, 0);
     } else {
-        ShowLimbTitles(false);
+        chassis_.ShowLimbTitles(false);
     }
 
     if (mech.IsOmniMech()) {

@@ -6,6 +6,7 @@
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "design/MechWindow.h"
 #include "editor/ArmsSubject.h"
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
@@ -17,6 +18,13 @@ namespace {
 const QString kPhy = QStringLiteral("cPhy");
 const QString kMountTitle = QStringLiteral("Unable to mount weapon");
 }  // namespace
+
+void ArmsSubject::ChoosePhysicalNone() {
+    int none = -1;
+    if (!TSearchCombo(gGetPhysicalName(0), setup_.cmboPhysicals.items, none)) return;
+    setup_.cmboPhysicals.Show(none);
+    cmboPhysicals_Click();
+}
 
 void ArmsSubject::cmboPhysicals_Click() {
     Mech& mech = ws_.CurrentMech();

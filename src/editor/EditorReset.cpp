@@ -53,7 +53,7 @@ void DesignEditor::ResetAllData(bool withPreferences) {
         setup.lblLAMEQTonnage.visible = false;
         RefreshAllCrits();
     }
-    ShowLimbTitles(false);
+    chassis_.ShowLimbTitles(false);
     if (withPreferences) SelectPreferredValues(true);
     // The spinners' maxima of the new design, not of the design before it.
     movement_.ShowMovementMaxima();

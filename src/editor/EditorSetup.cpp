@@ -17,8 +17,11 @@
 
 void DesignEditor::ConnectSetupHandlers() {
     ConnectMovementHandlers();
-    ConnectTechBaseHandlers();
-    ConnectChassisHandlers();
+    setup.cmboTechBase.onClick = Command([this] { tech_.cmboTechBase_Click(); });
+    setup.cmboTechLevel.onClick = Command([this] { tech_.cmboTechLevel_Click(); });
+    setup.cmboMechType.onClick = Command([this] { chassis_.cmboMechType_Click(); });
+    setup.cmboMechMod.onClick = Command([this] { chassis_.cmboMechMod_Click(); });
+    setup.cmboOmniVariant.onClick = Command([this] { chassis_.cmboOmniVariant_Click(); });
     ConnectRefreshHandlers();
     ConnectWeaponHandlers();
     ConnectComponentHandlers();

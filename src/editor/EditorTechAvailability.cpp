@@ -26,23 +26,20 @@ void DesignEditor::UpdateAvailableTech() {
         // While a file is applied the design takes what its level lets fall back as any
         // opened design does; the drops below then find nothing more to take and only set
         // the controls.
-        const bool wasArmless = mech.Armless();
+        offer.wasArmless = mech.Armless();
         if (state_.loadingFile) ApplyRulesLevelOnOpen(mech);
         // While a file is applied the combos of levels 2 and 3 stay without a selection:
         // the caller selects the file's values.
         offer.keepUnselected = level > 1 && state_.loadingFile;
 
-        // The passes over the subjects. The editor's own steps (applyLevelOptions,
-        // offerRemainingList, applyLevelExtras) are the remaining subjects, still in the editor.
-        applyLevelOptions(level, wasArmless);
+        // The passes over the subjects (the tech subject first: its level steps come before
+        // every other subject's options and extras).
         for (EditorSubject* subject : subjects_) subject->OfferOptions(offer);
         // The choice lists list by list, in this order: a fall-back re-lays slots and sends
         // their items back to the lists, so the order decides where those items end up.
         for (TechList list : kTechListOrder) {
             for (EditorSubject* subject : subjects_) subject->OfferList(list, offer);
-            offerRemainingList(list, offer);
         }
-        applyLevelExtras(level, wasArmless);
         for (EditorSubject* subject : subjects_) subject->OfferExtras(offer);
 
         // What waited for every other removal (an engine that found no room).
@@ -56,28 +53,4 @@ void DesignEditor::UpdateAvailableTech() {
     movement_.ShowMovementMaxima();
     book_.UpdateAllSlots();
     TotalsChanged(false);
-}
-
-void DesignEditor::offerRemainingList(TechList list, const TechOffer& offer) {
-    switch (list) {
-        // Answered by the core subject.
-        case TechList::Cockpit:
-        case TechList::EngineAndGyro: break;
-        case TechList::Physicals: break;  // the arms subject's
-        case TechList::MechMod: offerMechMod(offer); break;
-        case TechList::Targeting: break;  // the weapons subject's
-        case TechList::ArmorAndStructure: break;  // the armor subject's
-        case TechList::HeatSinks: break;  // the movement subject's
-        case TechList::Artemis: break;  // the weapons subject's
-    }
-}
-
-// The chassis modification.
-void DesignEditor::offerMechMod(const TechOffer& offer) {
-    Mech& mech = CurrentMech();
-    ReselectOffered(setup.cmboMechMod, offer.mods, gGetMechModName, offer, [&] {
-        // An OmniMech that falls back has no chassis to lock any more.
-        if (mech.MechMod() == 2) setup.PButLockChassis.enabled = false;
-        mech.SetMechMod(0);
-    });
 }

@@ -15,6 +15,9 @@ struct TechOffer {
     // The lists are refilled without a selection (a file being applied at level 2 or 3:
     // the caller selects the file's values).
     bool keepUnselected = false;
+    // The design was armless when the refresh began (before a file's level let anything fall
+    // back): below level 3 its arms come back.
+    bool wasArmless = false;
     TechEntries physicals, cockpits, mods, targeting, engines, gyros, armor, patchwork, structure, heatSinks,
         artemis;
 };

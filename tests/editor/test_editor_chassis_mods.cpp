@@ -316,6 +316,31 @@ TEST_F(EditorModsTest, ABipedOmniMechLosesLowerArmsAndHardenedArmor) {
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 
+// The chassis subject answers the modification list of the tech-availability passes and no
+// other: asked for another list an OmniMech stays one; asked for the modification list at
+// level 1 it falls back to no modification and its lock button goes.
+TEST_F(EditorModsTest, ChassisAnswersOnlyTheModificationListOfTheTechPasses) {
+    const TechOffer levelOne = TechOfferFor(0, 1);
+    for (TechList list : kTechListOrder) {
+        restart();
+        setMod("Omni-Mech");
+        ASSERT_TRUE(ed.Setup().PButLockChassis.enabled) << int(list);
+        const QStringList offeredBefore = ed.Setup().cmboMechMod.items;
+        const bool answered = list == TechList::MechMod;
+        ed.Chassis().OfferList(list, levelOne);
+        EXPECT_EQ(mech().MechMod(), answered ? 0 : 2) << int(list);
+        EXPECT_EQ(ed.Setup().PButLockChassis.enabled, !answered) << int(list);
+        EXPECT_EQ(ed.Setup().cmboMechMod.Text(), gGetMechModName(answered ? 0 : 2)) << int(list);
+        if (answered) {
+            EXPECT_EQ(ed.Setup().cmboMechMod.items,
+                      (QStringList{gGetMechModName(0), gGetMechModName(1), gGetMechModName(3)}));
+        } else {
+            EXPECT_EQ(ed.Setup().cmboMechMod.items, offeredBefore) << int(list);
+        }
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << int(list) << shownTexts();
+    }
+}
+
 TEST_F(EditorModsTest, AQuadOmniMechUnplacesArmForbiddenWeaponsFromItsFrontLegs) {
     std::optional<MountedWeapon> fetched;
     ASSERT_TRUE(toQuad());

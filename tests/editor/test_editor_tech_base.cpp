@@ -235,10 +235,10 @@ TEST_F(EditorTechTest, TheLevelRemovesWeaponsItNoLongerAllows) {
     EXPECT_EQ(grid(1).SlotItemID(1), kNoItemID);
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1);
 
-    EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(1, 2, 3, 2));
-    EXPECT_TRUE(DesignEditor::WeaponAllowedByTech(0, 2, 2, 2));
-    EXPECT_FALSE(DesignEditor::WeaponAllowedByTech(0, 3, 4, 2));
-    EXPECT_FALSE(DesignEditor::WeaponAllowedByTech(0, 1, 1, 3));
+    EXPECT_TRUE(TechSubject::WeaponAllowedByTech(1, 2, 3, 2));
+    EXPECT_TRUE(TechSubject::WeaponAllowedByTech(0, 2, 2, 2));
+    EXPECT_FALSE(TechSubject::WeaponAllowedByTech(0, 3, 4, 2));
+    EXPECT_FALSE(TechSubject::WeaponAllowedByTech(0, 1, 1, 3));
 }
 
 TEST_F(EditorTechTest, VariableRangeTargetingLosesItsHeadSlotAtLevelTwo) {
@@ -304,6 +304,42 @@ TEST_F(EditorTechTest, TheListsOfferedByTechBaseAndLevel) {
     EXPECT_TRUE(ed.Setup().cmboEngType.items.contains("Light"));
     EXPECT_TRUE(ed.Armor().cmboArmorType.items.contains("Stealth"));
     for (const ComboModel& c : ed.Armor().cmboPatchwork) EXPECT_FALSE(c.visible);
+}
+
+// The tech subject's level steps, pass by pass: before the lists only level 1 takes the
+// level-3 options away, after the lists level 2 takes them away and level 3 keeps them; it
+// answers no choice list.
+TEST_F(EditorTechTest, TheTechSubjectDropsTheLevelOptionsInItsPasses) {
+    struct Case {
+        const char* pass;
+        int level;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"options", 1, false}, {"options", 2, true}, {"options", 3, true}, {"extras", 1, true},
+        {"extras", 2, false},  {"extras", 3, true},  {"list", 1, true},    {"list", 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pass) + " at level " + std::to_string(c.level));
+        restart();
+        ed.SetValue(ed.Setup().CBoxUseFA, true);
+        ed.SetValue(ed.Setup().CBoxNullSigSys, true);
+        ASSERT_TRUE(mech().FractionalAccounting());
+        ASSERT_TRUE(mech().NullSigSys());
+        const TechOffer offer = TechOfferFor(0, c.level);
+        if (std::string(c.pass) == "options") {
+            ed.Tech().OfferOptions(offer);
+        } else if (std::string(c.pass) == "extras") {
+            ed.Tech().OfferExtras(offer);
+        } else {
+            for (TechList list : kTechListOrder) ed.Tech().OfferList(list, offer);
+        }
+        EXPECT_EQ(mech().FractionalAccounting(), c.kept);
+        EXPECT_EQ(mech().NullSigSys(), c.kept);
+        EXPECT_EQ(ed.Setup().CBoxUseFA.visible, c.kept);
+        EXPECT_EQ(ed.Setup().CBoxNullSigSys.visible, c.kept);
+        EXPECT_EQ(ed.Setup().CBoxNullSigSys.value, c.kept);
+    }
 }
 
 TEST_F(EditorTechTest, TheWalkingCaptionShowsSprintingWithMascAndSupercharger) {
