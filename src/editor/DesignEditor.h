@@ -4,101 +4,42 @@
 // editor and forwards the user's choices to it, and tests use an editor without widgets.
 // Messages and questions go through the UI services interface.
 //
-// Who holds what:
-//   DesignWorkspace (base)  the design record with its slots (Mech::Slots), the eight grids
-//                           and the generic items waiting for slots
-//   MechWindow (base)       the window services the design calls back
-//   EditorState (EditorState.h)  the workspace with the flags: busy, loading, quiet, saved,
-//                           restoring, refresh failed and the edit scope's notes; the slot
-//                           book and the subjects share it by reference
-//   DesignEditor            the pane models (setup, armor, equipment, crits, chart, history,
-//                           armorPane), status texts
-//   EditScope (EditScope.h) opened by every command and control handler; what a command
-//                           changed is noted (WeaponsChanged, TotalsChanged,
-//                           FreeSlotsChanged, SetSaved) and the outermost close refreshes
-//                           once: weapon lists, totals with the free-slot count, saved flag
-//   control models (common/ControlModels.h)  a widget's change runs the control's handler;
-//                           the operations set what a control shows with Show, which runs
-//                           none, so no handler has to test the busy flag
-//   SlotBook (SlotBook.h)   the slots' bookkeeping over the state (Book()): unallocation,
-//                           generic items, the free-slot count, the default layout, the
-//                           placement of a drop, automatic allocation, clearing, compacting;
-//                           it tells the editor through EditNotes (EditNotes.h)
-//   subjects (EditorSubject.h)  a part of the design with its handlers, rules, resets and its
-//                           answer to the tech-availability refresh, working on the state
-//                           and the slot book; UpdateAvailableTech runs its passes over them
-//   SlotMenuCommands (SlotMenu())  the slot press, the slot menu and its commands, the
-//                           position dialog and the pick list, with their models
-//   AllocationCommands (Allocation())  drag and drop onto the grids, the waiting rows' menu,
-//                           Clear All Crits and Compact Crits, with the drag state and the
-//                           row menu's model
-//                           (both work on the workspace, the slot book and the notes; the
-//                           rules of other parts they run come in as SlotCommandLinks)
-//   OmniCommands (Omni())   OmniMech control locking (also run by opening and resetting a
-//                           design) and the variant commands, on the workspace, the setup,
-//                           armor and crit pane models and the notes
-//   DocumentCommands (Document())  the checks of a save, the default file name, writing the
-//                           file and the recent-files list, on the workspace, the setup pane
-//                           model, the unplaced weapons and the notes; the caption and the
-//                           list's notice come in as DocumentLinks
-//
-// The operations are split by subject, one file each:
-//   DesignEditor.cpp      flags, the edit scope's notes and close, window services, new design
-//   EditScope.cpp         the scope itself
-//   EditorOpen.cpp        OpenMech and RefreshAllData
-//   EditorReset.cpp       ResetAllData, ResetLocationMechs and the new-design helpers
-//   EditorResetControls.cpp  the controls of a new design
-//   EditorSlotLayout.cpp  a new design's default layout (the slot book's) and CASE entries
-//   EditorCritColors.cpp  the grid colours of the preferences
-//   EditorRefresh.cpp     the central refresh, heat, weight class, armored slots, put-back,
-//                         the name, model and fractional-accounting handlers
-//   EditorSetup.cpp       the setup pane's handler connections (movement's, chassis and
-//                         tech among them)
-//   EditorNeighbours.cpp  the main tab change (armor selection, chart)
-//   EditorStatus.cpp      status-bar texts, cost and Battle Value, combo helpers
-//   EditorTechAvailability.cpp  the choices offered for tech base and level, subject by
-//                         subject, and their fall-backs (the lists in TechOffer.cpp)
-//   TechSubject.h         the tech subject (Tech()), first in every pass:
-//   EditorTechLevelOptions.cpp  the option controls a rules level shows, hides and drops
-//   EditorTechBase.cpp    tech base and rules level handlers, invalid equipment removed
-//   ChassisSubject.h      the chassis subject (Chassis()):
-//   EditorChassis.cpp     biped and quad chassis, the limb grids' re-lay and titles
-//   EditorMods.cpp        modifications and the OmniMech configuration choice, the
-//                         modification list of the tech refresh
-//   MovementSubject.h     movement, heat sinks, jump jets, MASC, triple strength myomer
-//                         and supercharger as one subject (Movement()):
-//   EditorMovement.cpp    tonnage, walking, the slot rule by tonnage, the level options
-//   EditorSetup.cpp       also wires engine, gyro, cockpit and turret controls to the core
-//                         subject and follows an engine change; wires the weapons subject's
-//                         controls
-//   CoreSubject.h, CoreEngine.cpp, CoreGyro.cpp, CoreCockpit.cpp, CoreCockpitChange.cpp,
-//   CoreTurrets.cpp       the core subject: engine, gyro, cockpit and turrets
-//   EditorHeatSinks.cpp, EditorJumpJets.cpp, EditorMyomer.cpp
-//                         heat sinks, jump jets; MASC, triple strength myomer, supercharger
-//                         (the movement subject too)
-//   ArmorSubject.h, EditorArmorTypes.cpp  the armor subject (ArmorTypes()): armor and
-//                         structure types, stealth, armored components, patchwork
-//   ArmsSubject.h, EditorArms.cpp, EditorPhysicals.cpp
-//                         the arms subject (Arms()): arm actuators, armless designs, the
-//                         OmniMech arm rule and physical weapons
-//   WeaponsSubject.h      weapons, Artemis, CASE, null signature system and targeting
-//                         systems as one subject (Weapons()):
-//   EditorWeapons.cpp     the equipment lists, weapon details, adding and removing weapons
-//   EditorArtemis.cpp, EditorCase.cpp, EditorTargeting.cpp
-//                         Artemis, CASE, null signature system and targeting systems, with
-//                         the targeting and Artemis lists of the tech refresh
-//   EditorEquipmentTab.cpp  the type-ahead search box over the available list
-//   SlotMenuCommands.h, EditorSlotMenu.cpp, EditorSlotCommands.cpp, EditorSlotMounting.cpp,
-//   EditorNormalizeCT.cpp  the slot press, the slot menu set-up and its commands
-//   EditorAllocDialogs.cpp  the pick list and selective allocation dialogs
-//   AllocationCommands.h, EditorUnallocatedDrag.cpp, EditorDragDrop.cpp, EditorPlacement.cpp
-//                         drag starts, the hover verdict, the drop, its end and the put-back
-//   EditorAutoAlloc.cpp   the waiting rows' menu and selective allocation
-//   EditorClearCompact.cpp  the Clear All Crits and Compact Crits buttons
-//   OmniCommands.h, EditorOmniLock.cpp, EditorVariants.cpp
-//                         OmniMech control locking and the variant commands
-//   DocumentCommands.h, EditorSave.cpp  the checks of a save, the default file name,
-//                         writing the file, the recent-files list
+// Who holds what (each class's header lists its own files):
+//   DesignWorkspace (base)   the design with its slots, the eight grids, the waiting rows
+//   MechWindow (base)        the window services the design calls back
+//   EditorState              the workspace with the flags (busy, loading, quiet, saved,
+//                            restoring, refresh failed, the edit scope's notes), shared by
+//                            the slot book and the subjects
+//   EditScope, EditNotes     a command opens the scope and notes what it changed; the
+//                            outermost close refreshes once (weapon lists, totals with the
+//                            free-slot count, saved flag)
+//   control models           (common/ControlModels.h) Show sets a value from code and runs no
+//                            handler; Choose/SetValue/SetText are the user's change
+//   SlotBook (Book())        unallocation, generic items, free slots, the default layout,
+//                            placement, automatic allocation, clearing and compacting
+//   subjects (EditorSubject.h; UpdateAvailableTech runs their passes in this order):
+//                            Tech() tech base and rules level, Core() engine, gyro, cockpit
+//                            and turrets, Movement() movement, heat sinks, jump jets, myomer,
+//                            Arms() actuators and physical weapons, ArmorTypes() armor and
+//                            structure types, Weapons() weapons, Artemis, CASE, null
+//                            signature and targeting, Chassis() chassis type, modification
+//                            and OmniMech configuration
+//   commands                 SlotMenu() the slot press and menu, Allocation() drag and drop
+//                            and the waiting rows, Omni() OmniMech locking and variants,
+//                            Document() saving and the recent-files list
+//   DesignEditor             the pane models (read through Setup(), Armor(), Equipment(),
+//                            Chart(), History(), ArmorView(); crits), status texts, and:
+//     DesignEditor.cpp       the edit scope's notes and close, window services, new design
+//     EditorOpen.cpp         OpenMech and RefreshAllData
+//     EditorReset.cpp, EditorResetControls.cpp, EditorSlotLayout.cpp
+//                            a new design: its data, its controls, its default layout
+//     EditorRefresh.cpp      the central refresh, heat, weight class, armored slots, put-back
+//     EditorSetup.cpp        the controls' handlers wired to the subjects
+//     EditorUserChanges.cpp  the user's changes of the private pane models (ControlChanges)
+//     EditorStatus.cpp, EditorCritColors.cpp, EditorNeighbours.cpp, EditorEquipmentTab.cpp
+//                            status texts, cost and Battle Value; grid colours; the main tab
+//                            change; the search box over the available list
+//     EditorTechAvailability.cpp  the availability refresh: the offer and the passes
 
 #include <QList>
 #include <QMap>
