@@ -14,8 +14,8 @@
 //
 // The operations, one file each:
 //   EditorUnallocatedDrag.cpp  the press on the list of unplaced weapons
-//   EditorDragDrop.cpp         drag starts, the hover verdict, the drop, its end, the
-//                              double-click and the focus repaint
+//   EditorDragDrop.cpp         drag starts, the hover verdict, the drop and its end
+//   EditorGridClicks.cpp       the slot double-click and the focus repaint
 //   EditorPlacement.cpp        the Artemis mark, the end of a drop and the put-back
 //   EditorAutoAlloc.cpp        the press on a waiting row and its menu
 //   EditorAllocDialogs.cpp     the selective allocation dialog
@@ -95,7 +95,7 @@ public:
     // in it). Without it a spread is cancelled.
     std::function<void(SpreadModel&)> showSpreadDialog;
 
-    // ---- the slot double-click and the focus repaint (EditorDragDrop.cpp) ----
+    // ---- the slot double-click and the focus repaint (EditorGridClicks.cpp) ----
     // True when the slot is occupied and not locked.
     bool TSlotEditable(int loc, int slot) const;
     // Takes the item of an editable slot out of the grids.

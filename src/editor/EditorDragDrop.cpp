@@ -1,6 +1,6 @@
 // Dragging equipment onto the critical-slot grids: the three drag starts, the hover verdict
 // with the slots to highlight, the drop with its mounting rules and the spread decision,
-// the end of a grid drag, the slot double-click and the repaint on a grid's focus change.
+// the end of a grid drag.
 
 #include <array>
 #include <span>
@@ -370,41 +370,4 @@ void AllocationCommands::EndGridDrag() {
     RestoreDraggedItem();
     for (int g = 0; g < kLocationCount; ++g) ws_.CritLocation(g).HitSlot(-1);
     notes_.WeaponsChanged();
-}
-
-// ---- double-click and focus -------------------------------------------------------------
-
-bool AllocationCommands::TSlotEditable(int loc, int slot) const {
-    if (loc < 0 || loc >= kLocationCount) return false;
-    const LocationSlots& grid = ws_.Slots(loc);
-    return grid.TSlotActive(slot) && !grid.TSlotLocked(slot);
-}
-
-void AllocationCommands::SlotDoubleClick(int loc, int slot) {
-    EditScope scope(notes_);
-    DebugTrace(QStringLiteral("Processing: CritLocation_SlotDoubleClick"));
-    if (!TSlotEditable(loc, slot)) return;
-    const bool weapon = ws_.Slots(loc).TSlotWeapon(slot);
-    book_.UnallocateSlot(loc, slot, true);
-    ws_.CritLocation(loc).RefreshCrits();
-    if (weapon) links_.checkArtemis(true);
-    notes_.FreeSlotsChanged();
-    notes_.WeaponsChanged();
-    // The design changed: the totals follow and the saved flag is cleared.
-    notes_.TotalsChanged(false);
-}
-
-QList<int> AllocationCommands::FocusRepaintGrids(int loc) const {
-    QList<int> out;
-    if (loc < 0 || loc >= kLocationCount) return out;
-    out.append(loc);
-    std::array<bool, kSpreadLocations> marked{};
-    gGetNeighbourLocations(qint16(loc), std::span<bool>(marked), 0);
-    for (int l = 0; l < kSpreadLocations; ++l)
-        if (marked[size_t(l)] && l != loc) out.append(l);
-    return out;
-}
-
-void AllocationCommands::GridFocusChanged(int loc) {
-    for (int l : FocusRepaintGrids(loc)) ws_.CritLocation(l).RefreshCrits();
 }
