@@ -62,8 +62,7 @@ SlotCommandLinks DesignEditor::slotCommandLinks() {
     };
     links.removeSurplusArtemis = [this](int location) { weapons_.RemoveSurplusArtemis(location); };
     links.checkCASELoc = [this](int location) { weapons_.CheckCASELoc(location); };
-    links.findTargetingComputer = [this](qint16& size) { return weapons_.FindTargetingComputer(size); };
-    links.refuseTargetingComputerGrowth = [this](qint16 id) { weapons_.RefuseTargetingComputerGrowth(id); };
+    links.addGuardedWeapon = [this](qint16 dbIndex) { weapons_.AddGuardedWeapon(dbIndex); };
     links.critGridVisible = [this](int location) { return arms_.CritGridVisible(location); };
     return links;
 }

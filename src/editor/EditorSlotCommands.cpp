@@ -45,12 +45,6 @@ std::optional<qint16> binCount(const QString& answer, const Mech& mech) {
     return n;
 }
 
-// The locked OmniMech base's targeting computer may grow only where it lies.
-bool targetingGuard(const Mech& mech) {
-    return mech.IsOmniMech() && mech.OmniBaseLocked() &&
-           (mech.OmniBaseTargSysType() == 7 || mech.OmniBaseTargSysType() == 8);
-}
-
 }  // namespace
 
 bool SlotMenuCommands::slotInGrids(int loc, int slot) const {
@@ -214,18 +208,7 @@ void SlotMenuCommands::mnuCritPopDuplicate_Click(int loc, int slot) {
     const std::optional<qint16> instance = instanceOf(ws_.Slots(loc), slot);
     const std::optional<MountedWeapon> mounted = instance ? mech.WeaponByInstance(*instance) : std::nullopt;
     if (!mounted) return;
-    const qint16 index = mounted->WeaponDbIndex;
-    qint16 id = -1;
-    if (targetingGuard(mech)) {
-        qint16 size = 0;
-        const std::optional<int> room = links_.findTargetingComputer(size);
-        mech.AddWeapon(index, true, id);
-        if (room && mech.DetermineTCSize() > *room) {
-            links_.refuseTargetingComputerGrowth(id);
-        }
-    } else {
-        mech.AddWeapon(index, true, id);
-    }
+    links_.addGuardedWeapon(mounted->WeaponDbIndex);
     notes_.WeaponsChanged();
     notes_.TotalsChanged(false);
 }

@@ -189,7 +189,7 @@ void WeaponsSubject::RefreshSelectedWeapons() {
 
 // A weapon added to a locked OmniMech base whose targeting computer would outgrow its place
 // is taken out again, with the message.
-void WeaponsSubject::RefuseTargetingComputerGrowth(qint16 id) {
+void WeaponsSubject::refuseTargetingComputerGrowth(qint16 id) {
     Services().message(
         QStringLiteral("Unable to add all the selected weapons. Since a targeting computer is part of the ") +
             QStringLiteral("base omni chassis, the starting critical slot has to remain the same. The "
@@ -200,24 +200,27 @@ void WeaponsSubject::RefuseTargetingComputerGrowth(qint16 id) {
     ws_.CurrentMech().RemoveWeapon(id);
 }
 
+std::optional<int> WeaponsSubject::guardedComputerRoom() {
+    if (!targetingGuard(ws_.CurrentMech())) return std::nullopt;
+    qint16 size = 0;
+    return FindTargetingComputer(size);
+}
+
+void WeaponsSubject::addWeaponWithin(qint16 dbIndex, const std::optional<int>& room) {
+    Mech& mech = ws_.CurrentMech();
+    qint16 id = -1;
+    mech.AddWeapon(dbIndex, true, id);
+    if (room && mech.DetermineTCSize() > *room) refuseTargetingComputerGrowth(id);
+}
+
+void WeaponsSubject::AddGuardedWeapon(qint16 dbIndex) { addWeaponWithin(dbIndex, guardedComputerRoom()); }
+
 void WeaponsSubject::AddWeaponItems() {
     EditScope scope(notes_);
     WeaponListModel& list = equipment_.LBoxAvailEQ;
     if (list.Current() < 0) return;
-    Mech& mech = ws_.CurrentMech();
-    const bool guard = targetingGuard(mech);
-    std::optional<int> room;
-    if (guard) {
-        qint16 size = 0;
-        room = FindTargetingComputer(size);
-    }
-    const auto addOne = [&](int entry) {
-        qint16 id = -1;
-        mech.AddWeapon(qint16(list.Data(entry)), true, id);
-        if (guard && room && mech.DetermineTCSize() > *room) {
-            RefuseTargetingComputerGrowth(id);
-        }
-    };
+    const std::optional<int> room = guardedComputerRoom();
+    const auto addOne = [&](int entry) { addWeaponWithin(qint16(list.Data(entry)), room); };
     if (list.SelectedCount() > 1) {
         for (int i = 0; i < list.Count(); ++i) {
             if (!list.IsSelected(i)) continue;

@@ -90,6 +90,10 @@ public:
     // Adds the entries selected in the available list; removes the weapon current in the
     // selected list; removes every weapon that is not part of a locked OmniMech base.
     void AddWeaponItems();
+    // Adds one weapon of a database index, unplaced. On a locked OmniMech base whose
+    // targeting computer may grow only where it lies, a weapon that would make the computer
+    // outgrow its room is taken out again with the message.
+    void AddGuardedWeapon(qint16 dbIndex);
     void RemoveWeapon();
     void ClearWeapons(bool refresh);
 
@@ -118,11 +122,16 @@ public:
     // The room of the targeting-computer item from its first slot (see the definition);
     // size receives the design's computer size. Nothing when no grid holds the item.
     std::optional<int> FindTargetingComputer(qint16& size);
-    // Takes a just-added weapon out again, with the message, when it makes the targeting
-    // computer of a locked OmniMech base too large for its place.
-    void RefuseTargetingComputerGrowth(qint16 id);
 
 private:
+    // The room the targeting computer of a locked OmniMech base may not outgrow, taken
+    // before weapons are added; nothing when the design has no such limit.
+    std::optional<int> guardedComputerRoom();
+    // Adds one weapon within that room (see AddGuardedWeapon).
+    void addWeaponWithin(qint16 dbIndex, const std::optional<int>& room);
+    // Takes a just-added weapon out again, with the message, when it makes the targeting
+    // computer of a locked OmniMech base too large for its place.
+    void refuseTargetingComputerGrowth(qint16 id);
     void artemisComboClick(bool srm);
     // The CASE selector of a location shows the value the Clan ammunition rule gives it.
     void applyClanAmmoRule(int location);
