@@ -26,11 +26,11 @@
 //                            and OmniMech configuration
 //   commands                 SlotMenu() the slot press and menu, Allocation() drag and drop
 //                            and the waiting rows, Omni() OmniMech locking and variants,
-//                            Document() saving and the recent-files list
+//                            Document() saving and the recent-files list, Open() opening
+//                            a design and every control shown from the design
 //   DesignEditor             the pane models (read through Setup(), Armor(), Equipment(),
 //                            Chart(), History(), ArmorView(); crits), status texts, and:
 //     DesignEditor.cpp       the edit scope's notes and close, window services, new design
-//     EditorOpen.cpp         OpenMech and RefreshAllData
 //     EditorReset.cpp, EditorResetControls.cpp, EditorSlotLayout.cpp
 //                            a new design: its data, its controls, its default layout
 //     EditorRefresh.cpp      the central refresh, heat, weight class, armored slots, put-back
@@ -47,7 +47,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "armor/ArmorPane.h"
@@ -66,13 +65,13 @@
 #include "editor/EditorSubject.h"
 #include "editor/MovementSubject.h"
 #include "editor/OmniCommands.h"
+#include "editor/OpenCommands.h"
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotMenuCommands.h"
 #include "editor/TechSubject.h"
 #include "editor/TechOffer.h"
 #include "editor/WeaponsSubject.h"
-#include "files/OpenChanges.h"
 #include "readout/HistoryPane.h"
 
 // The part of the editor's state that a notification names, so that a view redraws only
@@ -156,7 +155,7 @@ public:
     // the open path).
     void UpdateAllTonnages(bool recalc);
     void UpdateHeatData();
-    void RefreshAllData() override;
+    void RefreshAllData() override { open_.RefreshAllData(); }
 
     // ---- the document ----
     // The first design of a new editor, as the main window's load sets it up: the controls'
@@ -169,7 +168,9 @@ public:
     // its slots laid, every control refreshed, counted as saved (a version-1 file as not
     // saved). quiet: no message boxes, the failure text goes into reason. On a failure the
     // editor holds a new default design (a saved design from a file comes back).
-    bool OpenMech(const QString& fileName, bool quiet, QString& reason);
+    bool OpenMech(const QString& fileName, bool quiet, QString& reason) {
+        return open_.OpenMech(fileName, quiet, reason);
+    }
     // Replaces the design by a new, empty one without any control refresh (batch work and
     // tests): every grid emptied with its location's slot count, the unplaced rows
     // cleared, counted as saved.
@@ -398,18 +399,6 @@ private:
     // in their combos, so that their handlers apply them.
     void SelectPreferredValues(bool withMod);
 
-    // The steps of OpenMech and RefreshAllData (EditorOpen.cpp): the file read and the
-    // controls refreshed from it (false after a failure); the start-over after a failure;
-    // the opened design shown. The controls shown from the design, group by group.
-    bool readDesignIntoEditor(const QString& fileName, bool quiet, QString& reason);
-    void startOverAfterFailedOpen(const QString& restorePath);
-    void showOpenedDesign();
-    void showChassisValues();
-    void showComponentValues();
-    void showMovementValues();
-    void showArmValues();
-    void showArmorValues();
-
     // withPreferences: a new design takes the preferred values; an open leaves them out,
     // since the file's design replaces the new one.
     void ResetAllData(bool withPreferences);
@@ -428,11 +417,6 @@ private:
     // The workspace and the flags, shared by the slot book, the subjects and the slot
     // commands (declared before them).
     EditorState state_{*this};
-    // How often RefreshAllData ran (an open refreshes once, even when the reader did).
-    int refreshRuns_ = 0;
-    // The equipment choices of the design as its file holds them, taken by the first
-    // refresh of an open before the availability refresh lets any of them fall back.
-    std::optional<DesignChoices> fileChoices_;
     bool overweight_ = false;
     QString caption_;
     QMap<QString, QString> statusTexts_;
@@ -515,4 +499,22 @@ public:
     // refresh is UpdateAvailableTech) ----
     TechSubject& Tech() { return tech_; }
     const TechSubject& Tech() const { return tech_; }
+
+private:
+    // Opening a design and every control shown from the design (OpenCommands.h), over the
+    // state, the setup and armor pane models, the armor pane, chart and history, the
+    // subjects it runs, the OmniMech commands and the notes.
+    OpenCommands open_{state_, setup, armor, armorPane, chart, history, movement_, arms_, weapons_, chassis_,
+                       omni_, *this,
+                       OpenLinks{[this](bool withPreferences) { ResetAllData(withPreferences); },
+                                 [this] { UpdateAvailableTech(); }, [this] { DisplayWeightClass(); },
+                                 [this](bool on) { RefreshAllCritStatus(on); }, [this] { RefreshAllCrits(); },
+                                 [this](bool recalc) { UpdateAllTonnages(recalc); },
+                                 [this](const QString& caption) { SetCaption(caption); },
+                                 [this](const QString& text, ComboModel& combo) { ShowComboText(text, combo); }}};
+
+public:
+    // ---- opening a design and the refresh of every control (OpenCommands.h; OpenMech and
+    // RefreshAllData forward to it) ----
+    OpenCommands& Open() { return open_; }
 };
