@@ -104,7 +104,7 @@ void BM_UpdateAllTonnages(benchmark::State& state) {
     ed.UnallocatedItems().Clear();
     ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(true);
-    if (m.TCSize() != tcSize || ed.crits.lboxUnallocatedEQ.Count() != 0)
+    if (m.TCSize() != tcSize || ed.Crits().lboxUnallocatedEQ.Count() != 0)
         state.SkipWithError("design not as built");
 
     long long mallocs = 0;

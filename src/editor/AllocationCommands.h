@@ -22,7 +22,6 @@
 //   EditorClearCompact.cpp     the Clear All Crits and Compact Crits buttons
 
 #include <QList>
-#include <functional>
 
 #include "design/LocationSlots.h"
 #include "editor/AllocationMenuModel.h"
@@ -31,9 +30,7 @@
 
 class DesignWorkspace;
 class EditNotes;
-class SelAllocModel;
 class SlotBook;
-class SpreadModel;
 class WeaponListModel;
 
 class AllocationCommands {
@@ -63,10 +60,9 @@ public:
     void mnuPopAutoDo_Click();
     void mnuPopAutoSelect_Click();
     // The "Selective Allocation" dialog for a row of the waiting items (numbered from 1):
-    // set up for the row and shown modally through showSelAlloc (set by the main window);
+    // set up for the row and shown modally through ShowSelAlloc of the installed dialogs;
     // the dialog places the units itself. False when there is no such row.
     bool ShowSelAlloc(int row);
-    std::function<void(SelAllocModel&)> showSelAlloc;
     // "Clear All Crits" after its question; "Compact Crits" (refused on a locked OmniMech).
     // The slot book does the work (ClearAllCrits, CompactCrits).
     void PButClearCrits_Click();
@@ -86,14 +82,14 @@ public:
     // state 0 enter, 1 leave, 2 over. Highlights the slots the drop would take, makes the
     // hit slot the grid's current slot and returns the drag's DropAllowed.
     bool GridDragOver(int loc, int hitSlot, int state);
-    // The drop on grid loc at its current slot (left there by the last hover). A drag is
-    // dropped once: afterwards the drag state names no source until the next start.
+    // The drop on grid loc at its current slot (left there by the last hover). A weapon
+    // that needs a second location asks through the spread dialog (ShowSpread of the
+    // installed dialogs; without dialogs, or closed by its frame, the spread is cancelled).
+    // A drag is dropped once: afterwards the drag state names no source until the next
+    // start.
     void GridDragDrop(int loc);
     // The drag has ended, wherever: a grid-dragged item that no drop placed goes back.
     void EndGridDrag();
-    // Shows the spread dialog modally over the model (set by the main window; tests answer
-    // in it). Without it a spread is cancelled.
-    std::function<void(SpreadModel&)> showSpreadDialog;
 
     // ---- the slot double-click and the focus repaint (EditorGridClicks.cpp) ----
     // True when the slot is occupied and not locked.

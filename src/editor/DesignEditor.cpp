@@ -53,7 +53,7 @@ DesignEditor::DesignEditor(QObject* parent)
 DesignEditor::~DesignEditor() = default;
 
 // The weapon, Artemis, CASE, targeting and arm rules that the slot menu and allocating by
-// hand run after a change.
+// hand run after a change, and the dialogs they ask through.
 SlotCommandLinks DesignEditor::slotCommandLinks() {
     SlotCommandLinks links;
     links.checkArtemis = [this](bool countSlots) { weapons_.CheckArtemis(countSlots); };
@@ -64,6 +64,7 @@ SlotCommandLinks DesignEditor::slotCommandLinks() {
     links.checkCASELoc = [this](int location) { weapons_.CheckCASELoc(location); };
     links.addGuardedWeapon = [this](qint16 dbIndex) { weapons_.AddGuardedWeapon(dbIndex); };
     links.critGridVisible = [this](int location) { return arms_.CritGridVisible(location); };
+    links.dialogs = [this] { return dialogs_; };
     return links;
 }
 

@@ -28,8 +28,10 @@
 //                            and the waiting rows, Omni() OmniMech locking and variants,
 //                            Document() saving and the recent-files list, Open() opening
 //                            a design and every control shown from the design
+//   EditorDialogs            the dialogs the commands ask through, installed by the window
+//                            (SetDialogs; none: no dialog is shown)
 //   DesignEditor             the pane models (read through Setup(), Armor(), Equipment(),
-//                            Chart(), History(), ArmorView(); crits), status texts, and:
+//                            Crits(), Chart(), History(), ArmorView()), status texts, and:
 //     DesignEditor.cpp       the edit scope's notes and close, window services, new design
 //     EditorReset.cpp, EditorResetControls.cpp, EditorSlotLayout.cpp
 //                            a new design: its data, its controls, its default layout
@@ -61,6 +63,7 @@
 #include "editor/CoreSubject.h"
 #include "editor/DocumentCommands.h"
 #include "editor/EditScope.h"
+#include "editor/EditorDialogs.h"
 #include "editor/EditorState.h"
 #include "editor/EditorSubject.h"
 #include "editor/MovementSubject.h"
@@ -97,11 +100,12 @@ public:
     void SetValue(const CheckModel& box, bool value) override;
     void SetValue(const SpinModel& spin, int value) override;
     void SetText(const TextModel& box, const QString& text) override;
-    // The user's changes of the equipment pane's controls, named likewise (as Equipment()
-    // gives them): a category option chosen (its handler runs); a click on entry i of a list
-    // (single: the selection becomes that entry alone, otherwise the entry joins it, as with
-    // Ctrl); the current entry and the selected entries a list widget holds
-    // (WeaponListModel::ApplySelection); the caret and the selected part of the search box.
+    // The user's changes of the equipment pane's controls and of the list of unplaced
+    // weapons, named likewise (as Equipment() and Crits() give them): a category option
+    // chosen (its handler runs); a click on entry i of a list (single: the selection becomes
+    // that entry alone, otherwise the entry joins it, as with Ctrl); the current entry and
+    // the selected entries a list widget holds (WeaponListModel::ApplySelection); the caret
+    // and the selected part of the search box.
     void Choose(const OptionGroupModel& group, int index);
     void ClickEntry(const WeaponListModel& list, int i, bool single = true);
     void SetSelection(const WeaponListModel& list, int current, const QList<bool>& selected);
@@ -111,6 +115,7 @@ public:
     const SetupPaneModel& Setup() const { return setup; }
     const ArmorPaneModel& Armor() const { return armor; }
     const EquipmentPaneModel& Equipment() const { return equipment; }
+    const CritPaneModel& Crits() const { return crits; }
 
     // ---- flags ----
     bool IsBusy() const override { return state_.busy; }
@@ -268,15 +273,14 @@ public:
 
     // ---- the pane models ----
 private:
-    // Read through Setup(), Armor() and Equipment(); the user's changes go through the
-    // operations.
+    // Read through Setup(), Armor(), Equipment() and Crits(); the user's changes go through
+    // the operations.
     SetupPaneModel setup;
     ArmorPaneModel armor;
     EquipmentPaneModel equipment;
-
-public:
     CritPaneModel crits;
 
+public:
     // ---- the chart and history tabs, read-only; what the user does on them goes to the
     // editor's chart and history through ChartUser() and HistoryUser() ----
     const DamageChartPane& Chart() const { return chart; }
@@ -467,7 +471,8 @@ private:
     AllocationCommands allocation_{*this, crits.lboxUnallocatedEQ, book_, *this, slotCommandLinks()};
     // The OmniMech locking and variant commands, over the workspace, the setup, armor and
     // crit pane models and the notes.
-    OmniCommands omni_{*this, setup, armor, crits, *this, OmniLinks{[this] { changed(EditorPane::Setup); }}};
+    OmniCommands omni_{*this, setup, armor, crits, *this,
+                       OmniLinks{[this] { changed(EditorPane::Setup); }, [this] { return dialogs_; }}};
     // Saving and the recent-files list, over the workspace, the setup pane model, the
     // unplaced weapons and the notes.
     DocumentCommands document_{*this, setup, crits.lboxUnallocatedEQ, *this,
@@ -517,4 +522,12 @@ public:
     // ---- opening a design and the refresh of every control (OpenCommands.h; OpenMech and
     // RefreshAllData forward to it) ----
     OpenCommands& Open() { return open_; }
+
+    // ---- the dialogs the slot menu, allocating by hand and the OmniMech commands ask
+    // through (EditorDialogs.h): installed once by the window, not owned; nullptr (as at the
+    // start) shows none ----
+    void SetDialogs(EditorDialogs* dialogs) { dialogs_ = dialogs; }
+
+private:
+    EditorDialogs* dialogs_ = nullptr;
 };

@@ -1,15 +1,17 @@
-// The two small dialogs of the slot commands, shown through the main window's hooks: the
-// pick list of the slot menu and the selective allocation of the waiting rows' menu.
+// The two small dialogs of the slot commands, shown through the dialogs installed on the
+// editor: the pick list of the slot menu and the selective allocation of the waiting rows'
+// menu.
 
 #include "design/DesignWorkspace.h"
 #include "editor/AllocationCommands.h"
 #include "editor/EditScope.h"
+#include "editor/EditorDialogs.h"
 #include "editor/SelAllocModel.h"
 #include "editor/SlotMenuCommands.h"
 
 bool SlotMenuCommands::ShowPickList() {
     pickList_.BeginShow();
-    if (showPickList) showPickList(pickList_);
+    if (EditorDialogs* dialogs = links_.dialogs()) dialogs->ShowPickList(pickList_);
     return !pickList_.Cancel();
 }
 
@@ -24,6 +26,6 @@ bool AllocationCommands::ShowSelAlloc(int row) {
     EditScope scope(notes_);
     SelAllocModel dialog(ws_, notes_);
     if (!dialog.SetupItem(row, ws_.CurrentMech())) return false;
-    if (showSelAlloc) showSelAlloc(dialog);
+    if (EditorDialogs* dialogs = links_.dialogs()) dialogs->ShowSelAlloc(dialog);
     return true;
 }

@@ -13,6 +13,7 @@
 #include "design/MountedWeapon.h"
 #include "editor/AllocationCommands.h"
 #include "editor/EditScope.h"
+#include "editor/EditorDialogs.h"
 #include "editor/MountingRules.h"
 #include "editor/SlotBook.h"
 #include "editor/SpreadModel.h"
@@ -353,7 +354,7 @@ void AllocationCommands::dropSpread(int loc) {
         spread.SlotArmored = drag_.DragSlotArmored;
     }
     spread.SetupSpread(ws_.CurrentMech());
-    if (showSpreadDialog) showSpreadDialog(spread);
+    if (EditorDialogs* dialogs = links_.dialogs()) dialogs->ShowSpread(spread);
     if (!spread.Closed) spread.PButCancel_Click();  // closed by its frame, or no dialog at all
     if (!spread.Cancel) markArtemis(index);
     drag_.DragSpreadable = false;

@@ -8,6 +8,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "editor/EditScope.h"
+#include "editor/EditorDialogs.h"
 #include "editor/SlotBook.h"
 #include "editor/SlotMenuCommands.h"
 
@@ -172,7 +173,7 @@ void SlotMenuCommands::mnuCritPopAdjustPos_Click(int loc, int slot) {
                    clicked.Text + QStringLiteral(" to start in. ") + QStringLiteral("The ") + clicked.Text +
                    QStringLiteral(" needs ") + QString::number(size) + QStringLiteral(" critical slot") +
                    (size > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(".");
-    if (showAdjustPosition) showAdjustPosition(adjust_);
+    if (EditorDialogs* dialogs = links_.dialogs()) dialogs->ShowAdjustPosition(adjust_);
     if (adjust_.Cancel || adjust_.current < 0 || adjust_.current >= adjust_.positions.size()) return;
 
     const QString chosen = adjust_.positions.at(adjust_.current);

@@ -12,6 +12,7 @@
 #include "design/Mech.h"
 #include "design/OmniConfigName.h"
 #include "editor/EditScope.h"
+#include "editor/EditorDialogs.h"
 #include "editor/OmniCommands.h"
 #include "editor/PaneModels.h"
 #include "rules/Vocabulary.h"
@@ -188,5 +189,5 @@ void OmniCommands::cmdOmniVariantCompare_Click() {
                            QStringLiteral("Unable to compare"), MsgButtons::Ok, MsgIcon::Information);
         return;
     }
-    if (showVariantComparison) showVariantComparison(mech);
+    if (EditorDialogs* dialogs = links_.dialogs()) dialogs->ShowVariantComparison(mech);
 }

@@ -17,6 +17,7 @@
 
 class DesignWorkspace;
 class EditNotes;
+class EditorDialogs;
 class Mech;
 struct ArmorPaneModel;
 struct CritPaneModel;
@@ -26,6 +27,8 @@ struct SetupPaneModel;
 struct OmniLinks {
     // The setup pane's controls changed: its views redraw.
     std::function<void()> setupChanged;
+    // The dialogs installed on the editor (EditorDialogs.h); nullptr while none are.
+    std::function<EditorDialogs*()> dialogs;
 };
 
 class OmniCommands {
@@ -53,11 +56,11 @@ public:
     void PButLockChassis_Click();
     void PButAddVariant_Click();
     void PButDelVariant_Click();
+    // The comparison window of the design's configurations (ShowVariantComparison of the
+    // installed dialogs); a message instead with fewer than two.
     void cmdOmniVariantCompare_Click();
     // Whether a name (compared without regard to case) is already in the variant list.
     bool VariantListed(const QString& name) const;
-    // Shows the comparison window of the design's configurations; set by the main window.
-    std::function<void(const Mech&)> showVariantComparison;
 
 private:
     DesignWorkspace& ws_;

@@ -1,11 +1,13 @@
 #pragma once
 // The rules of other parts of the editor that the slot commands and drag and drop run after
 // they moved, removed or added equipment: Artemis, CASE, adding a weapon and the
-// visibility of the arm grids. The editor fills them once (DesignEditor.cpp) for both
-// command classes (SlotMenuCommands.h, AllocationCommands.h).
+// visibility of the arm grids; and the dialogs they ask through. The editor fills them once
+// (DesignEditor.cpp) for both command classes (SlotMenuCommands.h, AllocationCommands.h).
 
 #include <QtGlobal>
 #include <functional>
+
+class EditorDialogs;
 
 struct SlotCommandLinks {
     // The Artemis items of every location, or of one location, brought to what its launchers
@@ -21,4 +23,6 @@ struct SlotCommandLinks {
     std::function<void(qint16 dbIndex)> addGuardedWeapon;
     // Whether the grid of a location is shown (an armless design's arm grids are hidden).
     std::function<bool(int location)> critGridVisible;
+    // The dialogs installed on the editor (EditorDialogs.h); nullptr while none are.
+    std::function<EditorDialogs*()> dialogs;
 };

@@ -21,7 +21,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <functional>
 #include <optional>
 
 #include "common/PickListModel.h"
@@ -85,21 +84,18 @@ public:
     void mnuCritPopRemoveCom_Click(int loc, int slot);
     // Normalize Center Torso: the fixed layout of the centre torso laid again.
     void mnuCritPopNormalizeCT_Click();
-    // Adjust Position: the item to another start slot of its location, through the dialog.
+    // Adjust Position: the item to another start slot of its location, through the position
+    // dialog (ShowAdjustPosition of the installed dialogs), which leaves its choice in the
+    // model; without dialogs nothing moves.
     void mnuCritPopAdjustPos_Click(int loc, int slot);
-    // The position dialog, shown modal over its model, which it leaves with its choice (the
-    // window sets it; tests script it).
-    std::function<void(AdjustPositionModel& dialog)> showAdjustPosition;
 
     // ---- the pick list ("Select", EditorAllocDialogs.cpp) ----
     // The whole calling order in one step: the pick list emptied, filled with the entries
     // (text, value), shown; the chosen entry's value, nothing after a cancel.
     std::optional<int> ChooseFromPickList(const QList<QPair<QString, int>>& entries);
-    // The pick list as its last showing left it.
+    // The pick list as its last showing left it (shown through ShowPickList of the installed
+    // dialogs; without dialogs it counts as cancelled).
     const PickListModel& PickList() const { return pickList_; }
-    // Shows the pick list modally (set by the main window); without it the list counts as
-    // cancelled.
-    std::function<void(PickListModel&)> showPickList;
 
 private:
     // Tests that prepare a state no user could reach write the models through this.
@@ -118,7 +114,7 @@ private:
     // Normalize Center Torso: lays the fixed parts into the emptied centre torso; false
     // when a locked unit that stays could not be written back.
     bool layCenterTorso();
-    // Shows the filled pick list through showPickList; true when an entry was chosen.
+    // Shows the filled pick list through the installed dialogs; true when an entry was chosen.
     bool ShowPickList();
 
     DesignWorkspace& ws_;

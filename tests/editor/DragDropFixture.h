@@ -28,7 +28,7 @@ protected:
     // The instance numbers of the unplaced-weapons list in list order.
     static QList<int> Unplaced(DesignEditor& ed) {
         QList<int> out;
-        for (const WeaponListEntry& e : ed.crits.lboxUnallocatedEQ.Entries()) out.append(e.data);
+        for (const WeaponListEntry& e : ed.Crits().lboxUnallocatedEQ.Entries()) out.append(e.data);
         return out;
     }
 

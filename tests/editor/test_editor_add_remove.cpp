@@ -25,8 +25,8 @@ TEST_F(AddRemoveTest, AddingOneEntryListsItUnplacedAndKeepsItSelected) {
     ed.Weapons().AddWeaponItems();
     EXPECT_EQ(ed.CurrentMech().WeaponCount(), 1);
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(U) Large Laser"}));
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.At(0).crits, 2);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.At(0).crits, 2);
     EXPECT_TRUE(ed.Equipment().LBoxAvailEQ.IsSelected(ed.Equipment().LBoxAvailEQ.Current()));
     EXPECT_FALSE(ed.IsSaved());
     // 47 free slots; ten heat sinks and the laser wait.
@@ -50,7 +50,7 @@ TEST_F(AddRemoveTest, SeveralSelectedEntriesAreAddedAndDeselected) {
     Choose(ed, list, "PPC", false);
     ed.Weapons().AddWeaponItems();
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(U) Flamer", "(U) PPC", "(U) Small Laser"}));
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(),
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(),
               QStringList({"Flamer [1 crits]", "PPC [3 crits]", "Small Laser [1 crits]"}));
     EXPECT_EQ(list.SelectedCount(), 0);
 }
@@ -119,7 +119,7 @@ TEST_F(AddRemoveTest, ClearingKeepsTheLockedBaseWithItsArtemisItems) {
     EXPECT_EQ(ed.Slots(4).GetComponentCritSize(QString::number(other)), 0);
     EXPECT_EQ(ed.Slots(0).SearchInstances("cA-IVL", 1), 1);
     EXPECT_EQ(ed.Slots(4).SearchInstances("cA-IVL", 1), 0);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
 }
 
 TEST_F(AddRemoveTest, AnsweringNoKeepsTheList) {

@@ -7,6 +7,7 @@
 
 #include "WeaponFixture.h"
 #include "editor/SelAllocModel.h"
+#include "support/ScriptedEditorDialogs.h"
 
 namespace {
 
@@ -136,7 +137,9 @@ TEST_F(AutoAllocTest, RowMenuNamesTheItemAndCountAndOffersSelectionOnlyForSevera
     // Selective allocation goes to the window's dialog, then recounts.
     ed.Allocation().lvUnallocatedItems_MouseDown(1, MouseBits::Right);
     int asked = 0;
-    ed.Allocation().showSelAlloc = [&](SelAllocModel& dialog) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.selAlloc = [&](SelAllocModel& dialog) {
         ++asked;
         EXPECT_EQ(dialog.ItemListIndex(), 1);
         EXPECT_EQ(dialog.ItemCount(), 3);
@@ -160,7 +163,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     ed.Weapons().RefreshSelectedWeapons();
     ed.SetSaved(true);
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 0);
-    ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
+    ASSERT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
 
     ui.services.messageAnswers = {MsgResult::No};
     ed.Allocation().PButClearCrits_Click();
@@ -184,7 +187,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     EXPECT_EQ(ed.UnallocatedItems().Row(1).code, "cHS");
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 10);
     QList<int> unplaced;
-    for (const WeaponListEntry& e : ed.crits.lboxUnallocatedEQ.Entries()) unplaced.append(e.data);
+    for (const WeaponListEntry& e : ed.Crits().lboxUnallocatedEQ.Entries()) unplaced.append(e.data);
     std::sort(unplaced.begin(), unplaced.end());
     EXPECT_EQ(unplaced, QList<int>({laser, ppc})) << "the weapons are back in their list";
     EXPECT_FALSE(ed.IsSaved()) << "the design's slots changed: it is no longer saved";

@@ -43,7 +43,7 @@ TEST_F(CaseTest, AnItemInTheWayGoesBackToItsList) {
     EXPECT_EQ(Slots(ed.Slots(4)).at(11), "CASE|cCASE");
     ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
     EXPECT_FALSE(fetched->Allocated);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.FindData(id), 0);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.FindData(id), 0);
 }
 
 struct ListCase {

@@ -86,7 +86,7 @@ TEST_F(EditorChassisTest, RefusedQuadSwitchesChangeNothing) {
         EXPECT_EQ(ed.Setup().cmboMechType.Text(), "Biped");
         EXPECT_EQ(grid(0).SlotCount(), 12);
         EXPECT_EQ(grid(5).SlotCount(), 12);
-        EXPECT_EQ(ed.crits.titles[0], "Left Arm");
+        EXPECT_EQ(ed.Crits().titles[0], "Left Arm");
         EXPECT_EQ(mech().PhysicalType(), physicalType);
         EXPECT_EQ(ed.Setup().cmboPhysicals.Text(), physicalText);
     }
@@ -114,7 +114,7 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
             EXPECT_TRUE(grid(arm).TSlotLocked(i));
         }
     }
-    EXPECT_EQ(ed.crits.titles,
+    EXPECT_EQ(ed.Crits().titles,
               (std::array<QString, 8>{"Front Left Leg", "Left Torso", "Rear Left Leg", "Rear Right Leg",
                                       "Right Torso", "Front Right Leg", "Center Torso", "Head"}));
     for (int i = 0; i < 4; ++i) {
@@ -139,8 +139,8 @@ TEST_F(EditorChassisTest, AcceptedQuadSwitchRelaysTheFrontLegs) {
         EXPECT_EQ(slotText(arm, 3), "Hand Actuator");
         for (int i = 6; i < 12; ++i) EXPECT_EQ(grid(arm).SlotItemID(i), kNoItemID);
     }
-    EXPECT_EQ(ed.crits.titles[0], "Left Arm");
-    EXPECT_EQ(ed.crits.titles[3], "Right Leg");
+    EXPECT_EQ(ed.Crits().titles[0], "Left Arm");
+    EXPECT_EQ(ed.Crits().titles[3], "Right Leg");
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(ed.Setup().CBoxLAActs[i].enabled && ed.Setup().CBoxRAActs[i].enabled) << i;
     EXPECT_EQ(ed.Setup().CBoxLAActs[0].caption, "Shoulder");
@@ -305,7 +305,7 @@ TEST_F(EditorModsTest, ABipedOmniMechLosesLowerArmsAndHardenedArmor) {
         EXPECT_EQ(slotText(0, i), "Roll Again");
     }
     // Without lower arm and hand the weapon may stay.
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
     EXPECT_EQ(mech().ArmorType(), 0);
     EXPECT_EQ(ed.Armor().cmboArmorType.Text(), "Standard");
 
@@ -358,7 +358,7 @@ TEST_F(EditorModsTest, AQuadOmniMechUnplacesArmForbiddenWeaponsFromItsFrontLegs)
     EXPECT_FALSE(fetched->Allocated);
     ASSERT_TRUE((fetched = mech().WeaponByInstance(kept)));
     EXPECT_TRUE(fetched->Allocated);
-    ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
+    ASSERT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
 }
 
 // ---- the configuration choice ----
@@ -409,7 +409,7 @@ TEST_F(EditorVariantChoiceTest, RefusalsPutTheCurrentConfigurationBack) {
              qint16 id = -1;
              mech().AddWeapon(qint16(findWeapon(true, 1)), true, id);
              ed.Weapons().RefreshSelectedWeapons();
-             ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
+             ASSERT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
          },
          "You can not change variants if you have unallocated items."},
         {"overweight",

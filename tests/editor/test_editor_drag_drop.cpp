@@ -5,6 +5,7 @@
 #include "DragDropFixture.h"
 #include "editor/MountingRules.h"
 #include "support/EditorModelAccess.h"
+#include "support/ScriptedEditorDialogs.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
     EXPECT_EQ(Weapon(ed, ids[2]).StartCrit, 3);
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(),
               QStringList({"(RT) Large Laser", "(RT) Medium Laser", "(RT) Medium Laser"}));
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (33) ");
     EXPECT_FALSE(ed.IsSaved());
 
@@ -65,7 +66,9 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     EXPECT_EQ(Lit(ed.CritLocation(LT)), QList<int>({8, 9, 10, 11})) << "down to the end of the grid";
 
     int shown = 0;
-    ed.Allocation().showSpreadDialog = [&](SpreadModel& m) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.spread = [&](SpreadModel& m) {
         ++shown;
         EXPECT_EQ(m.lblLoc.caption, "Left Torso");
         EXPECT_EQ(m.lblCount.caption, "4");
@@ -107,7 +110,7 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     for (int s = 8; s <= 11; ++s) EXPECT_FALSE(ed.Slots(LT).TSlotActive(s));
     for (int s = 4; s <= 6; ++s) EXPECT_FALSE(ed.Slots(LA).TSlotActive(s));
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
     EXPECT_FALSE(ed.IsSaved());
     EXPECT_EQ(ed.SavedText(), "Not Saved");
 }
@@ -223,7 +226,7 @@ TEST_F(DragDropTest, ACombineAmongLasersIsRefusedOnceAndTheLasersLieBackToBack) 
     EXPECT_EQ(Id(ed, RT, 4), QString::number(ml));
     EXPECT_FALSE(ed.Slots(RT).TSlotActive(5));
     EXPECT_FALSE(Weapon(ed, combine).Allocated);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(),
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(),
               QStringList({QString("Combine [%1 crits]").arg(gGetWeaponRecord(435).crits)}));
 }
 
@@ -390,7 +393,7 @@ TEST_F(DragDropTest, AWeaponDroppedOverAnotherSendsItBackToTheList) {
     EXPECT_FALSE(ed.Slots(RT).TSlotActive(2));
     EXPECT_FALSE(ed.Slots(RT).TSlotActive(4));
     EXPECT_FALSE(Weapon(ed, ppc).Allocated);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"PPC [3 crits]"}));
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"PPC [3 crits]"}));
 }
 
 TEST_F(DragDropTest, ARefusedHoverPlacesNothing) {
@@ -431,7 +434,9 @@ TEST_F(DragDropTest, SpreadNeighboursFollowTheCentreTorsoAndTheActuators) {
         const int ac = Mount(ed, Index("Autocannon/10"));
         ed.Weapons().RefreshSelectedWeapons();
         QStringList offered;
-        ed.Allocation().showSpreadDialog = [&](SpreadModel& m) { offered = m.cmboSecLoc.items; };
+        ScriptedEditorDialogs dialogs;
+        ed.SetDialogs(&dialogs);
+        dialogs.spread = [&](SpreadModel& m) { offered = m.cmboSecLoc.items; };
         ed.Allocation().StartListWeaponDrag({ac});
         Drop(ed, LT, 8);
         EXPECT_EQ(offered, c.offered) << c.what;
@@ -448,7 +453,9 @@ TEST_F(DragDropTest, AnOmniMechArmClosedByItsHandRefusesTheWeapon) {
     ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
     bool shown = false;
-    ed.Allocation().showSpreadDialog = [&](SpreadModel&) { shown = true; };
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.spread = [&](SpreadModel&) { shown = true; };
     Drop(ed, LA, 6);
     EXPECT_FALSE(shown);
     ASSERT_EQ(ui.services.messages().size(), 1);
@@ -463,7 +470,9 @@ TEST_F(DragDropTest, SpreadDoneNeedsTheCountsToAddUpAndClampsToTheOtherLocation)
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
-    ed.Allocation().showSpreadDialog = [&](SpreadModel& m) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.spread = [&](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(2);
         EXPECT_FALSE(m.PButDone.enabled);
         EXPECT_FALSE(m.PButDone_Click()) << "4 + 2 is not 7";
@@ -524,7 +533,7 @@ TEST_F(DragDropTest, AGridDragThatEndsOffTheGridsPutsTheItemBack) {
     EXPECT_EQ(Id(ed, RT, 2), QString::number(ml));
     EXPECT_TRUE(Weapon(ed, ml).Allocated);
     EXPECT_EQ(Weapon(ed, ml).StartCrit, 2);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
 
     ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 6));
     ed.Allocation().EndGridDrag();
@@ -626,8 +635,8 @@ TEST_F(DragDropTest, AnItemDragAfterAWeaponPressWithoutADropIsNeverSpread) {
         ed.LoadNewDesign();
         const int ac = Mount(ed, Index("Autocannon/10"));
         ed.Weapons().RefreshSelectedWeapons();
-        WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
-        list.SetCurrent(list.FindData(ac));
+        const WeaponListModel& list = ed.Crits().lboxUnallocatedEQ;
+        ed.ClickEntry(list, list.FindData(ac));
         ASSERT_TRUE(ed.Allocation().lboxUnallocatedEQ_MouseDown(MouseBits::Left, 0)) << c.what;
         ASSERT_TRUE(ed.Allocation().Drag().DragSpreadable) << c.what;  // pressed, and no drop follows
 
@@ -700,7 +709,9 @@ TEST_F(DragDropTest, ASpreadWeaponPickedUpAndRefusedComesBackInBothGrids) {
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
-    ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.spread = [](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(3);
         m.PButDone_Click();
     };
@@ -732,7 +743,9 @@ TEST_F(DragDropTest, SpreadDoneKeepsAGridDraggedWeaponsArmor) {
     ed.Weapons().RefreshSelectedWeapons();
     ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 0));
     EXPECT_TRUE(ed.Allocation().Drag().DragSlotArmored);
-    ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.spread = [](SpreadModel& m) {
         m.cmboSecLoc.Choose(static_cast<int>(m.cmboSecLoc.items.indexOf("Right Arm")));
         m.scrlSecLocCount.SetValue(3);
         EXPECT_TRUE(m.PButDone_Click());
@@ -750,11 +763,13 @@ TEST_F(DragDropTest, CancellingTheSpreadOfAGridDraggedWeaponLeavesItListed) {
     const int ac = Place(ed, Index("Autocannon/10"), RT, 0);
     ed.Weapons().RefreshSelectedWeapons();
     ASSERT_TRUE(ed.Allocation().StartGridDrag(RT, 3));
-    ed.Allocation().showSpreadDialog = [](SpreadModel& m) { m.PButCancel_Click(); };
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.spread = [](SpreadModel& m) { m.PButCancel_Click(); };
     Drop(ed, RT, 8);
     ed.Allocation().EndGridDrag();
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Autocannon/10 [7 crits]"}));
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"Autocannon/10 [7 crits]"}));
 }
 
 TEST_F(DragDropTest, AnArtemisLauncherMovedToTheOtherTorsoTakesItsItemAlong) {
@@ -787,7 +802,9 @@ TEST_F(DragDropTest, MixedDesignsMarkEachWeaponsTechBaseInItsSlots) {
     const int ac = Mount(ed, Index("Autocannon/10"));
     ed.Weapons().RefreshSelectedWeapons();
     ed.Allocation().StartListWeaponDrag({ac});
-    ed.Allocation().showSpreadDialog = [](SpreadModel& m) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.spread = [](SpreadModel& m) {
         m.scrlSecLocCount.SetValue(3);
         m.PButDone_Click();
     };

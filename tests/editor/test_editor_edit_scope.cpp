@@ -51,7 +51,7 @@ TEST_F(EditScopeTest, NestedScopesRefreshWhenTheOutermostCloses) {
     }
     EXPECT_NE(tons(), before);
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
     // The free slots are counted after the lists: the unplaced weapon is in the bracket.
     EXPECT_TRUE(ed.StatusPanelText(QStringLiteral("colFreeSlots")).contains(QLatin1Char('(')));
     EXPECT_EQ(ed.SavedText(), "Not Saved");

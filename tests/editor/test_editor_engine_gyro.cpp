@@ -80,10 +80,10 @@ TEST_F(EngineGyroTest, UnlockedItemsInTheWayGoBackAndLockedSlotsArePassed) {
     ASSERT_GE(weapon, 0);
     placeWeapon(weapon, 1, 1);
     place(6, 10, "cTSM1", "Triple Strength Myomer");
-    ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
+    ASSERT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
     ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Large Fusion XL"));
     EXPECT_EQ(waiting("cTSM"), 1);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
     EXPECT_EQ(engineSlots(1), QList<int>({0, 1, 2}));
     EXPECT_EQ(engineSlots(6), kLargeEngineCT);
 

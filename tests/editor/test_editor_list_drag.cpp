@@ -11,13 +11,12 @@ namespace {
 
 class ListDragTest : public WeaponEditorTest {
 protected:
-    // Selects the entries of the unplaced-weapons list whose instance numbers are given;
-    // the last one becomes current.
+    // Selects the entries of the unplaced-weapons list whose instance numbers are given
+    // (every entry deselected, then each clicked with Ctrl); the last one becomes current.
     static void Pick(DesignEditor& ed, const QList<int>& ids) {
-        WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
-        list.SetCurrent(-1);
-        for (int i = 0; i < list.Count(); ++i) list.SetSelected(i, false);
-        for (int id : ids) list.SetCurrent(list.FindData(id), false);
+        const WeaponListModel& list = ed.Crits().lboxUnallocatedEQ;
+        ed.SetSelection(list, -1, QList<bool>(list.Count(), false));
+        for (int id : ids) ed.ClickEntry(list, list.FindData(id), false);
     }
 };
 
@@ -52,14 +51,14 @@ TEST_F(ListDragTest, WeaponListDragStartsAndRefusals) {
         QMap<QString, int> ids;
         for (const char* name : {"Autocannon/10", "Medium Laser", "PPC"}) ids[name] = Mount(ed, Index(name));
         ed.Weapons().RefreshSelectedWeapons();
-        ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 3);
+        ASSERT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 3);
         QList<int> picked;
         for (const char* name : c.picked) picked.append(ids[name]);
         Pick(ed, picked);
         if (picked.isEmpty()) {
             // A current entry that is not selected (deselected with Ctrl and a click).
-            ed.crits.lboxUnallocatedEQ.SetCurrent(0, false);
-            ed.crits.lboxUnallocatedEQ.SetSelected(0, false);
+            const WeaponListModel& list = ed.Crits().lboxUnallocatedEQ;
+            ed.SetSelection(list, 0, QList<bool>(list.Count(), false));
         }
         EditorModelAccess::Drag(ed).DragFromGrid = true;
         EditorModelAccess::Drag(ed).DragWeaponIDs = {-7};
@@ -90,7 +89,7 @@ TEST_F(ListDragTest, WeaponListDragStartsAndRefusals) {
         for (const char* name : c.stillSelected) selected.append(ids[name]);
         std::sort(selected.begin(), selected.end());
         QList<int> got;
-        const WeaponListModel& list = ed.crits.lboxUnallocatedEQ;
+        const WeaponListModel& list = ed.Crits().lboxUnallocatedEQ;
         for (int i = 0; i < list.Count(); ++i)
             if (list.IsSelected(i)) got.append(list.Data(i));
         std::sort(got.begin(), got.end());

@@ -149,8 +149,8 @@ TEST_F(EditorMovementTest, AWeaponInAGoingSlotBecomesUnplaced) {
     ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     ASSERT_TRUE((fetched = mech().WeaponByInstance(id)));
     EXPECT_FALSE(fetched->Allocated);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Data(0), id);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Data(0), id);
 }
 
 // Every refusal of the tonnage combo and of the slot box: the message, the control put

@@ -68,8 +68,8 @@ TEST_F(EditorNewDesignTest, PreferredTechBaseLevelAndChassisAreApplied) {
     EXPECT_EQ(ed.Setup().cmboMechType.Text(), "Quad");
     EXPECT_TRUE(ed.IsSaved());
     // A quad's front legs.
-    EXPECT_EQ(ed.crits.titles[0], "Front Left Leg");
-    EXPECT_EQ(ed.crits.titles[5], "Front Right Leg");
+    EXPECT_EQ(ed.Crits().titles[0], "Front Left Leg");
+    EXPECT_EQ(ed.Crits().titles[5], "Front Right Leg");
     EXPECT_EQ(ed.Slots(0).SlotCount(), 6);
     EXPECT_EQ(ed.Slots(5).SlotAt(0)->Text, "Hip");
 

@@ -134,8 +134,8 @@ TEST_F(EditorOpenTest, AQuadKeepsItsFrontLegsAndTheirActuators) {
         auto ed = freshEditor(preferred);
         QString reason;
         ASSERT_TRUE(ed->OpenMech(path, false, reason));
-        EXPECT_EQ(ed->crits.titles[0], "Front Left Leg");
-        EXPECT_EQ(ed->crits.titles[3], "Rear Right Leg");
+        EXPECT_EQ(ed->Crits().titles[0], "Front Left Leg");
+        EXPECT_EQ(ed->Crits().titles[3], "Rear Right Leg");
         const QStringList legs = {"Hip", "Upper Leg Actuator", "Lower Leg Actuator", "Foot Actuator"};
         for (int loc : {0, 5}) {
             ASSERT_EQ(ed->Slots(loc).SlotCount(), 6);

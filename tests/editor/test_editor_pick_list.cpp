@@ -1,20 +1,24 @@
-// The editor's pick list: emptied and filled for each use, shown through the window's hook.
+// The editor's pick list: emptied and filled for each use, shown through the installed
+// dialogs.
 
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
 #include "common/PickListModel.h"
 #include "support/EditorModelAccess.h"
+#include "support/ScriptedEditorDialogs.h"
 
-// The editor's pick list: emptied and filled for each use, shown through the window's hook;
-// without a window it counts as cancelled.
+// The editor's pick list: emptied and filled for each use, shown through the installed
+// dialogs; without them it counts as cancelled.
 TEST_F(EditorTest, TheEditorsPickListIsFilledShownAndRead) {
     DesignEditor ed;
     EXPECT_EQ(ed.SlotMenu().ChooseFromPickList({{"LRM-10 Ammo", 67}}), std::nullopt);
     EXPECT_TRUE(ed.SlotMenu().PickList().Cancel());
 
     QStringList shown;
-    ed.SlotMenu().showPickList = [&](PickListModel& m) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.pickList = [&](PickListModel& m) {
         for (int i = 0; i < m.Count(); ++i) shown.append(m.Text(i));
         EXPECT_EQ(m.ListIndex(), -1);
         EXPECT_TRUE(m.Cancel());
@@ -27,7 +31,7 @@ TEST_F(EditorTest, TheEditorsPickListIsFilledShownAndRead) {
     EXPECT_EQ(shown, (QStringList{"LRM-10 Ammo", "SRM-6 Ammo"}));
     EXPECT_EQ(ed.SlotMenu().PickList().SearchText(), "srm");
 
-    ed.SlotMenu().showPickList = [](PickListModel& m) {
+    dialogs.pickList = [](PickListModel& m) {
         m.SetListIndex(0);
         m.CancelEntry();
     };

@@ -3,6 +3,7 @@
 
 #include "EditorFixture.h"
 #include "editor/SelAllocModel.h"
+#include "support/ScriptedEditorDialogs.h"
 
 namespace {
 
@@ -235,7 +236,9 @@ TEST_F(SelAllocTest, CancelPlacesNothing) {
     const int row = AddRow(2, 1);
     ed.SetSaved(true);
     bool shown = false;
-    ed.Allocation().showSelAlloc = [&](SelAllocModel& m) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.selAlloc = [&](SelAllocModel& m) {
         shown = true;
         EXPECT_EQ(m.ItemListIndex(), row);
         m.SetValue(1, 2);
@@ -251,7 +254,9 @@ TEST_F(SelAllocTest, CancelPlacesNothing) {
 TEST_F(SelAllocTest, TheEditorShowsTheDialogForTheRowAndDoneWritesThroughIt) {
     OnlyRoomIn(3, "...xxx");
     const int row = AddRow(2, 1, "cJJ", "Jump Jet");
-    ed.Allocation().showSelAlloc = [&](SelAllocModel& m) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.selAlloc = [&](SelAllocModel& m) {
         EXPECT_EQ(m.Max(3), 3);
         m.SetValue(3, 2);
         m.Done();

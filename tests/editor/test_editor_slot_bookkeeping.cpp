@@ -422,8 +422,8 @@ TEST_F(SlotBookkeepingTest, UnplacedLaunchersNeedTheirArtemisSlotsToo) {
         qint16 id = 0;
         mech.AddWeapon(qint16(c.weapon), true, id);
         ed.Weapons().RefreshSelectedWeapons();
-        ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1);
-        EXPECT_EQ(ed.crits.lboxUnallocatedEQ.At(0).data, id);
+        ASSERT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
+        EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.At(0).data, id);
         ed.Book().CountFreeSlots();
         EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), QString("Crits Free: 47 (%1) ").arg(47 - c.needed))
             << c.artemisLRM << " " << c.weapon;
@@ -438,8 +438,8 @@ TEST_F(SlotBookkeepingTest, GridColoursComeFromThePreferencesAndRepaintOnlyWhenA
     int repaints = 0;
     countRepaints(ed.CritLocation(3), repaints);
     ed.UpdateCritColors(false);
-    EXPECT_EQ(ed.crits.colors.normal, 0x123456);
-    EXPECT_EQ(ed.crits.colors.foreground, 0x00ff00);
+    EXPECT_EQ(ed.Crits().colors.normal, 0x123456);
+    EXPECT_EQ(ed.Crits().colors.foreground, 0x00ff00);
     EXPECT_EQ(repaints, 0);
     ed.UpdateCritColors(true);
     EXPECT_EQ(repaints, 1);

@@ -2,6 +2,7 @@
 // and Clear Location, on small hand-made layouts of a new design.
 
 #include "SlotCommandFixture.h"
+#include "support/ScriptedEditorDialogs.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(SlotCommandTest, DeleteTakesASpreadWeaponOutOfBothLocationsTheDesignAndTh
     EXPECT_EQ(Ids(ed.Slots(1)).mid(7), QStringList(5, "-1"));
     EXPECT_EQ(Ids(ed.Slots(6)).mid(10), QStringList(2, "-1"));
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(LT) Large Laser"}));
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
     EXPECT_FALSE(ed.IsSaved());
 
     // Neither a fixed part, an empty slot nor a generic item is deleted.
@@ -63,7 +64,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
     EXPECT_EQ(ed.Slots(1).SlotItemID(0), "-1");
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Medium Laser [1 crits]"}));
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"Medium Laser [1 crits]"}));
     EXPECT_EQ(ed.StatusPanelText("colTotalTonnage"), tons) << "the tonnages are not recomputed";
     EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 46 (35) ");
 
@@ -196,7 +197,9 @@ TEST_F(SlotCommandTest, AddAmmoOffersTheAmmunitionOfTheDesignsLevel) {
         Place(ed, ac, 1, 0);
         QStringList names;
         // Looked at, then cancelled.
-        ed.SlotMenu().showPickList = [&](PickListModel& list) {
+        ScriptedEditorDialogs dialogs;
+        ed.SetDialogs(&dialogs);
+        dialogs.pickList = [&](PickListModel& list) {
             for (int i = 0; i < list.Count(); ++i) {
                 names.append(list.Text(i));
                 EXPECT_EQ(gGetWeaponRecord(list.ItemData(i)).name, list.Text(i));
@@ -257,7 +260,9 @@ TEST_F(SlotCommandTest, AddAmmoAddsOneUnplacedBinPerTonAndAsksAgainForAnInvalidN
         ed.LoadNewDesign();
         ASSERT_EQ(ed.CurrentMech().Tonnage(), 20);
         Place(ed, ac, 1, 0);
-        ed.SlotMenu().showPickList = [&](PickListModel& list) {
+        ScriptedEditorDialogs dialogs;
+        ed.SetDialogs(&dialogs);
+        dialogs.pickList = [&](PickListModel& list) {
             for (int i = 0; i < list.Count(); ++i)
                 if (list.ItemData(i) == ammo) list.SetListIndex(i);
             ASSERT_TRUE(list.SelectEntry());
@@ -280,7 +285,7 @@ TEST_F(SlotCommandTest, AddAmmoAddsOneUnplacedBinPerTonAndAsksAgainForAnInvalidN
             EXPECT_EQ(r.text, q == 0 ? prompt : again) << c.name << " question " << q;
         }
         EXPECT_EQ(ed.IsSaved(), !c.refreshed) << c.name;
-        EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), c.refreshed ? c.bins : 0) << c.name;
+        EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), c.refreshed ? c.bins : 0) << c.name;
     }
 }
 
@@ -294,7 +299,7 @@ TEST_F(SlotCommandTest, DuplicateAddsOneUnplacedCopy) {
     ed.SetSaved(true);
     ed.SlotMenu().mnuCritPopDuplicate_Click(4, 1);
     ASSERT_EQ(ed.CurrentMech().WeaponCount(), 2);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"PPC [3 crits]"}));
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"PPC [3 crits]"}));
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(), QStringList({"(RT) PPC", "(U) PPC"}));
     EXPECT_FALSE(ed.IsSaved());
 
@@ -327,7 +332,7 @@ TEST_F(SlotCommandTest, DuplicateOnALockedBaseKeepsTheTargetingComputerInItsRoom
     EXPECT_EQ(m.title, "Unable to add weapon");
     EXPECT_EQ(m.icon, MsgIcon::Critical);
     EXPECT_EQ(mech.TCSize(), 2);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 5);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 5);
 }
 
 // ---- Move To ------------------------------------------------------------------------------------
@@ -388,7 +393,7 @@ TEST_F(SlotCommandTest, MoveToWithoutRoomLeavesTheItemWaitingInItsList) {
     PlaceUnit(ed, 1, 4, 2, "Jump Jet", "cJJ0");
     ed.SlotMenu().mnuCritPopMoveToLoc_Click(1, 0, 7);
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
     EXPECT_EQ(ed.Slots(1).SlotItemID(0), "-1");
 
     // A heat sink into the full head: back to its row.
@@ -453,6 +458,6 @@ TEST_F(SlotCommandTest, ClearLocationKeepsFixedAndLockedSlotsAndSendsTheRestBack
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
     EXPECT_EQ(Locations(ed, other), QList<qint16>{5});
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"Large Laser [2 crits]"}));
     EXPECT_FALSE(ed.IsSaved());
 }

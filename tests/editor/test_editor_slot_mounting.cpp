@@ -3,6 +3,7 @@
 // within its location.
 
 #include "SlotCommandFixture.h"
+#include "support/ScriptedEditorDialogs.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(SlotCommandTest, NormalizeLaysTheCentreTorsoAgainAndSendsItsItemsBack) {
     EXPECT_EQ(ct.SlotAt(7)->Text, "Engine");
     EXPECT_EQ(Flagged(ct, &LocCriticalSlot::IsLocked), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Texts(), QStringList({"Medium Laser [1 crits]"}));
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"Medium Laser [1 crits]"}));
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
     EXPECT_FALSE(ed.IsSaved());
 }
@@ -314,7 +315,7 @@ TEST_F(SlotCommandTest, NormalizeGivesEverythingBackWhenALockedUnitNoLongerFits)
     EXPECT_EQ(ed.CurrentMech().WeaponByInstance(laser).value().StartCrit, 11);
     EXPECT_EQ(ed.UnallocatedItems().RowCount(), rows);
     EXPECT_EQ(RowCount(ed, "cHS"), heatSinks);
-    EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0);
+    EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
     EXPECT_TRUE(ed.IsSaved());
 }
 
@@ -325,7 +326,9 @@ TEST_F(SlotCommandTest, AdjustPositionRefusesOnALockedOmniMechAndWithoutASecondP
     ed.LoadNewDesign();
     Place(ed, Index("Medium Laser"), 7, 3);
     bool shown = false;
-    ed.SlotMenu().showAdjustPosition = [&](AdjustPositionModel&) { shown = true; };
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.adjustPosition = [&](AdjustPositionModel&) { shown = true; };
     ed.SlotMenu().mnuCritPopAdjustPos_Click(7, 3);
     ed.CurrentMech().Fields().IsOmniMech = true;
     ed.CurrentMech().Fields().OmniBaseLocked = true;
@@ -360,7 +363,9 @@ TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags)
 
     // Cancelled: nothing changes.
     AdjustPositionModel seen;
-    ed.SlotMenu().showAdjustPosition = [&](AdjustPositionModel& d) { seen = d; };
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.adjustPosition = [&](AdjustPositionModel& d) { seen = d; };
     ed.SetSaved(true);
     ed.SlotMenu().mnuCritPopAdjustPos_Click(2, 5);
     EXPECT_EQ(seen.positions, QStringList({"4 - Roll Again", "5 - Heat Sink", "6 - Medium Laser (R)"}));
@@ -373,7 +378,7 @@ TEST_F(SlotCommandTest, AdjustPositionListsTheStartsAndMovesTheItemWithItsFlags)
 
     // Done on the heat sink's slot: the heat sink goes back to its row, the laser takes its
     // place with its facing and armor, and the design records its new first slot.
-    ed.SlotMenu().showAdjustPosition = [](AdjustPositionModel& d) {
+    dialogs.adjustPosition = [](AdjustPositionModel& d) {
         d.current = 1;
         d.Cancel = false;
     };
@@ -398,7 +403,9 @@ TEST_F(SlotCommandTest, AdjustPositionOfATwoSlotItemOffersEveryRunItFits) {
     PlaceUnit(ed, 0, 9, 1, "Ferro-Fibrous", "cArm0", true);
     ed.CritLocation(0).RefreshCrits();
     AdjustPositionModel seen;
-    ed.SlotMenu().showAdjustPosition = [&](AdjustPositionModel& d) {
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.adjustPosition = [&](AdjustPositionModel& d) {
         seen = d;
         d.current = 0;
         d.Cancel = false;

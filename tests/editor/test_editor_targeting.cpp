@@ -69,7 +69,7 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         EXPECT_EQ(CountCode(ed, "cNSS"), 0);
         ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
         EXPECT_FALSE(fetched->Allocated) << "what made room stays unplaced";
-        EXPECT_EQ(ed.crits.lboxUnallocatedEQ.FindData(id), 0);
+        EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.FindData(id), 0);
     }
     {
         ui.services.clear();

@@ -272,12 +272,12 @@ TEST_F(WeaponListsTest, EntryTextsOfMountedAndUnplacedWeapons) {
         const int id = ed.CurrentMech().Weapons().front().InstanceID;
         EXPECT_EQ(ed.Equipment().LBoxSelEQ.At(0).data, id) << c.what;
         if (QString(c.unplaced).isEmpty()) {
-            EXPECT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 0) << c.what;
+            EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0) << c.what;
         } else {
-            ASSERT_EQ(ed.crits.lboxUnallocatedEQ.Count(), 1) << c.what;
-            EXPECT_EQ(ed.crits.lboxUnallocatedEQ.At(0).text, c.unplaced) << c.what;
-            EXPECT_EQ(ed.crits.lboxUnallocatedEQ.At(0).data, id) << c.what;
-            EXPECT_EQ(ed.crits.lboxUnallocatedEQ.At(0).crits,
+            ASSERT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1) << c.what;
+            EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.At(0).text, c.unplaced) << c.what;
+            EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.At(0).data, id) << c.what;
+            EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.At(0).crits,
                       gGetWeaponRecord(ed.CurrentMech().Weapons().front().WeaponDbIndex).crits)
                 << c.what;
         }
@@ -293,7 +293,8 @@ TEST_F(WeaponListsTest, SelectedListSortsByLocationAndUnplacedListKeepsWeaponOrd
     ed.Weapons().RefreshSelectedWeapons();
     EXPECT_EQ(texts(ed.Equipment().LBoxSelEQ),
               QStringList({"(LA) Medium Laser", "(U) Flamer", "(U) Small Laser"}));
-    EXPECT_EQ(texts(ed.crits.lboxUnallocatedEQ), QStringList({"Small Laser [1 crits]", "Flamer [1 crits]"}));
+    EXPECT_EQ(texts(ed.Crits().lboxUnallocatedEQ),
+              QStringList({"Small Laser [1 crits]", "Flamer [1 crits]"}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ class EditorModelAccess {
 public:
     static SetupPaneModel& Setup(DesignEditor& editor) { return editor.setup; }
     static ArmorPaneModel& Armor(DesignEditor& editor) { return editor.armor; }
+    static CritPaneModel& Crits(DesignEditor& editor) { return editor.crits; }
     static DragState& Drag(DesignEditor& editor) { return editor.allocation_.drag_; }
     static PickListModel& PickList(DesignEditor& editor) { return editor.slotMenu_.pickList_; }
     // The armor pane with its hooks and its rules below the user's actions.

@@ -10,6 +10,7 @@
 #include "valuation/ValuationFixture.h"
 #include "variants/OmniComparisonModel.h"
 #include "support/EditorModelAccess.h"
+#include "support/ScriptedEditorDialogs.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ public:
     void SetUp() override {
         ValuationFixture::SetUp();
         BuildChassis();
-        ws.Omni().showVariantComparison = [this](const Mech& shown) { compared.push_back(&shown); };
+        dialogs.variantComparison = [this](const Mech& shown) { compared.push_back(&shown); };
+        ws.SetDialogs(&dialogs);
     }
     // A valid 50-ton OmniMech chassis, named, with a placed laser and no lower arms.
     void BuildChassis() {
@@ -78,6 +80,8 @@ public:
     ScriptedServicesFixture services;
     DesignEditor ws;
     std::vector<const Mech*> compared;
+    // The comparison window: records the design it was shown.
+    ScriptedEditorDialogs dialogs;
 };
 
 TEST_F(VariantCommandsTest, LockRefusalsInTheirOrder) {
@@ -176,7 +180,7 @@ TEST_F(VariantCommandsTest, LockMakesTheFirstConfiguration) {
     EXPECT_FALSE(ws.Setup().PButLockChassis.enabled);
     EXPECT_TRUE(combo().enabled && combo().visible && ws.Setup().PButAddVariant.enabled &&
                 ws.Setup().PButDelVariant.enabled && ws.Setup().cmdOmniVariantCompare.enabled);
-    for (bool locked : ws.crits.omniLocked) EXPECT_TRUE(locked);
+    for (bool locked : ws.Crits().omniLocked) EXPECT_TRUE(locked);
     EXPECT_TRUE(ws.Slots(LocLeftArm).TSlotLocked(4));
     EXPECT_FALSE(ws.Setup().cmboTonnage.enabled);  // the chassis controls are locked
     EXPECT_FALSE(ws.IsSaved());

@@ -2,21 +2,13 @@
 
 #include <QDrag>
 #include <QMimeData>
-#include <QPointer>
 
 #include "editor/DesignEditor.h"
-#include "editor/SpreadModel.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/MechCritLocationWidget.h"
-#include "ui/allocation/frmSpread.h"
 
-GridDragDrop::GridDragDrop(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialogParent)
+GridDragDrop::GridDragDrop(CritLocationsPane& pane, DesignEditor& editor)
     : QObject(&pane), pane_(pane), editor_(editor) {
-    QPointer<QWidget> parent(dialogParent);
-    editor_.Allocation().showSpreadDialog = [parent](SpreadModel& model) {
-        frmSpread dialog(model, parent);
-        dialog.exec();
-    };
     connect(&pane, &CritLocationsPane::DragOver, this,
             [this](int location, const QString& source, float, float, int state) {
                 if (DragSourceFromName(source) == DragSource::None) return;

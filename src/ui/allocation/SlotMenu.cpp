@@ -3,12 +3,10 @@
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
-#include <QPointer>
 #include <QWidget>
 
 #include "editor/DesignEditor.h"
 #include "ui/allocation/CritLocationsPane.h"
-#include "ui/allocation/frmAdjust.h"
 
 namespace {
 
@@ -51,9 +49,9 @@ const SlotMenuItem* modelItem(const SlotMenuModel& m, const QString& name) {
 
 }  // namespace
 
-SlotMenu::SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialogParent)
+SlotMenu::SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* menuParent)
     : QObject(&pane), commands_(editor.SlotMenu()) {
-    menu_ = new QMenu(dialogParent);
+    menu_ = new QMenu(menuParent);
     menu_->setObjectName(QStringLiteral("mnuCritPop"));
     // The items in menu order.
     for (const char* name : {"mnuCritPopDelete", "mnuCritPopRemove", "mnuCritPopRemoveCom", "mnuCritPopInfo"})
@@ -77,10 +75,6 @@ SlotMenu::SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialo
     addItem(QStringLiteral("mnuCritPopClearLoc"));
     ShowModel();
 
-    QPointer<QWidget> parent(dialogParent);
-    commands_.showAdjustPosition = [parent](AdjustPositionModel& model) {
-        frmAdjust::ShowModal(model, parent);
-    };
     connect(&pane, &CritLocationsPane::SlotMouseDown, this,
             [this](int location, int button, int shift, float, float, int slot) {
                 // Ctrl with the left button is the pick-up of the grid drag.

@@ -19,8 +19,9 @@ class QWidget;
 class SlotMenu : public QObject {
     Q_OBJECT
 public:
-    // dialogParent: the window the position dialog is shown over.
-    SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* dialogParent);
+    // menuParent: the window the menu belongs to. "Adjust Position" asks through the
+    // editor's dialogs (EditorDialogs.h), which the window installs.
+    SlotMenu(CritLocationsPane& pane, DesignEditor& editor, QWidget* menuParent);
 
     // A right press on a slot: the editor sets the menu up; for an active slot the menu pops
     // up at the global position and true is returned.

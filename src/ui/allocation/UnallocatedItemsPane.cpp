@@ -97,10 +97,10 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
     connect(PButCompactCrits_, &QPushButton::clicked, this,
             [this] { editor_.Allocation().PButCompactCrits_Click(); });
     connect(lboxUnallocatedEQ_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_.crits.lboxUnallocatedEQ);
+        if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_, editor_.Crits().lboxUnallocatedEQ);
     });
     connect(lboxUnallocatedEQ_, &QListWidget::currentRowChanged, this, [this] {
-        if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_.crits.lboxUnallocatedEQ);
+        if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_, editor_.Crits().lboxUnallocatedEQ);
     });
     // The press reaches the handlers after the list has made its selection.
     connect(lboxUnallocatedEQ_, &QListWidget::pressed, this, [this] {
@@ -116,7 +116,7 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
 }
 
 void UnallocatedItemsPane::pressWeaponList(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    PullListSelection(lboxUnallocatedEQ_, editor_.crits.lboxUnallocatedEQ);
+    PullListSelection(lboxUnallocatedEQ_, editor_, editor_.Crits().lboxUnallocatedEQ);
     dragArmed_ = nullptr;
     const bool drag =
         editor_.Allocation().lboxUnallocatedEQ_MouseDown(buttonBits(button), shiftBits(modifiers));
@@ -226,7 +226,7 @@ void UnallocatedItemsPane::drawItemRows() {
 
 void UnallocatedItemsPane::refresh() {
     drawing_ = true;
-    DrawListWidget(lboxUnallocatedEQ_, editor_.crits.lboxUnallocatedEQ);
+    DrawListWidget(lboxUnallocatedEQ_, editor_.Crits().lboxUnallocatedEQ);
     drawItemRows();
     drawing_ = false;
 }

@@ -232,9 +232,7 @@ bool EquipmentTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EquipmentTab::pullSelection(QListWidget* widget, const WeaponListModel& model) {
-    if (drawing_) return;
-    const ListSelection selection = ReadListSelection(widget);
-    editor_.SetSelection(model, selection.current, selection.selected);
+    if (!drawing_) PullListSelection(widget, editor_, model);
 }
 
 void EquipmentTab::drawSearchBox() {

@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+#include "editor/DesignEditor.h"
 #include "editor/WeaponListModels.h"
 
 void DrawListWidget(QListWidget* widget, const WeaponListModel& model) {
@@ -22,9 +23,9 @@ void DrawListWidget(QListWidget* widget, const WeaponListModel& model) {
     widget->viewport()->update();
 }
 
-void PullListSelection(const QListWidget* widget, WeaponListModel& model) {
+void PullListSelection(const QListWidget* widget, DesignEditor& editor, const WeaponListModel& model) {
     const ListSelection selection = ReadListSelection(widget);
-    model.ApplySelection(selection.current, selection.selected);
+    editor.SetSelection(model, selection.current, selection.selected);
 }
 
 ListSelection ReadListSelection(const QListWidget* widget) {

@@ -27,13 +27,11 @@
 #include "common/widgets/Twips.h"
 #include "design/Mech.h"
 #include "design/widgets/WindowOpeners.h"
-#include "common/widgets/frmSelect.h"
 #include "rules/Credits.h"
 #include "rules/Vocabulary.h"
-#include "ui/allocation/frmSelAlloc.h"
 #include "ui/main/MainMenuCommands.h"
+#include "ui/main/QtEditorDialogs.h"
 #include "ui/main/frmMainView.h"
-#include "ui/variants/frmOmniComp.h"
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -151,21 +149,9 @@ void frmMain::buildPanes() {
     SSTab1 = view_->tabs();
     lblSaved = view_->savedLabel();
     lblOverweight = view_->overweightLabel();
-    // The variant comparison: a new window per comparison, shown modally.
-    editor_.Omni().showVariantComparison = [this](const Mech& mech) {
-        frmOmniComp comparison(this);
-        comparison.SetupData(mech);
-        comparison.exec();
-    };
-    // The pick list and selective allocation: a new dialog over the editor's model, modal.
-    editor_.SlotMenu().showPickList = [this](PickListModel& model) {
-        frmSelect dialog(model, this);
-        dialog.exec();
-    };
-    editor_.Allocation().showSelAlloc = [this](SelAllocModel& model) {
-        frmSelAlloc dialog(model, this);
-        dialog.exec();
-    };
+    // The editor's dialogs: the grids' own over the panes, the others over the window.
+    dialogs_ = std::make_unique<QtEditorDialogs>(this, view_);
+    editor_.SetDialogs(dialogs_.get());
 }
 
 void frmMain::Move(double left, double top, double width, double height) {

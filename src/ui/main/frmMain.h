@@ -20,6 +20,7 @@
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "design/widgets/DesignHost.h"
 #include "editor/DesignEditor.h"
@@ -30,6 +31,7 @@ class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
+class QtEditorDialogs;
 class frmMainView;
 
 class frmMain : public QMainWindow, public DesignHost {
@@ -153,4 +155,6 @@ private:
     DesignEditor editor_;
     QMap<QString, QLabel*> panels_;
     frmMainView* view_ = nullptr;
+    // The dialogs installed on the editor (after it: they go first).
+    std::unique_ptr<QtEditorDialogs> dialogs_;
 };

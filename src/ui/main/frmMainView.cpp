@@ -162,7 +162,7 @@ QWidget* frmMainView::buildCritPane() {
     for (QHBoxLayout* row : {turrets, upperCase, lowerCase}) row->addStretch(1);
     connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     critLocations_ = new CritLocationsPane(editor_);
-    new GridDragDrop(*critLocations_, editor_, this);
+    new GridDragDrop(*critLocations_, editor_);
     new SlotMenu(*critLocations_, editor_, this);
     column->addLayout(turrets);
     column->addLayout(upperCase);

@@ -19,6 +19,7 @@
 #include "rules/CostConstants.h"
 #include "rules/Credits.h"
 #include "rules/WeaponDatabase.h"
+#include "support/EditorModelAccess.h"
 #include "support/TempSettings.h"
 #include "support/TestSupport.h"
 #include "ui/main/frmMain.h"
@@ -73,7 +74,7 @@ protected:
     void makeSaveable(frmMain& w, const QString& name = "Skitra") {
         w.Editor().SetText(w.Editor().Setup().txtName, name);
         w.Editor().UnallocatedItems().Clear();
-        w.Editor().crits.lboxUnallocatedEQ.Clear();
+        EditorModelAccess::Crits(w.Editor()).lboxUnallocatedEQ.Clear();
         w.Editor().CurrentMech().CalcTotalTonnage();
     }
 

@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, MissingAmmunitionWarnsAndStillSaves) {
     frmMain& w = makeWindow();
     makeSaveable(w);
     mountWeapon(w, gun, true);
-    ASSERT_EQ(w.Editor().crits.lboxUnallocatedEQ.Count(), 0);
+    ASSERT_EQ(w.Editor().Crits().lboxUnallocatedEQ.Count(), 0);
     ASSERT_FALSE(w.Editor().CurrentMech().ValidAmmo());
     w.Editor().CurrentMech().Fields().FreeTonnage = 1.0;
     ui.services.fileAnswers = {folder.file("ammo.zqm")};

@@ -267,7 +267,8 @@ TEST_F(MenuCommandsTest, GameServerExportChecksComeBeforeTheDialog) {
             }
         }
         makeSaveable(w, check == 3 ? "" : "Skitra");
-        if (check == 0) w.Editor().crits.lboxUnallocatedEQ.Add({"Medium Laser [1 crits]", 0, 1});
+        if (check == 0)
+            EditorModelAccess::Crits(w.Editor()).lboxUnallocatedEQ.Add({"Medium Laser [1 crits]", 0, 1});
         if (check == 1) w.Editor().UnallocatedItems().AddRow({1, "Heat Sink", 1, "cHS"});
         if (check == 2) {
             ASSERT_LT(w.Editor().CurrentMech().FreeTonnage(), 0.0);
@@ -335,7 +336,7 @@ TEST_F(MenuCommandsTest, PreferencesDoneRefreshesTheMainWindow) {
     commands(w).mnuOptionsPref->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(gSettings.Normal, RgbValue(9, 8, 7));
-    EXPECT_EQ(w.Editor().crits.colors.normal, RgbValue(9, 8, 7));
+    EXPECT_EQ(w.Editor().Crits().colors.normal, RgbValue(9, 8, 7));
     EXPECT_EQ(settings.get("Boot/Colors/Normal").toString(), QString::number(RgbValue(9, 8, 7)));
 }
 
@@ -350,7 +351,7 @@ TEST_F(MenuCommandsTest, PreferencesCancelChangesNothing) {
     });
     commands(w).mnuOptionsPref->trigger();
     EXPECT_EQ(gSettings.Normal, IniSettings().Normal);
-    EXPECT_EQ(w.Editor().crits.colors.normal, IniSettings().Normal);
+    EXPECT_EQ(w.Editor().Crits().colors.normal, IniSettings().Normal);
     EXPECT_FALSE(settings.get("Boot/Colors/Normal").isValid());
 }
 

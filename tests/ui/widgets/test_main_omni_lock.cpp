@@ -88,7 +88,7 @@ TEST_F(OmniLockTest, LockingDisablesTheChassisAndLimitsTheUpDowns) {
     EXPECT_TRUE(w.Editor().Slots(1).TSlotLocked(5));
     EXPECT_FALSE(w.Editor().Slots(4).TSlotLocked(5));
     EXPECT_FALSE(w.Editor().Slots(1).TSlotLocked(6));
-    for (int loc = 0; loc < 8; ++loc) EXPECT_TRUE(w.Editor().crits.omniLocked[loc]);
+    for (int loc = 0; loc < 8; ++loc) EXPECT_TRUE(w.Editor().Crits().omniLocked[loc]);
 }
 
 TEST_F(OmniLockTest, AnInnerSphereChassisFixesAnyCaseAndATargetingSystem) {

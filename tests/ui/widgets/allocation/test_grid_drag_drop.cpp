@@ -1,6 +1,7 @@
 // Dragging onto the grid widgets offscreen: a synthetic drag over a grid highlights what
-// the hover verdict says and a drop places the item; the spread dialog opens modally over
-// the window, is answered here, and closing it by its frame cancels.
+// the hover verdict says and a drop places the item; the spread dialog (the window's dialogs
+// installed on the editor) opens modally over the grids, is answered here, and closing it by
+// its frame cancels.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "ui/allocation/GridDragDrop.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 #include "ui/allocation/frmSpread.h"
+#include "ui/main/QtEditorDialogs.h"
 
 namespace {
 
@@ -35,7 +37,9 @@ protected:
         ed = std::make_unique<DesignEditor>();
         ed->LoadNewDesign();
         pane = std::make_unique<CritLocationsPane>(*ed);
-        controller = new GridDragDrop(*pane, *ed, pane.get());
+        controller = new GridDragDrop(*pane, *ed);
+        dialogs = std::make_unique<QtEditorDialogs>(pane.get(), pane.get());
+        ed->SetDialogs(dialogs.get());
         pane->resize(900, 700);
         pane->show();
         QApplication::processEvents();
@@ -86,6 +90,7 @@ protected:
     std::unique_ptr<DesignEditor> ed;
     std::unique_ptr<CritLocationsPane> pane;
     GridDragDrop* controller = nullptr;
+    std::unique_ptr<QtEditorDialogs> dialogs;
 };
 
 TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
@@ -167,7 +172,7 @@ TEST_F(GridDragDropWidgets, ClosingTheSpreadDialogByItsFrameCancels) {
     });
     DropAt(LT, 8, *data);
     EXPECT_FALSE(ed->Slots(LT).TSlotActive(8));
-    EXPECT_EQ(ed->crits.lboxUnallocatedEQ.Count(), 1);
+    EXPECT_EQ(ed->Crits().lboxUnallocatedEQ.Count(), 1);
 }
 
 TEST_F(GridDragDropWidgets, ADoubleClickOnTheWidgetTakesTheItemOut) {

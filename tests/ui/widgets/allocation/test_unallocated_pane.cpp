@@ -17,6 +17,7 @@
 
 #include "../MainWindowFixture.h"
 #include "editor/SelAllocModel.h"
+#include "support/ScriptedEditorDialogs.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 #include "ui/allocation/UnallocatedItemsPane.h"
 
@@ -97,7 +98,9 @@ TEST_F(UnallocatedPaneTest, RowMenuNamesTheItemAndCountAndLacksSelectionForOneUn
     ed.UnallocatedItems().SetCount(1, 2);
     pane->refresh();
     int asked = 0;
-    ed.Allocation().showSelAlloc = [&](SelAllocModel& dialog) { asked = dialog.ItemListIndex(); };
+    ScriptedEditorDialogs dialogs;
+    ed.SetDialogs(&dialogs);
+    dialogs.selAlloc = [&](SelAllocModel& dialog) { asked = dialog.ItemListIndex(); };
     choose = pane->selectiveAllocateAction();
     pressRow(1, Qt::RightButton);
     EXPECT_EQ(asked, 1);
