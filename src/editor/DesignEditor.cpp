@@ -66,6 +66,21 @@ SlotCommandLinks DesignEditor::slotCommandLinks() {
     return links;
 }
 
+// The workspace's replacement of the design and the editor's refreshes, combo choice and
+// caption that a new design runs.
+NewDesignLinks DesignEditor::newDesignLinks() {
+    NewDesignLinks links;
+    links.placeNewDesign = [this]() -> Mech& { return PlaceNewDesign(); };
+    links.resetGrids = [this] { ResetGrids(); };
+    links.updateCritColors = [this](bool repaint) { UpdateCritColors(repaint); };
+    links.displayWeightClass = [this] { DisplayWeightClass(); };
+    links.updateAvailableTech = [this] { UpdateAvailableTech(); };
+    links.refreshAllCrits = [this] { RefreshAllCrits(); };
+    links.selectComboText = [this](const QString& text, ComboModel& combo) { SelectComboText(text, combo); };
+    links.setCaption = [this](const QString& caption) { SetCaption(caption); };
+    return links;
+}
+
 // ---- flags -------------------------------------------------------------------------------
 
 void DesignEditor::SetSaved(bool saved) {

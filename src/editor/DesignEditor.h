@@ -507,23 +507,18 @@ public:
     const TechSubject& Tech() const { return tech_; }
 
 private:
-    // A new design, File > New and the reset every open starts from, over the state, the
-    // pane models it resets, the slot book, the notes and the parts whose resets it runs.
-    NewDesignCommands newDesign_{
-        state_,
-        NewDesignPanes{setup, armor, equipment, crits, armorPane, chart, history},
-        NewDesignSubjects{core_, movement_, arms_, armorTypes_, weapons_, chassis_, omni_},
-        book_,
-        *this,
-        NewDesignLinks{[this]() -> Mech& { return PlaceNewDesign(); }, [this] { ResetGrids(); },
-                       [this](bool repaint) { UpdateCritColors(repaint); }, [this] { DisplayWeightClass(); },
-                       [this] { UpdateAvailableTech(); }, [this] { RefreshAllCrits(); },
-                       [this](const QString& text, ComboModel& combo) { SelectComboText(text, combo); },
-                       [this](const QString& caption) { SetCaption(caption); }}};
+    // A new design and the reset of an open, over the state, the panes it resets, the slot
+    // book, the notes and the parts whose resets it runs (declared after them all).
+    NewDesignCommands newDesign_{state_,
+                                 NewDesignPanes{setup, armor, equipment, crits, armorPane, chart, history},
+                                 NewDesignSubjects{core_, movement_, arms_, armorTypes_, weapons_, chassis_,
+                                                   omni_},
+                                 book_, *this, newDesignLinks()};
+    // What of the editor a new design runs, filled once.
+    NewDesignLinks newDesignLinks();
 
 public:
-    // ---- a new design, File > New, the bare replacement and the reset of an open
-    // (NewDesignCommands.h) ----
+    // ---- a new design, File > New and the reset of an open (NewDesignCommands.h) ----
     NewDesignCommands& NewDesigns() { return newDesign_; }
     const NewDesignCommands& NewDesigns() const { return newDesign_; }
 };
