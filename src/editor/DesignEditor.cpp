@@ -5,7 +5,6 @@
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
 #include "common/Log.h"
-#include "common/Settings.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
 #include "rules/Vocabulary.h"
@@ -42,7 +41,7 @@ DesignEditor::DesignEditor(QObject* parent)
     // editor can be shown on them.
     {
         ScopedFlag<bool> busy(state_.busy, true);
-        ResetControls();
+        newDesign_.ResetControls();
     }
     // The grids carry the pane's titles from the start (the record sheet reads them there).
     for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
@@ -65,6 +64,21 @@ SlotCommandLinks DesignEditor::slotCommandLinks() {
     links.addGuardedWeapon = [this](qint16 dbIndex) { weapons_.AddGuardedWeapon(dbIndex); };
     links.critGridVisible = [this](int location) { return arms_.CritGridVisible(location); };
     links.dialogs = [this] { return dialogs_; };
+    return links;
+}
+
+// The workspace's replacement of the design and the editor's refreshes, combo choice and
+// caption that a new design runs.
+NewDesignLinks DesignEditor::newDesignLinks() {
+    NewDesignLinks links;
+    links.placeNewDesign = [this]() -> Mech& { return PlaceNewDesign(); };
+    links.resetGrids = [this] { ResetGrids(); };
+    links.updateCritColors = [this](bool repaint) { UpdateCritColors(repaint); };
+    links.displayWeightClass = [this] { DisplayWeightClass(); };
+    links.updateAvailableTech = [this] { UpdateAvailableTech(); };
+    links.refreshAllCrits = [this] { RefreshAllCrits(); };
+    links.selectComboText = [this](const QString& text, ComboModel& combo) { SelectComboText(text, combo); };
+    links.setCaption = [this](const QString& caption) { SetCaption(caption); };
     return links;
 }
 
@@ -200,71 +214,4 @@ void DesignEditor::ShowOmniControlValues(const OmniControlValues& v) {
     }
     changed(EditorPane::Setup);
     changed(EditorPane::Armor);
-}
-
-// ---- the document ------------------------------------------------------------------------
-
-Mech& DesignEditor::PlaceNewMech() { return PlaceNewDesign(); }
-
-Mech& DesignEditor::ReplaceDesign() {
-    Mech& mech = PlaceNewDesign();
-    ResetGrids();
-    UnallocatedItems().Clear();
-    ResetLocationMechs();
-    SetSaved(true);
-    return mech;
-}
-
-void DesignEditor::SetNewDesignDefaults() {
-    Mech& mech = CurrentMech();
-    mech.SetTechBase(0);
-    mech.SetTechLevel(1);
-    mech.SetTonnage(20);
-    mech.SetWalking(1);
-    mech.SetCockpitType(0);
-}
-
-void DesignEditor::LoadNewDesign() {
-    EditScope scope(*this);
-    armor.CBoxBalanceArmor.value = true;
-    {
-        ScopedFlag<bool> busy(state_.busy, true);
-        ResetControls();
-        ResetLocationMechs();
-        UpdateCritColors(false);
-        // The new design takes the default layout: the slots are the design's own.
-        PlaceNewMech();
-        SetupCritDiagram();
-        SetNewDesignDefaults();
-        ResetLocationMechs();
-        // The new design's weight class and the choices and option boxes of its tech base
-        // and rules level, as a reset to a new design shows them.
-        DisplayWeightClass();
-        UpdateAvailableTech();
-    }
-    SelectPreferredValues(false);
-    movement_.ShowMovementMaxima();
-    Weapons().RefreshWeapons();
-    TotalsChanged(false);
-    SetSaved(true);
-    SetCaption(AppTitle());
-    if (gSettings.UseHTAL) armor.showHTAL = true;
-    changed(EditorPane::All);
-}
-
-void DesignEditor::NewDesign() {
-    EditScope scope(*this);
-    ResetAllData(true);
-    // The details panel speaks of the design's equipment: a new design starts it blank.
-    equipment.details = WeaponDetailsModel();
-    SetSaved(true);
-    SetCaption(AppTitle());
-    changed(EditorPane::All);
-}
-
-void DesignEditor::SelectPreferredValues(bool withMod) {
-    SelectComboText(gSettings.DefaultTechBase, setup.cmboTechBase);
-    SelectComboText(QString::number(gSettings.DefaultTechLevel), setup.cmboTechLevel);
-    SelectComboText(gSettings.DefaultMechType, setup.cmboMechType);
-    if (withMod) SelectComboText(QStringLiteral("No mods"), setup.cmboMechMod);
 }

@@ -28,13 +28,13 @@
 //                            and the waiting rows, Omni() OmniMech locking and variants,
 //                            Document() saving and the recent-files list, Open() opening
 //                            a design and every control shown from the design
+//   NewDesigns()             a new design: its data, its controls, its default layout
+//                            (NewDesignCommands.h)
 //   EditorDialogs            the dialogs the commands ask through, installed by the window
 //                            (SetDialogs; none: no dialog is shown)
 //   DesignEditor             the pane models (read through Setup(), Armor(), Equipment(),
 //                            Crits(), Chart(), History(), ArmorView()), status texts, and:
-//     DesignEditor.cpp       the edit scope's notes and close, window services, new design
-//     EditorReset.cpp, EditorResetControls.cpp, EditorSlotLayout.cpp
-//                            a new design: its data, its controls, its default layout
+//     DesignEditor.cpp       the edit scope's notes and close, window services
 //     EditorRefresh.cpp      the central refresh, heat, weight class, armored slots, put-back
 //     EditorSetup.cpp        the controls' handlers wired to the subjects
 //     EditorUserChanges.cpp  the user's changes of the private pane models (ControlChanges)
@@ -67,6 +67,7 @@
 #include "editor/EditorState.h"
 #include "editor/EditorSubject.h"
 #include "editor/MovementSubject.h"
+#include "editor/NewDesignCommands.h"
 #include "editor/OmniCommands.h"
 #include "editor/OpenCommands.h"
 #include "editor/SlotBook.h"
@@ -166,9 +167,9 @@ public:
     // The first design of a new editor, as the main window's load sets it up: the controls'
     // lists, the default slot layout, a new design with the preferred tech base, rules level
     // and chassis, its totals shown, counted as saved.
-    void LoadNewDesign();
+    void LoadNewDesign() { newDesign_.LoadNewDesign(); }
     // File > New: a new design with the preferred values, counted as saved.
-    void NewDesign();
+    void NewDesign() { newDesign_.NewDesign(); }
     // Reads a mech file into the editor: the file's design whatever the preferences say,
     // its slots laid, every control refreshed, counted as saved (a version-1 file as not
     // saved). quiet: no message boxes, the failure text goes into reason. On a failure the
@@ -179,9 +180,8 @@ public:
     // Replaces the design by a new, empty one without any control refresh (batch work and
     // tests): every grid emptied with its location's slot count, the unplaced rows
     // cleared, counted as saved.
-    Mech& ReplaceDesign();
-    void ResetLocationMechs();
-    // The design each grid reads its captions from (set by ResetLocationMechs).
+    Mech& ReplaceDesign() { return newDesign_.ReplaceDesign(); }
+    // The design each grid reads its captions from (set by NewDesigns().ResetLocationMechs).
     const Mech* GridMech(int location) const { return CritLocation(location).MyMech(); }
     // The window caption: the program's title, and " - " with the file of a design that
     // came from or went to a file.
@@ -395,19 +395,9 @@ private:
     void SetCaption(const QString& caption);
     void SetStatusPanel(const QString& key, const QString& text);
 
-    // A new design in the workspace with the editor as its owner.
-    Mech& PlaceNewMech();
-    // TechBase 0, TechLevel 1, Tonnage 20, Walking 1, CockpitType 0.
-    void SetNewDesignDefaults();
-    // The preferred tech base, level and chassis type (and "No mods" when asked) selected
-    // in their combos, so that their handlers apply them.
-    void SelectPreferredValues(bool withMod);
-
     // withPreferences: a new design takes the preferred values; an open leaves them out,
     // since the file's design replaces the new one.
-    void ResetAllData(bool withPreferences);
-    void ResetControls();
-    void SetupCritDiagram();
+    void ResetAllData(bool withPreferences) { newDesign_.ResetAllData(withPreferences); }
     // The attribute handlers of the setup pane.
     void ConnectSetupHandlers();
 
@@ -527,6 +517,22 @@ public:
     // through (EditorDialogs.h): installed once by the window, not owned; nullptr (as at the
     // start) shows none ----
     void SetDialogs(EditorDialogs* dialogs) { dialogs_ = dialogs; }
+
+private:
+    // A new design and the reset of an open, over the state, the panes it resets, the slot
+    // book, the notes and the parts whose resets it runs (declared after them all).
+    NewDesignCommands newDesign_{state_,
+                                 NewDesignPanes{setup, armor, equipment, crits, armorPane, chart, history},
+                                 NewDesignSubjects{core_, movement_, arms_, armorTypes_, weapons_, chassis_,
+                                                   omni_},
+                                 book_, *this, newDesignLinks()};
+    // What of the editor a new design runs, filled once.
+    NewDesignLinks newDesignLinks();
+
+public:
+    // ---- a new design, File > New and the reset of an open (NewDesignCommands.h) ----
+    NewDesignCommands& NewDesigns() { return newDesign_; }
+    const NewDesignCommands& NewDesigns() const { return newDesign_; }
 
 private:
     EditorDialogs* dialogs_ = nullptr;

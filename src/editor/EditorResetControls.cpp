@@ -4,9 +4,17 @@
 // availability refresh widens the lists afterwards to what the design's tech base and rules
 // level offer. The design itself is not touched here.
 
+#include "armor/ArmorPaneModel.h"
+#include "chart/DamageChartPane.h"
 #include "common/Log.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
+#include "editor/EditNotes.h"
+#include "editor/EditorState.h"
+#include "editor/NewDesignCommands.h"
+#include "editor/OmniCommands.h"
+#include "editor/PaneModels.h"
+#include "readout/HistoryPane.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
@@ -28,8 +36,10 @@ QStringList names(Name name, std::initializer_list<qint16> values) {
 
 }  // namespace
 
-void DesignEditor::ResetControls() {
+void NewDesignCommands::ResetControls() {
     DebugTrace(QStringLiteral("Processing: ResetControls"));
+    SetupPaneModel& setup = panes_.setup;
+    ArmorPaneModel& armor = panes_.armor;
     // The tonnage list is fixed and never refilled: "20" is its third entry.
     setup.cmboTonnage.Show(2);
     fillCombo(setup.cmboTechBase, names(gGetTechBaseName, {0, 1, 2, 3, 4}), 0);
@@ -66,9 +76,9 @@ void DesignEditor::ResetControls() {
     setup.txtName.SetText(QString());
     setup.txtRef.SetText(QString());
     for (LabelModel& label : armor.lblArmorLoc) label.caption = QStringLiteral("0");
-    crits.lboxUnallocatedEQ.Clear();
-    equipment.LBoxSelEQ.Clear();
-    UnallocatedItems().Clear();
+    panes_.crits.lboxUnallocatedEQ.Clear();
+    panes_.equipment.LBoxSelEQ.Clear();
+    state_.Workspace().UnallocatedItems().Clear();
     // The movement captions are the constants of a new design, not read from the design.
     setup.spinHS.Show(10);
     setup.lblNumHS.caption = QStringLiteral("10");
@@ -84,15 +94,15 @@ void DesignEditor::ResetControls() {
             (*arm)[i].enabled = i >= 2;
         }
     }
-    omni_.SetCritsOmniLocked(false);
+    subjects_.omni.SetCritsOmniLocked(false);
     for (ButtonModel* b :
          {&setup.PButLockChassis, &setup.PButAddVariant, &setup.PButDelVariant, &setup.cmdOmniVariantCompare})
         b->enabled = false;
     setup.cmboOmniVariant.visible = false;
     setup.lblLAMEQTonnage.visible = false;
-    chart.ResetControls();
+    panes_.chart.ResetControls();
     // The pick lists are read the first time only; the history pane opens on its first sub-tab.
-    history.LoadHistoryLists();
-    history.subTab = 0;
-    changed(EditorPane::All);
+    panes_.history.LoadHistoryLists();
+    panes_.history.subTab = 0;
+    notes_.PanesChanged();
 }

@@ -32,7 +32,7 @@ TEST_F(EditorGridBinding, GridsFollowTheCurrentDesign) {
     EXPECT_EQ(ws.CritLocation(1).SlotText(0), "Roll Again");
     layPartBin(fresh);
     EXPECT_EQ(ws.CritLocation(1).SlotText(0), "LRM Ammo (40 shots)");
-    ws.ResetLocationMechs();
+    ws.NewDesigns().ResetLocationMechs();
     EXPECT_EQ(ws.GridMech(1), &fresh);
 }
 
