@@ -34,7 +34,8 @@
 //                            (SetDialogs; none: no dialog is shown)
 //   DesignEditor             the pane models (read through Setup(), Armor(), Equipment(),
 //                            Crits(), Chart(), History(), ArmorView()), status texts, and:
-//     DesignEditor.cpp       the edit scope's notes and close, window services
+//     DesignEditor.cpp       the parts built and wired, the edit scope's notes and close,
+//                            window services
 //     EditorRefresh.cpp      the central refresh, heat, weight class, armored slots, put-back
 //     EditorSetup.cpp        the controls' handlers wired to the subjects
 //     EditorUserChanges.cpp  the user's changes of the private pane models (ControlChanges)
@@ -92,6 +93,38 @@ class DesignEditor : public QObject,
 public:
     explicit DesignEditor(QObject* parent = nullptr);
     ~DesignEditor() override;
+
+    // ---- the parts (the index above says what each holds) ----
+    SlotBook& Book() { return book_; }
+    const SlotBook& Book() const { return book_; }
+    TechSubject& Tech() { return tech_; }
+    const TechSubject& Tech() const { return tech_; }
+    CoreSubject& Core() { return core_; }
+    const CoreSubject& Core() const { return core_; }
+    MovementSubject& Movement() { return movement_; }
+    const MovementSubject& Movement() const { return movement_; }
+    ArmsSubject& Arms() { return arms_; }
+    const ArmsSubject& Arms() const { return arms_; }
+    ArmorSubject& ArmorTypes() { return armorTypes_; }
+    const ArmorSubject& ArmorTypes() const { return armorTypes_; }
+    WeaponsSubject& Weapons() { return weapons_; }
+    const WeaponsSubject& Weapons() const { return weapons_; }
+    ChassisSubject& Chassis() { return chassis_; }
+    const ChassisSubject& Chassis() const { return chassis_; }
+    SlotMenuCommands& SlotMenu() { return slotMenu_; }
+    const SlotMenuCommands& SlotMenu() const { return slotMenu_; }
+    AllocationCommands& Allocation() { return allocation_; }
+    const AllocationCommands& Allocation() const { return allocation_; }
+    OmniCommands& Omni() { return omni_; }
+    const OmniCommands& Omni() const { return omni_; }
+    DocumentCommands& Document() { return document_; }
+    const DocumentCommands& Document() const { return document_; }
+    OpenCommands& Open() { return open_; }
+    NewDesignCommands& NewDesigns() { return newDesign_; }
+    const NewDesignCommands& NewDesigns() const { return newDesign_; }
+    // The dialogs the slot menu, allocating by hand and the OmniMech commands ask through:
+    // installed once by the window, not owned; nullptr (as at the start) shows none.
+    void SetDialogs(EditorDialogs* dialogs) { dialogs_ = dialogs; }
 
     // ---- what the user did to a control (EditorUserChanges.cpp) ----
     // The user's change of one of the editor's controls, named by its read-only model (as
@@ -187,10 +220,6 @@ public:
     // came from or went to a file.
     QString Caption() const { return caption_; }
 
-    // ---- saving and the recent-files list (DocumentCommands.h) ----
-    DocumentCommands& Document() { return document_; }
-    const DocumentCommands& Document() const { return document_; }
-
     // ---- status bar ----
     // The text and tip of a status panel by its key ("colTotalTonnage", "colFreeTonnage",
     // "colMaxHeat", "colHeatDissipate", "colFreeSlots", "colBV", "colCost").
@@ -202,10 +231,6 @@ public:
     static QString StatusPanelWidestText(const QString& key);
     // True while the design weighs more than its tonnage (the window blinks its warning).
     bool IsOverweight() const { return overweight_; }
-
-    // ---- OmniMech control locking and the variant commands (OmniCommands.h) ----
-    OmniCommands& Omni() { return omni_; }
-    const OmniCommands& Omni() const { return omni_; }
 
     // ---- helpers ----
     bool TSearchCombo(const QString& text, const ComboModel& combo, int& index) const;
@@ -232,23 +257,13 @@ public:
     // The preference colours into the crit pane and every grid; repaint: the grids are
     // repainted at once (otherwise at their next refresh).
     void UpdateCritColors(bool repaint);
-    // The damage chart (the chart pane model does the work).
+    // The damage chart generated and its regions freed (the chart pane model does the work).
     void GenerateChart() { chart.GenerateChart(); }
-    void CalcChartData() { chart.CalcChartData(); }
-    void RedrawChart() { chart.RedrawChart(); }
     void FreeChartRegions() { chart.FreeChartRegions(); }
     // The main tab control shows another tab: the armor selection is reset on "Armor and
     // Internals", the chart regenerated on "Charts", the armor selection cleared elsewhere.
     void SSTab1_Click(int tab);
 
-    // ---- weapon lists, adding and removing weapons, Artemis, CASE, null signature and
-    // targeting: the weapons subject (WeaponsSubject.h) ----
-    WeaponsSubject& Weapons() { return weapons_; }
-    const WeaponsSubject& Weapons() const { return weapons_; }
-    // ---- the slot book (SlotBook.h): unallocation, generic items, the free-slot count,
-    // the default layout, placement, automatic allocation, clearing and compacting ----
-    SlotBook& Book() { return book_; }
-    const SlotBook& Book() const { return book_; }
 
     // ---- the central refresh (EditorRefresh.cpp, EditorResetControls.cpp) ----
     // The armored-slot counts of the grids into the design (an armored cockpit weighs a ton).
@@ -271,16 +286,6 @@ public:
     // The tonnage of a turret as its check box shows it ("Turret: " & t & " tons").
     static QString TurretCaption(double tons);
 
-    // ---- the pane models ----
-private:
-    // Read through Setup(), Armor(), Equipment() and Crits(); the user's changes go through
-    // the operations.
-    SetupPaneModel setup;
-    ArmorPaneModel armor;
-    EquipmentPaneModel equipment;
-    CritPaneModel crits;
-
-public:
     // ---- the chart and history tabs, read-only; what the user does on them goes to the
     // editor's chart and history through ChartUser() and HistoryUser() ----
     const DamageChartPane& Chart() const { return chart; }
@@ -288,42 +293,12 @@ public:
     ChartUserActions& ChartUser() { return chart; }
     HistoryUserActions& HistoryUser() { return history; }
 
-private:
-    DamageChartPane chart;
-    // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
-    // SetSaved and are announced as EditorPane::History.
-    HistoryPane history;
-
-public:
     // The armor pane's rules and display state (armor/ArmorPane.h), read by its views; they
     // hand the user's actions on the pane to ArmorInput().
     const ArmorPane& ArmorView() const { return armorPane; }
     ArmorPaneInput& ArmorInput() { return armorPane; }
     // The armor outline chosen for the design and its labels placed (the window's load).
     void PaintArmorPicture() { armorPane.PaintCorrectPicture(false); }
-
-private:
-    // The armor pane's rules and display state over the design and the armor model.
-    ArmorPane armorPane{*this, armor};
-
-public:
-    // ---- movement, heat sinks, jump jets, MASC, triple strength myomer and supercharger
-    // (MovementSubject.h) ----
-    MovementSubject& Movement() { return movement_; }
-    const MovementSubject& Movement() const { return movement_; }
-
-    // ---- arm actuators, armless designs and physical weapons (ArmsSubject.h) ----
-    ArmsSubject& Arms() { return arms_; }
-    const ArmsSubject& Arms() const { return arms_; }
-
-    // ---- engine, gyro, cockpit and turrets: the core subject (CoreSubject.h) ----
-    CoreSubject& Core() { return core_; }
-    const CoreSubject& Core() const { return core_; }
-
-    // ---- armor and structure types, stealth, armored components, patchwork: the armor
-    // subject (ArmorSubject.h; the armor pane model is Armor()) ----
-    ArmorSubject& ArmorTypes() { return armorTypes_; }
-    const ArmorSubject& ArmorTypes() const { return armorTypes_; }
 
     // ---- the "Select Equipment" keys and type-ahead (EditorEquipmentTab.cpp) ----
     // The search box: a changed text searches the available list; the box selects its
@@ -335,13 +310,6 @@ public:
     // A character typed in the available list: the search box holds that character alone
     // (and has searched for it) with the caret after it. The window moves the focus.
     void LBoxAvailEQ_KeyPress(const QString& typed);
-    // ---- the slot menu with its commands and dialogs (SlotMenuCommands.h), and allocating
-    // by hand: drag and drop, the waiting rows' menu, Clear All Crits and Compact Crits
-    // (AllocationCommands.h) ----
-    SlotMenuCommands& SlotMenu() { return slotMenu_; }
-    const SlotMenuCommands& SlotMenu() const { return slotMenu_; }
-    AllocationCommands& Allocation() { return allocation_; }
-    const AllocationCommands& Allocation() const { return allocation_; }
 
 private:
     // A combo back on the entry named text, chosen or shown (PutComboBack).
@@ -349,10 +317,7 @@ private:
     // The position of the entry named text; without one a message names the text and the
     // combo and false is returned.
     bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
-    // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
-    std::vector<EditorSubject*> subjects_;
 
-private:
     // Tests that prepare a state no user could reach write the models through this.
     friend class EditorModelAccess;
     // The writable control of the editor's pane models that a read-only handle names; a
@@ -398,142 +363,57 @@ private:
     // withPreferences: a new design takes the preferred values; an open leaves them out,
     // since the file's design replaces the new one.
     void ResetAllData(bool withPreferences) { newDesign_.ResetAllData(withPreferences); }
-    // The attribute handlers of the setup pane.
+    // The controls' handlers wired to the subjects (EditorSetup.cpp): the setup pane's
+    // attributes; weapons, Artemis, CASE, null signature and targeting; movement, heat sinks,
+    // jump jets, myomer, arms and physical weapons; engine, gyro, cockpit, turrets, armor and
+    // structure types, with what depends on the engine followed after an engine change; the
+    // name, model and fractional accounting (EditorRefresh.cpp); the search box
+    // (EditorEquipmentTab.cpp).
     void ConnectSetupHandlers();
-
-    // ---- the controls of weapons, Artemis, CASE, null signature and targeting wired to the
-    // weapons subject (EditorSetup.cpp) ----
     void ConnectWeaponHandlers();
-    // ---- the central refresh (EditorRefresh.cpp) ----
-    // The name, model and fractional-accounting handlers.
+    void ConnectMovementHandlers();
+    void ConnectComponentHandlers();
+    void followEngineChange(qint16 oldEngineType);
     void ConnectRefreshHandlers();
+    void ConnectEquipmentTabHandlers();
+    // The links the parts reach other parts' rules through, filled once (DesignEditor.cpp).
+    SlotCommandLinks slotCommandLinks();
+    NewDesignLinks newDesignLinks();
 
-    // The workspace and the flags, shared by the slot book, the subjects and the slot
-    // commands (declared before them).
-    EditorState state_{*this};
+    // The members in the order they are built: each part refers only to what is declared
+    // before it (a link may call a later part when it runs). The constructor wires them.
+    // The pane models, read through Setup(), Armor(), Equipment() and Crits(); the user's
+    // changes go through the operations.
+    SetupPaneModel setup;
+    ArmorPaneModel armor;
+    EquipmentPaneModel equipment;
+    CritPaneModel crits;
+    DamageChartPane chart;
+    // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
+    // SetSaved and are announced as EditorPane::History.
+    HistoryPane history;
+    // The armor pane's rules and display state over the design and the armor model.
+    ArmorPane armorPane;
+    // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
+    std::vector<EditorSubject*> subjects_;
+    // The workspace and the flags, shared by the slot book, the subjects and the commands.
+    EditorState state_;
     bool overweight_ = false;
     QString caption_;
     QMap<QString, QString> statusTexts_;
-
-    // ---- handlers of movement, heat sinks, jump jets and myomer (wired to the movement
-    // subject), arms and physical weapons (wired to the arms subject) ----
-    void ConnectMovementHandlers();
-
-    // ---- the controls of engine, gyro, cockpit and turrets wired to the core subject, the
-    // armor and structure types to the armor subject, and what depends on the engine
-    // followed after an engine change (EditorSetup.cpp) ----
-    void ConnectComponentHandlers();
-    void followEngineChange(qint16 oldEngineType);
-
-    // ---- the search box handler (EditorEquipmentTab.cpp) ----
-    void ConnectEquipmentTabHandlers();
-    // The slot book over the state and the unplaced weapons (declared after everything it
-    // refers to).
-    SlotBook book_{state_, crits.lboxUnallocatedEQ, *this};
-    // The subjects (after the slot book they work with).
-    CoreSubject core_{state_, setup, armor, book_, *this};
-    // Armor and structure types, over the state, the armor pane model and the slot book.
-    ArmorSubject armorTypes_{state_, armor, book_, *this};
-    // Movement, heat sinks, jump jets and myomer, over the state, the setup pane and the
-    // slot book.
-    MovementSubject movement_{state_, setup, armorPane, history, book_, *this,
-                              MovementLinks{[this](bool refresh) { arms_.CheckPhysicals(refresh); },
-                                            [this] { DisplayWeightClass(); },
-                                            [this] { changed(EditorPane::Setup); }}};
-    // Arm actuators, armless designs and physical weapons, over the state, the setup and
-    // armor panes and the slot book.
-    ArmsSubject arms_{state_, setup, armor, armorPane, book_, *this,
-                      ArmsLinks{[this](int location) { weapons_.CheckCASELoc(location); },
-                                [this](int location) { weapons_.CheckArtemisLoc(location, true, true); },
-                                [this] { changed(EditorPane::Setup); }}};
-    // Weapons, Artemis, CASE, null signature and targeting, over the state, the setup,
-    // armor and equipment panes, the unplaced weapons, the history pane and the slot book.
-    WeaponsSubject weapons_{state_, setup, armor, equipment, crits.lboxUnallocatedEQ, history, book_, *this,
-                            WeaponsLinks{[this] { changed(EditorPane::Setup); },
-                                         [this] { changed(EditorPane::Armor); },
-                                         [this] { changed(EditorPane::Equipment); },
-                                         [this] { UpdateHeatData(); },
-                                         [this] { FlushWeaponLists(); }}};
-    // The rules of other parts that the slot commands run, filled once for both classes.
-    SlotCommandLinks slotCommandLinks();
-    // The slot menu and allocating by hand, over the workspace, the slot book and the notes.
-    SlotMenuCommands slotMenu_{*this, book_, *this, slotCommandLinks()};
-    AllocationCommands allocation_{*this, crits.lboxUnallocatedEQ, book_, *this, slotCommandLinks()};
-    // The OmniMech locking and variant commands, over the workspace, the setup, armor and
-    // crit pane models and the notes.
-    OmniCommands omni_{*this, setup, armor, crits, *this,
-                       OmniLinks{[this] { changed(EditorPane::Setup); }, [this] { return dialogs_; }}};
-    // Saving and the recent-files list, over the workspace, the setup pane model, the
-    // unplaced weapons and the notes.
-    DocumentCommands document_{*this, setup, crits.lboxUnallocatedEQ, *this,
-                               DocumentLinks{[this](const QString& caption) { SetCaption(caption); },
-                                             [this] { emit recentFilesChanged(); }}};
-    // Chassis type, modification and OmniMech configuration, over the workspace, the setup
-    // and crit panes, the armor pane and the slot book.
-    ChassisSubject chassis_{state_, setup, crits, armorPane, movement_, arms_, armorTypes_, book_, *this,
-                            ChassisLinks{[this] { return IsSaved(); }, [this] { FlushWeaponLists(); }}};
-
-public:
-    // ---- chassis type, modification and OmniMech configuration: the chassis subject
-    // (ChassisSubject.h) ----
-    ChassisSubject& Chassis() { return chassis_; }
-    const ChassisSubject& Chassis() const { return chassis_; }
-
-private:
-    // Tech base and rules level, over the workspace, the setup, armor and equipment panes and
-    // the subjects a tech change resets or a level drops.
-    TechSubject tech_{state_, setup, armor, equipment,
-                      TechSubjects{core_, movement_, arms_, armorTypes_, weapons_},
-                      TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); },
-                                [this](const QString& text, ComboModel& combo) {
-                                    SelectComboText(text, combo);
-                                }}};
-
-public:
-    // ---- tech base and rules level: the tech subject (TechSubject.h; the availability
-    // refresh is UpdateAvailableTech) ----
-    TechSubject& Tech() { return tech_; }
-    const TechSubject& Tech() const { return tech_; }
-
-private:
-    // Opening a design and every control shown from the design (OpenCommands.h), over the
-    // state, the setup and armor pane models, the armor pane, chart and history, the
-    // subjects it runs, the OmniMech commands and the notes.
-    OpenCommands open_{state_, setup, armor, armorPane, chart, history, movement_, arms_, weapons_, chassis_,
-                       omni_, *this,
-                       OpenLinks{[this](bool withPreferences) { ResetAllData(withPreferences); },
-                                 [this] { UpdateAvailableTech(); }, [this] { DisplayWeightClass(); },
-                                 [this](bool on) { RefreshAllCritStatus(on); }, [this] { RefreshAllCrits(); },
-                                 [this](bool recalc) { UpdateAllTonnages(recalc); },
-                                 [this](const QString& caption) { SetCaption(caption); },
-                                 [this](const QString& text, ComboModel& combo) { ShowComboText(text, combo); }}};
-
-public:
-    // ---- opening a design and the refresh of every control (OpenCommands.h; OpenMech and
-    // RefreshAllData forward to it) ----
-    OpenCommands& Open() { return open_; }
-
-    // ---- the dialogs the slot menu, allocating by hand and the OmniMech commands ask
-    // through (EditorDialogs.h): installed once by the window, not owned; nullptr (as at the
-    // start) shows none ----
-    void SetDialogs(EditorDialogs* dialogs) { dialogs_ = dialogs; }
-
-private:
-    // A new design and the reset of an open, over the state, the panes it resets, the slot
-    // book, the notes and the parts whose resets it runs (declared after them all).
-    NewDesignCommands newDesign_{state_,
-                                 NewDesignPanes{setup, armor, equipment, crits, armorPane, chart, history},
-                                 NewDesignSubjects{core_, movement_, arms_, armorTypes_, weapons_, chassis_,
-                                                   omni_},
-                                 book_, *this, newDesignLinks()};
-    // What of the editor a new design runs, filled once.
-    NewDesignLinks newDesignLinks();
-
-public:
-    // ---- a new design, File > New and the reset of an open (NewDesignCommands.h) ----
-    NewDesignCommands& NewDesigns() { return newDesign_; }
-    const NewDesignCommands& NewDesigns() const { return newDesign_; }
-
-private:
+    SlotBook book_;
+    CoreSubject core_;
+    ArmorSubject armorTypes_;
+    MovementSubject movement_;
+    ArmsSubject arms_;
+    WeaponsSubject weapons_;
+    SlotMenuCommands slotMenu_;
+    AllocationCommands allocation_;
+    OmniCommands omni_;
+    DocumentCommands document_;
+    ChassisSubject chassis_;
+    TechSubject tech_;
+    OpenCommands open_;
+    NewDesignCommands newDesign_;
     EditorDialogs* dialogs_ = nullptr;
 };
