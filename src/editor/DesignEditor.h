@@ -27,8 +27,10 @@
 //   commands                 SlotMenu() the slot press and menu, Allocation() drag and drop
 //                            and the waiting rows, Omni() OmniMech locking and variants,
 //                            Document() saving and the recent-files list
+//   StatusPanels (Status())  the status bar's texts, overweight, cost and Battle Value, the
+//                            saved label
 //   DesignEditor             the pane models (read through Setup(), Armor(), Equipment(),
-//                            Chart(), History(), ArmorView(); crits), status texts, and:
+//                            Chart(), History(), ArmorView(); crits), and:
 //     DesignEditor.cpp       the edit scope's notes and close, window services, new design
 //     EditorOpen.cpp         OpenMech and RefreshAllData
 //     EditorReset.cpp, EditorResetControls.cpp, EditorSlotLayout.cpp
@@ -36,9 +38,9 @@
 //     EditorRefresh.cpp      the central refresh, heat, weight class, armored slots, put-back
 //     EditorSetup.cpp        the controls' handlers wired to the subjects
 //     EditorUserChanges.cpp  the user's changes of the private pane models (ControlChanges)
-//     EditorStatus.cpp, EditorCritColors.cpp, EditorNeighbours.cpp, EditorEquipmentTab.cpp
-//                            status texts, cost and Battle Value; grid colours; the main tab
-//                            change; the search box over the available list
+//     EditorHelpers.cpp, EditorCritColors.cpp, EditorNeighbours.cpp, EditorEquipmentTab.cpp
+//                            the combo, grid and text-box helpers; grid colours; the main
+//                            tab change; the search box over the available list
 //     EditorTechAvailability.cpp  the availability refresh: the offer and the passes
 
 #include <QList>
@@ -69,6 +71,7 @@
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotMenuCommands.h"
+#include "editor/StatusPanels.h"
 #include "editor/TechSubject.h"
 #include "editor/TechOffer.h"
 #include "editor/WeaponsSubject.h"
@@ -124,9 +127,6 @@ public:
     // The only writer of the saved flag; inside an edit scope the flag is set when the
     // outermost scope closes.
     void SetSaved(bool saved) override;
-    // The text and colour of the saved label ("Saved" green, "Not Saved" red; 0x00BBGGRR).
-    QString SavedText() const;
-    quint32 SavedColor() const;
 
     // ---- the edit scope (EditScope.h) ----
     // What a command changed, noted for the refresh at the close of the outermost edit scope
@@ -185,18 +185,6 @@ public:
     DocumentCommands& Document() { return document_; }
     const DocumentCommands& Document() const { return document_; }
 
-    // ---- status bar ----
-    // The text and tip of a status panel by its key ("colTotalTonnage", "colFreeTonnage",
-    // "colMaxHeat", "colHeatDissipate", "colFreeSlots", "colBV", "colCost").
-    QString StatusPanelText(const QString& key) const { return statusTexts_.value(key); }
-    static QString StatusPanelToolTip(const QString& key);
-    static const QStringList& StatusPanelKeys();
-    // The widest text a status-bar panel is expected to show (the window sizes the panel for
-    // it once, so that the bar does not change width as the totals change).
-    static QString StatusPanelWidestText(const QString& key);
-    // True while the design weighs more than its tonnage (the window blinks its warning).
-    bool IsOverweight() const { return overweight_; }
-
     // ---- OmniMech control locking and the variant commands (OmniCommands.h) ----
     OmniCommands& Omni() { return omni_; }
     const OmniCommands& Omni() const { return omni_; }
@@ -212,7 +200,6 @@ public:
     // The same selection set from code: the handler does not run.
     void ShowComboText(const QString& text, ComboModel& combo);
     void ShowComboText(const QString& text, const ComboModel& combo) { ShowComboText(text, ownControl(combo)); }
-    void GenTotalCostAndBV();
     void RefreshAllCrits();
     void RefreshAllCritStatus(bool on);
     // The two text-box helpers: a text box's contents made numeric, and a text box kept
@@ -341,9 +328,6 @@ public:
 private:
     // A combo back on the entry named text, chosen or shown (PutComboBack).
     void putComboBack(ComboModel& combo, const QString& text, bool quiet) { ::PutComboBack(combo, text, quiet); }
-    // The position of the entry named text; without one a message names the text and the
-    // combo and false is returned.
-    bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
     // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
     std::vector<EditorSubject*> subjects_;
 
@@ -369,7 +353,7 @@ private:
     void CritsChanged() override { changed(EditorPane::Crits); }
     void PanesChanged() override { changed(EditorPane::All); }
     void ShowFreeSlots(const QString& text) override;
-    void CostAndBVChanged() override { GenTotalCostAndBV(); }
+    void CostAndBVChanged() override { status_.GenTotalCostAndBV(); }
     // The refresh that the closing outermost scope runs.
     void CloseEditScope();
     // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
@@ -388,7 +372,6 @@ signals:
 private:
     void changed(EditorPane pane) { emit paneChanged(pane); }
     void SetCaption(const QString& caption);
-    void SetStatusPanel(const QString& key, const QString& text);
 
     // A new design in the workspace with the editor as its owner.
     Mech& PlaceNewMech();
@@ -433,9 +416,7 @@ private:
     // The equipment choices of the design as its file holds them, taken by the first
     // refresh of an open before the availability refresh lets any of them fall back.
     std::optional<DesignChoices> fileChoices_;
-    bool overweight_ = false;
     QString caption_;
-    QMap<QString, QString> statusTexts_;
 
     // ---- handlers of movement, heat sinks, jump jets and myomer (wired to the movement
     // subject), arms and physical weapons (wired to the arms subject) ----
@@ -515,4 +496,13 @@ public:
     // refresh is UpdateAvailableTech) ----
     TechSubject& Tech() { return tech_; }
     const TechSubject& Tech() const { return tech_; }
+
+    // ---- the status bar: the panels' texts, overweight, cost and Battle Value, the saved
+    // label (StatusPanels.h) ----
+    const StatusPanels& Status() const { return status_; }
+
+private:
+    // The status bar over the workspace; its changes are announced as EditorPane::Status.
+    StatusPanels status_{*this,
+                         StatusLinks{[this] { changed(EditorPane::Status); }, [this] { return IsSaved(); }}};
 };

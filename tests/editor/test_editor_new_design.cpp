@@ -29,7 +29,7 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_FALSE(ed.IsBusy());
     EXPECT_FALSE(ed.IsLoadingFile());
     EXPECT_TRUE(ed.IsSaved());
-    EXPECT_EQ(ed.SavedText(), "Saved");
+    EXPECT_EQ(ed.Status().SavedText(), "Saved");
     EXPECT_EQ(ed.Caption(), "The Quorvalindrex");
 
     // The default slot layout.
@@ -44,9 +44,9 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_EQ(ed.Slots(0).SlotCount(), 12);
 
     // The totals of the design are shown; its heat sinks wait for slots.
-    EXPECT_TRUE(ed.StatusPanelText("colTotalTonnage").startsWith("Tons: "));
-    EXPECT_TRUE(ed.StatusPanelText("colCost").startsWith("Cost: "));
-    EXPECT_NE(ed.StatusPanelText("colCost"), "Cost: 0 ");
+    EXPECT_TRUE(ed.Status().Text("colTotalTonnage").startsWith("Tons: "));
+    EXPECT_TRUE(ed.Status().Text("colCost").startsWith("Cost: "));
+    EXPECT_NE(ed.Status().Text("colCost"), "Cost: 0 ");
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).code, "cHS");
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, mech.HSCount() - mech.HSInEngine());

@@ -78,7 +78,7 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
                                           {"14", "EndoSteel", "1"},
                                           {"14", "Ferro-Fibrous Armor", "1"},
                                           {"5", "Jump Jet", "1"}}));
-    EXPECT_EQ(fresh.StatusPanelText("colFreeSlots"), "Crits Free: 41 (2) ");
+    EXPECT_EQ(fresh.Status().Text("colFreeSlots"), "Crits Free: 41 (2) ");
 
     choose2(fresh, fresh.Setup().cmboTechBase, "Clan");
     const Mech& m = fresh.CurrentMech();
@@ -95,7 +95,7 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
                                           {"7", "Ferro-Fibrous Armor", "1"},
                                           {"5", "Jump Jet", "1"},
                                           {"2", "Double Heat Sink", "2"}}));
-    EXPECT_EQ(fresh.StatusPanelText("colFreeSlots"), "Crits Free: 47 (24) ");
+    EXPECT_EQ(fresh.Status().Text("colFreeSlots"), "Crits Free: 47 (24) ");
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 
