@@ -485,11 +485,8 @@ private:
     // Tech base and rules level, over the workspace, the setup, armor and equipment panes and
     // the subjects a tech change resets or a level drops.
     TechSubject tech_{state_, setup, armor, equipment,
-                      TechSubjects{core_, movement_, arms_, armorTypes_, weapons_},
-                      TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); },
-                                [this](const QString& text, ComboModel& combo) {
-                                    SelectComboText(text, combo);
-                                }}};
+                      TechSubjects{core_, movement_, arms_, armorTypes_, weapons_}, *this,
+                      TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); }}};
 
 public:
     // ---- tech base and rules level: the tech subject (TechSubject.h; the availability
