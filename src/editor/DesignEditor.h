@@ -39,7 +39,7 @@
 //     EditorSetup.cpp        the controls' handlers wired to the subjects
 //     EditorUserChanges.cpp  the user's changes of the private pane models (ControlChanges)
 //     EditorHelpers.cpp, EditorCritColors.cpp, EditorNeighbours.cpp, EditorEquipmentTab.cpp
-//                            the combo, grid and text-box helpers; grid colours; the main
+//                            the combo and grid helpers; grid colours; the main
 //                            tab change; the search box over the available list
 //     EditorTechAvailability.cpp  the availability refresh: the offer and the passes
 
@@ -202,10 +202,6 @@ public:
     void ShowComboText(const QString& text, const ComboModel& combo) { ShowComboText(text, ownControl(combo)); }
     void RefreshAllCrits();
     void RefreshAllCritStatus(bool on);
-    // The two text-box helpers: a text box's contents made numeric, and a text box kept
-    // within an up-down control's limits.
-    static void CheckValidText(TextModel& box);
-    static void ClampTextToSpin(TextModel& box, SpinModel& spin);
 
     // ---- operations of the neighbouring panes that the document operations call ----
     void DisplayWeightClass();

@@ -2,6 +2,7 @@
 // small combo, text-box and grid helpers.
 
 #include "EditorFixture.h"
+#include "common/TextBoxes.h"
 
 namespace {
 class EditorNewDesignTest : public EditorTest {};
@@ -146,7 +147,7 @@ TEST_F(EditorNewDesignTest, TextBoxHelpers) {
          {Case{"", "0"}, Case{"12", "12"}, Case{"12abc", "12"}, Case{"abc", "0"}, Case{"1.5x", "1.5"}}) {
         TextModel box;
         box.text = c.in;
-        DesignEditor::CheckValidText(box);
+        CheckValidText(box);
         EXPECT_EQ(box.text, c.out) << c.in.toStdString();
     }
     SpinModel spin;
@@ -155,14 +156,14 @@ TEST_F(EditorNewDesignTest, TextBoxHelpers) {
     spin.value = 3;
     TextModel box;
     box.text = "12";
-    DesignEditor::ClampTextToSpin(box, spin);
+    ClampTextToSpin(box, spin);
     EXPECT_EQ(box.text, "10");
     EXPECT_EQ(spin.value, 3);
     box.text = "-2";
-    DesignEditor::ClampTextToSpin(box, spin);
+    ClampTextToSpin(box, spin);
     EXPECT_EQ(box.text, "0");
     box.text = "4.5";
-    DesignEditor::ClampTextToSpin(box, spin);
+    ClampTextToSpin(box, spin);
     EXPECT_EQ(spin.value, 4);
 }
 
