@@ -127,6 +127,35 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     EXPECT_FALSE(ed.IsSaved());
 }
 
+// The status bar tells the views once for each panel whose text changed, and not at all
+// when the texts stay.
+TEST_F(CentralRefreshTest, TheStatusBarTellsTheViewsOnlyOfAChangedPanel) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    QList<EditorPane> told;
+    QObject::connect(&ed, &DesignEditor::paneChanged, [&told](EditorPane pane) { told.append(pane); });
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QList<EditorPane> told;
+        const char* dissipation;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, {}, "Heat Dissipation: 10 "},
+        {"more heat sinks", [&] { ed.CurrentMech().SetHSCount(12); }, {EditorPane::Status},
+         "Heat Dissipation: 12 "},
+        {"the same again", [] {}, {}, "Heat Dissipation: 12 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        told.clear();
+        ed.UpdateHeatData();
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(ed.Status().Text("colHeatDissipate"), c.dissipation);
+    }
+}
+
 TEST_F(CentralRefreshTest, WeightClassByTonnageKeepsTheCaptionInAGap) {
     DesignEditor ed;
     ed.LoadNewDesign();
