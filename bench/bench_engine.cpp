@@ -61,7 +61,7 @@ void BM_EngineChange(benchmark::State& state) {
     if (s.ed.CurrentMech().EngineType() != (light ? 13 : 0))
         state.SkipWithError("the engine change was not accepted");
     state.counters["placed"] = s.placedCount;
-    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+    benchmark::DoNotOptimize(s.ed.Status().Text(QStringLiteral("colFreeSlots")));
 }
 BENCHMARK(BM_EngineChange)->Unit(benchmark::kMicrosecond);
 

@@ -38,7 +38,7 @@ void BM_TonnageChange(benchmark::State& state) {
         heavier = !heavier;
         SetupSample::choose(s.ed, s.ed.Setup().cmboTonnage, heavier ? QStringLiteral("55") : QStringLiteral("50"));
     }
-    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+    benchmark::DoNotOptimize(s.ed.Status().Text(QStringLiteral("colFreeSlots")));
 }
 BENCHMARK(BM_TonnageChange)->Unit(benchmark::kMicrosecond);
 
@@ -49,7 +49,7 @@ void BM_WalkingChange(benchmark::State& state) {
         walking = walking == 4 ? 3 : 4;
         s.ed.SetValue(s.ed.Setup().spinWalking, walking);
     }
-    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colTotalTonnage")));
+    benchmark::DoNotOptimize(s.ed.Status().Text(QStringLiteral("colTotalTonnage")));
 }
 BENCHMARK(BM_WalkingChange)->Unit(benchmark::kMicrosecond);
 
@@ -60,7 +60,7 @@ void BM_HeatSinkChange(benchmark::State& state) {
         count = count == 12 ? 13 : 12;
         s.ed.SetValue(s.ed.Setup().spinHS, count);
     }
-    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colTotalTonnage")));
+    benchmark::DoNotOptimize(s.ed.Status().Text(QStringLiteral("colTotalTonnage")));
 }
 BENCHMARK(BM_HeatSinkChange)->Unit(benchmark::kMicrosecond);
 

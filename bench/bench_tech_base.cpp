@@ -41,7 +41,7 @@ void BM_LevelThreeToTwo(benchmark::State& state) {
         state.ResumeTiming();
         TechSample::choose(s.ed, s.ed.Setup().cmboTechLevel, QStringLiteral("2"));
     }
-    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+    benchmark::DoNotOptimize(s.ed.Status().Text(QStringLiteral("colFreeSlots")));
 }
 BENCHMARK(BM_LevelThreeToTwo)->Unit(benchmark::kMicrosecond);
 
@@ -49,7 +49,7 @@ BENCHMARK(BM_LevelThreeToTwo)->Unit(benchmark::kMicrosecond);
 void BM_UpdateAvailableTech(benchmark::State& state) {
     TechSample s;
     for (auto _ : state) s.ed.UpdateAvailableTech();
-    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+    benchmark::DoNotOptimize(s.ed.Status().Text(QStringLiteral("colFreeSlots")));
 }
 BENCHMARK(BM_UpdateAvailableTech)->Unit(benchmark::kMicrosecond);
 
@@ -65,7 +65,7 @@ void BM_TechBaseChange(benchmark::State& state) {
         TechSample::choose(s.ed, s.ed.Setup().cmboTechBase,
                            mixed ? QStringLiteral("Mixed (IS Chassis)") : QStringLiteral("Inner Sphere"));
     }
-    benchmark::DoNotOptimize(s.ed.StatusPanelText(QStringLiteral("colFreeSlots")));
+    benchmark::DoNotOptimize(s.ed.Status().Text(QStringLiteral("colFreeSlots")));
 }
 BENCHMARK(BM_TechBaseChange)->Unit(benchmark::kMicrosecond);
 

@@ -43,12 +43,9 @@ DesignEditor::DesignEditor(QObject* parent)
                               [this] { emit recentFilesChanged(); }}},
       chassis_{state_, setup, crits, armorPane, movement_, arms_, armorTypes_, book_, *this,
                ChassisLinks{[this] { return IsSaved(); }, [this] { FlushWeaponLists(); }}},
-      tech_{state_, setup, armor, equipment,
-            TechSubjects{core_, movement_, arms_, armorTypes_, weapons_},
-            TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); },
-                      [this](const QString& text, ComboModel& combo) {
-                          SelectComboText(text, combo);
-                      }}},
+      tech_{state_, setup, armor, equipment, TechSubjects{core_, movement_, arms_, armorTypes_, weapons_}, *this,
+            TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); }}},
+      status_{*this, StatusLinks{[this] { changed(EditorPane::Status); }, [this] { return IsSaved(); }}},
       open_{state_, setup, armor, armorPane, chart, history, movement_, arms_, weapons_, chassis_,
             omni_, *this,
             OpenLinks{[this](bool withPreferences) { ResetAllData(withPreferences); },
@@ -65,14 +62,6 @@ DesignEditor::DesignEditor(QObject* parent)
     chart.changed = [this] { changed(EditorPane::Chart); };
     history.setSaved = [this](bool saved) { SetSaved(saved); };
     history.changed = [this] { changed(EditorPane::History); };
-    for (const QString& key : StatusPanelKeys()) statusTexts_.insert(key, QString());
-    statusTexts_[QStringLiteral("colTotalTonnage")] = QStringLiteral("Tons: 0");
-    statusTexts_[QStringLiteral("colFreeTonnage")] = QStringLiteral("Free Tons: 0");
-    statusTexts_[QStringLiteral("colMaxHeat")] = QStringLiteral("Max Heat: 0");
-    statusTexts_[QStringLiteral("colHeatDissipate")] = QStringLiteral("Heat Dissipation: 0");
-    statusTexts_[QStringLiteral("colFreeSlots")] = QStringLiteral("Crits Free: 0");
-    statusTexts_[QStringLiteral("colBV")] = QStringLiteral("BV: 0");
-    statusTexts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
     caption_ = AppTitle();
     ConnectSetupHandlers();
     // The subjects in the order the tech-availability passes visit them (the tech subject's
@@ -142,12 +131,6 @@ void DesignEditor::SetSaved(bool saved) {
     if (was != saved) changed(EditorPane::Status);
 }
 
-QString DesignEditor::SavedText() const {
-    return IsSaved() ? QStringLiteral("Saved") : QStringLiteral("Not Saved");
-}
-
-quint32 DesignEditor::SavedColor() const { return IsSaved() ? 0x00FF00u : 0x0000FFu; }
-
 // ---- the edit scope ----------------------------------------------------------------------
 
 void DesignEditor::TotalsChanged(bool recalc) {
@@ -186,7 +169,7 @@ void DesignEditor::EndEdit() {
     if (--state_.pending.depth == 0) CloseEditScope();
 }
 
-void DesignEditor::ShowFreeSlots(const QString& text) { SetStatusPanel(QStringLiteral("colFreeSlots"), text); }
+void DesignEditor::ShowFreeSlots(const QString& text) { status_.ShowFreeSlots(text); }
 
 void DesignEditor::FlushWeaponLists() {
     PendingRefresh& pending = state_.pending;

@@ -32,16 +32,18 @@
 //                            (NewDesignCommands.h)
 //   EditorDialogs            the dialogs the commands ask through, installed by the window
 //                            (SetDialogs; none: no dialog is shown)
+//   StatusPanels (Status())  the status bar's texts, overweight, cost and Battle Value, the
+//                            saved label
 //   DesignEditor             the pane models (read through Setup(), Armor(), Equipment(),
-//                            Crits(), Chart(), History(), ArmorView()), status texts, and:
+//                            Crits(), Chart(), History(), ArmorView()), and:
 //     DesignEditor.cpp       the parts built and wired, the edit scope's notes and close,
 //                            window services
 //     EditorRefresh.cpp      the central refresh, heat, weight class, armored slots, put-back
 //     EditorSetup.cpp        the controls' handlers wired to the subjects
 //     EditorUserChanges.cpp  the user's changes of the private pane models (ControlChanges)
-//     EditorStatus.cpp, EditorCritColors.cpp, EditorNeighbours.cpp, EditorEquipmentTab.cpp
-//                            status texts, cost and Battle Value; grid colours; the main tab
-//                            change; the search box over the available list
+//     EditorHelpers.cpp, EditorCritColors.cpp, EditorNeighbours.cpp, EditorEquipmentTab.cpp
+//                            the combo and grid helpers; grid colours; the main
+//                            tab change; the search box over the available list
 //     EditorTechAvailability.cpp  the availability refresh: the offer and the passes
 
 #include <QList>
@@ -74,6 +76,7 @@
 #include "editor/SlotBook.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotMenuCommands.h"
+#include "editor/StatusPanels.h"
 #include "editor/TechSubject.h"
 #include "editor/TechOffer.h"
 #include "editor/WeaponsSubject.h"
@@ -122,6 +125,7 @@ public:
     OpenCommands& Open() { return open_; }
     NewDesignCommands& NewDesigns() { return newDesign_; }
     const NewDesignCommands& NewDesigns() const { return newDesign_; }
+    const StatusPanels& Status() const { return status_; }
     // The dialogs the slot menu, allocating by hand and the OmniMech commands ask through:
     // installed once by the window, not owned; nullptr (as at the start) shows none.
     void SetDialogs(EditorDialogs* dialogs) { dialogs_ = dialogs; }
@@ -162,9 +166,6 @@ public:
     // The only writer of the saved flag; inside an edit scope the flag is set when the
     // outermost scope closes.
     void SetSaved(bool saved) override;
-    // The text and colour of the saved label ("Saved" green, "Not Saved" red; 0x00BBGGRR).
-    QString SavedText() const;
-    quint32 SavedColor() const;
 
     // ---- the edit scope (EditScope.h) ----
     // What a command changed, noted for the refresh at the close of the outermost edit scope
@@ -220,17 +221,6 @@ public:
     // came from or went to a file.
     QString Caption() const { return caption_; }
 
-    // ---- status bar ----
-    // The text and tip of a status panel by its key ("colTotalTonnage", "colFreeTonnage",
-    // "colMaxHeat", "colHeatDissipate", "colFreeSlots", "colBV", "colCost").
-    QString StatusPanelText(const QString& key) const { return statusTexts_.value(key); }
-    static QString StatusPanelToolTip(const QString& key);
-    static const QStringList& StatusPanelKeys();
-    // The widest text a status-bar panel is expected to show (the window sizes the panel for
-    // it once, so that the bar does not change width as the totals change).
-    static QString StatusPanelWidestText(const QString& key);
-    // True while the design weighs more than its tonnage (the window blinks its warning).
-    bool IsOverweight() const { return overweight_; }
 
     // ---- helpers ----
     bool TSearchCombo(const QString& text, const ComboModel& combo, int& index) const;
@@ -243,13 +233,8 @@ public:
     // The same selection set from code: the handler does not run.
     void ShowComboText(const QString& text, ComboModel& combo);
     void ShowComboText(const QString& text, const ComboModel& combo) { ShowComboText(text, ownControl(combo)); }
-    void GenTotalCostAndBV();
     void RefreshAllCrits();
     void RefreshAllCritStatus(bool on);
-    // The two text-box helpers: a text box's contents made numeric, and a text box kept
-    // within an up-down control's limits.
-    static void CheckValidText(TextModel& box);
-    static void ClampTextToSpin(TextModel& box, SpinModel& spin);
 
     // ---- operations of the neighbouring panes that the document operations call ----
     void DisplayWeightClass();
@@ -314,9 +299,6 @@ public:
 private:
     // A combo back on the entry named text, chosen or shown (PutComboBack).
     void putComboBack(ComboModel& combo, const QString& text, bool quiet) { ::PutComboBack(combo, text, quiet); }
-    // The position of the entry named text; without one a message names the text and the
-    // combo and false is returned.
-    bool findComboEntry(const QString& text, const ComboModel& combo, int& index);
 
     // Tests that prepare a state no user could reach write the models through this.
     friend class EditorModelAccess;
@@ -339,7 +321,7 @@ private:
     void CritsChanged() override { changed(EditorPane::Crits); }
     void PanesChanged() override { changed(EditorPane::All); }
     void ShowFreeSlots(const QString& text) override;
-    void CostAndBVChanged() override { GenTotalCostAndBV(); }
+    void CostAndBVChanged() override { status_.GenTotalCostAndBV(); }
     // The refresh that the closing outermost scope runs.
     void CloseEditScope();
     // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
@@ -358,7 +340,6 @@ signals:
 private:
     void changed(EditorPane pane) { emit paneChanged(pane); }
     void SetCaption(const QString& caption);
-    void SetStatusPanel(const QString& key, const QString& text);
 
     // withPreferences: a new design takes the preferred values; an open leaves them out,
     // since the file's design replaces the new one.
@@ -398,9 +379,7 @@ private:
     std::vector<EditorSubject*> subjects_;
     // The workspace and the flags, shared by the slot book, the subjects and the commands.
     EditorState state_;
-    bool overweight_ = false;
     QString caption_;
-    QMap<QString, QString> statusTexts_;
     SlotBook book_;
     CoreSubject core_;
     ArmorSubject armorTypes_;
@@ -413,6 +392,8 @@ private:
     DocumentCommands document_;
     ChassisSubject chassis_;
     TechSubject tech_;
+    // The status bar; its changes are announced as EditorPane::Status.
+    StatusPanels status_;
     OpenCommands open_;
     NewDesignCommands newDesign_;
     EditorDialogs* dialogs_ = nullptr;

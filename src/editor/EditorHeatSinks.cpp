@@ -22,8 +22,11 @@ const QString kHS = QStringLiteral("cHS");
 }  // namespace
 
 void MovementSubject::cmboHeatsinkType_Click() {
+    SetHeatSinkType(gGetHeatSinkIdx(setup_.cmboHeatsinkType.Text()));
+}
+
+void MovementSubject::SetHeatSinkType(qint16 type) {
     Mech& mech = ws_.CurrentMech();
-    const qint16 type = gGetHeatSinkIdx(setup_.cmboHeatsinkType.Text());
     if (type == mech.HSType()) return;
     mech.SetHSType(type);
     ResetHS();

@@ -61,10 +61,7 @@ void DesignEditor::RecalculateTotals(bool recalc) {
     CountArmoredSlots();
 
     mech.CalcTotalTonnage();
-    SetStatusPanel(QStringLiteral("colTotalTonnage"),
-                   QStringLiteral("Tons: ") + NumberText(mech.TotalTonnage()) + QStringLiteral(" "));
-    SetStatusPanel(QStringLiteral("colFreeTonnage"),
-                   QStringLiteral("Free Tons: ") + NumberText(mech.FreeTonnage()) + QStringLiteral(" "));
+    status_.ShowTonnage();
     book_.CountFreeSlots();
     UpdateHeatData();
 
@@ -78,9 +75,8 @@ void DesignEditor::RecalculateTotals(bool recalc) {
         book_.SyncGenItems(QStringLiteral("cTS"), mech.TCSize(), locked);
     }
 
-    // Exactly 0 free tons is not overweight.
-    overweight_ = mech.FreeTonnage() < 0.0;
-    GenTotalCostAndBV();
+    status_.CheckOverweight();
+    status_.GenTotalCostAndBV();
     setCaption(setup.lblRunning, QString::number(mech.Running()));
     setCaption(setup.lblSprinting, QString::number(mech.Sprinting()));
     // The jump-jet row of the history pane is shown exactly while the design jumps.
@@ -90,14 +86,7 @@ void DesignEditor::RecalculateTotals(bool recalc) {
     changed(EditorPane::Status);
 }
 
-void DesignEditor::UpdateHeatData() {
-    Mech& mech = CurrentMech();
-    SetStatusPanel(QStringLiteral("colMaxHeat"),
-                   QStringLiteral("Max Heat: ") + QString::number(mech.MaxHeat()) + QStringLiteral(" "));
-    SetStatusPanel(
-        QStringLiteral("colHeatDissipate"),
-        QStringLiteral("Heat Dissipation: ") + QString::number(mech.HeatDissipation()) + QStringLiteral(" "));
-}
+void DesignEditor::UpdateHeatData() { status_.ShowHeat(); }
 
 void DesignEditor::DisplayWeightClass() {
     const qint16 t = CurrentMech().Tonnage();

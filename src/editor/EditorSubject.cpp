@@ -1,9 +1,10 @@
-// The refill of one choice list of the tech-availability refresh, and the put-back of a
-// refused control.
+// The refill of one choice list of the tech-availability refresh, the search of a combo's
+// entry, and the put-back of a refused control.
 
 #include "editor/EditorSubject.h"
 
 #include "common/ControlModels.h"
+#include "common/UiServices.h"
 #include "design/MechWindow.h"
 #include "editor/EditNotes.h"
 
@@ -28,6 +29,14 @@ void ReselectOffered(ComboModel& combo, const TechEntries& entries, QString (*na
     // The design's choice is no longer offered: the first entry, value 0.
     combo.index = combo.items.isEmpty() ? -1 : 0;
     fallBack();
+}
+
+bool FindComboEntry(const QString& text, const ComboModel& combo, int& index) {
+    if (TSearchCombo(text, combo.items, index)) return true;
+    Services().message(QStringLiteral("Unable to find string '") + text + QStringLiteral("' in combo box '") +
+                           combo.name + QStringLiteral("'."),
+                       QStringLiteral("Error"), MsgButtons::Ok, MsgIcon::Critical);
+    return false;
 }
 
 void PutComboBack(ComboModel& combo, const QString& text, bool quiet) {

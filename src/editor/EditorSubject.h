@@ -57,6 +57,10 @@ QStringList OfferedTexts(const TechEntries& entries, QString (*name)(qint16));
 void ReselectOffered(ComboModel& combo, const TechEntries& entries, QString (*name)(qint16), const TechOffer& offer,
                      const std::function<void()>& fallBack);
 
+// The position of the entry named text in the combo; without one a message names the text
+// and the combo and false is returned.
+bool FindComboEntry(const QString& text, const ComboModel& combo, int& index);
+
 // A combo back on the entry named text (kept as it is when no entry has that text): chosen
 // as the user does (its handler runs again) or, when quiet, shown without running it.
 void PutComboBack(ComboModel& combo, const QString& text, bool quiet);

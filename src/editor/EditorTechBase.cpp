@@ -13,6 +13,7 @@
 #include "design/MechWindow.h"
 #include "editor/ArmorSubject.h"
 #include "editor/CoreSubject.h"
+#include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
@@ -22,12 +23,14 @@
 #include "rules/WeaponDatabase.h"
 
 TechSubject::TechSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor,
-                         EquipmentPaneModel& equipment, TechSubjects subjects, TechLinks links)
+                         EquipmentPaneModel& equipment, TechSubjects subjects, EditNotes& notes,
+                         TechLinks links)
     : ws_(state.Workspace()),
       setup_(setup),
       armor_(armor),
       equipment_(equipment),
       subjects_(subjects),
+      notes_(notes),
       state_(state),
       links_(std::move(links)) {}
 
@@ -104,7 +107,19 @@ void TechSubject::cmboTechLevel_Click() {
     }
     RemoveInvalidTechEquipment();
     links_.updateAvailableTech();
-    if (old == 1) links_.selectComboText(QStringLiteral("Double"), setup_.cmboHeatsinkType);
+    if (old == 1) takeDoubleHeatSinks();
+}
+
+// Leaving level 1 the design takes double heat sinks: the combo shows them and the design
+// lays its heat sinks out afresh, as an edit of its own (as the combo's own choice is).
+// Without such an entry a message names it and nothing changes.
+void TechSubject::takeDoubleHeatSinks() {
+    ComboModel& types = setup_.cmboHeatsinkType;
+    int index = -1;
+    if (!FindComboEntry(QStringLiteral("Double"), types, index)) return;
+    types.Show(index);
+    EditScope scope(notes_);
+    subjects_.movement.SetHeatSinkType(gGetHeatSinkIdx(types.Text()));
 }
 
 void TechSubject::RemoveInvalidTechEquipment() {

@@ -9,6 +9,7 @@
 #include "design/Mech.h"
 #include "editor/ArmsSubject.h"
 #include "editor/CoreSubject.h"
+#include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
@@ -24,8 +25,7 @@ void TechSubject::OfferOptions(const TechOffer& offer) {
     // Level 1: the option controls first, then the lists.
     dropTurretsAndArmlessness(offer.wasArmless);
     setup_.CBoxUseFA.visible = false;
-    // Unticked as the user does: its handler takes fractional accounting off the design.
-    setup_.CBoxUseFA.SetValue(false);
+    dropFractionalAccounting();
     subjects_.movement.DropSlotLimit(true);
     dropSuperchargerNssAndImprovedJets();
     subjects_.movement.DropImprovedJets();
@@ -66,8 +66,7 @@ void TechSubject::OfferExtras(const TechOffer& offer) {
             if (mech.HTurret()) subjects_.core.ClearHTurret();
         }
     } else if (offer.level == 2) {
-        // Unticked as the user does: its handler takes fractional accounting off the design.
-        setup_.CBoxUseFA.SetValue(false);
+        dropFractionalAccounting();
         setup_.CBoxUseFA.visible = false;
         subjects_.movement.DropSlotLimit(false);
         dropSuperchargerNssAndImprovedJets();
@@ -75,6 +74,17 @@ void TechSubject::OfferExtras(const TechOffer& offer) {
         subjects_.movement.DropImprovedJets();
         dropTurretsAndArmlessness(offer.wasArmless);
     }
+}
+
+// Below level 3 fractional accounting is not offered. The design follows the box: a box
+// already clear leaves the design as it is. The change is an edit of its own, as the box's
+// click is: outside a command its close refreshes the totals at once.
+void TechSubject::dropFractionalAccounting() {
+    if (!setup_.CBoxUseFA.value) return;
+    setup_.CBoxUseFA.Show(false);
+    EditScope scope(notes_);
+    ws_.CurrentMech().SetFractionalAccounting(false);
+    notes_.TotalsChanged(true);
 }
 
 // Below level 3: the supercharger, the null signature system and improved jump jets are

@@ -99,6 +99,9 @@ public:
     static void SetSpinMax(SpinModel& spin, int max);
 
     // ---- heat sinks (EditorHeatSinks.cpp) ----
+    // The design takes another heat-sink type: its heat sinks are laid out afresh and the
+    // totals follow (the type it has already changes nothing).
+    void SetHeatSinkType(qint16 type);
     // The placed and waiting heat sinks brought to the count the design needs.
     void CheckCorrectHSCount();
     // Every heat sink taken off the grids, the ones the engine does not hold waiting anew.

@@ -12,8 +12,9 @@
 //
 // It works on the workspace (the design and its grids), the setup, armor and equipment pane
 // models and the flags, and runs the operations of the core, movement, arms, armor and
-// weapons subjects that a tech change resets or a level drops; the editor's refresh and
-// combo choice come in as TechLinks.
+// weapons subjects that a tech change resets or a level drops; the editor's refresh comes in
+// as TechLinks. The other controls a level change sets are shown from code and their rules
+// run directly (no other control's handler runs).
 //
 // The operations, one file each:
 //   EditorTechBase.cpp          the two handlers, invalid equipment removed
@@ -28,9 +29,9 @@
 struct ArmorPaneModel;
 class ArmorSubject;
 class ArmsSubject;
-struct ComboModel;
 class CoreSubject;
 class DesignWorkspace;
+class EditNotes;
 class EditorState;
 struct EquipmentPaneModel;
 class MovementSubject;
@@ -43,9 +44,6 @@ struct TechLinks {
     std::function<void()> updateAvailableTech;
     // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
     std::function<void()> flushWeaponLists;
-    // The entry named text chosen as the user does (its handler runs); without such an entry
-    // a message names the text and the combo.
-    std::function<void(const QString& text, ComboModel& combo)> selectComboText;
 };
 
 // The subjects whose operations a tech change runs.
@@ -62,7 +60,7 @@ public:
     // The state's busy flag is raised while a tech base change resets the components; its
     // loading flag is set while a file is applied.
     TechSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor,
-                EquipmentPaneModel& equipment, TechSubjects subjects, TechLinks links);
+                EquipmentPaneModel& equipment, TechSubjects subjects, EditNotes& notes, TechLinks links);
 
     // ---- the tech-availability passes (EditorSubject.h) ----
     // Level 1 before the lists: turrets, armless designs, fractional accounting, the slot
@@ -91,12 +89,18 @@ private:
     // The turrets removed and their boxes hidden; the arms of a design that was armless
     // restored.
     void dropTurretsAndArmlessness(bool armless);
+    // Fractional accounting unticked and taken off the design (a box already clear changes
+    // nothing), the totals recomputed.
+    void dropFractionalAccounting();
+    // Double heat sinks shown and taken by the design when it leaves level 1.
+    void takeDoubleHeatSinks();
 
     DesignWorkspace& ws_;
     SetupPaneModel& setup_;
     ArmorPaneModel& armor_;
     EquipmentPaneModel& equipment_;
     TechSubjects subjects_;
+    EditNotes& notes_;
     EditorState& state_;
     TechLinks links_;
 };

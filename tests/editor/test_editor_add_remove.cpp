@@ -30,8 +30,8 @@ TEST_F(AddRemoveTest, AddingOneEntryListsItUnplacedAndKeepsItSelected) {
     EXPECT_TRUE(ed.Equipment().LBoxAvailEQ.IsSelected(ed.Equipment().LBoxAvailEQ.Current()));
     EXPECT_FALSE(ed.IsSaved());
     // 47 free slots; ten heat sinks and the laser wait.
-    EXPECT_TRUE(ed.StatusPanelText("colFreeSlots").endsWith("(35) "))
-        << ed.StatusPanelText("colFreeSlots").toStdString();
+    EXPECT_TRUE(ed.Status().Text("colFreeSlots").endsWith("(35) "))
+        << ed.Status().Text("colFreeSlots").toStdString();
 
     // A double click shows the details and adds.
     Choose(ed, ed.Equipment().LBoxAvailEQ, "PPC");

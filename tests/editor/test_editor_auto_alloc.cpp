@@ -103,7 +103,7 @@ TEST_F(AutoAllocTest, UnitsTakeTheRowTextAndNewInstanceNumbersAndNeverOccupiedOr
     EXPECT_FALSE(ed.Slots(2).TSlotWeapon(2));
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 2);
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 2 (-2) ") << "the free slots are counted again";
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 2 (-2) ") << "the free slots are counted again";
 
     // A second run in another grid takes the next instance number there.
     DesignEditor ed2;
@@ -150,7 +150,7 @@ TEST_F(AutoAllocTest, RowMenuNamesTheItemAndCountAndOffersSelectionOnlyForSevera
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, 2);
     EXPECT_EQ(ed.Slots(1).SlotItemID(0), "cJJ0");
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 45 (43) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 45 (43) ");
 }
 
 TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClearsTheSavedFlag) {
@@ -191,7 +191,7 @@ TEST_F(AutoAllocTest, ClearAllCritsKeepsLockedSlotsReturnsEverythingElseAndClear
     std::sort(unplaced.begin(), unplaced.end());
     EXPECT_EQ(unplaced, QList<int>({laser, ppc})) << "the weapons are back in their list";
     EXPECT_FALSE(ed.IsSaved()) << "the design's slots changed: it is no longer saved";
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 46 (32) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 46 (32) ");
 
     // Nothing left to clear: the saved flag stays.
     ed.SetSaved(true);

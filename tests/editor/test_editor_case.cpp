@@ -22,7 +22,7 @@ TEST_F(CaseTest, InnerSphereStandardCaseTakesTheBottomSlotAndCaseIIRenamesIt) {
     EXPECT_EQ(ed.CurrentMech().GetCASE(1), 1);
     EXPECT_GT(ed.CurrentMech().CASETonnage(), before);
     EXPECT_FALSE(ed.IsSaved());
-    EXPECT_EQ(ed.SavedText(), "Not Saved");
+    EXPECT_EQ(ed.Status().SavedText(), "Not Saved");
 
     Pick(ed, lt, "CASE II");
     EXPECT_EQ(Slots(grid).at(11), "CASE II|cCASE");

@@ -66,14 +66,14 @@ TEST_F(CentralRefreshTest, RefreshWritesTheLabelsAndPanelsOfANewDesign) {
     EXPECT_FALSE(ed.Setup().lblLAMEQTonnage.visible);
     EXPECT_EQ(ed.Setup().lblRunning.caption, "2");
     EXPECT_EQ(ed.Setup().lblSprinting.caption, "2");
-    EXPECT_EQ(ed.StatusPanelText("colTotalTonnage"), "Tons: " + QString::number(mech.TotalTonnage()) + " ");
-    EXPECT_EQ(ed.StatusPanelText("colFreeTonnage"),
+    EXPECT_EQ(ed.Status().Text("colTotalTonnage"), "Tons: " + QString::number(mech.TotalTonnage()) + " ");
+    EXPECT_EQ(ed.Status().Text("colFreeTonnage"),
               "Free Tons: " + QString::number(mech.FreeTonnage()) + " ");
-    EXPECT_EQ(ed.StatusPanelText("colMaxHeat"), "Max Heat: " + QString::number(mech.MaxHeat()) + " ");
-    EXPECT_EQ(ed.StatusPanelText("colHeatDissipate"), "Heat Dissipation: 10 ");
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
+    EXPECT_EQ(ed.Status().Text("colMaxHeat"), "Max Heat: " + QString::number(mech.MaxHeat()) + " ");
+    EXPECT_EQ(ed.Status().Text("colHeatDissipate"), "Heat Dissipation: 10 ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 47 (37) ");
     EXPECT_FALSE(ed.History().JumpRowVisible());
-    EXPECT_FALSE(ed.IsOverweight());
+    EXPECT_FALSE(ed.Status().IsOverweight());
 
     // An ICE engine shows its power amplifiers; a Land-Air Mech its conversion equipment.
     ed.CurrentMech().SetEngineType(11);
@@ -93,8 +93,8 @@ TEST_F(CentralRefreshTest, OverweightStartsBelowZeroFreeTons) {
         DesignEditor ed;
         ed.LoadNewDesign();
         loadTo(ed, free);
-        EXPECT_EQ(ed.IsOverweight(), free < 0) << free;
-        EXPECT_EQ(ed.StatusPanelText("colFreeTonnage"), free < 0 ? "Free Tons: -0.5 " : "Free Tons: 0 ");
+        EXPECT_EQ(ed.Status().IsOverweight(), free < 0) << free;
+        EXPECT_EQ(ed.Status().Text("colFreeTonnage"), free < 0 ? "Free Tons: -0.5 " : "Free Tons: 0 ");
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     ed.LoadNewDesign();
     ASSERT_TRUE(ed.IsSaved());
     QMap<QString, QString> panels;
-    for (const QString& key : DesignEditor::StatusPanelKeys()) panels[key] = ed.StatusPanelText(key);
+    for (const QString& key : StatusPanels::Keys()) panels[key] = ed.Status().Text(key);
     const QString is = ed.Armor().lblISTonnage.caption;
     int notifications = 0;
     QObject::connect(&ed, &DesignEditor::paneChanged, [&] { ++notifications; });
@@ -113,8 +113,8 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     ed.SetIsLoadingFile(true);
     ed.UpdateAllTonnages(true);
     ed.SetIsLoadingFile(false);
-    for (const QString& key : DesignEditor::StatusPanelKeys())
-        EXPECT_EQ(ed.StatusPanelText(key), panels[key]) << key.toStdString();
+    for (const QString& key : StatusPanels::Keys())
+        EXPECT_EQ(ed.Status().Text(key), panels[key]) << key.toStdString();
     EXPECT_EQ(ed.Armor().lblISTonnage.caption, is);
     EXPECT_FALSE(ed.History().JumpRowVisible());
     EXPECT_TRUE(ed.IsSaved());
@@ -125,6 +125,35 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
     EXPECT_NE(ed.Armor().lblISTonnage.caption, is);
     EXPECT_TRUE(ed.History().JumpRowVisible());
     EXPECT_FALSE(ed.IsSaved());
+}
+
+// The status bar tells the views once for each panel whose text changed, and not at all
+// when the texts stay.
+TEST_F(CentralRefreshTest, TheStatusBarTellsTheViewsOnlyOfAChangedPanel) {
+    DesignEditor ed;
+    ed.LoadNewDesign();
+    QList<EditorPane> told;
+    QObject::connect(&ed, &DesignEditor::paneChanged, [&told](EditorPane pane) { told.append(pane); });
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        QList<EditorPane> told;
+        const char* dissipation;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [] {}, {}, "Heat Dissipation: 10 "},
+        {"more heat sinks", [&] { ed.CurrentMech().SetHSCount(12); }, {EditorPane::Status},
+         "Heat Dissipation: 12 "},
+        {"the same again", [] {}, {}, "Heat Dissipation: 12 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        told.clear();
+        ed.UpdateHeatData();
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(ed.Status().Text("colHeatDissipate"), c.dissipation);
+    }
 }
 
 TEST_F(CentralRefreshTest, WeightClassByTonnageKeepsTheCaptionInAGap) {
@@ -244,7 +273,7 @@ TEST_F(CentralRefreshTest, NameAndModelClearTheSavedFlagWithoutARefresh) {
     DesignEditor ed;
     ed.LoadNewDesign();
     ed.CurrentMech().SetTonnage(50);  // a refresh would change the panels
-    const QString tons = ed.StatusPanelText("colTotalTonnage");
+    const QString tons = ed.Status().Text("colTotalTonnage");
     ed.SetText(ed.Setup().txtName, "L");
     EXPECT_FALSE(ed.IsSaved());
     ed.SetSaved(true);
@@ -252,14 +281,14 @@ TEST_F(CentralRefreshTest, NameAndModelClearTheSavedFlagWithoutARefresh) {
     EXPECT_FALSE(ed.IsSaved());
     EXPECT_EQ(ed.CurrentMech().MechName(), "L");
     EXPECT_EQ(ed.CurrentMech().MechModel(), "SKT-1V");
-    EXPECT_EQ(ed.StatusPanelText("colTotalTonnage"), tons);
+    EXPECT_EQ(ed.Status().Text("colTotalTonnage"), tons);
 
     // Fractional accounting runs its refresh even while IsBusy holds the other handlers.
     ed.SetIsBusy(true);
     ed.SetValue(ed.Setup().CBoxUseFA, true);
     ed.SetIsBusy(false);
     EXPECT_TRUE(ed.CurrentMech().FractionalAccounting());
-    EXPECT_NE(ed.StatusPanelText("colTotalTonnage"), tons);
+    EXPECT_NE(ed.Status().Text("colTotalTonnage"), tons);
 }
 
 TEST_F(CentralRefreshTest, PutBackQuietlySkipsTheHandlerPutBackRunsItAgain) {

@@ -19,7 +19,7 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
     Add(ed, "Large Laser");
     Add(ed, "Medium Laser");
     Add(ed, "Medium Laser");
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (33) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 47 (33) ");
 
     const QList<int> ids = Unplaced(ed);
     ASSERT_EQ(ids.size(), 3);
@@ -39,7 +39,7 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Texts(),
               QStringList({"(RT) Large Laser", "(RT) Medium Laser", "(RT) Medium Laser"}));
     EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 0);
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (33) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 43 (33) ");
     EXPECT_FALSE(ed.IsSaved());
 
     const int row = Row(ed, "cHS");
@@ -52,7 +52,7 @@ TEST_F(DragDropTest, ThreeLasersAndAHeatSinkAreDroppedOntoTheTorsos) {
     EXPECT_EQ(Id(ed, LT, 0), "cHS0");
     EXPECT_EQ(Text(ed, LT, 0), ed.UnallocatedItems().Row(row).name);
     EXPECT_EQ(ed.UnallocatedItems().Row(row).count, 9);
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 42 (33) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 42 (33) ");
 }
 
 TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
@@ -112,7 +112,7 @@ TEST_F(DragDropTest, AnAutocannonDroppedLowInTheLeftTorsoIsSpreadIntoTheArm) {
     EXPECT_FALSE(Weapon(ed, ac).Allocated);
     EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
     EXPECT_FALSE(ed.IsSaved());
-    EXPECT_EQ(ed.SavedText(), "Not Saved");
+    EXPECT_EQ(ed.Status().SavedText(), "Not Saved");
 }
 
 // ---- the mounting rules -------------------------------------------------------------------

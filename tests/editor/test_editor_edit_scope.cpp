@@ -26,7 +26,7 @@ protected:
         ed.CurrentMech().AddWeapon(qint16(weapon), true, id);
     }
 
-    QString tons() const { return ed.StatusPanelText(QStringLiteral("colTotalTonnage")); }
+    QString tons() const { return ed.Status().Text(QStringLiteral("colTotalTonnage")); }
 
     DesignEditor ed;
     int weapon = -1;
@@ -53,8 +53,8 @@ TEST_F(EditScopeTest, NestedScopesRefreshWhenTheOutermostCloses) {
     EXPECT_EQ(ed.Equipment().LBoxSelEQ.Count(), 1);
     EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
     // The free slots are counted after the lists: the unplaced weapon is in the bracket.
-    EXPECT_TRUE(ed.StatusPanelText(QStringLiteral("colFreeSlots")).contains(QLatin1Char('(')));
-    EXPECT_EQ(ed.SavedText(), "Not Saved");
+    EXPECT_TRUE(ed.Status().Text(QStringLiteral("colFreeSlots")).contains(QLatin1Char('(')));
+    EXPECT_EQ(ed.Status().SavedText(), "Not Saved");
 }
 
 TEST_F(EditScopeTest, OutsideAScopeANoteRefreshesAtOnce) {
@@ -92,7 +92,7 @@ TEST_F(EditScopeTest, SavedFlagEndsAsTheCommandLastSetIt) {
             EXPECT_EQ(ed.IsSaved(), c.saved) << c.name;
         }
         EXPECT_EQ(ed.IsSaved(), c.saved) << c.name;
-        EXPECT_EQ(ed.SavedText(), c.saved ? "Saved" : "Not Saved") << c.name;
+        EXPECT_EQ(ed.Status().SavedText(), c.saved ? "Saved" : "Not Saved") << c.name;
     }
 }
 

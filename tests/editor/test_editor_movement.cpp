@@ -41,12 +41,12 @@ TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{5, "Jump Jet", 1, "cJJ"}));
     EXPECT_DOUBLE_EQ(mech().JumpJetTonnage(), 2.5);
     EXPECT_TRUE(ed.History().JumpRowVisible());
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (40) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 47 (40) ");
 
     ed.SetValue(ed.Setup().CBoxLimitCrits, true);
     EXPECT_TRUE(mech().LimitCrits());
     for (int loc : {0, 1, 4, 5}) EXPECT_EQ(grid(loc).SlotCount(), 11) << loc;
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (36) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 43 (36) ");
     EXPECT_FALSE(ed.IsSaved());
 
     ed.SetValue(ed.Setup().CBoxImpJJs, true);
@@ -54,7 +54,7 @@ TEST_F(EditorMovementTest, TheSetupControlsDriveTheDesignAndTheStatusBar) {
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{5, "Improved Jump Jet", 2, "cJJ"}));
     EXPECT_DOUBLE_EQ(mech().JumpJetTonnage(), 5.0);
     EXPECT_EQ(ed.Setup().spinJumping.max, 8);
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 43 (31) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 43 (31) ");
 
     ed.SetValue(ed.Setup().CBoxMASC, true);
     EXPECT_EQ(ed.Setup().lblWalking.caption, "5 [10]");

@@ -153,14 +153,14 @@ TEST_F(EditorMyomerTest, MovingTheSuperchargerClearsTheSavedFlagAndRecounts) {
     ed.SetValue(ed.Setup().spinHS, 11);
     place(4, 0, "cHS1", "Heat Sink");
     ed.UpdateAllTonnages(false);
-    const QString freeBefore = ed.StatusPanelText("colFreeSlots");
+    const QString freeBefore = ed.Status().Text("colFreeSlots");
     ed.SetSaved(true);
     ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "RT"));
     EXPECT_EQ(scSlots(6), 0);
     EXPECT_EQ(grid(4).SlotItemID(0), "cSC");
     EXPECT_EQ(mech().SuperchargerLoc(), 4);
     EXPECT_FALSE(ed.IsSaved());
-    EXPECT_NE(ed.StatusPanelText("colFreeSlots"), freeBefore);
+    EXPECT_NE(ed.Status().Text("colFreeSlots"), freeBefore);
 }
 
 TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {

@@ -2,6 +2,7 @@
 // small combo, text-box and grid helpers.
 
 #include "EditorFixture.h"
+#include "common/TextBoxes.h"
 
 namespace {
 class EditorNewDesignTest : public EditorTest {};
@@ -29,7 +30,7 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_FALSE(ed.IsBusy());
     EXPECT_FALSE(ed.IsLoadingFile());
     EXPECT_TRUE(ed.IsSaved());
-    EXPECT_EQ(ed.SavedText(), "Saved");
+    EXPECT_EQ(ed.Status().SavedText(), "Saved");
     EXPECT_EQ(ed.Caption(), "The Quorvalindrex");
 
     // The default slot layout.
@@ -44,9 +45,9 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_EQ(ed.Slots(0).SlotCount(), 12);
 
     // The totals of the design are shown; its heat sinks wait for slots.
-    EXPECT_TRUE(ed.StatusPanelText("colTotalTonnage").startsWith("Tons: "));
-    EXPECT_TRUE(ed.StatusPanelText("colCost").startsWith("Cost: "));
-    EXPECT_NE(ed.StatusPanelText("colCost"), "Cost: 0 ");
+    EXPECT_TRUE(ed.Status().Text("colTotalTonnage").startsWith("Tons: "));
+    EXPECT_TRUE(ed.Status().Text("colCost").startsWith("Cost: "));
+    EXPECT_NE(ed.Status().Text("colCost"), "Cost: 0 ");
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1).code, "cHS");
     EXPECT_EQ(ed.UnallocatedItems().Row(1).count, mech.HSCount() - mech.HSInEngine());
@@ -146,7 +147,7 @@ TEST_F(EditorNewDesignTest, TextBoxHelpers) {
          {Case{"", "0"}, Case{"12", "12"}, Case{"12abc", "12"}, Case{"abc", "0"}, Case{"1.5x", "1.5"}}) {
         TextModel box;
         box.text = c.in;
-        DesignEditor::CheckValidText(box);
+        CheckValidText(box);
         EXPECT_EQ(box.text, c.out) << c.in.toStdString();
     }
     SpinModel spin;
@@ -155,14 +156,14 @@ TEST_F(EditorNewDesignTest, TextBoxHelpers) {
     spin.value = 3;
     TextModel box;
     box.text = "12";
-    DesignEditor::ClampTextToSpin(box, spin);
+    ClampTextToSpin(box, spin);
     EXPECT_EQ(box.text, "10");
     EXPECT_EQ(spin.value, 3);
     box.text = "-2";
-    DesignEditor::ClampTextToSpin(box, spin);
+    ClampTextToSpin(box, spin);
     EXPECT_EQ(box.text, "0");
     box.text = "4.5";
-    DesignEditor::ClampTextToSpin(box, spin);
+    ClampTextToSpin(box, spin);
     EXPECT_EQ(spin.value, 4);
 }
 

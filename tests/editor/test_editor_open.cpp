@@ -117,7 +117,7 @@ TEST_F(EditorOpenTest, EverySampleOpensAsItsFileUnderEveryChassisPreference) {
             ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
             EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
             EXPECT_TRUE(ed->IsSaved());
-            EXPECT_EQ(ed->SavedText(), "Saved");
+            EXPECT_EQ(ed->Status().SavedText(), "Saved");
             for (int loc = 0; loc < 8; ++loc) EXPECT_EQ(ed->Slots(loc).SlotCount(), counts[loc]) << loc;
             const QString again = folder.file(QString("again-%1-%2.zqm").arg(sample.name, preferred));
             ASSERT_TRUE(ed->Document().WriteMechFile(again));
@@ -150,7 +150,7 @@ TEST_F(EditorOpenTest, AQuadKeepsItsFrontLegsAndTheirActuators) {
             EXPECT_FALSE(ed->Setup().CBoxLAActs[i].enabled);
         }
         EXPECT_FALSE(ed->Setup().cmboPhysicals.enabled);
-        EXPECT_EQ(ed->StatusPanelText("colFreeSlots").left(11), "Crits Free:");
+        EXPECT_EQ(ed->Status().Text("colFreeSlots").left(11), "Crits Free:");
     }
 }
 
@@ -401,7 +401,7 @@ TEST_F(EditorOpenTest, AnOpenThatDropsEquipmentSaysWhatAndLeavesTheDesignUnsaved
         expected += "\r\nThe file is unchanged until the design is saved.";
         EXPECT_EQ(shown[0].text, expected) << shownTexts();
         EXPECT_FALSE(ed->IsSaved());
-        EXPECT_EQ(ed->SavedText(), "Not Saved");
+        EXPECT_EQ(ed->Status().SavedText(), "Not Saved");
         EXPECT_EQ(ReadFile(path), written) << "the open writes nothing";
     }
 }
@@ -464,7 +464,7 @@ TEST_F(EditorOpenTest, AClanDesignsCaseFollowsItsAmmunitionWithoutAMessage) {
         if (c.lines.isEmpty()) {
             EXPECT_TRUE(ui.services.messages().isEmpty()) << shownTexts();
             EXPECT_TRUE(ed->IsSaved());
-            EXPECT_EQ(ed->SavedText(), "Saved");
+            EXPECT_EQ(ed->Status().SavedText(), "Saved");
             continue;
         }
         const QList<MessageRequest> shown = ui.services.messages();

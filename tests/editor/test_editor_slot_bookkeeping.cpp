@@ -110,7 +110,7 @@ TEST_F(SlotBookkeepingTest, NewDesignHasTheDefaultLayoutOneHeatSinkRowAndFortySe
 
     ASSERT_EQ(ed.UnallocatedItems().RowCount(), 1);
     EXPECT_EQ(ed.UnallocatedItems().Row(1), (UnallocatedItemRow{10, "Heat Sink", 1, "cHS"}));
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 47 (37) ");
     // Level 1 offers no CASE: the selectors are hidden; the torsos list standard CASE.
     for (int loc = 0; loc < 7; ++loc) {
         const ComboModel& c = ed.Armor().cmboCASE[loc];
@@ -367,11 +367,11 @@ TEST_F(SlotBookkeepingTest, FreeSlotCountSkipsArmlessArmsAndCountsWhatWaits) {
     ed.LoadNewDesign();
     ed.UnallocatedItems().Clear();
     ed.Book().CountFreeSlots();
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 47 ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 47 ");
 
     ed.CurrentMech().SetArmless(true);
     ed.Book().CountFreeSlots();
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 31 ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 31 ");
     ed.CurrentMech().SetArmless(false);
 
     // Fill all but 3 slots, then 5 waiting: the bracket goes negative.
@@ -386,18 +386,18 @@ TEST_F(SlotBookkeepingTest, FreeSlotCountSkipsArmlessArmsAndCountsWhatWaits) {
     }
     ed.UnallocatedItems().AddRow({5, "Heat Sink", 1, "cHS"});
     ed.Book().CountFreeSlots();
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 3 (-2) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 3 (-2) ");
 
     // Nothing is counted while a file is applied; IsBusy does not stop the count.
     ed.SetIsLoadingFile(true);
     ed.UnallocatedItems().Clear();
     ed.Book().CountFreeSlots();
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 3 (-2) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 3 (-2) ");
     ed.SetIsLoadingFile(false);
     ed.SetIsBusy(true);
     ed.Book().CountFreeSlots();
     ed.SetIsBusy(false);
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 3 ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 3 ");
 }
 
 TEST_F(SlotBookkeepingTest, UnplacedLaunchersNeedTheirArtemisSlotsToo) {
@@ -425,7 +425,7 @@ TEST_F(SlotBookkeepingTest, UnplacedLaunchersNeedTheirArtemisSlotsToo) {
         ASSERT_EQ(ed.Crits().lboxUnallocatedEQ.Count(), 1);
         EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.At(0).data, id);
         ed.Book().CountFreeSlots();
-        EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), QString("Crits Free: 47 (%1) ").arg(47 - c.needed))
+        EXPECT_EQ(ed.Status().Text("colFreeSlots"), QString("Crits Free: 47 (%1) ").arg(47 - c.needed))
             << c.artemisLRM << " " << c.weapon;
     }
 }

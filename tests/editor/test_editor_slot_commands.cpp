@@ -49,7 +49,7 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
     ed.Slots(4).ChangeCrit("Odd Part", 5, false, false, false, true, false, "-1");
     ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(false);
-    const QString tons = ed.StatusPanelText("colTotalTonnage");
+    const QString tons = ed.Status().Text("colTotalTonnage");
 
     struct Case {
         int loc, slot;
@@ -65,8 +65,8 @@ TEST_F(SlotCommandTest, RemoveSendsTheItemBackToItsListAndClearsTheSavedFlagOnly
     EXPECT_EQ(ed.Slots(1).SlotItemID(0), "-1");
     EXPECT_EQ(Locations(ed, laser), QList<qint16>{-1});
     EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.Texts(), QStringList({"Medium Laser [1 crits]"}));
-    EXPECT_EQ(ed.StatusPanelText("colTotalTonnage"), tons) << "the tonnages are not recomputed";
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 46 (35) ");
+    EXPECT_EQ(ed.Status().Text("colTotalTonnage"), tons) << "the tonnages are not recomputed";
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 46 (35) ");
 
     // A locked slot is never removed.
     ed.SetSaved(true);
@@ -404,7 +404,7 @@ TEST_F(SlotCommandTest, MoveToWithoutRoomLeavesTheItemWaitingInItsList) {
     EXPECT_EQ(RowCount(ed, "cHS"), 10);
     EXPECT_EQ(ed.Slots(1).SlotItemID(8), "-1");
     EXPECT_EQ(ed.Slots(7).SlotItemID(3), "cHS0");
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 44 (32) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 44 (32) ");
 
     // Locked, spread and empty slots and the clicked location itself are no targets.
     const qint16 ac = PlaceSpread(ed, Index("Autocannon/10"), 4, 7, 5, 6, 10);

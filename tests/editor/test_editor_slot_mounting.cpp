@@ -138,7 +138,7 @@ TEST_F(SlotCommandTest, RemoveComponentEmptiesEveryUnlockedUnitOfTheKind) {
     EXPECT_EQ(ed.Slots(4).SlotItemID(0), "cHS0") << "a locked unit stays";
     EXPECT_EQ(ed.Slots(4).SlotItemID(1), "cJJ0");
     EXPECT_FALSE(ed.IsSaved());
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots"), "Crits Free: 45 (36) ");
+    EXPECT_EQ(ed.Status().Text("colFreeSlots"), "Crits Free: 45 (36) ");
 }
 
 TEST_F(SlotCommandTest, RemoveComponentOnAnUnlockedSlotWithoutAnItemEnds) {

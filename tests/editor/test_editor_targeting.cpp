@@ -157,7 +157,7 @@ TEST_F(TargetingTest, ResetOfAComputerRemovesItsSlotsAndItsRow) {
     ed.Choose(ed.Setup().cmboTechLevel, 0);
     EXPECT_EQ(ed.CurrentMech().TargSysType(), 0);
     EXPECT_EQ(row(ed, "cTS"), "");
-    EXPECT_EQ(ed.StatusPanelText("colFreeSlots").contains("("), ed.UnallocatedItems().RowCount() > 0);
+    EXPECT_EQ(ed.Status().Text("colFreeSlots").contains("("), ed.UnallocatedItems().RowCount() > 0);
 }
 
 TEST_F(TargetingTest, RoomOfTheComputerEndsAtTheFirstLockedSlotAfterIt) {

@@ -78,7 +78,7 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
                                           {"14", "EndoSteel", "1"},
                                           {"14", "Ferro-Fibrous Armor", "1"},
                                           {"5", "Jump Jet", "1"}}));
-    EXPECT_EQ(fresh.StatusPanelText("colFreeSlots"), "Crits Free: 41 (2) ");
+    EXPECT_EQ(fresh.Status().Text("colFreeSlots"), "Crits Free: 41 (2) ");
 
     choose2(fresh, fresh.Setup().cmboTechBase, "Clan");
     const Mech& m = fresh.CurrentMech();
@@ -95,7 +95,7 @@ TEST_F(EditorTechTest, ANewInnerSphereDesignBuiltThroughTheControlsAndMadeClan) 
                                           {"7", "Ferro-Fibrous Armor", "1"},
                                           {"5", "Jump Jet", "1"},
                                           {"2", "Double Heat Sink", "2"}}));
-    EXPECT_EQ(fresh.StatusPanelText("colFreeSlots"), "Crits Free: 47 (24) ");
+    EXPECT_EQ(fresh.Status().Text("colFreeSlots"), "Crits Free: 47 (24) ");
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 }
 
@@ -322,8 +322,14 @@ TEST_F(EditorTechTest, TheTechSubjectDropsTheLevelOptionsInItsPasses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pass) + " at level " + std::to_string(c.level));
         restart();
-        ed.SetValue(ed.Setup().CBoxUseFA, true);
+        // 17 points of standard armor: 1.5 tons, or 1.06 under fractional accounting.
+        mech().SetArmor(6, 17);
+        ed.UpdateAllTonnages(true);
         ed.SetValue(ed.Setup().CBoxNullSigSys, true);
+        const QString tonsWithout = ed.Status().Text("colTotalTonnage");
+        ed.SetValue(ed.Setup().CBoxUseFA, true);
+        const QString tonsWith = ed.Status().Text("colTotalTonnage");
+        ASSERT_NE(tonsWith, tonsWithout);
         ASSERT_TRUE(mech().FractionalAccounting());
         ASSERT_TRUE(mech().NullSigSys());
         const TechOffer offer = TechOfferFor(0, c.level);
@@ -337,6 +343,9 @@ TEST_F(EditorTechTest, TheTechSubjectDropsTheLevelOptionsInItsPasses) {
         EXPECT_EQ(mech().FractionalAccounting(), c.kept);
         EXPECT_EQ(mech().NullSigSys(), c.kept);
         EXPECT_EQ(ed.Setup().CBoxUseFA.visible, c.kept);
+        EXPECT_EQ(ed.Setup().CBoxUseFA.value, c.kept);
+        // Taken off outside a command, fractional accounting refreshes the totals at once.
+        EXPECT_EQ(ed.Status().Text("colTotalTonnage"), c.kept ? tonsWith : tonsWithout);
         EXPECT_EQ(ed.Setup().CBoxNullSigSys.visible, c.kept);
         EXPECT_EQ(ed.Setup().CBoxNullSigSys.value, c.kept);
     }
@@ -403,6 +412,70 @@ TEST_F(EditorTechTest, ALevelThreeQuadKeepsItsActuatorBoxesDisabled) {
     pick(ed, ed.Setup().cmboTechLevel, "2");
     pick(ed, ed.Setup().cmboTechLevel, "3");
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(ed.Setup().CBoxLAActs[i].enabled) << i;
+}
+
+// A level change sets fractional accounting and the heat-sink type itself: leaving level 3
+// unticks the box and takes fractional accounting off with the totals recomputed (a box
+// already clear leaves the design as it is), leaving level 1 shows "Double" and lays the
+// double heat sinks out afresh. Neither control's own handler runs.
+TEST_F(EditorTechTest, ALevelChangeSetsFractionalAccountingAndHeatSinksWithoutTheirHandlers) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> levels;
+        bool boxTicked;  // false: only the design has fractional accounting
+        bool fractionalKept;
+        bool doubleHeatSinks;
+        const char* freeSlots;
+    };
+    const std::vector<Case> cases = {
+        {"3 to 2", {"2"}, true, false, false, "Crits Free: 47 (37) "},
+        {"3 to 1", {"1"}, true, false, false, "Crits Free: 47 (37) "},
+        {"3 to 2, box clear", {"2"}, false, true, false, "Crits Free: 47 (37) "},
+        {"3 to 1 to 3", {"1", "3"}, true, false, true, "Crits Free: 47 (17) "},
+        {"3 to 1 to 2", {"1", "2"}, true, false, true, "Crits Free: 47 (17) "},
+        {"3 to 2 to 3", {"2", "3"}, true, false, false, "Crits Free: 47 (37) "},
+    };
+    SetupPaneModel& setup = EditorModelAccess::Setup(ed);
+    int handlerRuns = 0;
+    for (auto* handler : {&setup.CBoxUseFA.onClick, &setup.cmboHeatsinkType.onClick})
+        *handler = [&handlerRuns, inner = *handler] {
+            ++handlerRuns;
+            inner();
+        };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        // 17 points of standard armor: 1.5 tons, or 1.06 under fractional accounting.
+        mech().SetArmor(6, 17);
+        ed.UpdateAllTonnages(true);
+        const QString tonsWithout = ed.Status().Text("colTotalTonnage");
+        ed.SetValue(ed.Setup().CBoxUseFA, true);
+        ASSERT_TRUE(mech().FractionalAccounting());
+        const QString tonsWith = ed.Status().Text("colTotalTonnage");
+        ASSERT_NE(tonsWith, tonsWithout);
+        if (!c.boxTicked) setup.CBoxUseFA.Show(false);
+        ed.SetSaved(true);
+        handlerRuns = 0;
+
+        for (const char* level : c.levels) pick(ed, ed.Setup().cmboTechLevel, level);
+        EXPECT_EQ(handlerRuns, 0);
+        EXPECT_EQ(mech().FractionalAccounting(), c.fractionalKept);
+        EXPECT_FALSE(ed.Setup().CBoxUseFA.value);
+        EXPECT_EQ(ed.Setup().CBoxUseFA.visible, std::string(c.levels.back()) == "3");
+        EXPECT_EQ(ed.Status().Text("colTotalTonnage"), c.fractionalKept ? tonsWith : tonsWithout);
+        EXPECT_EQ(ed.Status().SavedText(), "Not Saved");
+
+        const qint16 type = c.doubleHeatSinks ? 1 : 0;
+        EXPECT_EQ(mech().HSType(), type);
+        EXPECT_EQ(ed.Setup().cmboHeatsinkType.Text(), gGetHeatSinkName(type));
+        ASSERT_NE(row("cHS"), nullptr);
+        EXPECT_EQ(row("cHS")->name, gGetHeatSinkItemName(type));
+        EXPECT_EQ(row("cHS")->unitSlots, c.doubleHeatSinks ? 3 : 1);
+        EXPECT_EQ(row("cHS")->count, mech().HSCount() - mech().HSInEngine());
+        EXPECT_EQ(placedSlots("cHS"), 0);
+        EXPECT_EQ(ed.Status().Text("colFreeSlots"), c.freeSlots);
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    }
 }
 
 // ---- the engine laid by a fall-back ----

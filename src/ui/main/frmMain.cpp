@@ -126,12 +126,12 @@ void frmMain::buildStatusBar() {
     sbarMain = statusBar();
     sbarMain->setObjectName(QStringLiteral("sbarMain"));
     sbarMain->setSizeGripEnabled(false);
-    for (const QString& key : DesignEditor::StatusPanelKeys()) {
+    for (const QString& key : StatusPanels::Keys()) {
         // Each panel is sized once for the widest text it is expected to show, so that the
         // bar, and the window, keep their width as the totals change.
-        auto* label = new QLabel(editor_.StatusPanelText(key), sbarMain);
+        auto* label = new QLabel(editor_.Status().Text(key), sbarMain);
         label->setObjectName(key);
-        label->setToolTip(DesignEditor::StatusPanelToolTip(key));
+        label->setToolTip(StatusPanels::ToolTip(key));
         label->setFrameShape(QFrame::StyledPanel);
         sbarMain->addWidget(label);
         panels_.insert(key, label);
@@ -183,7 +183,7 @@ void frmMain::sizeStatusPanels() {
         QLabel* panel = it.value();
         measure.setFont(panel->font());
         measure.ensurePolished();
-        measure.setText(DesignEditor::StatusPanelWidestText(it.key()));
+        measure.setText(StatusPanels::WidestText(it.key()));
         const int widest = measure.sizeHint().width();
         measure.setText(panel->text());
         // A text beyond the widest expected one still shows whole.
@@ -223,16 +223,16 @@ void frmMain::editorChanged(EditorPane pane) {
 void frmMain::showStatus() {
     for (auto it = panels_.cbegin(); it != panels_.cend(); ++it) {
         QLabel* panel = it.value();
-        const QString text = editor_.StatusPanelText(it.key());
+        const QString text = editor_.Status().Text(it.key());
         if (panel->text() == text) continue;
         panel->setText(text);
     }
     sizeStatusPanels();
-    lblSaved->setText(editor_.SavedText());
+    lblSaved->setText(editor_.Status().SavedText());
     // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
     lblSaved->setStyleSheet(editor_.IsSaved() ? QStringLiteral("color: #00ff00;")
                                               : QStringLiteral("color: #ff0000;"));
-    if (editor_.IsOverweight()) {
+    if (editor_.Status().IsOverweight()) {
         if (!timerWeight->isActive()) {
             timerWeight->start();
             lblOverweight->setVisible(true);

@@ -37,7 +37,7 @@ TEST_F(MainSetupRulesTest, TonnageWalkingAndAnActuatorChangeTheDesignAndTheStatu
     ASSERT_NE(weightClass, nullptr);
     EXPECT_EQ(weightClass->text(), "Medium Mech");
     EXPECT_NE(panel(w, "colTotalTonnage"), tonsBefore);
-    EXPECT_EQ(panel(w, "colTotalTonnage"), ed.StatusPanelText("colTotalTonnage"));
+    EXPECT_EQ(panel(w, "colTotalTonnage"), ed.Status().Text("colTotalTonnage"));
     EXPECT_EQ(w.lblSaved->text(), "Not Saved");
 
     const QString tonsAt50 = panel(w, "colTotalTonnage");
@@ -58,7 +58,7 @@ TEST_F(MainSetupRulesTest, TonnageWalkingAndAnActuatorChangeTheDesignAndTheStatu
     EXPECT_FALSE(w.findChild<QCheckBox*>("CBoxLAActs3")->isChecked());
     EXPECT_FALSE(ed.CurrentMech().GetLAActuator(3));
     EXPECT_NE(panel(w, "colFreeSlots"), freeBefore);
-    EXPECT_EQ(panel(w, "colFreeSlots"), ed.StatusPanelText("colFreeSlots"));
+    EXPECT_EQ(panel(w, "colFreeSlots"), ed.Status().Text("colFreeSlots"));
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
 }
 

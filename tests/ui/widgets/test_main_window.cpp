@@ -35,8 +35,8 @@ TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
     for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(w.SSTab1->tabText(i), tabs.at(i));
 
     // The status bar shows the editor's totals.
-    for (const QString& key : DesignEditor::StatusPanelKeys())
-        EXPECT_EQ(w.StatusPanelText(key), w.Editor().StatusPanelText(key)) << key.toStdString();
+    for (const QString& key : StatusPanels::Keys())
+        EXPECT_EQ(w.StatusPanelText(key), w.Editor().Status().Text(key)) << key.toStdString();
     EXPECT_NE(w.StatusPanelText("colCost"), "Cost: 0 ");
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
 }
@@ -248,7 +248,7 @@ TEST_F(MainWindowTest, StatusPanelsNeverOverlapAtTheDefaultWidth) {
     ASSERT_GE(mech.MaxHeat(), 10);
     ASSERT_GE(mech.HeatDissipation(), 10);
     QList<QLabel*> panels;
-    for (const QString& key : DesignEditor::StatusPanelKeys()) {
+    for (const QString& key : StatusPanels::Keys()) {
         auto* panel = w.sbarMain->findChild<QLabel*>(key);
         ASSERT_NE(panel, nullptr);
         EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();
@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, TheStatusBarKeepsItsWidthAsTheTotalsGrow) {
     QCoreApplication::processEvents();
     const int width = w.width();
     QMap<QString, int> widths;
-    for (const QString& key : DesignEditor::StatusPanelKeys())
+    for (const QString& key : StatusPanels::Keys())
         widths.insert(key, w.sbarMain->findChild<QLabel*>(key)->width());
 
     Mech& mech = w.Editor().CurrentMech();
@@ -293,7 +293,7 @@ TEST_F(MainWindowTest, TheStatusBarKeepsItsWidthAsTheTotalsGrow) {
     ASSERT_GE(mech.MaxHeat(), 100);
     ASSERT_GE(mech.TotalCost(), 10'000'000.0);
     EXPECT_EQ(w.width(), width);
-    for (const QString& key : DesignEditor::StatusPanelKeys()) {
+    for (const QString& key : StatusPanels::Keys()) {
         const QLabel* panel = w.sbarMain->findChild<QLabel*>(key);
         EXPECT_EQ(panel->width(), widths.value(key)) << panel->text().toStdString();
         EXPECT_GE(panel->width(), panel->sizeHint().width()) << panel->text().toStdString();

@@ -110,7 +110,7 @@ TEST_F(SetupPaneTest, TypingANameMarksNotSavedAndLeavesTheTonnagesAlone) {
     frmMain& w = makeWindow();
     w.show();
     QMap<QString, QString> panels;
-    for (const QString& key : DesignEditor::StatusPanelKeys()) panels[key] = w.StatusPanelText(key);
+    for (const QString& key : StatusPanels::Keys()) panels[key] = w.StatusPanelText(key);
     SetupPane* pane = w.findChild<SetupPane*>();
     ASSERT_NE(pane, nullptr);
     const QString hs = child<QLabel>(*pane, "lblHSTonnage")->text();
@@ -121,7 +121,7 @@ TEST_F(SetupPaneTest, TypingANameMarksNotSavedAndLeavesTheTonnagesAlone) {
     EXPECT_EQ(child<QLineEdit>(*pane, "txtName")->text(), "Skitra");
     EXPECT_FALSE(w.Editor().IsSaved());
     EXPECT_EQ(w.lblSaved->text(), "Not Saved");
-    for (const QString& key : DesignEditor::StatusPanelKeys())
+    for (const QString& key : StatusPanels::Keys())
         EXPECT_EQ(w.StatusPanelText(key), panels[key]) << key.toStdString();
     EXPECT_EQ(child<QLabel>(*pane, "lblHSTonnage")->text(), hs);
     EXPECT_EQ(w.StatusPanelText("colFreeSlots"), "Crits Free: 47 (37) ");
