@@ -1,5 +1,6 @@
 #include "files/MechFileReader.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -26,6 +27,11 @@ enum class WeaponLayout {
     Older,     // WeaponRecordFormat 2 (and 0): no shots, no reserved bytes
     Version1,  // version-1 file: no manufacturer either, old item numbering
 };
+
+// The little-endian values that start at `p` in the data.
+inline qint16 Int16At(const unsigned char* p) { return qFromLittleEndian<qint16>(p); }
+inline quint16 UInt16At(const unsigned char* p) { return qFromLittleEndian<quint16>(p); }
+inline qint32 Int32At(const unsigned char* p) { return qFromLittleEndian<qint32>(p); }
 
 int MinWeaponSize(WeaponLayout layout) {
     switch (layout) {
@@ -421,9 +427,9 @@ private:
         const unsigned char* p = nullptr;
         const qsizetype size = skimmedSize(p);
         if (size == 0) return false;
-        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
         const qint16 loc = word(14);
-        const qint32 lower = qint32(quint32(p[10]) | quint32(p[11]) << 8 | quint32(p[12]) << 16 | quint32(p[13]) << 24);
+        const qint32 lower = Int32At(p + 10);
         w.WeaponDbIndex = word(0);
         w.InstanceID = word(2);
         w.Locations.sized = true;
@@ -439,9 +445,9 @@ private:
             const quint16 length = quint16(word(28));
             const unsigned char* tail = p + kSkimmedStartAt + 14 + length;
             if (length != 0) w.Manufacturer = sharedText(p + kSkimmedStartAt + 14, length);
-            w.AmmoShots = qint16(tail[0] | tail[1] << 8);
-            w.Reserved1 = qint16(tail[2] | tail[3] << 8);
-            w.Reserved2 = qint16(tail[4] | tail[5] << 8);
+            w.AmmoShots = Int16At(tail);
+            w.Reserved1 = Int16At(tail + 2);
+            w.Reserved2 = Int16At(tail + 4);
             std::memcpy(w.ReservedBytes.data(), tail + 6, w.ReservedBytes.size());
         }
         r_.skip(size);
@@ -455,11 +461,8 @@ private:
         if (layout_ != WeaponLayout::Current) return 0;
         p = r_.peekRaw(kSkimmedStartAt + 14);
         if (!p) return 0;
-        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
-        const auto dword = [p](qsizetype offset) {
-            return qint32(quint32(p[offset]) | quint32(p[offset + 1]) << 8 | quint32(p[offset + 2]) << 16 |
-                          quint32(p[offset + 3]) << 24);
-        };
+        const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
+        const auto dword = [p](qsizetype offset) { return Int32At(p + offset); };
         const qint16 loc = word(14);
         if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= LocationSlots::kLocationCount ||
             qint64(dword(10)) > std::numeric_limits<qint32>::max())
@@ -477,7 +480,7 @@ private:
         const unsigned char* p = nullptr;
         const qsizetype size = skimmedSize(p);
         if (size == 0) return false;
-        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
         const qint16 loc = word(14);
         const qint16 index = word(0);
         if (index != -1) {
@@ -504,10 +507,10 @@ private:
     // list per location instead of a new one each (a change to one copies it first).
     void readLocations(DynArray<qint16>& list) {
         if (const unsigned char* p = r_.peekRaw(12)) {
-            const qint16 dims = qint16(p[0] | p[1] << 8);
-            const qint32 count = qint32(quint32(p[2]) | quint32(p[3]) << 8 | quint32(p[4]) << 16 | quint32(p[5]) << 24);
-            const qint32 lower = qint32(quint32(p[6]) | quint32(p[7]) << 8 | quint32(p[8]) << 16 | quint32(p[9]) << 24);
-            const qint16 loc = qint16(p[10] | p[11] << 8);
+            const qint16 dims = Int16At(p);
+            const qint32 count = Int32At(p + 2);
+            const qint32 lower = Int32At(p + 6);
+            const qint16 loc = Int16At(p + 10);
             if (dims == 1 && count == 1 && loc >= -1 && loc < LocationSlots::kLocationCount &&
                 qint64(lower) + count - 1 <= std::numeric_limits<qint32>::max()) {
                 r_.skip(12);
@@ -562,8 +565,11 @@ private:
         QList<CritSlotRecord> read;
         if (build_) read.reserve(last + 1);
         for (int i = build_ ? 0 : passSlotRecords(last + 1, -1, nullptr); i <= last; ++i) {
-            CritSlotRecord rec;
-            readSlotRecord(rec);
+            qint16 index = 0;
+            qint16 location = 0;
+            const bool empty = takeEmptyRecord(index, location);
+            CritSlotRecord rec = empty ? EmptySlotRecord(index, location) : CritSlotRecord();
+            if (!empty) readSlotRecord(rec);
             if (failed()) return;
             if (rec.Location < 0 || rec.Location >= LocationSlots::kLocationCount)
                 return r_.failAt(slotLocationAt_,
@@ -572,11 +578,40 @@ private:
                 return r_.failAt(slotIndexAt_, QStringLiteral("design slot %1 in body location %2")
                                                    .arg(rec.Index)
                                                    .arg(rec.Location));
-            fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
-            if (failed()) return;
+            if (!empty) {
+                fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
+                if (failed()) return;
+            }
             if (build_) read.push_back(std::move(rec));
         }
         if (build_) slots_ = std::move(read);
+    }
+
+    // A slot record that holds the empty slot: no stored caption, no flag, item id "-1"
+    // and no item (most records of a file). Taken from its bytes in one go, giving its
+    // index and body location; EmptySlotRecord makes the record that readSlotRecord and
+    // fixCaption would make of it. False, with nothing read, for any other record, or when
+    // the body is only checked or is a version-1 body (whose captions are rebuilt otherwise).
+    bool takeEmptyRecord(qint16& index, qint16& location) {
+        if (!build_ || v1_) return false;
+        // The caption's length, index, location, 9 flags, item id "-1" and item number.
+        constexpr qsizetype kSize = 2 + 2 + 2 + 18 + 2 + 2 + 2;
+        const unsigned char* at = r_.peekRaw(kSize);
+        if (!at || UInt16At(at) != 0) return false;
+        const auto word64 = [at](qsizetype offset) { return qFromLittleEndian<quint64>(at + offset); };
+        // Bytes 22-29: the last flag (0), the id's length 2, "-1" and the item number -1.
+        if (word64(6) != 0 || word64(14) != 0 || word64(22) != 0xFFFF312D00020000ull) return false;
+        slotIndexAt_ = r_.position() + 2;
+        slotLocationAt_ = slotIndexAt_ + 2;
+        slotItemAt_ = r_.position() + kSize - 2;
+        index = Int16At(at + 2);
+        location = Int16At(at + 4);
+        r_.skip(kSize);
+        return true;
+    }
+    static CritSlotRecord EmptySlotRecord(qint16 index, qint16 location) {
+        return CritSlotRecord{kRollAgain, index, location, false, false, false, false, false,
+                              false,      false, false,    false, kNoItemID, -1};
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
@@ -613,7 +648,7 @@ private:
         if (!at) return false;
         const qsizetype size = SlotRecordSize(at, r_.remaining());
         if (size == 0) return false;
-        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
+        const auto word = [at](qsizetype offset) { return Int16At(at + offset); };
         const quint16 textLength = quint16(word(0));
         const qsizetype indexAt = 2 + qsizetype(textLength);
         const qsizetype flagsAt = indexAt + 4;
@@ -634,7 +669,7 @@ private:
     // The rest of a slot record that decodeSlotRecord takes from the bytes at `at` when the
     // design is built: the other flags, the item id and the caption that the slot keeps.
     void decodeSlotRest(CritSlotRecord& rec, const unsigned char* at, qsizetype flagsAt) {
-        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
+        const auto word = [at](qsizetype offset) { return Int16At(at + offset); };
         const auto flag = [&](int f) { return word(flagsAt + 2 * f) != 0; };
         rec.IsSpecial = flag(1);
         rec.IsLocked = flag(2);
@@ -719,7 +754,7 @@ private:
         if (rec.ItemIndex != -1)
             rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
         else if (!rec.IsActive)
-            rec.Text = kRollAgain;
+            rec.Text = QString(kRollAgain);
         if (v1_ && !rec.IsWeapon) {
             const QString artemis = gGetArtemisItemName(gStripTrailingDigits(rec.ItemID));
             if (!artemis.isEmpty()) rec.Text = artemis;
@@ -738,7 +773,7 @@ private:
     // The bytes of a stored slot record that starts at `at` (the whole record, as far as
     // the data holds it), or 0 when the data ends inside it.
     static qsizetype SlotRecordSize(const unsigned char* at, qsizetype available) {
-        const auto word = [at](qsizetype offset) { return qsizetype(at[offset] | at[offset + 1] << 8); };
+        const auto word = [at](qsizetype offset) { return qsizetype(UInt16At(at + offset)); };
         if (available < 2) return 0;
         const qsizetype idAt = 2 + word(0) + 4 + 18;
         if (available < idAt + 2) return 0;
@@ -762,7 +797,7 @@ private:
             const unsigned char* at = data + offset;
             const qsizetype size = SlotRecordSize(at, available - offset);
             if (size == 0) break;
-            const auto word = [at](qsizetype byte) { return qint16(at[byte] | at[byte + 1] << 8); };
+            const auto word = [at](qsizetype byte) { return Int16At(at + byte); };
             const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
             const int index = word(indexAt);
             int last = upper;
@@ -784,7 +819,7 @@ private:
     // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
     // over without decoding; the others are kept for the save).
     static bool PlainFlags(const unsigned char* at) {
-        const unsigned char* flags = at + 2 + qsizetype(at[0] | at[1] << 8) + 4;
+        const unsigned char* flags = at + 2 + qsizetype(UInt16At(at)) + 4;
         // The 9 flags (18 bytes) as words of 8, 8 and 2 bytes, tested a word at a time.
         const auto plain = [](quint64 word, quint64 low) {
             // Each flag's high byte equals its low byte ...
@@ -793,13 +828,9 @@ private:
             // carry out of 0xFF goes into the high byte, which is masked off).
             return (((word & low) + (low & 0x0001000100010001ull)) & (low & 0x00FE00FE00FE00FEull)) == 0;
         };
-        quint64 first = 0;
-        quint64 second = 0;
-        for (int b = 7; b >= 0; --b) {
-            first = first << 8 | flags[b];
-            second = second << 8 | flags[8 + b];
-        }
-        const quint64 last = quint64(flags[16]) | quint64(flags[17]) << 8;
+        const quint64 first = qFromLittleEndian<quint64>(flags);
+        const quint64 second = qFromLittleEndian<quint64>(flags + 8);
+        const quint64 last = UInt16At(flags + 16);
         return plain(first, 0x00FF00FF00FF00FFull) && plain(second, 0x00FF00FF00FF00FFull) &&
                plain(last, 0x00FFull);
     }
@@ -826,8 +857,8 @@ private:
         const unsigned char* at = r_.peekRaw(available);
         if (!at) return 0;
         if (SlotRecordSize(at, available) == 0) return 0;
-        const qsizetype indexAt = 2 + qsizetype(at[0] | at[1] << 8);
-        const int index = qint16(at[indexAt] | at[indexAt + 1] << 8);
+        const qsizetype indexAt = 2 + qsizetype(UInt16At(at));
+        const int index = Int16At(at + indexAt);
         if (index < 0 || index > upper) return 0;
         qsizetype offset = 0;
         int passed = 0;
@@ -897,8 +928,11 @@ private:
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
-            CritSlotRecord rec;
-            readSlotRecord(rec);
+            qint16 index = 0;
+            qint16 location = 0;
+            const bool empty = takeEmptyRecord(index, location);
+            CritSlotRecord rec = empty ? EmptySlotRecord(index, location) : CritSlotRecord();
+            if (!empty) readSlotRecord(rec);
             if (failed()) return false;
             if (ofBase && rec.Index >= 0 && rec.Index <= upper) {
                 if (baseRaw.size() <= size_t(rec.Index)) baseRaw.resize(size_t(rec.Index) + 1);
@@ -912,8 +946,10 @@ private:
                          .arg(upper));
                 return false;
             }
-            fixCaption(rec, 0, what);
-            if (failed()) return false;
+            if (!empty) {
+                fixCaption(rec, 0, what);
+                if (failed()) return false;
+            }
             if (!build_) {
                 if (ofBase) filled_[size_t(rec.Index)] = true;
                 continue;
