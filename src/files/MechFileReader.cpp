@@ -84,9 +84,20 @@ public:
     }
 
 private:
+    // A number key as it is; the bytes of a text key folded eight at a time.
+    static quint64 KeyValue(quint64 key) { return key; }
+    static quint64 KeyValue(std::string_view key) {
+        quint64 folded = key.size();
+        size_t at = 0;
+        for (; at + 8 <= key.size(); at += 8)
+            folded = (folded ^ qFromLittleEndian<quint64>(key.data() + at)) * 0x9E3779B97F4A7C15ull;
+        quint64 tail = 0;
+        std::memcpy(&tail, key.data() + at, key.size() - at);
+        return folded ^ tail;
+    }
     size_t slotOf(const Key& key) const {
         // Fibonacci hashing spreads the close item numbers and byte keys over the table.
-        const quint64 h = quint64(std::hash<Key>{}(key)) * 0x9E3779B97F4A7C15ull;
+        const quint64 h = KeyValue(key) * 0x9E3779B97F4A7C15ull;
         return size_t(h >> 40) & (index_.size() - 1);
     }
     void place(size_t position) {
@@ -405,7 +416,8 @@ private:
             }
         }
         const qint16 first = w.Locations.items.constFirst();
-        const int slotLimit = first < 0 ? MechFileSlotCount(0) : MechFileSlotCount(first);
+        // The list's locations lie in -1 to 7 (checked above).
+        const int slotLimit = LocationSlots::SlotCountOf(first < 0 ? 0 : first);
         if (w.StartCrit < -1 || w.StartCrit >= slotLimit) {
             r_.failAt(startAt, QStringLiteral("%1 holds a weapon starting at slot %2")
                                    .arg(QLatin1String(what))
@@ -478,17 +490,49 @@ private:
     // then reads it and names the fault.
     bool passWeapon(qint16& instance) {
         const unsigned char* p = nullptr;
+        const qsizetype size = passableWeapon(p);
+        if (size == 0) return false;
+        instance = Int16At(p + 2);
+        r_.skip(size);
+        return true;
+    }
+
+    // The size of the current-layout weapon record with a one-location list at the read
+    // position that passes every check readWeapon makes (`p` gets its bytes), or 0.
+    qsizetype passableWeapon(const unsigned char*& p) const {
         const qsizetype size = skimmedSize(p);
+        if (size == 0) return 0;
+        const qint16 loc = Int16At(p + 14);
+        const qint16 index = Int16At(p);
+        if (index != -1) {
+            if (!gIsValidWeaponIndex(index)) return 0;
+            const qint16 start = Int16At(p + kSkimmedStartAt);
+            if (start < -1 || start >= LocationSlots::SlotCountOf(loc < 0 ? 0 : loc)) return 0;
+        }
+        return size;
+    }
+
+    // A configuration's weapon record that passWeapon would pass, stored straight into `o`
+    // (a new stored weapon) with every value a configuration keeps of it, as readWeapon and
+    // the copy into the stored weapon would give it; `instance` gets its instance number.
+    // False, with nothing read, for any other record: readWeapon then reads it.
+    bool skimStoredWeapon(OmniWeapon& o, qint16& instance) {
+        const unsigned char* p = nullptr;
+        const qsizetype size = passableWeapon(p);
         if (size == 0) return false;
         const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
-        const qint16 loc = word(14);
-        const qint16 index = word(0);
-        if (index != -1) {
-            if (!gIsValidWeaponIndex(index)) return false;
-            const qint16 start = word(kSkimmedStartAt);
-            if (start < -1 || start >= LocationSlots::SlotCountOf(loc < 0 ? 0 : loc)) return false;
-        }
-        instance = word(2);
+        o.RefID = word(0);
+        o.WeaponIndex = instance = word(2);
+        o.AddLoc(word(14));
+        o.StartCrit = word(kSkimmedStartAt);
+        o.RearMounted = word(18) != 0;
+        o.BaseOmni = word(20) != 0;
+        o.Allocated = word(22) != 0;
+        o.TurretMounted = word(24) != 0;
+        o.Spread = word(26) != 0;
+        const quint16 length = quint16(word(28));
+        if (length != 0) o.Manufacturer = sharedText(p + kSkimmedStartAt + 14, length);
+        o.AmmoShots = Int16At(p + kSkimmedStartAt + 14 + length);
         r_.skip(size);
         return true;
     }
@@ -562,8 +606,8 @@ private:
         if (last < -1 || last + 1 > MechFileTotalSlotCount())
             return fail(QStringLiteral("design slot list with last index %1").arg(last));
         if (!fits(qint64(last) + 1, kCritSlotRecordMinSize, "design slot list")) return;
-        QList<CritSlotRecord> read;
-        if (build_) read.reserve(last + 1);
+        std::vector<CritSlotRecord> read;
+        if (build_) read.reserve(size_t(last + 1));
         for (int i = build_ ? 0 : passSlotRecords(last + 1, -1, nullptr); i <= last; ++i) {
             qint16 index = 0;
             qint16 location = 0;
@@ -574,7 +618,7 @@ private:
             if (rec.Location < 0 || rec.Location >= LocationSlots::kLocationCount)
                 return r_.failAt(slotLocationAt_,
                                  QStringLiteral("design slot in body location %1").arg(rec.Location));
-            if (rec.Index < 0 || rec.Index >= MechFileSlotCount(rec.Location))
+            if (rec.Index < 0 || rec.Index >= LocationSlots::SlotCountOf(rec.Location))  // location 0-7
                 return r_.failAt(slotIndexAt_, QStringLiteral("design slot %1 in body location %2")
                                                    .arg(rec.Index)
                                                    .arg(rec.Location));
@@ -963,7 +1007,7 @@ private:
                 // allocation per location, not one per doubling.
                 if (!into.HoldsSlots()) into.Reserve(std::min(count - i, upper + 1));
                 if (rec.Index < 64) added |= quint64(1) << rec.Index;
-                into.Add(SlotOfRecord<CriticalSlot>(std::move(rec)));
+                FillSlotFromRecord(into.Place(rec.Index), std::move(rec));
             }
         }
         return true;
@@ -1015,17 +1059,18 @@ private:
             std::vector<RawRecord>& raw = baseRaw_[size_t(loc)];
             raw.assign(size_t(last + 1), RawRecord{});
             if (!readStoredSlots(last + 1, last, location, "base chassis slot list", raw, true)) return;
+            // The configurations compare their records with the base chassis slots; the
+            // slots stay where they are when the location moves into the store.
             for (int i = 0; i <= last; ++i) {
-                if (build_ ? !location.GetSlot(i) : !filled_[size_t(i)])
+                const CriticalSlot* slot = build_ ? location.GetSlot(i) : nullptr;
+                if (build_ ? !slot : !filled_[size_t(i)])
                     return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
+                raw[size_t(i)].slot = slot;
             }
             baseLast_[size_t(loc)] = last;
             if (!build_) continue;
             location.ConfigName = QStringLiteral("Base");
             location.LocationIndex = qint16(loc);
-            // The configurations compare their records with the base chassis slots; the
-            // slots stay where they are when the location moves into the store.
-            for (int i = 0; i <= last; ++i) raw[size_t(i)].slot = location.GetSlot(i);
             baseRun_[size_t(loc)] = RunOf(raw);
             store->Add(std::move(location));
         }
@@ -1053,6 +1098,12 @@ private:
             names.push_back(name);
         }
         f_.ConfigNames = names;
+        if (build_) {
+            f_.ConfigSlots.Reserve(count);
+            f_.ConfigWeapons.Reserve(count);
+            f_.ConfigCASE.Reserve(count);
+            f_.ConfigActuators.Reserve(count);
+        }
 
         // Slots: a configuration holds those that differ from the base chassis slots. A
         // location without such a slot is not held: it reads as the base chassis location.
@@ -1114,6 +1165,11 @@ private:
                     if (!noteInstance(instance, weaponAt)) return;
                     continue;
                 }
+                if (build_ && skimStoredWeapon((*block)[size_t(i)], instance)) {
+                    if (!noteInstance(instance, weaponAt)) return;
+                    store->AddNew(std::shared_ptr<OmniWeapon>(block, &(*block)[size_t(i)]));
+                    continue;
+                }
                 MountedWeapon w;
                 if (!readWeapon(w, "configuration weapon list")) return;
                 if (!noteInstance(w.InstanceID, weaponAt)) return;
@@ -1130,7 +1186,7 @@ private:
                 stored->Manufacturer = w.Manufacturer;
                 stored->AmmoShots = w.AmmoShots;
                 for (qint16 loc : std::as_const(w.Locations.items)) stored->AddLoc(loc);
-                store->Add(std::move(stored));
+                store->AddNew(std::move(stored));  // its instance number was found new above
             }
             if (build_) f_.ConfigWeapons.Add(names[size_t(k)], std::move(store));
         }
@@ -1218,7 +1274,7 @@ private:
 
     BinaryReader& r_;
     MechFields& f_;
-    QList<CritSlotRecord>& slots_;
+    std::vector<CritSlotRecord>& slots_;
     bool v1_;
     WeaponLayout layout_ = WeaponLayout::Current;
     // The tables a parse fills as it goes. Each parse takes the thread's spare set and
@@ -1288,7 +1344,7 @@ private:
     FlatTexts<quint32>& captions_ = tables_->captions;
     FlatTexts<std::string_view>& texts_ = tables_->texts;
     FlatTexts<quint64>& shortTexts_ = tables_->shortTexts;
-    QList<CritSlotRecord> unusedSlots_;
+    std::vector<CritSlotRecord> unusedSlots_;
     bool build_ = true;  // false: the body is only checked
     std::vector<bool>& filled_ = tables_->filled;
     std::array<int, LocationSlots::kLocationCount> baseLast_{};  // last slot index per base location
