@@ -431,6 +431,18 @@ private:
     // Where the first slot of a weapon record with a one-location list is stored.
     static constexpr qsizetype kSkimmedStartAt = 16;
 
+    // The first slot and the five placement flags of a weapon record with a one-location
+    // list at `p`, into a weapon-list entry or a stored weapon (their fields share names).
+    template <typename Weapon>
+    static void TakeSkimmedPlacement(const unsigned char* p, Weapon& w) {
+        w.StartCrit = Int16At(p + kSkimmedStartAt);
+        w.RearMounted = Int16At(p + 18) != 0;
+        w.BaseOmni = Int16At(p + 20) != 0;
+        w.Allocated = Int16At(p + 22) != 0;
+        w.TurretMounted = Int16At(p + 24) != 0;
+        w.Spread = Int16At(p + 26) != 0;
+    }
+
     // A current-layout weapon record whose location list holds one location (nearly all):
     // taken from its bytes in one go and the record passed over. Only checking, the
     // manufacturer, shots and reserved bytes are not kept. False, with nothing read, for
@@ -447,12 +459,7 @@ private:
         w.Locations.sized = true;
         w.Locations.lowerBound = lower;
         w.Locations.items = SingleLocationList(loc);
-        w.StartCrit = word(kSkimmedStartAt);
-        w.RearMounted = word(18) != 0;
-        w.BaseOmni = word(20) != 0;
-        w.Allocated = word(22) != 0;
-        w.TurretMounted = word(24) != 0;
-        w.Spread = word(26) != 0;
+        TakeSkimmedPlacement(p, w);
         if (build_) {
             const quint16 length = quint16(word(28));
             const unsigned char* tail = p + kSkimmedStartAt + 14 + length;
@@ -524,12 +531,7 @@ private:
         o.RefID = word(0);
         o.WeaponIndex = instance = word(2);
         o.AddLoc(word(14));
-        o.StartCrit = word(kSkimmedStartAt);
-        o.RearMounted = word(18) != 0;
-        o.BaseOmni = word(20) != 0;
-        o.Allocated = word(22) != 0;
-        o.TurretMounted = word(24) != 0;
-        o.Spread = word(26) != 0;
+        TakeSkimmedPlacement(p, o);
         const quint16 length = quint16(word(28));
         if (length != 0) o.Manufacturer = sharedText(p + kSkimmedStartAt + 14, length);
         o.AmmoShots = Int16At(p + kSkimmedStartAt + 14 + length);
