@@ -657,7 +657,7 @@ private:
     }
     static CritSlotRecord EmptySlotRecord(qint16 index, qint16 location) {
         return CritSlotRecord{kRollAgain, index, location, false, false, false, false, false,
-                              false,      false, false,    false, kNoItemID, -1};
+                              false, false, false, false, kNoItemID, -1};
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
@@ -800,7 +800,7 @@ private:
         if (rec.ItemIndex != -1)
             rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
         else if (!rec.IsActive)
-            rec.Text = QString(kRollAgain);
+            rec.Text = QString(kRollAgain);  // a copy moved in: assigning a text is a library call
         if (v1_ && !rec.IsWeapon) {
             const QString artemis = gGetArtemisItemName(gStripTrailingDigits(rec.ItemID));
             if (!artemis.isEmpty()) rec.Text = artemis;
