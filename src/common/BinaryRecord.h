@@ -132,8 +132,8 @@ public:
         if (failed_ || count < 0 || data_.size() - pos_ < count) return nullptr;
         return reinterpret_cast<const unsigned char*>(data_.constData() + pos_);
     }
-    // Passes over `count` bytes as one value.
-    void skip(qsizetype count) {
+    // Passes over `count` bytes as one value (inlined as take is).
+    Q_ALWAYS_INLINE void skip(qsizetype count) {
         const char* p;
         take(count, &p);
     }
@@ -158,8 +158,10 @@ public:
     }
 
 private:
-    // Hands out the next `count` bytes as one value; past the end, the failed state.
-    bool take(qsizetype count, const char** where) {
+    // Hands out the next `count` bytes as one value; past the end, the failed state. Always
+    // inlined: the readers pass over most records with it, from loops the compiler would
+    // otherwise leave it out of.
+    Q_ALWAYS_INLINE bool take(qsizetype count, const char** where) {
         valueStart_ = pos_;
         if (Q_LIKELY(!failed_ && count >= 0 && count <= data_.size() - pos_)) {
             *where = data_.constData() + pos_;

@@ -1,6 +1,7 @@
 #include "common/Win1252.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Unicode code points of bytes 0x80 to 0x9F.
@@ -25,7 +26,13 @@ QString FromWin1252(const char* data, qsizetype length) {
     // (many bytes at a time) does the rest, and only those bytes are put right after it.
     QString out = QString::fromLatin1(data, length);
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    const unsigned char* high = std::find_if(bytes, bytes + length, [](unsigned char b) { return b >= 0x80; });
+    const unsigned char* high = bytes;
+    // Eight bytes at a time while none of them has its high bit set (most texts hold none).
+    for (quint64 word; bytes + length - high >= 8; high += 8) {
+        std::memcpy(&word, high, sizeof word);
+        if (word & 0x8080808080808080ull) break;
+    }
+    high = std::find_if(high, bytes + length, [](unsigned char b) { return b >= 0x80; });
     if (high == bytes + length) return out;
     QChar* dst = out.data();
     for (qsizetype i = high - bytes; i < length; ++i) {

@@ -46,6 +46,13 @@ void CriticalLocation::Add(CriticalSlot slot) {
         slots_.insert(at, std::move(slot));
 }
 
+CriticalSlot& CriticalLocation::placeInside(int index) {
+    CriticalSlot empty;
+    empty.Index = static_cast<qint16>(index);
+    Add(std::move(empty));
+    return const_cast<CriticalSlot&>(*find(index));
+}
+
 void CriticalLocation::outsideList() { RangeError("CriticalLocation.GetSlot: slot outside the slot list"); }
 
 const CriticalSlot* CriticalLocation::find(int slot) const {

@@ -48,6 +48,17 @@ class CriticalLocation {
 public:
     // Stores the slot at its own Index, replacing what was there.
     void Add(CriticalSlot slot);
+    // Stores an empty slot at `index` as Add does and hands it back to be filled in place.
+    // A slot beyond every slot held (slots added in the order of their indexes) goes on
+    // the end without a search.
+    CriticalSlot& Place(int index) {
+        if (sized_ && index >= 0 && index <= upper_ && (slots_.empty() || slots_.back().Index < index)) {
+            CriticalSlot& slot = slots_.emplace_back();
+            slot.Index = static_cast<qint16>(index);
+            return slot;
+        }
+        return placeInside(index);
+    }
     QString ConfigName;
     // The stored slot, or nullptr where nothing was added.
     const CriticalSlot* GetSlot(int slot) const {
@@ -72,6 +83,8 @@ public:
 
 private:
     [[noreturn]] static void outsideList();
+    // Place for an index that does not lie beyond every slot held, or lies outside the list.
+    CriticalSlot& placeInside(int index);
     // The slot looked up among the added slots.
     const CriticalSlot* find(int slot) const;
     std::vector<CriticalSlot> slots_;  // the added slots, ordered by Index
@@ -152,6 +165,12 @@ class OmniWeaponStorage {
 public:
     // Files the object itself (not a copy) under the decimal text of its WeaponIndex.
     void Add(std::shared_ptr<OmniWeapon> weapon);
+    // Add for a weapon whose instance number the caller has found new already (a reader
+    // that checks the numbers as it goes): the filed weapons are not searched again.
+    void AddNew(std::shared_ptr<OmniWeapon> weapon) {
+        if (!weapon) Add(std::move(weapon));  // refused as Add refuses it
+        weapons_.push_back(std::move(weapon));
+    }
     // Room for `count` weapons in all, so that adding them allocates nothing more.
     void Reserve(int count) { weapons_.reserve(static_cast<size_t>(count)); }
     void ChangeWeaponManu(int position, const QString& manufacturer);

@@ -37,6 +37,8 @@ public:
         return true;
     }
     int Count() const { return static_cast<int>(entries_.size()); }
+    // Room for `count` entries in all, so that filing them allocates nothing more.
+    void Reserve(int count) { entries_.reserve(static_cast<size_t>(count)); }
     // The object at a position from 1.
     std::shared_ptr<T> At(int position) const {
         if (position < 1 || position > Count()) throw std::out_of_range("Subscript out of range");

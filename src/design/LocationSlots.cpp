@@ -84,14 +84,11 @@ LocationSlots::LocationSlots() : slots_(1) {}
 
 LocationSlots::LocationSlots(int location, int slotCount) : location_(location) {
     const int count = std::max(slotCount, 1);
-    slots_.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        // Each empty slot made where it lies.
-        LocCriticalSlot& slot = slots_[static_cast<size_t>(i)].emplace();
-        slot.Text = kRollAgain;
-        slot.Index = i;
-        slot.ItemID = kNoItemID;
-    }
+    slots_.reserve(static_cast<size_t>(count));
+    // Each empty slot made with its texts in one step (assigning a text is a library call).
+    for (int i = 0; i < count; ++i)
+        slots_.emplace_back(LocCriticalSlot{kRollAgain, i, false, false, false, false, false, false, false,
+                                            false, false, kNoItemID});
 }
 
 LocationSlots::LocationSlots(const LocationSlots& other) : slots_(other.slots_), location_(other.location_) {}

@@ -403,9 +403,9 @@ private:
     int FindEntry(qint16 id) const;
 
     // OmniMech configurations: the check that every storage object of a name exists, and
-    // the stored form of a weapon-list entry.
+    // the stored form of the used entries of a weapon list filed into a weapon store.
     bool HasStoredConfig(const QString& name) const;
-    static std::shared_ptr<OmniWeapon> StoredWeaponOf(const MountedWeapon& entry);
+    static void StoreWeapons(const std::vector<MountedWeapon>& list, OmniWeaponStorage& into);
 
     MechFields f_;
     std::array<LocationSlots, LocationSlots::kLocationCount> slots_;

@@ -6,6 +6,8 @@
 #include "design/Mech.h"
 #include "design/OmniConfigName.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kBaseConfigName = QStringLiteral("Base");
@@ -151,10 +153,7 @@ bool Mech::AddNewVariant(const QString& name) {
 
     auto weapons = std::make_shared<OmniWeaponStorage>();
     weapons->ConfigName = name;
-    for (const MountedWeapon& entry : f_.OmniBaseWeapons) {
-        if (entry.IsFree()) continue;
-        weapons->Add(StoredWeaponOf(entry));
-    }
+    StoreWeapons(f_.OmniBaseWeapons, *weapons);
     f_.ConfigWeapons.Add(name, weapons);
 
     // A new configuration holds no slot of its own: it reads as the base chassis.
@@ -198,20 +197,30 @@ bool Mech::DeleteOmniConfig(const QString& name) {
     return true;
 }
 
-std::shared_ptr<OmniWeapon> Mech::StoredWeaponOf(const MountedWeapon& entry) {
-    auto weapon = std::make_shared<OmniWeapon>();
-    weapon->Allocated = entry.Allocated;
-    weapon->BaseOmni = entry.BaseOmni;
-    weapon->RearMounted = entry.RearMounted;
-    weapon->TurretMounted = entry.TurretMounted;
-    weapon->Spread = entry.Spread;
-    weapon->RefID = entry.WeaponDbIndex;
-    weapon->StartCrit = entry.StartCrit;
-    weapon->WeaponIndex = entry.InstanceID;
-    weapon->Manufacturer = entry.Manufacturer;
-    weapon->AmmoShots = entry.AmmoShots;
-    for (qint16 location : entry.Locations.items) weapon->AddLoc(location);
-    return weapon;
+void Mech::StoreWeapons(const std::vector<MountedWeapon>& list, OmniWeaponStorage& into) {
+    const auto used = std::count_if(list.begin(), list.end(), [](const MountedWeapon& e) { return !e.IsFree(); });
+    if (used == 0) return;
+    // The stored weapons lie in one block, not in an allocation each; each filed handle
+    // keeps the block.
+    auto block = std::make_shared<std::vector<OmniWeapon>>(static_cast<size_t>(used));
+    into.Reserve(into.WeaponCount() + static_cast<int>(used));
+    size_t next = 0;
+    for (const MountedWeapon& entry : list) {
+        if (entry.IsFree()) continue;
+        OmniWeapon& weapon = (*block)[next++];
+        weapon.Allocated = entry.Allocated;
+        weapon.BaseOmni = entry.BaseOmni;
+        weapon.RearMounted = entry.RearMounted;
+        weapon.TurretMounted = entry.TurretMounted;
+        weapon.Spread = entry.Spread;
+        weapon.RefID = entry.WeaponDbIndex;
+        weapon.StartCrit = entry.StartCrit;
+        weapon.WeaponIndex = entry.InstanceID;
+        weapon.Manufacturer = entry.Manufacturer;
+        weapon.AmmoShots = entry.AmmoShots;
+        for (qint16 location : entry.Locations.items) weapon.AddLoc(location);
+        into.Add(std::shared_ptr<OmniWeapon>(block, &weapon));
+    }
 }
 
 std::shared_ptr<OmniWeaponStorage> Mech::GetOmniWeaponStorage(qint16 configId) const {

@@ -64,8 +64,7 @@ bool Mech::SaveCurrentConfig() {
 
         auto weapons = std::make_shared<OmniWeaponStorage>();
         weapons->ConfigName = name;
-        for (const MountedWeapon& entry : f_.Weapons)
-            if (!entry.IsFree()) weapons->Add(StoredWeaponOf(entry));
+        StoreWeapons(f_.Weapons, *weapons);
 
         // The layout holds only what differs from the base chassis layout.
         const std::shared_ptr<const OmniCritLocationStorage> base = f_.OmniBaseSlots;

@@ -6,13 +6,12 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "common/Log.h"
 
 class Mech;
 struct CritSlotRecord;
-template <typename T>
-class QList;
 
 // Writes the design as a version-2 mech file through a temporary file renamed over
 // path, with the design's slots. SaveFilename becomes path only after
@@ -49,7 +48,7 @@ bool BuildMechData(Mech& mech, QByteArray& out, ErrorInfo& failure);
 
 // Lays saved slots into the design: each replaces the slot at its index (the location grows
 // when the index lies beyond its last slot) with every flag.
-void LaySavedSlots(Mech& mech, const QList<CritSlotRecord>& saved);
+void LaySavedSlots(Mech& mech, const std::vector<CritSlotRecord>& saved);
 
 // Error numbers of the mech file readers and writer.
 constexpr qint32 kErrObjectNotSet = 91;

@@ -1,5 +1,6 @@
 #include "files/MechFileReader.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -26,6 +27,11 @@ enum class WeaponLayout {
     Older,     // WeaponRecordFormat 2 (and 0): no shots, no reserved bytes
     Version1,  // version-1 file: no manufacturer either, old item numbering
 };
+
+// The little-endian values that start at `p` in the data.
+inline qint16 Int16At(const unsigned char* p) { return qFromLittleEndian<qint16>(p); }
+inline quint16 UInt16At(const unsigned char* p) { return qFromLittleEndian<quint16>(p); }
+inline qint32 Int32At(const unsigned char* p) { return qFromLittleEndian<qint32>(p); }
 
 int MinWeaponSize(WeaponLayout layout) {
     switch (layout) {
@@ -78,9 +84,20 @@ public:
     }
 
 private:
+    // A number key as it is; the bytes of a text key folded eight at a time.
+    static quint64 KeyValue(quint64 key) { return key; }
+    static quint64 KeyValue(std::string_view key) {
+        quint64 folded = key.size();
+        size_t at = 0;
+        for (; at + 8 <= key.size(); at += 8)
+            folded = (folded ^ qFromLittleEndian<quint64>(key.data() + at)) * 0x9E3779B97F4A7C15ull;
+        quint64 tail = 0;
+        std::memcpy(&tail, key.data() + at, key.size() - at);
+        return folded ^ tail;
+    }
     size_t slotOf(const Key& key) const {
         // Fibonacci hashing spreads the close item numbers and byte keys over the table.
-        const quint64 h = quint64(std::hash<Key>{}(key)) * 0x9E3779B97F4A7C15ull;
+        const quint64 h = KeyValue(key) * 0x9E3779B97F4A7C15ull;
         return size_t(h >> 40) & (index_.size() - 1);
     }
     void place(size_t position) {
@@ -399,7 +416,8 @@ private:
             }
         }
         const qint16 first = w.Locations.items.constFirst();
-        const int slotLimit = first < 0 ? MechFileSlotCount(0) : MechFileSlotCount(first);
+        // The list's locations lie in -1 to 7 (checked above).
+        const int slotLimit = LocationSlots::SlotCountOf(first < 0 ? 0 : first);
         if (w.StartCrit < -1 || w.StartCrit >= slotLimit) {
             r_.failAt(startAt, QStringLiteral("%1 holds a weapon starting at slot %2")
                                    .arg(QLatin1String(what))
@@ -413,6 +431,18 @@ private:
     // Where the first slot of a weapon record with a one-location list is stored.
     static constexpr qsizetype kSkimmedStartAt = 16;
 
+    // The first slot and the five placement flags of a weapon record with a one-location
+    // list at `p`, into a weapon-list entry or a stored weapon (their fields share names).
+    template <typename Weapon>
+    static void TakeSkimmedPlacement(const unsigned char* p, Weapon& w) {
+        w.StartCrit = Int16At(p + kSkimmedStartAt);
+        w.RearMounted = Int16At(p + 18) != 0;
+        w.BaseOmni = Int16At(p + 20) != 0;
+        w.Allocated = Int16At(p + 22) != 0;
+        w.TurretMounted = Int16At(p + 24) != 0;
+        w.Spread = Int16At(p + 26) != 0;
+    }
+
     // A current-layout weapon record whose location list holds one location (nearly all):
     // taken from its bytes in one go and the record passed over. Only checking, the
     // manufacturer, shots and reserved bytes are not kept. False, with nothing read, for
@@ -421,27 +451,22 @@ private:
         const unsigned char* p = nullptr;
         const qsizetype size = skimmedSize(p);
         if (size == 0) return false;
-        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
+        const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
         const qint16 loc = word(14);
-        const qint32 lower = qint32(quint32(p[10]) | quint32(p[11]) << 8 | quint32(p[12]) << 16 | quint32(p[13]) << 24);
+        const qint32 lower = Int32At(p + 10);
         w.WeaponDbIndex = word(0);
         w.InstanceID = word(2);
         w.Locations.sized = true;
         w.Locations.lowerBound = lower;
         w.Locations.items = SingleLocationList(loc);
-        w.StartCrit = word(kSkimmedStartAt);
-        w.RearMounted = word(18) != 0;
-        w.BaseOmni = word(20) != 0;
-        w.Allocated = word(22) != 0;
-        w.TurretMounted = word(24) != 0;
-        w.Spread = word(26) != 0;
+        TakeSkimmedPlacement(p, w);
         if (build_) {
             const quint16 length = quint16(word(28));
             const unsigned char* tail = p + kSkimmedStartAt + 14 + length;
             if (length != 0) w.Manufacturer = sharedText(p + kSkimmedStartAt + 14, length);
-            w.AmmoShots = qint16(tail[0] | tail[1] << 8);
-            w.Reserved1 = qint16(tail[2] | tail[3] << 8);
-            w.Reserved2 = qint16(tail[4] | tail[5] << 8);
+            w.AmmoShots = Int16At(tail);
+            w.Reserved1 = Int16At(tail + 2);
+            w.Reserved2 = Int16At(tail + 4);
             std::memcpy(w.ReservedBytes.data(), tail + 6, w.ReservedBytes.size());
         }
         r_.skip(size);
@@ -455,11 +480,8 @@ private:
         if (layout_ != WeaponLayout::Current) return 0;
         p = r_.peekRaw(kSkimmedStartAt + 14);
         if (!p) return 0;
-        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
-        const auto dword = [p](qsizetype offset) {
-            return qint32(quint32(p[offset]) | quint32(p[offset + 1]) << 8 | quint32(p[offset + 2]) << 16 |
-                          quint32(p[offset + 3]) << 24);
-        };
+        const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
+        const auto dword = [p](qsizetype offset) { return Int32At(p + offset); };
         const qint16 loc = word(14);
         if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= LocationSlots::kLocationCount ||
             qint64(dword(10)) > std::numeric_limits<qint32>::max())
@@ -475,17 +497,44 @@ private:
     // then reads it and names the fault.
     bool passWeapon(qint16& instance) {
         const unsigned char* p = nullptr;
-        const qsizetype size = skimmedSize(p);
+        const qsizetype size = passableWeapon(p);
         if (size == 0) return false;
-        const auto word = [p](qsizetype offset) { return qint16(p[offset] | p[offset + 1] << 8); };
-        const qint16 loc = word(14);
-        const qint16 index = word(0);
+        instance = Int16At(p + 2);
+        r_.skip(size);
+        return true;
+    }
+
+    // The size of the current-layout weapon record with a one-location list at the read
+    // position that passes every check readWeapon makes (`p` gets its bytes), or 0.
+    qsizetype passableWeapon(const unsigned char*& p) const {
+        const qsizetype size = skimmedSize(p);
+        if (size == 0) return 0;
+        const qint16 loc = Int16At(p + 14);
+        const qint16 index = Int16At(p);
         if (index != -1) {
-            if (!gIsValidWeaponIndex(index)) return false;
-            const qint16 start = word(kSkimmedStartAt);
-            if (start < -1 || start >= LocationSlots::SlotCountOf(loc < 0 ? 0 : loc)) return false;
+            if (!gIsValidWeaponIndex(index)) return 0;
+            const qint16 start = Int16At(p + kSkimmedStartAt);
+            if (start < -1 || start >= LocationSlots::SlotCountOf(loc < 0 ? 0 : loc)) return 0;
         }
-        instance = word(2);
+        return size;
+    }
+
+    // A configuration's weapon record that passWeapon would pass, stored straight into `o`
+    // (a new stored weapon) with every value a configuration keeps of it, as readWeapon and
+    // the copy into the stored weapon would give it; `instance` gets its instance number.
+    // False, with nothing read, for any other record: readWeapon then reads it.
+    bool skimStoredWeapon(OmniWeapon& o, qint16& instance) {
+        const unsigned char* p = nullptr;
+        const qsizetype size = passableWeapon(p);
+        if (size == 0) return false;
+        const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
+        o.RefID = word(0);
+        o.WeaponIndex = instance = word(2);
+        o.AddLoc(word(14));
+        TakeSkimmedPlacement(p, o);
+        const quint16 length = quint16(word(28));
+        if (length != 0) o.Manufacturer = sharedText(p + kSkimmedStartAt + 14, length);
+        o.AmmoShots = Int16At(p + kSkimmedStartAt + 14 + length);
         r_.skip(size);
         return true;
     }
@@ -504,10 +553,10 @@ private:
     // list per location instead of a new one each (a change to one copies it first).
     void readLocations(DynArray<qint16>& list) {
         if (const unsigned char* p = r_.peekRaw(12)) {
-            const qint16 dims = qint16(p[0] | p[1] << 8);
-            const qint32 count = qint32(quint32(p[2]) | quint32(p[3]) << 8 | quint32(p[4]) << 16 | quint32(p[5]) << 24);
-            const qint32 lower = qint32(quint32(p[6]) | quint32(p[7]) << 8 | quint32(p[8]) << 16 | quint32(p[9]) << 24);
-            const qint16 loc = qint16(p[10] | p[11] << 8);
+            const qint16 dims = Int16At(p);
+            const qint32 count = Int32At(p + 2);
+            const qint32 lower = Int32At(p + 6);
+            const qint16 loc = Int16At(p + 10);
             if (dims == 1 && count == 1 && loc >= -1 && loc < LocationSlots::kLocationCount &&
                 qint64(lower) + count - 1 <= std::numeric_limits<qint32>::max()) {
                 r_.skip(12);
@@ -559,24 +608,56 @@ private:
         if (last < -1 || last + 1 > MechFileTotalSlotCount())
             return fail(QStringLiteral("design slot list with last index %1").arg(last));
         if (!fits(qint64(last) + 1, kCritSlotRecordMinSize, "design slot list")) return;
-        QList<CritSlotRecord> read;
-        if (build_) read.reserve(last + 1);
+        std::vector<CritSlotRecord> read;
+        if (build_) read.reserve(size_t(last + 1));
         for (int i = build_ ? 0 : passSlotRecords(last + 1, -1, nullptr); i <= last; ++i) {
-            CritSlotRecord rec;
-            readSlotRecord(rec);
+            qint16 index = 0;
+            qint16 location = 0;
+            const bool empty = takeEmptyRecord(index, location);
+            CritSlotRecord rec = empty ? EmptySlotRecord(index, location) : CritSlotRecord();
+            if (!empty) readSlotRecord(rec);
             if (failed()) return;
             if (rec.Location < 0 || rec.Location >= LocationSlots::kLocationCount)
                 return r_.failAt(slotLocationAt_,
                                  QStringLiteral("design slot in body location %1").arg(rec.Location));
-            if (rec.Index < 0 || rec.Index >= MechFileSlotCount(rec.Location))
+            if (rec.Index < 0 || rec.Index >= LocationSlots::SlotCountOf(rec.Location))  // location 0-7
                 return r_.failAt(slotIndexAt_, QStringLiteral("design slot %1 in body location %2")
                                                    .arg(rec.Index)
                                                    .arg(rec.Location));
-            fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
-            if (failed()) return;
+            if (!empty) {
+                fixCaption(rec, v1_ ? qint16(0) : rec.Location, "design slot list");
+                if (failed()) return;
+            }
             if (build_) read.push_back(std::move(rec));
         }
         if (build_) slots_ = std::move(read);
+    }
+
+    // A slot record that holds the empty slot: no stored caption, no flag, item id "-1"
+    // and no item (most records of a file). Taken from its bytes in one go, giving its
+    // index and body location; EmptySlotRecord makes the record that readSlotRecord and
+    // fixCaption would make of it. False, with nothing read, for any other record, or when
+    // the body is only checked or is a version-1 body (whose captions are rebuilt otherwise).
+    bool takeEmptyRecord(qint16& index, qint16& location) {
+        if (!build_ || v1_) return false;
+        // The caption's length, index, location, 9 flags, item id "-1" and item number.
+        constexpr qsizetype kSize = 2 + 2 + 2 + 18 + 2 + 2 + 2;
+        const unsigned char* at = r_.peekRaw(kSize);
+        if (!at || UInt16At(at) != 0) return false;
+        const auto word64 = [at](qsizetype offset) { return qFromLittleEndian<quint64>(at + offset); };
+        // Bytes 22-29: the last flag (0), the id's length 2, "-1" and the item number -1.
+        if (word64(6) != 0 || word64(14) != 0 || word64(22) != 0xFFFF312D00020000ull) return false;
+        slotIndexAt_ = r_.position() + 2;
+        slotLocationAt_ = slotIndexAt_ + 2;
+        slotItemAt_ = r_.position() + kSize - 2;
+        index = Int16At(at + 2);
+        location = Int16At(at + 4);
+        r_.skip(kSize);
+        return true;
+    }
+    static CritSlotRecord EmptySlotRecord(qint16 index, qint16 location) {
+        return CritSlotRecord{kRollAgain, index, location, false, false, false, false, false,
+                              false, false, false, false, kNoItemID, -1};
     }
 
     void readSlotRecord(CritSlotRecord& rec) {
@@ -613,7 +694,7 @@ private:
         if (!at) return false;
         const qsizetype size = SlotRecordSize(at, r_.remaining());
         if (size == 0) return false;
-        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
+        const auto word = [at](qsizetype offset) { return Int16At(at + offset); };
         const quint16 textLength = quint16(word(0));
         const qsizetype indexAt = 2 + qsizetype(textLength);
         const qsizetype flagsAt = indexAt + 4;
@@ -634,7 +715,7 @@ private:
     // The rest of a slot record that decodeSlotRecord takes from the bytes at `at` when the
     // design is built: the other flags, the item id and the caption that the slot keeps.
     void decodeSlotRest(CritSlotRecord& rec, const unsigned char* at, qsizetype flagsAt) {
-        const auto word = [at](qsizetype offset) { return qint16(at[offset] | at[offset + 1] << 8); };
+        const auto word = [at](qsizetype offset) { return Int16At(at + offset); };
         const auto flag = [&](int f) { return word(flagsAt + 2 * f) != 0; };
         rec.IsSpecial = flag(1);
         rec.IsLocked = flag(2);
@@ -719,7 +800,7 @@ private:
         if (rec.ItemIndex != -1)
             rec.Text = captionOf(rec.ItemIndex, rec.IsWeapon, captionLocation);
         else if (!rec.IsActive)
-            rec.Text = kRollAgain;
+            rec.Text = QString(kRollAgain);  // a copy moved in: assigning a text is a library call
         if (v1_ && !rec.IsWeapon) {
             const QString artemis = gGetArtemisItemName(gStripTrailingDigits(rec.ItemID));
             if (!artemis.isEmpty()) rec.Text = artemis;
@@ -738,7 +819,7 @@ private:
     // The bytes of a stored slot record that starts at `at` (the whole record, as far as
     // the data holds it), or 0 when the data ends inside it.
     static qsizetype SlotRecordSize(const unsigned char* at, qsizetype available) {
-        const auto word = [at](qsizetype offset) { return qsizetype(at[offset] | at[offset + 1] << 8); };
+        const auto word = [at](qsizetype offset) { return qsizetype(UInt16At(at + offset)); };
         if (available < 2) return 0;
         const qsizetype idAt = 2 + word(0) + 4 + 18;
         if (available < idAt + 2) return 0;
@@ -762,7 +843,7 @@ private:
             const unsigned char* at = data + offset;
             const qsizetype size = SlotRecordSize(at, available - offset);
             if (size == 0) break;
-            const auto word = [at](qsizetype byte) { return qint16(at[byte] | at[byte + 1] << 8); };
+            const auto word = [at](qsizetype byte) { return Int16At(at + byte); };
             const qsizetype indexAt = 2 + qsizetype(quint16(word(0)));
             const int index = word(indexAt);
             int last = upper;
@@ -784,7 +865,7 @@ private:
     // Whether the record at `at` holds every flag as -1 or 0 (only such flags are passed
     // over without decoding; the others are kept for the save).
     static bool PlainFlags(const unsigned char* at) {
-        const unsigned char* flags = at + 2 + qsizetype(at[0] | at[1] << 8) + 4;
+        const unsigned char* flags = at + 2 + qsizetype(UInt16At(at)) + 4;
         // The 9 flags (18 bytes) as words of 8, 8 and 2 bytes, tested a word at a time.
         const auto plain = [](quint64 word, quint64 low) {
             // Each flag's high byte equals its low byte ...
@@ -793,13 +874,9 @@ private:
             // carry out of 0xFF goes into the high byte, which is masked off).
             return (((word & low) + (low & 0x0001000100010001ull)) & (low & 0x00FE00FE00FE00FEull)) == 0;
         };
-        quint64 first = 0;
-        quint64 second = 0;
-        for (int b = 7; b >= 0; --b) {
-            first = first << 8 | flags[b];
-            second = second << 8 | flags[8 + b];
-        }
-        const quint64 last = quint64(flags[16]) | quint64(flags[17]) << 8;
+        const quint64 first = qFromLittleEndian<quint64>(flags);
+        const quint64 second = qFromLittleEndian<quint64>(flags + 8);
+        const quint64 last = UInt16At(flags + 16);
         return plain(first, 0x00FF00FF00FF00FFull) && plain(second, 0x00FF00FF00FF00FFull) &&
                plain(last, 0x00FFull);
     }
@@ -826,8 +903,8 @@ private:
         const unsigned char* at = r_.peekRaw(available);
         if (!at) return 0;
         if (SlotRecordSize(at, available) == 0) return 0;
-        const qsizetype indexAt = 2 + qsizetype(at[0] | at[1] << 8);
-        const int index = qint16(at[indexAt] | at[indexAt + 1] << 8);
+        const qsizetype indexAt = 2 + qsizetype(UInt16At(at));
+        const int index = Int16At(at + indexAt);
         if (index < 0 || index > upper) return 0;
         qsizetype offset = 0;
         int passed = 0;
@@ -897,8 +974,11 @@ private:
             if (failed()) return false;
             const qsizetype start = r_.position();
             const unsigned char* startBytes = r_.peekRaw(0);
-            CritSlotRecord rec;
-            readSlotRecord(rec);
+            qint16 index = 0;
+            qint16 location = 0;
+            const bool empty = takeEmptyRecord(index, location);
+            CritSlotRecord rec = empty ? EmptySlotRecord(index, location) : CritSlotRecord();
+            if (!empty) readSlotRecord(rec);
             if (failed()) return false;
             if (ofBase && rec.Index >= 0 && rec.Index <= upper) {
                 if (baseRaw.size() <= size_t(rec.Index)) baseRaw.resize(size_t(rec.Index) + 1);
@@ -912,8 +992,10 @@ private:
                          .arg(upper));
                 return false;
             }
-            fixCaption(rec, 0, what);
-            if (failed()) return false;
+            if (!empty) {
+                fixCaption(rec, 0, what);
+                if (failed()) return false;
+            }
             if (!build_) {
                 if (ofBase) filled_[size_t(rec.Index)] = true;
                 continue;
@@ -927,7 +1009,7 @@ private:
                 // allocation per location, not one per doubling.
                 if (!into.HoldsSlots()) into.Reserve(std::min(count - i, upper + 1));
                 if (rec.Index < 64) added |= quint64(1) << rec.Index;
-                into.Add(SlotOfRecord<CriticalSlot>(std::move(rec)));
+                FillSlotFromRecord(into.Place(rec.Index), std::move(rec));
             }
         }
         return true;
@@ -979,17 +1061,18 @@ private:
             std::vector<RawRecord>& raw = baseRaw_[size_t(loc)];
             raw.assign(size_t(last + 1), RawRecord{});
             if (!readStoredSlots(last + 1, last, location, "base chassis slot list", raw, true)) return;
+            // The configurations compare their records with the base chassis slots; the
+            // slots stay where they are when the location moves into the store.
             for (int i = 0; i <= last; ++i) {
-                if (build_ ? !location.GetSlot(i) : !filled_[size_t(i)])
+                const CriticalSlot* slot = build_ ? location.GetSlot(i) : nullptr;
+                if (build_ ? !slot : !filled_[size_t(i)])
                     return fail(QStringLiteral("base chassis location %1 has no slot %2").arg(loc).arg(i));
+                raw[size_t(i)].slot = slot;
             }
             baseLast_[size_t(loc)] = last;
             if (!build_) continue;
             location.ConfigName = QStringLiteral("Base");
             location.LocationIndex = qint16(loc);
-            // The configurations compare their records with the base chassis slots; the
-            // slots stay where they are when the location moves into the store.
-            for (int i = 0; i <= last; ++i) raw[size_t(i)].slot = location.GetSlot(i);
             baseRun_[size_t(loc)] = RunOf(raw);
             store->Add(std::move(location));
         }
@@ -1017,6 +1100,12 @@ private:
             names.push_back(name);
         }
         f_.ConfigNames = names;
+        if (build_) {
+            f_.ConfigSlots.Reserve(count);
+            f_.ConfigWeapons.Reserve(count);
+            f_.ConfigCASE.Reserve(count);
+            f_.ConfigActuators.Reserve(count);
+        }
 
         // Slots: a configuration holds those that differ from the base chassis slots. A
         // location without such a slot is not held: it reads as the base chassis location.
@@ -1078,6 +1167,11 @@ private:
                     if (!noteInstance(instance, weaponAt)) return;
                     continue;
                 }
+                if (build_ && skimStoredWeapon((*block)[size_t(i)], instance)) {
+                    if (!noteInstance(instance, weaponAt)) return;
+                    store->AddNew(std::shared_ptr<OmniWeapon>(block, &(*block)[size_t(i)]));
+                    continue;
+                }
                 MountedWeapon w;
                 if (!readWeapon(w, "configuration weapon list")) return;
                 if (!noteInstance(w.InstanceID, weaponAt)) return;
@@ -1094,7 +1188,7 @@ private:
                 stored->Manufacturer = w.Manufacturer;
                 stored->AmmoShots = w.AmmoShots;
                 for (qint16 loc : std::as_const(w.Locations.items)) stored->AddLoc(loc);
-                store->Add(std::move(stored));
+                store->AddNew(std::move(stored));  // its instance number was found new above
             }
             if (build_) f_.ConfigWeapons.Add(names[size_t(k)], std::move(store));
         }
@@ -1182,7 +1276,7 @@ private:
 
     BinaryReader& r_;
     MechFields& f_;
-    QList<CritSlotRecord>& slots_;
+    std::vector<CritSlotRecord>& slots_;
     bool v1_;
     WeaponLayout layout_ = WeaponLayout::Current;
     // The tables a parse fills as it goes. Each parse takes the thread's spare set and
@@ -1252,7 +1346,7 @@ private:
     FlatTexts<quint32>& captions_ = tables_->captions;
     FlatTexts<std::string_view>& texts_ = tables_->texts;
     FlatTexts<quint64>& shortTexts_ = tables_->shortTexts;
-    QList<CritSlotRecord> unusedSlots_;
+    std::vector<CritSlotRecord> unusedSlots_;
     bool build_ = true;  // false: the body is only checked
     std::vector<bool>& filled_ = tables_->filled;
     std::array<int, LocationSlots::kLocationCount> baseLast_{};  // last slot index per base location

@@ -14,6 +14,7 @@
 // empty caption; the parse goes on.
 
 #include <QList>
+#include <vector>
 #include <memory>
 #include <utility>
 
@@ -26,17 +27,16 @@ struct MechFileContent {
     MechFields fields;
     // The saved slots of the design (the current configuration), captions rebuilt, in
     // file order.
-    QList<CritSlotRecord> designSlots;
+    std::vector<CritSlotRecord> designSlots;
 };
 
 // The body of a version-2 file; the reader stands right after the version number.
 void ParseMechBodyV2(BinaryReader& reader, MechFileContent& content);
 
-// A saved slot record as a slot (the design's slot or a stored OmniMech slot), every field
-// of it; the texts are moved out of a record that is not needed afterwards.
+// A saved slot record given to a slot (the design's slot or a stored OmniMech slot), every
+// field of it; the texts are moved out of a record that is not needed afterwards.
 template <typename Slot, typename Record>
-Slot SlotOfRecord(Record&& rec) {
-    Slot slot;
+void FillSlotFromRecord(Slot& slot, Record&& rec) {
     slot.Text = std::forward<Record>(rec).Text;
     slot.Index = rec.Index;
     slot.IsWeapon = rec.IsWeapon;
@@ -49,6 +49,13 @@ Slot SlotOfRecord(Record&& rec) {
     slot.IsSpread = rec.IsSpread;
     slot.IsTurretMounted = rec.IsTurretMounted;
     slot.ItemID = std::forward<Record>(rec).ItemID;
+}
+
+// A saved slot record as a new slot (see FillSlotFromRecord).
+template <typename Slot, typename Record>
+Slot SlotOfRecord(Record&& rec) {
+    Slot slot;
+    FillSlotFromRecord(slot, std::forward<Record>(rec));
     return slot;
 }
 // A search's read of a version-2 body, in two steps on one parse. It checks every count,

@@ -31,7 +31,7 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
 
 }  // namespace
 
-void LaySavedSlots(Mech& mech, const QList<CritSlotRecord>& saved) {
+void LaySavedSlots(Mech& mech, const std::vector<CritSlotRecord>& saved) {
     for (const CritSlotRecord& rec : saved)
         mech.Slots(rec.Location).AddSlot(SlotOfRecord<LocCriticalSlot>(rec));
 }

@@ -203,6 +203,55 @@ TEST_F(MechV2ReadTest, AnEmptySlotIsWrittenWithoutItsCaption) {
     EXPECT_EQ(ReadFile(file("twice.zqm")), once);
 }
 
+// A slot record that is the empty slot but for one value: each value is read, none is taken
+// for the empty slot's. Slot 1 of the left arm is an empty slot record.
+TEST_F(MechV2ReadTest, ARecordOneValueAwayFromTheEmptySlotReadsThatValue) {
+    const Bytes b = BuildV2Plain();
+    const int record = b.offset("slot0.itemindex") + 2;
+    const int flags = record + 6;
+    struct Case {
+        const char* what;
+        int offset;  // -1: the record unchanged
+        qint16 value;
+        bool LocCriticalSlot::*flag;  // the flag that reads set, if any
+    };
+    const Case cases[] = {
+        {"unchanged", -1, 0, nullptr},
+        {"weapon", flags, -1, &LocCriticalSlot::IsWeapon},
+        {"special", flags + 2, -1, &LocCriticalSlot::IsSpecial},
+        {"locked", flags + 4, -1, &LocCriticalSlot::IsLocked},
+        {"active", flags + 6, -1, &LocCriticalSlot::IsActive},
+        {"armored", flags + 8, -1, &LocCriticalSlot::IsArmored},
+        {"base armored", flags + 10, -1, &LocCriticalSlot::IsBaseArmored},
+        {"rear", flags + 12, -1, &LocCriticalSlot::IsRearMounted},
+        {"spread", flags + 14, -1, &LocCriticalSlot::IsSpread},
+        {"turret", flags + 16, 1, &LocCriticalSlot::IsTurretMounted},
+        {"item id", record + 26, qint16('-' | '2' << 8), nullptr},
+        {"item number", record + 28, 1004, nullptr},
+    };
+    bool LocCriticalSlot::*const every[] = {
+        &LocCriticalSlot::IsWeapon,      &LocCriticalSlot::IsSpecial,     &LocCriticalSlot::IsLocked,
+        &LocCriticalSlot::IsActive,      &LocCriticalSlot::IsArmored,     &LocCriticalSlot::IsBaseArmored,
+        &LocCriticalSlot::IsRearMounted, &LocCriticalSlot::IsSpread,      &LocCriticalSlot::IsTurretMounted};
+    ASSERT_EQ(Int16At(b.data(), record + 28), -1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = c.offset < 0 ? b.data() : WithInt16(b.data(), c.offset, c.value);
+        TestDesign d;
+        ASSERT_TRUE(Open(d, bytes)) << error_.toStdString();
+        const LocCriticalSlot& slot = Slot(d, 0, 1);
+        EXPECT_EQ(slot.Index, 1);
+        for (bool LocCriticalSlot::*flag : every) EXPECT_EQ(slot.*flag, flag == c.flag);
+        EXPECT_EQ(slot.ItemID, c.offset == record + 26 ? QStringLiteral("-2") : QStringLiteral("-1"));
+        if (c.offset == record + 28)
+            EXPECT_EQ(slot.Text, Slot(d, 1, 0).Text);  // the caption of the heat sink's item number
+        else if (c.flag == &LocCriticalSlot::IsActive)
+            EXPECT_TRUE(slot.Text.isEmpty());  // occupied without an item: the stored (empty) caption
+        else
+            EXPECT_EQ(slot.Text, QStringLiteral("Roll Again"));
+    }
+}
+
 TEST_F(MechV2ReadTest, OlderWeaponRecordsTakeShotsFromTheDatabase) {
     for (qint16 format : {2, 0}) {
         SCOPED_TRACE(format);
