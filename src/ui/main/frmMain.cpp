@@ -23,6 +23,7 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "common/widgets/ColorMapping.h"
 #include "common/widgets/ScopedDisabled.h"
 #include "common/widgets/Twips.h"
 #include "design/Mech.h"
@@ -229,9 +230,8 @@ void frmMain::showStatus() {
     }
     sizeStatusPanels();
     lblSaved->setText(editor_.Status().SavedText());
-    // 0x00FF00 green, 0x0000FF red (stored as 0x00BBGGRR).
-    lblSaved->setStyleSheet(editor_.IsSaved() ? QStringLiteral("color: #00ff00;")
-                                              : QStringLiteral("color: #ff0000;"));
+    lblSaved->setStyleSheet(
+        QStringLiteral("color: %1;").arg(ColorFromValue(qint32(editor_.Status().SavedColor())).name()));
     if (editor_.Status().IsOverweight()) {
         if (!timerWeight->isActive()) {
             timerWeight->start();

@@ -40,6 +40,20 @@ TEST_F(MainWindowTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_NE(w.StatusPanelText("colCost"), "Cost: 0 ");
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
 }
+TEST_F(MainWindowTest, TheSavedLabelIsGreenWhenSavedAndRedOtherwise) {
+    frmMain& w = makeWindow();
+    struct Case {
+        bool saved;
+        const char* text;
+        const char* style;
+    };
+    for (const Case& c : {Case{false, "Not Saved", "color: #ff0000;"}, Case{true, "Saved", "color: #00ff00;"}}) {
+        w.Editor().SetSaved(c.saved);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.lblSaved->text(), c.text);
+        EXPECT_EQ(w.lblSaved->styleSheet(), c.style) << c.text;
+    }
+}
 TEST_F(MainWindowTest, SwitchesCreditsAndArmorDisplayAtLoad) {
     {
         gCreditsLoaded = true;
