@@ -2,6 +2,7 @@
 // weights, the handler protocol's put-back and the controls of a new design.
 
 #include <functional>
+#include <vector>
 
 #include "EditorFixture.h"
 #include "rules/WeaponDatabase.h"
@@ -128,16 +129,17 @@ TEST_F(CentralRefreshTest, RefreshWhileAFileIsAppliedOrTheListsAreRebuiltChanges
 }
 
 // The status bar tells the views once for each panel whose text changed, and not at all
-// when the texts stay.
+// when the texts stay. (The panes told are kept in a std::vector: comparing two empty QLists
+// hands a null pointer to memcmp, which the sanitizer build reports.)
 TEST_F(CentralRefreshTest, TheStatusBarTellsTheViewsOnlyOfAChangedPanel) {
     DesignEditor ed;
     ed.LoadNewDesign();
-    QList<EditorPane> told;
-    QObject::connect(&ed, &DesignEditor::paneChanged, [&told](EditorPane pane) { told.append(pane); });
+    std::vector<EditorPane> told;
+    QObject::connect(&ed, &DesignEditor::paneChanged, [&told](EditorPane pane) { told.push_back(pane); });
     struct Case {
         const char* name;
         std::function<void()> change;
-        QList<EditorPane> told;
+        std::vector<EditorPane> told;
         const char* dissipation;
     };
     const std::vector<Case> cases = {
