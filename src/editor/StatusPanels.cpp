@@ -4,6 +4,7 @@
 #include "editor/StatusPanels.h"
 
 #include <utility>
+#include <vector>
 
 #include "common/Log.h"
 #include "common/Numbers.h"
@@ -11,52 +12,69 @@
 #include "design/Mech.h"
 #include "valuation/MechValuation.h"
 
+namespace {
+
+// One panel of the bar: its key, the text it starts with, its tip, and the widest text it is
+// expected to show. Digits share one width in the fonts in use, so "8" stands for any digit;
+// the widest figures reach well past what a design of 100 tons carries, overweight designs
+// included.
+struct PanelInfo {
+    QString key;
+    QString first;
+    QString tip;
+    QString widest;
+};
+
+const std::vector<PanelInfo>& Panels() {
+    static const std::vector<PanelInfo> panels = {
+        {QStringLiteral("colTotalTonnage"), QStringLiteral("Tons: 0"), QStringLiteral("Total designed tonnage"),
+         QStringLiteral("Tons: 888.88 ")},
+        {QStringLiteral("colFreeTonnage"), QStringLiteral("Free Tons: 0"), QStringLiteral("Free tonnage"),
+         QStringLiteral("Free Tons: -888.88 ")},
+        {QStringLiteral("colMaxHeat"), QStringLiteral("Max Heat: 0"),
+         QStringLiteral("Maximum heat generated (including movement)"), QStringLiteral("Max Heat: 888 ")},
+        {QStringLiteral("colHeatDissipate"), QStringLiteral("Heat Dissipation: 0"),
+         QStringLiteral("Total heat dissipation"), QStringLiteral("Heat Dissipation: 888 ")},
+        {QStringLiteral("colFreeSlots"), QStringLiteral("Crits Free: 0"), QStringLiteral("Free critical slots"),
+         QStringLiteral("Crits Free: 88 (-888) ")},
+        {QStringLiteral("colBV"), QStringLiteral("BV: 0"), QStringLiteral("Battle Value"),
+         QStringLiteral("BV: 88,888 ")},
+        {QStringLiteral("colCost"), QStringLiteral("Cost: 0"), QStringLiteral("Total cost in C-Bills"),
+         QStringLiteral("Cost: 888,888,888 ")},
+    };
+    return panels;
+}
+
+const PanelInfo* FindPanel(const QString& key) {
+    for (const PanelInfo& panel : Panels())
+        if (panel.key == key) return &panel;
+    return nullptr;
+}
+
+}  // namespace
+
 StatusPanels::StatusPanels(DesignWorkspace& workspace, StatusLinks links)
     : ws_(workspace), links_(std::move(links)) {
-    for (const QString& key : Keys()) texts_.insert(key, QString());
-    texts_[QStringLiteral("colTotalTonnage")] = QStringLiteral("Tons: 0");
-    texts_[QStringLiteral("colFreeTonnage")] = QStringLiteral("Free Tons: 0");
-    texts_[QStringLiteral("colMaxHeat")] = QStringLiteral("Max Heat: 0");
-    texts_[QStringLiteral("colHeatDissipate")] = QStringLiteral("Heat Dissipation: 0");
-    texts_[QStringLiteral("colFreeSlots")] = QStringLiteral("Crits Free: 0");
-    texts_[QStringLiteral("colBV")] = QStringLiteral("BV: 0");
-    texts_[QStringLiteral("colCost")] = QStringLiteral("Cost: 0");
+    for (const PanelInfo& panel : Panels()) texts_.insert(panel.key, panel.first);
 }
 
 const QStringList& StatusPanels::Keys() {
-    static const QStringList keys = {QStringLiteral("colTotalTonnage"), QStringLiteral("colFreeTonnage"),
-                                     QStringLiteral("colMaxHeat"),      QStringLiteral("colHeatDissipate"),
-                                     QStringLiteral("colFreeSlots"),    QStringLiteral("colBV"),
-                                     QStringLiteral("colCost")};
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const PanelInfo& panel : Panels()) list.append(panel.key);
+        return list;
+    }();
     return keys;
 }
 
 QString StatusPanels::ToolTip(const QString& key) {
-    static const QMap<QString, QString> tips = {
-        {QStringLiteral("colTotalTonnage"), QStringLiteral("Total designed tonnage")},
-        {QStringLiteral("colFreeTonnage"), QStringLiteral("Free tonnage")},
-        {QStringLiteral("colMaxHeat"), QStringLiteral("Maximum heat generated (including movement)")},
-        {QStringLiteral("colHeatDissipate"), QStringLiteral("Total heat dissipation")},
-        {QStringLiteral("colFreeSlots"), QStringLiteral("Free critical slots")},
-        {QStringLiteral("colBV"), QStringLiteral("Battle Value")},
-        {QStringLiteral("colCost"), QStringLiteral("Total cost in C-Bills")},
-    };
-    return tips.value(key);
+    const PanelInfo* panel = FindPanel(key);
+    return panel ? panel->tip : QString();
 }
 
 QString StatusPanels::WidestText(const QString& key) {
-    // Digits share one width in the fonts in use; "8" stands for any digit. The figures
-    // reach well past what a design of 100 tons carries, overweight designs included.
-    static const QMap<QString, QString> widest = {
-        {QStringLiteral("colTotalTonnage"), QStringLiteral("Tons: 888.88 ")},
-        {QStringLiteral("colFreeTonnage"), QStringLiteral("Free Tons: -888.88 ")},
-        {QStringLiteral("colMaxHeat"), QStringLiteral("Max Heat: 888 ")},
-        {QStringLiteral("colHeatDissipate"), QStringLiteral("Heat Dissipation: 888 ")},
-        {QStringLiteral("colFreeSlots"), QStringLiteral("Crits Free: 88 (-888) ")},
-        {QStringLiteral("colBV"), QStringLiteral("BV: 88,888 ")},
-        {QStringLiteral("colCost"), QStringLiteral("Cost: 888,888,888 ")},
-    };
-    return widest.value(key);
+    const PanelInfo* panel = FindPanel(key);
+    return panel ? panel->widest : QString();
 }
 
 QString StatusPanels::SavedText() const {

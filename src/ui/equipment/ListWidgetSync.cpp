@@ -1,5 +1,6 @@
 #include "ui/equipment/ListWidgetSync.h"
 
+#include <QList>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -24,12 +25,8 @@ void DrawListWidget(QListWidget* widget, const WeaponListModel& model) {
 }
 
 void PullListSelection(const QListWidget* widget, DesignEditor& editor, const WeaponListModel& model) {
-    const ListSelection selection = ReadListSelection(widget);
-    editor.SetSelection(model, selection.current, selection.selected);
+    QList<bool> selected;
+    for (int i = 0; i < widget->count(); ++i) selected.append(widget->item(i)->isSelected());
+    editor.SetSelection(model, widget->currentRow(), selected);
 }
 
-ListSelection ReadListSelection(const QListWidget* widget) {
-    ListSelection selection{widget->currentRow(), {}};
-    for (int i = 0; i < widget->count(); ++i) selection.selected.append(widget->item(i)->isSelected());
-    return selection;
-}

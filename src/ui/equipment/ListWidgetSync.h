@@ -3,8 +3,6 @@
 // to the editor: the model holds the entries, the current entry and the selected entries;
 // the widget shows them and reports what the user picks.
 
-#include <QList>
-
 class DesignEditor;
 class QListWidget;
 class WeaponListModel;
@@ -15,9 +13,3 @@ void DrawListWidget(QListWidget* widget, const WeaponListModel& model);
 // The widget's current row and selected rows as the user's change of the editor's list
 // (DesignEditor::SetSelection).
 void PullListSelection(const QListWidget* widget, DesignEditor& editor, const WeaponListModel& model);
-// The widget's current row and whether each row is selected.
-struct ListSelection {
-    int current = -1;
-    QList<bool> selected;
-};
-ListSelection ReadListSelection(const QListWidget* widget);
