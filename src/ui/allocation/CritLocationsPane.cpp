@@ -1,6 +1,8 @@
 #include "ui/allocation/CritLocationsPane.h"
 
 #include <QGridLayout>
+#include <QSpacerItem>
+#include <QVBoxLayout>
 
 #include "design/DesignWorkspace.h"
 #include "ui/allocation/MechCritLocationWidget.h"
@@ -19,20 +21,24 @@ constexpr StoredGrid kStoredGrids[8] = {
     {"Right Torso", 12}, {"Right Arm", 12},  {"Center Torso", 12}, {"Head", 6},
 };
 
-// Where each body location sits: row, column, rows spanned.
+// Where each body location sits: its column, and whether it heads the column or stands
+// under the grid that does.
 struct Place {
-    int row, column, rowSpan;
+    int column;
+    bool top;
 };
 constexpr Place kPlaces[8] = {
-    {0, 0, 2},  // left arm
-    {0, 1, 2},  // left torso
-    {2, 1, 1},  // left leg
-    {2, 3, 1},  // right leg
-    {0, 3, 2},  // right torso
-    {0, 4, 2},  // right arm
-    {1, 2, 1},  // centre torso
-    {0, 2, 1},  // head
+    {0, true},   // left arm
+    {1, true},   // left torso
+    {1, false},  // left leg, under the left torso
+    {3, false},  // right leg, under the right torso
+    {3, true},   // right torso
+    {4, true},   // right arm
+    {2, false},  // centre torso, under the head
+    {2, true},   // head
 };
+// The grids of each column from the top (-1: none).
+constexpr int kColumns[5][2] = {{0, -1}, {1, 2}, {7, 6}, {4, 3}, {5, -1}};
 
 }  // namespace
 
@@ -57,10 +63,20 @@ CritFont CritLocationsPane::AmbientFont() const {
 
 CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("paneCritLocations"));
+    // Row 0 holds the stacks above the grids of the top row, bottom-aligned so that their
+    // grids start on one line; row 1 holds each column's grids with the stacks below them.
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setHorizontalSpacing(6);
     layout->setVerticalSpacing(4);
+    for (size_t loc = 0; loc < 8; ++loc) {
+        above_[loc] = new QVBoxLayout();
+        below_[loc] = new QVBoxLayout();
+        for (QVBoxLayout* stack : {above_[loc], below_[loc]}) {
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->setSpacing(4);
+        }
+    }
     for (int loc = 0; loc < 8; ++loc) {
         MechCritLocation& grid = workspace.CritLocation(loc);
         auto* w = new MechCritLocationWidget(grid, loc, this);
@@ -73,8 +89,6 @@ CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent
         if (grid.MaxSlots() != slotCount) grid.SetMaxSlots(slotCount);
         grid.SetMyLoc(loc);
         grid.RefreshCrits(true);
-        const Place& p = kPlaces[loc];
-        layout->addWidget(w, p.row, p.column, p.rowSpan, 1, Qt::AlignTop);
 
         connect(w, &MechCritLocationWidget::MouseDown, this, &CritLocationsPane::MouseDown);
         connect(w, &MechCritLocationWidget::MouseMove, this, &CritLocationsPane::MouseMove);
@@ -90,6 +104,44 @@ CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent
         connect(w, &MechCritLocationWidget::DragDrop, this, &CritLocationsPane::DragDrop);
         connect(w, &MechCritLocationWidget::FocusChanged, this, &CritLocationsPane::FocusChanged);
     }
-    for (int c = 0; c < 5; ++c) layout->setColumnStretch(c, 1);
-    layout->setRowStretch(3, 1);
+    for (int c = 0; c < 5; ++c) {
+        auto* column = new QVBoxLayout();
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        for (int loc : kColumns[c]) {
+            if (loc < 0) continue;
+            const auto at = static_cast<size_t>(loc);
+            if (kPlaces[loc].top)
+                layout->addLayout(above_[at], 0, c, Qt::AlignBottom);
+            else
+                column->addLayout(above_[at]);
+            column->addWidget(grids_[at]);
+            column->addLayout(below_[at]);
+        }
+        auto* end = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+        column->addItem(end);
+        columns_[static_cast<size_t>(c)] = column;
+        columnEnds_[static_cast<size_t>(c)] = end;
+        layout->addLayout(column, 1, c);
+        layout->setColumnStretch(c, 1);
+    }
+    layout->setRowStretch(1, 1);
+}
+
+void CritLocationsPane::AddAbove(int location, QWidget* widget, Qt::Alignment alignment) {
+    above_.at(static_cast<size_t>(location))->addWidget(widget, 0, alignment);
+}
+
+void CritLocationsPane::AddBelow(int location, QWidget* widget, int stretch, Qt::Alignment alignment) {
+    QVBoxLayout* stack = below_.at(static_cast<size_t>(location));
+    stack->addWidget(widget, stretch, alignment);
+    if (stretch <= 0) return;
+    // The widget takes the height left in its column in place of the closing stretch.
+    const auto c = static_cast<size_t>(kPlaces[location].column);
+    columns_[c]->setStretchFactor(stack, stretch);
+    if (columnEnds_[c] != nullptr) {
+        columns_[c]->removeItem(columnEnds_[c]);
+        delete columnEnds_[c];
+        columnEnds_[c] = nullptr;
+    }
 }

@@ -2,7 +2,9 @@
 // The eight critical-slot grids of the "Allocate Equipment" tab, in the arrangement of the
 // body: the arms outside, the side torsos beside the head over the centre torso, the legs
 // below. Each grid widget draws the workspace's grid of its body location; the pane
-// passes on every grid signal with the grid's location.
+// passes on every grid signal with the grid's location. Controls that belong to one grid
+// (its CASE selector, a turret box, a list under an arm) are stacked above or below that
+// grid in the grid's own column, so that each stands at the grid it acts on.
 //
 // The window keeps stored properties for each of its eight grids (titles, fonts, slot
 // colour, slot count); the pane reads them into the grids when it is created.
@@ -14,6 +16,8 @@
 
 class DesignWorkspace;
 class MechCritLocationWidget;
+class QSpacerItem;
+class QVBoxLayout;
 
 class CritLocationsPane : public QWidget {
     Q_OBJECT
@@ -28,6 +32,15 @@ public:
     static PropertyBag StoredGridProperties(int location);
     // The font the stored fonts default to.
     CritFont AmbientFont() const;
+
+    // Stacks a widget above the grid of a body location: the widgets added above a grid
+    // stand in the order added, the last directly over the grid. The stacks over the grids
+    // of the top row (arms, side torsos, head) end on one line, so those grids keep a
+    // common top.
+    void AddAbove(int location, QWidget* widget, Qt::Alignment alignment = {});
+    // Stacks a widget below the grid of a body location, the first added directly under
+    // it. A stretch above 0 gives the widget the height left at the bottom of the pane.
+    void AddBelow(int location, QWidget* widget, int stretch = 0, Qt::Alignment alignment = {});
 
 signals:
     void MouseDown(int location, int button, int shift, float x, float y);
@@ -46,4 +59,10 @@ signals:
 
 private:
     std::array<MechCritLocationWidget*, 8> grids_{};
+    std::array<QVBoxLayout*, 8> above_{};
+    std::array<QVBoxLayout*, 8> below_{};
+    // Each column's stack of grids and the stretch that closes it, until a widget below a
+    // grid of that column takes the height left.
+    std::array<QVBoxLayout*, 5> columns_{};
+    std::array<QSpacerItem*, 5> columnEnds_{};
 };

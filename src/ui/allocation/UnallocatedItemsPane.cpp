@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "editor/DesignEditor.h"
 #include "ui/allocation/MechCritLocationWidget.h"
@@ -43,21 +42,19 @@ int shiftBits(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent)
-    : QWidget(parent), editor_(editor) {
+UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* host)
+    : QObject(host), editor_(editor) {
     setObjectName(QStringLiteral("paneUnallocated"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 4);
 
-    auto* lblWeapons = new QLabel(QStringLiteral("Weapons "), this);
-    lblWeapons->setObjectName(QStringLiteral("lblUnallocatedEQ"));
-    lboxUnallocatedEQ_ = new QListWidget(this);
+    lblUnallocatedEQ_ = new QLabel(QStringLiteral("Weapons "), host);
+    lblUnallocatedEQ_->setObjectName(QStringLiteral("lblUnallocatedEQ"));
+    lboxUnallocatedEQ_ = new QListWidget(host);
     lboxUnallocatedEQ_->setObjectName(kWeaponListName);
     lboxUnallocatedEQ_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    auto* lblItems = new QLabel(QStringLiteral("Non-Weapon Items"), this);
-    lblItems->setObjectName(QStringLiteral("lblUnallocatedItems"));
-    lvUnallocatedItems_ = new QTreeWidget(this);
+    lblUnallocatedItems_ = new QLabel(QStringLiteral("Non-Weapon Items"), host);
+    lblUnallocatedItems_->setObjectName(QStringLiteral("lblUnallocatedItems"));
+    lvUnallocatedItems_ = new QTreeWidget(host);
     lvUnallocatedItems_->setObjectName(kItemListName);
     lvUnallocatedItems_->setColumnCount(3);
     lvUnallocatedItems_->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Item"), QStringLiteral("Crits")});
@@ -69,22 +66,13 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
     lvUnallocatedItems_->setColumnWidth(0, 30);
     lvUnallocatedItems_->setColumnWidth(2, 40);
 
-    PButClearCrits_ = new QPushButton(QStringLiteral("Clear All Crits"), this);
+    PButClearCrits_ = new QPushButton(QStringLiteral("Clear All Crits"), host);
     PButClearCrits_->setObjectName(QStringLiteral("PButClearCrits"));
-    PButCompactCrits_ = new QPushButton(QStringLiteral("Compact Crits"), this);
+    PButCompactCrits_ = new QPushButton(QStringLiteral("Compact Crits"), host);
     PButCompactCrits_->setObjectName(QStringLiteral("PButCompactCrits"));
     for (QPushButton* b : {PButClearCrits_, PButCompactCrits_}) b->setAutoDefault(false);
 
-    column->addWidget(lblWeapons);
-    column->addWidget(lboxUnallocatedEQ_, 1);
-    column->addWidget(lblItems);
-    column->addWidget(lvUnallocatedItems_, 1);
-    column->addWidget(PButClearCrits_);
-    column->addWidget(PButCompactCrits_);
-    // A narrow column, so that the grids keep the width their slot texts need.
-    setFixedWidth(190);
-
-    mnuPopAuto_ = new QMenu(this);
+    mnuPopAuto_ = new QMenu(lvUnallocatedItems_);
     mnuPopAuto_->setObjectName(QStringLiteral("mnuPopAuto"));
     mnuPopAutoDo_ = mnuPopAuto_->addAction(editor_.Allocation().RowMenu().doCaption);
     mnuPopAutoDo_->setObjectName(QStringLiteral("mnuPopAutoDo"));
@@ -152,7 +140,7 @@ void UnallocatedItemsPane::pressItemList(const QPoint& viewportPos, Qt::MouseBut
 bool UnallocatedItemsPane::eventFilter(QObject* watched, QEvent* event) {
     const bool items = watched == lvUnallocatedItems_->viewport();
     const bool weapons = watched == lboxUnallocatedEQ_->viewport();
-    if (!items && !weapons) return QWidget::eventFilter(watched, event);
+    if (!items && !weapons) return QObject::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -187,7 +175,7 @@ bool UnallocatedItemsPane::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
     }
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
 QMimeData* UnallocatedItemsPane::DragData(const QString& sourceName) {

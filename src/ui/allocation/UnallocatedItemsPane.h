@@ -1,33 +1,43 @@
 #pragma once
-// Beside the grids of "Allocate Equipment": the weapons waiting for slots ("Weapons ",
-// several may be picked with Ctrl), the generic items waiting for slots ("Non-Weapon
+// The controls of "Allocate Equipment" for what waits for slots: the weapons waiting
+// ("Weapons ", several may be picked with Ctrl), the generic items waiting ("Non-Weapon
 // Items": count, item, slots of one unit), the row menu of an item row with automatic and
 // selective allocation, and the buttons "Clear All Crits" and "Compact Crits". A press of
 // the left button on either list has the editor fill its drag state; moving the mouse
 // then starts a drag that names the list as its source, which the grids accept.
+//
+// The controls are made on a host widget and the window places them: the weapon list
+// under the left arm grid, the item list under the right arm grid.
 
+#include <QObject>
 #include <QPoint>
-#include <QWidget>
 #include <functional>
 
 class DesignEditor;
 class QAction;
+class QLabel;
 class QListWidget;
 class QMenu;
 class QMimeData;
 class QPushButton;
 class QTreeWidget;
+class QWidget;
 
-class UnallocatedItemsPane : public QWidget {
+class UnallocatedItemsPane : public QObject {
     Q_OBJECT
 public:
-    explicit UnallocatedItemsPane(DesignEditor& editor, QWidget* parent = nullptr);
+    // Makes the controls as children of host.
+    UnallocatedItemsPane(DesignEditor& editor, QWidget* host);
 
     // Draws both lists from the editor.
     void refresh();
 
+    QLabel* weaponCaption() const { return lblUnallocatedEQ_; }
     QListWidget* weaponList() const { return lboxUnallocatedEQ_; }
+    QLabel* itemCaption() const { return lblUnallocatedItems_; }
     QTreeWidget* itemList() const { return lvUnallocatedItems_; }
+    QPushButton* clearButton() const { return PButClearCrits_; }
+    QPushButton* compactButton() const { return PButCompactCrits_; }
     QAction* autoAllocateAction() const { return mnuPopAutoDo_; }
     QAction* selectiveAllocateAction() const { return mnuPopAutoSelect_; }
 
@@ -51,7 +61,9 @@ private:
     void startDrag(QWidget* source, const QString& sourceName);
 
     DesignEditor& editor_;
+    QLabel* lblUnallocatedEQ_ = nullptr;
     QListWidget* lboxUnallocatedEQ_ = nullptr;
+    QLabel* lblUnallocatedItems_ = nullptr;
     QTreeWidget* lvUnallocatedItems_ = nullptr;
     QPushButton* PButClearCrits_ = nullptr;
     QPushButton* PButCompactCrits_ = nullptr;

@@ -4,8 +4,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "common/Numbers.h"
@@ -126,54 +129,62 @@ QWidget* frmMainView::buildCritPane() {
     scroll->setObjectName(QStringLiteral("paneCrits"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget();
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(4, 4, 4, 4);
-    // The turret boxes head the pane; the CASE selectors of the arms and side torsos sit in
-    // a row above the grids, those of the legs and the centre torso in a row below them.
-    auto* turrets = new QHBoxLayout();
-    auto* upperCase = new QHBoxLayout();
-    auto* lowerCase = new QHBoxLayout();
-    critBinder_ = new ModelBinder(editor_, this);
-    auto addTurret = [&](const char* name, const CheckModel& model) {
-        auto* box = new QCheckBox(inner);
-        box->setObjectName(QString::fromLatin1(name));
-        critBinder_->bind(box, model);
-        QSizePolicy keep = box->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        box->setSizePolicy(keep);
-        turrets->addWidget(box);
-    };
-    auto addCase = [&](QHBoxLayout* row, int loc) {
-        auto* combo = new QComboBox(inner);
-        combo->setObjectName(QStringLiteral("cmboCASE%1").arg(loc));
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        critBinder_->bind(combo, editor_.Armor().cmboCASE[loc]);
-        QSizePolicy keep = combo->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        combo->setSizePolicy(keep);
-        row->addWidget(combo);
-    };
-    addTurret("CBoxLTTurret", editor_.Armor().CBoxLTTurret);
-    addTurret("CBoxHTurret", editor_.Armor().CBoxHTurret);
-    addTurret("CBoxRTTurret", editor_.Armor().CBoxRTTurret);
-    for (int loc : {0, 1, 4, 5}) addCase(upperCase, loc);
-    for (int loc : {2, 6, 3}) addCase(lowerCase, loc);
-    for (QHBoxLayout* row : {turrets, upperCase, lowerCase}) row->addStretch(1);
-    connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     critLocations_ = new CritLocationsPane(editor_);
     new GridDragDrop(*critLocations_, editor_);
     new SlotMenu(*critLocations_, editor_, this);
-    column->addLayout(turrets);
-    column->addLayout(upperCase);
-    // The lists of what waits for slots stand beside the grids.
-    unallocatedPane_ = new UnallocatedItemsPane(editor_);
-    auto* gridsAndLists = new QHBoxLayout();
-    gridsAndLists->addWidget(critLocations_, 1);
-    gridsAndLists->addWidget(unallocatedPane_);
-    column->addLayout(gridsAndLists);
-    column->addLayout(lowerCase);
-    scroll->setWidget(inner);
+    critBinder_ = new ModelBinder(editor_, this);
+    // Each control stands at the grid it acts on: a hidden one keeps its room, so that the
+    // grids do not move as the rules level shows or hides it.
+    auto keepRoom = [](QWidget* w) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    };
+    // The turret boxes stand over the grids of their locations: a torso turret's over its
+    // torso, the head turret's over the head.
+    auto addTurret = [&](int loc, const char* name, const CheckModel& model) {
+        auto* box = new QCheckBox(critLocations_);
+        box->setObjectName(QString::fromLatin1(name));
+        critBinder_->bind(box, model);
+        keepRoom(box);
+        critLocations_->AddAbove(loc, box, Qt::AlignLeft);
+    };
+    // The CASE selector of a location stands at its grid, a little in from the grid's left
+    // edge: above the grids of the arms and side torsos, below those of the legs and the
+    // centre torso.
+    auto addCase = [&](int loc) {
+        auto* combo = new QComboBox(critLocations_);
+        combo->setObjectName(QStringLiteral("cmboCASE%1").arg(loc));
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        critBinder_->bind(combo, editor_.Armor().cmboCASE[loc]);
+        keepRoom(combo);
+        auto* indented = new QWidget(critLocations_);
+        auto* row = new QHBoxLayout(indented);
+        row->setContentsMargins(8, 0, 0, 0);
+        row->addWidget(combo);
+        row->addStretch(1);
+        const bool above = loc == 0 || loc == 1 || loc == 4 || loc == 5;
+        if (above)
+            critLocations_->AddAbove(loc, indented);
+        else
+            critLocations_->AddBelow(loc, indented);
+    };
+    unallocatedPane_ = new UnallocatedItemsPane(editor_, critLocations_);
+    // "Compact Crits" heads the left arm's column, "Clear All Crits" the right arm's.
+    critLocations_->AddAbove(0, unallocatedPane_->compactButton(), Qt::AlignLeft);
+    critLocations_->AddAbove(5, unallocatedPane_->clearButton(), Qt::AlignLeft);
+    addTurret(1, "CBoxLTTurret", editor_.Armor().CBoxLTTurret);
+    addTurret(7, "CBoxHTurret", editor_.Armor().CBoxHTurret);
+    addTurret(4, "CBoxRTTurret", editor_.Armor().CBoxRTTurret);
+    for (int loc = 0; loc <= 6; ++loc) addCase(loc);
+    connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
+    // The lists of what waits for slots stand under the arm grids and take the pane's
+    // height down to its bottom: the weapons under the left arm, the items under the right.
+    critLocations_->AddBelow(0, unallocatedPane_->weaponCaption());
+    critLocations_->AddBelow(0, unallocatedPane_->weaponList(), 1);
+    critLocations_->AddBelow(5, unallocatedPane_->itemCaption());
+    critLocations_->AddBelow(5, unallocatedPane_->itemList(), 1);
+    scroll->setWidget(critLocations_);
     return scroll;
 }
 

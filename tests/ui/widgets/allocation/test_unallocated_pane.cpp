@@ -68,9 +68,15 @@ TEST_F(UnallocatedPaneTest, RowMenuNamesTheItemAndCountAndLacksSelectionForOneUn
     EXPECT_EQ(list->topLevelItem(0)->text(1), "Heat Sink");
     EXPECT_EQ(list->topLevelItem(0)->text(2), "1");
     EXPECT_EQ(pane->weaponList()->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QStringList labels;
-    for (QLabel* l : pane->findChildren<QLabel*>()) labels.append(l->text());
-    EXPECT_TRUE(labels.contains("Weapons ") && labels.contains("Non-Weapon Items")) << labels.join("|").toStdString();
+    // The pane's captions of its two lists, as the window shows them.
+    for (QLabel* l : {pane->weaponCaption(), pane->itemCaption()}) {
+        ASSERT_NE(l, nullptr);
+        EXPECT_TRUE(l->isVisibleTo(&w)) << l->objectName().toStdString();
+    }
+    EXPECT_EQ(pane->weaponCaption()->text(), "Weapons ");
+    EXPECT_EQ(pane->weaponCaption(), w.findChild<QLabel*>("lblUnallocatedEQ"));
+    EXPECT_EQ(pane->itemCaption()->text(), "Non-Weapon Items");
+    EXPECT_EQ(pane->itemCaption(), w.findChild<QLabel*>("lblUnallocatedItems"));
 
     QStringList shown;
     QAction* choose = nullptr;
