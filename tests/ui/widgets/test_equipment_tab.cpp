@@ -211,9 +211,9 @@ TEST_F(EquipmentTabTest, AfterRemovingTheDetailsShowTheHighlightedWeapon) {
         return items.first()->text().section(' ', 1, -1);
     };
     const struct {
-        int row;               // the entry clicked before "<<"
-        const char* shown;     // the weapon the list highlights after it, and the details show
-        const char* tonnage;   // the details' tonnage of that weapon
+        int row;              // the entry clicked before "<<"
+        const char* shown;    // the weapon the list highlights after it, and the details show
+        const char* tonnage;  // the details' tonnage of that weapon
     } steps[] = {
         {0, "Medium Laser", "1 tons"},  // the first entry: the next one moves up into its place
         {1, "Medium Laser", "1 tons"},  // the last entry: the new last one
