@@ -213,9 +213,9 @@ void OpenCommands::showChassisValues() {
     setup_.txtRef.SetText(mech.MechModel());
     links_.showComboText(QString::number(mech.Tonnage()), setup_.cmboTonnage);
     links_.showComboText(gGetTechBaseName(mech.TechBase()), setup_.cmboTechBase);
-    links_.showComboText(QString::number(mech.TechLevel()), setup_.cmboTechLevel);
+    showDesignChoice(QString::number(mech.TechLevel()), setup_.cmboTechLevel);
     links_.showComboText(gGetMoveTypeName(mech.MechMoveType()), setup_.cmboMechType);
-    links_.showComboText(gGetMechModName(mech.MechMod()), setup_.cmboMechMod);
+    showDesignChoice(gGetMechModName(mech.MechMod()), setup_.cmboMechMod);
     setup_.cmboPhysicals.enabled = true;
     setup_.CBoxPhysicals[0].enabled = false;
     setup_.CBoxPhysicals[1].enabled = false;
@@ -255,10 +255,10 @@ void OpenCommands::showChassisValues() {
 // Engine, gyro, cockpit, targeting system, the slot rule and fractional accounting.
 void OpenCommands::showComponentValues() {
     Mech& mech = design();
-    links_.showComboText(gGetEngineName(mech.EngineType()), setup_.cmboEngType);
-    links_.showComboText(gGetGyroName(mech.GyroType()), setup_.cmboGyroType);
-    links_.showComboText(gGetCockpitName(mech.CockpitType()), setup_.cmboCockpitType);
-    links_.showComboText(gGetTargSysName(mech.TargSysType()), setup_.cmboTargSystemType);
+    showDesignChoice(gGetEngineName(mech.EngineType()), setup_.cmboEngType);
+    showDesignChoice(gGetGyroName(mech.GyroType()), setup_.cmboGyroType);
+    showDesignChoice(gGetCockpitName(mech.CockpitType()), setup_.cmboCockpitType);
+    showDesignChoice(gGetTargSysName(mech.TargSysType()), setup_.cmboTargSystemType);
     setup_.CBoxLimitCrits.Show(mech.LimitCrits());
     // Set as the user does: its handler brings the totals up to date.
     setup_.CBoxUseFA.SetValue(mech.FractionalAccounting());
@@ -293,7 +293,7 @@ void OpenCommands::showMovementValues() {
     setup_.CBoxNullSigSys.Show(mech.NullSigSys());
     setup_.CBoxImpJJs.Show(mech.JumpJetType() != 0);
 
-    links_.showComboText(gGetHeatSinkName(mech.HSType()), setup_.cmboHeatsinkType);
+    showDesignChoice(gGetHeatSinkName(mech.HSType()), setup_.cmboHeatsinkType);
     setup_.spinHS.value = mech.HSCount();
     setup_.lblNumHS.caption = QString::number(mech.HSCount());
 }
@@ -307,7 +307,7 @@ void OpenCommands::showArmValues() {
         setup_.CBoxRAActs[i].Show(mech.GetRAActuator(i));
     }
 
-    links_.showComboText(gGetPhysicalName(mech.PhysicalType()), setup_.cmboPhysicals);
+    showDesignChoice(gGetPhysicalName(mech.PhysicalType()), setup_.cmboPhysicals);
     setup_.CBoxPhysicals[0].enabled = mech.PhysicalType() != 0;
     setup_.CBoxPhysicals[1].enabled = mech.PhysicalType() != 0;
     setup_.CBoxPhysicals[0].Show(mech.LAPhysical());
@@ -324,13 +324,13 @@ void OpenCommands::showArmValues() {
 // the patchwork armor types.
 void OpenCommands::showArmorValues() {
     Mech& mech = design();
-    links_.showComboText(gGetArtemisName(mech.ArtemisLRM()), setup_.cmboArtemisLRM);
-    links_.showComboText(gGetArtemisName(mech.ArtemisSRM()), setup_.cmboArtemisSRM);
+    showDesignChoice(gGetArtemisName(mech.ArtemisLRM()), setup_.cmboArtemisLRM);
+    showDesignChoice(gGetArtemisName(mech.ArtemisSRM()), setup_.cmboArtemisSRM);
 
     for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i)
         armor_.lblArmorLoc[i].caption = QString::number(mech.GetArmor(i));
-    links_.showComboText(gGetArmorName(mech.ArmorType()), armor_.cmboArmorType);
-    links_.showComboText(gGetStructureName(mech.ISType()), armor_.cmboISType);
+    showDesignChoice(gGetArmorName(mech.ArmorType()), armor_.cmboArmorType);
+    showDesignChoice(gGetStructureName(mech.ISType()), armor_.cmboISType);
 
     const bool clanChassis = gIsClanChassis(mech.TechBase());
     for (qint16 loc = 0; loc < 7; ++loc) {
@@ -348,7 +348,14 @@ void OpenCommands::showArmorValues() {
     if (mech.ArmorType() == 7) {
         for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i) {
             armor_.cmboPatchwork[i].visible = true;
-            links_.showComboText(gGetArmorName(mech.GetPatchworkArmorType(i)), armor_.cmboPatchwork[i]);
+            showDesignChoice(gGetArmorName(mech.GetPatchworkArmorType(i)), armor_.cmboPatchwork[i]);
         }
     }
+}
+
+void OpenCommands::showDesignChoice(const QString& text, ComboModel& combo) {
+    links_.showComboText(text, combo);
+    if (text.isEmpty() || combo.Text() == text) return;
+    combo.items.append(text);
+    combo.Show(int(combo.items.size()) - 1);
 }

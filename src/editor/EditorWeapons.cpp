@@ -271,6 +271,11 @@ void WeaponsSubject::RemoveWeapon() {
     }
     links_.flushWeaponLists();
     if (list.Count() > 0) list.SetCurrent(position < list.Count() ? position : list.Count() - 1);
+    // The details follow the entry now selected; with none left they are blank.
+    if (list.Count() > 0)
+        LBoxSelEQ_Click();
+    else
+        equipment_.details = WeaponDetailsModel();
     links_.equipmentChanged();
 }
 

@@ -83,6 +83,11 @@ private:
     void showMovementValues();
     void showArmValues();
     void showArmorValues();
+    // Shows a choice of the design in a list that its tech base and rules level fill; a
+    // choice the list lacks (a file from elsewhere, or a damaged one) is reported as any
+    // missing text is and then listed and shown, so that the control shows what the design
+    // holds.
+    void showDesignChoice(const QString& text, ComboModel& combo);
 
     Mech& design();
 

@@ -47,8 +47,8 @@ TEST(Text, TrimBlanksTakesOnlySpaces) {
         const char* both;
         const char* left;
     } cases[] = {
-        {"  Atlas  ", "Atlas", "Atlas  "},
-        {"\tAtlas \t", "\tAtlas \t", "\tAtlas \t"},  // tabs are not blanks
+        {"  Brannoc  ", "Brannoc", "Brannoc  "},
+        {"\tBrannoc \t", "\tBrannoc \t", "\tBrannoc \t"},  // tabs are not blanks
         {" a b ", "a b", "a b "},
         {"    ", "", ""},
         {"", "", ""},

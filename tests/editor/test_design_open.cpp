@@ -137,6 +137,15 @@ TEST_F(DesignOpenTest, ADesignOpenedWithoutAWindowIsTheEditorsOpenedDesign) {
              Place(ed, Index("Medium Laser"), 1, 3);
              ed.CurrentMech().Fields().TechLevel = 1;
          }},
+        {"clan-level-one-with-level-two-choices",
+         [this](DesignEditor& ed) {
+             // A Clan design stored as level 1 with double heat sinks and ferro-fibrous
+             // armor: the open keeps both.
+             Design(ed, 1, 2);
+             Pick(ed, ed.Setup().cmboHeatsinkType, "Double");
+             Pick(ed, ed.Armor().cmboArmorType, "Ferro-Fibrous");
+             ed.CurrentMech().Fields().TechLevel = 1;
+         }},
         {"clan-omni",
          [this](DesignEditor& ed) {
              Design(ed, 1, 2);

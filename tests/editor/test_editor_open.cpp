@@ -529,4 +529,60 @@ TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {
     }
 }
 
+// A Clan design at rules level 1 (which the program never offers a Clan design: a file from
+// elsewhere, or a damaged one) with ferro-fibrous armor and double heat sinks. The level-1
+// lists lack both choices, which the open reports as any missing entry; the open changes
+// nothing in the design, every control then shows what the design holds, and the design
+// counts as saved: it writes back the file's own bytes.
+TEST_F(EditorOpenTest, AClanLevelOneFileIsShownAsItsDesignHoldsIt) {
+    auto source = freshEditor("Biped");
+    source->Choose(source->Setup().cmboTechBase, 1);
+    Mech& built = source->CurrentMech();
+    built.SetTonnage(50);
+    built.SetWalking(5);
+    Pick(*source, source->Setup().cmboHeatsinkType, "Double");
+    Pick(*source, source->Armor().cmboArmorType, "Ferro-Fibrous");
+    Named(*source, "Vesperin");
+    built.Fields().TechLevel = 1;
+    const QString path = folder.file("Vesperin.zqm");
+    ASSERT_TRUE(source->Document().WriteMechFile(path)) << shownTexts();
+    const QByteArray written = ReadFile(path);
+
+    auto ed = freshEditor("Biped");
+    ui.services.clear();
+    QString reason;
+    ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
+    EXPECT_EQ(ui.services.messageTexts(),
+              QStringList({"Unable to find string 'Double' in combo box 'cmboHeatsinkType'.",
+                           "Unable to find string 'Ferro-Fibrous' in combo box 'cmboArmorType'."}));
+
+    const Mech& mech = ed->CurrentMech();
+    EXPECT_EQ(mech.TechBase(), 1);
+    EXPECT_EQ(mech.TechLevel(), 1);
+    EXPECT_EQ(mech.HSType(), 1);
+    EXPECT_EQ(mech.ArmorType(), 1);
+    EXPECT_EQ(mech.HeatDissipation(), 20);
+    const struct {
+        const ComboModel& combo;
+        QString shown;
+    } controls[] = {
+        {ed->Setup().cmboTechBase, "Clan"},
+        {ed->Setup().cmboTechLevel, "1"},
+        {ed->Setup().cmboHeatsinkType, "Double"},
+        {ed->Armor().cmboArmorType, "Ferro-Fibrous"},
+        {ed->Setup().cmboEngType, gGetEngineName(mech.EngineType())},
+        {ed->Armor().cmboISType, gGetStructureName(mech.ISType())},
+    };
+    for (const auto& c : controls) EXPECT_EQ(c.combo.Text(), c.shown) << c.combo.name.toStdString();
+    EXPECT_EQ(ed->Setup().lblNumHS.caption, QString::number(mech.HSCount()));
+    EXPECT_EQ(ed->Status().Text("colHeatDissipate"), "Heat Dissipation: 20 ");
+    EXPECT_TRUE(ed->IsSaved());
+    EXPECT_EQ(ed->Status().SavedText(), "Saved");
+
+    const QString again = folder.file("Vesperin-again.zqm");
+    ASSERT_TRUE(ed->Document().WriteMechFile(again));
+    EXPECT_EQ(ReadFile(again), written);
+    EXPECT_EQ(ReadFile(path), written) << "the open writes nothing";
+}
+
 }  // namespace

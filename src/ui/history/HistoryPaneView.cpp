@@ -123,8 +123,15 @@ HistoryPaneView::HistoryPaneView(const HistoryPane& model, HistoryUserActions& a
     connect(sstabHistory, &QTabWidget::currentChanged, this, [this](int index) {
         if (!updating_) actions_.ChooseSubTab(index);
     });
+    // Every sub-tab caption shows whole: the tab control widens rather than cutting a
+    // caption short or scrolling the tabs, and the pane (and with it the window) widens
+    // with it.
+    sstabHistory->setElideMode(Qt::ElideNone);
+    sstabHistory->setUsesScrollButtons(false);
+    const int tabsWidth = std::max(X(8775) + shift, sstabHistory->minimumSizeHint().width());
+    sstabHistory->resize(tabsWidth, sstabHistory->height());
 
-    setMinimumSize(X(9000) + shift, Y(5900));
+    setMinimumSize(std::max(X(9000) + shift, sstabHistory->x() + tabsWidth + X(105)), Y(5900));
     refresh();
 }
 

@@ -183,4 +183,60 @@ TEST_F(EquipmentTabTest, FileNewLeavesNoWeaponInTheDetails) {
     EXPECT_EQ(w.findChild<QLabel*>("lblWeaponData13")->text(), "*");
 }
 
+// After "<<" the details panel shows the weapon of the entry that the selected list
+// highlights, and is blank once the list is empty.
+TEST_F(EquipmentTabTest, AfterRemovingTheDetailsShowTheHighlightedWeapon) {
+    frmMain& w = openTab();
+    auto* avail = w.findChild<QListWidget*>("LBoxAvailEQ");
+    auto* selected = w.findChild<QListWidget*>("LBoxSelEQ");
+    auto* name = w.findChild<QLabel*>("lblWeaponDescName");
+    auto* tonnage = w.findChild<QLabel*>("lblWeaponData3");
+    auto* remove = w.findChild<QPushButton*>("PButRemoveWeapon");
+    ASSERT_TRUE(avail && selected && name && tonnage && remove);
+    // Flamer, Medium Laser and PPC added as the user adds them.
+    for (const QString& weapon : QStringList{"Flamer", "Medium Laser", "PPC"}) {
+        const QList<QListWidgetItem*> found = avail->findItems(weapon, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << weapon.toStdString();
+        avail->setCurrentItem(found.first());
+        emit avail->itemClicked(found.first());
+        w.findChild<QPushButton*>("PButAddWeapon")->click();
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(texts(selected), QStringList({"(U) Flamer", "(U) Medium Laser", "(U) PPC"}));
+
+    // The highlighted entry of the selected list and the weapon of the details panel.
+    const auto highlighted = [&] {
+        const QList<QListWidgetItem*> items = selected->selectedItems();
+        if (items.size() != 1 || selected->currentItem() != items.first()) return QString("?");
+        return items.first()->text().section(' ', 1, -1);
+    };
+    const struct {
+        int row;              // the entry clicked before "<<"
+        const char* shown;    // the weapon the list highlights after it, and the details show
+        const char* tonnage;  // the details' tonnage of that weapon
+    } steps[] = {
+        {0, "Medium Laser", "1 tons"},  // the first entry: the next one moves up into its place
+        {1, "Medium Laser", "1 tons"},  // the last entry: the new last one
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.row);
+        selected->setCurrentRow(step.row);
+        emit selected->itemClicked(selected->item(step.row));
+        QApplication::processEvents();
+        ASSERT_EQ(name->text(), highlighted()) << "a click shows the entry's weapon";
+        remove->click();
+        QApplication::processEvents();
+        EXPECT_EQ(highlighted(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(name->text(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(tonnage->text(), QString::fromLatin1(step.tonnage));
+    }
+    // The last weapon removed: nothing is highlighted and the details are blank.
+    remove->click();
+    QApplication::processEvents();
+    EXPECT_EQ(selected->count(), 0);
+    EXPECT_TRUE(mounted(w).isEmpty());
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(tonnage->text(), "*");
+}
+
 }  // namespace

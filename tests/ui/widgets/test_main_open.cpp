@@ -1,7 +1,11 @@
 // Opening a design from the window: the file named on the command line. What an open
 // shows of the design is the editor's (tests/editor).
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <utility>
 
 #include "MainWindowFixture.h"
 #include "app/widgets/Startup.h"
@@ -72,4 +76,42 @@ TEST_F(OpenDesignTest, ControlsTheEditorDisablesStayDisabledAfterAnOpen) {
         ASSERT_TRUE(widget) << c.name.toStdString();
         EXPECT_EQ(widget->isEnabled(), c.enabled) << c.name.toStdString();
     }
+}
+
+// A Clan design stored at rules level 1 (which the program offers the Inner Sphere only)
+// with double heat sinks and ferro-fibrous armor opens, after the two messages about the
+// entries that the level-1 lists lack, into a window that shows the design as it holds it.
+TEST_F(OpenDesignTest, AClanLevelOneFileShowsItsOwnHeatSinksLevelAndArmor) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.show();
+    ASSERT_TRUE(pick(w, "cmboTechBase", "Clan"));
+    ASSERT_TRUE(pick(w, "cmboHeatsinkType", "Double"));
+    DesignEditor& ed = w.Editor();
+    const ComboModel& armor = ed.Armor().cmboArmorType;
+    ed.Choose(armor, static_cast<int>(armor.items.indexOf("Ferro-Fibrous")));
+    ASSERT_EQ(ed.CurrentMech().ArmorType(), 1);
+    ed.CurrentMech().Fields().TechLevel = 1;
+    const QString path = saveAndReset(w, "Vesperin");
+
+    QString reason;
+    ASSERT_TRUE(w.OpenMech(path, false, reason)) << reason.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.services.messageTexts(),
+              QStringList({"Unable to find string 'Double' in combo box 'cmboHeatsinkType'.",
+                           "Unable to find string 'Ferro-Fibrous' in combo box 'cmboArmorType'."}));
+    const Mech& mech = ed.CurrentMech();
+    ASSERT_EQ(mech.TechBase(), 1);
+    ASSERT_EQ(mech.TechLevel(), 1);
+    ASSERT_EQ(mech.HSType(), 1);
+    for (const auto& [name, shown] : {std::pair{"cmboTechBase", "Clan"}, std::pair{"cmboTechLevel", "1"},
+                                      std::pair{"cmboHeatsinkType", "Double"}}) {
+        auto* combo = w.findChild<QComboBox*>(QString::fromLatin1(name));
+        ASSERT_TRUE(combo) << name;
+        EXPECT_EQ(combo->currentText(), QString::fromLatin1(shown)) << name;
+    }
+    EXPECT_EQ(ed.Armor().cmboArmorType.Text(), "Ferro-Fibrous");
+    EXPECT_EQ(w.sbarMain->findChild<QLabel*>("colHeatDissipate")->text().trimmed(), "Heat Dissipation: 20");
+    EXPECT_EQ(w.lblSaved->text(), "Saved");
+    w.grab().save(QDir::temp().filePath("qx_clan_level_one_open.png"));
 }
