@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/PaneControls.h"
 #include "editor/DesignEditor.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 #include "ui/equipment/ListWidgetSync.h"
@@ -53,6 +54,7 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* parent
     lblWeapons->setObjectName(QStringLiteral("lblUnallocatedEQ"));
     lboxUnallocatedEQ_ = new QListWidget(this);
     lboxUnallocatedEQ_->setObjectName(kWeaponListName);
+    MarkShownControl(lboxUnallocatedEQ_, &editor_.Crits().lboxUnallocatedEQ);
     lboxUnallocatedEQ_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     auto* lblItems = new QLabel(QStringLiteral("Non-Weapon Items"), this);
