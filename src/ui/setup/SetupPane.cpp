@@ -92,8 +92,10 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
         auto* stack = new QVBoxLayout();
         for (QGroupBox* group : column) stack->addWidget(group);
         stack->addStretch(1);
-        columns->addLayout(stack, 1);
+        // Each column as wide as its widest control; the room left over stays at the right.
+        columns->addLayout(stack);
     }
+    columns->addStretch(1);
 
     specialBox_ = special;
     connect(binder_, &ModelBinder::userChanged, this, &SetupPane::redraw);
