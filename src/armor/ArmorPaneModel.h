@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/ControlModels.h"
+#include "common/PaneControls.h"
 
 // "Armor and Internals": armor per location, armor and structure types, CASE, turrets.
 struct ArmorPaneModel {
@@ -23,3 +24,5 @@ struct ArmorPaneModel {
 
     ArmorPaneModel();
 };
+// Every control of the armor model by its name (PaneControls.h).
+PaneControlList PaneControls(const ArmorPaneModel& model);

@@ -13,6 +13,7 @@
 
 #include "armor/ArmorPaneModel.h"
 #include "common/ControlModels.h"
+#include "common/PaneControls.h"
 #include "editor/TypeAheadListModel.h"
 #include "editor/WeaponListModels.h"
 
@@ -37,6 +38,8 @@ struct SetupPaneModel {
 
     SetupPaneModel();
 };
+// Every control of the setup model by its name (PaneControls.h).
+PaneControlList PaneControls(const SetupPaneModel& model);
 
 // "Select Equipment": the available and the selected equipment lists, the category shown
 // and the details of one weapon type.
@@ -50,6 +53,9 @@ struct EquipmentPaneModel {
 
     EquipmentPaneModel();
 };
+// Every control of the equipment model by its name: the lists, the search box, the options
+// and each value of the details panel (lblWeaponData0 to 15; no label shows value 9).
+PaneControlList PaneControls(const EquipmentPaneModel& model);
 
 // The slot and caption colours of the grids (0x00BBGGRR values from the preferences).
 struct GridColors {
@@ -70,3 +76,6 @@ struct CritPaneModel {
 
     CritPaneModel();
 };
+// Every control of the allocation model by its name (the grids' colours, titles and locks
+// are the grids' look, not controls).
+PaneControlList PaneControls(const CritPaneModel& model);

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include "common/PaneControls.h"
 #include "editor/DesignEditor.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 #include "ui/equipment/ListWidgetSync.h"
@@ -50,6 +51,7 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* host)
     lblUnallocatedEQ_->setObjectName(QStringLiteral("lblUnallocatedEQ"));
     lboxUnallocatedEQ_ = new QListWidget(host);
     lboxUnallocatedEQ_->setObjectName(kWeaponListName);
+    MarkShownControl(lboxUnallocatedEQ_, &editor_.Crits().lboxUnallocatedEQ);
     lboxUnallocatedEQ_->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     lblUnallocatedItems_ = new QLabel(QStringLiteral("Non-Weapon Items"), host);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "common/PaneControls.h"
 #include "common/widgets/Twips.h"
 #include "ui/armor/ArmorPaneParts.h"
 
@@ -62,6 +63,7 @@ void ArmorPaneWidget::buildDiagram() {
         connect(label, &ArmorLocLabel::clicked, this, [this, loc] { input_.lblArmorLoc_Click(loc); });
         connect(label, &ArmorLocLabel::doubleClicked, this, [this] { input_.lblArmorLoc_DblClick(); });
         lblArmorLoc[loc] = label;
+        MarkShownControl(label, &pane_.Model().lblArmorLoc[loc]);
         // The combo boxes stand on the tab over the picture: the lowest reach past its foot.
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
@@ -69,6 +71,7 @@ void ArmorPaneWidget::buildDiagram() {
         connect(combo, qOverload<int>(&QComboBox::activated), this,
                 [this, loc](int index) { changes_.Choose(pane_.Model().cmboPatchwork[loc], index); });
         cmboPatchwork[loc] = combo;
+        MarkShownControl(combo, &pane_.Model().cmboPatchwork[loc]);
     }
 }
 
@@ -84,6 +87,7 @@ void ArmorPaneWidget::buildTotalsColumn() {
 
     CBoxBalanceArmor = new QCheckBox(QStringLiteral("Balance Armor Locations"), this);
     CBoxBalanceArmor->setObjectName(QStringLiteral("CBoxBalanceArmor"));
+    MarkShownControl(CBoxBalanceArmor, &pane_.Model().CBoxBalanceArmor);
     place(CBoxBalanceArmor, kColumnLeft, 435, kWideColumn, 285);
     CBoxBalanceArmor->resize(qMax(CBoxBalanceArmor->width(), CBoxBalanceArmor->sizeHint().width()),
                              CBoxBalanceArmor->height());
@@ -154,6 +158,9 @@ void ArmorPaneWidget::buildArmorButtons() {
     PButArmorAddTonnage->setObjectName(QStringLiteral("PButArmorAddTonnage"));
     PButMaxArmor = new QPushButton(QStringLiteral("Maximize"), this);
     PButMaxArmor->setObjectName(QStringLiteral("PButMaxArmor"));
+    MarkShownControl(PButArmorAddPoints, &pane_.Model().PButArmorAddPoints);
+    MarkShownControl(PButArmorAddTonnage, &pane_.Model().PButArmorAddTonnage);
+    MarkShownControl(PButMaxArmor, &pane_.Model().PButMaxArmor);
     const int buttonWidth = (kWideColumn - 60) / 2;
     place(PButArmorAddPoints, kColumnLeft, kButtonTop, buttonWidth, 375);
     place(PButArmorAddTonnage, kColumnLeft + buttonWidth + 60, kButtonTop, buttonWidth, 375);

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "common/PaneControls.h"
 #include "editor/DesignEditor.h"
 #include "ui/equipment/ListWidgetSync.h"
 
@@ -77,8 +78,10 @@ QVBoxLayout* EquipmentTab::buildAvailableColumn() {
     auto* lblAvail = new QLabel(QStringLiteral("Available Equipment:"), this);
     txtAvailSearch_ = new QLineEdit(this);
     txtAvailSearch_->setObjectName(QStringLiteral("txtAvailSearch"));
+    MarkShownControl(txtAvailSearch_, &model.txtAvailSearch);
     LBoxAvailEQ_ = new QListWidget(this);
     LBoxAvailEQ_->setObjectName(QStringLiteral("LBoxAvailEQ"));
+    MarkShownControl(LBoxAvailEQ_, &model.LBoxAvailEQ);
     LBoxAvailEQ_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* frame = new QGroupBox(QStringLiteral("Items to show"), this);
     frame->setObjectName(QStringLiteral("fraShowType"));
@@ -87,12 +90,14 @@ QVBoxLayout* EquipmentTab::buildAvailableColumn() {
         auto* r = new QRadioButton(model.RButShowType.captions.value(i), frame);
         r->setObjectName(QStringLiteral("RButShowType%1").arg(i));
         RButShowType_[i] = r;
+        MarkShownControl(r, &model.RButShowType);
         options->addWidget(r, i / 2, i % 2);
         connect(r, &QRadioButton::clicked, this,
                 [this, i] { editor_.Choose(editor_.Equipment().RButShowType, i); });
     }
     CBoxShowAmmoCurrent_ = new QCheckBox(model.CBoxShowAmmoCurrent.caption, frame);
     CBoxShowAmmoCurrent_->setObjectName(QStringLiteral("CBoxShowAmmoCurrent"));
+    MarkShownControl(CBoxShowAmmoCurrent_, &model.CBoxShowAmmoCurrent);
     options->addWidget(CBoxShowAmmoCurrent_, 3, 0, 1, 2);
     connect(CBoxShowAmmoCurrent_, &QCheckBox::clicked, this,
             [this](bool checked) { editor_.SetValue(editor_.Equipment().CBoxShowAmmoCurrent, checked); });
@@ -123,16 +128,19 @@ QVBoxLayout* EquipmentTab::buildButtonColumn() {
 
 // The selected list and the details of one weapon type.
 QVBoxLayout* EquipmentTab::buildSelectedColumn() {
+    const EquipmentPaneModel& model = editor_.Equipment();
     auto* right = new QVBoxLayout();
     auto* lblSel = new QLabel(QStringLiteral("Selected Equipment:"), this);
     LBoxSelEQ_ = new QListWidget(this);
     LBoxSelEQ_->setObjectName(QStringLiteral("LBoxSelEQ"));
+    MarkShownControl(LBoxSelEQ_, &model.LBoxSelEQ);
     LBoxSelEQ_->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* details = new QGroupBox(this);
     details->setObjectName(QStringLiteral("fraWeaponDetails"));
     auto* grid = new QGridLayout(details);
     lblWeaponDescName_ = new QLabel(details);
     lblWeaponDescName_->setObjectName(QStringLiteral("lblWeaponDescName"));
+    MarkShownControl(lblWeaponDescName_, &model.details.name);
     QFont bold = lblWeaponDescName_->font();
     bold.setBold(true);
     lblWeaponDescName_->setFont(bold);
@@ -149,6 +157,7 @@ QVBoxLayout* EquipmentTab::buildSelectedColumn() {
         auto* value = new QLabel(details);
         value->setObjectName(QStringLiteral("lblWeaponData%1").arg(d.index));
         lblWeaponData_[d.index] = value;
+        MarkShownControl(value, &model.details.values[d.index]);
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
         ++row;

@@ -190,7 +190,8 @@ QWidget* frmMainView::buildCritPane() {
 
 void frmMainView::refresh(EditorPane pane) {
     const bool all = pane == EditorPane::All;
-    if (all || pane == EditorPane::Setup) refreshSetup();
+    // The setup pane shows the armor and structure types of the armor model too.
+    if (all || pane == EditorPane::Setup || pane == EditorPane::Armor) refreshSetup();
     if (all || pane == EditorPane::Armor) refreshArmor();
     if (all || pane == EditorPane::Equipment) refreshEquipment();
     if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment || pane == EditorPane::WaitingItems)

@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "common/PaneControls.h"
+
 namespace {
 
 // Enabled and visible states; a caption label follows its control. The widget's own enabled
@@ -29,6 +31,7 @@ bool sameItems(const QComboBox* combo, const QStringList& items) {
 }  // namespace
 
 void ModelBinder::bind(QComboBox* combo, const ComboModel& model, QLabel* caption) {
+    MarkShownControl(combo, &model);
     drawers_.push_back([combo, &model, caption] {
         const QSignalBlocker block(combo);
         if (!sameItems(combo, model.items)) {
@@ -47,6 +50,7 @@ void ModelBinder::bind(QComboBox* combo, const ComboModel& model, QLabel* captio
 }
 
 void ModelBinder::bind(QCheckBox* box, const CheckModel& model) {
+    MarkShownControl(box, &model);
     drawers_.push_back([box, &model] {
         const QSignalBlocker block(box);
         if (box->text() != model.caption) box->setText(model.caption);
@@ -60,6 +64,7 @@ void ModelBinder::bind(QCheckBox* box, const CheckModel& model) {
 }
 
 void ModelBinder::bind(QSpinBox* spin, const SpinModel& model, QLabel* caption) {
+    MarkShownControl(spin, &model);
     drawers_.push_back([spin, &model, caption] {
         const QSignalBlocker block(spin);
         if (spin->minimum() != model.min || spin->maximum() != model.max)
@@ -77,6 +82,7 @@ void ModelBinder::bind(QSpinBox* spin, const SpinModel& model, QLabel* caption) 
 }
 
 void ModelBinder::bind(QLineEdit* edit, const TextModel& model, QLabel* caption) {
+    MarkShownControl(edit, &model);
     drawers_.push_back([edit, &model, caption] {
         const QSignalBlocker block(edit);
         // Only a different text is written, so the cursor stays where the user types.
@@ -91,6 +97,7 @@ void ModelBinder::bind(QLineEdit* edit, const TextModel& model, QLabel* caption)
 }
 
 void ModelBinder::bind(QLabel* label, const LabelModel& model, QLabel* caption) {
+    MarkShownControl(label, &model);
     drawers_.push_back([label, &model, caption] {
         if (label->text() != model.caption) label->setText(model.caption);
         drawState(label, model, caption);
@@ -98,6 +105,7 @@ void ModelBinder::bind(QLabel* label, const LabelModel& model, QLabel* caption) 
 }
 
 void ModelBinder::bindState(QWidget* widget, const ControlModel& model) {
+    MarkShownControl(widget, &model);
     drawers_.push_back([widget, &model] { drawState(widget, model); });
 }
 

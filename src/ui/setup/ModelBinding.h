@@ -5,7 +5,8 @@
 // stepped, a text typed) goes exactly once to the models' owner (ControlChanges: the
 // design editor, or a dialog for its own model) and then asks for a redraw, since the
 // control's handler may have refused the change and put the control back. No widget keeps
-// a value of its own: what it shows is always the model's.
+// a value of its own: what it shows is always the model's. Each bound widget carries the
+// mark of its model (MarkShownControl, common/PaneControls.h).
 
 #include <QObject>
 #include <functional>

@@ -83,19 +83,19 @@ SetupPane::SetupPane(DesignEditor& editor, QWidget* parent) : QWidget(parent), e
     QGroupBox* special = buildSpecialGroup();
     QGroupBox* arms = buildArmsGroup();
 
-    // Two columns of groups.
+    // Three columns of groups, so that the pane shows whole at every rules level with every
+    // option shown: the chassis; engine, movement and special systems; components and arms.
     auto* columns = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout();
-    auto* right = new QVBoxLayout();
-    left->addWidget(chassis);
-    left->addWidget(engine);
-    left->addStretch(1);
-    right->addWidget(parts);
-    right->addWidget(special);
-    right->addWidget(arms);
-    right->addStretch(1);
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
+    const std::initializer_list<std::initializer_list<QGroupBox*>> groups = {
+        {chassis}, {engine, special}, {parts, arms}};
+    for (const auto& column : groups) {
+        auto* stack = new QVBoxLayout();
+        for (QGroupBox* group : column) stack->addWidget(group);
+        stack->addStretch(1);
+        // Each column as wide as its widest control; the room left over stays at the right.
+        columns->addLayout(stack);
+    }
+    columns->addStretch(1);
 
     specialBox_ = special;
     connect(binder_, &ModelBinder::userChanged, this, &SetupPane::redraw);
@@ -127,19 +127,23 @@ QGroupBox* SetupPane::buildChassisGroup() {
     QLabel* lam = namedLabel("lblLAMEQTonnage", this);
     binder_->bind(lam, s.lblLAMEQTonnage);
     chassis.addWide(lam);
+    // The variant buttons two by two.
     auto* omniButtons = new QWidget(this);
-    auto* omniRow = new QHBoxLayout(omniButtons);
-    omniRow->setContentsMargins(0, 0, 0, 0);
+    auto* omniGrid = new QGridLayout(omniButtons);
+    omniGrid->setContentsMargins(0, 0, 0, 0);
+    int button = 0;
     using Command = void (OmniCommands::*)();
     for (auto [name, caption, model, command] :
-         {std::tuple{"PButLockChassis", "Lock Chassis", &s.PButLockChassis, Command(&OmniCommands::PButLockChassis_Click)},
+         {std::tuple{"PButLockChassis", "Lock Base Chassis", &s.PButLockChassis,
+                     Command(&OmniCommands::PButLockChassis_Click)},
           std::tuple{"PButAddVariant", "Add Variant", &s.PButAddVariant, Command(&OmniCommands::PButAddVariant_Click)},
           std::tuple{"PButDelVariant", "Delete Variant", &s.PButDelVariant, Command(&OmniCommands::PButDelVariant_Click)},
-          std::tuple{"cmdOmniVariantCompare", "Compare", &s.cmdOmniVariantCompare,
+          std::tuple{"cmdOmniVariantCompare", "Variant Comparison", &s.cmdOmniVariantCompare,
                      Command(&OmniCommands::cmdOmniVariantCompare_Click)}}) {
         auto* b = named<QPushButton>(QString::fromLatin1(name), omniButtons);
         b->setText(QString::fromLatin1(caption));
-        omniRow->addWidget(b);
+        omniGrid->addWidget(b, button / 2, button % 2);
+        ++button;
         binder_->bindState(b, *model);
         // The editor's OmniMech commands (Omni()); the pane redraws from its models after.
         connect(b, &QPushButton::clicked, this, [this, cmd = command] {
@@ -147,7 +151,6 @@ QGroupBox* SetupPane::buildChassisGroup() {
             redraw();
         });
     }
-    omniRow->addStretch(1);
     chassis.addWide(omniButtons);
     return chassis.box();
 }
@@ -163,8 +166,12 @@ QGroupBox* SetupPane::buildEngineGroup() {
     QLabel* powerAmps = namedLabel("lblPowerAmps", this);
     binder_->bind(powerAmps, s.lblPowerAmps);
     engine.addWide(powerAmps);
+    // The spinner takes the walking points; the caption beside it shows them with the
+    // speed that MASC and a supercharger give ("5 [10]").
     QSpinBox* walking = namedSpin("spinWalking", this);
-    binder_->bind(walking, s.spinWalking, engine.add(QStringLiteral("Walking MP:"), walking));
+    QLabel* walkingCaption = namedLabel("lblWalking", this);
+    binder_->bind(walking, s.spinWalking, engine.add(QStringLiteral("Walking MP:"), walking, walkingCaption));
+    binder_->bind(walkingCaption, s.lblWalking);
     QLabel* running = namedLabel("lblRunning", this);
     binder_->bind(running, s.lblRunning);
     engine.add(QStringLiteral("Running MP:"), running);
@@ -196,6 +203,16 @@ QGroupBox* SetupPane::buildPartsGroup() {
                      &s.lblCockpitTonnage},
           std::tuple{"cmboTargSystemType", &s.cmboTargSystemType, "Targeting:", "lblTargSysTonnage",
                      &s.lblTargSysTonnage}}) {
+        QComboBox* c = namedCombo(name, this);
+        QLabel* t = namedLabel(tonsName, this);
+        binder_->bind(c, *model, parts.add(QString::fromLatin1(caption), c, t));
+        binder_->bind(t, *tons);
+    }
+    // The armor and structure types with their tonnages (the armor model's controls).
+    const ArmorPaneModel& a = editor_.Armor();
+    for (auto [name, model, caption, tonsName, tons] :
+         {std::tuple{"cmboArmorType", &a.cmboArmorType, "Armor Type:", "lblArmorTonnage", &a.lblArmorTonnage},
+          std::tuple{"cmboISType", &a.cmboISType, "Structure Type:", "lblISTonnage", &a.lblISTonnage}}) {
         QComboBox* c = namedCombo(name, this);
         QLabel* t = namedLabel(tonsName, this);
         binder_->bind(c, *model, parts.add(QString::fromLatin1(caption), c, t));

@@ -2,9 +2,9 @@
 // The "Setup Mech" pane: one widget per control of the editor's setup model (name, model,
 // tonnage and weight class, tech base, rules level, chassis, modifications, OmniMech
 // variant, engine, movement, heat sinks, gyro, cockpit, targeting, physical weapons,
-// special systems, Artemis, arm actuators and the component tonnages). Each widget is
-// bound both ways to its model (ModelBinder); the pane keeps no state of its own.
-// Widgets carry the control's name as their object name.
+// special systems, Artemis, armor and structure types, arm actuators and the component
+// tonnages). Each widget is bound both ways to its model (ModelBinder); the pane keeps no
+// state of its own. Widgets carry the control's name as their object name.
 
 #include <QWidget>
 
@@ -21,7 +21,8 @@ public:
     void redraw();
 
 private:
-    // The five groups of controls, built in this order (it is the widgets' order).
+    // The five groups of controls, built in this order (it is the widgets' order), laid in
+    // three columns: chassis; engine and special systems; components and arms.
     QGroupBox* buildChassisGroup();
     QGroupBox* buildEngineGroup();
     QGroupBox* buildPartsGroup();
