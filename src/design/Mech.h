@@ -277,6 +277,12 @@ public:
     void ReCalcAllTonnages();
     void CalcTotalTonnage();
     void CalcTurretTonnage();
+    // The slots one physical weapon takes in each arm that carries it, from its type and the
+    // design's tonnage; the weight is left as it is. It runs wherever the design's physical
+    // weapon becomes known: with every change of type, arm or tonnage (through the physical
+    // weapon's tonnage), a configuration switch, and a design read from a file, which keeps
+    // the weapon's tonnage but not its size.
+    void CalcPhysicalSize();
     // The targeting-computer size CalcTCTonnage would store now; stores nothing.
     qint16 DetermineTCSize() const;
     // Stores the armored slot counts (those that add weight, then all), then the armored

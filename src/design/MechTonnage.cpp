@@ -217,13 +217,15 @@ void Mech::CalcLAMTonnage() { f_.LAMTonnage = f_.IsLAM ? f_.Tonnage / 10.0 : 0.0
 
 void Mech::CalcPhysicalTonnage() {
     f_.PhysicalTonnage = 0;
-    if (f_.PhysicalType == 0) {
-        f_.PhysicalSize = 0;
-        return;
-    }
+    CalcPhysicalSize();
+    if (f_.PhysicalType == 0) return;
     const double perArm = f_.PhysicalType == 4 ? RoundUpHalf(f_.Tonnage / 20.0)
                                                : static_cast<double>(RoundUp(f_.Tonnage / 15.0));
     if (f_.LAPhysical) f_.PhysicalTonnage += perArm;
     if (f_.RAPhysical) f_.PhysicalTonnage += perArm;
-    f_.PhysicalSize = ToInt16(RoundUp(f_.Tonnage / 15.0));
+}
+
+void Mech::CalcPhysicalSize() {
+    // Every kind, the sword included, takes a slot per 15 tons begun.
+    f_.PhysicalSize = f_.PhysicalType == 0 ? qint16(0) : ToInt16(RoundUp(f_.Tonnage / 15.0));
 }

@@ -21,6 +21,8 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
         return false;
     }
     mech.Fields() = std::move(content.fields);
+    // The file keeps the physical weapon, not its size.
+    mech.CalcPhysicalSize();
     if (!quiet) {
         // As LaySavedSlots, the records' texts moved into the slots.
         for (CritSlotRecord& rec : content.designSlots)

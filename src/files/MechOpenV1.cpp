@@ -128,6 +128,8 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
     }
 
     mech.Fields() = std::move(content.fields);
+    // The file keeps the physical weapon, not its size.
+    mech.CalcPhysicalSize();
     // The slots are laid even on a quiet read: the configurations are recalculated from
     // them, and the bulk conversion saves them.
     LaySavedSlots(mech, content.designSlots);

@@ -6,6 +6,8 @@
 // rules level lets fall back, and the version-1 readers.
 
 #include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 
 #include "WeaponFixture.h"
@@ -16,6 +18,7 @@
 #include "print/PrintJobSettings.h"
 #include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
+#include "readout/ReadoutEquipmentTable.h"
 #include "rules/ConstructionTables.h"
 
 namespace {
@@ -26,13 +29,8 @@ struct Built {
 };
 
 // What a design shows to everything that reads it without editing it.
-QString Seen(Mech& mech) {
-    QStringList out;
-    QByteArray bytes;
-    ErrorInfo failure;
-    if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0) mech.SaveCurrentConfig();
-    out << (BuildMechData(mech, bytes, failure) ? QString::fromLatin1(bytes.toHex()) : failure.description);
-    out << QString::fromLatin1(MUXFileText(mech));
+// The record sheet of a design on the recording surface.
+QStringList Sheet(Mech& mech) {
     RecordingSurface sheet;
     PrintJobSettings job;
     job.target = &sheet;
@@ -42,8 +40,63 @@ QString Seen(Mech& mech) {
     job.pilotPiloting = "4";
     job.adjustBV = true;
     PrintRecordSheet(mech, job);
-    out << sheet.Text();
+    return sheet.Lines();
+}
+
+QString Seen(Mech& mech) {
+    QStringList out;
+    QByteArray bytes;
+    ErrorInfo failure;
+    if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0) mech.SaveCurrentConfig();
+    out << (BuildMechData(mech, bytes, failure) ? QString::fromLatin1(bytes.toHex()) : failure.description);
+    out << QString::fromLatin1(MUXFileText(mech));
+    out << Sheet(mech).join('\n');
     return out.join('\n');
+}
+
+// A run of critical hit table lines of one item on a record sheet: the twips of its
+// first and last line and how many lines it has.
+struct SheetRun {
+    double x = 0, firstY = 0, lastY = 0;
+    int lines = 0;
+};
+
+// The runs of the numbered slot lines ("   5. Hatchet") of an item in the sheet's
+// critical hit table, in the order they are drawn.
+std::vector<SheetRun> SlotRuns(const QStringList& sheet, const QString& item) {
+    static const QRegularExpression slotLine(QStringLiteral("^text ([0-9.]+),([0-9.]+) .*\"   \\(?[0-9]+\\)?\\. (.*)\"$"));
+    std::vector<SheetRun> runs;
+    bool inRun = false;
+    for (const QString& line : sheet) {
+        const QRegularExpressionMatch m = slotLine.match(line);
+        if (!m.hasMatch() || m.captured(3) != item) {
+            inRun = false;
+            continue;
+        }
+        const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
+        if (!inRun) runs.push_back({x, y, y, 0});
+        inRun = true;
+        runs.back().lastY = y;
+        ++runs.back().lines;
+    }
+    return runs;
+}
+
+// Whether the sheet draws a bracket's upright left of a run, from within its first line to
+// within its last (a line of the table is 168 twips high at the table's 7 points).
+bool HasBracketOver(const QStringList& sheet, const SheetRun& run) {
+    static const QRegularExpression upright(QStringLiteral("^line ([0-9.]+),([0-9.]+)-([0-9.]+),([0-9.]+) "));
+    constexpr double kLine = 7 * 24;
+    for (const QString& line : sheet) {
+        const QRegularExpressionMatch m = upright.match(line);
+        if (!m.hasMatch()) continue;
+        const double x1 = m.captured(1).toDouble(), y1 = m.captured(2).toDouble();
+        const double x2 = m.captured(3).toDouble(), y2 = m.captured(4).toDouble();
+        if (x1 == x2 && x1 < run.x && y1 > run.firstY && y1 < run.firstY + kLine && y2 > run.lastY &&
+            y2 < run.lastY + kLine)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -190,4 +243,73 @@ TEST_F(DesignOpenTest, AFileThatDoesNotOpenIsReportedAsTheEditorReportsIt) {
     EXPECT_FALSE(OpenDesign(design, junk, false, reason));
     ASSERT_EQ(ui.services.messages().size(), 1);
     EXPECT_FALSE(ui.services.messages().front().text.isEmpty());
+}
+
+// The slots of a physical weapon are not in the file; an opened design knows them all the
+// same, the editor's open and the open without a window alike: its record sheet brackets
+// the weapon's slots and the readout gives the slot count. Opening and saving again writes
+// the file's bytes.
+TEST_F(DesignOpenTest, TheOpenedDesignsPhysicalWeaponTakesItsSlots) {
+    struct Case {
+        const char* name;
+        const char* tonnage;
+        const char* weapon;
+        bool leftArm, rightArm;
+        int size;
+    };
+    const Case cases[] = {
+        {"hatchet-left-55", "55", "Hatchet", true, false, 4},
+        {"sword-both-100", "100", "Sword", true, true, 7},
+        {"mace-right-30", "30", "Mace", false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Write({c.name, [this, &c](DesignEditor& ed) {
+                                        Design(ed, 0, 3);
+                                        Pick(ed, ed.Setup().cmboTonnage, c.tonnage);
+                                        Pick(ed, ed.Setup().cmboPhysicals, c.weapon);
+                                        if (c.leftArm) ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
+                                        if (c.rightArm) ed.SetValue(ed.Setup().CBoxPhysicals[1], true);
+                                        ASSERT_EQ(ed.CurrentMech().PhysicalSize(), c.size);
+                                    }});
+        const QByteArray file = ReadFile(path);
+        ASSERT_FALSE(file.isEmpty());
+        const int arms = int(c.leftArm) + int(c.rightArm);
+
+        DesignEditor editor;
+        QString reason;
+        ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+        Mech design;
+        ASSERT_TRUE(OpenDesign(design, path, false, reason)) << reason.toStdString();
+        EXPECT_EQ(Told(), QStringList());
+
+        for (Mech* opened : {&editor.CurrentMech(), &design}) {
+            SCOPED_TRACE(opened == &design ? "without a window" : "in the editor");
+            EXPECT_EQ(opened->PhysicalSize(), c.size);
+            const QStringList sheet = Sheet(*opened);
+            const std::vector<SheetRun> runs = SlotRuns(sheet, c.weapon);
+            ASSERT_EQ(int(runs.size()), arms);
+            for (const SheetRun& run : runs) {
+                EXPECT_EQ(run.lines, c.size);
+                EXPECT_TRUE(HasBracketOver(sheet, run)) << "no bracket from " << run.firstY << " to " << run.lastY;
+            }
+            QByteArray saved;
+            ErrorInfo failure;
+            ASSERT_TRUE(BuildMechData(*opened, saved, failure)) << failure.description.toStdString();
+            EXPECT_EQ(saved, file);
+        }
+
+        ReadoutEquipmentTable table;
+        ASSERT_TRUE(BuildEquipmentTable(editor, table));
+        for (int arm : {0, 5}) {
+            const bool carries = arm == 0 ? c.leftArm : c.rightArm;
+            const std::vector<ReadoutItem>& rows = table.lists[size_t(arm)];
+            const auto row = std::find_if(rows.begin(), rows.end(),
+                                          [&c](const ReadoutItem& r) { return r.Name == c.weapon; });
+            ASSERT_EQ(row != rows.end(), carries) << arm;
+            if (carries) {
+                EXPECT_EQ(row->Crits, c.size) << arm;
+            }
+        }
+    }
 }

@@ -37,7 +37,7 @@ void WriteDesignValues(Bytes& b, bool v1, qint16 moveType, qint16 mechMod, bool 
     b.flag(false).flag(false).flag(false).flag(false);
     b.i16(0).i16(0).i16(10).i16(12);  // TC size, MASC size, HS in engine, HS count
     b.flag(true);                     // limit crits
-    b.i16(6).i16(0);                  // supercharger location, physical type
+    b.i16(6).mark("physical").i16(0);  // supercharger location, physical type
     b.flag(false).flag(false);
     b.i16(160).i16(9).i16(25).i16(23);  // armor points, free, max heat, weapon heat
     b.i32(4500000).i16(1000).i16(200);  // cost, BV, engine rating

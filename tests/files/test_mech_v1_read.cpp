@@ -275,4 +275,31 @@ TEST_F(MechV1ReadTest, StoredLayoutsThatCannotFitTheGridsMakeTheFileDamaged) {
     }
 }
 
+// The file holds a 50-ton design's physical weapon and its tonnage, not its size: the read
+// design knows the size from the weapon (a slot per 15 tons begun, the sword too) and
+// keeps the tonnage the file holds. Both versions of the file alike.
+TEST_F(MechV1ReadTest, APhysicalWeaponReadFromAFileTakesItsSlots) {
+    struct Case {
+        const char* what;
+        Bytes sample;
+        qint16 type;
+        qint16 size;
+    };
+    const Case cases[] = {
+        {"version 1, none", BuildV1Plain(0), 0, 0},   {"version 1, hatchet", BuildV1Plain(0), 1, 4},
+        {"version 1, sword", BuildV1Plain(0), 4, 4},  {"version 2, none", BuildV2Plain(), 0, 0},
+        {"version 2, mace", BuildV2Plain(), 2, 4},    {"version 2, claw", BuildV2Plain(), 3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDesign d;
+        ASSERT_TRUE(Open(d, file("physical.zqm"), WithInt16(c.sample.data(), c.sample.offset("physical"), c.type)))
+            << error_.toStdString();
+        EXPECT_EQ(d.mech.Tonnage(), 50);
+        EXPECT_EQ(d.mech.PhysicalType(), c.type);
+        EXPECT_EQ(d.mech.PhysicalSize(), c.size);
+        EXPECT_EQ(d.mech.PhysicalTonnage(), 0.0);  // as the file holds it
+    }
+}
+
 }  // namespace

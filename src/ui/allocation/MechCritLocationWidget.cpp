@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -71,23 +72,49 @@ QSize MechCritLocationWidget::sizeHint() const {
                  TwipsToPixelsY(grid_.ControlHeight(), screen()));
 }
 
-int MechCritLocationWidget::WidestItemCaption() const {
-    const QFont font = ToQFont(grid_.SlotFont());
-    if (font.key() == widestFont_ && gGetWeaponCount() == widestRecords_) return widestCaption_;
+namespace {
+
+// The widest item caption in one slot font, with the weapons database it was measured on.
+struct MeasuredCaption {
+    const WeaponRecord* records = nullptr;
+    int recordCount = -1;
+    int pixels = 0;
+};
+
+// Every grid shows its captions in the same slot font and draws on the same weapons
+// database, so the names are measured once for all of them: per slot font, again only when
+// the database is another one.
+QHash<QString, MeasuredCaption>& MeasuredCaptions() {
+    static QHash<QString, MeasuredCaption> measured;
+    return measured;
+}
+
+int MeasureWidestItemCaption(const QFont& font) {
     const QFontMetrics metrics(font);
     int widest = 0;
+    // A slot holding nothing but the name: its caption is the same on every grid.
     LocCriticalSlot slot;
     for (const WeaponRecord& record : gWeapons) {
         if (record.name.isEmpty()) continue;
         for (const QString& text : {record.name, gTechMarkedWeaponName(record)}) {
             slot.Text = text;
-            widest = std::max(widest, metrics.horizontalAdvance(grid_.BuildCaption(slot)));
+            widest = std::max(widest, metrics.horizontalAdvance(SlotCaption(slot, nullptr)));
         }
     }
-    widestFont_ = font.key();
-    widestRecords_ = gGetWeaponCount();
-    widestCaption_ = widest;
     return widest;
+}
+
+}  // namespace
+
+int MechCritLocationWidget::WidestItemCaption() const {
+    const QFont font = ToQFont(grid_.SlotFont());
+    MeasuredCaption& measured = MeasuredCaptions()[font.key()];
+    if (measured.records != gWeapons.data() || measured.recordCount != gGetWeaponCount()) {
+        measured.pixels = MeasureWidestItemCaption(font);
+        measured.records = gWeapons.data();
+        measured.recordCount = gGetWeaponCount();
+    }
+    return measured.pixels;
 }
 
 QSize MechCritLocationWidget::minimumSizeHint() const {

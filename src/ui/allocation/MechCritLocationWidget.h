@@ -43,7 +43,8 @@ public:
     QRect SlotPixelRect(int index) const { return ToPixels(grid_.SlotRect(index)); }
     // The widest caption a slot shows for an item of the weapons database, in pixels of the
     // slot font: each name as a slot captions it, plain and with the tech mark of a
-    // mixed-tech design. The grid's least width shows it whole.
+    // mixed-tech design. The grid's least width shows it whole. Measured once for all grids
+    // in a slot font and a weapons database.
     int WidestItemCaption() const;
 
     static QFont ToQFont(const CritFont& font);
@@ -103,8 +104,4 @@ private:
     bool pressedOutside_ = false;
     bool afterDoubleClick_ = false;
     QString dragSource_;
-    // WidestItemCaption, measured once for a slot font and a weapons database.
-    mutable QString widestFont_;
-    mutable int widestRecords_ = -1;
-    mutable int widestCaption_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -16,6 +17,8 @@
 
 #include "common/widgets/ColorMapping.h"
 #include "design/MechCritLocation.h"
+#include "design/CritLocationProperties.h"
+#include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 
@@ -309,6 +312,86 @@ TEST_F(GridWidget, ResizeRaisesResizedAndSetsTheLabelWidths) {
     EXPECT_EQ(grid.ControlWidth(), 240 * 15);
     EXPECT_EQ(grid.SlotWidth(), 240 * 15 - 150);
     EXPECT_EQ(widget->SlotPixelRect(0).width(), (240 * 15 - 150) / 15);
+}
+
+// The least width of a grid shows every item name of the weapons database whole. All grids
+// share their slot font and the database, so the names are measured once for all of them;
+// the widths are those of a fresh measurement, per font and per database.
+class GridWidths : public ::testing::Test, public ScriptedServicesFixture {
+protected:
+    void SetUp() override {
+        gWeapons = {BlankWeaponRecord("", "", 0, 0, 0), BlankWeaponRecord("Medium Laser", "", 0, 1, 1),
+                    BlankWeaponRecord("Extended Range Large Pulse Laser", "", 0, 6, 3),
+                    BlankWeaponRecord("Streak SRM-6", "", 0, 3, 2)};
+        gWeapons[3].techbase = 1;  // the tech mark "(C) " makes it the second widest caption
+        for (int loc = 0; loc < 8; ++loc) {
+            grids.push_back(std::make_unique<MechCritLocation>(loc, 12));
+            widgets.push_back(std::make_unique<MechCritLocationWidget>(*grids.back(), loc));
+        }
+    }
+    void TearDown() override {
+        widgets.clear();
+        gWeapons = saved;
+    }
+
+    // The widest caption of a name of the database in a font, measured afresh: a blank, then
+    // the name plain and with its tech mark.
+    static int Fresh(const CritFont& font) {
+        const QFontMetrics metrics(MechCritLocationWidget::ToQFont(font));
+        int widest = 0;
+        for (const WeaponRecord& r : gWeapons) {
+            if (r.name.isEmpty()) continue;
+            for (const QString& text : {r.name, (r.techbase == 1 ? "(C) " : "(IS) ") + r.name})
+                widest = std::max(widest, metrics.horizontalAdvance(" " + text));
+        }
+        return widest;
+    }
+
+    void ExpectFresh(const char* when) {
+        for (const auto& w : widgets) {
+            EXPECT_EQ(w->WidestItemCaption(), Fresh(w->Grid().SlotFont())) << when << " " << w->Location();
+            EXPECT_GE(w->minimumSizeHint().width(), w->WidestItemCaption() + 4) << when;
+        }
+    }
+
+    const std::vector<WeaponRecord> saved = gWeapons;
+    std::vector<std::unique_ptr<MechCritLocation>> grids;
+    std::vector<std::unique_ptr<MechCritLocationWidget>> widgets;
+};
+
+TEST_F(GridWidths, EveryGridTakesTheWidthOfAFreshMeasurementOfItsFontAndDatabase) {
+    ExpectFresh("at first");
+    const int plain = widgets[0]->WidestItemCaption();
+    ASSERT_GT(plain, 0);
+    for (const auto& w : widgets) EXPECT_EQ(w->minimumSizeHint().width(), widgets[0]->minimumSizeHint().width());
+
+    // A bold slot font on one grid: that grid measures again, the others keep their width.
+    CritLocationProperties bold = grids[3]->StoredProperties();
+    bold.SlotBold = true;
+    grids[3]->ApplyStoredProperties(bold);
+    ASSERT_TRUE(grids[3]->SlotFont().bold);
+    ExpectFresh("one grid bold");
+    EXPECT_GT(widgets[3]->WidestItemCaption(), plain);
+    EXPECT_EQ(widgets[0]->WidestItemCaption(), plain);
+    // Back to the plain font: the plain width again.
+    bold.SlotBold = false;
+    grids[3]->ApplyStoredProperties(bold);
+    EXPECT_EQ(widgets[3]->WidestItemCaption(), plain);
+
+    // Another database, with a longer name: every grid measures it.
+    gWeapons.push_back(BlankWeaponRecord("Improved Heavy Extended Range Gauss Rifle Ammo", "", 0, 1, 1));
+    ExpectFresh("a longer name");
+    EXPECT_GT(widgets[0]->WidestItemCaption(), plain);
+    gWeapons.pop_back();
+    gWeapons.shrink_to_fit();
+    ExpectFresh("the name gone");
+    EXPECT_EQ(widgets[0]->WidestItemCaption(), plain);
+
+    // A new grid of the same font takes the same width.
+    MechCritLocation another(2, 12);
+    MechCritLocationWidget late(another, 2);
+    EXPECT_EQ(late.WidestItemCaption(), plain);
+    EXPECT_EQ(late.minimumSizeHint().width(), widgets[2]->minimumSizeHint().width());
 }
 
 }  // namespace
