@@ -96,11 +96,6 @@ bool BinaryReader::readBytesInto(char* out, qsizetype count) {
     return true;
 }
 
-void BinaryReader::readWin1252Into(QString& out, qsizetype count) {
-    const char* p;
-    out = take(count, &p) ? FromWin1252(p, count) : QString();
-}
-
 Reserved8 BinaryReader::readReserved8() {
     Reserved8 block{};
     const char* p;

@@ -125,8 +125,6 @@ public:
     QByteArray readBytes(qsizetype count);
     // Reads `count` bytes into `out`; false (and the failed state) when they are not there.
     bool readBytesInto(char* out, qsizetype count);
-    // Reads `count` bytes as a Windows-1252 text into `out`.
-    void readWin1252Into(QString& out, qsizetype count);
     // The next `count` bytes without reading them; nullptr when fewer are left.
     const unsigned char* peekRaw(qsizetype count) const {
         if (failed_ || count < 0 || data_.size() - pos_ < count) return nullptr;
