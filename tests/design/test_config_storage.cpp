@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "design/ConfigStorage.h"
-#include "editor/DesignEditor.h"
+#include "design/Mech.h"
+#include "design/MechCritLocation.h"
 
 namespace {
 
@@ -306,8 +307,8 @@ bool SameSlot(const LocCriticalSlot& a, const LocCriticalSlot& b) {
 }  // namespace
 
 TEST(ConfigStorageRoundTrip, GridSlotsSurviveStoreAndRelay) {
-    DesignEditor window;
-    LocationSlots& rt = window.Slots(4);
+    Mech design;
+    LocationSlots& rt = design.Slots(4);
     rt.ChangeCrit("Fusion Engine", 0, false, false, true, true, false, "cEng");
     rt.ChangeCrit("LRM 10", 1, true, false, false, true, false, "7");
     rt.ChangeCrit("LRM 10", 2, true, false, false, true, true, "7");
@@ -321,24 +322,28 @@ TEST(ConfigStorageRoundTrip, GridSlotsSurviveStoreAndRelay) {
 
     OmniCritLocationStorage storage;
     storage.ConfigName = "Prime";
-    for (int loc = 0; loc < 8; ++loc) storage.Add(StoreGrid(window.Slots(loc), loc));
+    for (int loc = 0; loc < 8; ++loc) storage.Add(StoreGrid(design.Slots(loc), loc));
     EXPECT_TRUE(storage.TIsBaseItem(4, 3));
     EXPECT_TRUE(storage.tIsBaseArmored(4, 3));
     EXPECT_FALSE(storage.TIsBaseItem(4, 1));
 
-    DesignEditor other;
+    Mech other;
+    // The grid that shows the relaid right torso, as a window's grid shows a design's slots.
+    MechCritLocation shown(4, LocationSlots::SlotCountOf(4));
+    shown.SetMyMech(&other);
+    shown.Bind(&other.Slots(4));
     for (int loc = 0; loc < 8; ++loc) {
         other.Slots(loc).ResetAllCrits();
         LayStored(other.Slots(loc), storage, loc);
-        other.CritLocation(loc).RefreshCrits();
     }
+    shown.RefreshCrits();
     for (int loc = 0; loc < 8; ++loc) {
-        const LocationSlots& a = window.Slots(loc);
+        const LocationSlots& a = design.Slots(loc);
         const LocationSlots& b = other.Slots(loc);
         ASSERT_EQ(a.UpperBound(), b.UpperBound());
         for (int j = 0; j <= a.UpperBound(); ++j)
             EXPECT_TRUE(SameSlot(*a.SlotAt(j), *b.SlotAt(j))) << loc << "/" << j;
     }
-    EXPECT_EQ(other.CritLocation(4).SlotText(2), "LRM 10 (R) (T)");
+    EXPECT_EQ(shown.SlotText(2), "LRM 10 (R) (T)");
     EXPECT_EQ(other.Slots(4).SearchInstances("7", 2), 1);
 }
