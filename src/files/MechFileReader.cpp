@@ -287,7 +287,7 @@ private:
         inRange(f_.PhysicalType, 0, 4, "physical weapon");
         inRange(f_.ArtemisSRM, 0, 2, "Artemis type");
         inRange(f_.ArtemisLRM, 0, 2, "Artemis type");
-        inRange(f_.SuperchargerLoc, -1, LocationSlots::kLocationCount - 1, "supercharger location");
+        inRange(f_.SuperchargerLoc, -1, kCritLocationCount - 1, "supercharger location");
         inRange(f_.PatchworkTypes, 0, 9, "patchwork armor type");
         inRange(f_.CASE, 0, 2, "CASE type");
     }
@@ -407,7 +407,7 @@ private:
         }
         for (qsizetype i = 0; i < w.Locations.items.size(); ++i) {
             const qint16 loc = w.Locations.items.at(i);
-            if (loc < -1 || loc >= LocationSlots::kLocationCount) {
+            if (loc < -1 || loc >= kCritLocationCount) {
                 // The elements follow the dimension count, element count and lower bound.
                 r_.failAt(locationsAt + 10 + 2 * i, QStringLiteral("%1 holds a weapon in body location %2")
                                                         .arg(QLatin1String(what))
@@ -483,7 +483,7 @@ private:
         const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
         const auto dword = [p](qsizetype offset) { return Int32At(p + offset); };
         const qint16 loc = word(14);
-        if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= LocationSlots::kLocationCount ||
+        if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= kCritLocationCount ||
             qint64(dword(10)) > std::numeric_limits<qint32>::max())
             return 0;
         // The fixed part, the manufacturer text, then shots, two reserved values and 28 bytes.
@@ -541,9 +541,9 @@ private:
 
     // The shared list of one location (-1 to 7).
     static const QList<qint16>& SingleLocationList(qint16 loc) {
-        static const std::array<QList<qint16>, LocationSlots::kLocationCount + 1> single = [] {
-            std::array<QList<qint16>, LocationSlots::kLocationCount + 1> lists;
-            for (int l = -1; l < LocationSlots::kLocationCount; ++l) lists[size_t(l + 1)] = {qint16(l)};
+        static const std::array<QList<qint16>, kCritLocationCount + 1> single = [] {
+            std::array<QList<qint16>, kCritLocationCount + 1> lists;
+            for (int l = -1; l < kCritLocationCount; ++l) lists[size_t(l + 1)] = {qint16(l)};
             return lists;
         }();
         return single[size_t(loc + 1)];
@@ -557,7 +557,7 @@ private:
             const qint32 count = Int32At(p + 2);
             const qint32 lower = Int32At(p + 6);
             const qint16 loc = Int16At(p + 10);
-            if (dims == 1 && count == 1 && loc >= -1 && loc < LocationSlots::kLocationCount &&
+            if (dims == 1 && count == 1 && loc >= -1 && loc < kCritLocationCount &&
                 qint64(lower) + count - 1 <= std::numeric_limits<qint32>::max()) {
                 r_.skip(12);
                 list.sized = true;
@@ -617,7 +617,7 @@ private:
             CritSlotRecord rec = empty ? EmptySlotRecord(index, location) : CritSlotRecord();
             if (!empty) readSlotRecord(rec);
             if (failed()) return;
-            if (rec.Location < 0 || rec.Location >= LocationSlots::kLocationCount)
+            if (rec.Location < 0 || rec.Location >= kCritLocationCount)
                 return r_.failAt(slotLocationAt_,
                                  QStringLiteral("design slot in body location %1").arg(rec.Location));
             if (rec.Index < 0 || rec.Index >= LocationSlots::SlotCountOf(rec.Location))  // location 0-7
@@ -849,7 +849,7 @@ private:
             int last = upper;
             if (upper < 0) {
                 const int location = word(indexAt + 2);
-                if (location < 0 || location >= LocationSlots::kLocationCount) break;
+                if (location < 0 || location >= kCritLocationCount) break;
                 last = LocationSlots::SlotCountOf(location) - 1;
             }
             if (index < 0 || index > last) break;
@@ -1047,7 +1047,7 @@ private:
     void readBaseSlots() {
         auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
         if (store) store->ConfigName = QStringLiteral("Base");
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             const qint16 last = r_.readInt16();
             if (failed()) return;
             if (last < -1 || last >= MechFileSlotCount(loc))
@@ -1112,7 +1112,7 @@ private:
         for (int k = 0; k < count; ++k) {
             auto store = build_ ? std::make_shared<OmniCritLocationStorage>(f_.OmniBaseSlots) : nullptr;
             if (store) store->ConfigName = names[size_t(k)];
-            for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+            for (int loc = 0; loc < kCritLocationCount; ++loc) {
                 const int upper = baseLast_[size_t(loc)];
                 CriticalLocation own;
                 own.SetSlots(upper);
@@ -1290,7 +1290,7 @@ private:
         FlatTexts<quint64> shortTexts;  // length and bytes of texts up to 7 bytes
         std::vector<bool> filled;       // checking, the base chassis slots of a location read so far
         // Where each base chassis slot's record lies in the data (which outlives the parse).
-        std::array<std::vector<RawRecord>, LocationSlots::kLocationCount> baseRaw;
+        std::array<std::vector<RawRecord>, kCritLocationCount> baseRaw;
 
         // A configuration's weapon instance number noted; false when it was noted already.
         bool noteInstance(qint16 instance) {
@@ -1349,10 +1349,10 @@ private:
     std::vector<CritSlotRecord> unusedSlots_;
     bool build_ = true;  // false: the body is only checked
     std::vector<bool>& filled_ = tables_->filled;
-    std::array<int, LocationSlots::kLocationCount> baseLast_{};  // last slot index per base location
-    std::array<std::vector<RawRecord>, LocationSlots::kLocationCount>& baseRaw_ = tables_->baseRaw;
+    std::array<int, kCritLocationCount> baseLast_{};  // last slot index per base location
+    std::array<std::vector<RawRecord>, kCritLocationCount>& baseRaw_ = tables_->baseRaw;
     // Each base chassis location's records as one run of bytes (see RunOf).
-    std::array<std::string_view, LocationSlots::kLocationCount> baseRun_;
+    std::array<std::string_view, kCritLocationCount> baseRun_;
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
     qsizetype slotLocationAt_ = 0;  // and its body location
     qsizetype slotItemAt_ = 0;      // and its item number

@@ -151,7 +151,7 @@ void WriteCritDefs(XmlWriter& xml, const Mech& mech) {
     xml.OpenElement(QStringLiteral("critdefs"));
     xml.IndentIn();
     const qint16 moveType = mech.MechMoveType();
-    for (qint16 n = 0; n < LocationSlots::kLocationCount; ++n) {
+    for (qint16 n = 0; n < kCritLocationCount; ++n) {
         if (mech.Armless() && (n == 0 || n == 5)) continue;
         const LocationSlots& grid = mech.Slots(n);
         xml.OpenElementAttr(
