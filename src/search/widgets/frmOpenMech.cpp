@@ -156,11 +156,6 @@ void frmOpenMech::ShowFolders() {
         lboxDirSearch->setCurrentRow(row, QItemSelectionModel::NoUpdate);
 }
 
-void frmOpenMech::ShowSession() {
-    ShowFolders();
-    ShowDescription();
-}
-
 void frmOpenMech::ShowDescription() { txtSearchCriteria->setPlainText(session_.description()); }
 
 void frmOpenMech::SetSearchingState(bool idle) {

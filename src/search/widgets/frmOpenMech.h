@@ -64,9 +64,6 @@ public:
     // The popup for the row of the sorted list; returns false without a row.
     bool PreparePopup(int proxyRow);
 
-    // Shows the session's folder list and criteria description again (after the session
-    // was changed from outside the window's commands).
-    void ShowSession();
 
     void reject() override;
 
