@@ -305,7 +305,10 @@ void ShowSearchWindow(DesignHost& owner, const SearchResultPrinter& printResult)
     window.exec();
 }
 
-void InstallSearchWindow(SearchResultPrinter printResult) {
-    WindowOpeners::Set(SubsystemWindow::Search,
-                       [printResult = std::move(printResult)](DesignHost& owner) { ShowSearchWindow(owner, printResult); });
+void InstallSearchWindow(HostSearchResultPrinter printResult) {
+    WindowOpeners::Set(SubsystemWindow::Search, [printResult = std::move(printResult)](DesignHost& owner) {
+        ShowSearchWindow(owner, [&owner, printResult](const QString& path, bool preview, QWidget* window) {
+            return printResult && printResult(owner, path, preview, window);
+        });
+    });
 }

@@ -32,6 +32,7 @@
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
 #include "print/widgets/SearchPrinting.h"
+#include "rules/Pilots.h"
 #include "print/widgets/frmPrinter.h"
 #include "rules/WeaponDatabase.h"
 #include "search/CriteriaFile.h"
@@ -376,7 +377,10 @@ TEST_F(SearchWindowTest, PrintOfAResultPrintsItsSheetOnAnEditorOfItsOwn) {
     const QString path = writeMech("M/p.zqm", 55, "Printed");
     auto printer = std::make_shared<RecordingSurface>();
     ScopedSessionPrinterSurface session(printer);
-    frmOpenMech w(nullptr, nullptr, PrintSearchResult);
+    PilotList pilots;
+    frmOpenMech w(nullptr, nullptr, [&pilots](const QString& file, bool preview, QWidget* window) {
+        return PrintSearchResult(pilots, file, preview, window);
+    });
     w.show();
     w.results().append(SearchResultRow{path, "Printed"});
     ASSERT_TRUE(w.PreparePopup(0));
@@ -397,7 +401,10 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
     ASSERT_TRUE(folder.write("M/bad.zqm", "not a mech file"));
     auto printer = std::make_shared<RecordingSurface>();
     ScopedSessionPrinterSurface session(printer);
-    frmOpenMech w(nullptr, nullptr, PrintSearchResult);
+    PilotList pilots;
+    frmOpenMech w(nullptr, nullptr, [&pilots](const QString& file, bool preview, QWidget* window) {
+        return PrintSearchResult(pilots, file, preview, window);
+    });
     w.show();
     w.results().append(SearchResultRow{folder.file("M/bad.zqm"), "Bad"});
     ASSERT_TRUE(w.PreparePopup(0));
@@ -420,7 +427,7 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {
     WindowOpeners::Set(SubsystemWindow::Search, {});
     EXPECT_FALSE(WindowOpeners::Has(SubsystemWindow::Search));
-    InstallSearchWindow(PrintSearchResult);
+    InstallSearchWindow(PrintHostSearchResult);
     EXPECT_TRUE(WindowOpeners::Has(SubsystemWindow::Search));
     WindowOpeners::Set(SubsystemWindow::Search, {});
 }
