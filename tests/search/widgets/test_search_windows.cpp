@@ -424,6 +424,36 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
     EXPECT_EQ(ui.messages()[0].title, "Incorrect header");
 }
 
+// Registered with start-up's printer, the search window prints a result with the pilot list
+// of the main window it was opened from.
+TEST_F(SearchWindowTest, AResultPrintsWithTheOwnersPilotList) {
+    const QString path = writeMech("M/p.zqm", 55, "Printed");
+    auto printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session(printer);
+    InstallSearchWindow(PrintHostSearchResult);
+    frmMain owner;
+    owner.Pilots().Records() = {{"Kai", 3, 4}};
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* search = qobject_cast<frmOpenMech*>(QApplication::activeModalWidget());
+        ASSERT_NE(search, nullptr);
+        search->results().append(SearchResultRow{path, "Printed"});
+        ASSERT_TRUE(search->PreparePopup(0));
+        QTimer::singleShot(0, [&offered] {
+            auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (int i = 0; i < dialog->cmboPilot->count(); ++i) offered.append(dialog->cmboPilot->itemText(i));
+            dialog->PButPrint->click();
+        });
+        search->mnuPopPrint->trigger();
+        search->reject();
+    });
+    WindowOpeners::Open(SubsystemWindow::Search, owner);
+    WindowOpeners::Set(SubsystemWindow::Search, {});
+    EXPECT_EQ(offered, (QStringList{QString(), "Kai"}));
+    EXPECT_TRUE(printer->Text().contains("Printed"));
+}
+
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {
     WindowOpeners::Set(SubsystemWindow::Search, {});
     EXPECT_FALSE(WindowOpeners::Has(SubsystemWindow::Search));
