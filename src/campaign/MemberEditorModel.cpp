@@ -16,11 +16,6 @@ int SkillIndex(qint16 value) { return value >= 0 && value <= 9 ? value : -1; }
 MemberEditorModel::MemberEditorModel() = default;
 MemberEditorModel::~MemberEditorModel() = default;
 
-QString& MemberEditorModel::DialogFolder() {
-    static QString folder;
-    return folder;
-}
-
 QStringList MemberEditorModel::SkillItems() {
     QStringList items;
     for (int i = 0; i <= 9; ++i) items.append(QString::number(i));
@@ -69,7 +64,7 @@ void MemberEditorModel::SetupMech(const QString& fileName, const QString& pilotN
 }
 
 void MemberEditorModel::ChooseMechFile() {
-    QString& folder = DialogFolder();
+    QString& folder = *dialogFolder_;
     if (folder.isEmpty()) folder = gLastDir;
     const QString path =
         zShowOpenDialog(dialog_, QStringLiteral("Select Mech"),

@@ -58,8 +58,11 @@ public:
     // active, with the chosen skills, configuration, pilot and file.
     clsCampaignMech ChosenMember() const;
 
-    // The folder the "Mech File" dialog opens in (kept for the program run).
-    static QString& DialogFolder();
+    // The folder the "Mech File" dialog opens in. It is kept where the editor is told to
+    // keep it, so that the next editor opens there too; without this the editor keeps its
+    // own.
+    const QString& DialogFolder() const { return *dialogFolder_; }
+    void KeepDialogFolderIn(QString& folder) { dialogFolder_ = &folder; }
 
 private:
     void RefillConfigurations();
@@ -67,4 +70,6 @@ private:
     std::unique_ptr<Mech> design_;
     clsCampaignMech member_;
     CommonDialog dialog_;
+    QString ownDialogFolder_;
+    QString* dialogFolder_ = &ownDialogFolder_;
 };

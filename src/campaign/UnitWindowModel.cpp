@@ -60,6 +60,7 @@ void UnitWindowModel::Add() {
     int index = -1;
     clsCampaignMech& member = unit_->AddMech(index);
     MemberEditorModel editor;
+    editor.KeepDialogFolderIn(*memberFolder_);
     editor.SetupMech(QString(), QString(), 4, 5, QStringLiteral("N/A"), member);
     if (!runEditor_ || !runEditor_(editor)) {
         unit_->RemoveMech(index);
@@ -78,6 +79,7 @@ void UnitWindowModel::Edit(int rowIndex) {
     const int index = row.tag;
     clsCampaignMech& member = unit_->Mech(index);
     MemberEditorModel editor;
+    editor.KeepDialogFolderIn(*memberFolder_);
     editor.SetupMech(member.FileName(), row.texts[kColPilot], qint16(row.texts[kColGunnery].toInt()),
                      qint16(row.texts[kColPiloting].toInt()), row.texts[kColOmniConfig], member);
     if (!runEditor_ || !runEditor_(editor)) return;

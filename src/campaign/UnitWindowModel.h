@@ -37,6 +37,9 @@ public:
     // The member editor, shown modally over a prepared model; true after its "Done".
     using MemberEditorRunner = std::function<bool(MemberEditorModel&)>;
     void setMemberEditorRunner(MemberEditorRunner runner) { runEditor_ = std::move(runner); }
+    // Where the member editors keep the folder of their "Mech File" dialog; without this the
+    // window keeps it for its own editors.
+    void KeepMemberFolderIn(QString& folder) { memberFolder_ = &folder; }
 
     void Add();
     void Edit(int row);
@@ -98,6 +101,8 @@ private:
     QString lastUnitFile_;
     CommonDialog dialog_;
     MemberEditorRunner runEditor_;
+    QString ownMemberFolder_;
+    QString* memberFolder_ = &ownMemberFolder_;
     bool changed_ = false;
     bool takesInput_ = true;
     std::function<void(bool)> inputHook_;

@@ -5,7 +5,7 @@
 
 void CountArmoredSlots(Mech& mech) {
     int plain = 0;
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
         plain += mech.Slots(loc).CountArmoredSlots();
     int forTonnage = plain;
 

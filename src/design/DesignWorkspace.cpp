@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 DesignWorkspace::DesignWorkspace(MechWindow& window) : window_(window) {
-    for (int loc = 0; loc < kLocationCount; ++loc)
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
         grids_[loc] = std::make_unique<MechCritLocation>(loc, LocationSlots::SlotCountOf(loc));
     PlaceNewDesign();
 }
@@ -11,13 +11,13 @@ DesignWorkspace::DesignWorkspace(MechWindow& window) : window_(window) {
 DesignWorkspace::~DesignWorkspace() = default;
 
 MechCritLocation& DesignWorkspace::CritLocation(int location) {
-    if (location < 0 || location >= kLocationCount)
+    if (location < 0 || location >= kCritLocationCount)
         throw std::out_of_range("CritLocation: body location outside 0-7");
     return *grids_[location];
 }
 
 const MechCritLocation& DesignWorkspace::CritLocation(int location) const {
-    if (location < 0 || location >= kLocationCount)
+    if (location < 0 || location >= kCritLocationCount)
         throw std::out_of_range("CritLocation: body location outside 0-7");
     return *grids_[location];
 }
@@ -26,7 +26,7 @@ Mech& DesignWorkspace::PlaceNewDesign() {
     auto fresh = std::make_unique<Mech>();
     fresh->SetParentWindow(&window_);
     // The grids show the new design from now on, before the old one goes.
-    for (int loc = 0; loc < kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         grids_[loc]->SetMyMech(fresh.get());
         grids_[loc]->Bind(&fresh->Slots(loc));
     }
@@ -35,7 +35,7 @@ Mech& DesignWorkspace::PlaceNewDesign() {
 }
 
 void DesignWorkspace::ResetGrids() {
-    for (int loc = 0; loc < kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const int slotCount = LocationSlots::SlotCountOf(loc);
         mech_->Slots(loc).ResetTo(slotCount);
         MechCritLocation& grid = *grids_[loc];

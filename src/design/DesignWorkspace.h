@@ -18,8 +18,6 @@
 
 class DesignWorkspace {
 public:
-    static constexpr int kLocationCount = LocationSlots::kLocationCount;
-
     DesignWorkspace(const DesignWorkspace&) = delete;
     DesignWorkspace& operator=(const DesignWorkspace&) = delete;
     virtual ~DesignWorkspace();
@@ -55,7 +53,7 @@ private:
     // Grids are declared before the design, so that the design goes first and lets go of
     // its grids as it goes.
     MechWindow& window_;
-    std::array<std::unique_ptr<MechCritLocation>, kLocationCount> grids_;
+    std::array<std::unique_ptr<MechCritLocation>, kCritLocationCount> grids_;
     std::unique_ptr<Mech> mech_;
     UnallocatedItemsList unallocated_;
 };

@@ -50,22 +50,22 @@ void RemoveTurret(Mech& mech, TurretPlace place) {
 }
 
 void RemoveJumpJets(Mech& mech) {
-    RemoveEverywhere(mech, QStringLiteral("cJJ"), LocationSlots::kLocationCount);
+    RemoveEverywhere(mech, QStringLiteral("cJJ"), kCritLocationCount);
     mech.SetJumping(0);
 }
 
 void RemoveNullSigSystem(Mech& mech) {
     // The system never sits in the head.
-    RemoveEverywhere(mech, QStringLiteral("cNSS"), LocationSlots::kLocationCount - 1);
+    RemoveEverywhere(mech, QStringLiteral("cNSS"), kCritLocationCount - 1);
 }
 
 void RemoveTripleStrengthMyomer(Mech& mech) {
-    RemoveEverywhere(mech, QStringLiteral("cTSM"), LocationSlots::kLocationCount);
+    RemoveEverywhere(mech, QStringLiteral("cTSM"), kCritLocationCount);
 }
 
 void RemoveSupercharger(Mech& mech) {
     const int loc = mech.SuperchargerLoc();
-    if (loc < 0 || loc >= LocationSlots::kLocationCount) return;
+    if (loc < 0 || loc >= kCritLocationCount) return;
     mech.Slots(loc).RemoveWeapon(QStringLiteral("cSC"));
 }
 

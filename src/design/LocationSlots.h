@@ -68,9 +68,6 @@ public:
 
 class LocationSlots {
 public:
-    // Body locations with critical slots (0 left arm, 1 left torso, 2 left leg, 3 right leg,
-    // 4 right torso, 5 right arm, 6 centre torso, 7 head).
-    static constexpr int kLocationCount = 8;
     // The full slot count of a body location: 6 for the head and the legs, 12 for the arms
     // and torsos.
     static int SlotCountOf(int location) {

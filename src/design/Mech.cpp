@@ -20,7 +20,7 @@ LocationSlots NewFullLocation(int location) { return LocationSlots(location, Loc
 Mech::Mech()
     : slots_{NewFullLocation(0), NewFullLocation(1), NewFullLocation(2), NewFullLocation(3),
              NewFullLocation(4), NewFullLocation(5), NewFullLocation(6), NewFullLocation(7)} {
-    static_assert(LocationSlots::kLocationCount == 8, "one initializer per body location");
+    static_assert(kCritLocationCount == 8, "one initializer per body location");
 }
 
 Mech::~Mech() = default;
@@ -28,25 +28,25 @@ Mech::~Mech() = default;
 // ---- Critical slots ----
 
 LocationSlots& Mech::Slots(int location) {
-    if (location < 0 || location >= LocationSlots::kLocationCount)
+    if (location < 0 || location >= kCritLocationCount)
         throw std::out_of_range("Slots: body location outside 0-7");
     return slots_[size_t(location)];
 }
 
 const LocationSlots& Mech::Slots(int location) const {
-    if (location < 0 || location >= LocationSlots::kLocationCount)
+    if (location < 0 || location >= kCritLocationCount)
         throw std::out_of_range("Slots: body location outside 0-7");
     return slots_[size_t(location)];
 }
 
 qint16 Mech::FindTC() const {
-    for (qint16 location = 0; location < LocationSlots::kLocationCount; ++location)
+    for (qint16 location = 0; location < kCritLocationCount; ++location)
         if (Slots(location).ItemExists(QStringLiteral("cTS"))) return location;
     return -1;
 }
 
 void Mech::ResetSlots() {
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
         slots_[size_t(loc)].ResetTo(LocationSlots::SlotCountOf(loc));
 }
 

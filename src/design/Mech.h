@@ -414,7 +414,7 @@ private:
     static void StoreWeapons(const std::vector<MountedWeapon>& list, OmniWeaponStorage& into);
 
     MechFields f_;
-    std::array<LocationSlots, LocationSlots::kLocationCount> slots_;
+    std::array<LocationSlots, kCritLocationCount> slots_;
     MechWindow* parentWindow_ = nullptr;
     std::shared_ptr<BVDataStore> bvData_;
 };

@@ -13,9 +13,8 @@
 #include "design/HistoryRecord.h"
 #include "design/KeyedStore.h"
 #include "design/MountedWeapon.h"
+#include "rules/Vocabulary.h"
 
-constexpr int kArmorLocationCount = 11;  // body locations 0-7 and the rear torsos 8-10
-constexpr int kBodyLocationCount = 8;
 constexpr int kCaseLocationCount = 7;  // the head has no CASE
 constexpr int kActuatorCount = 4;      // shoulder, upper arm, lower arm, hand
 
@@ -127,9 +126,9 @@ struct MechFields {
     std::array<bool, kActuatorCount> RAActuators{true, true, true, true};
     std::array<qint16, kArmorLocationCount> ArmorDamage{};
     std::array<qint16, kArmorLocationCount> PermArmorDamage{};
-    std::array<qint16, kBodyLocationCount> IntDamage{};
-    std::array<qint16, kBodyLocationCount> PermIntDamage{};
-    std::array<bool, kBodyLocationCount> Destroyed{};
+    std::array<qint16, kCritLocationCount> IntDamage{};
+    std::array<qint16, kCritLocationCount> PermIntDamage{};
+    std::array<bool, kCritLocationCount> Destroyed{};
 
     // The weapon list: never empty; a new design holds one free entry.
     std::vector<MountedWeapon> Weapons{MountedWeapon::FreeEntry()};

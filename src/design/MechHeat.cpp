@@ -106,7 +106,7 @@ qint16 Mech::MaxHeat() {
 
 qint16 Mech::HSDestroyed() const {
     long long n = 0;
-    for (int loc = 0; loc < kBodyLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         if (!f_.Destroyed[loc]) continue;
         const qint16 size = gGetHeatSinkCrits(f_.HSType, f_.TechBase);
         n += Slots(loc).SearchInstances(QStringLiteral("cHS"), size);

@@ -52,7 +52,7 @@ bool Mech::LockBaseOmni() {
     auto base = std::make_shared<OmniCritLocationStorage>();
     base->ConfigName = kBaseConfigName;
 
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         LocationSlots& grid = Slots(loc);
         CriticalLocation location;
         location.ConfigName = kBaseConfigName;

@@ -69,7 +69,7 @@ bool Mech::SaveCurrentConfig() {
         // The layout holds only what differs from the base chassis layout.
         const std::shared_ptr<const OmniCritLocationStorage> base = f_.OmniBaseSlots;
         auto layout = std::make_shared<OmniCritLocationStorage>(base);
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             const LocationSlots& grid = Slots(loc);
             // The base chassis slots 0 to baseLast (none: -1).
             const int baseLast = base && base->IsSized(loc) ? base->Slots(loc) : -1;

@@ -118,7 +118,7 @@ void RemoveArtemisSurplus(Mech& mech, int location, int kind, int surplus, int h
 }
 
 void RemoveSurplusArtemis(Mech& mech, int location, const SlotsChanged& removedFrom) {
-    if (location < 0 || location >= LocationSlots::kLocationCount) return;
+    if (location < 0 || location >= kCritLocationCount) return;
     const std::vector<int> locations = (location == LocCenterTorso || location == LocHead)
                                            ? std::vector<int>{LocCenterTorso, LocHead}
                                            : std::vector<int>{location};
@@ -137,7 +137,7 @@ QList<qint16> TakeOffWeapon(Mech& mech, int location, int slot) {
     const QString itemID = grid.SlotItemID(slot);
     // A weapon spread over two locations leaves both.
     if (grid.TSlotSpread(slot))
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) mech.Slots(loc).RemoveWeapon(itemID);
+        for (int loc = 0; loc < kCritLocationCount; ++loc) mech.Slots(loc).RemoveWeapon(itemID);
     bool ok = false;
     const int instance = itemID.toInt(&ok);
     // The locations the weapon leaves (before it becomes unplaced).
@@ -162,7 +162,7 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot) {
     }
     // A launcher that leaves a location does not leave its Artemis items behind.
     for (qint16 left : TakeOffWeapon(mech, location, slot))
-        if (left >= 0 && left < LocationSlots::kLocationCount) RemoveSurplusArtemis(mech, left);
+        if (left >= 0 && left < kCritLocationCount) RemoveSurplusArtemis(mech, left);
     return QString();
 }
 
@@ -278,7 +278,7 @@ void ApplyCaseRules(Mech& mech) {
 int HeatSinksToPlace(const Mech& mech) {
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
     int placed = 0;
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
         placed += mech.Slots(loc).SearchInstances(kHeatSinkCode, size);
     // A locked OmniMech base keeps only its own heat sinks inside the engine.
     int inEngine = mech.HSInEngine();
@@ -289,7 +289,7 @@ int HeatSinksToPlace(const Mech& mech) {
 
 void RemoveSurplusHeatSinks(Mech& mech, int count) {
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
-    for (int loc = 0; loc < LocationSlots::kLocationCount && count > 0; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount && count > 0; ++loc) {
         LocationSlots& grid = mech.Slots(loc);
         while (count > 0 && grid.UnlockedItemExists(kHeatSinkCode)) {
             QString id;
@@ -332,7 +332,7 @@ ItemResizeResult ResizePlacedItem(Mech& mech, const QString& id, int size, bool 
                                   const SlotTakeOff& takeOff) {
     // The first location, in body-location order, that holds the item.
     int g = -1;
-    for (int loc = 0; loc < LocationSlots::kLocationCount && g < 0; ++loc)
+    for (int loc = 0; loc < kCritLocationCount && g < 0; ++loc)
         if (mech.Slots(loc).ItemExists(id)) g = loc;
     if (g < 0) return {ItemResize::NotPlaced, -1};
 

@@ -35,8 +35,6 @@ class WeaponListModel;
 
 class AllocationCommands {
 public:
-    static constexpr int kLocationCount = LocationSlots::kLocationCount;
-
     // unallocatedWeapons: the list of the mounted weapons without slots, whose selection a
     // press reads (and a refusal clears).
     AllocationCommands(DesignWorkspace& workspace, WeaponListModel& unallocatedWeapons, SlotBook& book,

@@ -36,7 +36,7 @@ int CoreSubject::MaxEngineRating(int engineType) {
 }
 
 bool CoreSubject::TSlotMovable(int loc, int slot) const {
-    if (loc < 0 || loc >= LocationSlots::kLocationCount) return false;
+    if (loc < 0 || loc >= kCritLocationCount) return false;
     const LocationSlots& grid = ws_.Slots(loc);
     if (slot < 0 || slot >= grid.SlotCount()) return false;
     bool movable = true;

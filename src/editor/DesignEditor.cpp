@@ -80,7 +80,7 @@ DesignEditor::DesignEditor(QObject* parent)
         newDesign_.ResetControls();
     }
     // The grids carry the pane's titles from the start (the record sheet reads them there).
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
         CritLocation(loc).SetTitle(crits.titles[loc]);
     state_.saved = true;
 }

@@ -297,9 +297,6 @@ public:
     void LBoxAvailEQ_KeyPress(const QString& typed);
 
 private:
-    // A combo back on the entry named text, chosen or shown (PutComboBack).
-    void putComboBack(ComboModel& combo, const QString& text, bool quiet) { ::PutComboBack(combo, text, quiet); }
-
     // Tests that prepare a state no user could reach write the models through this.
     friend class EditorModelAccess;
     // The writable control of the editor's pane models that a read-only handle names; a

@@ -27,19 +27,6 @@ inline DragSource DragSourceFromName(const QString& name) {
     if (name == kDragSourceGrid) return DragSource::Grid;
     return DragSource::None;
 }
-inline QString DragSourceName(DragSource source) {
-    switch (source) {
-        case DragSource::UnallocatedWeapons:
-            return kDragSourceWeapons;
-        case DragSource::UnallocatedItems:
-            return kDragSourceItems;
-        case DragSource::Grid:
-            return kDragSourceGrid;
-        case DragSource::None:
-            break;
-    }
-    return QString();
-}
 
 struct DragState {
     DragSource source = DragSource::None;

@@ -111,7 +111,7 @@ void ArmorSubject::writeFixedArmorSlots(int location, int count, const QString& 
 // ---- the slot items -------------------------------------------------------------------------
 
 void ArmorSubject::resetSlotItem(const QString& code, int needed, const QString& name) {
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(code);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
@@ -144,7 +144,7 @@ void ArmorSubject::ResetIS() {
 void ArmorSubject::adjustSlotItem(const QString& code, int needed, const QString& slotName,
                                   const QString& rowName) {
     int placed = 0;
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         ws_.Slots(loc).SetItemText(code, slotName);
         placed += ws_.Slots(loc).SearchInstances(code, 1);
     }
@@ -167,7 +167,7 @@ void ArmorSubject::adjustSlotItem(const QString& code, int needed, const QString
     // More placed than the new type needs: the last slots of each location go first,
     // locations from the left arm on, locked ones (stealth, patchwork) included.
     int surplus = placed - needed;
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount && surplus > 0; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount && surplus > 0; ++loc) {
         LocationSlots& grid = ws_.Slots(loc);
         while (surplus > 0 && grid.ItemExists(code)) {
             QString id;
@@ -179,7 +179,7 @@ void ArmorSubject::adjustSlotItem(const QString& code, int needed, const QString
         }
     }
     if (!state_.busy)
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
 void ArmorSubject::AdjustArmorCrits() {
@@ -202,7 +202,7 @@ void ArmorSubject::RefreshISRow() {
     const Mech& mech = ws_.CurrentMech();
     const int needed = gGetStructureCrits(mech.ISType(), mech.TechBase());
     const QString name = gGetStructureItemName(mech.ISType());
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.Slots(loc).SetItemText(kIS, name);
+    for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.Slots(loc).SetItemText(kIS, name);
     const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kIS);
     int waiting = 0;
     if (row) {
@@ -220,7 +220,7 @@ void ArmorSubject::ClearArmoredComponents() {
     DebugTrace(QStringLiteral("Processing: ClearArmoredComponents"));
     // The grids are asked rather than the design's count, which the next central refresh
     // brings up to date and may be behind the grids.
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         LocationSlots& grid = ws_.Slots(loc);
         bool any = false;
         for (int i = 0; i < grid.SlotCount() && !any; ++i)

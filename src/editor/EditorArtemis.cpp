@@ -37,13 +37,13 @@ void WeaponsSubject::artemisComboClick(bool srm) {
 
 void WeaponsSubject::CheckArtemis(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: Check Artemis"));
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) CheckArtemisLoc(loc, false, true);
+    for (int loc = 0; loc < kCritLocationCount; ++loc) CheckArtemisLoc(loc, false, true);
     if (countSlots) notes_.FreeSlotsChanged();
 }
 
 void WeaponsSubject::CheckArtemisLoc(int location, bool countSlots, bool firstPass) {
     DebugTrace(QStringLiteral("Processing: CheckArtemisLoc"));
-    if (location < 0 || location >= DesignWorkspace::kLocationCount) return;
+    if (location < 0 || location >= kCritLocationCount) return;
     const bool headPass = location == LocCenterTorso && !firstPass;
     const int target = headPass ? LocHead : location;
     const ArtemisBalance balance = ArtemisBalanceOf(ws_.CurrentMech(), location);
@@ -66,7 +66,7 @@ void WeaponsSubject::CheckArtemisLoc(int location, bool countSlots, bool firstPa
 }
 
 bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet) {
-    if (location < 0 || location >= DesignWorkspace::kLocationCount) return false;
+    if (location < 0 || location >= kCritLocationCount) return false;
     const ArtemisKind& kind = kArtemisKinds[ArtemisKindIndex(isV, isSRM)];
     const QString code = QLatin1String(kind.code);
     const QString text = QLatin1String(kind.text);
@@ -120,7 +120,7 @@ void WeaponsSubject::RemoveSurplusArtemis(int location) {
 
 void WeaponsSubject::ResetArtemisSRM() {
     DebugTrace(QStringLiteral("Processing: ResetArtemisSRM"));
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-IVS"));
         ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-VS"));
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
@@ -129,7 +129,7 @@ void WeaponsSubject::ResetArtemisSRM() {
 
 void WeaponsSubject::ResetArtemisLRM() {
     DebugTrace(QStringLiteral("Processing: ResetArtemisLRM"));
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-IVL"));
         ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-VL"));
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
@@ -137,12 +137,12 @@ void WeaponsSubject::ResetArtemisLRM() {
 }
 
 void WeaponsSubject::ClearArtemisCrits() {
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc)
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
         for (const ArtemisKind& kind : kArtemisKinds) ws_.Slots(loc).RemoveSpecial(QLatin1String(kind.code));
 }
 
 void WeaponsSubject::refreshAllCrits() {
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+    for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
 // Artemis for short-range, then long-range missiles.

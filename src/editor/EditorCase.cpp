@@ -204,8 +204,6 @@ void WeaponsSubject::CheckCASE() {
     links_.armorChanged();
 }
 
-void WeaponsSubject::ClearCASE(bool all, bool caseII) { ClearCaseItems(ws_.CurrentMech(), all, caseII); }
-
 void WeaponsSubject::ResetCASE() {
     DebugTrace(QStringLiteral("Processing: ResetCASE"));
     Mech& mech = ws_.CurrentMech();

@@ -192,7 +192,7 @@ void ChassisSubject::ShowLimbTitles(bool quad) {
     crits_.titles[3] = quad ? QStringLiteral("Rear Right Leg") : QStringLiteral("Right Leg");
     // The grids carry the titles themselves (the record sheet reads them there), with or
     // without a window showing them.
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         MechCritLocation& grid = ws_.CritLocation(loc);
         if (grid.Title() != crits_.titles[loc]) grid.SetTitle(crits_.titles[loc]);
     }

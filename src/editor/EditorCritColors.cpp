@@ -20,7 +20,7 @@ void DesignEditor::UpdateCritColors(bool repaint) {
     c.background = gSettings.LocationBackground;
     c.foreground = gSettings.LocationForeground;
     // Every grid paints with the preference colours.
-    for (int loc = 0; loc < kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         MechCritLocation& grid = CritLocation(loc);
         grid.SlotColorNormal(c.normal);
         grid.SlotColorArmored(c.armored);
@@ -39,6 +39,6 @@ void DesignEditor::UpdateCritColors(bool repaint) {
     }
     // Without a repaint the grids show the colours at their next refresh.
     if (!repaint) return;
-    for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits(false);
+    for (int loc = 0; loc < kCritLocationCount; ++loc) CritLocation(loc).RefreshCrits(false);
     changed(EditorPane::Crits);
 }

@@ -87,7 +87,7 @@ void AllocationCommands::StartListItemDrag(int row) {
 bool AllocationCommands::StartGridDrag(int loc, int slot) {
     EditScope scope(notes_);
     DebugTrace(QStringLiteral("Processing: StartGridDrag"));
-    if (loc < 0 || loc >= kLocationCount) return false;
+    if (loc < 0 || loc >= kCritLocationCount) return false;
     if (drag_.GridItemOut) RestoreDraggedItem();
     LocationSlots& grid = ws_.Slots(loc);
     const LocCriticalSlot* s = grid.SlotAt(slot);
@@ -136,7 +136,7 @@ bool AllocationCommands::StartGridDrag(int loc, int slot) {
                 for (int p = 0; p < 2; ++p) {
                     const int l = w.Locations.items[p];
                     drag_.DragSpreadLocs[size_t(p)] = l;
-                    if (l >= 0 && l < kLocationCount) {
+                    if (l >= 0 && l < kCritLocationCount) {
                         drag_.DragSpreadSizes[size_t(p)] = ws_.Slots(l).GetComponentCritSize(itemID);
                         drag_.DragSpreadStarts[size_t(p)] =
                             ws_.Slots(l).GetComponentStartCrit(itemID).value_or(0);
@@ -172,7 +172,7 @@ bool AllocationCommands::StartGridDrag(int loc, int slot) {
 // ---- hover ----------------------------------------------------------------------------
 
 bool AllocationCommands::GridDragOver(int loc, int hitSlot, int state) {
-    if (drag_.source == DragSource::None || loc < 0 || loc >= kLocationCount) return drag_.DropAllowed;
+    if (drag_.source == DragSource::None || loc < 0 || loc >= kCritLocationCount) return drag_.DropAllowed;
     MechCritLocation& grid = ws_.CritLocation(loc);
     const int size = drag_.Size();
     if (drag_.source == DragSource::Grid && drag_.DragSameGridOnly && loc != drag_.DragSourceLoc) {
@@ -236,7 +236,7 @@ bool AllocationCommands::GridDragOver(int loc, int hitSlot, int state) {
 void AllocationCommands::GridDragDrop(int loc) {
     EditScope scope(notes_);
     DebugTrace(QStringLiteral("Processing: CritLocation_DragDrop"));
-    if (drag_.source == DragSource::None || loc < 0 || loc >= kLocationCount) return;
+    if (drag_.source == DragSource::None || loc < 0 || loc >= kCritLocationCount) return;
     // A drag is dropped once: whatever this drop does, a later drop without a new start
     // finds nothing to place (the same weapons would otherwise be written twice).
     struct EndOfDrag {
@@ -369,6 +369,6 @@ void AllocationCommands::EndGridDrag() {
     if (!drag_.GridItemOut) return;
     // The drag ended off the grids (or was given up): the item goes back where it was.
     RestoreDraggedItem();
-    for (int g = 0; g < kLocationCount; ++g) ws_.CritLocation(g).HitSlot(-1);
+    for (int g = 0; g < kCritLocationCount; ++g) ws_.CritLocation(g).HitSlot(-1);
     notes_.WeaponsChanged();
 }

@@ -12,7 +12,7 @@
 #include "rules/ConstructionTables.h"
 
 bool AllocationCommands::TSlotEditable(int loc, int slot) const {
-    if (loc < 0 || loc >= kLocationCount) return false;
+    if (loc < 0 || loc >= kCritLocationCount) return false;
     const LocationSlots& grid = ws_.Slots(loc);
     return grid.TSlotActive(slot) && !grid.TSlotLocked(slot);
 }
@@ -33,7 +33,7 @@ void AllocationCommands::SlotDoubleClick(int loc, int slot) {
 
 QList<int> AllocationCommands::FocusRepaintGrids(int loc) const {
     QList<int> out;
-    if (loc < 0 || loc >= kLocationCount) return out;
+    if (loc < 0 || loc >= kCritLocationCount) return out;
     out.append(loc);
     // The neighbour flags cover the first seven locations, as they do for a spread.
     constexpr int kNeighbourLocations = 7;

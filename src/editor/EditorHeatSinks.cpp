@@ -49,7 +49,7 @@ void MovementSubject::spinHS_Change() {
 void MovementSubject::ResetHS() {
     if (state_.loadingFile) return;
     DebugTrace(QStringLiteral("Processing: ResetHS"));
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kHS);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
@@ -89,7 +89,7 @@ void MovementSubject::CheckCorrectHSCount() {
         RemoveSurplusHeatSinks(ws_.CurrentMech(), surplus);
     }
     if (!state_.busy)
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
 void MovementSubject::OfferHeatSinks(const TechOffer& offer) {

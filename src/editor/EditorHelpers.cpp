@@ -18,9 +18,9 @@ void DesignEditor::ShowComboText(const QString& text, ComboModel& combo) {
 }
 
 void DesignEditor::RefreshAllCrits() {
-    for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshCrits();
+    for (int loc = 0; loc < kCritLocationCount; ++loc) CritLocation(loc).RefreshCrits();
 }
 
 void DesignEditor::RefreshAllCritStatus(bool on) {
-    for (int loc = 0; loc < kLocationCount; ++loc) CritLocation(loc).RefreshStatus(on);
+    for (int loc = 0; loc < kCritLocationCount; ++loc) CritLocation(loc).RefreshStatus(on);
 }

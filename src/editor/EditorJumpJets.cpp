@@ -47,7 +47,7 @@ void MovementSubject::CheckJJs() {
         return;
     }
     int placed = 0;
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) placed += ws_.Slots(loc).SearchInstances(kJJ, size);
+    for (int loc = 0; loc < kCritLocationCount; ++loc) placed += ws_.Slots(loc).SearchInstances(kJJ, size);
     const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kJJ);
     const int waiting = row ? ws_.UnallocatedItems().Row(*row).count : 0;
     auto setWaiting = [&](int count) {
@@ -71,7 +71,7 @@ void MovementSubject::CheckJJs() {
         // arm on. A location whose last jet is locked keeps its jets and the removal goes
         // on with the next location, so the loop always ends.
         int surplus = placed - n;
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount && surplus > 0; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount && surplus > 0; ++loc) {
             LocationSlots& grid = ws_.Slots(loc);
             while (surplus > 0 && grid.ItemExists(kJJ)) {
                 QString id;
@@ -84,12 +84,12 @@ void MovementSubject::CheckJJs() {
         }
     }
     if (!state_.busy)
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
 void MovementSubject::ResetJJs() {
     DebugTrace(QStringLiteral("Processing: ResetJJs"));
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kJJ);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
@@ -104,6 +104,6 @@ void MovementSubject::ClearJJs() {
     DebugTrace(QStringLiteral("Processing: ClearJJs"));
     RemoveJumpJets(ws_.CurrentMech());
     if (!state_.busy)
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kJJ)) ws_.UnallocatedItems().RemoveRow(*row);
 }

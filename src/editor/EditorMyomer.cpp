@@ -27,7 +27,7 @@ const QString kInstallTitle = QStringLiteral("Unable to install system");
 void MovementSubject::removeSupercharger(bool repaint) {
     const int loc = ws_.CurrentMech().SuperchargerLoc();
     RemoveSupercharger(ws_.CurrentMech());
-    if (repaint && loc >= 0 && loc < LocationSlots::kLocationCount) ws_.CritLocation(loc).RefreshCrits();
+    if (repaint && loc >= 0 && loc < kCritLocationCount) ws_.CritLocation(loc).RefreshCrits();
 }
 
 void MovementSubject::CBoxMASC_Click() {
@@ -71,7 +71,7 @@ void MovementSubject::ClearTSM() {
     DebugTrace(QStringLiteral("Processing: ClearTSM"));
     RemoveTripleStrengthMyomer(ws_.CurrentMech());
     if (!state_.busy)
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits(false);
+        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits(false);
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kTSM)) ws_.UnallocatedItems().RemoveRow(*row);
 }
 
@@ -107,7 +107,7 @@ void MovementSubject::CBoxSupercharger_Click() {
 void MovementSubject::cmboSuperchargerLoc_Click() {
     Mech& mech = ws_.CurrentMech();
     const std::optional<qint16> target = gGetLocationIdx(setup_.cmboSuperchargerLoc.Text());
-    if (!target || *target < 0 || *target >= DesignWorkspace::kLocationCount) return;
+    if (!target || *target < 0 || *target >= kCritLocationCount) return;
     removeSupercharger(true);
     LocationSlots& grid = ws_.Slots(*target);
     const std::optional<int> slot = grid.CountUnlockedSlots() > 0 ? grid.FindFirstUnlocked() : std::nullopt;

@@ -197,8 +197,8 @@ void SlotMenuCommands::mnuCritPopNormalizeCT_Click() {
     EditScope scope(notes_);
     Mech& mech = ws_.CurrentMech();
     // What the command may have to give back.
-    std::array<std::vector<LocCriticalSlot>, kLocationCount> grids;
-    for (int g = 0; g < kLocationCount; ++g) {
+    std::array<std::vector<LocCriticalSlot>, kCritLocationCount> grids;
+    for (int g = 0; g < kCritLocationCount; ++g) {
         const LocationSlots& grid = ws_.Slots(g);
         for (int i = 0; i < grid.SlotCount(); ++i)
             grids[g].push_back(grid.SlotAt(i) ? *grid.SlotAt(i) : LocCriticalSlot{});
@@ -214,7 +214,7 @@ void SlotMenuCommands::mnuCritPopNormalizeCT_Click() {
     ct.RefreshStatus(true);
 
     if (!laid) {
-        for (int g = 0; g < kLocationCount; ++g) {
+        for (int g = 0; g < kCritLocationCount; ++g) {
             LocationSlots& target = ws_.Slots(g);
             for (int i = 0; i < target.SlotCount() && i < static_cast<int>(grids[g].size()); ++i)
                 writeSlot(target, i, grids[g][static_cast<size_t>(i)]);

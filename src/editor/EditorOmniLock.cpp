@@ -85,7 +85,7 @@ void OmniCommands::LockOmniControls() {
         const qint16 caseType = mech.GetCASE(loc);
         if (clanChassis ? caseType == 2 : caseType != 0) armor_.cmboCASE[loc].enabled = false;
     }
-    for (int g = 0; g < DesignWorkspace::kLocationCount; ++g) ws_.Slots(g).LockAllActiveSlots();
+    for (int g = 0; g < kCritLocationCount; ++g) ws_.Slots(g).LockAllActiveSlots();
     notes_.PanesChanged();
 }
 
@@ -130,7 +130,7 @@ void OmniCommands::UnLockOmniControls() {
 }
 
 void OmniCommands::SetCritsOmniLocked(bool locked) {
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         crits_.omniLocked[loc] = locked;
         ws_.CritLocation(loc).SetIsOmniLocked(locked);
         ws_.CritLocation(loc).RefreshCrits();

@@ -38,7 +38,7 @@ void AllocationCommands::EndOfDrop(int loc) {
 void AllocationCommands::RestoreDraggedItem() {
     DebugTrace(QStringLiteral("Processing: RestoreDraggedItem"));
     const int src = drag_.DragSourceLoc;
-    if (src < 0 || src >= kLocationCount) {
+    if (src < 0 || src >= kCritLocationCount) {
         drag_.GridItemOut = false;
         return;
     }
@@ -63,7 +63,7 @@ void AllocationCommands::RestoreDraggedItem() {
                 for (int p = 0; p < 2; ++p) {
                     const int l = drag_.DragSpreadLocs[size_t(p)];
                     weapon.Locations.items[p] = qint16(l);
-                    if (l < 0 || l >= kLocationCount) continue;
+                    if (l < 0 || l >= kCritLocationCount) continue;
                     LocationSlots& part = ws_.Slots(l);
                     for (int j = 0; j < drag_.DragSpreadSizes[size_t(p)]; ++j) {
                         const int slot = drag_.DragSpreadStarts[size_t(p)] + j;

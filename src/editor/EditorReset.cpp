@@ -25,7 +25,7 @@
 void NewDesignCommands::ResetLocationMechs() {
     DesignWorkspace& ws = state_.Workspace();
     Mech& mech = ws.CurrentMech();
-    for (int i = 0; i < DesignWorkspace::kLocationCount; ++i) {
+    for (int i = 0; i < kCritLocationCount; ++i) {
         ws.CritLocation(i).SetMyMech(&mech);
         ws.CritLocation(i).SetMyLoc(i);
     }

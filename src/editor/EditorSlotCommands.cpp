@@ -48,7 +48,7 @@ std::optional<qint16> binCount(const QString& answer, const Mech& mech) {
 }  // namespace
 
 bool SlotMenuCommands::slotInGrids(int loc, int slot) const {
-    return loc >= 0 && loc < kLocationCount && slot >= 0 && slot < ws_.Slots(loc).SlotCount() &&
+    return loc >= 0 && loc < kCritLocationCount && slot >= 0 && slot < ws_.Slots(loc).SlotCount() &&
            ws_.Slots(loc).SlotAt(slot) != nullptr;
 }
 
@@ -217,7 +217,7 @@ void SlotMenuCommands::mnuCritPopDuplicate_Click(int loc, int slot) {
 
 void SlotMenuCommands::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) {
     EditScope scope(notes_);
-    if (!slotInGrids(loc, slot) || target < 0 || target >= kLocationCount || target == loc) return;
+    if (!slotInGrids(loc, slot) || target < 0 || target >= kCritLocationCount || target == loc) return;
     LocationSlots& source = ws_.Slots(loc);
     const LocCriticalSlot clicked = *source.SlotAt(slot);
     // The menu moves neither locked nor spread items, nor a slot without an item.
@@ -291,7 +291,7 @@ void SlotMenuCommands::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) 
 
 void SlotMenuCommands::mnuCritPopClearLoc_Click(int loc) {
     EditScope scope(notes_);
-    if (loc < 0 || loc >= kLocationCount) return;
+    if (loc < 0 || loc >= kCritLocationCount) return;
     LocationSlots& grid = ws_.Slots(loc);
     // A later slot of an item emptied from an earlier one is inactive by then.
     for (int slot = 0; slot < grid.SlotCount(); ++slot)

@@ -23,7 +23,7 @@ constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kCtrlMask = 2;
 
-bool validLocation(int location) { return location >= 0 && location < LocationSlots::kLocationCount; }
+bool validLocation(int location) { return location >= 0 && location < kCritLocationCount; }
 
 bool validSlot(const LocationSlots& grid, int slot) { return slot >= 0 && slot < grid.SlotCount(); }
 
@@ -161,7 +161,7 @@ SlotPress SlotMenuCommands::CritLocation_SlotMouseDown(int location, int button,
 }
 
 void SlotMenuCommands::HighlightSlotItem(int location, int slot) {
-    for (int g = 0; g < kLocationCount; ++g) ws_.CritLocation(g).RefreshCrits(false);
+    for (int g = 0; g < kCritLocationCount; ++g) ws_.CritLocation(g).RefreshCrits(false);
     if (!validLocation(location)) return;
     LocationSlots& grid = ws_.Slots(location);
     if (!validSlot(grid, slot)) return;
@@ -264,7 +264,7 @@ void SlotMenuCommands::BuildMoveToMenu(int location, int slot) {
         }
 
         // An item of unknown size has nowhere to go.
-        for (int target = 0; size > 0 && target < kLocationCount; ++target) {
+        for (int target = 0; size > 0 && target < kCritLocationCount; ++target) {
             if (target == location) continue;
             // A hidden grid (an armless design's arms) takes nothing.
             if (!links_.critGridVisible(target)) continue;

@@ -51,7 +51,7 @@ void SlotMenuCommands::mnuCritPopMount_Click(int loc, int slot, bool rear) {
     w->RearMounted = rear;
     mech.ReplaceWeapon(*w);
     for (qint16 l : w->Locations.items) {
-        if (l < 0 || l >= kLocationCount) continue;
+        if (l < 0 || l >= kCritLocationCount) continue;
         ws_.Slots(l).RearMountWeapon(QString::number(w->InstanceID), rear);
         ws_.CritLocation(l).RefreshCrits(false);
     }
@@ -70,7 +70,7 @@ void SlotMenuCommands::mnuCritPopTurretMount_Click(int loc, int slot, bool mount
     w->TurretMounted = mount;
     mech.ReplaceWeapon(*w);
     for (qint16 l : w->Locations.items) {
-        if (l < 0 || l >= kLocationCount) continue;
+        if (l < 0 || l >= kCritLocationCount) continue;
         ws_.Slots(l).TurretMountWeapon(QString::number(w->InstanceID), mount);
         ws_.CritLocation(l).RefreshCrits(false);
     }
@@ -92,7 +92,7 @@ void SlotMenuCommands::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
         grid.ArmorComponent(id, armored);
         ws_.CritLocation(loc).RefreshCrits();
     } else {
-        for (int g = 0; g < kLocationCount; ++g) {
+        for (int g = 0; g < kCritLocationCount; ++g) {
             ws_.Slots(g).ArmorComponent(id, armored);
             ws_.CritLocation(g).RefreshCrits();
         }
@@ -107,7 +107,7 @@ void SlotMenuCommands::mnuCritPopRemoveCom_Click(int loc, int slot) {
     if (!slotInGrids(loc, slot)) return;
     const QString base = ws_.Slots(loc).SlotBaseItemID(slot);
     bool removed = false;
-    for (int g = 0; g < kLocationCount; ++g) {
+    for (int g = 0; g < kCritLocationCount; ++g) {
         LocationSlots& grid = ws_.Slots(g);
         // Only occupied slots count, and a unit that cannot be taken off (a slot without an
         // item) ends the search in this location.

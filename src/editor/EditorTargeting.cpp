@@ -146,7 +146,7 @@ void WeaponsSubject::ResetTargSys() {
             ws_.CritLocation(LocHead).RefreshCrit(s);
         }
     } else if (targetingComputer(type)) {
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             ws_.Slots(loc).RemoveSpecial(kTargCode);
             if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
         }
@@ -171,7 +171,7 @@ void WeaponsSubject::offerTargeting(const TechOffer& offer) {
 std::optional<int> WeaponsSubject::FindTargetingComputer(qint16& size) {
     size = ws_.CurrentMech().TCSize();
     std::optional<int> room;
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const LocationSlots& grid = ws_.Slots(loc);
         if (!grid.ItemExists(kTargCode)) continue;
         QString itemID;

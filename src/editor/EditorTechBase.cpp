@@ -100,7 +100,7 @@ void TechSubject::cmboTechLevel_Click() {
     mech.SetTechLevel(now);
     if (old == 3) {
         // Armored components exist only at level 3.
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             ws_.Slots(loc).UnArmorAllSlots();
             ws_.CritLocation(loc).RefreshCrits();
         }
@@ -140,7 +140,7 @@ void TechSubject::RemoveInvalidTechEquipment() {
         if (weapon.Allocated) {
             const QString itemID = QString::number(id);
             for (qint16 loc : weapon.Locations.items) {
-                if (loc < 0 || loc >= DesignWorkspace::kLocationCount) continue;
+                if (loc < 0 || loc >= kCritLocationCount) continue;
                 ws_.Slots(loc).RemoveWeapon(itemID);
                 if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
             }

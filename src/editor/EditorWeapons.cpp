@@ -253,7 +253,7 @@ void WeaponsSubject::RemoveWeapon() {
             } else {
                 if (w.Allocated) {
                     for (qint16 loc : w.Locations.items) {
-                        if (loc < 0 || loc >= DesignWorkspace::kLocationCount) continue;
+                        if (loc < 0 || loc >= kCritLocationCount) continue;
                         ws_.Slots(loc).RemoveWeapon(QString::number(id));
                         ws_.CritLocation(loc).RefreshCrits();
                     }
@@ -297,7 +297,7 @@ void WeaponsSubject::ClearWeapons(bool refresh) {
         const QString id = QString::number(w.InstanceID);
         if (w.Allocated) {
             for (qint16 loc : w.Locations.items) {
-                if (loc < 0 || loc >= DesignWorkspace::kLocationCount) continue;
+                if (loc < 0 || loc >= kCritLocationCount) continue;
                 ws_.Slots(loc).RemoveWeapon(id);
                 if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
             }

@@ -90,10 +90,10 @@ void SlotBook::UnallocateWeaponSlot(int loc, int slot) {
     Mech& mech = ws_.CurrentMech();
     const QList<qint16> left = TakeOffWeapon(mech, loc, slot);
     if (spread && !state_.busy)
-        for (int g = 0; g < DesignWorkspace::kLocationCount; ++g) ws_.CritLocation(g).RefreshCrits();
+        for (int g = 0; g < kCritLocationCount; ++g) ws_.CritLocation(g).RefreshCrits();
     // A launcher that leaves a location does not leave its Artemis items behind.
     for (qint16 l : left)
-        if (l >= 0 && l < DesignWorkspace::kLocationCount)
+        if (l >= 0 && l < kCritLocationCount)
             RemoveSurplusArtemis(mech, l, [this](int g) { ws_.CritLocation(g).RefreshCrits(); });
     notes_.CritsChanged();
 }
@@ -122,7 +122,7 @@ void SlotBook::UnallocateHeatSinks(int count) {
     const QString code = QStringLiteral("cHS");
     for (int n = 0; n < count; ++n) {
         int g = -1;
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount && g < 0; ++loc)
+        for (int loc = 0; loc < kCritLocationCount && g < 0; ++loc)
             if (ws_.Slots(loc).ItemExists(code)) g = loc;
         if (g < 0) break;
         QString id;
@@ -135,5 +135,5 @@ void SlotBook::UnallocateHeatSinks(int count) {
 
 void SlotBook::UpdateAllSlots() {
     DebugTrace(QStringLiteral("Processing: UpdateAllSlots"));
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
+    for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }

@@ -58,7 +58,7 @@ int SlotBook::AutoAllocateRow(int row) {
     const Mech& mech = ws_.CurrentMech();
     int placed = 0;
     try {
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount && count > 0; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount && count > 0; ++loc) {
             if (mech.Armless() && (loc == 0 || loc == 5)) continue;
             LocationSlots& grid = ws_.Slots(loc);
             const int max = grid.SlotCount();
@@ -94,7 +94,7 @@ bool SlotBook::ClearAllCrits() {
     EditScope scope(notes_);
     DebugTrace(QStringLiteral("Processing: ClearAllCrits"));
     bool cleared = false;
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         LocationSlots& grid = ws_.Slots(loc);
         {
             // Each grid is painted once after its slots, not once for every unit taken off.

@@ -21,7 +21,7 @@ void SlotBook::CountFreeSlots() {
     try {
         const Mech& mech = ws_.CurrentMech();
         int free = 0;
-        for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             if (mech.Armless() && (loc == 0 || loc == 5)) continue;
             const LocationSlots& grid = ws_.Slots(loc);
             for (int i = 0; i < grid.SlotCount(); ++i) {

@@ -35,8 +35,6 @@ class SlotBook;
 
 class SlotMenuCommands {
 public:
-    static constexpr int kLocationCount = LocationSlots::kLocationCount;
-
     SlotMenuCommands(DesignWorkspace& workspace, SlotBook& book, EditNotes& notes, SlotCommandLinks links);
     SlotMenuCommands(const SlotMenuCommands&) = delete;
     SlotMenuCommands& operator=(const SlotMenuCommands&) = delete;

@@ -113,7 +113,6 @@ public:
     // level, and the Clan ammunition rule ----
     void CheckCASELoc(int location);
     void CheckCASE();
-    void ClearCASE(bool all, bool caseII);
     void ResetCASE();
 
     // ---- null signature system and targeting systems (EditorTargeting.cpp) ----

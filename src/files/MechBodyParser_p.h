@@ -213,7 +213,7 @@ private:
         FlatTexts<quint64> shortTexts;  // length and bytes of texts up to 7 bytes
         std::vector<bool> filled;       // checking, the base chassis slots of a location read so far
         // Where each base chassis slot's record lies in the data (which outlives the parse).
-        std::array<std::vector<RawRecord>, LocationSlots::kLocationCount> baseRaw;
+        std::array<std::vector<RawRecord>, kCritLocationCount> baseRaw;
 
         // A configuration's weapon instance number noted; false when it was noted already.
         bool noteInstance(qint16 instance) {
@@ -272,10 +272,10 @@ private:
     std::vector<CritSlotRecord> unusedSlots_;
     bool build_ = true;  // false: the body is only checked
     std::vector<bool>& filled_ = tables_->filled;
-    std::array<int, LocationSlots::kLocationCount> baseLast_{};  // last slot index per base location
-    std::array<std::vector<RawRecord>, LocationSlots::kLocationCount>& baseRaw_ = tables_->baseRaw;
+    std::array<int, kCritLocationCount> baseLast_{};  // last slot index per base location
+    std::array<std::vector<RawRecord>, kCritLocationCount>& baseRaw_ = tables_->baseRaw;
     // Each base chassis location's records as one run of bytes (see RunOf).
-    std::array<std::string_view, LocationSlots::kLocationCount> baseRun_;
+    std::array<std::string_view, kCritLocationCount> baseRun_;
     qsizetype slotIndexAt_ = 0;     // where the last slot record's index starts
     qsizetype slotLocationAt_ = 0;  // and its body location
     qsizetype slotItemAt_ = 0;      // and its item number

@@ -3,13 +3,13 @@
 #include "design/LocationSlots.h"
 
 int MechFileSlotCount(int location) {
-    if (location < 0 || location >= LocationSlots::kLocationCount) return 0;
+    if (location < 0 || location >= kCritLocationCount) return 0;
     return LocationSlots::SlotCountOf(location);
 }
 
 int MechFileTotalSlotCount() {
     int total = 0;
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) total += MechFileSlotCount(loc);
+    for (int loc = 0; loc < kCritLocationCount; ++loc) total += MechFileSlotCount(loc);
     return total;
 }
 

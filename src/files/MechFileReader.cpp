@@ -111,7 +111,7 @@ void BodyParser::checkDesignValues() {
     inRange(f_.PhysicalType, 0, 4, "physical weapon");
     inRange(f_.ArtemisSRM, 0, 2, "Artemis type");
     inRange(f_.ArtemisLRM, 0, 2, "Artemis type");
-    inRange(f_.SuperchargerLoc, -1, LocationSlots::kLocationCount - 1, "supercharger location");
+    inRange(f_.SuperchargerLoc, -1, kCritLocationCount - 1, "supercharger location");
     inRange(f_.PatchworkTypes, 0, 9, "patchwork armor type");
     inRange(f_.CASE, 0, 2, "CASE type");
 }

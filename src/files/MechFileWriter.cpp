@@ -201,7 +201,7 @@ private:
     void writeDesignSlots() {
         std::vector<CritSlotRecord> records;
         records.reserve(size_t(MechFileTotalSlotCount()));
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             const LocationSlots& grid = m_.Slots(loc);
             for (int i = 0; i < grid.SlotCount(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);
@@ -269,8 +269,8 @@ private:
         // configuration compares its slots with them.
         std::vector<const CriticalSlot*> baseSlots;
         baseSlots.reserve(size_t(MechFileTotalSlotCount()));
-        std::array<size_t, LocationSlots::kLocationCount + 1> baseFirst{};
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        std::array<size_t, kCritLocationCount + 1> baseFirst{};
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             const int last = lastOf(base, loc);
             baseFirst[size_t(loc)] = baseSlots.size();
             w_.writeInt16(qint16(last));
@@ -280,7 +280,7 @@ private:
                 w_.write(recordOf(slot, qint16(i), qint16(loc), nullptr));
             }
         }
-        baseFirst[LocationSlots::kLocationCount] = baseSlots.size();
+        baseFirst[kCritLocationCount] = baseSlots.size();
 
         const std::vector<QString>& names = f_.ConfigNames;
         if (names.empty() || names.front().isEmpty()) {
@@ -295,7 +295,7 @@ private:
         for (const QString& name : names) {
             const std::shared_ptr<OmniCritLocationStorage> store = f_.ConfigSlots.Get(name);
             const std::shared_ptr<OmniWeaponStorage> weapons = f_.ConfigWeapons.Get(name);
-            for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+            for (int loc = 0; loc < kCritLocationCount; ++loc) {
                 const int last = lastOf(*store, loc);
                 const size_t first = baseFirst[size_t(loc)];
                 const size_t baseCount = baseFirst[size_t(loc) + 1] - first;

@@ -37,7 +37,7 @@ bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure) {
     for (const QString& name : f.ConfigNames) {
         if (std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name)) layouts.push_back(layout);
     }
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const int gridSlots = mech.Slots(loc).SlotCount();
         for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
             if (!layout->IsSized(loc)) continue;
@@ -61,7 +61,7 @@ bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure) {
     // The base chassis comes first: a configuration location that is the base chassis
     // location is cut with it.
     for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             const int gridSlots = mech.Slots(loc).SlotCount();
             if (!layout->IsSized(loc) || layout->Slots(loc) + 1 == gridSlots) continue;
             layout->CutSlots(loc, gridSlots - 1);

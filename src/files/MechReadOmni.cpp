@@ -43,7 +43,7 @@ void BodyParser::readOmniBlock() {
 void BodyParser::readBaseSlots() {
     auto store = build_ ? std::make_shared<OmniCritLocationStorage>() : nullptr;
     if (store) store->ConfigName = QStringLiteral("Base");
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const qint16 last = r_.readInt16();
         if (failed()) return;
         if (last < -1 || last >= MechFileSlotCount(loc))
@@ -108,7 +108,7 @@ void BodyParser::readConfigurations() {
     for (int k = 0; k < count; ++k) {
         auto store = build_ ? std::make_shared<OmniCritLocationStorage>(f_.OmniBaseSlots) : nullptr;
         if (store) store->ConfigName = names[size_t(k)];
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             const int upper = baseLast_[size_t(loc)];
             CriticalLocation own;
             own.SetSlots(upper);

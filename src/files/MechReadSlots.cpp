@@ -39,7 +39,7 @@ void BodyParser::readDesignSlots() {
         CritSlotRecord rec = empty ? EmptySlotRecord(index, location) : CritSlotRecord();
         if (!empty) readSlotRecord(rec);
         if (failed()) return;
-        if (rec.Location < 0 || rec.Location >= LocationSlots::kLocationCount)
+        if (rec.Location < 0 || rec.Location >= kCritLocationCount)
             return r_.failAt(slotLocationAt_,
                              QStringLiteral("design slot in body location %1").arg(rec.Location));
         if (rec.Index < 0 || rec.Index >= LocationSlots::SlotCountOf(rec.Location))  // location 0-7
@@ -223,7 +223,7 @@ int BodyParser::passSlotRecords(int count, int upper, std::vector<bool>* filled)
         int last = upper;
         if (upper < 0) {
             const int location = word(indexAt + 2);
-            if (location < 0 || location >= LocationSlots::kLocationCount) break;
+            if (location < 0 || location >= kCritLocationCount) break;
             last = LocationSlots::SlotCountOf(location) - 1;
         }
         if (index < 0 || index > last) break;

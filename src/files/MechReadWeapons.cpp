@@ -63,7 +63,7 @@ bool BodyParser::readWeapon(MountedWeapon& w, const char* what) {
     }
     for (qsizetype i = 0; i < w.Locations.items.size(); ++i) {
         const qint16 loc = w.Locations.items.at(i);
-        if (loc < -1 || loc >= LocationSlots::kLocationCount) {
+        if (loc < -1 || loc >= kCritLocationCount) {
             // The elements follow the dimension count, element count and lower bound.
             r_.failAt(locationsAt + 10 + 2 * i, QStringLiteral("%1 holds a weapon in body location %2")
                                                     .arg(QLatin1String(what))
@@ -124,7 +124,7 @@ qsizetype BodyParser::skimmedSize(const unsigned char*& p) const {
     const auto word = [p](qsizetype offset) { return Int16At(p + offset); };
     const auto dword = [p](qsizetype offset) { return Int32At(p + offset); };
     const qint16 loc = word(14);
-    if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= LocationSlots::kLocationCount ||
+    if (word(4) != 1 || dword(6) != 1 || loc < -1 || loc >= kCritLocationCount ||
         qint64(dword(10)) > std::numeric_limits<qint32>::max())
         return 0;
     // The fixed part, the manufacturer text, then shots, two reserved values and 28 bytes.
@@ -182,9 +182,9 @@ bool BodyParser::skimStoredWeapon(OmniWeapon& o, qint16& instance) {
 
 // The shared list of one location (-1 to 7).
 const QList<qint16>& BodyParser::SingleLocationList(qint16 loc) {
-    static const std::array<QList<qint16>, LocationSlots::kLocationCount + 1> single = [] {
-        std::array<QList<qint16>, LocationSlots::kLocationCount + 1> lists;
-        for (int l = -1; l < LocationSlots::kLocationCount; ++l) lists[size_t(l + 1)] = {qint16(l)};
+    static const std::array<QList<qint16>, kCritLocationCount + 1> single = [] {
+        std::array<QList<qint16>, kCritLocationCount + 1> lists;
+        for (int l = -1; l < kCritLocationCount; ++l) lists[size_t(l + 1)] = {qint16(l)};
         return lists;
     }();
     return single[size_t(loc + 1)];
@@ -198,7 +198,7 @@ void BodyParser::readLocations(DynArray<qint16>& list) {
         const qint32 count = Int32At(p + 2);
         const qint32 lower = Int32At(p + 6);
         const qint16 loc = Int16At(p + 10);
-        if (dims == 1 && count == 1 && loc >= -1 && loc < LocationSlots::kLocationCount &&
+        if (dims == 1 && count == 1 && loc >= -1 && loc < kCritLocationCount &&
             qint64(lower) + count - 1 <= std::numeric_limits<qint32>::max()) {
             r_.skip(12);
             list.sized = true;

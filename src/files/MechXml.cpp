@@ -11,179 +11,177 @@
 
 namespace {
 
-void WriteCreator(QByteArray& file) {
-    xmlOpenElement(file, QStringLiteral("creator"));
-    xmlIndentIn();
-    xmlWriteElement(file, QStringLiteral("name"), QStringLiteral("The Quorvalindrex"));
-    xmlWriteElement(file, QStringLiteral("version"), QStringLiteral("2"));
-    xmlIndentOut();
-    xmlCloseElement(file, QStringLiteral("creator"));
+void WriteCreator(XmlWriter& xml) {
+    xml.OpenElement(QStringLiteral("creator"));
+    xml.IndentIn();
+    xml.WriteElement(QStringLiteral("name"), QStringLiteral("The Quorvalindrex"));
+    xml.WriteElement(QStringLiteral("version"), QStringLiteral("2"));
+    xml.IndentOut();
+    xml.CloseElement(QStringLiteral("creator"));
 }
 
-void WriteSpeed(QByteArray& file, const Mech& mech) {
-    xmlOpenElement(file, QStringLiteral("speed"));
-    xmlIndentIn();
-    xmlWriteElement(file, QStringLiteral("walk"), mech.Walking());
-    xmlWriteElement(file, QStringLiteral("run"), mech.Running());
+void WriteSpeed(XmlWriter& xml, const Mech& mech) {
+    xml.OpenElement(QStringLiteral("speed"));
+    xml.IndentIn();
+    xml.WriteElement(QStringLiteral("walk"), mech.Walking());
+    xml.WriteElement(QStringLiteral("run"), mech.Running());
     if (mech.Jumping() > 0) {
-        xmlWriteElementAttr(file, QStringLiteral("jump"), mech.Jumping(),
-                            {xmlAttr("type", gGetJumpJetTypeName(mech.JumpJetType())),
-                             xmlAttr("tonnage", mech.JumpJetTonnage())});
+        xml.WriteElementAttr(QStringLiteral("jump"), mech.Jumping(),
+                             {xmlAttr("type", gGetJumpJetTypeName(mech.JumpJetType())),
+                              xmlAttr("tonnage", mech.JumpJetTonnage())});
     }
-    xmlIndentOut();
-    xmlCloseElement(file, QStringLiteral("speed"));
+    xml.IndentOut();
+    xml.CloseElement(QStringLiteral("speed"));
 }
 
-void WriteSpecials(QByteArray& file, const Mech& mech) {
+void WriteSpecials(XmlWriter& xml, const Mech& mech) {
     const bool any = mech.TSM() || mech.NullSigSys() || mech.MASC() || mech.Supercharger() ||
                      mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0 || mech.RAPhysical() ||
                      mech.LAPhysical();
     if (!any) return;
     const QString yes = QStringLiteral("yes");
-    xmlOpenElement(file, QStringLiteral("specials"));
-    xmlIndentIn();
-    if (mech.TSM()) xmlWriteElement(file, QStringLiteral("tsm"), yes);
-    if (mech.NullSigSys()) xmlWriteElement(file, QStringLiteral("nullsigsys"), yes);
+    xml.OpenElement(QStringLiteral("specials"));
+    xml.IndentIn();
+    if (mech.TSM()) xml.WriteElement(QStringLiteral("tsm"), yes);
+    if (mech.NullSigSys()) xml.WriteElement(QStringLiteral("nullsigsys"), yes);
     if (mech.MASC())
-        xmlWriteElementAttr(file, QStringLiteral("masc"), yes, {xmlAttr("tonnage", mech.MASCTonnage())});
+        xml.WriteElementAttr(QStringLiteral("masc"), yes, {xmlAttr("tonnage", mech.MASCTonnage())});
     if (mech.Supercharger())
-        xmlWriteElementAttr(file, QStringLiteral("supercharger"), yes,
-                            {xmlAttr("tonnage", mech.SuperchargerTonnage())});
+        xml.WriteElementAttr(QStringLiteral("supercharger"), yes,
+                             {xmlAttr("tonnage", mech.SuperchargerTonnage())});
     if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) {
-        xmlOpenElement(file, QStringLiteral("artemis"));
-        xmlIndentIn();
+        xml.OpenElement(QStringLiteral("artemis"));
+        xml.IndentIn();
         if (mech.ArtemisLRM() != 0)
-            xmlWriteElement(file, QStringLiteral("lrm"), gGetArtemisName(mech.ArtemisLRM()));
+            xml.WriteElement(QStringLiteral("lrm"), gGetArtemisName(mech.ArtemisLRM()));
         if (mech.ArtemisSRM() != 0)
-            xmlWriteElement(file, QStringLiteral("srm"), gGetArtemisName(mech.ArtemisSRM()));
-        xmlIndentOut();
-        xmlCloseElement(file, QStringLiteral("artemis"));
+            xml.WriteElement(QStringLiteral("srm"), gGetArtemisName(mech.ArtemisSRM()));
+        xml.IndentOut();
+        xml.CloseElement(QStringLiteral("artemis"));
     }
     const QString physical = gGetPhysicalName(mech.PhysicalType());
     const QString none = QStringLiteral("None");
-    xmlWriteElementAttr(file, QStringLiteral("raphysical"), mech.RAPhysical() ? physical : none,
-                        {xmlAttr("tonnage", mech.PhysicalTonnage())});
-    xmlWriteElementAttr(file, QStringLiteral("laphysical"), mech.LAPhysical() ? physical : none,
-                        {xmlAttr("tonnage", mech.PhysicalTonnage())});
-    xmlIndentOut();
-    xmlCloseElement(file, QStringLiteral("specials"));
+    xml.WriteElementAttr(QStringLiteral("raphysical"), mech.RAPhysical() ? physical : none,
+                         {xmlAttr("tonnage", mech.PhysicalTonnage())});
+    xml.WriteElementAttr(QStringLiteral("laphysical"), mech.LAPhysical() ? physical : none,
+                         {xmlAttr("tonnage", mech.PhysicalTonnage())});
+    xml.IndentOut();
+    xml.CloseElement(QStringLiteral("specials"));
 }
 
-void WriteStructural(QByteArray& file, const Mech& mech) {
-    xmlOpenElement(file, QStringLiteral("structural"));
-    xmlIndentIn();
-    xmlWriteElementAttr(file, QStringLiteral("engine"), gGetEngineName(mech.EngineType()),
-                        {xmlAttr("tonnage", mech.EngineTonnage()), xmlAttr("rating", mech.EngineRating())});
-    xmlWriteElementAttr(file, QStringLiteral("gyro"), gGetGyroName(mech.GyroType()),
-                        {xmlAttr("tonnage", mech.GyroTonnage())});
-    xmlWriteElementAttr(file, QStringLiteral("cockpit"), gGetCockpitName(mech.CockpitType()),
-                        {xmlAttr("tonnage", mech.CockpitTonnage())});
-    xmlWriteElementAttr(file, QStringLiteral("targsys"), gGetTargSysName(mech.TargSysType()),
-                        {xmlAttr("tonnage", mech.TargSysTonnage())});
-    xmlWriteElementAttr(file, QStringLiteral("heatsinks"), gGetHeatSinkName(mech.HSType()),
-                        {xmlAttr("tonnage", mech.HSTonnage()), xmlAttr("count", mech.HSCount())});
-    xmlWriteElementAttr(file, QStringLiteral("armor"), gGetArmorName(mech.ArmorType()),
-                        {xmlAttr("tonnage", mech.ArmorTonnage()), xmlAttr("points", mech.ArmorPoints())});
-    xmlWriteElementAttr(
-        file, QStringLiteral("internal"), gGetStructureName(mech.ISType()),
+void WriteStructural(XmlWriter& xml, const Mech& mech) {
+    xml.OpenElement(QStringLiteral("structural"));
+    xml.IndentIn();
+    xml.WriteElementAttr(QStringLiteral("engine"), gGetEngineName(mech.EngineType()),
+                         {xmlAttr("tonnage", mech.EngineTonnage()), xmlAttr("rating", mech.EngineRating())});
+    xml.WriteElementAttr(QStringLiteral("gyro"), gGetGyroName(mech.GyroType()),
+                         {xmlAttr("tonnage", mech.GyroTonnage())});
+    xml.WriteElementAttr(QStringLiteral("cockpit"), gGetCockpitName(mech.CockpitType()),
+                         {xmlAttr("tonnage", mech.CockpitTonnage())});
+    xml.WriteElementAttr(QStringLiteral("targsys"), gGetTargSysName(mech.TargSysType()),
+                         {xmlAttr("tonnage", mech.TargSysTonnage())});
+    xml.WriteElementAttr(QStringLiteral("heatsinks"), gGetHeatSinkName(mech.HSType()),
+                         {xmlAttr("tonnage", mech.HSTonnage()), xmlAttr("count", mech.HSCount())});
+    xml.WriteElementAttr(QStringLiteral("armor"), gGetArmorName(mech.ArmorType()),
+                         {xmlAttr("tonnage", mech.ArmorTonnage()), xmlAttr("points", mech.ArmorPoints())});
+    xml.WriteElementAttr(
+        QStringLiteral("internal"), gGetStructureName(mech.ISType()),
         {xmlAttr("tonnage", mech.ISTonnage()),
          xmlAttr("points", int(gGetTotalInternalPoints(mech.Tonnage(), mech.MechMoveType())))});
-    WriteSpecials(file, mech);
-    xmlIndentOut();
-    xmlCloseElement(file, QStringLiteral("structural"));
+    WriteSpecials(xml, mech);
+    xml.IndentOut();
+    xml.CloseElement(QStringLiteral("structural"));
 }
 
-void WriteBasics(QByteArray& file, const Mech& mech) {
-    xmlOpenElement(file, QStringLiteral("basics"));
-    xmlIndentIn();
-    xmlWriteElement(file, QStringLiteral("name"), mech.MechName());
-    xmlWriteElement(file, QStringLiteral("model"), mech.MechModel());
+void WriteBasics(XmlWriter& xml, const Mech& mech) {
+    xml.OpenElement(QStringLiteral("basics"));
+    xml.IndentIn();
+    xml.WriteElement(QStringLiteral("name"), mech.MechName());
+    xml.WriteElement(QStringLiteral("model"), mech.MechModel());
     const qint16 mod = mech.MechMod();
     if (mod == 2) {
-        xmlWriteElement(file, QStringLiteral("isomni"), QStringLiteral("true"));
-        xmlWriteElement(file, QStringLiteral("variant"), mech.CurrentConfig());
+        xml.WriteElement(QStringLiteral("isomni"), QStringLiteral("true"));
+        xml.WriteElement(QStringLiteral("variant"), mech.CurrentConfig());
     }
-    xmlWriteElementAttr(file, QStringLiteral("technology"), gGetTechBaseName(mech.TechBase()),
-                        {QStringLiteral("level|") + xmlValueText(mech.TechLevel())});
-    xmlWriteElement(file, QStringLiteral("tonnage"), mech.Tonnage());
-    xmlWriteElement(file, QStringLiteral("type"), gGetMoveTypeName(mech.MechMoveType()));
+    xml.WriteElementAttr(QStringLiteral("technology"), gGetTechBaseName(mech.TechBase()),
+                         {QStringLiteral("level|") + xmlValueText(mech.TechLevel())});
+    xml.WriteElement(QStringLiteral("tonnage"), mech.Tonnage());
+    xml.WriteElement(QStringLiteral("type"), gGetMoveTypeName(mech.MechMoveType()));
     if (mod == 1) {
-        xmlWriteElementAttr(file, QStringLiteral("movemechmod"), gGetMechModName(1),
-                            {xmlAttr("tonnage", mech.LAMTonnage())});
+        xml.WriteElementAttr(QStringLiteral("movemechmod"), gGetMechModName(1),
+                             {xmlAttr("tonnage", mech.LAMTonnage())});
     } else if (mod == 2) {
-        xmlWriteElementAttr(file, QStringLiteral("movemechmod"), QStringLiteral("Omni-Mech"),
-                            {xmlAttr("podspace", mech.PodTonnage())});
+        xml.WriteElementAttr(QStringLiteral("movemechmod"), QStringLiteral("Omni-Mech"),
+                             {xmlAttr("podspace", mech.PodTonnage())});
     } else if (mod == 3) {
-        xmlWriteElement(file, QStringLiteral("movemechmod"), QStringLiteral("Utility Mech"));
+        xml.WriteElement(QStringLiteral("movemechmod"), QStringLiteral("Utility Mech"));
     }
     const QString yes = QStringLiteral("yes");
-    if (mech.Armless()) xmlWriteElement(file, QStringLiteral("armless"), yes);
-    if (mech.FractionalAccounting()) xmlWriteElement(file, QStringLiteral("fractionalaccounting"), yes);
-    if (mech.LimitCrits()) xmlWriteElement(file, QStringLiteral("limitedcrits"), yes);
-    xmlWriteElement(file, QStringLiteral("cost"), mech.TotalCost());
-    xmlWriteElement(file, QStringLiteral("bv"), mech.BattleValue());
-    WriteSpeed(file, mech);
-    WriteStructural(file, mech);
-    xmlIndentOut();
-    xmlCloseElement(file, QStringLiteral("basics"));
+    if (mech.Armless()) xml.WriteElement(QStringLiteral("armless"), yes);
+    if (mech.FractionalAccounting()) xml.WriteElement(QStringLiteral("fractionalaccounting"), yes);
+    if (mech.LimitCrits()) xml.WriteElement(QStringLiteral("limitedcrits"), yes);
+    xml.WriteElement(QStringLiteral("cost"), mech.TotalCost());
+    xml.WriteElement(QStringLiteral("bv"), mech.BattleValue());
+    WriteSpeed(xml, mech);
+    WriteStructural(xml, mech);
+    xml.IndentOut();
+    xml.CloseElement(QStringLiteral("basics"));
 }
 
-void WriteCriticalSlot(QByteArray& file, const LocationSlots& grid, int s) {
+void WriteCriticalSlot(XmlWriter& xml, const LocationSlots& grid, int s) {
     const LocCriticalSlot* slot = grid.SlotAt(s);
     if (slot == nullptr)
         throw std::out_of_range("Slot " + std::to_string(s) + " of location " +
                                 std::to_string(grid.Location()) + " is missing");
     const QString name = QStringLiteral("criticalslot");
     if (slot->Text == kRollAgain) {
-        xmlWriteElementAttr(file, name, QStringLiteral("Empty"), {xmlAttr("slotindex", s)});
+        xml.WriteElementAttr(name, QStringLiteral("Empty"), {xmlAttr("slotindex", s)});
     } else if (slot->IsWeapon) {
-        xmlWriteElementAttr(
-            file, name, slot->Text,
+        xml.WriteElementAttr(
+            name, slot->Text,
             {xmlAttr("slotindex", s), xmlAttr("itemindex", slot->ItemID), xmlAttr("armored", slot->IsArmored),
              xmlAttr("turretmounted", slot->IsTurretMounted)});
     } else {
-        xmlWriteElementAttr(file, name, slot->Text,
-                            {xmlAttr("slotindex", s), xmlAttr("armored", slot->IsArmored)});
+        xml.WriteElementAttr(name, slot->Text,
+                             {xmlAttr("slotindex", s), xmlAttr("armored", slot->IsArmored)});
     }
 }
 
-void WriteCritDefs(QByteArray& file, const Mech& mech) {
-    xmlOpenElement(file, QStringLiteral("critdefs"));
-    xmlIndentIn();
+void WriteCritDefs(XmlWriter& xml, const Mech& mech) {
+    xml.OpenElement(QStringLiteral("critdefs"));
+    xml.IndentIn();
     const qint16 moveType = mech.MechMoveType();
-    for (qint16 n = 0; n < LocationSlots::kLocationCount; ++n) {
+    for (qint16 n = 0; n < kCritLocationCount; ++n) {
         if (mech.Armless() && (n == 0 || n == 5)) continue;
         const LocationSlots& grid = mech.Slots(n);
-        xmlOpenElementAttr(
-            file, QStringLiteral("location"),
+        xml.OpenElementAttr(
+            QStringLiteral("location"),
             {xmlAttr("name", gGetLocationCode(n, moveType)), xmlAttr("maxcrits", grid.SlotCount()),
              xmlAttr("armor", mech.GetArmor(n)), xmlAttr("reararmor", mech.GetRearArmorForFront(n)),
              xmlAttr("internal", gGetInternalPoints(n, mech.Tonnage(), moveType))});
-        xmlIndentIn();
-        for (int s = 0; s < grid.SlotCount(); ++s) WriteCriticalSlot(file, grid, s);
-        xmlIndentOut();
-        xmlCloseElement(file, QStringLiteral("location"));
+        xml.IndentIn();
+        for (int s = 0; s < grid.SlotCount(); ++s) WriteCriticalSlot(xml, grid, s);
+        xml.IndentOut();
+        xml.CloseElement(QStringLiteral("location"));
     }
-    xmlIndentOut();
-    xmlCloseElement(file, QStringLiteral("critdefs"));
+    xml.IndentOut();
+    xml.CloseElement(QStringLiteral("critdefs"));
 }
 
 }  // namespace
 
 QByteArray MechXMLText(const Mech& mech) {
-    gXmlIndentStep = 2;
-    gXmlIndent = 0;
-    QByteArray file;
-    xmlOpenElement(file, QStringLiteral("mech"));
-    xmlIndentIn();
-    WriteCreator(file);
-    WriteBasics(file, mech);
-    const std::vector<qint16> refs = WriteItemDefs(file, mech);
-    WriteMountedItems(file, mech, refs);
-    WriteCritDefs(file, mech);
-    xmlIndentOut();
-    xmlCloseElement(file, QStringLiteral("mech"));
-    return file;
+    XmlWriter xml;
+    xml.OpenElement(QStringLiteral("mech"));
+    xml.IndentIn();
+    WriteCreator(xml);
+    WriteBasics(xml, mech);
+    const std::vector<qint16> refs = WriteItemDefs(xml, mech);
+    WriteMountedItems(xml, mech, refs);
+    WriteCritDefs(xml, mech);
+    xml.IndentOut();
+    xml.CloseElement(QStringLiteral("mech"));
+    return xml.Text();
 }
 
 bool SaveMechXML(const Mech& mech, const QString& path, QString* errorText) {
@@ -195,7 +193,6 @@ bool SaveMechXML(const Mech& mech, const QString& path, QString* errorText) {
     try {
         text = MechXMLText(mech);
     } catch (const std::exception& e) {
-        gXmlIndent = 0;
         return fail(QString::fromStdString(e.what()));
     }
     QSaveFile file(path);

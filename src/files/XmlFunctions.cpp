@@ -4,19 +4,6 @@
 #include "common/TextHelpers.h"
 #include "rules/Vocabulary.h"
 
-qint16 gXmlIndent = 0;
-qint16 gXmlIndentStep = 2;
-
-namespace {
-
-void WriteLine(QByteArray& file, const QString& text) {
-    file += QByteArray(gXmlIndent > 0 ? gXmlIndent : 0, ' ');
-    file += text.toUtf8();
-    file += "\r\n";
-}
-
-}  // namespace
-
 QString xmlValueText(int value) { return QString::number(value); }
 QString xmlValueText(qint64 value) { return QString::number(value); }
 QString xmlValueText(double value) { return NumberText(value); }
@@ -55,35 +42,31 @@ QString xmlAttributeText(const QStringList& attributes) {
     return all.isEmpty() ? all : QLatin1Char(' ') + all;
 }
 
-void xmlOpenElement(QByteArray& file, const QString& name) {
-    WriteLine(file, QLatin1Char('<') + name + QLatin1Char('>'));
+void XmlWriter::WriteLine(const QString& line) {
+    text_ += QByteArray(indent_, ' ');
+    text_ += line.toUtf8();
+    text_ += "\r\n";
 }
 
-void xmlOpenElementAttr(QByteArray& file, const QString& name, const QStringList& attributes) {
-    WriteLine(file, QLatin1Char('<') + name + xmlAttributeText(attributes) + QLatin1Char('>'));
+void XmlWriter::OpenElement(const QString& name) { WriteLine(QLatin1Char('<') + name + QLatin1Char('>')); }
+
+void XmlWriter::OpenElementAttr(const QString& name, const QStringList& attributes) {
+    WriteLine(QLatin1Char('<') + name + xmlAttributeText(attributes) + QLatin1Char('>'));
 }
 
-void xmlCloseElement(QByteArray& file, const QString& name) {
-    WriteLine(file, QLatin1String("</") + name + QLatin1Char('>'));
+void XmlWriter::CloseElement(const QString& name) {
+    WriteLine(QLatin1String("</") + name + QLatin1Char('>'));
 }
 
-void xmlWriteElement(QByteArray& file, const QString& name, const QString& value) {
+void XmlWriter::WriteElement(const QString& name, const QString& value) {
     if (value.isEmpty()) return;
-    WriteLine(file, QLatin1Char('<') + name + QLatin1Char('>') + xmlEscapeText(value) + QLatin1String("</") +
-                        name + QLatin1Char('>'));
+    WriteLine(QLatin1Char('<') + name + QLatin1Char('>') + xmlEscapeText(value) + QLatin1String("</") + name +
+              QLatin1Char('>'));
 }
 
-void xmlWriteElementAttr(QByteArray& file, const QString& name, const QString& value,
-                         const QStringList& attributes) {
-    WriteLine(file, QLatin1Char('<') + name + xmlAttributeText(attributes) + QLatin1Char('>') +
-                        xmlEscapeText(value) + QLatin1String("</") + name + QLatin1Char('>'));
-}
-
-void xmlIndentIn() { gXmlIndent = qint16(gXmlIndent + gXmlIndentStep); }
-
-void xmlIndentOut() {
-    gXmlIndent = qint16(gXmlIndent - gXmlIndentStep);
-    if (gXmlIndent < 0) gXmlIndent = 0;
+void XmlWriter::WriteElementAttr(const QString& name, const QString& value, const QStringList& attributes) {
+    WriteLine(QLatin1Char('<') + name + xmlAttributeText(attributes) + QLatin1Char('>') +
+              xmlEscapeText(value) + QLatin1String("</") + name + QLatin1Char('>'));
 }
 
 QString xmlLocationList(const DynArray<qint16>& locations, qint16 moveType) {

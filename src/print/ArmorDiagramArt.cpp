@@ -316,17 +316,6 @@ const std::vector<Region>& Regions(Outline outline) {
     }
 }
 
-const std::vector<std::vector<PixelPoint>>& Strokes(Outline outline) {
-    switch (outline) {
-        case Outline::Quad:
-            return kQuadStrokes;
-        case Outline::Armless:
-            return kArmlessStrokes;
-        default:
-            return kBipedStrokes;
-    }
-}
-
 const std::vector<PixelSegment>& OutlineSegments(Outline outline) {
     static const std::vector<PixelSegment> biped = segmentsOf(kBipedRegions, kBipedStrokes);
     static const std::vector<PixelSegment> quad = segmentsOf(kQuadRegions, kQuadStrokes);

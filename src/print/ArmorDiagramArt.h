@@ -61,8 +61,6 @@ Outline OutlineFor(bool armless, int moveType);
 
 // The location polygons of an outline (the armless one has no arm polygons).
 const std::vector<Region>& Regions(Outline outline);
-// The open strokes of an outline (the damage-transfer sketch by its caption).
-const std::vector<std::vector<PixelPoint>>& Strokes(Outline outline);
 
 // Every line of an outline as drawn, in drawing order: the polygons' sides (a side that
 // two polygons share is drawn once), then the strokes. Each entry is x1, y1, x2, y2 in

@@ -12,14 +12,14 @@ constexpr qint16 kNewGunnery = 4;
 constexpr qint16 kNewPiloting = 5;
 }  // namespace
 
-QStringList PilotNames() {
+QStringList PilotNames(const PilotList& pilots) {
     QStringList names;
-    for (const PilotRecord& pilot : gPilots)
+    for (const PilotRecord& pilot : pilots.Records())
         if (!pilot.Name.isEmpty()) names.append(pilot.Name);
     return names;
 }
 
-PilotSkillEntries LookUpPilotSkills(const QString& name) {
+PilotSkillEntries LookUpPilotSkills(const PilotList& pilots, const QString& name) {
     PilotSkillEntries entries;
     if (name.isEmpty()) {
         entries.gunnery = 0;
@@ -30,7 +30,7 @@ PilotSkillEntries LookUpPilotSkills(const QString& name) {
         if (skill < 0 || skill > kHighestSkill) return std::nullopt;
         return skill + 1;
     };
-    for (const PilotRecord& pilot : gPilots) {
+    for (const PilotRecord& pilot : pilots.Records()) {
         if (!SameIgnoringCase(pilot.Name, name)) continue;
         if (const auto g = entryOf(pilot.Gunnery)) entries.gunnery = g;
         if (const auto p = entryOf(pilot.Piloting)) entries.piloting = p;
@@ -38,14 +38,15 @@ PilotSkillEntries LookUpPilotSkills(const QString& name) {
     return entries;
 }
 
-PilotListEditor::PilotListEditor() : names_(PilotNames()) {
+PilotListEditor::PilotListEditor(PilotList& pilots) : pilots_(pilots), names_(PilotNames(pilots)) {
     if (!names_.isEmpty()) Choose(0);
 }
 
-int PilotListEditor::findPilot(const QString& name) {
+int PilotListEditor::findPilot(const QString& name) const {
     if (name.isEmpty()) return -1;
-    for (std::size_t i = 0; i < gPilots.size(); ++i)
-        if (SameIgnoringCase(gPilots[i].Name, name)) return static_cast<int>(i);
+    const std::vector<PilotRecord>& records = pilots_.Records();
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (SameIgnoringCase(records[i].Name, name)) return static_cast<int>(i);
     return -1;
 }
 
@@ -59,7 +60,7 @@ void PilotListEditor::Choose(int index) {
     chosen_ = index;
     const int found = findPilot(names_.at(index));
     if (found < 0) return;
-    const PilotRecord& pilot = gPilots[static_cast<std::size_t>(found)];
+    const PilotRecord& pilot = pilots_.Records()[static_cast<std::size_t>(found)];
     gunnery_ = skillEntry(pilot.Gunnery).value_or(-1);
     piloting_ = skillEntry(pilot.Piloting).value_or(-1);
 }
@@ -83,12 +84,13 @@ void PilotListEditor::Add() {
         return;
     }
     PilotRecord pilot{name, kNewGunnery, kNewPiloting};
+    std::vector<PilotRecord>& records = pilots_.Records();
     auto free =
-        std::find_if(gPilots.begin(), gPilots.end(), [](const PilotRecord& p) { return p.Name.isEmpty(); });
-    if (free != gPilots.end())
+        std::find_if(records.begin(), records.end(), [](const PilotRecord& p) { return p.Name.isEmpty(); });
+    if (free != records.end())
         *free = pilot;
     else
-        gPilots.push_back(pilot);
+        records.push_back(pilot);
     names_.append(name);
     Choose(static_cast<int>(names_.size()) - 1);
 }
@@ -96,7 +98,7 @@ void PilotListEditor::Add() {
 void PilotListEditor::Change() {
     const int found = findPilot(ChosenName());
     if (found < 0) return;
-    PilotRecord& pilot = gPilots[static_cast<std::size_t>(found)];
+    PilotRecord& pilot = pilots_.Records()[static_cast<std::size_t>(found)];
     if (gunnery_ >= 0) pilot.Gunnery = qint16(gunnery_);
     if (piloting_ >= 0) pilot.Piloting = qint16(piloting_);
 }
@@ -110,8 +112,8 @@ void PilotListEditor::Remove() {
         return;
     const int found = findPilot(name);
     if (found >= 0) {
-        gPilots[static_cast<std::size_t>(found)].Name.clear();
-        CompactPilotList();
+        pilots_.Records()[static_cast<std::size_t>(found)].Name.clear();
+        pilots_.Compact();
     }
     // The removed name leaves the list too: choosing it again would find no pilot.
     names_.removeAt(chosen_);
@@ -119,4 +121,4 @@ void PilotListEditor::Remove() {
     if (!names_.isEmpty()) Choose(0);
 }
 
-bool PilotListEditor::Done() { return WritePilotData(); }
+bool PilotListEditor::Done() { return pilots_.Write(); }

@@ -1,5 +1,5 @@
 #pragma once
-// The pilot list (gPilots) as the print dialog and the pilot list editor use it: the
+// The pilot list as the print dialog and the pilot list editor use it: the
 // names a pilot box offers, the skills a typed name looks up, and the editor's commands.
 // Names compare without regard to letter case everywhere.
 
@@ -7,8 +7,10 @@
 #include <QStringList>
 #include <optional>
 
+class PilotList;
+
 // The names of the pilots in list order, free entries left out.
-QStringList PilotNames();
+QStringList PilotNames(const PilotList& pilots);
 
 // The skill boxes of the print dialog hold "None", "0" ... "7": entry = skill + 1.
 struct PilotSkillEntries {
@@ -20,16 +22,16 @@ struct PilotSkillEntries {
 // its skills, so that of two equal names the later wins. A skill outside 0 to 7 (a pilot
 // file written elsewhere) has no entry and leaves its box as it is; so does a name that
 // matches no pilot.
-PilotSkillEntries LookUpPilotSkills(const QString& name);
+PilotSkillEntries LookUpPilotSkills(const PilotList& pilots, const QString& name);
 
 // The pilot list editor ("Edit Pilots") without its window: the names its pilot list
 // shows, the chosen one and the two skill lists ("0" to "7", entry = skill). Every command
-// changes gPilots at once; Done writes the pilot file.
+// changes the pilot list at once; Done writes the pilot file.
 class PilotListEditor {
 public:
     // The opening state: the pilot names, the first chosen (its skills shown); without
     // pilots nothing is chosen and the skill lists show 4 and 5.
-    PilotListEditor();
+    explicit PilotListEditor(PilotList& pilots);
 
     const QStringList& Names() const { return names_; }
     // The chosen entry of Names(), -1 for none.
@@ -52,18 +54,19 @@ public:
     // "&Change": the chosen pilot takes the skills the lists show; a list that shows
     // nothing keeps the stored skill. The order of the list is kept.
     void Change();
-    // "&Remove": after a Yes the chosen pilot is removed from gPilots (compacted) and from
+    // "&Remove": after a Yes the chosen pilot is removed from the pilot list (compacted) and from
     // the names; the first name left is chosen, or none.
     void Remove();
-    // "&Done": writes the pilot file from gPilots (in list order, without free entries).
+    // "&Done": writes the pilot file from the pilot list (in list order, without free entries).
     // False when the write failed (reported).
     bool Done();
 
 private:
-    // The first entry of gPilots with that name, -1 for none.
-    static int findPilot(const QString& name);
+    // The first entry of the pilot list with that name, -1 for none.
+    int findPilot(const QString& name) const;
     static std::optional<int> skillEntry(int skill);
 
+    PilotList& pilots_;
     QStringList names_;
     int chosen_ = -1;
     int gunnery_ = 4;

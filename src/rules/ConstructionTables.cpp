@@ -177,7 +177,7 @@ constexpr std::array<LimitedRow, 4> kLimitedRows = {{
 // Outcomes of 2d6 that reach 2, 3, ..., 12.
 constexpr std::array<qint16, 11> kOddsFrom2 = {36, 35, 33, 30, 26, 21, 15, 10, 6, 3, 1};
 
-constexpr std::array<const char*, CritLocationCount> kLocationRollTexts = {
+constexpr std::array<const char*, kCritLocationCount> kLocationRollTexts = {
     "(4,5:10,11:10)", "(2,7:8:9)",    "(3,6:9:11)", "(11:5:3,6)",
     "(9:6:2,7)",      "(10:3,4:4,5)", "(8:2,7:8)",  "(12)"};
 
@@ -210,7 +210,7 @@ qint16 gGetInternalPoints(qint16 location, qint16 tonnage, qint16 moveType) {
 
 int gGetTotalInternalPoints(qint16 tonnage, qint16 moveType) {
     int total = 0;
-    for (qint16 loc = 0; loc < CritLocationCount; ++loc) total += gGetInternalPoints(loc, tonnage, moveType);
+    for (qint16 loc = 0; loc < kCritLocationCount; ++loc) total += gGetInternalPoints(loc, tonnage, moveType);
     return total;
 }
 
@@ -404,6 +404,6 @@ qint16 gGet2d6Odds(int targetNumber) {
 }
 
 QString gGetLocationRollText(qint16 location) {
-    if (location < 0 || location >= CritLocationCount) return QString();
+    if (location < 0 || location >= kCritLocationCount) return QString();
     return QString::fromLatin1(kLocationRollTexts[std::size_t(location)]);
 }

@@ -9,8 +9,6 @@
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
 
-std::vector<PilotRecord> gPilots(1);
-
 void ReadRecord(BinaryReader& r, PilotRecord& p) {
     r.read(p.Name);
     r.read(p.Gunnery);
@@ -52,8 +50,8 @@ void WritePilotFile(BinaryWriter& writer, const std::vector<PilotRecord>& pilots
     for (const PilotRecord& p : pilots) WriteRecord(writer, p);
 }
 
-void LoadPilotData() {
-    gPilots.assign(1, PilotRecord());
+void PilotList::Load() {
+    records_.assign(1, PilotRecord());
     const QString path = AppPaths::readablePath(QString::fromLatin1(kPilotFileName));
     if (!TFileExists(path)) return;
     BinaryReader reader;
@@ -62,7 +60,7 @@ void LoadPilotData() {
     if (BinaryReader::fromFile(path, reader)) status = ParsePilotData(reader, loaded);
     switch (status) {
         case PilotDataStatus::Ok:
-            gPilots = std::move(loaded);
+            records_ = std::move(loaded);
             return;
         case PilotDataStatus::Corrupt:
             Services().message(
@@ -78,26 +76,26 @@ void LoadPilotData() {
     }
 }
 
-void CompactPilotList() {
+void PilotList::Compact() {
     std::vector<PilotRecord> compact;
-    for (const PilotRecord& p : gPilots)
+    for (const PilotRecord& p : records_)
         if (!p.Name.isEmpty()) compact.push_back(p);
     if (compact.empty()) compact.emplace_back();
-    gPilots = std::move(compact);
+    records_ = std::move(compact);
 }
 
-bool WritePilotData() {
+bool PilotList::Write() {
     // A folder that cannot be written is told in plain words; the list stays in memory.
     const QString what = QStringLiteral("the pilot list");
     VerboseLog(QStringLiteral("Starting pilot data compact compact..."));
-    CompactPilotList();
+    Compact();
     VerboseLog(QStringLiteral("Finished pilot data compact compact..."));
     const QString path = AppPaths::writablePath(QString::fromLatin1(kPilotFileName));
     // A pilot file in the program folder is read when the writable folder holds none: an
     // empty list must then be written, or the next start would bring its pilots back.
     const QString shipped = QDir(AppPaths::programFolder()).filePath(QString::fromLatin1(kPilotFileName));
     const bool shippedCopy = QFileInfo(shipped) != QFileInfo(path) && QFile::exists(shipped);
-    if (gPilots.front().Name.isEmpty() && !shippedCopy) {
+    if (records_.front().Name.isEmpty() && !shippedCopy) {
         if (QFile::exists(path)) {
             QFile file(path);
             if (!file.remove()) {
@@ -108,17 +106,17 @@ bool WritePilotData() {
         }
         return true;
     }
-    if (gPilots.size() > 32768) {
+    if (records_.size() > 32768) {
         ReportError(QStringLiteral("WritePilotData"), true, true,
                     ErrorInfo{kErrOverflow, QStringLiteral("Overflow")});
         return false;
     }
     VerboseLog(QStringLiteral("Opening pilot file..."));
     BinaryWriter writer;
-    if (gPilots.front().Name.isEmpty())
+    if (records_.front().Name.isEmpty())
         WritePilotFile(writer, {});  // upper bound -1: no pilots
     else
-        WritePilotFile(writer, gPilots);
+        WritePilotFile(writer, records_);
     QString error;
     if (!writer.saveToFile(path, &error)) {
         ShowUnableToSave(what, path, error);

@@ -25,25 +25,35 @@ inline constexpr const char* kPilotFileHeader = "Quorvalindrex Pilot File";
 inline constexpr int kPilotFileHeaderWidth = 30;
 inline constexpr qint16 kPilotFileVersion = 3;
 
+// The pilot list of a program run: read at start-up, offered and changed by the print
+// dialog and its pilot list editor, written back by the editor. The main window owns it.
 // Always at least one entry; the empty list is one entry with an empty name.
-extern std::vector<PilotRecord> gPilots;
+class PilotList {
+public:
+    std::vector<PilotRecord>& Records() { return records_; }
+    const std::vector<PilotRecord>& Records() const { return records_; }
 
-// Fills gPilots from the pilot file (AppPaths::readablePath). A missing file is silent; a
-// wrong header, a cut-short file or an impossible count gives the corrupt message, another
-// version the wrong-version message; in every failure the list is left empty.
-void LoadPilotData();
+    // Fills the list from the pilot file (AppPaths::readablePath). A missing file is
+    // silent; a wrong header, a cut-short file or an impossible count gives the corrupt
+    // message, another version the wrong-version message; in every failure the list is
+    // left empty.
+    void Load();
 
-// Compacts gPilots and writes the file to the writable folder through a temporary file.
-// With no pilots the file is deleted and none is written, unless the program folder holds
-// a pilot file of its own (which the next start would read): then a file with no pilots is
-// written. A file that cannot be written or deleted is told as "Unable to save the pilot
-// list" with its path and the reason (ShowUnableToSave); the old file stays as it was and
-// the list in memory as it is; returns false then. A list past the 16-bit count is
-// reported through ReportError ("WritePilotData").
-bool WritePilotData();
+    // Compacts the list and writes the file to the writable folder through a temporary
+    // file. With no pilots the file is deleted and none is written, unless the program
+    // folder holds a pilot file of its own (which the next start would read): then a file
+    // with no pilots is written. A file that cannot be written or deleted is told as
+    // "Unable to save the pilot list" with its path and the reason (ShowUnableToSave); the
+    // old file stays as it was and the list in memory as it is; returns false then. A list
+    // past the 16-bit count is reported through ReportError ("WritePilotData").
+    bool Write();
 
-// Removes the entries with an empty name, keeping the order of the others.
-void CompactPilotList();
+    // Removes the entries with an empty name, keeping the order of the others.
+    void Compact();
+
+private:
+    std::vector<PilotRecord> records_ = std::vector<PilotRecord>(1);
+};
 
 // Decoding and encoding without file access or messages.
 enum class PilotDataStatus { Ok, Corrupt, WrongVersion };

@@ -123,21 +123,21 @@ constexpr NameTable<HistoryFileCount> kHistoryFileNames = {"manufact.dat", "loca
                                                            "armor.dat",    "chassis.dat",  "comsys.dat",
                                                            "jumpjet.dat",  "targsys.dat"};
 
-constexpr NameTable<BodyLocationCount> kLocationNames = {
+constexpr NameTable<kArmorLocationCount> kLocationNames = {
     "Left Arm",     "Left Torso", "Left Leg",        "Right Leg",        "Right Torso",      "Right Arm",
     "Center Torso", "Head",       "Left Torso Rear", "Right Torso Rear", "Center Torso Rear"};
-constexpr NameTable<BodyLocationCount> kLocationCodes = {"LA", "LT", "LL",    "RL",    "RT",   "RA",
+constexpr NameTable<kArmorLocationCount> kLocationCodes = {"LA", "LT", "LL",    "RL",    "RT",   "RA",
                                                          "CT", "H",  "LT(r)", "RT(r)", "CT(r)"};
 // Quad forms; nullptr where the quad uses the plain form.
-constexpr NameTable<BodyLocationCount> kQuadLocationNames = {
+constexpr NameTable<kArmorLocationCount> kQuadLocationNames = {
     "Front Left Leg", nullptr, "Rear Left Leg", "Rear Right Leg", nullptr, "Front Right Leg",
     nullptr,          nullptr, nullptr,         nullptr,          nullptr};
-constexpr NameTable<BodyLocationCount> kQuadLocationCodes = {
+constexpr NameTable<kArmorLocationCount> kQuadLocationCodes = {
     "FLL", nullptr, "RLL", "RRL", nullptr, "FRL", nullptr, nullptr, nullptr, nullptr, nullptr};
 
-QString LocationText(const NameTable<BodyLocationCount>& plain, const NameTable<BodyLocationCount>& quad,
+QString LocationText(const NameTable<kArmorLocationCount>& plain, const NameTable<kArmorLocationCount>& quad,
                      qint16 location, qint16 moveType) {
-    if (location < 0 || location >= BodyLocationCount) return QString();
+    if (location < 0 || location >= kArmorLocationCount) return QString();
     if (moveType == MoveQuad && quad[location]) return QString::fromLatin1(quad[location]);
     return QString::fromLatin1(plain[location]);
 }
@@ -242,7 +242,7 @@ std::optional<qint16> gGetMoveTypeIdx(const QString& name) {
 }
 
 std::optional<qint16> gGetLocationIdx(const QString& name) {
-    for (qint16 loc = 0; loc < CritLocationCount; ++loc) {
+    for (qint16 loc = 0; loc < kCritLocationCount; ++loc) {
         if (name == QLatin1String(kLocationNames[loc]) || name == QLatin1String(kLocationCodes[loc]))
             return loc;
         if (kQuadLocationNames[loc] && (name == QLatin1String(kQuadLocationNames[loc]) ||

@@ -196,10 +196,12 @@ enum BodyLocation : qint16 {
     LocHead = 7,
     LocLeftTorsoRear = 8,
     LocRightTorsoRear = 9,
-    LocCenterTorsoRear = 10,
-    BodyLocationCount = 11,  // armor locations 0-10
-    CritLocationCount = 8    // locations with critical slots, 0-7
+    LocCenterTorsoRear = 10
 };
+// The body locations with critical slots, 0 to 7 (left arm to head).
+inline constexpr int kCritLocationCount = 8;
+// The locations that carry armor: the eight body locations and the rear torsos, 0 to 10.
+inline constexpr int kArmorLocationCount = 11;
 
 // The arm locations 0 and 5 (a quad's front legs).
 inline bool gIsArmLocation(int location) { return location == LocLeftArm || location == LocRightArm; }

@@ -38,7 +38,7 @@ void ArmorSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     } else if (armorType == ArmorPatchwork) {
         double hardened = 0;
         double other = 0;
-        for (qint16 loc = 0; loc < BodyLocationCount; ++loc) {
+        for (qint16 loc = 0; loc < kArmorLocationCount; ++loc) {
             if (mech.GetPatchworkArmorType(loc) == ArmorHardened)
                 hardened += mech.GetArmor(loc) * 4.0;
             else
@@ -62,7 +62,7 @@ void ArmorSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
 
 void StructureSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     int is = 0;
-    for (qint16 loc = 0; loc < CritLocationCount; ++loc)
+    for (qint16 loc = 0; loc < kCritLocationCount; ++loc)
         is += gGetInternalPoints(loc, mech.Tonnage(), mech.MechMoveType());
     switch (mech.ISType()) {
         case StructureReinforced:

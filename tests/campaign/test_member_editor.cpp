@@ -74,7 +74,7 @@ TEST_F(MemberEditorTest, ChoosingAFileClearsTheCopysDamageAndAFailedChoiceKeepsT
     EXPECT_FALSE(e.member().IsLocDestroyed(2));
     EXPECT_EQ(e.omniItems, QStringList{"N/A"});
     EXPECT_FALSE(e.omniEnabled);
-    EXPECT_EQ(MemberEditorModel::DialogFolder(), folder.path() + QLatin1Char('/'));
+    EXPECT_EQ(e.DialogFolder(), folder.path() + QLatin1Char('/'));
     const FileDialogRequest asked = ui.services.shown.at(0).file;
     EXPECT_EQ(asked.title, QStringLiteral("Select Mech"));
 
@@ -84,7 +84,7 @@ TEST_F(MemberEditorTest, ChoosingAFileClearsTheCopysDamageAndAFailedChoiceKeepsT
     e.ChooseMechFile();
     EXPECT_TRUE(e.txtMechFile.isEmpty());
     EXPECT_EQ(e.member().FileName(), design);
-    EXPECT_EQ(MemberEditorModel::DialogFolder(), folder.path() + QLatin1Char('/'));
+    EXPECT_EQ(e.DialogFolder(), folder.path() + QLatin1Char('/'));
     // The caller's member was never touched.
     EXPECT_EQ(member.GetArmorDamage(10), 3);
 }

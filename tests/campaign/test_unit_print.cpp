@@ -12,6 +12,7 @@
 #include "print/RecordingSurface.h"
 #include "support/BatchRecordingSurface.h"
 #include "rules/ConstructionTables.h"
+#include "support/Golden.h"
 
 namespace {
 
@@ -163,10 +164,7 @@ TEST_F(UnitPrintTest, TheMembersDamageReachesTheSheet) {
     for (const QString& line : damagedLines)
         if (!intact.contains(line)) differing.append(line);
     const QByteArray dump = differing.join('\n').toUtf8() + '\n';
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/unit-campaign-damage.txt");
-        if (out.open(QIODevice::WriteOnly)) out.write(dump);
-    }
+    WriteGoldenIfAsked(dump, QStringLiteral("unit-campaign-damage.txt"));
     EXPECT_FALSE(differing.isEmpty());
     EXPECT_EQ(dump, Golden("unit-campaign-damage.txt"));
 }

@@ -407,3 +407,33 @@ TEST(UnitRowBV, OmniMechsUseTheirConfigurationsValue) {
     EXPECT_EQ(row.texts[kColBV], QStringLiteral("1000"));
     EXPECT_EQ(GetMechDisplayName(nullptr), QString());
 }
+
+// The member editors open their "Mech File" dialog in the folder the last one left it:
+// kept by the window, or where the window is told to keep it, so that a later window
+// starts there too.
+TEST_F(UnitWindowTest, MemberEditorsOpenTheirFileDialogWhereTheLastOneLeftIt) {
+    const QString design = writeDesign("a.zqm");
+    const QString designFolder = QFileInfo(design).absolutePath() + QLatin1Char('/');
+    QString kept;
+    model.KeepMemberFolderIn(kept);
+    model.setMemberEditorRunner(choose(design, "Anna", 4, 5));
+    model.Add();
+    EXPECT_EQ(kept, designFolder);
+
+    struct Case {
+        const char* name;
+        bool toldWhere;
+        bool opensThere;
+    };
+    for (const Case& c : {Case{"a window told where", true, true}, Case{"a window of its own", false, false}}) {
+        UnitWindowModel later;
+        if (c.toldWhere) later.KeepMemberFolderIn(kept);
+        QString opened;
+        later.setMemberEditorRunner([&opened](MemberEditorModel& e) {
+            opened = e.DialogFolder();
+            return false;
+        });
+        later.Add();
+        EXPECT_EQ(opened == designFolder, c.opensThere) << c.name;
+    }
+}

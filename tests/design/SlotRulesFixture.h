@@ -44,7 +44,7 @@ protected:
     // Every location that holds an item of the base code.
     static std::vector<int> LocationsHolding(const Mech& mech, const QString& code) {
         std::vector<int> out;
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+        for (int loc = 0; loc < kCritLocationCount; ++loc)
             if (mech.Slots(loc).ItemExists(code)) out.push_back(loc);
         return out;
     }

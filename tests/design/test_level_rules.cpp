@@ -97,7 +97,7 @@ TEST_F(LevelRulesTest, ItemsTakenOffEveryLocationTheyMaySitIn) {
         Mech mech;
         NewDesign(mech);
         mech.SetJumping(3);
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             const int slot = mech.Slots(loc).SlotCount() - 1;
             PlaceItem(mech, loc, slot, QString("%1%2").arg(c.code).arg(0), 1, loc == LocRightArm);
         }

@@ -53,7 +53,7 @@ TEST_F(MechWindowQueries, SlotQueriesNeedNoWindow) {
 
 TEST_F(MechWindowQueries, ANewDesignOwnsEveryLocationEmptyAtItsFullCount) {
     Mech m;
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const LocationSlots& laid = m.Slots(loc);
         EXPECT_EQ(laid.Location(), loc);
         ASSERT_EQ(laid.SlotCount(), LocationSlots::SlotCountOf(loc)) << loc;
@@ -70,7 +70,7 @@ TEST_F(MechWindowQueries, ANewDesignOwnsEveryLocationEmptyAtItsFullCount) {
     m.Slots(7).AddCrit("Sensors", 7, false, false, true, true, false, "-1");
     m.Slots(4).ChangeCrit("Medium Laser", 2, true, false, false, true, false, "1");
     m.ResetSlots();
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         EXPECT_EQ(m.Slots(loc).SlotCount(), LocationSlots::SlotCountOf(loc)) << loc;
         EXPECT_EQ(m.Slots(loc).CountUnlockedSlots(), LocationSlots::SlotCountOf(loc)) << loc;
         EXPECT_FALSE(m.Slots(loc).ItemExists("1")) << loc;

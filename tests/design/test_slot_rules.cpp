@@ -99,7 +99,7 @@ TEST_F(SlotRulesFixture, AnEmptySlotOrAFixedComponentHasNoOccupantToTakeOff) {
         Mech untouched;
         NewDesign(untouched);
         EXPECT_EQ(TakeOffSlotItem(mech, c.location, c.slot), QString());
-        for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
             EXPECT_EQ(IdsOf(mech, loc), IdsOf(untouched, loc)) << loc;
             for (int i = 0; i < mech.Slots(loc).SlotCount(); ++i)
                 EXPECT_EQ(mech.Slots(loc).SlotText(i), untouched.Slots(loc).SlotText(i)) << loc << " " << i;
@@ -267,7 +267,7 @@ TEST_F(SlotRulesFixture, LimitingSlotsShortensBothLocationsOfEachGroupRightFirst
 
     EXPECT_EQ(steps, std::vector<int>({5, 0, 4, 1, 4, 1, 3, 2}));
     const int expected[] = {11, 10, 5, 5, 10, 11, 12, 6};
-    for (int loc = 0; loc < LocationSlots::kLocationCount; ++loc)
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
         EXPECT_EQ(mech.Slots(loc).SlotCount(), expected[loc]) << loc;
     EXPECT_TRUE(log.calls.empty());  // only empty slots went
 }

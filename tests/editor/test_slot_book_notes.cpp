@@ -119,7 +119,7 @@ TEST_F(SlotBookNotesTest, TheFreeSlotCountGoesToThePanelExceptWhileAFileIsApplie
     b.ws.UnallocatedItems().AddRow({2, "Heat Sink", 1, "cHS"});
     b.placeHeatSink(6, 0, "cHS0");
     int total = 0;
-    for (int loc = 0; loc < DesignWorkspace::kLocationCount; ++loc) total += b.ws.Slots(loc).SlotCount();
+    for (int loc = 0; loc < kCritLocationCount; ++loc) total += b.ws.Slots(loc).SlotCount();
     b.book.CountFreeSlots();
     EXPECT_EQ(b.recorded.notes,
               QStringList{QString("panel:Crits Free: %1 (%2) ").arg(total - 1).arg(total - 3)});

@@ -6,6 +6,7 @@
 #include "ExportFixture.h"
 #include "files/MechMux.h"
 #include "files/MechXml.h"
+#include "support/Golden.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ void ExpectSameText(const QByteArray& actual, const QByteArray& expected) {
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// QX_WRITE_GOLDEN=<folder> writes the text as it is now, to check by hand after a change.
-void WriteGoldenIfAsked(const QByteArray& text, const QString& file) {
-    if (!qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) return;
-    QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + QLatin1Char('/') + file);
-    if (out.open(QIODevice::WriteOnly)) out.write(text);
 }
 
 class ExportGoldenTest : public ExportFixture, public ::testing::WithParamInterface<GoldenCase> {};

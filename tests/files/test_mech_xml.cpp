@@ -20,31 +20,31 @@ QStringList Lines(const QByteArray& text) {
 }  // namespace
 
 TEST(XmlFunctions, LineShapesIndentationAndEscaping) {
-    gXmlIndent = 0;
-    gXmlIndentStep = 2;
-    QByteArray out;
-    xmlOpenElement(out, QStringLiteral("a"));
-    xmlIndentIn();
-    xmlOpenElementAttr(out, QStringLiteral("b"),
-                       {QStringLiteral("x|1"), QStringLiteral("skipped"), QStringLiteral("y|a|b"),
-                        QStringLiteral("z|"), QStringLiteral("q|<\"&'>")});
-    xmlIndentIn();
-    xmlWriteElement(out, QStringLiteral("empty"), QString());  // nothing
-    xmlWriteElement(out, QStringLiteral("t"), QStringLiteral("R&D <5> \"q\""));
-    xmlWriteElementAttr(out, QStringLiteral("e"), QString(), {QStringLiteral("k|v")});
-    xmlWriteElementAttr(out, QStringLiteral("n"), QStringLiteral("v"), {QStringLiteral("none")});
-    xmlWriteElement(out, QStringLiteral("f"), 0.25);
-    xmlWriteElement(out, QStringLiteral("g"), 12.0);
-    xmlWriteElement(out, QStringLiteral("h"), true);
-    xmlWriteElement(out, QStringLiteral("i"), qint16(-7));
-    xmlWriteElement(out, QStringLiteral("j"), qint32(2000000000));
-    xmlWriteElement(out, QStringLiteral("u"), QStringLiteral("\u00e9"));
-    xmlIndentOut();
-    xmlCloseElement(out, QStringLiteral("b"));
-    xmlIndentOut();
-    xmlIndentOut();  // never below 0
-    EXPECT_EQ(gXmlIndent, 0);
-    xmlCloseElement(out, QStringLiteral("a"));
+    XmlWriter xml;
+    xml.OpenElement(QStringLiteral("a"));
+    xml.IndentIn();
+    xml.OpenElementAttr(QStringLiteral("b"), {QStringLiteral("x|1"), QStringLiteral("skipped"),
+                                              QStringLiteral("y|a|b"), QStringLiteral("z|"),
+                                              QStringLiteral("q|<\"&'>")});
+    xml.IndentIn();
+    EXPECT_EQ(xml.Indent(), 4);
+    xml.WriteElement(QStringLiteral("empty"), QString());  // nothing
+    xml.WriteElement(QStringLiteral("t"), QStringLiteral("R&D <5> \"q\""));
+    xml.WriteElementAttr(QStringLiteral("e"), QString(), {QStringLiteral("k|v")});
+    xml.WriteElementAttr(QStringLiteral("n"), QStringLiteral("v"), {QStringLiteral("none")});
+    xml.WriteElement(QStringLiteral("f"), 0.25);
+    xml.WriteElement(QStringLiteral("g"), 12.0);
+    xml.WriteElement(QStringLiteral("h"), true);
+    xml.WriteElement(QStringLiteral("i"), qint16(-7));
+    xml.WriteElement(QStringLiteral("j"), qint32(2000000000));
+    xml.WriteElement(QStringLiteral("u"), QStringLiteral("\u00e9"));
+    xml.IndentOut();
+    xml.CloseElement(QStringLiteral("b"));
+    xml.IndentOut();
+    xml.IndentOut();  // never below 0
+    EXPECT_EQ(xml.Indent(), 0);
+    xml.CloseElement(QStringLiteral("a"));
+    const QByteArray out = xml.Text();
     EXPECT_EQ(Lines(out),
               QStringList({"<a>", "  <b x=\"1\" y=\"a|b\" z=\"\" q=\"&lt;&quot;&amp;'>\">",
                            "    <t>R&amp;D &lt;5> \"q\"</t>", "    <e k=\"v\"></e>", "    <n>v</n>",
@@ -67,9 +67,7 @@ TEST(XmlFunctions, LocationList) {
 class XmlExportTest : public ExportFixture {
 protected:
     QStringList Export(DesignEditor& ws) {
-        const QStringList lines = Lines(MechXMLText(ws.CurrentMech()));
-        EXPECT_EQ(gXmlIndent, 0);
-        return lines;
+        return Lines(MechXMLText(ws.CurrentMech()));
     }
     static void Plain(DesignEditor& ws) {
         MechFields& f = ws.CurrentMech().Fields();
@@ -174,13 +172,14 @@ TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
     QString error;
     EXPECT_FALSE(SaveMechXML(ws.CurrentMech(), path, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(gXmlIndent, 0);
     QFile old(path);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old contents"));
 
     DesignEditor good;
     Plain(good);
+    // The stopped export left no indentation behind for the next one.
+    EXPECT_EQ(Export(good).mid(0, 2), QStringList({"<mech>", "  <creator>"}));
     const QString missing = dir.filePath(QStringLiteral("no/such/folder.xml"));
     EXPECT_FALSE(SaveMechXML(good.CurrentMech(), missing, &error));
     EXPECT_FALSE(QFile::exists(missing));

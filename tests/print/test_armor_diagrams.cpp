@@ -15,6 +15,7 @@
 #include "rules/ConstructionTables.h"
 #include "rules/PointPlots.h"
 #include "support/TestSupport.h"
+#include "support/Golden.h"
 
 using namespace ArmorDiagramArt;
 
@@ -378,11 +379,7 @@ TEST_P(ArmorDiagramGolden, BothDiagramsMatchTheCheckedList) {
     const QByteArray dump = ("# graphic, bottom " + QString::number(graphicBottom) + "\n" + graphic.Text() +
                              "\n# text, bottom " + QString::number(textBottom) + "\n" + text.Text() + "\n")
                                 .toUtf8();
-    // QX_WRITE_GOLDEN=<folder> writes the list as it is now, to check by hand after a change.
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/" + GetParam().file);
-        if (out.open(QIODevice::WriteOnly)) out.write(dump);
-    }
+    WriteGoldenIfAsked(dump, QString::fromLatin1(GetParam().file));
     QFile golden(QStringLiteral(QX_TESTS_SOURCE_DIR "/print/golden/") + QLatin1String(GetParam().file));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << GetParam().file;
     const QList<QByteArray> want = golden.readAll().split('\n'), got = dump.split('\n');

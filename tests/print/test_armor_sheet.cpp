@@ -13,6 +13,7 @@
 #include "rules/PointPlots.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
+#include "support/Golden.h"
 
 class ArmorSheet : public ::testing::Test {
 protected:
@@ -76,11 +77,7 @@ TEST_P(ArmorSheetGolden, SheetWithItsArmorDiagramMatchesTheCheckedList) {
     ASSERT_TRUE(PrintRecordSheet(ws.CurrentMech(), job));
     EXPECT_TRUE(ui.services.shown.isEmpty());
     const QByteArray dump = (s.Text() + "\n").toUtf8();
-    // QX_WRITE_GOLDEN=<folder> writes the list as it is now, to check by hand after a change.
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/" + GetParam().file);
-        if (out.open(QIODevice::WriteOnly)) out.write(dump);
-    }
+    WriteGoldenIfAsked(dump, QString::fromLatin1(GetParam().file));
     QFile golden(QStringLiteral(QX_TESTS_SOURCE_DIR "/print/golden/") + QLatin1String(GetParam().file));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << GetParam().file;
     const QList<QByteArray> want = golden.readAll().split('\n'), got = dump.split('\n');

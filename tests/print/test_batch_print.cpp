@@ -12,6 +12,7 @@
 #include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 #include "support/BatchRecordingSurface.h"
+#include "support/Golden.h"
 
 namespace {
 
@@ -104,10 +105,7 @@ TEST_F(BatchPrintTest, TheThirdConfigurationPrintsItsSlots) {
         if (line.contains("Laser") || line.contains("Arm\"") || line.contains("Hunter"))
             fragment.append(line);
     const QByteArray dump = fragment.join('\n').toUtf8() + '\n';
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/batch-omni-third-config.txt");
-        if (out.open(QIODevice::WriteOnly)) out.write(dump);
-    }
+    WriteGoldenIfAsked(dump, QStringLiteral("batch-omni-third-config.txt"));
     QFile golden(QStringLiteral(QX_TESTS_SOURCE_DIR "/print/golden/batch-omni-third-config.txt"));
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(dump), QString::fromUtf8(golden.readAll()));

@@ -1,5 +1,5 @@
 // The pilot list as the print dialog and the pilot list editor use it: the lookup of a
-// typed name, and the editor's Add, Change, Remove and Done on gPilots and the pilot file.
+// typed name, and the editor's Add, Change, Remove and Done on the pilot list and the pilot file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,12 +12,6 @@
 
 namespace {
 
-// Puts gPilots back when the test ends.
-struct PilotsGuard {
-    std::vector<PilotRecord> saved = gPilots;
-    ~PilotsGuard() { gPilots = saved; }
-};
-
 std::vector<PilotRecord> pilots(std::initializer_list<PilotRecord> list) { return list; }
 
 QStringList namesOf(const std::vector<PilotRecord>& list) {
@@ -27,8 +21,8 @@ QStringList namesOf(const std::vector<PilotRecord>& list) {
 }
 
 TEST(PilotLookup, TypedNamesSelectTheSkillsOfTheLastPilotOfThatName) {
-    PilotsGuard guard;
-    gPilots =
+    PilotList list;
+    list.Records() =
         pilots({{"Alice", 3, 4}, {"", 0, 0}, {"Bob", 2, 9}, {"bob", 5, 1}, {"Carl", -1, 6}, {"Dora", 7, 0}});
     struct Case {
         const char* name;
@@ -43,30 +37,30 @@ TEST(PilotLookup, TypedNamesSelectTheSkillsOfTheLastPilotOfThatName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PilotSkillEntries e = LookUpPilotSkills(QString::fromLatin1(c.name));
+        const PilotSkillEntries e = LookUpPilotSkills(list, QString::fromLatin1(c.name));
         EXPECT_EQ(e.gunnery, c.gunnery);
         EXPECT_EQ(e.piloting, c.piloting);
     }
-    EXPECT_EQ(PilotNames(), (QStringList{"Alice", "Bob", "bob", "Carl", "Dora"}));
+    EXPECT_EQ(PilotNames(list), (QStringList{"Alice", "Bob", "bob", "Carl", "Dora"}));
 }
 
 class PilotEditorTest : public ::testing::Test {
 protected:
     TempAppFolder folder;
     ScriptedServicesFixture ui;
-    PilotsGuard guard;
+    PilotList list;
 };
 
 TEST_F(PilotEditorTest, OpeningChoosesTheFirstPilotOrNothing) {
-    gPilots = pilots({{"", 0, 0}, {"Alice", 3, 2}, {"Bob", 1, 1}});
-    PilotListEditor withPilots;
+    list.Records() = pilots({{"", 0, 0}, {"Alice", 3, 2}, {"Bob", 1, 1}});
+    PilotListEditor withPilots(list);
     EXPECT_EQ(withPilots.Names(), (QStringList{"Alice", "Bob"}));
     EXPECT_EQ(withPilots.Chosen(), 0);
     EXPECT_EQ(withPilots.Gunnery(), 3);
     EXPECT_EQ(withPilots.Piloting(), 2);
 
-    gPilots = pilots({{"", 0, 0}});
-    PilotListEditor empty;
+    list.Records() = pilots({{"", 0, 0}});
+    PilotListEditor empty(list);
     EXPECT_TRUE(empty.Names().isEmpty());
     EXPECT_EQ(empty.Chosen(), -1);
     EXPECT_EQ(empty.Gunnery(), 4);
@@ -78,7 +72,7 @@ TEST_F(PilotEditorTest, AddTakesTheFirstFreeEntryOrTheEndAndRefusesAKnownName) {
         const char* name;
         std::vector<PilotRecord> before;
         std::optional<QString> typed;  // none: the input box cancelled
-        QStringList after;             // names of gPilots afterwards
+        QStringList after;             // names of the list afterwards
         QStringList shown;             // names the editor lists
         QString message;               // refusal shown
     } cases[] = {
@@ -106,13 +100,13 @@ TEST_F(PilotEditorTest, AddTakesTheFirstFreeEntryOrTheEndAndRefusesAKnownName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gPilots = c.before;
+        list.Records() = c.before;
         ui.services.clear();
-        PilotListEditor editor;
+        PilotListEditor editor(list);
         editor.SetGunnery(0);  // whatever the lists show, a new pilot gets 4 and 5
         ui.services.inputAnswers = {c.typed};
         editor.Add();
-        EXPECT_EQ(namesOf(gPilots), c.after);
+        EXPECT_EQ(namesOf(list.Records()), c.after);
         EXPECT_EQ(editor.Names(), c.shown);
         ASSERT_FALSE(ui.services.shown.isEmpty());
         EXPECT_EQ(ui.services.shown.front().message.title, "New Pilot");
@@ -130,7 +124,7 @@ TEST_F(PilotEditorTest, AddTakesTheFirstFreeEntryOrTheEndAndRefusesAKnownName) {
             EXPECT_EQ(editor.ChosenName(), c.shown.back());
             EXPECT_EQ(editor.Gunnery(), 4);
             EXPECT_EQ(editor.Piloting(), 5);
-            for (const PilotRecord& p : gPilots)
+            for (const PilotRecord& p : list.Records())
                 if (p.Name == c.shown.back()) {
                     EXPECT_EQ(p, (PilotRecord{c.shown.back(), 4, 5}));
                 }
@@ -139,18 +133,18 @@ TEST_F(PilotEditorTest, AddTakesTheFirstFreeEntryOrTheEndAndRefusesAKnownName) {
 }
 
 TEST_F(PilotEditorTest, ChangeKeepsTheOrderAndASkillTheListsCannotShow) {
-    gPilots = pilots({{"Al", 1, 1}, {"Bo", 9, 3}, {"Cy", 2, 2}});
-    PilotListEditor editor;
+    list.Records() = pilots({{"Al", 1, 1}, {"Bo", 9, 3}, {"Cy", 2, 2}});
+    PilotListEditor editor(list);
     editor.Choose(1);
     // Gunnery 9 has no entry in the list: it shows nothing.
     EXPECT_EQ(editor.Gunnery(), -1);
     EXPECT_EQ(editor.Piloting(), 3);
     editor.SetPiloting(6);
     editor.Change();
-    EXPECT_EQ(gPilots, pilots({{"Al", 1, 1}, {"Bo", 9, 6}, {"Cy", 2, 2}}));
+    EXPECT_EQ(list.Records(), pilots({{"Al", 1, 1}, {"Bo", 9, 6}, {"Cy", 2, 2}}));
     editor.SetGunnery(0);
     editor.Change();
-    EXPECT_EQ(gPilots, pilots({{"Al", 1, 1}, {"Bo", 0, 6}, {"Cy", 2, 2}}));
+    EXPECT_EQ(list.Records(), pilots({{"Al", 1, 1}, {"Bo", 0, 6}, {"Cy", 2, 2}}));
     EXPECT_TRUE(ui.services.shown.isEmpty());
 }
 
@@ -168,9 +162,9 @@ TEST_F(PilotEditorTest, RemoveAsksAndTakesTheNameOutOfTheList) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gPilots = pilots({{"Al", 1, 1}, {"", 0, 0}, {"Bo", 3, 4}, {"Cy", 2, 2}});
+        list.Records() = pilots({{"Al", 1, 1}, {"", 0, 0}, {"Bo", 3, 4}, {"Cy", 2, 2}});
         ui.services.clear();
-        PilotListEditor editor;
+        PilotListEditor editor(list);
         editor.Choose(c.choose);
         const QString name = editor.ChosenName();
         ui.services.messageAnswers = {c.answer};
@@ -185,15 +179,15 @@ TEST_F(PilotEditorTest, RemoveAsksAndTakesTheNameOutOfTheList) {
         EXPECT_EQ(editor.ChosenName(), c.chosenAfter);
         if (c.answer == MsgResult::Yes) {
             // Compacted: the free entry is gone too.
-            EXPECT_EQ(namesOf(gPilots), c.after);
+            EXPECT_EQ(namesOf(list.Records()), c.after);
             EXPECT_FALSE(editor.Names().contains(name));
         }
     }
 }
 
 TEST_F(PilotEditorTest, AfterTheLastRemovalNothingIsChosenAndAnAddGoesToTheEnd) {
-    gPilots = pilots({{"Al", 1, 1}, {"Bo", 6, 6}});
-    PilotListEditor editor;
+    list.Records() = pilots({{"Al", 1, 1}, {"Bo", 6, 6}});
+    PilotListEditor editor(list);
     editor.Choose(1);
     ui.services.messageAnswers = {MsgResult::Yes, MsgResult::Yes};
     editor.Remove();
@@ -201,7 +195,7 @@ TEST_F(PilotEditorTest, AfterTheLastRemovalNothingIsChosenAndAnAddGoesToTheEnd) 
     EXPECT_EQ(editor.Gunnery(), 1);
     ui.services.inputAnswers = {QString("Cy")};
     editor.Add();
-    EXPECT_EQ(namesOf(gPilots), (QStringList{"Al", "Cy"}));
+    EXPECT_EQ(namesOf(list.Records()), (QStringList{"Al", "Cy"}));
     editor.Choose(0);
     editor.Remove();
     editor.Choose(0);
@@ -212,19 +206,19 @@ TEST_F(PilotEditorTest, AfterTheLastRemovalNothingIsChosenAndAnAddGoesToTheEnd) 
     editor.Remove();  // nothing chosen: nothing asked
     editor.Change();
     EXPECT_TRUE(ui.services.shown.isEmpty());
-    EXPECT_EQ(gPilots, pilots({{"", 0, 0}}));
+    EXPECT_EQ(list.Records(), pilots({{"", 0, 0}}));
 }
 
 TEST_F(PilotEditorTest, DoneWritesThePilotsInListOrderForTheNextStart) {
-    gPilots = pilots({{"Zed", 7, 0}, {"", 0, 0}, {"amy", 1, 2}, {"Bob", 4, 5}});
-    PilotListEditor editor;
+    list.Records() = pilots({{"Zed", 7, 0}, {"", 0, 0}, {"amy", 1, 2}, {"Bob", 4, 5}});
+    PilotListEditor editor(list);
     editor.Choose(1);
     editor.SetGunnery(3);
     editor.Change();
     ASSERT_TRUE(editor.Done());
-    gPilots = pilots({{"", 0, 0}});
-    LoadPilotData();
-    EXPECT_EQ(gPilots, pilots({{"Zed", 7, 0}, {"amy", 3, 2}, {"Bob", 4, 5}}));
+    list.Records() = pilots({{"", 0, 0}});
+    list.Load();
+    EXPECT_EQ(list.Records(), pilots({{"Zed", 7, 0}, {"amy", 3, 2}, {"Bob", 4, 5}}));
     EXPECT_TRUE(ui.services.shown.isEmpty());
 }
 
@@ -236,20 +230,20 @@ TEST_F(PilotEditorTest, DoneWithNoPilotLeftLeavesNoneForTheNextStart) {
         const QString writable = folder.file(shippedCopy ? "user" : "");
         QDir().mkpath(writable);
         AppPaths::setWritableFolder(writable);
-        gPilots = pilots({{"Al", 1, 1}});
-        ASSERT_TRUE(WritePilotData());
+        list.Records() = pilots({{"Al", 1, 1}});
+        ASSERT_TRUE(list.Write());
         if (shippedCopy) {
             QFile::remove(folder.file(kPilotFileName));
             ASSERT_TRUE(QFile::copy(QDir(writable).filePath(kPilotFileName), folder.file(kPilotFileName)));
         }
-        PilotListEditor editor;
+        PilotListEditor editor(list);
         ui.services.messageAnswers = {MsgResult::Yes};
         editor.Remove();
         ASSERT_TRUE(editor.Done());
         EXPECT_EQ(QFile::exists(QDir(writable).filePath(kPilotFileName)), shippedCopy);
-        gPilots = pilots({{"Old", 1, 1}});
-        LoadPilotData();
-        EXPECT_EQ(gPilots, pilots({{"", 0, 0}}));
+        list.Records() = pilots({{"Old", 1, 1}});
+        list.Load();
+        EXPECT_EQ(list.Records(), pilots({{"", 0, 0}}));
         EXPECT_TRUE(ui.services.messages().size() == 1);  // only the question
         ui.services.clear();
         AppPaths::setWritableFolder(folder.path());

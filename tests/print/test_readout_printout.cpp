@@ -7,6 +7,7 @@
 #include "print/ReadoutPrintout.h"
 #include "print/RecordingSurface.h"
 #include "support/ReadoutFixture.h"
+#include "support/Golden.h"
 
 using namespace ReadoutPrint;
 
@@ -74,11 +75,7 @@ TEST_P(ReadoutPrintoutGolden, DumpMatchesTheHandCheckedFile) {
     PrintHistory(ws, GetParam().inputs());
     EXPECT_TRUE(ui_.services.shown.isEmpty());
     const QByteArray dump = Dump(*surface);
-    // QX_WRITE_GOLDEN=<folder> writes the text as it is now, to check by hand after a change.
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/" + GetParam().file);
-        if (out.open(QIODevice::WriteOnly)) out.write(dump);
-    }
+    WriteGoldenIfAsked(dump, QString::fromLatin1(GetParam().file));
     ExpectSameText(dump, Golden(QString::fromLatin1(GetParam().file), "print"));
 }
 

@@ -10,6 +10,7 @@
 #include "common/Log.h"
 #include "design/MechCritLocation.h"
 #include "rules/BVData.h"
+#include "support/Golden.h"
 
 namespace {
 
@@ -80,11 +81,7 @@ TEST_P(RecordSheetGolden, DumpMatchesTheCheckedFile) {
     EXPECT_TRUE(Matching(lines, "newpage").isEmpty());
     EXPECT_EQ(lines.last(), "enddoc");
     const QByteArray dump = Dump(lines);
-    // QX_WRITE_GOLDEN=<folder> writes the dump as it is now, to check by hand after a change.
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/" + GetParam().file);
-        if (out.open(QIODevice::WriteOnly)) out.write(dump);
-    }
+    WriteGoldenIfAsked(dump, QString::fromLatin1(GetParam().file));
     ExpectSameText(dump, SheetGolden(QString::fromLatin1(GetParam().file)));
 }
 

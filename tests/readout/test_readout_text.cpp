@@ -10,6 +10,7 @@
 #include "readout/ReadoutExport.h"
 #include "readout/ReadoutText.h"
 #include "support/ReadoutFixture.h"
+#include "support/Golden.h"
 
 using namespace Readout;
 
@@ -138,11 +139,7 @@ TEST_P(ReadoutGoldenTest, TextMatchesTheHandCheckedFile) {
     QString error;
     const QByteArray text = ReadoutFileBytes(ReadoutLines(ws, GetParam().inputs(), &error));
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-    // QX_WRITE_GOLDEN=<folder> writes the text as it is now, to check by hand after a change.
-    if (qEnvironmentVariableIsSet("QX_WRITE_GOLDEN")) {
-        QFile out(QString::fromLocal8Bit(qgetenv("QX_WRITE_GOLDEN")) + "/" + GetParam().file);
-        if (out.open(QIODevice::WriteOnly)) out.write(text);
-    }
+    WriteGoldenIfAsked(text, QString::fromLatin1(GetParam().file));
     ExpectSameText(text, Golden(QString::fromLatin1(GetParam().file)));
 }
 

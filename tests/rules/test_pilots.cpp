@@ -10,11 +10,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-struct PilotGuard {
-    std::vector<PilotRecord> saved = gPilots;
-    ~PilotGuard() { gPilots = saved; }
-};
-
 QByteArray pilotBytes(const std::vector<PilotRecord>& pilots, qint16 version = 3) {
     BinaryWriter w;
     WritePilotFile(w, pilots, version);
@@ -25,7 +20,7 @@ class PilotFile : public ::testing::Test {
 protected:
     TempAppFolder folder;
     ScriptedServicesFixture ui;
-    PilotGuard guard;
+    PilotList pilots;
 };
 
 const std::vector<PilotRecord> kTwo = {{"P", 3, 4}, {"Q", 2, 5}};
@@ -40,10 +35,10 @@ TEST(PilotRecord, OneCharacterNameLayout) {
 }
 
 TEST_F(PilotFile, CompactKeepsOrderAndWritesVersion3) {
-    gPilots = {{"P", 3, 4}, {"", 1, 1}, {"Q", 2, 5}};
-    CompactPilotList();
-    EXPECT_EQ(gPilots, kTwo);
-    ASSERT_TRUE(WritePilotData());
+    pilots.Records() = {{"P", 3, 4}, {"", 1, 1}, {"Q", 2, 5}};
+    pilots.Compact();
+    EXPECT_EQ(pilots.Records(), kTwo);
+    ASSERT_TRUE(pilots.Write());
     const QByteArray bytes = folder.read("PiltData.Bin");
     EXPECT_EQ(bytes.left(30), QByteArray("Quorvalindrex Pilot File      "));
     EXPECT_EQ(bytes.mid(30, 4), QByteArray::fromHex("0300"
@@ -53,37 +48,37 @@ TEST_F(PilotFile, CompactKeepsOrderAndWritesVersion3) {
 }
 
 TEST_F(PilotFile, RoundTripReadsVersions2And3) {
-    gPilots = {{"", 0, 0}, {"Irmelin", 1, 2}, {"", 0, 0}, {"Torve", 4, 5}, {"Oss", 0, 1}};
-    ASSERT_TRUE(WritePilotData());
-    gPilots.clear();
-    LoadPilotData();
+    pilots.Records() = {{"", 0, 0}, {"Irmelin", 1, 2}, {"", 0, 0}, {"Torve", 4, 5}, {"Oss", 0, 1}};
+    ASSERT_TRUE(pilots.Write());
+    pilots.Records().clear();
+    pilots.Load();
     const std::vector<PilotRecord> expected = {{"Irmelin", 1, 2}, {"Torve", 4, 5}, {"Oss", 0, 1}};
-    EXPECT_EQ(gPilots, expected);
+    EXPECT_EQ(pilots.Records(), expected);
 
     ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes(kTwo, 2)));
-    LoadPilotData();
-    EXPECT_EQ(gPilots, kTwo);
+    pilots.Load();
+    EXPECT_EQ(pilots.Records(), kTwo);
     EXPECT_TRUE(ui.services.messages().isEmpty());
 }
 
 TEST_F(PilotFile, NoPilotsDeletesTheFileAndWritesNone) {
     ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes(kTwo)));
-    gPilots = {{"", 3, 3}, {"", 0, 0}};
-    EXPECT_TRUE(WritePilotData());
+    pilots.Records() = {{"", 3, 3}, {"", 0, 0}};
+    EXPECT_TRUE(pilots.Write());
     EXPECT_FALSE(QFile::exists(folder.file("PiltData.Bin")));
-    ASSERT_EQ(gPilots.size(), 1u);
-    LoadPilotData();
-    ASSERT_EQ(gPilots.size(), 1u);
-    EXPECT_TRUE(gPilots[0].Name.isEmpty());
+    ASSERT_EQ(pilots.Records().size(), 1u);
+    pilots.Load();
+    ASSERT_EQ(pilots.Records().size(), 1u);
+    EXPECT_TRUE(pilots.Records()[0].Name.isEmpty());
     EXPECT_TRUE(ui.services.messages().isEmpty());
 }
 
 TEST_F(PilotFile, UpperBoundMinusOneIsTheEmptyList) {
     ASSERT_TRUE(folder.write("PiltData.Bin", pilotBytes({})));
-    gPilots = kTwo;
-    LoadPilotData();
-    ASSERT_EQ(gPilots.size(), 1u);
-    EXPECT_TRUE(gPilots[0].Name.isEmpty());
+    pilots.Records() = kTwo;
+    pilots.Load();
+    ASSERT_EQ(pilots.Records().size(), 1u);
+    EXPECT_TRUE(pilots.Records()[0].Name.isEmpty());
     EXPECT_TRUE(ui.services.messages().isEmpty());
 }
 
@@ -119,10 +114,10 @@ TEST_F(PilotFile, BadFilesGiveTheirMessageAndAnEmptyList) {
     for (const Case& c : cases) {
         ui.services.clear();
         ASSERT_TRUE(folder.write("PiltData.Bin", c.bytes));
-        gPilots = {{"stale", 1, 1}};
-        LoadPilotData();
-        ASSERT_EQ(gPilots.size(), 1u) << c.name;
-        EXPECT_TRUE(gPilots[0].Name.isEmpty()) << c.name;
+        pilots.Records() = {{"stale", 1, 1}};
+        pilots.Load();
+        ASSERT_EQ(pilots.Records().size(), 1u) << c.name;
+        EXPECT_TRUE(pilots.Records()[0].Name.isEmpty()) << c.name;
         const auto msgs = ui.services.messages();
         ASSERT_EQ(msgs.size(), 1) << c.name;
         EXPECT_EQ(msgs[0].title, c.title) << c.name;
@@ -132,10 +127,10 @@ TEST_F(PilotFile, BadFilesGiveTheirMessageAndAnEmptyList) {
 }
 
 TEST_F(PilotFile, MissingFileIsSilent) {
-    gPilots = kTwo;
-    LoadPilotData();
-    ASSERT_EQ(gPilots.size(), 1u);
-    EXPECT_TRUE(gPilots[0].Name.isEmpty());
+    pilots.Records() = kTwo;
+    pilots.Load();
+    ASSERT_EQ(pilots.Records().size(), 1u);
+    EXPECT_TRUE(pilots.Records()[0].Name.isEmpty());
     EXPECT_TRUE(ui.services.messages().isEmpty());
 }
 
@@ -175,14 +170,14 @@ TEST_F(PilotFile, AFolderThatCannotBeWrittenSaysSoAndKeepsTheList) {
         ui.services.clear();
         AppPaths::setProgramFolder(c.program);
         AppPaths::setWritableFolder(c.writable);
-        gPilots = c.pilots;
-        const bool written = WritePilotData();
+        pilots.Records() = c.pilots;
+        const bool written = pilots.Write();
         AppPaths::setProgramFolder(folder.path());
         AppPaths::setWritableFolder(folder.path());
         EXPECT_FALSE(written);
         EXPECT_EQ(folder.read("PiltData.Bin"), pilotBytes(kTwo));
         EXPECT_TRUE(QFileInfo(folder.file("stuck/PiltData.Bin")).isDir());
-        EXPECT_EQ(gPilots, c.kept);
+        EXPECT_EQ(pilots.Records(), c.kept);
         const auto msgs = ui.services.messages();
         ASSERT_EQ(msgs.size(), 1);
         EXPECT_EQ(msgs[0].title, "Unable to save");

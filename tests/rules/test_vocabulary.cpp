@@ -285,7 +285,7 @@ TEST(Vocabulary, MixedTechBases) {
 }
 
 TEST(Vocabulary, ArmLocations) {
-    for (int loc = -1; loc <= BodyLocationCount; ++loc)
+    for (int loc = -1; loc <= kArmorLocationCount; ++loc)
         EXPECT_EQ(gIsArmLocation(loc), loc == LocLeftArm || loc == LocRightArm) << loc;
     EXPECT_EQ(LocLeftArm, 0);
     EXPECT_EQ(LocRightArm, 5);

@@ -51,12 +51,12 @@ TEST_F(BVDefensiveTest, PatchworkArmorSplitsHardenedAndOtherLocations) {
     // A hardened patchwork location slows the run as hardened armor does.
     EXPECT_TRUE(HasLineStartingWith(OffensiveLines(*mech.BVData()), "Offensive speed rating of 7 "));
 
-    for (qint16 loc = 0; loc < BodyLocationCount; ++loc) mech.SetPatchworkArmorType(loc, ArmorHardened);
+    for (qint16 loc = 0; loc < kArmorLocationCount; ++loc) mech.SetPatchworkArmorType(loc, ArmorHardened);
     lines = Defensive(mech);
     EXPECT_EQ(lines[0], Line("Add (armor factor * 4) due to hardened: 136 * 4", "544"));
     EXPECT_FALSE(HasLineStartingWith(lines, "Add (armor factor * 2)"));
 
-    for (qint16 loc = 0; loc < BodyLocationCount; ++loc) mech.SetPatchworkArmorType(loc, ArmorFerroFibrous);
+    for (qint16 loc = 0; loc < kArmorLocationCount; ++loc) mech.SetPatchworkArmorType(loc, ArmorFerroFibrous);
     lines = Defensive(mech);
     EXPECT_EQ(lines[0], Line("Add (armor factor * 2): 136 * 2", "272"));
     EXPECT_FALSE(HasLineStartingWith(lines, "Add (armor factor * 4)"));
@@ -66,7 +66,7 @@ TEST_F(BVDefensiveTest, PatchworkArmorSplitsHardenedAndOtherLocations) {
 TEST_F(BVDefensiveTest, ZeroArmorStillWritesTheArmorLine) {
     Mech mech;
     SetUpDesign(mech);
-    for (qint16 loc = 0; loc < BodyLocationCount; ++loc) mech.SetArmor(loc, 0);
+    for (qint16 loc = 0; loc < kArmorLocationCount; ++loc) mech.SetArmor(loc, 0);
     EXPECT_EQ(Defensive(mech).front(), Line("Add (armor factor * 2): 0 * 2", "0"));
 }
 

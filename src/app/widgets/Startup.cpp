@@ -59,7 +59,7 @@ StartupResult endAtOnce(QPointer<frmSplash>& splash) {
 }  // namespace
 
 void InstallSubsystemWindows() {
-    InstallSearchWindow(PrintSearchResult);
+    InstallSearchWindow(PrintHostSearchResult);
     InstallMultiPrintWindow();
     InstallSummaryWindow();
     InstallUnitWindow();
@@ -114,7 +114,8 @@ StartupResult Main(const QStringList& arguments) {
         // 8-11. The files whose failure only switches a feature off.
         gCreditsLoaded = TLoadCredits();
         LoadBVData();
-        LoadPilotData();
+        PilotList pilots;
+        pilots.Load();
         InitCostConstants();
 
         // 12. The splash window goes (unless the user clicked it away already).
@@ -128,6 +129,7 @@ StartupResult Main(const QStringList& arguments) {
 
         // 15-17. The main window, placed, its recent-files menu built, shown.
         result.mainWindow = new frmMain();
+        result.mainWindow->Pilots() = std::move(pilots);
         result.mainWindow->Move(gSettings.Left, gSettings.Top, kMainWindowWidthTwips, kMainWindowHeightTwips);
         result.mainWindow->UpdateMRU();
         result.mainWindow->show();

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "campaign/MemberEditorModel.h"
 #include "campaign/UnitPrint.h"
@@ -169,11 +170,16 @@ void frmUnit::done(int result) {
     QDialog::done(result);
 }
 
-void ShowUnitWindow(QWidget* owner) {
+void ShowUnitWindow(QWidget* owner, QString& memberFolder) {
     frmUnit window(owner);
+    window.model().KeepMemberFolderIn(memberFolder);
     window.exec();
 }
 
 void InstallUnitWindow() {
-    WindowOpeners::Set(SubsystemWindow::Unit, [](DesignHost& owner) { ShowUnitWindow(owner.HostWidget()); });
+    // The member editor's folder is kept for the program run.
+    auto memberFolder = std::make_shared<QString>();
+    WindowOpeners::Set(SubsystemWindow::Unit, [memberFolder](DesignHost& owner) {
+        ShowUnitWindow(owner.HostWidget(), *memberFolder);
+    });
 }

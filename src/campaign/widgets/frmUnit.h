@@ -52,7 +52,8 @@ private:
     bool refreshing_ = false;
 };
 
-// The Options menu's "&Unit Management": a new window, shown modally.
-void ShowUnitWindow(QWidget* owner);
+// The Options menu's "&Unit Management": a new window, shown modally. memberFolder keeps
+// the member editor's "Mech File" folder between windows.
+void ShowUnitWindow(QWidget* owner, QString& memberFolder);
 // Registers the unit window as the Options menu's "&Unit Management" (start-up).
 void InstallUnitWindow();

@@ -68,5 +68,3 @@ QColor ColorFromValue(qint32 value) {
     if (IsSystemColor(value)) return systemColor(SystemColorIndex(value));
     return QColor(ColorRed(value), ColorGreen(value), ColorBlue(value));
 }
-
-qint32 ColorToValue(const QColor& color) { return RgbValue(color.red(), color.green(), color.blue()); }

@@ -7,5 +7,3 @@
 #include "common/ColorValue.h"
 
 QColor ColorFromValue(qint32 value);
-// The stored value of a Qt colour (always a plain colour, never a system colour).
-qint32 ColorToValue(const QColor& color);

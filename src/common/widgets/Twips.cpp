@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -42,4 +43,8 @@ QSize ScreenSizeTwips(const QScreen* screen) {
     const QSize pixels = s->size();
     return QSize(int(std::lround(PixelsToTwipsX(pixels.width(), s))),
                  int(std::lround(PixelsToTwipsY(pixels.height(), s))));
+}
+
+void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
 }

@@ -16,5 +16,8 @@ int TwipsToPixelsY(double twips, const QScreen* screen = nullptr);
 double PixelsToTwipsX(int pixels, const QScreen* screen = nullptr);
 double PixelsToTwipsY(int pixels, const QScreen* screen = nullptr);
 
+// Places a widget at a position and size in twips relative to its parent.
+void PlaceTwips(QWidget* w, double left, double top, double width, double height);
+
 // The size of the screen in twips (empty when there is no screen).
 QSize ScreenSizeTwips(const QScreen* screen = nullptr);

@@ -2,9 +2,10 @@
 // The main window as the windows of other subsystems see it: the window that owns them
 // while they are shown, the design it shows, and opening a design file into it. The main
 // window implements it; the search, batch printing, unit and breakdown windows use it
-// without knowing the main window.
+// without knowing the main window. The main window also owns the pilot list of the run.
 
 class Mech;
+class PilotList;
 class QString;
 class QWidget;
 
@@ -19,6 +20,8 @@ public:
     // Opens a design file into the window, which reports what fails. It records nothing
     // else: neither the folder nor the recent files. True when the file opened.
     virtual bool OpenDesignFile(const QString& path) = 0;
+    // The pilot list of the program run, which the print dialogs offer and edit.
+    virtual PilotList& Pilots() = 0;
 
 protected:
     DesignHost() = default;

@@ -48,7 +48,7 @@ std::unique_ptr<ImageSurface> NewPreviewSurface() {
     return std::make_unique<ImageSurface>(localePageLayout(), screenDpi());
 }
 
-void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, QWidget* window) {
+void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pilots, QWidget* window) {
     if (!CheckPrintCommand(mech, saved, command)) return;
     const bool preview = command == PrintCommand::Preview;
     // The printer first: without one Print Setup comes up, and its cancel prints nothing.
@@ -60,7 +60,7 @@ void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, QWidget* wind
 
     PrintJobSettings settings;
     {
-        frmPrinter dialog(window);
+        frmPrinter dialog(pilots, window);
         dialog.ShowCommandData(PrintAsksConsolePilot(mech));
         if (preview) dialog.ShowAsPreview();
         dialog.exec();

@@ -4,7 +4,7 @@
 // main window runs them on its editor's design; the search window on a found design opened
 // on its own. saved: the design is as its file holds it. The given window is the dialogs'
 // parent and is disabled from the end of the dialog until the sheet is printed or the
-// preview closed.
+// preview closed. The print dialog offers and edits the given pilot list.
 
 #include <memory>
 
@@ -12,9 +12,10 @@
 
 class ImageSurface;
 class Mech;
+class PilotList;
 class QWidget;
 
-void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, QWidget* window);
+void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pilots, QWidget* window);
 
 // The page of a preview: as large as the printable area of the session printer's page
 // (without a printer, of the paper of the system's locale), at the screen's resolution.

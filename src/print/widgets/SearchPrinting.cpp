@@ -4,11 +4,12 @@
 
 #include "common/Log.h"
 #include "design/Mech.h"
+#include "design/widgets/DesignHost.h"
 #include "files/DesignOpen.h"
 #include "print/PrintCommands.h"
 #include "print/widgets/PrintSheetCommand.h"
 
-bool PrintSearchResult(const QString& path, bool preview, QWidget* window) {
+bool PrintSearchResult(PilotList& pilots, const QString& path, bool preview, QWidget* window) {
     const QString procedure =
         preview ? QStringLiteral("SearchForm.PrintPrev") : QStringLiteral("SearchForm.Print");
     try {
@@ -16,11 +17,16 @@ bool PrintSearchResult(const QString& path, bool preview, QWidget* window) {
         QString reason;
         bool asStored = false;
         if (!OpenDesign(design, path, false, reason, &asStored)) return false;
-        RunPrintCommand(design, asStored, preview ? PrintCommand::Preview : PrintCommand::Print, window);
+        RunPrintCommand(design, asStored, preview ? PrintCommand::Preview : PrintCommand::Print, pilots,
+                        window);
         return true;
     } catch (const std::exception& e) {
         ReportError(procedure, true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromLocal8Bit(e.what())});
     }
     return false;
+}
+
+bool PrintHostSearchResult(DesignHost& host, const QString& path, bool preview, QWidget* window) {
+    return PrintSearchResult(host.Pilots(), path, preview, window);
 }

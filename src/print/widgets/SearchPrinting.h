@@ -9,8 +9,14 @@
 
 #include <QString>
 
+class DesignHost;
+class PilotList;
 class QWidget;
 
 // True when the file opened and the print command ran (it may still have been refused or
-// cancelled); false when the file did not open or the command failed.
-bool PrintSearchResult(const QString& path, bool preview, QWidget* window);
+// cancelled); false when the file did not open or the command failed. The print dialog
+// offers and edits the given pilot list.
+bool PrintSearchResult(PilotList& pilots, const QString& path, bool preview, QWidget* window);
+// The same with the pilot list of the main window the search window was opened from (the
+// printer start-up hands the search window).
+bool PrintHostSearchResult(DesignHost& host, const QString& path, bool preview, QWidget* window);

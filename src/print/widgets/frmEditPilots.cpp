@@ -24,7 +24,7 @@ QComboBox* skillList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-frmEditPilots::frmEditPilots(QWidget* parent) : QDialog(parent) {
+frmEditPilots::frmEditPilots(PilotList& pilots, QWidget* parent) : QDialog(parent), model_(pilots) {
     setObjectName(QStringLiteral("frmEditPilots"));
     setWindowTitle(QStringLiteral("Edit Pilots"));
     SetFixedDialogFrame(this);

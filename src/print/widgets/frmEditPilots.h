@@ -1,5 +1,5 @@
 #pragma once
-// The pilot list editor ("Edit Pilots"): a view of a PilotListEditor over gPilots. Its
+// The pilot list editor ("Edit Pilots"): a view of a PilotListEditor over the pilot list. Its
 // commands change the list at once; "&Done" writes the pilot file and closes, the close
 // box closes without writing (the changes stay in memory).
 
@@ -14,7 +14,7 @@ class QPushButton;
 class frmEditPilots : public QDialog {
     Q_OBJECT
 public:
-    explicit frmEditPilots(QWidget* parent = nullptr);
+    explicit frmEditPilots(PilotList& pilots, QWidget* parent = nullptr);
 
     const PilotListEditor& Model() const { return model_; }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
@@ -31,11 +32,6 @@
 #include "search/widgets/frmLoadCriteria.h"
 
 namespace {
-QString& startFolderSlot() {
-    static QString folder;
-    return folder;
-}
-
 const QString kNoMechs = QStringLiteral("There are no mechs to print.");
 }  // namespace
 
@@ -125,10 +121,6 @@ frmMultiPrint::frmMultiPrint(QWidget* parent) : QDialog(parent) {
 
 frmMultiPrint::~frmMultiPrint() = default;
 
-QString frmMultiPrint::AddStartFolder() { return startFolderSlot(); }
-
-void frmMultiPrint::SetAddStartFolder(const QString& folder) { startFolderSlot() = folder; }
-
 void frmMultiPrint::applyState(State state) {
     state_ = state;
     const bool idle = state == State::Idle;
@@ -150,14 +142,15 @@ int frmMultiPrint::selectedRow() const {
 
 void frmMultiPrint::cmdAdd_Click() {
     if (state_ != State::Idle) return;
-    if (startFolderSlot().isEmpty()) startFolderSlot() = AppPaths::programFolder();
+    QString& startFolder = *addStartFolder_;
+    if (startFolder.isEmpty()) startFolder = AppPaths::programFolder();
     FileDialogRequest request;
     request.title = QStringLiteral("Add Mechs");
-    request.folder = startFolderSlot();
+    request.folder = startFolder;
     request.filter = QStringLiteral("Quorvalindrex Mechs (*.zqm)");
     const QStringList files = Services().openFilesDialog(request);
     if (files.isEmpty()) return;
-    startFolderSlot() = QFileInfo(files.first()).absolutePath();
+    startFolder = QFileInfo(files.first()).absolutePath();
     // A file that does not read is left out without a message; a file picked twice is
     // listed twice.
     for (const QString& path : files) model_.AddFile(path);
@@ -313,12 +306,15 @@ bool frmMultiPrint::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowMultiPrintWindow(QWidget* parent) {
+void ShowMultiPrintWindow(QWidget* parent, QString& addStartFolder) {
     frmMultiPrint window(parent);
+    window.KeepAddFolderIn(addStartFolder);
     window.exec();
 }
 
 void InstallMultiPrintWindow() {
-    WindowOpeners::Set(SubsystemWindow::MultiPrint,
-                       [](DesignHost& owner) { ShowMultiPrintWindow(owner.HostWidget()); });
+    auto addStartFolder = std::make_shared<QString>();
+    WindowOpeners::Set(SubsystemWindow::MultiPrint, [addStartFolder](DesignHost& owner) {
+        ShowMultiPrintWindow(owner.HostWidget(), *addStartFolder);
+    });
 }

@@ -58,9 +58,11 @@ public:
     // "Change Current Config" for the remembered row.
     void mnuOmniPopChange_Click();
 
-    // The folder the Add dialog starts in; it lives for the program run.
-    static QString AddStartFolder();
-    static void SetAddStartFolder(const QString& folder);
+    // The folder the Add dialog starts in (empty until the first Add). It is kept where the
+    // window is told to keep it, so that a later window starts there too; without this the
+    // window keeps its own.
+    QString AddStartFolder() const { return *addStartFolder_; }
+    void KeepAddFolderIn(QString& folder) { addStartFolder_ = &folder; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,9 +82,13 @@ private:
     int popupRow_ = -1;
     bool closeAfterWalk_ = false;
     Progress run_;
+    QString ownAddStartFolder_;
+    QString* addStartFolder_ = &ownAddStartFolder_;
 };
 
-// Shows the window modally over the main window.
-void ShowMultiPrintWindow(QWidget* parent);
-// Registers the window as the File menu's "Multi-Print" (start-up).
+// Shows the window modally over the main window; addStartFolder keeps the Add dialog's
+// folder between windows.
+void ShowMultiPrintWindow(QWidget* parent, QString& addStartFolder);
+// Registers the window as the File menu's "Multi-Print" (start-up); the registration keeps
+// the Add dialog's folder for the program run.
 void InstallMultiPrintWindow();

@@ -53,13 +53,10 @@ frmPrintPrev::frmPrintPrev(const QImage& page, QWidget* parent) : QDialog(parent
     PButDone->setAutoDefault(false);
 
     // The designed places; the first layout pass follows on the first showing.
-    auto place = [](QWidget* w, double l, double t, double wd, double h) {
-        w->setGeometry(TwipsToPixelsX(l), TwipsToPixelsY(t), TwipsToPixelsX(wd), TwipsToPixelsY(h));
-    };
-    place(Picture1, 60, 60, 8295, 5475);
-    place(HScroll1, 60, 5520, 8295, 255);
-    place(VScroll1, 8340, 60, 255, 5475);
-    place(PButDone, 7320, 5880, 1275, 375);
+    PlaceTwips(Picture1, 60, 60, 8295, 5475);
+    PlaceTwips(HScroll1, 60, 5520, 8295, 255);
+    PlaceTwips(VScroll1, 8340, 60, 255, 5475);
+    PlaceTwips(PButDone, 7320, 5880, 1275, 375);
     HScroll1->setMinimum(0);
     VScroll1->setMinimum(0);
     resize(TwipsToPixelsX(kClientWidth), TwipsToPixelsY(kClientHeight));
@@ -104,9 +101,4 @@ void frmPrintPrev::layOut(int clientWidth, int clientHeight) {
     // 10., 11.
     setUpBar(VScroll1, Picture2->height(), viewHeight);
     setUpBar(HScroll1, Picture2->width(), viewWidth);
-}
-
-void ShowPrintPreview(const QImage& page, QWidget* parent) {
-    frmPrintPrev preview(page, parent);
-    preview.exec();
 }

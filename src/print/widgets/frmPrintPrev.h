@@ -35,6 +35,3 @@ private:
     // The layout of a window of that client size (pixels).
     void layOut(int clientWidth, int clientHeight);
 };
-
-// Shows a drawn page in a preview window, modally, and returns when it is closed.
-void ShowPrintPreview(const QImage& page, QWidget* parent);

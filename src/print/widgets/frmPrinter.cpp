@@ -54,7 +54,7 @@ QComboBox* pilotBox(QWidget* parent, const char* name, double l, double t, doubl
 
 }  // namespace
 
-frmPrinter::frmPrinter(QWidget* parent) : QDialog(parent) {
+frmPrinter::frmPrinter(PilotList& pilots, QWidget* parent) : QDialog(parent), pilots_(pilots) {
     setObjectName(QStringLiteral("frmPrinter"));
     setWindowTitle(QStringLiteral("Print"));
     SetFixedDialogFrame(this);
@@ -155,14 +155,14 @@ void frmPrinter::fillPilotBoxes() {
         const QSignalBlocker blocker(box);
         box->clear();
         box->addItem(QString());
-        box->addItems(PilotNames());
+        box->addItems(PilotNames(pilots_));
         box->setCurrentIndex(-1);
         box->setEditText(QString());
     }
 }
 
-void frmPrinter::lookUp(const QString& name, QComboBox* gunnery, QComboBox* piloting) {
-    const PilotSkillEntries entries = LookUpPilotSkills(name);
+void frmPrinter::lookUp(const QString& name, QComboBox* gunnery, QComboBox* piloting) const {
+    const PilotSkillEntries entries = LookUpPilotSkills(pilots_, name);
     if (entries.gunnery) gunnery->setCurrentIndex(*entries.gunnery);
     if (entries.piloting) piloting->setCurrentIndex(*entries.piloting);
 }
@@ -202,7 +202,7 @@ PrintJobSettings frmPrinter::Settings() const {
 
 void frmPrinter::PButEditPilots_Click() {
     try {
-        frmEditPilots editor(this);
+        frmEditPilots editor(pilots_, this);
         editor.exec();
         fillPilotBoxes();
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 
 #include "print/PrintJobSettings.h"
 
+class PilotList;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -18,8 +19,9 @@ class QRadioButton;
 class frmPrinter : public QDialog {
     Q_OBJECT
 public:
-    // Loading fills the pilot boxes from gPilots and the skill boxes with "None", "0" ... "7".
-    explicit frmPrinter(QWidget* parent = nullptr);
+    // Loading fills the pilot boxes from the pilot list and the skill boxes with "None", "0"
+    // ... "7". "Edit Pilots" changes that list.
+    explicit frmPrinter(PilotList& pilots, QWidget* parent = nullptr);
 
     // Shows (true: the designed layout) or hides the command-console pilot's row; hidden,
     // the buttons move up to 120 twips below the check box and the dialog ends 480 twips
@@ -69,7 +71,8 @@ public:
 private:
     void fillPilotBoxes();
     // The pilot lookup of a pilot box into its two skill boxes.
-    static void lookUp(const QString& name, QComboBox* gunnery, QComboBox* piloting);
+    void lookUp(const QString& name, QComboBox* gunnery, QComboBox* piloting) const;
 
+    PilotList& pilots_;
     bool cancel_ = false;
 };

@@ -156,11 +156,6 @@ void frmOpenMech::ShowFolders() {
         lboxDirSearch->setCurrentRow(row, QItemSelectionModel::NoUpdate);
 }
 
-void frmOpenMech::ShowSession() {
-    ShowFolders();
-    ShowDescription();
-}
-
 void frmOpenMech::ShowDescription() { txtSearchCriteria->setPlainText(session_.description()); }
 
 void frmOpenMech::SetSearchingState(bool idle) {
@@ -310,7 +305,10 @@ void ShowSearchWindow(DesignHost& owner, const SearchResultPrinter& printResult)
     window.exec();
 }
 
-void InstallSearchWindow(SearchResultPrinter printResult) {
-    WindowOpeners::Set(SubsystemWindow::Search,
-                       [printResult = std::move(printResult)](DesignHost& owner) { ShowSearchWindow(owner, printResult); });
+void InstallSearchWindow(HostSearchResultPrinter printResult) {
+    WindowOpeners::Set(SubsystemWindow::Search, [printResult = std::move(printResult)](DesignHost& owner) {
+        ShowSearchWindow(owner, [&owner, printResult](const QString& path, bool preview, QWidget* window) {
+            return printResult && printResult(owner, path, preview, window);
+        });
+    });
 }

@@ -64,9 +64,6 @@ public:
     // The popup for the row of the sorted list; returns false without a row.
     bool PreparePopup(int proxyRow);
 
-    // Shows the session's folder list and criteria description again (after the session
-    // was changed from outside the window's commands).
-    void ShowSession();
 
     void reject() override;
 
@@ -121,6 +118,9 @@ private:
 
 // Shows the search window modally over the owner.
 void ShowSearchWindow(DesignHost& owner, const SearchResultPrinter& printResult);
+// A printer of results for the main window the search window is opened from.
+using HostSearchResultPrinter =
+    std::function<bool(DesignHost& owner, const QString& path, bool preview, QWidget* window)>;
 // Registers the search window as File > Open > Search of every main window; its results
-// print through printResult.
-void InstallSearchWindow(SearchResultPrinter printResult);
+// print through printResult with that main window.
+void InstallSearchWindow(HostSearchResultPrinter printResult);

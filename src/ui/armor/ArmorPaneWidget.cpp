@@ -26,10 +26,6 @@ constexpr int kPanelInset = 90;  // room for the head bar's caption left of its 
 constexpr int kPanelHeight = 1575;
 constexpr int kButtonTop = 3660;
 
-void place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
 }  // namespace
 
 ArmorPaneWidget::ArmorPaneWidget(const ArmorPane& pane, ArmorPaneInput& input, ControlChanges& changes,
@@ -56,7 +52,7 @@ void ArmorPaneWidget::build() {
 void ArmorPaneWidget::buildDiagram() {
     picArmor = new ArmorDiagram(this);
     picArmor->setObjectName(QStringLiteral("picArmor"));
-    place(picArmor, kDiagramLeft, kDiagramTop, kArmorCanvasWidthTwips, kArmorCanvasHeightTwips);
+    PlaceTwips(picArmor, kDiagramLeft, kDiagramTop, kArmorCanvasWidthTwips, kArmorCanvasHeightTwips);
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         auto* label = new ArmorLocLabel(picArmor);
         label->setObjectName(QStringLiteral("lblArmorLoc%1").arg(loc));
@@ -82,13 +78,13 @@ void ArmorPaneWidget::buildTotalsColumn() {
     scrlArmor->setObjectName(QStringLiteral("scrlArmor"));
     scrlArmor->setSingleStep(1);
     scrlArmor->setPageStep(5);
-    place(scrlArmor, kColumnLeft, 120, kColumnWidth, 255);
+    PlaceTwips(scrlArmor, kColumnLeft, 120, kColumnWidth, 255);
     connect(scrlArmor, &QScrollBar::valueChanged, this, &ArmorPaneWidget::scrollMoved);
 
     CBoxBalanceArmor = new QCheckBox(QStringLiteral("Balance Armor Locations"), this);
     CBoxBalanceArmor->setObjectName(QStringLiteral("CBoxBalanceArmor"));
     MarkShownControl(CBoxBalanceArmor, &pane_.Model().CBoxBalanceArmor);
-    place(CBoxBalanceArmor, kColumnLeft, 435, kWideColumn, 285);
+    PlaceTwips(CBoxBalanceArmor, kColumnLeft, 435, kWideColumn, 285);
     CBoxBalanceArmor->resize(qMax(CBoxBalanceArmor->width(), CBoxBalanceArmor->sizeHint().width()),
                              CBoxBalanceArmor->height());
     connect(CBoxBalanceArmor, &QCheckBox::toggled, this, [this](bool on) {
@@ -97,16 +93,17 @@ void ArmorPaneWidget::buildTotalsColumn() {
 
     picArmorTotal = new ArmorBar(this);
     picArmorTotal->setObjectName(QStringLiteral("picArmorTotal"));
-    place(picArmorTotal, kColumnLeft, 810, ArmorPane::kTotalBarWidthTwips, ArmorPane::kTotalBarHeightTwips);
+    PlaceTwips(picArmorTotal, kColumnLeft, 810, ArmorPane::kTotalBarWidthTwips,
+               ArmorPane::kTotalBarHeightTwips);
     lblArmorTotal = new QLabel(this);
     lblArmorTotal->setObjectName(QStringLiteral("lblArmorTotal"));
     lblArmorTotal->setWordWrap(true);
     lblArmorTotal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(lblArmorTotal, kColumnLeft, 1095, kWideColumn, 450);
+    PlaceTwips(lblArmorTotal, kColumnLeft, 1095, kWideColumn, 450);
 
     cmdSwitchArmor = new QPushButton(QStringLiteral("Switch Armor Diagram"), this);
     cmdSwitchArmor->setObjectName(QStringLiteral("cmdSwitchArmor"));
-    place(cmdSwitchArmor, kColumnLeft, 1575, kColumnWidth, 375);
+    PlaceTwips(cmdSwitchArmor, kColumnLeft, 1575, kColumnWidth, 375);
     connect(cmdSwitchArmor, &QPushButton::clicked, this, [this] { input_.cmdSwitchArmor_Click(); });
 }
 
@@ -116,19 +113,19 @@ void ArmorPaneWidget::buildLocationPanels() {
     for (int panel = 0; panel < 2; ++panel) {
         auto* frame = new QWidget(this);
         frame->setObjectName(QStringLiteral("frameArmorDiagram%1").arg(panel));
-        place(frame, kColumnLeft - kPanelInset, kPanelTop, kColumnWidth + 2 * kPanelInset, kPanelHeight);
+        PlaceTwips(frame, kColumnLeft - kPanelInset, kPanelTop, kColumnWidth + 2 * kPanelInset, kPanelHeight);
         frameArmorDiagram[panel] = frame;
     }
     picArmorCurLoc = new ArmorBar(frameArmorDiagram[0]);
     picArmorCurLoc->setObjectName(QStringLiteral("picArmorCurLoc"));
-    place(picArmorCurLoc, kPanelInset, ArmorPane::kCurLocBarTopTwips, ArmorPane::kTotalBarWidthTwips,
-          ArmorPane::kTotalBarHeightTwips);
+    PlaceTwips(picArmorCurLoc, kPanelInset, ArmorPane::kCurLocBarTopTwips, ArmorPane::kTotalBarWidthTwips,
+               ArmorPane::kTotalBarHeightTwips);
     lblArmPercent = new QLabel(frameArmorDiagram[0]);
     lblArmPercent->setObjectName(QStringLiteral("lblArmPercent"));
     lblArmPercent->setWordWrap(true);
     lblArmPercent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(lblArmPercent, kPanelInset, ArmorPane::kPercentLabelTopTwips, ArmorPane::kPercentLabelWidthTwips,
-          ArmorPane::kPercentLabelHeightTwips);
+    PlaceTwips(lblArmPercent, kPanelInset, ArmorPane::kPercentLabelTopTwips,
+               ArmorPane::kPercentLabelWidthTwips, ArmorPane::kPercentLabelHeightTwips);
     for (int loc = 0; loc < 8; ++loc) {
         const ArmorPane::VertBar& bar = pane_.Bar(loc);
         auto* caption = new QLabel(bar.caption, frameArmorDiagram[1]);
@@ -137,7 +134,7 @@ void ArmorPaneWidget::buildLocationPanels() {
         QFont small = caption->font();
         small.setPointSizeF(7.5);
         caption->setFont(small);
-        place(caption, kPanelInset + bar.leftTwips - 90, ArmorPane::kVertCaptionTopTwips - 30, 330, 240);
+        PlaceTwips(caption, kPanelInset + bar.leftTwips - 90, ArmorPane::kVertCaptionTopTwips - 30, 330, 240);
         lblVertGraphLoc[loc] = caption;
         auto* graph = new ArmorBar(frameArmorDiagram[1]);
         graph->setObjectName(QStringLiteral("picArmGraphVert%1").arg(loc));
@@ -162,9 +159,9 @@ void ArmorPaneWidget::buildArmorButtons() {
     MarkShownControl(PButArmorAddTonnage, &pane_.Model().PButArmorAddTonnage);
     MarkShownControl(PButMaxArmor, &pane_.Model().PButMaxArmor);
     const int buttonWidth = (kWideColumn - 60) / 2;
-    place(PButArmorAddPoints, kColumnLeft, kButtonTop, buttonWidth, 375);
-    place(PButArmorAddTonnage, kColumnLeft + buttonWidth + 60, kButtonTop, buttonWidth, 375);
-    place(PButMaxArmor, kColumnLeft, kButtonTop + 435, kWideColumn, 375);
+    PlaceTwips(PButArmorAddPoints, kColumnLeft, kButtonTop, buttonWidth, 375);
+    PlaceTwips(PButArmorAddTonnage, kColumnLeft + buttonWidth + 60, kButtonTop, buttonWidth, 375);
+    PlaceTwips(PButMaxArmor, kColumnLeft, kButtonTop + 435, kWideColumn, 375);
     connect(PButArmorAddPoints, &QPushButton::clicked, this, [this] { input_.PButArmorAddPoints_Click(); });
     connect(PButArmorAddTonnage, &QPushButton::clicked, this, [this] { input_.PButArmorAddTonnage_Click(); });
     connect(PButMaxArmor, &QPushButton::clicked, this, [this] { input_.PButMaxArmor_Click(); });
@@ -174,7 +171,7 @@ void ArmorPaneWidget::placeLabels() {
     const QPoint origin = picArmor->pos();
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         const ArmorLabelPlace& p = pane_.LabelPlace(loc);
-        place(lblArmorLoc[loc], p.left, p.top, p.width, p.height);
+        PlaceTwips(lblArmorLoc[loc], p.left, p.top, p.width, p.height);
         QComboBox* combo = cmboPatchwork[loc];
         combo->setGeometry(origin.x() + TwipsToPixelsX(p.comboLeft), origin.y() + TwipsToPixelsY(p.comboTop),
                            TwipsToPixelsX(kPatchworkComboWidthTwips), combo->sizeHint().height());
@@ -221,8 +218,8 @@ void ArmorPaneWidget::refresh() {
     picArmorCurLoc->setFill(pane_.CurLocBar().fillRight, pane_.CurLocBar().fillBottom);
     for (int loc = 0; loc < 8; ++loc) {
         const ArmorPane::VertBar& bar = pane_.Bar(loc);
-        place(picArmGraphVert[loc], kPanelInset + bar.leftTwips, bar.topTwips, ArmorPane::kVertBarWidthTwips,
-              bar.heightTwips);
+        PlaceTwips(picArmGraphVert[loc], kPanelInset + bar.leftTwips, bar.topTwips,
+                   ArmorPane::kVertBarWidthTwips, bar.heightTwips);
         picArmGraphVert[loc]->setFill(bar.fillRight, bar.fillBottom);
         picArmGraphVert[loc]->setToolTip(bar.toolTip);
     }

@@ -24,6 +24,7 @@
 
 #include "design/widgets/DesignHost.h"
 #include "editor/DesignEditor.h"
+#include "rules/Pilots.h"
 
 class QAction;
 class QLabel;
@@ -62,6 +63,8 @@ public:
     const Mech& CurrentDesign() const override { return editor_.CurrentMech(); }
     // OpenMech, not quiet.
     bool OpenDesignFile(const QString& path) override;
+    // The pilot list of the program run (start-up reads it from the pilot file).
+    PilotList& Pilots() override { return pilots_; }
 
     // ---- recent files ----
     void AddToMRU(const QString& path);
@@ -153,6 +156,7 @@ private:
     void sizeStatusPanels();
 
     DesignEditor editor_;
+    PilotList pilots_;
     QMap<QString, QLabel*> panels_;
     frmMainView* view_ = nullptr;
     // The dialogs installed on the editor (after it: they go first).

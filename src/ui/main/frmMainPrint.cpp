@@ -8,15 +8,15 @@
 #include "ui/main/frmMain.h"
 
 void frmMain::mnuFilePrint_Click() {
-    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::Print, this);
+    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::Print, pilots_, this);
 }
 
 void frmMain::mnuFilePrintPrev_Click() {
-    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::Preview, this);
+    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::Preview, pilots_, this);
 }
 
 void frmMain::mnuFilePrintBlankSheet_Click() {
-    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::BlankSheet, this);
+    RunPrintCommand(editor_.CurrentMech(), editor_.IsSaved(), PrintCommand::BlankSheet, pilots_, this);
 }
 
 void frmMain::mnuFilePrintSetup_Click() {

@@ -9,10 +9,6 @@
 
 #include "common/widgets/Twips.h"
 
-inline void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width), TwipsToPixelsY(height));
-}
-
 // A label that sizes itself to its text, its top left corner at (left, top).
 inline QLabel* AutoLabel(QWidget* parent, const QString& text, double left, double top) {
     auto* label = new QLabel(text, parent);

@@ -6,12 +6,7 @@
 #include "valuation/widgets/TwipsGeometry.h"
 #include "common/widgets/WindowFrames.h"
 
-namespace {
-// The option chosen last in this run: the next showing of the dialog starts from it.
-int gLastPrintOption = 0;
-}  // namespace
-
-frmPrintSummary::frmPrintSummary(QWidget* parent) : QDialog(parent) {
+frmPrintSummary::frmPrintSummary(QWidget* parent, SummaryPrintout offered) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Select Type"));
     SetFixedDialogFrame(this);
     setFixedSize(TwipsToPixelsX(3105), TwipsToPixelsY(1275));
@@ -22,7 +17,7 @@ frmPrintSummary::frmPrintSummary(QWidget* parent) : QDialog(parent) {
     PlaceTwips(RButPrint[0], 120, 120, 2895, 195 + 60);
     RButPrint[1] = new QRadioButton(QStringLiteral("Print Battle Value Calculations"), this);
     PlaceTwips(RButPrint[1], 120, 480, 3015 - 60, 195 + 60);
-    RButPrint[gLastPrintOption == 1 ? 1 : 0]->setChecked(true);
+    RButPrint[offered == SummaryPrintout::BVCalculations ? 1 : 0]->setChecked(true);
 
     PButPrint = new QPushButton(QStringLiteral("&Print"), this);
     PlaceTwips(PButPrint, 120, 840, 1335, 375);
@@ -36,6 +31,10 @@ frmPrintSummary::frmPrintSummary(QWidget* parent) : QDialog(parent) {
 
 bool frmPrintSummary::PrintSummarySelected() const { return RButPrint[0]->isChecked(); }
 
+SummaryPrintout frmPrintSummary::Chosen() const {
+    return PrintSummarySelected() ? SummaryPrintout::Summary : SummaryPrintout::BVCalculations;
+}
+
 void frmPrintSummary::PButPrint_Click() {
     Cancel = false;
     accept();
@@ -48,8 +47,3 @@ void frmPrintSummary::PButCancel_Click() {
 
 // The frame's close box and Escape: the same as the Cancel button.
 void frmPrintSummary::reject() { PButCancel_Click(); }
-
-void frmPrintSummary::done(int result) {
-    gLastPrintOption = PrintSummarySelected() ? 0 : 1;
-    QDialog::done(result);
-}

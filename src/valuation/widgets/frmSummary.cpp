@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "common/BusyGuards.h"
@@ -352,8 +353,9 @@ void frmSummary::PButPrint_Click() {
     const std::shared_ptr<DrawingSurface> surface = ChoosePrinterSurface();
     if (!surface) return;
 
-    frmPrintSummary chooser(this);
+    frmPrintSummary chooser(this, *printChoice_);
     chooser.exec();
+    *printChoice_ = chooser.Chosen();
     // Coming back from the print-type dialog activates this window again.
     SSTab1->setCurrentIndex(0);
     if (chooser.Cancel) return;
@@ -364,8 +366,9 @@ void frmSummary::PButPrint_Click() {
         PrintBVCalcs(*surface, *design_, bvRows_);
 }
 
-void ShowSummaryWindow(QWidget* owner, const Mech& design) {
+void ShowSummaryWindow(QWidget* owner, const Mech& design, SummaryPrintout& printChoice) {
     frmSummary window(owner);
+    window.KeepPrintChoiceIn(printChoice);
     {
         ScopedBusyCursor busy;
         try {
@@ -388,7 +391,8 @@ void ShowSummaryWindow(QWidget* owner, const Mech& design) {
 }
 
 void InstallSummaryWindow() {
-    WindowOpeners::Set(SubsystemWindow::Summary, [](DesignHost& owner) {
-        ShowSummaryWindow(owner.HostWidget(), owner.CurrentDesign());
+    auto printChoice = std::make_shared<SummaryPrintout>(SummaryPrintout::Summary);
+    WindowOpeners::Set(SubsystemWindow::Summary, [printChoice](DesignHost& owner) {
+        ShowSummaryWindow(owner.HostWidget(), owner.CurrentDesign(), *printChoice);
     });
 }

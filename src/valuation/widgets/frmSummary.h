@@ -15,6 +15,7 @@
 
 #include "valuation/BVBreakdownModel.h"
 #include "valuation/CostSummaryModel.h"
+#include "valuation/widgets/frmPrintSummary.h"
 
 class Mech;
 class QGroupBox;
@@ -33,6 +34,10 @@ public:
     // in the design. A failure of the rows (a price beyond the 32-bit range, a weapon
     // outside the database) is thrown to the caller.
     void GenerateSummary(const Mech& design);
+
+    // Where the breakdown chosen last in the print-type dialog is kept, so that the next
+    // showing offers it again; without this the window keeps its own.
+    void KeepPrintChoiceIn(SummaryPrintout& choice) { printChoice_ = &choice; }
 
     // Header.
     QLabel* lblSummarySelTonnage = nullptr;
@@ -87,14 +92,17 @@ private:
     int AddBVRow();
 
     const Mech* design_ = nullptr;
+    SummaryPrintout ownPrintChoice_ = SummaryPrintout::Summary;
+    SummaryPrintout* printChoice_ = &ownPrintChoice_;
     CostSummary summary_;
     std::vector<BVBreakdownRow> bvRows_;
 };
 
 // The Options menu command: builds the breakdown of the design under the busy cursor and
 // shows the window modally. A failure while building it is reported (ReportError
-// "GenerateSummary") and no window is shown.
-void ShowSummaryWindow(QWidget* owner, const Mech& design);
+// "GenerateSummary") and no window is shown. printChoice keeps the print-type dialog's
+// last choice between windows.
+void ShowSummaryWindow(QWidget* owner, const Mech& design, SummaryPrintout& printChoice);
 // Registers the breakdown of the host's design as the Options menu's "&Cost/BV Breakdown"
-// (start-up).
+// (start-up); the registration keeps the print-type choice for the program run.
 void InstallSummaryWindow();

@@ -11,6 +11,7 @@
 #include "design/Mech.h"
 #include "design/widgets/DesignHost.h"
 #include "design/widgets/WindowOpeners.h"
+#include "rules/Pilots.h"
 
 namespace {
 
@@ -19,9 +20,11 @@ public:
     QWidget* HostWidget() override { return &widget; }
     const Mech& CurrentDesign() const override { return design; }
     bool OpenDesignFile(const QString&) override { return false; }
+    PilotList& Pilots() override { return pilots; }
 
     QWidget widget;
     Mech design;
+    PilotList pilots;
 };
 
 class WindowOpenersTest : public ::testing::Test {

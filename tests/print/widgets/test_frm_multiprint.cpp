@@ -42,7 +42,6 @@ class MultiPrintWindowTest : public BatchFixture {
 protected:
     void SetUp() override {
         BatchFixture::SetUp();
-        frmMultiPrint::SetAddStartFolder(QString());
     }
     // The controls' state: enabled flags of Add, Remove, Use Search, MUX and Print, the
     // Cancel caption, whether the status label shows and the header takes clicks.
@@ -106,7 +105,9 @@ TEST_F(MultiPrintWindowTest, AddOneSeveralAndUnreadableFilesThenRemove) {
     const QString omni = WriteOmni("omni.zqm");
     ASSERT_TRUE(folder.write("mechs/junk.zqm", "junk"));
     ui().clear();
+    QString keptFolder;
     frmMultiPrint w;
+    w.KeepAddFolderIn(keptFolder);
 
     ui().filesAnswers.push_back({a});
     w.cmdAdd_Click();
@@ -117,7 +118,8 @@ TEST_F(MultiPrintWindowTest, AddOneSeveralAndUnreadableFilesThenRemove) {
     EXPECT_EQ(ui().shown.first().file.filter, "Quorvalindrex Mechs (*.zqm)");
     EXPECT_EQ(Paths(w), QStringList{a});
     // The start folder follows the picked files and outlives the window.
-    EXPECT_EQ(frmMultiPrint::AddStartFolder(), QFileInfo(a).absolutePath());
+    EXPECT_EQ(w.AddStartFolder(), QFileInfo(a).absolutePath());
+    EXPECT_EQ(keptFolder, QFileInfo(a).absolutePath());
 
     ui().clear();
     ui().filesAnswers.push_back({omni, MechPath("junk.zqm"), a});
@@ -130,9 +132,15 @@ TEST_F(MultiPrintWindowTest, AddOneSeveralAndUnreadableFilesThenRemove) {
     EXPECT_EQ(Paths(w), (QStringList{a, omni, a}));
     {
         frmMultiPrint later;
+        later.KeepAddFolderIn(keptFolder);
         ui().clear();
         later.cmdAdd_Click();
         EXPECT_EQ(ui().shown.first().file.folder, QFileInfo(a).absolutePath());
+        // A window that keeps its own folder starts in the program folder.
+        frmMultiPrint own;
+        ui().clear();
+        own.cmdAdd_Click();
+        EXPECT_EQ(ui().shown.first().file.folder, AppPaths::programFolder());
     }
 
     w.lvwMultiPrint->selectionModel()->clearSelection();

@@ -24,11 +24,6 @@
 
 namespace {
 
-struct PilotsGuard {
-    std::vector<PilotRecord> saved = gPilots;
-    ~PilotsGuard() { gPilots = saved; }
-};
-
 QStringList items(const QComboBox* box) {
     QStringList list;
     for (int i = 0; i < box->count(); ++i) list.append(box->itemText(i));
@@ -61,12 +56,12 @@ class PrintDialogTest : public ::testing::Test {
 protected:
     TempAppFolder folder;
     ScriptedServicesFixture ui;
-    PilotsGuard guard;
+    PilotList pilots;
 };
 
 TEST_F(PrintDialogTest, OpensInItsDesignedStateWithNoCaptionClipped) {
-    gPilots = {{"Zed", 1, 2}, {"", 0, 0}, {"Amy", 3, 4}};
-    frmPrinter d;
+    pilots.Records() = {{"Zed", 1, 2}, {"", 0, 0}, {"Amy", 3, 4}};
+    frmPrinter d(pilots);
     EXPECT_EQ(d.windowTitle(), "Print");
     EXPECT_TRUE(d.RButPrintoutType[0]->isChecked());
     EXPECT_EQ(d.RButPrintoutType[1]->text(), "Non-Graphical sheet");
@@ -110,7 +105,7 @@ TEST_F(PrintDialogTest, OpensInItsDesignedStateWithNoCaptionClipped) {
 }
 
 TEST_F(PrintDialogTest, WithoutTheConsoleRowTheButtonsMoveUpAndTheDialogShrinks) {
-    frmPrinter d;
+    frmPrinter d(pilots);
     d.ShowCommandData(true);
     EXPECT_TRUE(d.cmboCommand->isVisibleTo(&d));
     EXPECT_EQ(d.PButPrint->y(), TwipsToPixelsY(3240));
@@ -148,7 +143,7 @@ TEST_F(PrintDialogTest, PrintCancelAndTheFrameSetCancel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frmPrinter d;
+        frmPrinter d(pilots);
         whenModalShown([&](QWidget*) { c.close(d); });
         d.exec();
         EXPECT_EQ(d.Cancel(), c.cancel);
@@ -161,7 +156,7 @@ TEST_F(PrintDialogTest, PrintCancelAndTheFrameSetCancel) {
 TEST_F(PrintDialogTest, EveryAccessKeyIsOnceAndAltPPressesPreview) {
     for (const bool preview : {false, true}) {
         SCOPED_TRACE(preview ? "Preview" : "Print");
-        frmPrinter d;
+        frmPrinter d(pilots);
         if (preview) d.ShowAsPreview();
         // The captions that may carry an access key: buttons, labels and frames.
         QStringList captions;
@@ -176,7 +171,7 @@ TEST_F(PrintDialogTest, EveryAccessKeyIsOnceAndAltPPressesPreview) {
         EXPECT_TRUE(keys.contains("Alt+P")) << keys.join(", ").toStdString();
     }
 
-    frmPrinter d;
+    frmPrinter d(pilots);
     d.ShowAsPreview();
     EXPECT_EQ(d.windowTitle(), "Preview");
     EXPECT_EQ(d.PButPrint->text(), "&Preview");
@@ -195,7 +190,7 @@ TEST_F(PrintDialogTest, EveryAccessKeyIsOnceAndAltPPressesPreview) {
 }
 
 TEST_F(PrintDialogTest, TheSettingsAreTheControlsAsTheyStand) {
-    gPilots = {{"Amy", 3, 4}};
+    pilots.Records() = {{"Amy", 3, 4}};
     struct Case {
         const char* name;
         std::function<void(frmPrinter&)> choose;
@@ -227,7 +222,7 @@ TEST_F(PrintDialogTest, TheSettingsAreTheControlsAsTheyStand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frmPrinter d;
+        frmPrinter d(pilots);
         c.choose(d);
         const PrintJobSettings s = d.Settings();
         EXPECT_EQ(s.pilotName, c.expected.pilotName);
@@ -242,8 +237,8 @@ TEST_F(PrintDialogTest, TheSettingsAreTheControlsAsTheyStand) {
 }
 
 TEST_F(PrintDialogTest, ThePilotLookupFollowsTheTypedName) {
-    gPilots = {{"Amy", 3, 4}, {"Bob", 1, 1}, {"BOB", 6, 9}, {"Odd", 12, 2}};
-    frmPrinter d;
+    pilots.Records() = {{"Amy", 3, 4}, {"Bob", 1, 1}, {"BOB", 6, 9}, {"Odd", 12, 2}};
+    frmPrinter d(pilots);
     type(d.cmboPilot, "AMY");
     EXPECT_EQ(d.cmboPilotGun->currentText(), "3");
     EXPECT_EQ(d.cmboPilotPilot->currentText(), "4");
@@ -268,8 +263,8 @@ TEST_F(PrintDialogTest, ThePilotLookupFollowsTheTypedName) {
 // shows what was typed and nothing more (no listed name is completed into it), so the
 // lookup never meets the listed pilot and the skills stay as they were.
 TEST_F(PrintDialogTest, ANewPilotNameTypedKeyByKeyTakesNoListedPilotsSkills) {
-    gPilots = {{"Bram Tolliver", 3, 4}};
-    frmPrinter d;
+    pilots.Records() = {{"Bram Tolliver", 3, 4}};
+    frmPrinter d(pilots);
     d.show();
     d.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -298,8 +293,8 @@ TEST_F(PrintDialogTest, ANewPilotNameTypedKeyByKeyTakesNoListedPilotsSkills) {
 }
 
 TEST_F(PrintDialogTest, EditPilotsRefillsBothPilotBoxes) {
-    gPilots = {{"Amy", 3, 4}};
-    frmPrinter d;
+    pilots.Records() = {{"Amy", 3, 4}};
+    frmPrinter d(pilots);
     type(d.cmboPilot, "Amy");
     type(d.cmboCommand, "Nobody");
     addPilotThroughEditPilots(d, ui.services, "Cy");
@@ -317,10 +312,10 @@ TEST_F(PrintDialogTest, EditPilotsRefillsBothPilotBoxes) {
 // too): what failed is said in plain words, and the pilots stay in memory, offered by the
 // print dialog.
 TEST_F(PrintDialogTest, EditPilotsDoneInAFolderThatCannotBeWrittenKeepsThePilots) {
-    gPilots = {{"Amy", 3, 4}};
+    pilots.Records() = {{"Amy", 3, 4}};
     ASSERT_TRUE(folder.write("blocker", "a file, not a folder"));
     AppPaths::setWritableFolder(folder.file("blocker/pilots"));
-    frmPrinter d;
+    frmPrinter d(pilots);
     addPilotThroughEditPilots(d, ui.services, "Cy");
     AppPaths::setWritableFolder(folder.path());
     const auto shown = ui.services.messages();
@@ -330,15 +325,15 @@ TEST_F(PrintDialogTest, EditPilotsDoneInAFolderThatCannotBeWrittenKeepsThePilots
     EXPECT_TRUE(shown[0].text.startsWith("Unable to save the pilot list to:\r\n\r\n" +
                                          folder.file("blocker/pilots/PiltData.Bin") + "\r\n\r\nReason: "))
         << shown[0].text.toStdString();
-    EXPECT_EQ(gPilots, (std::vector<PilotRecord>{{"Amy", 3, 4}, {"Cy", 4, 5}}));
+    EXPECT_EQ(pilots.Records(), (std::vector<PilotRecord>{{"Amy", 3, 4}, {"Cy", 4, 5}}));
     EXPECT_EQ(items(d.cmboPilot), (QStringList{"", "Amy", "Cy"}));
     EXPECT_FALSE(QFile::exists(folder.file(kPilotFileName)));
 }
 
 TEST_F(PrintDialogTest, PilotEditorShowsItsModelAndOnlyDoneWrites) {
-    gPilots = {{"Amy", 3, 4}, {"Odd", 9, 2}, {"Bob", 1, 1}};
+    pilots.Records() = {{"Amy", 3, 4}, {"Odd", 9, 2}, {"Bob", 1, 1}};
     {
-        frmEditPilots e;
+        frmEditPilots e(pilots);
         EXPECT_EQ(e.windowTitle(), "Edit Pilots");
         EXPECT_EQ(items(e.cmboPilots), (QStringList{"Amy", "Odd", "Bob"}));
         EXPECT_EQ(items(e.cmboGun), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
@@ -351,7 +346,7 @@ TEST_F(PrintDialogTest, PilotEditorShowsItsModelAndOnlyDoneWrites) {
         e.cmboPilot->setCurrentIndex(5);
         emit e.cmboPilot->activated(5);
         e.PButChange->click();
-        EXPECT_EQ(gPilots[1], (PilotRecord{"Odd", 9, 5}));
+        EXPECT_EQ(pilots.Records()[1], (PilotRecord{"Odd", 9, 5}));
         // Remove takes the name out of the list and shows the first name left.
         ui.services.messageAnswers = {MsgResult::Yes};
         e.PButRemove->click();
@@ -362,7 +357,7 @@ TEST_F(PrintDialogTest, PilotEditorShowsItsModelAndOnlyDoneWrites) {
         e.close();  // the close box writes nothing
     }
     EXPECT_FALSE(QFile::exists(folder.file(kPilotFileName)));
-    EXPECT_EQ(gPilots.size(), 2u);  // the changes stay in memory
+    EXPECT_EQ(pilots.Records().size(), 2u);  // the changes stay in memory
 }
 
 // ---- the preview window ---------------------------------------------------------------

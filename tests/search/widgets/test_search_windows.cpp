@@ -32,6 +32,7 @@
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
 #include "print/widgets/SearchPrinting.h"
+#include "rules/Pilots.h"
 #include "print/widgets/frmPrinter.h"
 #include "rules/WeaponDatabase.h"
 #include "search/CriteriaFile.h"
@@ -376,7 +377,10 @@ TEST_F(SearchWindowTest, PrintOfAResultPrintsItsSheetOnAnEditorOfItsOwn) {
     const QString path = writeMech("M/p.zqm", 55, "Printed");
     auto printer = std::make_shared<RecordingSurface>();
     ScopedSessionPrinterSurface session(printer);
-    frmOpenMech w(nullptr, nullptr, PrintSearchResult);
+    PilotList pilots;
+    frmOpenMech w(nullptr, nullptr, [&pilots](const QString& file, bool preview, QWidget* window) {
+        return PrintSearchResult(pilots, file, preview, window);
+    });
     w.show();
     w.results().append(SearchResultRow{path, "Printed"});
     ASSERT_TRUE(w.PreparePopup(0));
@@ -397,7 +401,10 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
     ASSERT_TRUE(folder.write("M/bad.zqm", "not a mech file"));
     auto printer = std::make_shared<RecordingSurface>();
     ScopedSessionPrinterSurface session(printer);
-    frmOpenMech w(nullptr, nullptr, PrintSearchResult);
+    PilotList pilots;
+    frmOpenMech w(nullptr, nullptr, [&pilots](const QString& file, bool preview, QWidget* window) {
+        return PrintSearchResult(pilots, file, preview, window);
+    });
     w.show();
     w.results().append(SearchResultRow{folder.file("M/bad.zqm"), "Bad"});
     ASSERT_TRUE(w.PreparePopup(0));
@@ -417,10 +424,40 @@ TEST_F(SearchWindowTest, PrintOfAResultThatDoesNotOpenPrintsNothing) {
     EXPECT_EQ(ui.messages()[0].title, "Incorrect header");
 }
 
+// Registered with start-up's printer, the search window prints a result with the pilot list
+// of the main window it was opened from.
+TEST_F(SearchWindowTest, AResultPrintsWithTheOwnersPilotList) {
+    const QString path = writeMech("M/p.zqm", 55, "Printed");
+    auto printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session(printer);
+    InstallSearchWindow(PrintHostSearchResult);
+    frmMain owner;
+    owner.Pilots().Records() = {{"Kai", 3, 4}};
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* search = qobject_cast<frmOpenMech*>(QApplication::activeModalWidget());
+        ASSERT_NE(search, nullptr);
+        search->results().append(SearchResultRow{path, "Printed"});
+        ASSERT_TRUE(search->PreparePopup(0));
+        QTimer::singleShot(0, [&offered] {
+            auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (int i = 0; i < dialog->cmboPilot->count(); ++i) offered.append(dialog->cmboPilot->itemText(i));
+            dialog->PButPrint->click();
+        });
+        search->mnuPopPrint->trigger();
+        search->reject();
+    });
+    WindowOpeners::Open(SubsystemWindow::Search, owner);
+    WindowOpeners::Set(SubsystemWindow::Search, {});
+    EXPECT_EQ(offered, (QStringList{QString(), "Kai"}));
+    EXPECT_TRUE(printer->Text().contains("Printed"));
+}
+
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {
     WindowOpeners::Set(SubsystemWindow::Search, {});
     EXPECT_FALSE(WindowOpeners::Has(SubsystemWindow::Search));
-    InstallSearchWindow(PrintSearchResult);
+    InstallSearchWindow(PrintHostSearchResult);
     EXPECT_TRUE(WindowOpeners::Has(SubsystemWindow::Search));
     WindowOpeners::Set(SubsystemWindow::Search, {});
 }

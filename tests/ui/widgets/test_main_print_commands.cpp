@@ -35,15 +35,6 @@ QStringList captions(const QList<QAction*>& actions) {
 
 class PrintCommandsTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        MainWindowTest::SetUp();
-        savedPilots = gPilots;
-    }
-    void TearDown() override {
-        gPilots = savedPilots;
-        MainWindowTest::TearDown();
-    }
-
     // Answers the next print dialog: act sets its controls and closes it (nothing: Print).
     void answerDialog(frmMain& w, std::function<void(frmPrinter&)> act = {}) {
         QTimer::singleShot(0, [this, &w, act] {
@@ -88,7 +79,6 @@ protected:
     bool windowEnabledInPreview = true;
     bool previewShown = false;
     QSize previewPage;
-    std::vector<PilotRecord> savedPilots;
 };
 
 TEST_F(PrintCommandsTest, TheEntriesStandAboveTheRecentFilesAndMultiPrintWaitsForItsWindow) {
@@ -212,8 +202,8 @@ TEST_F(PrintCommandsTest, PreviewCaptionsThenPrintAgainAndTheWindowDisabledMeanw
 }
 
 TEST_F(PrintCommandsTest, TheDialogsChoicesReachTheSheet) {
-    gPilots = {{"Kai", 3, 4}};
     frmMain& w = makeWindow();
+    w.Pilots().Records() = {{"Kai", 3, 4}};
     w.Editor().SetSaved(true);
     answerDialog(w, [](frmPrinter& d) {
         d.cmboPilot->lineEdit()->setText("kai");

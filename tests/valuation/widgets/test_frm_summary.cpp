@@ -402,6 +402,40 @@ TEST_F(SummaryPrintTest, CancellingThePrinterDialogPrintsNothingAndAsksNothingEl
     EXPECT_FALSE(asked);
 }
 
+// The choice is kept where the window is told to keep it, so a later breakdown window
+// offers it again; a window told nothing starts from "Print Summary".
+TEST_F(SummaryPrintTest, ThePrintTypeChoiceOutlivesTheWindowWhereItIsKept) {
+    SummaryPrintout kept = SummaryPrintout::Summary;
+    window.KeepPrintChoiceIn(kept);
+    OnPrintTypeDialog([](frmPrintSummary& d) {
+        d.RButPrint[1]->setChecked(true);
+        d.PButCancel->click();
+    });
+    window.PButPrint->click();
+    EXPECT_EQ(kept, SummaryPrintout::BVCalculations);
+
+    struct Case {
+        const char* name;
+        bool keptChoice;
+        int offered;
+    };
+    for (const Case& c : {Case{"a window given the kept choice", true, 1},
+                          Case{"a window of its own", false, 0}}) {
+        frmSummary next;
+        if (c.keptChoice) next.KeepPrintChoiceIn(kept);
+        next.GenerateSummary(mech);
+        next.show();
+        int offered = -1;
+        OnPrintTypeDialog([&offered](frmPrintSummary& d) {
+            offered = d.RButPrint[1]->isChecked() ? 1 : 0;
+            d.PButCancel->click();
+        });
+        next.PButPrint->click();
+        EXPECT_EQ(offered, c.offered) << c.name;
+    }
+    EXPECT_TRUE(surface->Lines().isEmpty());
+}
+
 TEST_F(SummaryPrintTest, EachChoiceOfThePrintTypeDialog) {
     // "Print Summary" is offered first.
     bool asked = false;
@@ -495,7 +529,8 @@ TEST_F(SummaryWindowTest, AFailureWhileBuildingIsReportedAndNoWindowShown) {
             w->close();
         }
     });
-    ShowSummaryWindow(nullptr, mech);
+    SummaryPrintout printChoice = SummaryPrintout::Summary;
+    ShowSummaryWindow(nullptr, mech, printChoice);
     QApplication::processEvents();
     EXPECT_FALSE(windowShown);
     ASSERT_EQ(ui.services.messages().size(), 1);
