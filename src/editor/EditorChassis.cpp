@@ -17,6 +17,7 @@
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
+#include "rules/WeaponRows.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ const QString kQuadTitle = QStringLiteral("Unable to create quad");
 const QString kJJ = QStringLiteral("cJJ");
 // Front legs have this many slots fewer than arms.
 constexpr int kFrontLegSlotsLess = 6;
-
-bool isCombine(qint16 dbIndex) { return dbIndex == 435 || dbIndex == 436; }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ std::optional<ChassisSubject::QuadRefusal> ChassisSubject::QuadSwitchRefusal() c
         for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
             const std::optional<MountedWeapon> w = mech.NthWeapon(n);
             if (!w) continue;
-            if (w->Allocated && isCombine(w->WeaponDbIndex))
+            if (w->Allocated && gIsCombine(w->WeaponDbIndex))
                 return QuadRefusal{
                     QStringLiteral("Unable to switch to a quad design since there are combines "
                                    "installed on this mech. Please remove them before continuing."),

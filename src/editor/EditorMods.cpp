@@ -13,6 +13,7 @@
 #include "editor/PaneModels.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
+#include "rules/WeaponRows.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ const QString kVariantTitle = QStringLiteral("Unable to change variants");
 // The word that names placed utility-mech equipment in the refusal, or an empty text.
 QString utilityWord(qint16 dbIndex) {
     switch (dbIndex) {
-        case 435:
-        case 436:
+        case WeapCombineIS:
+        case WeapCombineClan:
             return QStringLiteral("combines");
-        case 437:
-        case 438:
+        case WeapLiftHoistIS:
+        case WeapLiftHoistClan:
             return QStringLiteral("lifthoists");
-        case 439:
-        case 440:
+        case WeapChainsawIS:
+        case WeapChainsawClan:
             return QStringLiteral("chainsaws");
-        case 441:
-        case 442:
+        case WeapCargoPodIS:
+        case WeapCargoPodClan:
             return QStringLiteral("cargo pods");
         default:
             return QString();

@@ -7,12 +7,9 @@
 #include "rules/SaveCodes.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
+#include "rules/WeaponRows.h"
 
 namespace {
-// Two database items that count like ammunition: several of them in one location make one row.
-constexpr qint16 kMergedItemA = 441;
-constexpr qint16 kMergedItemB = 442;
-
 std::vector<ReadoutItem>& ListOf(ReadoutEquipmentTable& table, int location) {
     if (location < 0 || location >= ReadoutEquipmentTable::kLocations)
         throw std::out_of_range("body location " + std::to_string(location) + " outside 0-7");
@@ -38,7 +35,8 @@ void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         const qint16 idx = w.WeaponDbIndex;
         const qint16 loc = w.FirstLocation();
         std::vector<ReadoutItem>& list = ListOf(table, loc);
-        if (gGetWeaponType(idx) == 4 || idx == kMergedItemA || idx == kMergedItemB) {
+        // Cargo pods count like ammunition: several of them in one location make one row.
+        if (gGetWeaponType(idx) == WeaponAmmunition || gIsCargoPod(idx)) {
             bool merged = false;
             for (ReadoutItem& row : list) {
                 // The empty row of a list without items is no bin to merge into.
