@@ -39,7 +39,7 @@ void RemoveTurret(Mech& mech, TurretPlace place) {
         }
         weapons.TurretMountWeapon(id, false);
     }
-    mech.Slots(TurretMechanismLocation(place)).RemoveWeapon(kTurretMechanismItem);
+    mech.Slots(TurretMechanismLocation(place)).RemoveWeapon(kCodeTurret);
     if (place == TurretPlace::Head)
         mech.SetHTurret(false);
     else if (place == TurretPlace::LeftTorso)
@@ -50,23 +50,23 @@ void RemoveTurret(Mech& mech, TurretPlace place) {
 }
 
 void RemoveJumpJets(Mech& mech) {
-    RemoveEverywhere(mech, QStringLiteral("cJJ"), LocationSlots::kLocationCount);
+    RemoveEverywhere(mech, kCodeJumpJet, LocationSlots::kLocationCount);
     mech.SetJumping(0);
 }
 
 void RemoveNullSigSystem(Mech& mech) {
     // The system never sits in the head.
-    RemoveEverywhere(mech, QStringLiteral("cNSS"), LocationSlots::kLocationCount - 1);
+    RemoveEverywhere(mech, kCodeNullSig, LocationSlots::kLocationCount - 1);
 }
 
 void RemoveTripleStrengthMyomer(Mech& mech) {
-    RemoveEverywhere(mech, QStringLiteral("cTSM"), LocationSlots::kLocationCount);
+    RemoveEverywhere(mech, kCodeTSM, LocationSlots::kLocationCount);
 }
 
 void RemoveSupercharger(Mech& mech) {
     const int loc = mech.SuperchargerLoc();
     if (loc < 0 || loc >= LocationSlots::kLocationCount) return;
-    mech.Slots(loc).RemoveWeapon(QStringLiteral("cSC"));
+    mech.Slots(loc).RemoveWeapon(kCodeSupercharger);
 }
 
 void RestoreArms(Mech& mech) {
@@ -126,7 +126,7 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
         lowtechJumping();
         if (mech.MASC()) {
             mech.SetMASC(false);
-            ResizePlacedItem(mech, QStringLiteral("cMASC"), 0, false, NoTakeOff);
+            ResizePlacedItem(mech, kCodeMASC, 0, false, NoTakeOff);
         }
         mech.SetTSM(false);
         RemoveTripleStrengthMyomer(mech);

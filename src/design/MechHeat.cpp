@@ -109,7 +109,7 @@ qint16 Mech::HSDestroyed() const {
     for (int loc = 0; loc < kBodyLocationCount; ++loc) {
         if (!f_.Destroyed[loc]) continue;
         const qint16 size = gGetHeatSinkCrits(f_.HSType, f_.TechBase);
-        n += Slots(loc).SearchInstances(QStringLiteral("cHS"), size);
+        n += Slots(loc).SearchInstances(kCodeHeatSink, size);
     }
     return ToInt16(n);
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString kCockpitItem = QString::fromLatin1(kCodeCommandConsole);
-
 enum Cockpit : int { kStandard = 0, kConsole = 1, kSmall = 2, kTorso = 3, kImaging = 4 };
 
 // One refusal of a cockpit change: its title, text and whether the combo is put back
@@ -307,7 +305,7 @@ private:
         const std::optional<int> slot = grid.FindFirstUnlocked();
         if (!slot) return;
         if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
-        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCockpitItem);
+        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeCommandConsole);
     }
     // The head turret box: unticked (its handler removes a fitted head turret) and shown
     // only with the torso-mounted cockpit.

@@ -259,7 +259,7 @@ void ArmsSubject::MakeArmless() {
                 book_.UnallocateSlot(arm, i, true);
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
-        grid.RemoveSpecial(QStringLiteral("cCASE"));
+        grid.RemoveSpecial(kCodeCASE);
         if (!state_.busy) ws_.CritLocation(arm).RefreshCrits();
         armor_.lblArmorLoc[arm].visible = false;
         armor_.lblArmorLoc[arm].caption = QStringLiteral("0");

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kCaseCode = QStringLiteral("cCASE");
-
 bool isTorso(int location) { return location == 1 || location == 4 || location == 6; }
 
 // The list a selector offers, keeping the text shown before when it is still listed;
@@ -66,11 +64,11 @@ void WeaponsSubject::cmboCASE_Click(int location) {
         const std::optional<int> slot = grid.FindLastUnlocked();
         if (!slot) return;
         if (grid.TSlotActive(*slot)) book_.UnallocateSlot(location, *slot, true);
-        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCaseCode);
+        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeCASE);
     };
     if (gIsClanChassis(mech.TechBase())) {
         if (newType != 2) {
-            grid.RemoveSpecial(kCaseCode);
+            grid.RemoveSpecial(kCodeCASE);
             mech.SetCase(qint16(location), 0);
         } else if (grid.CountUnlockedSlots() == 0) {
             Services().message(
@@ -88,11 +86,11 @@ void WeaponsSubject::cmboCASE_Click(int location) {
         }
     } else {
         if (newType == 0) {
-            grid.RemoveSpecial(kCaseCode);
+            grid.RemoveSpecial(kCodeCASE);
         } else if (oldType != 0) {
             QString itemID;
-            if (grid.ItemExists(kCaseCode))
-                if (const std::optional<int> slot = grid.FindLastItem(kCaseCode, 1, itemID))
+            if (grid.ItemExists(kCodeCASE))
+                if (const std::optional<int> slot = grid.FindLastItem(kCodeCASE, 1, itemID))
                     grid.SetSlotText(*slot, gGetCASEName(newType, true));
         } else if (grid.CountUnlockedSlots() == 0) {
             Services().message(
@@ -138,7 +136,7 @@ void WeaponsSubject::CheckCASELoc(int location) {
         return;
     }
     if (level < 3) {
-        ws_.Slots(location).RemoveSpecial(kCaseCode);
+        ws_.Slots(location).RemoveSpecial(kCodeCASE);
         mech.SetCase(qint16(location), 0);
         combo.visible = true;
         combo.enabled = false;
@@ -212,7 +210,7 @@ void WeaponsSubject::ResetCASE() {
     const qint16 level = mech.TechLevel();
     const bool clan = gIsClanChassis(mech.TechBase());
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(kCaseCode);
+        ws_.Slots(loc).RemoveSpecial(kCodeCASE);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
         ComboModel& combo = armor_.cmboCASE[loc];
         mech.SetCase(qint16(loc), 0);

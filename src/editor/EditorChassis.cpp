@@ -22,7 +22,6 @@
 namespace {
 
 const QString kQuadTitle = QStringLiteral("Unable to create quad");
-const QString kJJ = QStringLiteral("cJJ");
 // Front legs have this many slots fewer than arms.
 constexpr int kFrontLegSlotsLess = 6;
 
@@ -147,16 +146,16 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
 
     // A biped carries no jump jets in its arms: those of the front legs wait again.
     UnallocatedItemsList& rows = ws_.UnallocatedItems();
-    const std::optional<int> jjRow = rows.FindRowByCode(kJJ);
-    const int a = left.SearchInstances(kJJ, 1);
-    const int b = right.SearchInstances(kJJ, 1);
-    left.RemoveSpecial(kJJ);
-    right.RemoveSpecial(kJJ);
+    const std::optional<int> jjRow = rows.FindRowByCode(kCodeJumpJet);
+    const int a = left.SearchInstances(kCodeJumpJet, 1);
+    const int b = right.SearchInstances(kCodeJumpJet, 1);
+    left.RemoveSpecial(kCodeJumpJet);
+    right.RemoveSpecial(kCodeJumpJet);
     if (jjRow) {
         rows.SetCount(*jjRow, rows.Row(*jjRow).count + a + b);
     } else if (mech.Jumping() > 0 && a + b > 0) {
         rows.AddRow(UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()),
-                                       book_.GetGenItemSlots(kJJ), kJJ});
+                                       book_.GetGenItemSlots(kCodeJumpJet), kCodeJumpJet});
     }
 
     for (qint16 i = 0; i < 4; ++i) {

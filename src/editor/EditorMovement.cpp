@@ -136,7 +136,7 @@ void MovementSubject::cmboTonnage_Click() {
     SetSpinMax(setup_.spinWalking, WalkingMaximum(mech));
     if (value < old) armorPane_.CheckValidArmor();
     links_.checkPhysicals(true);
-    if (mech.MASC()) book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
+    if (mech.MASC()) book_.SyncGenItems(kCodeMASC, mech.MASCSize(), false);
     CheckCorrectHSCount();
     links_.displayWeightClass();
     notes_.TotalsChanged(false);
@@ -206,7 +206,7 @@ void MovementSubject::OfferAdvancedOptions() {
         setup_.CBoxMASC.Show(false);
         if (mech.MASC()) {
             mech.SetMASC(false);
-            book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
+            book_.SyncGenItems(kCodeMASC, 0, false);
         }
     }
     if (!setup_.CBoxTSM.visible) {
@@ -268,7 +268,7 @@ void MovementSubject::DropMyomer() {
     setup_.CBoxMASC.Show(false);
     if (mech.MASC()) {
         mech.SetMASC(false);
-        book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
+        book_.SyncGenItems(kCodeMASC, 0, false);
     }
     setup_.CBoxTSM.visible = false;
     setup_.CBoxTSM.Show(false);

@@ -66,7 +66,7 @@ void setArmorItems(SlotMenuModel& m, const Mech& mech, const LocationSlots& grid
     bool armorAllowed = true;
     if (pressed.isWeapon) {
         if (pressed.record && pressed.record->type == WeaponAmmunition) armorAllowed = false;
-    } else if (pressed.itemID == QLatin1String("cCASE")) {
+    } else if (pressed.itemID == kCodeCASE) {
         armorAllowed = false;
     }
     if (grid.TSlotBaseArmored(slot)) armorAllowed = false;

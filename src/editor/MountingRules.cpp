@@ -67,7 +67,7 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
 }
 
 bool ItemMountAllowed(const Mech& mech, const QString& itemBaseId, int location) {
-    if (itemBaseId != QLatin1String("cJJ")) return true;
+    if (itemBaseId != kCodeJumpJet) return true;
     // Jump jets go into the torsos and legs: never the head, and a biped's arms are no legs.
     if (location == LocHead) return false;
     if (mech.MechMoveType() != MoveQuad && gIsArmLocation(location)) return false;
