@@ -90,7 +90,9 @@ std::array<int, 3> LimitedSlotsToGiveBack(const Mech& mech) {
 }
 
 void ApplyRulesLevelOnOpen(Mech& mech) {
-    const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
+    const int level = mech.TechLevel() < RulesLevel2
+                          ? RulesLevel1
+                          : (mech.TechLevel() == RulesLevel3 ? RulesLevel3 : RulesLevel2);
     const auto dropTurretsAndArmlessness = [&mech] {
         RemoveTurret(mech, TurretPlace::LeftTorso);
         RemoveTurret(mech, TurretPlace::RightTorso);
@@ -114,7 +116,7 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
         mech.SetJumpJetType(0);
         RemoveJumpJets(mech);
     };
-    if (level == 1) {
+    if (level == RulesLevel1) {
         dropTurretsAndArmlessness();
         if (mech.LimitCrits()) {
             mech.SetLimitCrits(false);
@@ -130,7 +132,7 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
         }
         mech.SetTSM(false);
         RemoveTripleStrengthMyomer(mech);
-    } else if (level == 3) {
+    } else if (level == RulesLevel3) {
         if (mech.IsLowtech()) mech.SetJumpJetType(0);
         lowtechJumping();
         if (mech.TechBase() == TechClan && mech.NullSigSys()) {
@@ -138,7 +140,8 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
             RemoveNullSigSystem(mech);
         }
         // Only a torso-mounted cockpit leaves the head free for a turret.
-        if (mech.CockpitType() != 3 && mech.HTurret()) RemoveTurret(mech, TurretPlace::Head);
+        if (mech.CockpitType() != CockpitTorsoMounted && mech.HTurret())
+            RemoveTurret(mech, TurretPlace::Head);
     } else {
         dropSuperchargerAndNullSig();
         lowtechJumping();

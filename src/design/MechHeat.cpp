@@ -38,7 +38,7 @@ qint16 Mech::MovementHeat() const {
         }
     }
     long long heat = f_.NullSigSys ? 10 : 0;
-    if (f_.ArmorType == 9) heat += 10;
+    if (f_.ArmorType == ArmorStealth) heat += 10;
     switch (gSettings.MovementHeat) {
         case 0:
             heat += walking;

@@ -253,7 +253,7 @@ void ApplyCaseRules(Mech& mech) {
     const qint16 level = mech.TechLevel();
     if (gIsClanChassis(mech.TechBase())) {
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            if (level < 3) {
+            if (level < RulesLevel3) {
                 mech.Slots(loc).RemoveSpecial(kCodeCASE);
                 mech.SetCase(qint16(loc), 0);
             } else {
@@ -263,9 +263,9 @@ void ApplyCaseRules(Mech& mech) {
             }
         }
         for (int loc = 0; loc < kCaseLocationCount; ++loc) ApplyClanAmmoRule(mech, loc);
-    } else if (level <= 1) {
+    } else if (level <= RulesLevel1) {
         ClearCaseItems(mech, true, true);
-    } else if (level == 2) {
+    } else if (level == RulesLevel2) {
         ClearCaseItems(mech, false, true);
     }
 }

@@ -70,6 +70,6 @@ void CoreSubject::ResetCockpit() {
         ws_.Slots(loc).RemoveSpecial(kCodeCommandConsole);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
-    mech.SetCockpitType(0);
+    mech.SetCockpitType(CockpitStandard);
     notes_.CritsChanged();
 }

@@ -141,7 +141,7 @@ void CoreSubject::OfferList(TechList list, const TechOffer& offer) {
     if (list == TechList::Cockpit) {
         // A cockpit no longer offered gives way to the standard cockpit.
         ReselectOffered(setup_.cmboCockpitType, offer.cockpits, gGetCockpitName, offer, [&] {
-            mech.SetCockpitType(0);
+            mech.SetCockpitType(CockpitStandard);
             ResetCockpit();
         });
     } else if (list == TechList::EngineAndGyro) {

@@ -184,7 +184,7 @@ void ArmorSubject::adjustSlotItem(const QString& code, int needed, const QString
 void ArmorSubject::AdjustArmorCrits() {
     DebugTrace(QStringLiteral("Processing: AdjustArmorCrits"));
     const Mech& mech = ws_.CurrentMech();
-    if (mech.ArmorType() == 7) return;
+    if (mech.ArmorType() == ArmorPatchwork) return;
     const QString name = gGetArmorItemName(mech.ArmorType());
     adjustSlotItem(kCodeArmor, gGetArmorCrits(mech.ArmorType(), mech.TechBase()), name, name);
 }
@@ -307,12 +307,12 @@ void ArmorSubject::OfferList(TechList list, const TechOffer& offer) {
     if (list != TechList::ArmorAndStructure) return;
     Mech& mech = ws_.CurrentMech();
     ReselectOffered(armor_.cmboArmorType, offer.armor, gGetArmorName, offer, [&] {
-        mech.SetArmorType(0);
+        mech.SetArmorType(ArmorStandard);
         ResetArmor();
         ClearArmoredComponents();
     });
     for (ComboModel& combo : armor_.cmboPatchwork) {
-        if (offer.level == 3) {
+        if (offer.level == RulesLevel3) {
             combo.Clear();
             combo.items = OfferedTexts(offer.patchwork, gGetArmorName);
             combo.index = 0;

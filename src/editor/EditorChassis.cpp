@@ -50,7 +50,7 @@ std::optional<ChassisSubject::QuadRefusal> ChassisSubject::QuadSwitchRefusal() c
             QStringLiteral("Unable to switch to a quad design because the last 6 critical slots in "
                            "each arm must be either empty or unlocked."),
             MsgIcon::Critical};
-    if (mech.MechMod() == 3) {
+    if (mech.MechMod() == ModUtilityMech) {
         // Only placed combines count; the first one decides.
         for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
             const std::optional<MountedWeapon> w = mech.NthWeapon(n);
@@ -172,7 +172,7 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
         ws_.CritLocation(LocLeftArm).RefreshCrits();
     }
     // Shoulders and upper arms may be taken off only at level 3.
-    const bool shoulders = mech.TechLevel() == 3;
+    const bool shoulders = mech.TechLevel() == RulesLevel3;
     for (int i = 0; i < 4; ++i) {
         setup_.CBoxLAActs[i].enabled = i >= 2 || shoulders;
         setup_.CBoxRAActs[i].enabled = i >= 2 || shoulders;

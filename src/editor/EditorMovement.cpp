@@ -114,7 +114,7 @@ void MovementSubject::cmboTonnage_Click() {
     }
     // A command console needs a heavy or assault design; a lighter tonnage would keep one
     // that the cockpit rules refuse.
-    if (mech.CockpitType() == 1 && value < 60) {
+    if (mech.CockpitType() == CockpitCommandConsole && value < 60) {
         Services().message(QStringLiteral("Command Consoles can only be mounted on heavy or assault mechs."),
                            kTonnageTitle, MsgButtons::Ok, MsgIcon::Critical);
         putBack(false);
@@ -184,7 +184,7 @@ void MovementSubject::RefreshWalkingCaption() {
 // ---- the options a rules level offers ---------------------------------------------------
 
 void MovementSubject::OfferOptions(const TechOffer& offer) {
-    if (offer.level > 1) OfferAdvancedOptions();
+    if (offer.level > RulesLevel1) OfferAdvancedOptions();
 }
 
 void MovementSubject::OfferList(TechList list, const TechOffer& offer) {
@@ -192,7 +192,7 @@ void MovementSubject::OfferList(TechList list, const TechOffer& offer) {
 }
 
 void MovementSubject::OfferExtras(const TechOffer& offer) {
-    if (offer.level == 3) OfferLevel3Boxes();
+    if (offer.level == RulesLevel3) OfferLevel3Boxes();
 }
 
 void MovementSubject::OfferAdvancedOptions() {

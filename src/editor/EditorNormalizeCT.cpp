@@ -158,7 +158,7 @@ void layCentreBottomParts(LocationSlots& grid, const Mech& mech, const ArmoredCe
             grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true,
                             armored.supercharger, kCodeSupercharger);
     }
-    if (mech.CockpitType() == 3) {
+    if (mech.CockpitType() == CockpitTorsoMounted) {
         if (const std::optional<int> sensors = emptyNearestBottom(grid, last)) {
             grid.ChangeCrit(QStringLiteral("Sensors"), *sensors, false, false, true, true, armored.cockpit,
                             kCodeCommandConsole);

@@ -54,13 +54,13 @@ QString SpecialsList(const Mech& mech) {
     if (gIsClanChassis(mech.TechBase())) add("Clan");
     if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) add("ArtemisIV");
     switch (mech.ArmorType()) {
-        case 1:
+        case ArmorFerroFibrous:
             add("FerroFibrous_Tech");
             break;
-        case 6:
+        case ArmorHardened:
             add("HardenedArmor_Tech");
             break;
-        case 9:
+        case ArmorStealth:
             add("StealthArmor_Tech");
             break;
         default:

@@ -255,9 +255,9 @@ void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, 
         if (showAdjusted) value(QStringLiteral("Adjusted BV: ") + QString::number(adjustedBV));
         value(QStringLiteral("Cost: ") + FormatThousands(QVariant(mech_.TotalCost())));
         s.Print();
-        if (mech_.CockpitType() == 2)
+        if (mech_.CockpitType() == CockpitSmall)
             value(QStringLiteral("Small Cockpit: +1 All pilot rolls"));
-        else if (mech_.CockpitType() == 4)
+        else if (mech_.CockpitType() == CockpitEnhancedImaging)
             value(QStringLiteral("EI Cockpit: -1 All pilot rolls"));
         if (gIsHardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend()))
             value(QStringLiteral("Hardend Armor: +1 All pilot rolls"));
