@@ -21,9 +21,9 @@ void LayDefaultSlots(Mech& mech) {
     LocationSlots& ct = mech.Slots(LocCenterTorso);
     for (int i = 0; i < 12; ++i) {
         if (i <= 2 || (i >= 7 && i <= 9))
-            fixed(ct, i, QStringLiteral("Engine"), QStringLiteral("cEng"));
+            fixed(ct, i, QStringLiteral("Engine"), kCodeEngine);
         else if (i <= 6)
-            fixed(ct, i, QStringLiteral("Gyro"), QStringLiteral("cG"));
+            fixed(ct, i, QStringLiteral("Gyro"), kCodeGyro);
         else
             empty(ct, i);
     }

@@ -39,7 +39,7 @@ void RemoveTurret(Mech& mech, TurretPlace place) {
         }
         weapons.TurretMountWeapon(id, false);
     }
-    mech.Slots(TurretMechanismLocation(place)).RemoveWeapon(kTurretMechanismItem);
+    mech.Slots(TurretMechanismLocation(place)).RemoveWeapon(kCodeTurret);
     if (place == TurretPlace::Head)
         mech.SetHTurret(false);
     else if (place == TurretPlace::LeftTorso)
@@ -50,23 +50,23 @@ void RemoveTurret(Mech& mech, TurretPlace place) {
 }
 
 void RemoveJumpJets(Mech& mech) {
-    RemoveEverywhere(mech, QStringLiteral("cJJ"), kCritLocationCount);
+    RemoveEverywhere(mech, kCodeJumpJet, kCritLocationCount);
     mech.SetJumping(0);
 }
 
 void RemoveNullSigSystem(Mech& mech) {
     // The system never sits in the head.
-    RemoveEverywhere(mech, QStringLiteral("cNSS"), kCritLocationCount - 1);
+    RemoveEverywhere(mech, kCodeNullSig, kCritLocationCount - 1);
 }
 
 void RemoveTripleStrengthMyomer(Mech& mech) {
-    RemoveEverywhere(mech, QStringLiteral("cTSM"), kCritLocationCount);
+    RemoveEverywhere(mech, kCodeTSM, kCritLocationCount);
 }
 
 void RemoveSupercharger(Mech& mech) {
     const int loc = mech.SuperchargerLoc();
     if (loc < 0 || loc >= kCritLocationCount) return;
-    mech.Slots(loc).RemoveWeapon(QStringLiteral("cSC"));
+    mech.Slots(loc).RemoveWeapon(kCodeSupercharger);
 }
 
 void RestoreArms(Mech& mech) {
@@ -90,7 +90,9 @@ std::array<int, 3> LimitedSlotsToGiveBack(const Mech& mech) {
 }
 
 void ApplyRulesLevelOnOpen(Mech& mech) {
-    const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
+    const int level = mech.TechLevel() < RulesLevel2
+                          ? RulesLevel1
+                          : (mech.TechLevel() == RulesLevel3 ? RulesLevel3 : RulesLevel2);
     const auto dropTurretsAndArmlessness = [&mech] {
         RemoveTurret(mech, TurretPlace::LeftTorso);
         RemoveTurret(mech, TurretPlace::RightTorso);
@@ -114,7 +116,7 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
         mech.SetJumpJetType(0);
         RemoveJumpJets(mech);
     };
-    if (level == 1) {
+    if (level == RulesLevel1) {
         dropTurretsAndArmlessness();
         if (mech.LimitCrits()) {
             mech.SetLimitCrits(false);
@@ -126,11 +128,11 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
         lowtechJumping();
         if (mech.MASC()) {
             mech.SetMASC(false);
-            ResizePlacedItem(mech, QStringLiteral("cMASC"), 0, false, NoTakeOff);
+            ResizePlacedItem(mech, kCodeMASC, 0, false, NoTakeOff);
         }
         mech.SetTSM(false);
         RemoveTripleStrengthMyomer(mech);
-    } else if (level == 3) {
+    } else if (level == RulesLevel3) {
         if (mech.IsLowtech()) mech.SetJumpJetType(0);
         lowtechJumping();
         if (mech.TechBase() == TechClan && mech.NullSigSys()) {
@@ -138,7 +140,8 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
             RemoveNullSigSystem(mech);
         }
         // Only a torso-mounted cockpit leaves the head free for a turret.
-        if (mech.CockpitType() != 3 && mech.HTurret()) RemoveTurret(mech, TurretPlace::Head);
+        if (mech.CockpitType() != CockpitTorsoMounted && mech.HTurret())
+            RemoveTurret(mech, TurretPlace::Head);
     } else {
         dropSuperchargerAndNullSig();
         lowtechJumping();

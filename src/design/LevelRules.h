@@ -15,9 +15,6 @@ enum class TurretPlace { Head, LeftTorso, RightTorso };
 // turret's mechanism sits in the centre torso).
 int TurretMechanismLocation(TurretPlace place);
 int TurretWeaponsLocation(TurretPlace place);
-// The item id of a turret mechanism's slot.
-inline const QString kTurretMechanismItem = QStringLiteral("cTur");
-
 // The turret leaves the design: its weapons keep their places without the turret mark (in
 // the weapon list and on every slot), its mechanism leaves the slots, the design carries
 // no turret there and its turret tonnage is recalculated.

@@ -374,7 +374,7 @@ int LocationSlots::GetMoveState(int index) const {
         if (!slot.IsLocked) return 2;
         const QString base = slot.BaseItemID();
         if (base == kNoItemID) return 0;
-        if (location_ == 6 && (base == QLatin1String("cEng") || base == QLatin1String("cG"))) return 0;
+        if (location_ == 6 && (base == kCodeEngine || base == kCodeGyro)) return 0;
         return 1;
     } catch (const CritGridError& e) {
         ReportCritGridError(e, QStringLiteral("GetMoveState"));
@@ -584,7 +584,7 @@ void LocationSlots::LockAllActiveSlots() {
         LocCriticalSlot& slot = slotOrThrow(i);
         if (!slot.IsActive) continue;
         const QString base = slot.BaseItemID();
-        if (base != QLatin1String("cIS") && base != QLatin1String("cArm")) {
+        if (base != kCodeStructure && base != kCodeArmor) {
             slot.IsLocked = true;
             changed(SlotChange::Edited, i);
         }

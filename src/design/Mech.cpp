@@ -9,6 +9,7 @@
 #include "common/TextHelpers.h"
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
+#include "rules/SaveCodes.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ const LocationSlots& Mech::Slots(int location) const {
 
 qint16 Mech::FindTC() const {
     for (qint16 location = 0; location < kCritLocationCount; ++location)
-        if (Slots(location).ItemExists(QStringLiteral("cTS"))) return location;
+        if (Slots(location).ItemExists(kCodeTargetingComputer)) return location;
     return -1;
 }
 

@@ -6,6 +6,7 @@
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
 #include "rules/CostConstants.h"
+#include "rules/Vocabulary.h"
 
 using mechmath::ToInt16;
 
@@ -71,7 +72,7 @@ void Mech::CalcArmor() {
     int p = 0;
     for (qint16 points : f_.Armor) p += points;
 
-    if (f_.ArmorType != 7) {
+    if (f_.ArmorType != ArmorPatchwork) {
         const double perTon = 16.0 * gGetArmorMultiplier(f_.ArmorType, f_.TechBase);
         f_.ArmorTonnage = ArmorTonsFor(p, f_.ArmorType);
         f_.ArmorPoints = ToInt16(p);

@@ -5,12 +5,13 @@
 #include <cstring>
 
 #include "design/MechCritLocation.h"
+#include "rules/SaveCodes.h"
 
 namespace {
 
 // The base id of an item id compared with a code without building it: trailing digits
 // are cut off unless the whole id is a number.
-bool BaseIdIs(const QString& itemID, QLatin1String code) {
+bool BaseIdIs(const QString& itemID, const QString& code) {
     if (!itemID.startsWith(code)) return false;
     if (itemID.size() == code.size()) return true;
     for (qsizetype i = code.size(); i < itemID.size(); ++i)
@@ -47,8 +48,7 @@ MechCritLocation::ColorRole MechCritLocation::colorRole(int index) const {
     // The move state of a locked slot (GetMoveState), without building its base id: a
     // fixed part without an item, and the centre torso's engine and gyro, cannot move.
     if (slot.ItemID == kNoItemID) return kLocked;
-    if (myLoc_ == 6 &&
-        (BaseIdIs(slot.ItemID, QLatin1String("cEng")) || BaseIdIs(slot.ItemID, QLatin1String("cG"))))
+    if (myLoc_ == 6 && (BaseIdIs(slot.ItemID, kCodeEngine) || BaseIdIs(slot.ItemID, kCodeGyro)))
         return kLocked;
     return kLocLocked;
 }
@@ -196,8 +196,8 @@ void MechCritLocation::showNormalColors(int label) {
 // ---- brackets --------------------------------------------------------------------------
 
 bool MechCritLocation::TBracketItem(const QString& itemID) {
-    return !BaseIdIs(itemID, QLatin1String("cEng")) && !BaseIdIs(itemID, QLatin1String("cG")) &&
-           !BaseIdIs(itemID, QLatin1String("cCP"));
+    return !BaseIdIs(itemID, kCodeEngine) && !BaseIdIs(itemID, kCodeGyro) &&
+           !BaseIdIs(itemID, kCodeCommandConsole);
 }
 
 void MechCritLocation::DrawItemBrackets() {

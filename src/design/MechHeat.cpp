@@ -38,7 +38,7 @@ qint16 Mech::MovementHeat() const {
         }
     }
     long long heat = f_.NullSigSys ? 10 : 0;
-    if (f_.ArmorType == 9) heat += 10;
+    if (f_.ArmorType == ArmorStealth) heat += 10;
     switch (gSettings.MovementHeat) {
         case 0:
             heat += walking;
@@ -109,7 +109,7 @@ qint16 Mech::HSDestroyed() const {
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
         if (!f_.Destroyed[loc]) continue;
         const qint16 size = gGetHeatSinkCrits(f_.HSType, f_.TechBase);
-        n += Slots(loc).SearchInstances(QStringLiteral("cHS"), size);
+        n += Slots(loc).SearchInstances(kCodeHeatSink, size);
     }
     return ToInt16(n);
 }

@@ -5,6 +5,7 @@
 #include "common/Win1252.h"
 #include "design/Mech.h"
 #include "design/OmniConfigName.h"
+#include "rules/SaveCodes.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ bool LockedOnBase(bool isActive, bool isWeapon, const QString& itemID) {
     if (!isActive) return false;
     if (isWeapon || itemID.isEmpty() || !itemID.back().isDigit()) return true;
     const QString base = LocCriticalSlot::StripTrailingDigits(itemID);
-    return base != QLatin1String("cArm") && base != QLatin1String("cIS");
+    return base != kCodeArmor && base != kCodeStructure;
 }
 
 template <typename T>

@@ -4,6 +4,7 @@
 
 #include "design/Mech.h"
 #include "rules/WeaponDatabase.h"
+#include "rules/WeaponRows.h"
 
 bool Mech::IsLowtech() const { return f_.EngineType == 11 || f_.EngineType == 12; }
 
@@ -56,8 +57,11 @@ bool Mech::TFindWeaponType(qint16 weaponDbIndex) const {
 
 bool Mech::THasSpecialItem(qint16 kind) const {
     // Database indexes of each kind under Inner Sphere and Clan tech (-1: none).
-    static constexpr qint16 kInnerSphere[] = {80, 45, 132, 77, 282, 78, 79};
-    static constexpr qint16 kClan[] = {210, 209, 295, 208, -1, -1, -1};
+    static constexpr qint16 kInnerSphere[] = {
+        WeapTAGIS,   WeapGuardianECM, WeapAngelECMIS, WeapBeagleActiveProbe, WeapBloodhoundActiveProbe,
+        WeapC3Slave, WeapC3Master};
+    static constexpr qint16 kClan[] = {
+        WeapTAGClan, WeapECMSuiteClan, WeapAngelECMClan, WeapActiveProbeClan, -1, -1, -1};
     if (kind < 0 || kind > 6) return false;
     const qint16 tech = f_.TechBase;
     if (kind <= 3) {

@@ -148,19 +148,19 @@ void Mech::CalcHSTonnage() {
 
 void Mech::CalcCockpitTonnage() {
     switch (f_.CockpitType) {
-        case 0:
+        case CockpitStandard:
             f_.CockpitTonnage = 3.0;
             break;
-        case 1:
+        case CockpitCommandConsole:
             f_.CockpitTonnage = 6.0;
             break;
-        case 2:
+        case CockpitSmall:
             f_.CockpitTonnage = 2.0;
             break;
-        case 3:
+        case CockpitTorsoMounted:
             f_.CockpitTonnage = 4.0;
             break;
-        case 4:
+        case CockpitEnhancedImaging:
             f_.CockpitTonnage = 3.0;
             break;
         default:

@@ -6,6 +6,7 @@
 #include "design/Mech.h"
 #include "design/MechErrors.h"
 #include "rules/WeaponDatabase.h"
+#include "rules/WeaponRows.h"
 
 void Mech::RecalcAfterWeaponChange() {
     CalcWeaponTonnage();
@@ -169,7 +170,7 @@ void Mech::CompactWeaponList() {
 }
 
 void Mech::ConvertOldItemIndex(qint16& weaponDbIndex) {
-    if (weaponDbIndex == 116) weaponDbIndex = 115;
+    if (weaponDbIndex == WeapRetiredMGAmmoHalf) weaponDbIndex = WeapMGAmmoHalf;
 }
 
 qint16 Mech::TGetExtraWeaponRecords(std::vector<qint16>&, std::vector<WeaponRecord>&) const { return 0; }

@@ -13,9 +13,6 @@
 
 namespace {
 
-const QString kCaseCode = QStringLiteral("cCASE");
-const QString kHeatSinkCode = QStringLiteral("cHS");
-
 // ---- Artemis ----------------------------------------------------------------------------
 
 using KindCounts = std::array<int, 4>;
@@ -55,17 +52,17 @@ KindCounts LauncherNeeds(const Mech& mech, const LocationSlots& grid) {
 KindCounts ItemsPresent(const LocationSlots& grid) {
     KindCounts present{};
     for (int k = 0; k < 4; ++k)
-        present[k] = grid.SearchInstances(QLatin1String(kArtemisKinds[k].code), kArtemisKinds[k].isV ? 2 : 1);
+        present[k] = grid.SearchInstances(kArtemisKinds[k].code, kArtemisKinds[k].isV ? 2 : 1);
     return present;
 }
 
 }  // namespace
 
 const std::array<ArtemisKind, 4> kArtemisKinds = {{
-    {"cA-IVL", "Artemis IV FCS [LRM]", false, false},
-    {"cA-IVS", "Artemis IV FCS [SRM]", false, true},
-    {"cA-VL", "Artemis V FCS [LRM]", true, false},
-    {"cA-VS", "Artemis V FCS [SRM]", true, true},
+    {kCodeArtemisIVLRM, "Artemis IV FCS [LRM]", false, false},
+    {kCodeArtemisIVSRM, "Artemis IV FCS [SRM]", false, true},
+    {kCodeArtemisVLRM, "Artemis V FCS [LRM]", true, false},
+    {kCodeArtemisVSRM, "Artemis V FCS [SRM]", true, true},
 }};
 
 int ArtemisKindIndex(bool isV, bool isSRM) { return (isV ? 2 : 0) + (isSRM ? 1 : 0); }
@@ -92,7 +89,7 @@ ArtemisBalance ArtemisBalanceOf(const Mech& mech, int location) {
 }
 
 void RemoveArtemisItems(Mech& mech, int location, bool isV, bool isSRM, int count) {
-    const QString code = QLatin1String(kArtemisKinds[size_t(ArtemisKindIndex(isV, isSRM))].code);
+    const QString& code = kArtemisKinds[size_t(ArtemisKindIndex(isV, isSRM))].code;
     const int size = isV ? 2 : 1;
     LocationSlots& grid = mech.Slots(location);
     for (int n = 0; n < count; ++n) {
@@ -246,7 +243,7 @@ qint16 ApplyClanAmmoRule(Mech& mech, int location) {
 void ClearCaseItems(Mech& mech, bool all, bool caseII) {
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         if (all || (caseII && mech.GetCASE(qint16(loc)) == 2)) {
-            mech.Slots(loc).RemoveSpecial(kCaseCode);
+            mech.Slots(loc).RemoveSpecial(kCodeCASE);
             mech.SetCase(qint16(loc), 0);
         }
     }
@@ -256,8 +253,8 @@ void ApplyCaseRules(Mech& mech) {
     const qint16 level = mech.TechLevel();
     if (gIsClanChassis(mech.TechBase())) {
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            if (level < 3) {
-                mech.Slots(loc).RemoveSpecial(kCaseCode);
+            if (level < RulesLevel3) {
+                mech.Slots(loc).RemoveSpecial(kCodeCASE);
                 mech.SetCase(qint16(loc), 0);
             } else {
                 // The choices of a Clan chassis at level 3 are no CASE, CASE and CASE II.
@@ -266,9 +263,9 @@ void ApplyCaseRules(Mech& mech) {
             }
         }
         for (int loc = 0; loc < kCaseLocationCount; ++loc) ApplyClanAmmoRule(mech, loc);
-    } else if (level <= 1) {
+    } else if (level <= RulesLevel1) {
         ClearCaseItems(mech, true, true);
-    } else if (level == 2) {
+    } else if (level == RulesLevel2) {
         ClearCaseItems(mech, false, true);
     }
 }
@@ -279,7 +276,7 @@ int HeatSinksToPlace(const Mech& mech) {
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
     int placed = 0;
     for (int loc = 0; loc < kCritLocationCount; ++loc)
-        placed += mech.Slots(loc).SearchInstances(kHeatSinkCode, size);
+        placed += mech.Slots(loc).SearchInstances(kCodeHeatSink, size);
     // A locked OmniMech base keeps only its own heat sinks inside the engine.
     int inEngine = mech.HSInEngine();
     if (mech.IsOmniMech() && mech.OmniBaseLocked())
@@ -291,9 +288,9 @@ void RemoveSurplusHeatSinks(Mech& mech, int count) {
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
     for (int loc = 0; loc < kCritLocationCount && count > 0; ++loc) {
         LocationSlots& grid = mech.Slots(loc);
-        while (count > 0 && grid.UnlockedItemExists(kHeatSinkCode)) {
+        while (count > 0 && grid.UnlockedItemExists(kCodeHeatSink)) {
             QString id;
-            if (!grid.FindLastUnlockedItem(kHeatSinkCode, size, id)) break;
+            if (!grid.FindLastUnlockedItem(kCodeHeatSink, size, id)) break;
             grid.RemoveWeapon(id);
             --count;
         }
@@ -303,25 +300,25 @@ void RemoveSurplusHeatSinks(Mech& mech, int count) {
 // ---- generic items -----------------------------------------------------------------------
 
 QString GenericItemText(const Mech& mech, const QString& id) {
-    if (id == QLatin1String("cArm")) return gGetArmorItemName(mech.ArmorType());
-    if (id == QLatin1String("cIS")) return gGetStructureItemName(mech.ISType());
-    if (id == QLatin1String("cMASC")) return QStringLiteral("MASC");
-    if (id == QLatin1String("cTSM")) return QStringLiteral("Triple Strength Myomer");
-    if (id == QLatin1String("cHS")) return gGetHeatSinkItemName(mech.HSType());
+    if (id == kCodeArmor) return gGetArmorItemName(mech.ArmorType());
+    if (id == kCodeStructure) return gGetStructureItemName(mech.ISType());
+    if (id == kCodeMASC) return QStringLiteral("MASC");
+    if (id == kCodeTSM) return QStringLiteral("Triple Strength Myomer");
+    if (id == kCodeHeatSink) return gGetHeatSinkItemName(mech.HSType());
     // Both targeting computers show the same name.
-    if (id == QLatin1String("cTS")) return gGetTargSysName(7);
-    if (id == QLatin1String("cJJ")) return gGetJumpJetItemName(mech.JumpJetType());
+    if (id == kCodeTargetingComputer) return gGetTargSysName(7);
+    if (id == kCodeJumpJet) return gGetJumpJetItemName(mech.JumpJetType());
     Services().message(QStringLiteral("Invalid index passed to gGetGenItemText (") + id + QStringLiteral(")"),
                        AppTitle(), MsgButtons::Ok, MsgIcon::None);
     return QString();
 }
 
 int GenericItemSlots(const Mech& mech, const QString& id) {
-    if (id == QLatin1String("cArm") || id == QLatin1String("cIS") || id == QLatin1String("cTSM")) return 1;
-    if (id == QLatin1String("cMASC")) return mech.MASCSize();
-    if (id == QLatin1String("cHS")) return gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
-    if (id == QLatin1String("cTS")) return mech.TCSize();
-    if (id == QLatin1String("cJJ")) return mech.JumpJetType() == 0 ? 1 : 2;
+    if (id == kCodeArmor || id == kCodeStructure || id == kCodeTSM) return 1;
+    if (id == kCodeMASC) return mech.MASCSize();
+    if (id == kCodeHeatSink) return gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
+    if (id == kCodeTargetingComputer) return mech.TCSize();
+    if (id == kCodeJumpJet) return mech.JumpJetType() == 0 ? 1 : 2;
     Services().message(
         QStringLiteral("Invalid index passed to gGetGenItemSlots (") + id + QStringLiteral(")"), AppTitle(),
         MsgButtons::Ok, MsgIcon::None);

@@ -36,7 +36,7 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot);
 // Artemis-capable launcher of a kind whose Artemis type is chosen needs one item in its own
 // location (a centre torso without room puts its items into the head).
 struct ArtemisKind {
-    const char* code;
+    const QString& code;
     const char* text;
     bool isV;
     bool isSRM;

@@ -18,7 +18,6 @@
 namespace {
 
 // The item code of the added cockpit slots.
-const QString kCockpitSlotCode = QString::fromLatin1(kCodeCommandConsole);
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void CoreSubject::CockpitTypeChosen() {
 void CoreSubject::ClearCockpitCrits() {
     const qint16 type = ws_.CurrentMech().CockpitType();
     auto clear = [this](int loc) {
-        ws_.Slots(loc).RemoveSpecial(kCockpitSlotCode);
+        ws_.Slots(loc).RemoveSpecial(kCodeCommandConsole);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     };
     if (type == CockpitCommandConsole) {
@@ -68,9 +67,9 @@ void CoreSubject::ResetCockpit() {
     head.ChangeCrit(QStringLiteral("Life Support"), 5, false, false, true, true, false, kNoItemID);
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
     for (int loc : {LocHead, LocCenterTorso, LocRightTorso, LocLeftTorso}) {
-        ws_.Slots(loc).RemoveSpecial(kCockpitSlotCode);
+        ws_.Slots(loc).RemoveSpecial(kCodeCommandConsole);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
-    mech.SetCockpitType(0);
+    mech.SetCockpitType(CockpitStandard);
     notes_.CritsChanged();
 }

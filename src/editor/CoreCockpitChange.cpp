@@ -20,10 +20,6 @@
 
 namespace {
 
-const QString kCockpitItem = QString::fromLatin1(kCodeCommandConsole);
-
-enum Cockpit : int { kStandard = 0, kConsole = 1, kSmall = 2, kTorso = 3, kImaging = 4 };
-
 // One refusal of a cockpit change: its title, text and whether the combo is put back
 // quietly (its handler does not run again).
 struct Refusal {
@@ -135,20 +131,20 @@ public:
 
     bool ToStandard() {
         switch (oldType_) {
-            case kConsole:
+            case CockpitCommandConsole:
                 core_.ClearCockpitCrits();
                 break;
-            case kSmall:
+            case CockpitSmall:
                 if (!lockTests({{5, &R1}})) return false;
                 freeSlot(5);
                 write(2, "Cockpit");
                 write(5, "Life Support");
                 break;
-            case kTorso:
+            case CockpitTorsoMounted:
                 if (!lockTests({{0, &C1}, {2, &C2}, {5, &C3}})) return false;
                 leaveTorso("Cockpit");
                 break;
-            case kImaging:
+            case CockpitEnhancedImaging:
                 write(2, "Cockpit");
                 break;
             default:
@@ -163,33 +159,33 @@ public:
             return false;
         }
         switch (oldType_) {
-            case kStandard:
+            case CockpitStandard:
                 if (!headRoom(1, N1)) return false;
                 break;
-            case kSmall:
+            case CockpitSmall:
                 if (!lockTests({{5, &R2}}) || !headRoom(2, N2)) return false;
                 freeSlot(5);
                 write(2, "Cockpit");
                 write(5, "Life Support");
                 break;
-            case kTorso:
+            case CockpitTorsoMounted:
                 if (!lockTests({{0, &R3}, {2, &R4}, {5, &R2}}) || !headRoom(4, N2)) return false;
                 leaveTorso("Cockpit");
                 break;
-            case kImaging:
+            case CockpitEnhancedImaging:
                 if (!headRoom(1, N2)) return false;
                 write(2, "Cockpit");
                 break;
             default:
                 break;
         }
-        place(gGetCockpitName(kConsole), LocHead);
+        place(gGetCockpitName(CockpitCommandConsole), LocHead);
         return true;
     }
 
     bool ToSmall() {
         switch (oldType_) {
-            case kTorso:
+            case CockpitTorsoMounted:
                 if (!lockTests({{0, &S1}, {2, &S2}})) return false;
                 turret(false);
                 core_.ClearCockpitCrits();
@@ -197,7 +193,7 @@ public:
                 freeSlot(2);
                 write(0, "Life Support");
                 break;
-            case kConsole:
+            case CockpitCommandConsole:
                 core_.ClearCockpitCrits();
                 empty(5);
                 break;
@@ -225,7 +221,7 @@ public:
         core_.ClearCockpitCrits();
         empty(0);
         empty(2);
-        if (oldType_ != kSmall) empty(5);
+        if (oldType_ != CockpitSmall) empty(5);
         place(QStringLiteral("Torso-Mounted Cockpit"), LocCenterTorso);
         place(QStringLiteral("Sensors"), LocCenterTorso);
         ws_.CritLocation(LocCenterTorso).RefreshCrits();
@@ -239,17 +235,17 @@ public:
 
     bool ToImaging() {
         switch (oldType_) {
-            case kConsole:
+            case CockpitCommandConsole:
                 core_.ClearCockpitCrits();
                 write(2, "Enhanced Imaging Cockpit");
                 break;
-            case kSmall:
+            case CockpitSmall:
                 if (!lockTests({{5, &E1}})) return false;
                 freeSlot(5);
                 write(2, "Enhanced Imaging Cockpit");
                 write(5, "Life Support");
                 break;
-            case kTorso:
+            case CockpitTorsoMounted:
                 if (!lockTests({{0, &E2}, {2, &E3}, {5, &E4}})) return false;
                 leaveTorso("Enhanced Imaging Cockpit");
                 break;
@@ -307,7 +303,7 @@ private:
         const std::optional<int> slot = grid.FindFirstUnlocked();
         if (!slot) return;
         if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
-        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCockpitItem);
+        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeCommandConsole);
     }
     // The head turret box: unticked (its handler removes a fitted head turret) and shown
     // only with the torso-mounted cockpit.
@@ -350,19 +346,19 @@ void CoreSubject::ChangeCockpit(int oldType, int newType) {
     CockpitChange change(*this, ws_, book_, notes_, setup_.cmboCockpitType, armor_.CBoxHTurret, oldType);
     bool done = false;
     switch (newType) {
-        case kStandard:
+        case CockpitStandard:
             done = change.ToStandard();
             break;
-        case kConsole:
+        case CockpitCommandConsole:
             done = change.ToConsole();
             break;
-        case kSmall:
+        case CockpitSmall:
             done = change.ToSmall();
             break;
-        case kTorso:
+        case CockpitTorsoMounted:
             done = change.ToTorso();
             break;
-        case kImaging:
+        case CockpitEnhancedImaging:
             done = change.ToImaging();
             break;
         default:

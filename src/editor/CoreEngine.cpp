@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kEngineItem = QStringLiteral("cEng");
-
 void emptySlot(LocationSlots& grid, int slot) {
     grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
 }
@@ -44,7 +42,7 @@ bool CoreSubject::TSlotMovable(int loc, int slot) const {
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) movable = false;
     if (!grid.TSlotActive(slot)) movable = false;
     const QString id = grid.SlotItemID(slot);
-    if (id == kNoItemID || id == kEngineItem || id == QLatin1String("cG")) movable = false;
+    if (id == kNoItemID || id == kCodeEngine || id == kCodeGyro) movable = false;
     return movable;
 }
 
@@ -95,7 +93,7 @@ bool CoreSubject::layEngine(qint16 type) {
                 }
             }
             if (taken < 0) return false;
-            grid.ChangeCrit(text, taken, false, false, true, true, false, kEngineItem);
+            grid.ChangeCrit(text, taken, false, false, true, true, false, kCodeEngine);
             pos = taken;
         }
     }
@@ -143,7 +141,7 @@ void CoreSubject::OfferList(TechList list, const TechOffer& offer) {
     if (list == TechList::Cockpit) {
         // A cockpit no longer offered gives way to the standard cockpit.
         ReselectOffered(setup_.cmboCockpitType, offer.cockpits, gGetCockpitName, offer, [&] {
-            mech.SetCockpitType(0);
+            mech.SetCockpitType(CockpitStandard);
             ResetCockpit();
         });
     } else if (list == TechList::EngineAndGyro) {

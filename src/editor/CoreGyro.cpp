@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kGyroItem = QStringLiteral("cG");
-
 struct GyroSlots {
     int count;
     const char* text;
@@ -99,7 +97,7 @@ void CoreSubject::layGyro(qint16 type) {
             taken = i;
         }
         if (taken < 0) break;
-        ct.ChangeCrit(text, taken, false, false, true, true, false, kGyroItem);
+        ct.ChangeCrit(text, taken, false, false, true, true, false, kCodeGyro);
         pos = taken;
     }
 }
@@ -114,14 +112,14 @@ void CoreSubject::ResetGyro() {
         if (index >= 0) setup_.cmboGyroType.Show(index);
     }
     LocationSlots& ct = ws_.Slots(LocCenterTorso);
-    ct.RemoveWeapon(kGyroItem);
+    ct.RemoveWeapon(kCodeGyro);
     // Four standard gyro slots in the first unlocked centre-torso slots. With no unlocked
     // slot left the placement stops: a locked part is never written over.
     for (int n = 0; n < 4; ++n) {
         const std::optional<int> slot = ct.FindFirstUnlocked();
         if (!slot) break;
         if (ct.TSlotActive(*slot)) book_.UnallocateSlot(LocCenterTorso, *slot, true);
-        ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kGyroItem);
+        ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kCodeGyro);
     }
     if (!state_.busy) ws_.CritLocation(LocCenterTorso).RefreshCrits();
     ws_.CurrentMech().SetGyroType(0);

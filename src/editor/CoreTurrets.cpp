@@ -12,6 +12,7 @@
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
 #include "editor/SlotBook.h"
+#include "rules/SaveCodes.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void CoreSubject::TurretBoxClicked(int turret) {
     // The mechanism takes the bottom-most unlocked slot; what was there goes back to its list.
     if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
     grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false,
-                    kTurretMechanismItem);
+                    kCodeTurret);
     ws_.CritLocation(loc).RefreshCrits();
     notes_.WeaponsChanged();
     if (turret == kHeadTurret)

@@ -17,8 +17,6 @@
 #include "rules/Vocabulary.h"
 
 namespace {
-const QString kArm = QStringLiteral("cArm");
-const QString kIS = QStringLiteral("cIS");
 const QString kMountArmor = QStringLiteral("Unable to mount armor");
 const QString kNoRoom = QStringLiteral(
     "Unable to mount the armor in this location due to the lack of unlocked slots. You must have atleast ");
@@ -46,7 +44,8 @@ void ArmorSubject::ArmorTypeChosen() {
             const LocationSlots& grid = ws_.Slots(loc);
             int room = 0;
             for (int i = 0; i < grid.SlotCount(); ++i)
-                if (!grid.TSlotLocked(i) || LocCriticalSlot::BaseItemIDOf(grid.SlotItemID(i)) == kArm) ++room;
+                if (!grid.TSlotLocked(i) || LocCriticalSlot::BaseItemIDOf(grid.SlotItemID(i)) == kCodeArmor)
+                    ++room;
             if (room < 2) {
                 refuse(
                     QStringLiteral("Unable to mount the stealth armor. You need 2 free slots in each arm, "
@@ -101,10 +100,10 @@ void ArmorSubject::writeFixedArmorSlots(int location, int count, const QString& 
     for (int n = 0; n < count; ++n) {
         const std::optional<int> slot = grid.FindLastUnlocked();
         if (!slot) return;  // nothing is written over a locked slot
-        const int instance = grid.GetLowestPossibleIndex(kArm);
+        const int instance = grid.GetLowestPossibleIndex(kCodeArmor);
         if (grid.TSlotActive(*slot) && grid.SlotItemID(*slot) != kNoItemID)
             book_.UnallocateSlot(location, *slot, true);
-        grid.ChangeCrit(text, *slot, false, false, true, true, false, kArm + QString::number(instance));
+        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeArmor + QString::number(instance));
     }
 }
 
@@ -130,14 +129,14 @@ void ArmorSubject::resetSlotItem(const QString& code, int needed, const QString&
 void ArmorSubject::ResetArmor() {
     DebugTrace(QStringLiteral("Processing: ResetArmor"));
     const Mech& mech = ws_.CurrentMech();
-    resetSlotItem(kArm, gGetArmorCrits(mech.ArmorType(), mech.TechBase()),
+    resetSlotItem(kCodeArmor, gGetArmorCrits(mech.ArmorType(), mech.TechBase()),
                   gGetArmorItemName(mech.ArmorType()));
 }
 
 void ArmorSubject::ResetIS() {
     DebugTrace(QStringLiteral("Processing: ResetIS"));
     const Mech& mech = ws_.CurrentMech();
-    resetSlotItem(kIS, gGetStructureCrits(mech.ISType(), mech.TechBase()),
+    resetSlotItem(kCodeStructure, gGetStructureCrits(mech.ISType(), mech.TechBase()),
                   gGetStructureItemName(mech.ISType()));
 }
 
@@ -185,15 +184,15 @@ void ArmorSubject::adjustSlotItem(const QString& code, int needed, const QString
 void ArmorSubject::AdjustArmorCrits() {
     DebugTrace(QStringLiteral("Processing: AdjustArmorCrits"));
     const Mech& mech = ws_.CurrentMech();
-    if (mech.ArmorType() == 7) return;
+    if (mech.ArmorType() == ArmorPatchwork) return;
     const QString name = gGetArmorItemName(mech.ArmorType());
-    adjustSlotItem(kArm, gGetArmorCrits(mech.ArmorType(), mech.TechBase()), name, name);
+    adjustSlotItem(kCodeArmor, gGetArmorCrits(mech.ArmorType(), mech.TechBase()), name, name);
 }
 
 void ArmorSubject::AdjustISCrits() {
     DebugTrace(QStringLiteral("Processing: AdjustISCrits"));
     const Mech& mech = ws_.CurrentMech();
-    adjustSlotItem(kIS, gGetStructureCrits(mech.ISType(), mech.TechBase()),
+    adjustSlotItem(kCodeStructure, gGetStructureCrits(mech.ISType(), mech.TechBase()),
                    gGetStructureItemName(mech.ISType()), gGetStructureName(mech.ISType()));
 }
 
@@ -202,8 +201,9 @@ void ArmorSubject::RefreshISRow() {
     const Mech& mech = ws_.CurrentMech();
     const int needed = gGetStructureCrits(mech.ISType(), mech.TechBase());
     const QString name = gGetStructureItemName(mech.ISType());
-    for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.Slots(loc).SetItemText(kIS, name);
-    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kIS);
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
+        ws_.Slots(loc).SetItemText(kCodeStructure, name);
+    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kCodeStructure);
     int waiting = 0;
     if (row) {
         ws_.UnallocatedItems().SetName(*row, name);
@@ -213,7 +213,7 @@ void ArmorSubject::RefreshISRow() {
     if (row)
         ws_.UnallocatedItems().SetCount(*row, needed);
     else
-        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{needed, name, 1, kIS});
+        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{needed, name, 1, kCodeStructure});
 }
 
 void ArmorSubject::ClearArmoredComponents() {
@@ -270,7 +270,7 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
             putBackQuietly();
             return;
         }
-        grid.RemoveSpecial(kArm);
+        grid.RemoveSpecial(kCodeArmor);
         writeFixedArmorSlots(index, need, text);
         ws_.CritLocation(index).RefreshCrits();
     } else {
@@ -291,7 +291,7 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
             count = need;
             name = text;
         }
-        grid.RemoveSpecial(kArm);
+        grid.RemoveSpecial(kCodeArmor);
         writeFixedArmorSlots(front, count, name);
         ws_.CritLocation(front).RefreshCrits();
     }
@@ -307,12 +307,12 @@ void ArmorSubject::OfferList(TechList list, const TechOffer& offer) {
     if (list != TechList::ArmorAndStructure) return;
     Mech& mech = ws_.CurrentMech();
     ReselectOffered(armor_.cmboArmorType, offer.armor, gGetArmorName, offer, [&] {
-        mech.SetArmorType(0);
+        mech.SetArmorType(ArmorStandard);
         ResetArmor();
         ClearArmoredComponents();
     });
     for (ComboModel& combo : armor_.cmboPatchwork) {
-        if (offer.level == 3) {
+        if (offer.level == RulesLevel3) {
             combo.Clear();
             combo.items = OfferedTexts(offer.patchwork, gGetArmorName);
             combo.index = 0;

@@ -259,7 +259,7 @@ void ArmsSubject::MakeArmless() {
                 book_.UnallocateSlot(arm, i, true);
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
-        grid.RemoveSpecial(QStringLiteral("cCASE"));
+        grid.RemoveSpecial(kCodeCASE);
         if (!state_.busy) ws_.CritLocation(arm).RefreshCrits();
         armor_.lblArmorLoc[arm].visible = false;
         armor_.lblArmorLoc[arm].caption = QStringLiteral("0");
@@ -279,7 +279,7 @@ void ArmsSubject::ResetArmActuators() {
     if (mech.Armless()) mech.SetArmless(false);
     armor_.lblArmorLoc[0].visible = true;
     armor_.lblArmorLoc[5].visible = true;
-    if (mech.TechLevel() > 1) {
+    if (mech.TechLevel() > RulesLevel1) {
         armor_.cmboCASE[0].visible = true;
         armor_.cmboCASE[5].visible = true;
     }
@@ -355,7 +355,7 @@ void ArmsSubject::DropArmlessness(bool wasArmless) {
 }
 
 void ArmsSubject::OfferExtras(const TechOffer& offer) {
-    if (offer.level != 3 || ws_.CurrentMech().MechMoveType() == MoveQuad) return;
+    if (offer.level != RulesLevel3 || ws_.CurrentMech().MechMoveType() == MoveQuad) return;
     for (int i = 0; i <= 1; ++i) {
         setup_.CBoxLAActs[i].enabled = true;
         setup_.CBoxRAActs[i].enabled = true;

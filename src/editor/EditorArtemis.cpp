@@ -68,7 +68,7 @@ void WeaponsSubject::CheckArtemisLoc(int location, bool countSlots, bool firstPa
 bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isSRM, bool quiet) {
     if (location < 0 || location >= kCritLocationCount) return false;
     const ArtemisKind& kind = kArtemisKinds[ArtemisKindIndex(isV, isSRM)];
-    const QString code = QLatin1String(kind.code);
+    const QString& code = kind.code;
     const QString text = QLatin1String(kind.text);
     LocationSlots& grid = ws_.Slots(location);
     if (count == 0) return true;
@@ -121,8 +121,8 @@ void WeaponsSubject::RemoveSurplusArtemis(int location) {
 void WeaponsSubject::ResetArtemisSRM() {
     DebugTrace(QStringLiteral("Processing: ResetArtemisSRM"));
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-IVS"));
-        ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-VS"));
+        ws_.Slots(loc).RemoveSpecial(kCodeArtemisIVSRM);
+        ws_.Slots(loc).RemoveSpecial(kCodeArtemisVSRM);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
 }
@@ -130,15 +130,15 @@ void WeaponsSubject::ResetArtemisSRM() {
 void WeaponsSubject::ResetArtemisLRM() {
     DebugTrace(QStringLiteral("Processing: ResetArtemisLRM"));
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-IVL"));
-        ws_.Slots(loc).RemoveSpecial(QStringLiteral("cA-VL"));
+        ws_.Slots(loc).RemoveSpecial(kCodeArtemisIVLRM);
+        ws_.Slots(loc).RemoveSpecial(kCodeArtemisVLRM);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 
 void WeaponsSubject::ClearArtemisCrits() {
     for (int loc = 0; loc < kCritLocationCount; ++loc)
-        for (const ArtemisKind& kind : kArtemisKinds) ws_.Slots(loc).RemoveSpecial(QLatin1String(kind.code));
+        for (const ArtemisKind& kind : kArtemisKinds) ws_.Slots(loc).RemoveSpecial(kind.code);
 }
 
 void WeaponsSubject::refreshAllCrits() {

@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString kCaseCode = QStringLiteral("cCASE");
-
 bool isTorso(int location) { return location == 1 || location == 4 || location == 6; }
 
 // The list a selector offers, keeping the text shown before when it is still listed;
@@ -66,11 +64,11 @@ void WeaponsSubject::cmboCASE_Click(int location) {
         const std::optional<int> slot = grid.FindLastUnlocked();
         if (!slot) return;
         if (grid.TSlotActive(*slot)) book_.UnallocateSlot(location, *slot, true);
-        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCaseCode);
+        grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeCASE);
     };
     if (gIsClanChassis(mech.TechBase())) {
         if (newType != 2) {
-            grid.RemoveSpecial(kCaseCode);
+            grid.RemoveSpecial(kCodeCASE);
             mech.SetCase(qint16(location), 0);
         } else if (grid.CountUnlockedSlots() == 0) {
             Services().message(
@@ -88,11 +86,11 @@ void WeaponsSubject::cmboCASE_Click(int location) {
         }
     } else {
         if (newType == 0) {
-            grid.RemoveSpecial(kCaseCode);
+            grid.RemoveSpecial(kCodeCASE);
         } else if (oldType != 0) {
             QString itemID;
-            if (grid.ItemExists(kCaseCode))
-                if (const std::optional<int> slot = grid.FindLastItem(kCaseCode, 1, itemID))
+            if (grid.ItemExists(kCodeCASE))
+                if (const std::optional<int> slot = grid.FindLastItem(kCodeCASE, 1, itemID))
                     grid.SetSlotText(*slot, gGetCASEName(newType, true));
         } else if (grid.CountUnlockedSlots() == 0) {
             Services().message(
@@ -121,11 +119,11 @@ void WeaponsSubject::CheckCASELoc(int location) {
     const qint16 level = mech.TechLevel();
     const QString shown = combo.Text();
     if (!gIsClanChassis(mech.TechBase())) {
-        if (level <= 1) return;
-        if (level == 2 && !isTorso(location)) {
+        if (level <= RulesLevel1) return;
+        if (level == RulesLevel2 && !isTorso(location)) {
             setCaseList(combo, caseNames(false, false), QString());
             combo.enabled = false;
-        } else if (level == 2) {
+        } else if (level == RulesLevel2) {
             setCaseList(combo, caseNames(true, false), shown == gGetCASEName(1, false) ? shown : QString());
             combo.enabled = true;
         } else {
@@ -137,8 +135,8 @@ void WeaponsSubject::CheckCASELoc(int location) {
         links_.armorChanged();
         return;
     }
-    if (level < 3) {
-        ws_.Slots(location).RemoveSpecial(kCaseCode);
+    if (level < RulesLevel3) {
+        ws_.Slots(location).RemoveSpecial(kCodeCASE);
         mech.SetCase(qint16(location), 0);
         combo.visible = true;
         combo.enabled = false;
@@ -163,11 +161,12 @@ void WeaponsSubject::CheckCASE() {
     if (gIsClanChassis(mech.TechBase())) {
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             ComboModel& combo = armor_.cmboCASE[loc];
-            setCaseList(combo, caseNames(true, level >= 3), gGetCASEName(mech.GetCASE(qint16(loc)), false));
+            setCaseList(combo, caseNames(true, level >= RulesLevel3),
+                        gGetCASEName(mech.GetCASE(qint16(loc)), false));
             combo.visible = true;
-            combo.enabled = level >= 3;
+            combo.enabled = level >= RulesLevel3;
         }
-    } else if (level <= 1) {
+    } else if (level <= RulesLevel1) {
         for (ComboModel& combo : armor_.cmboCASE) {
             combo.visible = false;
             // Set from code while busy; otherwise the handler takes the CASE out.
@@ -185,7 +184,7 @@ void WeaponsSubject::CheckCASE() {
             // The selectors show the design's CASE (after an open they may still show
             // the previous design's).
             const QString current = gGetCASEName(mech.GetCASE(qint16(loc)), false);
-            if (level == 2) {
+            if (level == RulesLevel2) {
                 setCaseList(combo, caseNames(isTorso(loc), false), current);
                 combo.enabled = isTorso(loc);
             } else {
@@ -210,14 +209,14 @@ void WeaponsSubject::ResetCASE() {
     const qint16 level = mech.TechLevel();
     const bool clan = gIsClanChassis(mech.TechBase());
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(kCaseCode);
+        ws_.Slots(loc).RemoveSpecial(kCodeCASE);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
         ComboModel& combo = armor_.cmboCASE[loc];
         mech.SetCase(qint16(loc), 0);
-        combo.items = caseNames(clan || isTorso(loc), level >= 3);
+        combo.items = caseNames(clan || isTorso(loc), level >= RulesLevel3);
         combo.index = 0;
-        combo.visible = level >= 2;
-        combo.enabled = (level >= 3 || !clan) && !lockedByBase(mech, loc);
+        combo.visible = level >= RulesLevel2;
+        combo.enabled = (level >= RulesLevel3 || !clan) && !lockedByBase(mech, loc);
     }
     links_.armorChanged();
 }

@@ -17,15 +17,13 @@
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
+#include "rules/WeaponRows.h"
 
 namespace {
 
 const QString kQuadTitle = QStringLiteral("Unable to create quad");
-const QString kJJ = QStringLiteral("cJJ");
 // Front legs have this many slots fewer than arms.
 constexpr int kFrontLegSlotsLess = 6;
-
-bool isCombine(qint16 dbIndex) { return dbIndex == 435 || dbIndex == 436; }
 
 }  // namespace
 
@@ -52,12 +50,12 @@ std::optional<ChassisSubject::QuadRefusal> ChassisSubject::QuadSwitchRefusal() c
             QStringLiteral("Unable to switch to a quad design because the last 6 critical slots in "
                            "each arm must be either empty or unlocked."),
             MsgIcon::Critical};
-    if (mech.MechMod() == 3) {
+    if (mech.MechMod() == ModUtilityMech) {
         // Only placed combines count; the first one decides.
         for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
             const std::optional<MountedWeapon> w = mech.NthWeapon(n);
             if (!w) continue;
-            if (w->Allocated && isCombine(w->WeaponDbIndex))
+            if (w->Allocated && gIsCombine(w->WeaponDbIndex))
                 return QuadRefusal{
                     QStringLiteral("Unable to switch to a quad design since there are combines "
                                    "installed on this mech. Please remove them before continuing."),
@@ -148,16 +146,16 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
 
     // A biped carries no jump jets in its arms: those of the front legs wait again.
     UnallocatedItemsList& rows = ws_.UnallocatedItems();
-    const std::optional<int> jjRow = rows.FindRowByCode(kJJ);
-    const int a = left.SearchInstances(kJJ, 1);
-    const int b = right.SearchInstances(kJJ, 1);
-    left.RemoveSpecial(kJJ);
-    right.RemoveSpecial(kJJ);
+    const std::optional<int> jjRow = rows.FindRowByCode(kCodeJumpJet);
+    const int a = left.SearchInstances(kCodeJumpJet, 1);
+    const int b = right.SearchInstances(kCodeJumpJet, 1);
+    left.RemoveSpecial(kCodeJumpJet);
+    right.RemoveSpecial(kCodeJumpJet);
     if (jjRow) {
         rows.SetCount(*jjRow, rows.Row(*jjRow).count + a + b);
     } else if (mech.Jumping() > 0 && a + b > 0) {
         rows.AddRow(UnallocatedItemRow{a + b, gGetJumpJetItemName(mech.JumpJetType()),
-                                       book_.GetGenItemSlots(kJJ), kJJ});
+                                       book_.GetGenItemSlots(kCodeJumpJet), kCodeJumpJet});
     }
 
     for (qint16 i = 0; i < 4; ++i) {
@@ -174,7 +172,7 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
         ws_.CritLocation(LocLeftArm).RefreshCrits();
     }
     // Shoulders and upper arms may be taken off only at level 3.
-    const bool shoulders = mech.TechLevel() == 3;
+    const bool shoulders = mech.TechLevel() == RulesLevel3;
     for (int i = 0; i < 4; ++i) {
         setup_.CBoxLAActs[i].enabled = i >= 2 || shoulders;
         setup_.CBoxRAActs[i].enabled = i >= 2 || shoulders;

@@ -17,9 +17,7 @@
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
-namespace {
-const QString kHS = QStringLiteral("cHS");
-}  // namespace
+namespace {}  // namespace
 
 void MovementSubject::cmboHeatsinkType_Click() {
     SetHeatSinkType(gGetHeatSinkIdx(setup_.cmboHeatsinkType.Text()));
@@ -50,22 +48,24 @@ void MovementSubject::ResetHS() {
     if (state_.loadingFile) return;
     DebugTrace(QStringLiteral("Processing: ResetHS"));
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(kHS);
+        ws_.Slots(loc).RemoveSpecial(kCodeHeatSink);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
-    if (auto row = ws_.UnallocatedItems().FindRowByCode(kHS)) ws_.UnallocatedItems().RemoveRow(*row);
+    if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeHeatSink))
+        ws_.UnallocatedItems().RemoveRow(*row);
     const Mech& mech = ws_.CurrentMech();
     const int n = mech.HSCount() - mech.HSInEngine();
     if (n < 1) return;
     ws_.UnallocatedItems().AddRow(UnallocatedItemRow{n, gGetHeatSinkItemName(mech.HSType()),
-                                                 gGetHeatSinkCrits(mech.HSType(), mech.TechBase()), kHS});
+                                                     gGetHeatSinkCrits(mech.HSType(), mech.TechBase()),
+                                                     kCodeHeatSink});
 }
 
 void MovementSubject::CheckCorrectHSCount() {
     DebugTrace(QStringLiteral("Processing: CheckCorrectHSCount"));
     const Mech& mech = ws_.CurrentMech();
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
-    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kHS);
+    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kCodeHeatSink);
     const int waiting = row ? ws_.UnallocatedItems().Row(*row).count : 0;
     const int diff = HeatSinksToPlace(mech) - waiting;
     if (diff == 0) return;
@@ -73,7 +73,8 @@ void MovementSubject::CheckCorrectHSCount() {
         if (row)
             ws_.UnallocatedItems().SetCount(*row, waiting + diff);
         else
-            ws_.UnallocatedItems().AddRow(UnallocatedItemRow{diff, gGetHeatSinkItemName(mech.HSType()), size, kHS});
+            ws_.UnallocatedItems().AddRow(
+                UnallocatedItemRow{diff, gGetHeatSinkItemName(mech.HSType()), size, kCodeHeatSink});
     } else {
         int surplus = -diff;
         if (row) {

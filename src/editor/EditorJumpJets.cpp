@@ -14,9 +14,7 @@
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 
-namespace {
-const QString kJJ = QStringLiteral("cJJ");
-}  // namespace
+namespace {}  // namespace
 
 void MovementSubject::spinJumping_Change() {
     ws_.CurrentMech().SetJumping(qint16(setup_.spinJumping.value));
@@ -37,7 +35,7 @@ void MovementSubject::CBoxImpJJs_Click() {
 void MovementSubject::CheckJJs() {
     DebugTrace(QStringLiteral("Processing: CheckJJs"));
     const Mech& mech = ws_.CurrentMech();
-    const int size = book_.GetGenItemSlots(kJJ);
+    const int size = book_.GetGenItemSlots(kCodeJumpJet);
     const QString name = gGetJumpJetItemName(mech.JumpJetType());
     const int n = mech.Jumping();
     // The jump-jet model field of the history pane shows only for a jumping design.
@@ -47,14 +45,15 @@ void MovementSubject::CheckJJs() {
         return;
     }
     int placed = 0;
-    for (int loc = 0; loc < kCritLocationCount; ++loc) placed += ws_.Slots(loc).SearchInstances(kJJ, size);
-    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kJJ);
+    for (int loc = 0; loc < kCritLocationCount; ++loc)
+        placed += ws_.Slots(loc).SearchInstances(kCodeJumpJet, size);
+    const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kCodeJumpJet);
     const int waiting = row ? ws_.UnallocatedItems().Row(*row).count : 0;
     auto setWaiting = [&](int count) {
         if (row)
             ws_.UnallocatedItems().SetCount(*row, count);
         else
-            ws_.UnallocatedItems().AddRow(UnallocatedItemRow{count, name, size, kJJ});
+            ws_.UnallocatedItems().AddRow(UnallocatedItemRow{count, name, size, kCodeJumpJet});
     };
     if (placed == 0) {
         setWaiting(n);
@@ -73,9 +72,9 @@ void MovementSubject::CheckJJs() {
         int surplus = placed - n;
         for (int loc = 0; loc < kCritLocationCount && surplus > 0; ++loc) {
             LocationSlots& grid = ws_.Slots(loc);
-            while (surplus > 0 && grid.ItemExists(kJJ)) {
+            while (surplus > 0 && grid.ItemExists(kCodeJumpJet)) {
                 QString id;
-                const std::optional<int> start = grid.FindLastItem(kJJ, size, id);
+                const std::optional<int> start = grid.FindLastItem(kCodeJumpJet, size, id);
                 if (!start || *start < 0 || grid.TSlotLocked(*start)) break;
                 grid.RemoveWeapon(id);
                 --surplus;
@@ -90,14 +89,15 @@ void MovementSubject::CheckJJs() {
 void MovementSubject::ResetJJs() {
     DebugTrace(QStringLiteral("Processing: ResetJJs"));
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(kJJ);
+        ws_.Slots(loc).RemoveSpecial(kCodeJumpJet);
         if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
-    if (auto row = ws_.UnallocatedItems().FindRowByCode(kJJ)) ws_.UnallocatedItems().RemoveRow(*row);
+    if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeJumpJet)) ws_.UnallocatedItems().RemoveRow(*row);
     const Mech& mech = ws_.CurrentMech();
     if (mech.Jumping() > 0)
-        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{mech.Jumping(), gGetJumpJetItemName(mech.JumpJetType()),
-                                                     book_.GetGenItemSlots(kJJ), kJJ});
+        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{mech.Jumping(),
+                                                         gGetJumpJetItemName(mech.JumpJetType()),
+                                                         book_.GetGenItemSlots(kCodeJumpJet), kCodeJumpJet});
 }
 
 void MovementSubject::ClearJJs() {
@@ -105,5 +105,5 @@ void MovementSubject::ClearJJs() {
     RemoveJumpJets(ws_.CurrentMech());
     if (!state_.busy)
         for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
-    if (auto row = ws_.UnallocatedItems().FindRowByCode(kJJ)) ws_.UnallocatedItems().RemoveRow(*row);
+    if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeJumpJet)) ws_.UnallocatedItems().RemoveRow(*row);
 }

@@ -13,6 +13,7 @@
 #include "editor/PaneModels.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
+#include "rules/WeaponRows.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ const QString kVariantTitle = QStringLiteral("Unable to change variants");
 // The word that names placed utility-mech equipment in the refusal, or an empty text.
 QString utilityWord(qint16 dbIndex) {
     switch (dbIndex) {
-        case 435:
-        case 436:
+        case WeapCombineIS:
+        case WeapCombineClan:
             return QStringLiteral("combines");
-        case 437:
-        case 438:
+        case WeapLiftHoistIS:
+        case WeapLiftHoistClan:
             return QStringLiteral("lifthoists");
-        case 439:
-        case 440:
+        case WeapChainsawIS:
+        case WeapChainsawClan:
             return QStringLiteral("chainsaws");
-        case 441:
-        case 442:
+        case WeapCargoPodIS:
+        case WeapCargoPodClan:
             return QStringLiteral("cargo pods");
         default:
             return QString();
@@ -42,7 +43,7 @@ QString utilityWord(qint16 dbIndex) {
 
 std::optional<ChassisSubject::ModRefusal> ChassisSubject::MechModRefusal(qint16 newMod) const {
     const Mech& mech = ws_.CurrentMech();
-    if (mech.MechMod() == 3) {
+    if (mech.MechMod() == ModUtilityMech) {
         // Leaving the utility mech: the first placed utility item in list order decides.
         for (qint16 n = 1; n <= mech.WeaponCount(); ++n) {
             const std::optional<MountedWeapon> w = mech.NthWeapon(n);
@@ -55,10 +56,10 @@ std::optional<ChassisSubject::ModRefusal> ChassisSubject::MechModRefusal(qint16 
                 QStringLiteral("Unable to switch mech mods"), MsgIcon::Information};
         }
     }
-    if (newMod == 1 && mech.Tonnage() > 55)
+    if (newMod == ModLandAirMech && mech.Tonnage() > 55)
         return ModRefusal{QStringLiteral("LAMs cannot be bigger than 55 tons."),
                           QStringLiteral("Unable to create LAM"), MsgIcon::Critical};
-    if (newMod == 2 && mech.PatchworkHardend())
+    if (newMod == ModOmniMech && mech.PatchworkHardend())
         return ModRefusal{QStringLiteral("You may not have hardend armor mounted on am omni mech."),
                           QStringLiteral("Illegal mech type"), MsgIcon::Critical};
     return std::nullopt;
@@ -88,7 +89,7 @@ void ChassisSubject::cmboMechMod_Click() {
         arms_.CheckOmniArmWeapons();
         // Hardened armor is not allowed on an OmniMech: standard armor, as its combo's
         // choice applies it.
-        if (mech.ArmorType() == 6) armorTypes_.ChooseStandardArmor();
+        if (mech.ArmorType() == ArmorHardened) armorTypes_.ChooseStandardArmor();
     }
     if (old == 2) setup_.PButLockChassis.enabled = false;
     mech.SetMechMod(now);
@@ -128,7 +129,7 @@ void ChassisSubject::OfferList(TechList list, const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
     ReselectOffered(setup_.cmboMechMod, offer.mods, gGetMechModName, offer, [&] {
         // An OmniMech that falls back has no chassis to lock any more.
-        if (mech.MechMod() == 2) setup_.PButLockChassis.enabled = false;
-        mech.SetMechMod(0);
+        if (mech.MechMod() == ModOmniMech) setup_.PButLockChassis.enabled = false;
+        mech.SetMechMod(ModNone);
     });
 }

@@ -114,7 +114,7 @@ void MovementSubject::cmboTonnage_Click() {
     }
     // A command console needs a heavy or assault design; a lighter tonnage would keep one
     // that the cockpit rules refuse.
-    if (mech.CockpitType() == 1 && value < 60) {
+    if (mech.CockpitType() == CockpitCommandConsole && value < 60) {
         Services().message(QStringLiteral("Command Consoles can only be mounted on heavy or assault mechs."),
                            kTonnageTitle, MsgButtons::Ok, MsgIcon::Critical);
         putBack(false);
@@ -136,7 +136,7 @@ void MovementSubject::cmboTonnage_Click() {
     SetSpinMax(setup_.spinWalking, WalkingMaximum(mech));
     if (value < old) armorPane_.CheckValidArmor();
     links_.checkPhysicals(true);
-    if (mech.MASC()) book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
+    if (mech.MASC()) book_.SyncGenItems(kCodeMASC, mech.MASCSize(), false);
     CheckCorrectHSCount();
     links_.displayWeightClass();
     notes_.TotalsChanged(false);
@@ -184,7 +184,7 @@ void MovementSubject::RefreshWalkingCaption() {
 // ---- the options a rules level offers ---------------------------------------------------
 
 void MovementSubject::OfferOptions(const TechOffer& offer) {
-    if (offer.level > 1) OfferAdvancedOptions();
+    if (offer.level > RulesLevel1) OfferAdvancedOptions();
 }
 
 void MovementSubject::OfferList(TechList list, const TechOffer& offer) {
@@ -192,7 +192,7 @@ void MovementSubject::OfferList(TechList list, const TechOffer& offer) {
 }
 
 void MovementSubject::OfferExtras(const TechOffer& offer) {
-    if (offer.level == 3) OfferLevel3Boxes();
+    if (offer.level == RulesLevel3) OfferLevel3Boxes();
 }
 
 void MovementSubject::OfferAdvancedOptions() {
@@ -206,7 +206,7 @@ void MovementSubject::OfferAdvancedOptions() {
         setup_.CBoxMASC.Show(false);
         if (mech.MASC()) {
             mech.SetMASC(false);
-            book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
+            book_.SyncGenItems(kCodeMASC, 0, false);
         }
     }
     if (!setup_.CBoxTSM.visible) {
@@ -268,7 +268,7 @@ void MovementSubject::DropMyomer() {
     setup_.CBoxMASC.Show(false);
     if (mech.MASC()) {
         mech.SetMASC(false);
-        book_.SyncGenItems(QStringLiteral("cMASC"), 0, false);
+        book_.SyncGenItems(kCodeMASC, 0, false);
     }
     setup_.CBoxTSM.visible = false;
     setup_.CBoxTSM.Show(false);

@@ -16,8 +16,6 @@
 #include "rules/Vocabulary.h"
 
 namespace {
-const QString kSC = QStringLiteral("cSC");
-const QString kTSM = QStringLiteral("cTSM");
 const QString kIncompatible = QStringLiteral("Triple Strength Myomer and MASC are not compatible.");
 const QString kInstallTitle = QStringLiteral("Unable to install system");
 }  // namespace
@@ -44,7 +42,7 @@ void MovementSubject::CBoxMASC_Click() {
     } else {
         setup_.lblWalking.caption = WalkingCaption(false, mech.Supercharger());
     }
-    book_.SyncGenItems(QStringLiteral("cMASC"), mech.MASCSize(), false);
+    book_.SyncGenItems(kCodeMASC, mech.MASCSize(), false);
     notes_.TotalsChanged(false);
 }
 
@@ -57,7 +55,7 @@ void MovementSubject::CBoxTSM_Click() {
             setup_.CBoxTSM.SetValue(false);
             return;
         }
-        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{6, book_.GetGenItemText(kTSM), 1, kTSM});
+        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{6, book_.GetGenItemText(kCodeTSM), 1, kCodeTSM});
     } else {
         ClearTSM();
     }
@@ -72,7 +70,7 @@ void MovementSubject::ClearTSM() {
     RemoveTripleStrengthMyomer(ws_.CurrentMech());
     if (!state_.busy)
         for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits(false);
-    if (auto row = ws_.UnallocatedItems().FindRowByCode(kTSM)) ws_.UnallocatedItems().RemoveRow(*row);
+    if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeTSM)) ws_.UnallocatedItems().RemoveRow(*row);
 }
 
 void MovementSubject::CBoxSupercharger_Click() {
@@ -116,7 +114,8 @@ void MovementSubject::cmboSuperchargerLoc_Click() {
             book_.UnallocateSlot(*target, *slot, true);
             notes_.WeaponsChanged();
         }
-        grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, false, kSC);
+        grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, false,
+                        kCodeSupercharger);
         ws_.CritLocation(*target).RefreshCrits();
         mech.SetSuperchargerLoc(*target);
     } else {

@@ -77,9 +77,8 @@ struct EmptiedCentreTorso {
 // Unlocked items back to their lists; every other slot emptied, noting which laid
 // components were armored and which locked units stay.
 EmptiedCentreTorso emptyCentreTorso(SlotBook& book, LocationSlots& grid, bool clan) {
-    QStringList laidCodes{QStringLiteral("cEng"), QStringLiteral("cG"), QStringLiteral("cNSS"),
-                          QStringLiteral("cSC"), QStringLiteral("cCP")};
-    if (!clan) laidCodes.append(QStringLiteral("cCASE"));
+    QStringList laidCodes{kCodeEngine, kCodeGyro, kCodeNullSig, kCodeSupercharger, kCodeCommandConsole};
+    if (!clan) laidCodes.append(kCodeCASE);
     EmptiedCentreTorso out;
     ArmoredCentreParts& armored = out.armored;
     std::vector<KeptUnit>& kept = out.kept;
@@ -93,11 +92,11 @@ EmptiedCentreTorso emptyCentreTorso(SlotBook& book, LocationSlots& grid, bool cl
             continue;
         }
         if (s.IsArmored) {
-            if (s.ItemID == QLatin1String("cCP")) armored.cockpit = true;
-            if (s.ItemID == QLatin1String("cNSS")) armored.nss = true;
-            if (s.ItemID == QLatin1String("cSC")) armored.supercharger = true;
-            if (s.ItemID == QLatin1String("cEng")) armored.engine = true;
-            if (s.ItemID == QLatin1String("cG")) armored.gyro = true;
+            if (s.ItemID == kCodeCommandConsole) armored.cockpit = true;
+            if (s.ItemID == kCodeNullSig) armored.nss = true;
+            if (s.ItemID == kCodeSupercharger) armored.supercharger = true;
+            if (s.ItemID == kCodeEngine) armored.engine = true;
+            if (s.ItemID == kCodeGyro) armored.gyro = true;
         }
         if (s.IsActive && s.IsLocked && !laidCodes.contains(s.ItemID)) {
             // A slot without an item is a unit of its own; an item's slots stay together.
@@ -123,7 +122,7 @@ void layCentreEngineAndGyro(LocationSlots& grid, const Mech& mech, const Armored
     for (int k = 0; k < ctCount; ++k) {
         const int slot = k < 3 ? k : k + 4;
         if (slot <= last)
-            grid.ChangeCrit(engine, slot, false, false, true, true, armored.engine, QStringLiteral("cEng"));
+            grid.ChangeCrit(engine, slot, false, false, true, true, armored.engine, kCodeEngine);
     }
 
     if (mech.GyroType() >= 0 && mech.GyroType() < static_cast<int>(kGyros.size())) {
@@ -132,7 +131,7 @@ void layCentreEngineAndGyro(LocationSlots& grid, const Mech& mech, const Armored
             const std::optional<int> slot = k < 4 ? std::optional<int>(k + 3) : emptyNearestTop(grid);
             if (slot && *slot <= last)
                 grid.ChangeCrit(QString::fromLatin1(gyro.text), *slot, false, false, true, true, armored.gyro,
-                                QStringLiteral("cG"));
+                                kCodeGyro);
         }
     }
 }
@@ -147,25 +146,25 @@ void layCentreBottomParts(LocationSlots& grid, const Mech& mech, const ArmoredCe
         if (const std::optional<int> slot = emptyNearestBottom(grid, last))
             grid.ChangeCrit(
                 mech.GetCASE(LocCenterTorso) == 2 ? QStringLiteral("CASE II") : QStringLiteral("CASE"), *slot,
-                false, false, true, true, false, QStringLiteral("cCASE"));
+                false, false, true, true, false, kCodeCASE);
     }
     if (mech.NullSigSys()) {
         if (const std::optional<int> slot = emptyNearestBottom(grid, last))
             grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true,
-                            armored.nss, QStringLiteral("cNSS"));
+                            armored.nss, kCodeNullSig);
     }
     if (mech.Supercharger() && mech.SuperchargerLoc() == LocCenterTorso) {
         if (const std::optional<int> slot = emptyNearestBottom(grid, last))
             grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true,
-                            armored.supercharger, QStringLiteral("cSC"));
+                            armored.supercharger, kCodeSupercharger);
     }
-    if (mech.CockpitType() == 3) {
+    if (mech.CockpitType() == CockpitTorsoMounted) {
         if (const std::optional<int> sensors = emptyNearestBottom(grid, last)) {
             grid.ChangeCrit(QStringLiteral("Sensors"), *sensors, false, false, true, true, armored.cockpit,
-                            QStringLiteral("cCP"));
+                            kCodeCommandConsole);
             if (const std::optional<int> cockpit = emptyNearestBottom(grid, *sensors - 1))
                 grid.ChangeCrit(QStringLiteral("Torso-Mounted Cockpit"), *cockpit, false, false, true, true,
-                                armored.cockpit, QStringLiteral("cCP"));
+                                armored.cockpit, kCodeCommandConsole);
         }
     }
 }

@@ -15,7 +15,6 @@
 #include "rules/Vocabulary.h"
 
 namespace {
-const QString kPhy = QStringLiteral("cPhy");
 const QString kMountTitle = QStringLiteral("Unable to mount weapon");
 }  // namespace
 
@@ -56,7 +55,7 @@ void ArmsSubject::CBoxPhysicals_Click(int k) {
         return;
     }
     LocationSlots& grid = ws_.Slots(k == 0 ? 0 : 5);
-    grid.RemoveSpecial(kPhy);
+    grid.RemoveSpecial(kCodePhysical);
     ws_.CritLocation(k == 0 ? 0 : 5).RefreshCrits();
     if (k == 0)
         mech.SetLAPhysical(false);
@@ -80,8 +79,8 @@ void ArmsSubject::CheckPhysicals(bool refresh) {
         }
         refresh = false;
     } else {
-        ws_.Slots(LocLeftArm).RemoveSpecial(kPhy);
-        ws_.Slots(LocRightArm).RemoveSpecial(kPhy);
+        ws_.Slots(LocLeftArm).RemoveSpecial(kCodePhysical);
+        ws_.Slots(LocRightArm).RemoveSpecial(kCodePhysical);
         const int size = mech.PhysicalSize();
         // A refusal for the left arm does not keep the right arm without its run: both
         // arms were emptied above, so each carrying arm is laid again.
@@ -141,7 +140,7 @@ bool ArmsSubject::layPhysical(int arm, qint16 type, int size) {
     const QString name = gGetPhysicalName(type);
     for (int j = start; j < start + size; ++j) {
         if (grid.TSlotActive(j) && grid.SlotItemID(j) != kNoItemID) book_.UnallocateSlot(arm, j, true);
-        grid.ChangeCrit(name, j, false, false, true, true, false, kPhy);
+        grid.ChangeCrit(name, j, false, false, true, true, false, kCodePhysical);
     }
     // The arm's Artemis items follow its launchers again after the run displaced some.
     links_.checkArtemisLoc(arm);
@@ -163,8 +162,8 @@ void ArmsSubject::offerPhysicals(const TechOffer& offer) {
         for (CheckModel& box : setup_.CBoxPhysicals) box.enabled = false;
         // Boxes unticked from code run no handler: the runs of the dropped weapon leave
         // the arms here, not to stay as locked slots of nothing.
-        ws_.Slots(LocLeftArm).RemoveSpecial(kPhy);
-        ws_.Slots(LocRightArm).RemoveSpecial(kPhy);
+        ws_.Slots(LocLeftArm).RemoveSpecial(kCodePhysical);
+        ws_.Slots(LocRightArm).RemoveSpecial(kCodePhysical);
         CheckPhysicals(false);
     });
 }

@@ -10,6 +10,7 @@
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
 #include "editor/EditorSubject.h"
+#include "rules/SaveCodes.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void DesignEditor::RecalculateTotals(bool recalc) {
         const qint16 baseTargSys = mech.OmniBaseTargSysType();
         const bool locked =
             mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
-        book_.SyncGenItems(QStringLiteral("cTS"), mech.TCSize(), locked);
+        book_.SyncGenItems(kCodeTargetingComputer, mech.TCSize(), locked);
     }
 
     status_.CheckOverweight();

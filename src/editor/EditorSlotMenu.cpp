@@ -66,13 +66,13 @@ void setArmorItems(SlotMenuModel& m, const Mech& mech, const LocationSlots& grid
     bool armorAllowed = true;
     if (pressed.isWeapon) {
         if (pressed.record && pressed.record->type == WeaponAmmunition) armorAllowed = false;
-    } else if (pressed.itemID == QLatin1String("cCASE")) {
+    } else if (pressed.itemID == kCodeCASE) {
         armorAllowed = false;
     }
     if (grid.TSlotBaseArmored(slot)) armorAllowed = false;
-    if (mech.ArmorType() != 0) armorAllowed = false;
+    if (mech.ArmorType() != ArmorStandard) armorAllowed = false;
 
-    const bool level3 = mech.TechLevel() == 3;
+    const bool level3 = mech.TechLevel() == RulesLevel3;
     m.mnuCritPopSep1.visible = level3;
     m.mnuCritPopArmor.visible = level3;
     if (level3) {
@@ -103,7 +103,7 @@ void setWeaponItems(SlotMenuModel& m, const Mech& mech, int location, const Pres
         weapon.TurretMounted ? QStringLiteral("Remove From Turret") : QStringLiteral("Mount In Turret");
     const bool turretHere = (location == 1 && mech.LTTurret()) || (location == 4 && mech.RTTurret()) ||
                             (location == 7 && mech.HTurret());
-    if (mech.TechLevel() == 3 && !pressed.spread && turretHere) {
+    if (mech.TechLevel() == RulesLevel3 && !pressed.spread && turretHere) {
         m.mnuCritPopTurretMount.visible = true;
         if (weapon.RearMounted)
             m.mnuCritPopTurretMount.visible = false;

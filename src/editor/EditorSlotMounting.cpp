@@ -11,6 +11,7 @@
 #include "editor/EditorDialogs.h"
 #include "editor/SlotBook.h"
 #include "editor/SlotMenuCommands.h"
+#include "rules/SaveCodes.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ std::optional<MountedWeapon> fetchWeapon(const Mech& mech, const LocationSlots& 
 
 // Generic items whose units in every location are one component for armoring.
 bool armoredEverywhere(const QString& base) {
-    static const QStringList codes{QStringLiteral("cEng"), QStringLiteral("cArm"), QStringLiteral("cIS"),
-                                   QStringLiteral("cTSM"), QStringLiteral("cCP"),  QStringLiteral("cNSS")};
+    static const QStringList codes{kCodeEngine, kCodeArmor,          kCodeStructure,
+                                   kCodeTSM,    kCodeCommandConsole, kCodeNullSig};
     return codes.contains(base);
 }
 

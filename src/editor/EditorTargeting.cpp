@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int kHeadSystemSlots = 6;  // head slots 0-5 may take a targeting system
-const QString kNSSCode = QStringLiteral("cNSS");
-const QString kTargCode = QStringLiteral("cTS");
 
 bool headSystem(qint16 type) { return type == 3 || type == 6; }
 bool targetingComputer(qint16 type) { return type == 7 || type == 8; }
@@ -60,7 +58,7 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
             }
             if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
             grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, false,
-                            kNSSCode);
+                            kCodeNullSig);
             ws_.CritLocation(loc).RefreshCrits();
         }
     }
@@ -106,7 +104,8 @@ void WeaponsSubject::cmboTargSystemType_Click() {
     if (headSystem(newType)) {
         bool found = false;
         for (int s = 0; s < headSlots && !found; ++s)
-            found = !head.TSlotLocked(s) || (headSystem(oldType) && head.SlotItemID(s) == kTargCode);
+            found =
+                !head.TSlotLocked(s) || (headSystem(oldType) && head.SlotItemID(s) == kCodeTargetingComputer);
         if (!found) {
             Services().message(QStringLiteral("Unable to switch to ") + chosen +
                                    QStringLiteral(" because there are no free critical slots in the head."),
@@ -118,15 +117,15 @@ void WeaponsSubject::cmboTargSystemType_Click() {
     }
     if (headSystem(oldType)) {
         for (int s = 0; s < headSlots; ++s)
-            if (head.SlotItemID(s) == kTargCode)
+            if (head.SlotItemID(s) == kCodeTargetingComputer)
                 head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
     }
-    if (targetingComputer(oldType)) book_.SyncGenItems(kTargCode, 0, false);
+    if (targetingComputer(oldType)) book_.SyncGenItems(kCodeTargetingComputer, 0, false);
     if (headSystem(newType)) {
         for (int s = 0; s < headSlots; ++s) {
             if (head.TSlotLocked(s)) continue;
             if (head.TSlotActive(s)) book_.UnallocateSlot(LocHead, s, true);
-            head.ChangeCrit(chosen, s, false, false, true, true, false, kTargCode);
+            head.ChangeCrit(chosen, s, false, false, true, true, false, kCodeTargetingComputer);
             break;
         }
     }
@@ -141,19 +140,19 @@ void WeaponsSubject::ResetTargSys() {
     if (headSystem(type)) {
         LocationSlots& head = ws_.Slots(LocHead);
         for (int s = 0; s < std::min(kHeadSystemSlots, head.SlotCount()); ++s) {
-            if (head.SlotItemID(s) != kTargCode) continue;
+            if (head.SlotItemID(s) != kCodeTargetingComputer) continue;
             head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
             ws_.CritLocation(LocHead).RefreshCrit(s);
         }
     } else if (targetingComputer(type)) {
         for (int loc = 0; loc < kCritLocationCount; ++loc) {
-            ws_.Slots(loc).RemoveSpecial(kTargCode);
+            ws_.Slots(loc).RemoveSpecial(kCodeTargetingComputer);
             if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
         }
         // The waiting row goes too: left behind it would count as needed slots, could be
         // placed and would block every variant switch. A computer that stays is listed
         // again by the next central refresh.
-        if (auto row = ws_.UnallocatedItems().FindRowByCode(kTargCode))
+        if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeTargetingComputer))
             ws_.UnallocatedItems().RemoveRow(*row);
     }
 }
@@ -173,13 +172,13 @@ std::optional<int> WeaponsSubject::FindTargetingComputer(qint16& size) {
     std::optional<int> room;
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const LocationSlots& grid = ws_.Slots(loc);
-        if (!grid.ItemExists(kTargCode)) continue;
+        if (!grid.ItemExists(kCodeTargetingComputer)) continue;
         QString itemID;
-        const std::optional<int> first = grid.FindFirstItem(kTargCode, itemID);
+        const std::optional<int> first = grid.FindFirstItem(kCodeTargetingComputer, itemID);
         if (!first) continue;
         // The item can grow downwards from its run up to the first locked slot or the end
         // of the location, as the resize of a generic item does.
-        int end = *first + grid.SearchInstances(kTargCode, 1);
+        int end = *first + grid.SearchInstances(kCodeTargetingComputer, 1);
         while (end < grid.SlotCount() && !grid.TSlotLocked(end)) ++end;
         room = end - *first;
     }

@@ -21,7 +21,7 @@
 // the turrets, slot limit, fractional accounting, level-3 options, jump-jet types, MASC and
 // triple strength myomer go (the movement subject offers MASC and myomer from level 2 on).
 void TechSubject::OfferOptions(const TechOffer& offer) {
-    if (offer.level > 1) return;
+    if (offer.level > RulesLevel1) return;
     // Level 1: the option controls first, then the lists.
     dropTurretsAndArmlessness(offer.wasArmless);
     setup_.CBoxUseFA.visible = false;
@@ -38,7 +38,7 @@ void TechSubject::OfferOptions(const TechOffer& offer) {
 // after these), or at level 2 what only level 3 allows taken out.
 void TechSubject::OfferExtras(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
-    if (offer.level == 3) {
+    if (offer.level == RulesLevel3) {
         if (!state_.loadingFile && (!setup_.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
             setup_.CBoxNullSigSys.visible = false;
             setup_.CBoxNullSigSys.Show(false);
@@ -60,12 +60,12 @@ void TechSubject::OfferExtras(const TechOffer& offer) {
         armor_.CBoxRTTurret.visible = true;
         // Only a torso-mounted cockpit leaves the head free for a turret; any other
         // cockpit takes the head turret with it, not only its box.
-        armor_.CBoxHTurret.visible = mech.CockpitType() == 3;
+        armor_.CBoxHTurret.visible = mech.CockpitType() == CockpitTorsoMounted;
         if (!armor_.CBoxHTurret.visible) {
             armor_.CBoxHTurret.Show(false);
             if (mech.HTurret()) subjects_.core.ClearHTurret();
         }
-    } else if (offer.level == 2) {
+    } else if (offer.level == RulesLevel2) {
         dropFractionalAccounting();
         setup_.CBoxUseFA.visible = false;
         subjects_.movement.DropSlotLimit(false);

@@ -5,6 +5,7 @@
 #include "design/Mech.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
+#include "rules/WeaponRows.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
     const bool utility = mech.MechMod() == ModUtilityMech;
     const bool quad = mech.MechMoveType() == MoveQuad;
     const int i = weaponDbIndex;
-    if (i == 435 || i == 436) {
+    if (gIsCombine(i)) {
         // One combine message at most: the utility test, then the quad test, then the arms.
         if (!utility)
             refuse(v, "Combines may only be mounted on a utility mech.");
@@ -45,19 +46,19 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
         else if (!gIsArmLocation(location))
             refuse(v, "Combines may only be mounted in the arms.");
     }
-    if ((i == 437 || i == 438) && !utility) refuse(v, "Lifthoists may only be mounted on a utility mech.");
-    if ((i == 439 || i == 440) && !utility) refuse(v, "Chainsaws may only be mounted on a utility mech.");
-    if ((i == 441 || i == 442) && !utility) refuse(v, "Cargo pods may only be mounted on a utility mech.");
-    if (i == 366 || i == 367) {
+    if (gIsLiftHoist(i) && !utility) refuse(v, "Lifthoists may only be mounted on a utility mech.");
+    if (gIsChainsaw(i) && !utility) refuse(v, "Chainsaws may only be mounted on a utility mech.");
+    if (gIsCargoPod(i) && !utility) refuse(v, "Cargo pods may only be mounted on a utility mech.");
+    if (gIsAPod(i)) {
         const bool leg = quad ? (location == LocLeftArm || location == LocLeftLeg ||
                                  location == LocRightLeg || location == LocRightArm)
                               : (location == LocLeftLeg || location == LocRightLeg);
         if (!leg) refuse(v, "A-Pods can only be mounted in the legs.");
     }
-    if (i >= 368 && i <= 375 && location != LocLeftTorso && location != LocRightTorso &&
+    if (gIsGrenadeLauncher(i) && location != LocLeftTorso && location != LocRightTorso &&
         location != LocCenterTorso)
         refuse(v, "Grenade Launchers can only be mounted in the torsos.");
-    if (i == 376 && location != LocHead) refuse(v, "A Cowl can only be mounted in the head.");
+    if (i == WeapCowl && location != LocHead) refuse(v, "A Cowl can only be mounted in the head.");
     if (OmniArmClosed(mech, i, location)) {
         const WeaponRecord* rec = gFindWeaponRecord(i);
         v.refusals.append(MountRefusal{ActuatorRefusalText(rec ? rec->name : QString()), MsgIcon::Critical});
@@ -66,7 +67,7 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
 }
 
 bool ItemMountAllowed(const Mech& mech, const QString& itemBaseId, int location) {
-    if (itemBaseId != QLatin1String("cJJ")) return true;
+    if (itemBaseId != kCodeJumpJet) return true;
     // Jump jets go into the torsos and legs: never the head, and a biped's arms are no legs.
     if (location == LocHead) return false;
     if (mech.MechMoveType() != MoveQuad && gIsArmLocation(location)) return false;

@@ -17,6 +17,7 @@
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
 #include "editor/WeaponsSubject.h"
+#include "rules/Vocabulary.h"
 
 NewDesignCommands::NewDesignCommands(EditorState& state, NewDesignPanes panes, NewDesignSubjects subjects,
                                      SlotBook& book, EditNotes& notes, NewDesignLinks links)
@@ -41,10 +42,10 @@ Mech& NewDesignCommands::ReplaceDesign() {
 void NewDesignCommands::SetNewDesignDefaults() {
     Mech& mech = state_.Workspace().CurrentMech();
     mech.SetTechBase(0);
-    mech.SetTechLevel(1);
+    mech.SetTechLevel(RulesLevel1);
     mech.SetTonnage(20);
     mech.SetWalking(1);
-    mech.SetCockpitType(0);
+    mech.SetCockpitType(CockpitStandard);
 }
 
 void NewDesignCommands::LoadNewDesign() {

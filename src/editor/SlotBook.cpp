@@ -13,6 +13,7 @@
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
 #include "rules/ConstructionTables.h"
+#include "rules/SaveCodes.h"
 
 SlotBook::SlotBook(EditorState& state, const WeaponListModel& unallocatedWeapons, EditNotes& notes)
     : ws_(state.Workspace()), unallocatedWeapons_(unallocatedWeapons), state_(state), notes_(notes) {}
@@ -119,7 +120,7 @@ void SlotBook::UnallocateHeatSinks(int count) {
     DebugTrace(QStringLiteral("Processing: UnallocateHeatSinks"));
     const Mech& mech = ws_.CurrentMech();
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
-    const QString code = QStringLiteral("cHS");
+    const QString code = kCodeHeatSink;
     for (int n = 0; n < count; ++n) {
         int g = -1;
         for (int loc = 0; loc < kCritLocationCount && g < 0; ++loc)

@@ -30,9 +30,9 @@ void SlotBook::SetupDefaultLayout() {
     // The heat sinks of the current design that the engine does not hold wait for slots (the
     // list is not cleared first).
     const Mech& mech = ws_.CurrentMech();
-    ws_.UnallocatedItems().AddRow(UnallocatedItemRow{mech.HSCount() - mech.HSInEngine(), gGetHeatSinkItemName(0),
-                                                     gGetHeatSinkCrits(0, mech.TechBase()),
-                                                     QStringLiteral("cHS")});
+    ws_.UnallocatedItems().AddRow(UnallocatedItemRow{mech.HSCount() - mech.HSInEngine(),
+                                                     gGetHeatSinkItemName(0),
+                                                     gGetHeatSinkCrits(0, mech.TechBase()), kCodeHeatSink});
 }
 
 QString SlotBook::WeaponSlotText(int weaponDbIndex) const {

@@ -2,6 +2,8 @@
 
 #include "editor/TechOffer.h"
 
+#include "rules/Vocabulary.h"
+
 TechOffer TechOfferFor(qint16 tb, int level) {
     const bool notClan = tb != 1;
     const bool mixed = tb == 3 || tb == 4;
@@ -9,7 +11,7 @@ TechOffer TechOfferFor(qint16 tb, int level) {
     const bool tb234 = tb == 2 || tb == 3 || tb == 4;
     TechOffer o;
     o.level = level;
-    if (level == 1) {
+    if (level == RulesLevel1) {
         o.physicals = {{0, true}, {1, true}};
         o.cockpits = {{0, true}};
         o.mods = {{0, true}, {1, true}, {3, true}};
@@ -20,7 +22,7 @@ TechOffer TechOfferFor(qint16 tb, int level) {
         o.structure = {{0, true}};
         o.heatSinks = {{0, true}};
         o.artemis = {{0, true}};
-    } else if (level == 2) {
+    } else if (level == RulesLevel2) {
         o.physicals = {{0, true}, {1, true}, {4, notClan}};
         o.cockpits = {{0, true}};
         o.mods = {{0, true}, {1, true}, {3, true}, {2, true}};

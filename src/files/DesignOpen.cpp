@@ -56,7 +56,7 @@ void RefreshDesignTotals(Mech& mech) {
         const qint16 baseTargSys = mech.OmniBaseTargSysType();
         const bool locked =
             mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
-        ResizePlacedItem(mech, QStringLiteral("cTS"), mech.TCSize(), locked,
+        ResizePlacedItem(mech, kCodeTargetingComputer, mech.TCSize(), locked,
                          [&mech](int location, int slot) { TakeOff(mech, location, slot); });
     }
     CalcTotalCost(mech);

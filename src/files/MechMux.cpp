@@ -13,26 +13,27 @@
 #include "rules/ConstructionTables.h"
 #include "rules/MuxNames.h"
 #include "rules/Vocabulary.h"
+#include "rules/WeaponRows.h"
 
 namespace {
 
 // The special-equipment words of the weapon list, by weapon index.
 QString SpecialWordOf(qint16 weaponDbIndex) {
     switch (weaponDbIndex) {
-        case 45:   // Guardian ECM Suite
-        case 209:  // Clan ECM Suite
+        case WeapGuardianECM:
+        case WeapECMSuiteClan:
             return QStringLiteral("ECM");
-        case 65:
+        case WeapAntiMissileSystemIS:
             return QStringLiteral("IS_AMS");
-        case 186:
+        case WeapAntiMissileSystemClan:
             return QStringLiteral("CL_AMS");
-        case 77:   // Beagle Active Probe
-        case 208:  // Clan Active Probe
-        case 282:  // Bloodhound Active Probe
+        case WeapBeagleActiveProbe:
+        case WeapActiveProbeClan:
+        case WeapBloodhoundActiveProbe:
             return QStringLiteral("BeagleProbe");
-        case 78:
+        case WeapC3Slave:
             return QStringLiteral("C3SlaveTech");
-        case 79:
+        case WeapC3Master:
             return QStringLiteral("C3MasterTech");
         default:
             return QString();
@@ -53,13 +54,13 @@ QString SpecialsList(const Mech& mech) {
     if (gIsClanChassis(mech.TechBase())) add("Clan");
     if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) add("ArtemisIV");
     switch (mech.ArmorType()) {
-        case 1:
+        case ArmorFerroFibrous:
             add("FerroFibrous_Tech");
             break;
-        case 6:
+        case ArmorHardened:
             add("HardenedArmor_Tech");
             break;
-        case 9:
+        case ArmorStealth:
             add("StealthArmor_Tech");
             break;
         default:

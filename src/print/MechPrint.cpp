@@ -282,7 +282,7 @@ bool RecordSheetPrinter::PrintMech(PrintJobSettings p) {
             p.consolePiloting += QStringLiteral(" (+1)");
         }
         VerboseLog(QStringLiteral("Printing pilot data"));
-        PrintPilotBlocks(s, infoX, mech_.CockpitType() == 1, p);
+        PrintPilotBlocks(s, infoX, mech_.CockpitType() == CockpitCommandConsole, p);
         VerboseLog(QStringLiteral("Finished printing pilot data"));
         CheckSurface(s);
 
@@ -343,7 +343,7 @@ bool RecordSheetPrinter::PrintPreviewMech(const PrintJobSettings& pilots) {
         CheckSurface(s);
 
         PrintHeatLines(s, infoX, mech_.WeaponHeat(), mech_.HSCount(), mech_.HSType());
-        PrintPilotBlocks(s, infoX, mech_.CockpitType() == 1, pilots);
+        PrintPilotBlocks(s, infoX, mech_.CockpitType() == CockpitCommandConsole, pilots);
         CheckSurface(s);
 
         // The fixed heat scale, one point below the pilot blocks' size, ending at the page

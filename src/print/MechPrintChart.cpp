@@ -54,7 +54,7 @@ void RecordSheetPrinter::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 a
         }
 
         s.SetFontSize(s.FontSize() - 1);
-        const bool level3 = mech_.TechLevel() == 3;
+        const bool level3 = mech_.TechLevel() == RulesLevel3;
         QStringList headers{QStringLiteral("Weapon"), QStringLiteral("BTH mod"), QStringLiteral("Heat"),
                             QStringLiteral("Dam"),    QStringLiteral("Min"),     QStringLiteral("Short"),
                             QStringLiteral("Med"),    QStringLiteral("Long")};

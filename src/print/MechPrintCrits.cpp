@@ -70,15 +70,15 @@ void RecordSheetPrinter::PrintCritConnectionLines(const std::vector<CritLineAnch
             qint32 slotCount = 1;
             if (!numeric) {
                 const QString code = RecordSheet::ItemCode(id);
-                if (code == QStringLiteral("cHS"))
+                if (code == kCodeHeatSink)
                     slotCount = gGetHeatSinkCrits(mech_.HSType(), mech_.TechBase());
-                else if (code == QStringLiteral("cMASC"))
+                else if (code == kCodeMASC)
                     slotCount = mech_.MASCSize();
-                else if (code == QStringLiteral("cTS"))
+                else if (code == kCodeTargetingComputer)
                     slotCount = mech_.TCSize();
-                else if (code == QStringLiteral("cJJ"))
+                else if (code == kCodeJumpJet)
                     slotCount = mech_.JumpJetType() == 1 ? 2 : 1;
-                else if (code == QLatin1String(kCodePhysical))
+                else if (code == kCodePhysical)
                     slotCount = mech_.PhysicalSize();
             } else {
                 const std::optional<MountedWeapon> w = instance < -32768 || instance > 32767
@@ -255,9 +255,9 @@ void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, 
         if (showAdjusted) value(QStringLiteral("Adjusted BV: ") + QString::number(adjustedBV));
         value(QStringLiteral("Cost: ") + FormatThousands(QVariant(mech_.TotalCost())));
         s.Print();
-        if (mech_.CockpitType() == 2)
+        if (mech_.CockpitType() == CockpitSmall)
             value(QStringLiteral("Small Cockpit: +1 All pilot rolls"));
-        else if (mech_.CockpitType() == 4)
+        else if (mech_.CockpitType() == CockpitEnhancedImaging)
             value(QStringLiteral("EI Cockpit: -1 All pilot rolls"));
         if (gIsHardenedArmor(mech_.ArmorType(), mech_.PatchworkHardend()))
             value(QStringLiteral("Hardend Armor: +1 All pilot rolls"));

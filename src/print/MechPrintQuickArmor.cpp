@@ -201,8 +201,9 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
             RecordSheet::TitledFrame(target, left, frameTop, right, bottom, title);
         };
         frame(col[0], startY, armorRight, frontBottom,
-              mech_.ArmorType() == 0 ? QStringLiteral("Armor")
-                                     : QStringLiteral("Armor - ") + gGetArmorName(mech_.ArmorType()));
+              mech_.ArmorType() == ArmorStandard
+                  ? QStringLiteral("Armor")
+                  : QStringLiteral("Armor - ") + gGetArmorName(mech_.ArmorType()));
         frame(col[0], rearFrameTop, armorRight, rearBottom, QStringLiteral("Rear Armor"));
         frame(col[3], startY, structureRight, structureBottom,
               mech_.ISType() == 0 ? QStringLiteral("Structure")

@@ -2,6 +2,7 @@
 
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -25,4 +26,4 @@ bool CheckPrintCommand(const Mech& mech, bool saved, PrintCommand command) {
     return true;
 }
 
-bool PrintAsksConsolePilot(const Mech& mech) { return mech.CockpitType() == 1; }
+bool PrintAsksConsolePilot(const Mech& mech) { return mech.CockpitType() == CockpitCommandConsole; }

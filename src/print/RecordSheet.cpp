@@ -10,6 +10,7 @@
 #include "common/SubscriptError.h"
 #include "rules/BVData.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponRecord.h"
 
 namespace RecordSheet {
@@ -126,7 +127,8 @@ QStringList MovementLines(qint32 walking, bool masc, bool supercharger, bool har
     const QString indent = QStringLiteral("   ");
     QStringList lines{indent + QStringLiteral("Walking: ") + gGetWalkingText(walking, masc, supercharger)};
     lines << indent + QStringLiteral("Running: ") + QString::number(gGetRunningSpeed(walking, hardened));
-    if (techLevel == 3) lines << indent + QStringLiteral("Sprinting: ") + QString::number(2 * walking);
+    if (techLevel == RulesLevel3)
+        lines << indent + QStringLiteral("Sprinting: ") + QString::number(2 * walking);
     lines << indent + QStringLiteral("Jumping: ") + QString::number(jumping);
     return lines;
 }
@@ -216,7 +218,7 @@ QStringList HeatScaleLevelLines(bool extended) {
 }
 
 bool HeatScalePreferenceAllows(qint16 preference, qint16 techLevel) {
-    return preference == 0 || (preference == 1 && techLevel == 3);
+    return preference == 0 || (preference == 1 && techLevel == RulesLevel3);
 }
 
 QStringList QuickHeatScaleLines() {

@@ -7,12 +7,9 @@
 #include "rules/SaveCodes.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
+#include "rules/WeaponRows.h"
 
 namespace {
-// Two database items that count like ammunition: several of them in one location make one row.
-constexpr qint16 kMergedItemA = 441;
-constexpr qint16 kMergedItemB = 442;
-
 std::vector<ReadoutItem>& ListOf(ReadoutEquipmentTable& table, int location) {
     if (location < 0 || location >= ReadoutEquipmentTable::kLocations)
         throw std::out_of_range("body location " + std::to_string(location) + " outside 0-7");
@@ -38,7 +35,8 @@ void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         const qint16 idx = w.WeaponDbIndex;
         const qint16 loc = w.FirstLocation();
         std::vector<ReadoutItem>& list = ListOf(table, loc);
-        if (gGetWeaponType(idx) == 4 || idx == kMergedItemA || idx == kMergedItemB) {
+        // Cargo pods count like ammunition: several of them in one location make one row.
+        if (gGetWeaponType(idx) == WeaponAmmunition || gIsCargoPod(idx)) {
             bool merged = false;
             for (ReadoutItem& row : list) {
                 // The empty row of a list without items is no bin to merge into.
@@ -102,11 +100,11 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     if (m.ArtemisLRM() != 0 || m.ArtemisSRM() != 0) {
         for (int L = 0; L < 8; ++L) {
             const LocationSlots& grid = ws.Slots(L);
-            const int a = grid.SearchInstances(QString::fromLatin1(kCodeArtemisIVLRM), 1) +
-                          grid.SearchInstances(QString::fromLatin1(kCodeArtemisIVSRM), 1);
+            const int a =
+                grid.SearchInstances(kCodeArtemisIVLRM, 1) + grid.SearchInstances(kCodeArtemisIVSRM, 1);
             if (a > 0) AddReadoutItem(QStringLiteral("Artemis IV"), qint16(a), a, L, table);
-            const int b = grid.SearchInstances(QString::fromLatin1(kCodeArtemisVLRM), 2) +
-                          grid.SearchInstances(QString::fromLatin1(kCodeArtemisVSRM), 2);
+            const int b =
+                grid.SearchInstances(kCodeArtemisVLRM, 2) + grid.SearchInstances(kCodeArtemisVSRM, 2);
             if (b > 0) AddReadoutItem(QStringLiteral("Artemis V"), qint16(2 * b), 1.5 * b, L, table);
         }
     }
@@ -123,7 +121,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         const int slotsPerJet = m.JumpJetType() == 0 ? 1 : 2;
         const double jetWeight = gGetJumpJetWeight(m.Tonnage(), m.JumpJetType());
         for (int L = 0; L < 8; ++L) {
-            const int j = ws.Slots(L).GetItemTypeCritCount(QString::fromLatin1(kCodeJumpJet));
+            const int j = ws.Slots(L).GetItemTypeCritCount(kCodeJumpJet);
             if (j > 0)
                 AddReadoutItem(QStringLiteral("Jump Jet"), qint16(j), double(j) / slotsPerJet * jetWeight, L,
                                table);
@@ -133,7 +131,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     // MASC and the targeting computer go where their slots are; without a slot, no row.
     if (m.MASC()) {
         for (int L = 0; L < 8; ++L) {
-            if (ws.Slots(L).ItemExists(QString::fromLatin1(kCodeMASC))) {
+            if (ws.Slots(L).ItemExists(kCodeMASC)) {
                 AddReadoutItem(QStringLiteral("MASC"), m.MASCSize(), m.MASCTonnage(), L, table);
                 break;
             }
@@ -144,7 +142,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
                        table);
     if (m.TargSysType() == 7 || m.TargSysType() == 8) {
         for (int L = 0; L < 8; ++L) {
-            if (ws.Slots(L).ItemExists(QString::fromLatin1(kCodeTargetingComputer))) {
+            if (ws.Slots(L).ItemExists(kCodeTargetingComputer)) {
                 AddReadoutItem(QStringLiteral("Targeting Computer"), m.TCSize(), m.TCSize(), L, table);
                 break;
             }
@@ -152,7 +150,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     }
     if (m.TSM()) {
         for (int L = 0; L < 8; ++L) {
-            const int t = ws.Slots(L).GetItemTypeCritCount(QString::fromLatin1(kCodeTSM));
+            const int t = ws.Slots(L).GetItemTypeCritCount(kCodeTSM);
             if (t > 0) AddReadoutItem(QStringLiteral("TSM"), qint16(t), 0, L, table);
         }
     }

@@ -199,18 +199,19 @@ QString GyroSuffix(const Mech& m) {
 }
 
 QString CockpitSuffix(const Mech& m) {
-    return m.CockpitType() != 0 ? QStringLiteral(" - ") + gGetCockpitName(m.CockpitType()) : QString();
+    return m.CockpitType() != CockpitStandard ? QStringLiteral(" - ") + gGetCockpitName(m.CockpitType())
+                                              : QString();
 }
 
 QString ArmorFactorText(const Mech& m) {
     QString a = Whole(m.ArmorPoints());
-    if (m.ArmorType() != 0) a += QStringLiteral(" - ") + gGetArmorName(m.ArmorType());
+    if (m.ArmorType() != ArmorStandard) a += QStringLiteral(" - ") + gGetArmorName(m.ArmorType());
     return a;
 }
 
 QString TechnologyText(const Mech& m) {
     QString t = gGetTechBaseName(m.TechBase()) + QStringLiteral(" - Level ") + Whole(m.TechLevel());
-    if (m.MechMod() != 0) t += QStringLiteral(" (") + gGetMechModName(m.MechMod()) + QLatin1Char(')');
+    if (m.MechMod() != ModNone) t += QStringLiteral(" (") + gGetMechModName(m.MechMod()) + QLatin1Char(')');
     return t;
 }
 

@@ -8,10 +8,10 @@ namespace {
 
 struct CodeRow {
     qint16 saveNumber;
-    const char* code;
+    const QString& code;
 };
 
-constexpr std::array<CodeRow, 14> kSaveCodes = {{
+const std::array<CodeRow, 14> kSaveCodes = {{
     {SaveArmor, kCodeArmor},
     {SaveStructure, kCodeStructure},
     {SaveMASC, kCodeMASC},
@@ -29,11 +29,11 @@ constexpr std::array<CodeRow, 14> kSaveCodes = {{
 }};
 
 struct ArtemisRow {
-    const char* code;
+    const QString& code;
     const char* slotName;
 };
 
-constexpr std::array<ArtemisRow, 4> kArtemisItems = {{
+const std::array<ArtemisRow, 4> kArtemisItems = {{
     {kCodeArtemisIVLRM, "Artemis IV FCS [LRM]"},
     {kCodeArtemisIVSRM, "Artemis IV FCS [SRM]"},
     {kCodeArtemisVLRM, "Artemis V FCS [LRM]"},
@@ -51,13 +51,13 @@ QString gStripTrailingDigits(const QString& itemText) {
 qint16 gGetSaveNumberOfCode(const QString& itemText) {
     const QString code = gStripTrailingDigits(itemText);
     for (const CodeRow& row : kSaveCodes)
-        if (code == QLatin1String(row.code)) return row.saveNumber;
+        if (code == row.code) return row.saveNumber;
     return SaveNone;
 }
 
 QString gGetSaveCode(qint16 saveNumber) {
     for (const CodeRow& row : kSaveCodes)
-        if (row.saveNumber == saveNumber) return QString::fromLatin1(row.code);
+        if (row.saveNumber == saveNumber) return row.code;
     return QString();
 }
 
@@ -72,7 +72,7 @@ qint16 gConvertSaveNameToIdx(const QString& itemText, bool isWeapon) {
 
 QString gGetArtemisItemName(const QString& code) {
     for (const ArtemisRow& row : kArtemisItems)
-        if (code == QLatin1String(row.code)) return QString::fromLatin1(row.slotName);
+        if (code == row.code) return QString::fromLatin1(row.slotName);
     return QString();
 }
 
@@ -121,6 +121,6 @@ bool TIsSharedSlotCode(bool isActive, bool isWeapon, QString& itemText) {
     if (!isActive) return true;
     if (isWeapon || itemText == QLatin1String(kEmptyItemId)) return false;
     itemText = gStripTrailingDigits(itemText);
-    return itemText == QLatin1String(kCodeStructure) || itemText == QLatin1String(kCodeArmor) ||
-           itemText == QLatin1String(kCodeTSM) || itemText == QLatin1String(kCodeCASE);
+    return itemText == kCodeStructure || itemText == kCodeArmor || itemText == kCodeTSM ||
+           itemText == kCodeCASE;
 }

@@ -34,26 +34,26 @@ enum SaveNumber : qint16 {
 inline constexpr qint16 kFirstSpecialSaveNumber = 1000;
 
 // Item codes of the critical-slot grids.
-inline constexpr const char* kCodeArmor = "cArm";
-inline constexpr const char* kCodeStructure = "cIS";
-inline constexpr const char* kCodeMASC = "cMASC";
-inline constexpr const char* kCodeTSM = "cTSM";
-inline constexpr const char* kCodeHeatSink = "cHS";
-inline constexpr const char* kCodeSupercharger = "cSC";
-inline constexpr const char* kCodeNullSig = "cNSS";
-inline constexpr const char* kCodeEngine = "cEng";
-inline constexpr const char* kCodeGyro = "cG";
-inline constexpr const char* kCodeJumpJet = "cJJ";
-inline constexpr const char* kCodeArtemisIVLRM = "cA-IVL";
-inline constexpr const char* kCodeArtemisIVSRM = "cA-IVS";
-inline constexpr const char* kCodeArtemisVLRM = "cA-VL";
-inline constexpr const char* kCodeArtemisVSRM = "cA-VS";
+inline const QString kCodeArmor = QStringLiteral("cArm");
+inline const QString kCodeStructure = QStringLiteral("cIS");
+inline const QString kCodeMASC = QStringLiteral("cMASC");
+inline const QString kCodeTSM = QStringLiteral("cTSM");
+inline const QString kCodeHeatSink = QStringLiteral("cHS");
+inline const QString kCodeSupercharger = QStringLiteral("cSC");
+inline const QString kCodeNullSig = QStringLiteral("cNSS");
+inline const QString kCodeEngine = QStringLiteral("cEng");
+inline const QString kCodeGyro = QStringLiteral("cG");
+inline const QString kCodeJumpJet = QStringLiteral("cJJ");
+inline const QString kCodeArtemisIVLRM = QStringLiteral("cA-IVL");
+inline const QString kCodeArtemisIVSRM = QStringLiteral("cA-IVS");
+inline const QString kCodeArtemisVLRM = QStringLiteral("cA-VL");
+inline const QString kCodeArtemisVSRM = QStringLiteral("cA-VS");
 // Codes without a save number (saved as -1).
-inline constexpr const char* kCodeCASE = "cCASE";
-inline constexpr const char* kCodeCommandConsole = "cCP";
-inline constexpr const char* kCodePhysical = "cPhy";
-inline constexpr const char* kCodeTargetingComputer = "cTS";
-inline constexpr const char* kCodeTurret = "cTur";
+inline const QString kCodeCASE = QStringLiteral("cCASE");
+inline const QString kCodeCommandConsole = QStringLiteral("cCP");
+inline const QString kCodePhysical = QStringLiteral("cPhy");
+inline const QString kCodeTargetingComputer = QStringLiteral("cTS");
+inline const QString kCodeTurret = QStringLiteral("cTur");
 // The item text of an empty slot or a fixed part without an item.
 inline constexpr const char* kEmptyItemId = "-1";
 // The slot text of an empty slot.

@@ -41,6 +41,9 @@ inline bool gIsClanChassis(qint16 techBase) {
     return techBase == TechClan || techBase == TechMixedClanChassis;
 }
 
+// The rules level of a design (its tech level).
+enum RulesLevelId : qint16 { RulesLevel1 = 1, RulesLevel2 = 2, RulesLevel3 = 3 };
+
 enum MoveTypeId : qint16 { MoveBiped = 0, MoveQuad = 1, MoveTypeCount = 2 };
 
 enum MechModId : qint16 {

@@ -8,6 +8,7 @@
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponRecord.h"
+#include "rules/WeaponRows.h"
 #include "valuation/BVCalculation.h"
 #include "valuation/BVDataStore.h"
 
@@ -198,7 +199,7 @@ void HeatSteps(const Mech& mech, BVRun& run, BVDataStore& store) {
     }
     for (const BVEntry& entry : run.entries) {
         const qint16 index = entry.mounted->WeaponDbIndex;
-        if (index == 377 || index == 378) ++hd;
+        if (gIsPodHeatSink(index)) ++hd;
     }
     run.HD = hd;
 

@@ -13,6 +13,7 @@
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 #include "rules/WeaponRecord.h"
+#include "rules/WeaponRows.h"
 #include "valuation/BVCalculation.h"
 #include "valuation/BVDataStore.h"
 
@@ -30,9 +31,6 @@ void Line(BVDataStore& store, const QString& desc, int value) { store.AddItem(de
 void Line(BVDataStore& store, const QString& desc, double value) { store.AddItem(desc, value, kOffensive); }
 void Blank(BVDataStore& store) { Line(store, QString(), QString()); }
 void Rule(BVDataStore& store) { Line(store, QString(), QStringLiteral("----------")); }
-
-// The two C3 entries of the weapons database.
-bool IsC3Entry(qint16 index) { return index == 78 || index == 79; }
 
 // One line of the offensive weapon list.
 struct BVWeaponGroup {
@@ -87,7 +85,7 @@ WeaponSums WeaponStep(const Mech& mech, const BVRun& run) {
                 suffix = QStringLiteral(" w/ Artemis V");
             }
         }
-        if (IsC3Entry(mounted.WeaponDbIndex)) sums.c3 = true;
+        if (gIsC3(mounted.WeaponDbIndex)) sums.c3 = true;
         if (record.defensivebv) continue;
 
         const bool countsForC3 = record.type != WeaponAmmunition && record.type != WeaponArtillery;

@@ -43,8 +43,8 @@ TEST_F(LevelRulesTest, ARemovedTurretLeavesItsWeaponsInPlaceWithoutTheTurretMark
     NewDesign(mech);
     mech.SetHTurret(true);
     mech.SetLTTurret(true);
-    PlaceItem(mech, LocCenterTorso, 10, kTurretMechanismItem, 1, true, "Turret Mechanism");
-    PlaceItem(mech, LocLeftTorso, 11, kTurretMechanismItem, 1, true, "Turret Mechanism");
+    PlaceItem(mech, LocCenterTorso, 10, kCodeTurret, 1, true, "Turret Mechanism");
+    PlaceItem(mech, LocLeftTorso, 11, kCodeTurret, 1, true, "Turret Mechanism");
     const qint16 head = Place(mech, kMediumLaser, LocHead, 3);
     const qint16 torso = Place(mech, kAC10, LocLeftTorso, 0, 3);
     MountInTurret(mech, head, LocHead);
@@ -56,7 +56,7 @@ TEST_F(LevelRulesTest, ARemovedTurretLeavesItsWeaponsInPlaceWithoutTheTurretMark
     RemoveTurret(mech, TurretPlace::Head);
 
     EXPECT_FALSE(mech.HTurret());
-    EXPECT_FALSE(mech.Slots(LocCenterTorso).ItemExists(kTurretMechanismItem));
+    EXPECT_FALSE(mech.Slots(LocCenterTorso).ItemExists(kCodeTurret));
     EXPECT_EQ(mech.Slots(LocCenterTorso).SlotText(10), kRollAgain);
     const MountedWeapon w = *mech.WeaponByInstance(head);
     EXPECT_FALSE(w.TurretMounted);
@@ -67,7 +67,7 @@ TEST_F(LevelRulesTest, ARemovedTurretLeavesItsWeaponsInPlaceWithoutTheTurretMark
     // The torso turret is another turret.
     EXPECT_TRUE(mech.LTTurret());
     EXPECT_TRUE(mech.WeaponByInstance(torso)->TurretMounted);
-    EXPECT_EQ(mech.Slots(LocLeftTorso).SlotItemID(11), kTurretMechanismItem);
+    EXPECT_EQ(mech.Slots(LocLeftTorso).SlotItemID(11), kCodeTurret);
     EXPECT_EQ(mech.HTurretTonnage(), 0.0);
     EXPECT_GT(mech.LTTurretTonnage(), 0.0);
 
@@ -75,7 +75,7 @@ TEST_F(LevelRulesTest, ARemovedTurretLeavesItsWeaponsInPlaceWithoutTheTurretMark
     EXPECT_FALSE(mech.LTTurret());
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(mech.Slots(LocLeftTorso).TSlotTurretMounted(i)) << i;
     EXPECT_FALSE(mech.WeaponByInstance(torso)->TurretMounted);
-    EXPECT_FALSE(mech.Slots(LocLeftTorso).ItemExists(kTurretMechanismItem));
+    EXPECT_FALSE(mech.Slots(LocLeftTorso).ItemExists(kCodeTurret));
     EXPECT_EQ(mech.LTTurretTonnage(), 0.0);
 }
 
@@ -219,8 +219,8 @@ protected:
         }
         mech.SetLTTurret(true);
         mech.SetHTurret(true);
-        PlaceItem(mech, LocLeftTorso, 0, kTurretMechanismItem, 1, true, "Turret Mechanism");
-        PlaceItem(mech, LocCenterTorso, 10, kTurretMechanismItem, 1, true, "Turret Mechanism");
+        PlaceItem(mech, LocLeftTorso, 0, kCodeTurret, 1, true, "Turret Mechanism");
+        PlaceItem(mech, LocCenterTorso, 10, kCodeTurret, 1, true, "Turret Mechanism");
         torsoWeapon_ = Place(mech, kMediumLaser, LocLeftTorso, 1);
         headWeapon_ = Place(mech, kSmallLaser, LocHead, 3);
         MountInTurret(mech, torsoWeapon_, LocLeftTorso);
@@ -247,11 +247,11 @@ protected:
     // Each of what the design may carry, in its design value and on its slots.
     void ExpectCarried(const Mech& mech, const Carried& c) {
         EXPECT_EQ(mech.LTTurret(), c.leftTorsoTurret);
-        EXPECT_EQ(mech.Slots(LocLeftTorso).SlotItemID(0) == kTurretMechanismItem, c.leftTorsoTurret);
+        EXPECT_EQ(mech.Slots(LocLeftTorso).SlotItemID(0) == kCodeTurret, c.leftTorsoTurret);
         EXPECT_EQ(mech.WeaponByInstance(torsoWeapon_)->TurretMounted, c.leftTorsoTurret);
         EXPECT_EQ(mech.Slots(LocLeftTorso).TSlotTurretMounted(1), c.leftTorsoTurret);
         EXPECT_EQ(mech.HTurret(), c.headTurret);
-        EXPECT_EQ(mech.Slots(LocCenterTorso).SlotItemID(10) == kTurretMechanismItem, c.headTurret);
+        EXPECT_EQ(mech.Slots(LocCenterTorso).SlotItemID(10) == kCodeTurret, c.headTurret);
         EXPECT_EQ(mech.WeaponByInstance(headWeapon_)->TurretMounted, c.headTurret);
         EXPECT_EQ(mech.Slots(LocHead).TSlotTurretMounted(3), c.headTurret);
         // A weapon keeps its place whatever becomes of its turret.

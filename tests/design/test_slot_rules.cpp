@@ -118,7 +118,7 @@ TEST_F(SlotRulesFixture, ArtemisKindsAreOrderedLrmIvSrmIvLrmVSrmV) {
     const char* texts[] = {"Artemis IV FCS [LRM]", "Artemis IV FCS [SRM]", "Artemis V FCS [LRM]",
                            "Artemis V FCS [SRM]"};
     for (int k = 0; k < 4; ++k) {
-        EXPECT_STREQ(kArtemisKinds[size_t(k)].code, codes[k]);
+        EXPECT_EQ(kArtemisKinds[size_t(k)].code, QLatin1String(codes[k]));
         EXPECT_STREQ(kArtemisKinds[size_t(k)].text, texts[k]);
         EXPECT_EQ(ArtemisKindIndex(kArtemisKinds[size_t(k)].isV, kArtemisKinds[size_t(k)].isSRM), k);
     }

@@ -8,6 +8,7 @@
 
 #include "common/AppPaths.h"
 #include "rules/WeaponDatabase.h"
+#include "rules/WeaponRows.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -46,6 +47,17 @@ protected:
 };
 
 TEST_F(ShippedWeapons, ReachesTheHighestFixedIndex) { EXPECT_GE(int(table.size()) - 1, 442); }
+
+// Every row a rule names holds, in the shipped database, the item that its name says.
+TEST_F(ShippedWeapons, NamedRowsHoldTheirItems) {
+    for (const NamedWeaponRow& row : kNamedWeaponRows) {
+        ASSERT_LT(std::size_t(row.index), table.size()) << row.muxName;
+        EXPECT_EQ(table[std::size_t(row.index)].muxname, QLatin1String(row.muxName)) << "row " << row.index;
+    }
+    // The grenade launcher range holds grenade launchers only.
+    for (int i = WeapGrenadeLauncherFirst; i <= WeapGrenadeLauncherLast; ++i)
+        EXPECT_TRUE(table[std::size_t(i)].name.startsWith(QLatin1String("Grenade Launcher"))) << "row " << i;
+}
 
 TEST_F(ShippedWeapons, FixedIndexesHoldTheirItems) {
     struct Fixed {
