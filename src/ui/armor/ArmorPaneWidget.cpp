@@ -1,5 +1,6 @@
 #include "ui/armor/ArmorPaneWidget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "common/PaneControls.h"
 #include "common/widgets/Twips.h"
@@ -174,8 +177,21 @@ void ArmorPaneWidget::placeLabels() {
         PlaceTwips(lblArmorLoc[loc], p.left, p.top, p.width, p.height);
         QComboBox* combo = cmboPatchwork[loc];
         combo->setGeometry(origin.x() + TwipsToPixelsX(p.comboLeft), origin.y() + TwipsToPixelsY(p.comboTop),
-                           TwipsToPixelsX(kPatchworkComboWidthTwips), combo->sizeHint().height());
+                           patchworkComboWidth(combo), combo->sizeHint().height());
     }
+}
+
+// The box keeps its place and its width in twips, but grows when the platform's font needs
+// more room to show the chosen armor type whole; its drop-down list shows every type whole.
+int ArmorPaneWidget::patchworkComboWidth(const QComboBox* combo) {
+    const int twipsWidth = TwipsToPixelsX(kPatchworkComboWidthTwips);
+    if (combo->currentIndex() < 0) return twipsWidth;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.currentText = combo->currentText();
+    const QSize text(combo->fontMetrics().horizontalAdvance(option.currentText), combo->fontMetrics().height());
+    const int needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
+    return qMax(twipsWidth, needed);
 }
 
 void ArmorPaneWidget::refresh() {
@@ -195,8 +211,12 @@ void ArmorPaneWidget::refresh() {
         if (shown != patchwork.items) {
             combo->clear();
             combo->addItems(patchwork.items);
+            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
         }
-        combo->setCurrentIndex(patchwork.index);
+        if (combo->currentIndex() != patchwork.index) {
+            combo->setCurrentIndex(patchwork.index);
+            combo->resize(patchworkComboWidth(combo), combo->height());
+        }
         combo->setEnabled(patchwork.enabled);
         combo->setVisible(patchwork.visible);
     }

@@ -65,6 +65,7 @@ private:
     void buildLocationPanels();
     void buildArmorButtons();
     void placeLabels();
+    static int patchworkComboWidth(const QComboBox* combo);
     void scrollMoved(int value);
 
     const ArmorPane& pane_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 #include "armor/ArmorPane.h"
@@ -163,6 +166,38 @@ TEST_F(ArmorPaneWidgetTest, TonnageIsDisabledUnderPatchworkArmor) {
     mech().SetArmorType(7);
     pane.RefreshArmorDiagram();
     EXPECT_FALSE(widget->PButArmorAddTonnage->isEnabled());
+}
+
+// A patchwork box stands at its place but shows the chosen armor type whole in the
+// platform's font, however long its name; its list shows every type whole.
+TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
+    const SetupPaneModel& setup = editor.Setup();
+    editor.Choose(setup.cmboTechLevel, int(setup.cmboTechLevel.items.indexOf("3")));
+    const ComboModel& type = editor.Armor().cmboArmorType;
+    editor.Choose(type, int(type.items.indexOf("Patchwork")));
+    widget->refresh();
+    const auto editField = [](const QComboBox* combo) {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    };
+    for (const auto& [loc, name] : {std::pair{0, "Standard"}, std::pair{1, "Laser Reflective"},
+                                    std::pair{6, "Heavy Ferro-Fibrous"}, std::pair{10, "Ferro-Fibrous"}}) {
+        SCOPED_TRACE(name);
+        const QPoint place = widget->cmboPatchwork[size_t(loc)]->pos();
+        const ComboModel& model = editor.Armor().cmboPatchwork[size_t(loc)];
+        editor.Choose(model, int(model.items.indexOf(name)));
+        widget->refresh();
+        const QComboBox* combo = widget->cmboPatchwork[size_t(loc)];
+        ASSERT_TRUE(combo->isVisible());
+        ASSERT_EQ(combo->currentText(), name);
+        EXPECT_GE(editField(combo).width(), combo->fontMetrics().horizontalAdvance(combo->currentText()));
+        EXPECT_GE(combo->width(), TwipsToPixelsX(kPatchworkComboWidthTwips));
+        EXPECT_EQ(combo->pos(), place);
+        for (int i = 0; i < combo->count(); ++i)
+            EXPECT_GE(combo->view()->minimumWidth(), combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    }
 }
 
 // The tab as drawn: labels, outline and bars reach the screen. With QX_ARMOR_SHOTS set to
