@@ -171,14 +171,24 @@ void ArmorPaneWidget::buildArmorButtons() {
 }
 
 void ArmorPaneWidget::placeLabels() {
-    const QPoint origin = picArmor->pos();
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         const ArmorLabelPlace& p = pane_.LabelPlace(loc);
         PlaceTwips(lblArmorLoc[loc], p.left, p.top, p.width, p.height);
-        QComboBox* combo = cmboPatchwork[loc];
-        combo->setGeometry(origin.x() + TwipsToPixelsX(p.comboLeft), origin.y() + TwipsToPixelsY(p.comboTop),
-                           patchworkComboWidth(combo), combo->sizeHint().height());
+        placePatchworkCombo(loc);
     }
+}
+
+// A patchwork box at its place over the picture; one that grew past the picture's right
+// edge moves left by as much, so that it covers none of the controls beside the picture.
+void ArmorPaneWidget::placePatchworkCombo(int loc) {
+    const ArmorLabelPlace& p = pane_.LabelPlace(loc);
+    QComboBox* combo = cmboPatchwork[size_t(loc)];
+    const int width = patchworkComboWidth(combo);
+    int left = picArmor->x() + TwipsToPixelsX(p.comboLeft);
+    const int grown = width - TwipsToPixelsX(kPatchworkComboWidthTwips);
+    const int past = left + width - (picArmor->x() + picArmor->width());
+    if (grown > 0 && past > 0) left -= qMin(grown, past);
+    combo->setGeometry(left, picArmor->y() + TwipsToPixelsY(p.comboTop), width, combo->sizeHint().height());
 }
 
 // The box keeps its place and its width in twips, but grows when the platform's font needs
@@ -215,7 +225,7 @@ void ArmorPaneWidget::refresh() {
         }
         if (combo->currentIndex() != patchwork.index) {
             combo->setCurrentIndex(patchwork.index);
-            combo->resize(patchworkComboWidth(combo), combo->height());
+            placePatchworkCombo(loc);
         }
         combo->setEnabled(patchwork.enabled);
         combo->setVisible(patchwork.visible);

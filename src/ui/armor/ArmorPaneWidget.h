@@ -65,6 +65,7 @@ private:
     void buildLocationPanels();
     void buildArmorButtons();
     void placeLabels();
+    void placePatchworkCombo(int loc);
     static int patchworkComboWidth(const QComboBox* combo);
     void scrollMoved(int value);
 

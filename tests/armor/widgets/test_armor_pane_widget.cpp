@@ -169,7 +169,8 @@ TEST_F(ArmorPaneWidgetTest, TonnageIsDisabledUnderPatchworkArmor) {
 }
 
 // A patchwork box stands at its place but shows the chosen armor type whole in the
-// platform's font, however long its name; its list shows every type whole.
+// platform's font, however long its name; its list shows every type whole. A box that grows
+// stays over the picture: it covers none of the controls beside it.
 TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
     const SetupPaneModel& setup = editor.Setup();
     editor.Choose(setup.cmboTechLevel, int(setup.cmboTechLevel.items.indexOf("3")));
@@ -183,7 +184,8 @@ TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
         return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     };
     for (const auto& [loc, name] : {std::pair{0, "Standard"}, std::pair{1, "Laser Reflective"},
-                                    std::pair{6, "Heavy Ferro-Fibrous"}, std::pair{10, "Ferro-Fibrous"}}) {
+                                    std::pair{6, "Heavy Ferro-Fibrous"}, std::pair{10, "Ferro-Fibrous"},
+                                    std::pair{9, "Laser Reflective"}}) {
         SCOPED_TRACE(name);
         const QPoint place = widget->cmboPatchwork[size_t(loc)]->pos();
         const ComboModel& model = editor.Armor().cmboPatchwork[size_t(loc)];
@@ -194,7 +196,14 @@ TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
         ASSERT_EQ(combo->currentText(), name);
         EXPECT_GE(editField(combo).width(), combo->fontMetrics().horizontalAdvance(combo->currentText()));
         EXPECT_GE(combo->width(), TwipsToPixelsX(kPatchworkComboWidthTwips));
-        EXPECT_EQ(combo->pos(), place);
+        EXPECT_LE(combo->geometry().right(), widget->picArmor->geometry().right());
+        EXPECT_FALSE(combo->geometry().intersects(widget->CBoxBalanceArmor->geometry()));
+        // Only a box that would pass the picture's edge moves, and only to the left.
+        EXPECT_EQ(combo->y(), place.y());
+        EXPECT_LE(combo->x(), place.x());
+        if (place.x() + combo->width() <= widget->picArmor->geometry().right() + 1) {
+            EXPECT_EQ(combo->pos(), place);
+        }
         for (int i = 0; i < combo->count(); ++i)
             EXPECT_GE(combo->view()->minimumWidth(), combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
     }
