@@ -47,11 +47,6 @@ public:
     // The central refresh that ends every accepted design change: recomputes and shows
     // the design's tonnages and clears the saved flag.
     virtual void UpdateAllTonnages() = 0;
-
-    // Shows every value of the design on the window's controls (after a version-1 OmniMech
-    // was read, before its configurations are recalculated). A window without controls has
-    // nothing to refresh.
-    virtual void RefreshAllData() {}
 };
 
 // Searches a combo box's entries (case counts) from the first to the last; on the first

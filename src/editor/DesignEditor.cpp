@@ -49,6 +49,7 @@ DesignEditor::DesignEditor(QObject* parent)
       open_{state_, setup, armor, armorPane, chart, history, movement_, arms_, weapons_, chassis_,
             omni_, *this,
             OpenLinks{[this](bool withPreferences) { ResetAllData(withPreferences); },
+                      [this](int location, int slot) { book_.UnallocateSlot(location, slot, true); },
                       [this] { UpdateAvailableTech(); }, [this] { DisplayWeightClass(); },
                       [this](bool on) { RefreshAllCritStatus(on); }, [this] { RefreshAllCrits(); },
                       [this](bool recalc) { UpdateAllTonnages(recalc); },

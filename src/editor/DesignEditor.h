@@ -195,7 +195,7 @@ public:
     // the open path).
     void UpdateAllTonnages(bool recalc);
     void UpdateHeatData();
-    void RefreshAllData() override { open_.RefreshAllData(); }
+    void RefreshAllData() { open_.RefreshAllData(); }
 
     // ---- the document ----
     // The first design of a new editor, as the main window's load sets it up: the controls'

@@ -19,12 +19,12 @@
 #include "editor/ChassisSubject.h"
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
-#include "editor/MechFileAccess.h"
 #include "editor/MovementSubject.h"
 #include "editor/OmniCommands.h"
 #include "editor/OpenCommands.h"
 #include "editor/PaneModels.h"
 #include "editor/WeaponsSubject.h"
+#include "files/DesignOpen.h"
 #include "readout/HistoryPane.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
@@ -54,9 +54,9 @@ bool OpenCommands::OpenMech(const QString& fileName, bool quiet, QString& reason
     const QString restorePath =
         !quiet && !state_.restoring && state_.saved ? design().SaveFilename() : QString();
 
-    // The file's design starts from the default layout of a biped with every slot, whatever
-    // the preferences say: the refresh after the read cuts a quad's front legs and limited
-    // slots from there, once.
+    // The file's design replaces a new design without the preferred values; the open lays
+    // the default layout of a biped with every slot under the file's slots, whatever the
+    // preferences say.
     {
         ScopedFlag<bool> quietFlag(state_.quietLoad, quiet);
         links_.resetAllData(false);
@@ -73,30 +73,17 @@ bool OpenCommands::OpenMech(const QString& fileName, bool quiet, QString& reason
     return true;
 }
 
-// The file read into the design and the controls refreshed from it, the OmniMech controls
-// locked, CASE and the heat sinks checked; false after a failure, reported or put into
-// reason.
+// The file read into the design and settled by the open's rules (the core's open, the
+// items that the slot rules take off returned to the lists), the controls shown from it, the
+// OmniMech controls locked, the CASE selectors and the waiting heat sinks shown; false after
+// a failure, reported or put into reason.
 bool OpenCommands::readDesignIntoEditor(const QString& fileName, bool quiet, QString& reason) {
-    bool ok = false;
     ScopedFlag<bool> loading(state_.loadingFile, true);
     state_.quietLoad = quiet;
-    const int refreshesBefore = refreshRuns_;
-    try {
-        ok = ReadDesignFile(design(), fileName, quiet, reason);
-    } catch (const std::exception& e) {
-        ok = false;
-        if (quiet)
-            reason = QStringLiteral("(%1) %2").arg(kErrFileIO).arg(QString::fromUtf8(e.what()));
-        else
-            ReportError(QStringLiteral("OpenMech"), true, true,
-                        ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
-    }
+    bool ok = ReadSettledDesign(design(), fileName, quiet, reason, fileChoices_, links_.unallocateSlot);
     if (ok) {
         try {
-            // A reader that showed the design itself (a version-1 OmniMech, before its
-            // configurations are recalculated) has refreshed the controls and cut the
-            // slots already: one refresh per open.
-            if (refreshRuns_ == refreshesBefore) RefreshAllData();
+            RefreshAllData();
             if (state_.refreshFailed) throw std::runtime_error("RefreshAllData");
             weapons_.RefreshSelectedWeapons();
             Mech& mech = design();
@@ -149,7 +136,6 @@ void OpenCommands::startOverAfterFailedOpen(const QString& restorePath) {
 // chart and history, and the fall-backs the design took, told once.
 void OpenCommands::showOpenedDesign() {
     Mech& mech = design();
-    if (mech.MechMoveType() == MoveQuad) NameFrontLegActuators(mech);
     arms_.CaptionActuatorBoxes();
     links_.refreshAllCritStatus(true);
     links_.refreshAllCrits();
@@ -182,8 +168,6 @@ void OpenCommands::showOpenedDesign() {
 void OpenCommands::RefreshAllData() {
     DebugTrace(QStringLiteral("Processing: RefreshAllData"));
     state_.refreshFailed = false;
-    ++refreshRuns_;
-    if (state_.loadingFile && !fileChoices_) fileChoices_ = DesignChoices::Of(design());
     try {
         links_.updateAvailableTech();
         ScopedFlag<bool> busy(state_.busy, true);
@@ -227,7 +211,6 @@ void OpenCommands::showChassisValues() {
             setup_.CBoxRAActs[i].enabled = false;
         }
         setup_.cmboPhysicals.enabled = false;
-        movement_.LimitCriticalSlots(6, 0, 0);
     } else {
         chassis_.ShowLimbTitles(false);
     }
@@ -262,9 +245,6 @@ void OpenCommands::showComponentValues() {
     setup_.CBoxLimitCrits.Show(mech.LimitCrits());
     // Set as the user does: its handler brings the totals up to date.
     setup_.CBoxUseFA.SetValue(mech.FractionalAccounting());
-    if (mech.LimitCrits())
-        movement_.LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
-                                     gGetLimitedCrits(mech.Tonnage(), 3));
 }
 
 // Walking and jumping, MASC, supercharger, myomer, null signature system, improved jump

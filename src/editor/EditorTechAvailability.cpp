@@ -23,11 +23,9 @@ void DesignEditor::UpdateAvailableTech() {
         Mech& mech = CurrentMech();
         const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
         TechOffer offer = TechOfferFor(mech.TechBase(), level);
-        // While a file is applied the design takes what its level lets fall back as any
-        // opened design does; the drops below then find nothing more to take and only set
-        // the controls.
+        // An opened design has taken what its level lets fall back in the open: the drops
+        // below then find nothing more to take and only set the controls.
         offer.wasArmless = mech.Armless();
-        if (state_.loadingFile) ApplyRulesLevelOnOpen(mech);
         // While a file is applied the combos of levels 2 and 3 stay without a selection:
         // the caller selects the file's values.
         offer.keepUnselected = level > 1 && state_.loadingFile;

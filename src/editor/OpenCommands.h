@@ -36,6 +36,9 @@ struct OpenLinks {
     // A new design in place of the current one; withPreferences: it takes the preferred
     // values (an open leaves them out, since the file's design replaces it).
     std::function<void(bool withPreferences)> resetAllData;
+    // Takes the item in a slot off the design and returns it to its list (a weapon to the
+    // weapon lists, an item to the unallocated items).
+    std::function<void(int location, int slot)> unallocateSlot;
     // The tech-availability refresh.
     std::function<void()> updateAvailableTech;
     // The weight class shown for the design's tonnage.
@@ -104,9 +107,7 @@ private:
     OmniCommands& omni_;
     EditNotes& notes_;
     OpenLinks links_;
-    // How often RefreshAllData ran (an open refreshes once, even when the reader did).
-    int refreshRuns_ = 0;
-    // The equipment choices of the design as its file holds them, taken by the first
-    // refresh of an open before the availability refresh lets any of them fall back.
+    // The equipment choices of the design as its file holds them, taken by the read before
+    // the open's rules let any of them fall back.
     std::optional<DesignChoices> fileChoices_;
 };

@@ -33,10 +33,11 @@ void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
 
 }  // namespace
 
-void SettleOpenedDesign(Mech& mech) {
+void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
     ApplyRulesLevelOnOpen(mech);
     ApplyCaseRules(mech);
-    const auto takeOff = [&mech](int location, int slot) { TakeOff(mech, location, slot); };
+    const SlotTakeOff takeOff =
+        takeOffItem ? takeOffItem : [&mech](int location, int slot) { TakeOff(mech, location, slot); };
     // A quad's front legs have six slots; the limited-slots rule takes its slots off the ends.
     if (mech.MechMoveType() == MoveQuad) LimitSlots(mech, 6, 0, 0, takeOff);
     if (mech.LimitCrits()) {
@@ -63,20 +64,20 @@ void RefreshDesignTotals(Mech& mech) {
     CalcBV(mech);
 }
 
-bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored) {
+bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
+                       std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff) {
     // The file's design starts from the default layout of a biped with every slot: the
     // rules of the open cut a quad's front legs and limited slots from there, once.
     LayDefaultSlots(mech);
-    // The choices as the file holds them, to tell what the open let fall back.
-    std::optional<DesignChoices> asInFile;
+    asInFile.reset();
     try {
         QByteArray data;
         if (!ReadMechFileOrReport(mech, path, quiet, reason, data)) return false;
         // A version-1 OmniMech is settled by the reader, before its configurations are
         // recalculated.
-        const auto settle = [&asInFile](Mech& m) {
+        const auto settle = [&asInFile, &takeOff](Mech& m) {
             asInFile = DesignChoices::Of(m);
-            SettleOpenedDesign(m);
+            SettleOpenedDesign(m, takeOff);
         };
         if (!ReadMechData(mech, path, data, quiet, reason, settle)) return false;
         if (!asInFile) settle(mech);
@@ -87,6 +88,13 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
         ReportOpenFailure(quiet, reason, e);
         return false;
     }
+    return true;
+}
+
+bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored) {
+    // The choices as the file holds them, to tell what the open let fall back.
+    std::optional<DesignChoices> asInFile;
+    if (!ReadSettledDesign(mech, path, quiet, reason, asInFile)) return false;
     try {
         RefreshDesignTotals(mech);
     } catch (const std::exception& e) {

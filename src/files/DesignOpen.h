@@ -7,6 +7,10 @@
 // switch leaves it.
 
 #include <QString>
+#include <optional>
+
+#include "design/SlotRules.h"
+#include "files/OpenChanges.h"
 
 class Mech;
 
@@ -18,11 +22,22 @@ class Mech;
 // a version-2 file that nothing fell back from.
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored = nullptr);
 
-// The rules of the open that act on a design just read, as the editor's refresh of an
-// opened design applies them: what its rules level lets fall back, the CASE rules of the
-// tech base and level, and the slots a quad's front legs and the limited-slots rule take
-// off the ends.
-void SettleOpenedDesign(Mech& mech);
+// The design of the file at path read and settled by the rules of the open, before its
+// totals: the default slot layout under the file's slots, what its rules level lets fall
+// back, the CASE rules, the slots a quad's front legs and the limited-slots rule take off,
+// the surplus heat sinks taken off and a quad's front-leg actuators named. asInFile gets
+// the equipment choices as the file holds them, before anything fell back. takeOff (when
+// given) takes an item off a slot that the slot rules take away, in place of taking it off
+// the design alone (the editor returns it to its lists). The reader's messages are shown
+// (not quiet) or go into reason; false when the design was not read. Both the open
+// without a window and the editor's open read a file through it.
+bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
+                       std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff = {});
+
+// The rules of the open that act on a design just read: what its rules level lets fall
+// back, the CASE rules of the tech base and level, and the slots a quad's front legs and
+// the limited-slots rule take off the ends (their items taken off by takeOff when given).
+void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // The design's part of the editor's central refresh: the armored slots counted, the total
 // tonnage and the heat, the targeting computer at its size, the cost and Battle Value.

@@ -11,7 +11,7 @@ bool ReadMechListingEntry(const QString& path, MechListingEntry& entry, QString&
     Mech mech;
     QByteArray data;
     if (!ReadMechFileOrReport(mech, path, true, reason, data)) return false;
-    if (!ReadMechData(mech, path, data, true, reason, SettleOpenedDesign)) return false;
+    if (!ReadMechData(mech, path, data, true, reason, [](Mech& m) { SettleOpenedDesign(m); })) return false;
     entry = MechListingEntry{mech.MechName(), mech.MechModel(), mech.BattleValue()};
     return true;
 }

@@ -10,7 +10,6 @@
 #include "design/ConfigStorage.h"
 #include "design/LocCriticalSlot.h"
 #include "design/Mech.h"
-#include "design/MechWindow.h"
 #include "files/MechFileIO.h"
 #include "files/HistoryFile.h"
 #include "files/MechFileReader.h"
@@ -71,16 +70,14 @@ bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure) {
 }
 
 // The stored configurations get their Battle Value and cost, which version 1 did not keep.
-// A design read for use is brought under the open's rules first (cutting limited slots):
-// by the window that shows it, or by the reader's caller.
+// A design read for use is brought under the open's rules first (cutting limited slots) by
+// the reader's caller.
 bool RecalculateConfigurations(Mech& mech, const std::function<void(Mech&)>& settle, ErrorInfo& failure) {
     try {
-        MechWindow* window = mech.ParentWindow();
-        if (window)
-            window->RefreshAllData();
-        else if (settle)
+        if (settle) {
             settle(mech);
-        if ((window || settle) && !FitStoredLayoutsToSlots(mech, failure)) return false;
+            if (!FitStoredLayoutsToSlots(mech, failure)) return false;
+        }
         if (RecalcAllOmniConfigs(mech)) return true;
         failure = ErrorInfo{
             5, QStringLiteral("The OmniMech configurations of this design could not be recalculated.")};

@@ -127,6 +127,7 @@ protected:
         EXPECT_EQ(asStored, editor.IsSaved());
         EXPECT_EQ(design.ParentWindow(), nullptr);
         EXPECT_EQ(Seen(design), Seen(editor.CurrentMech()));
+        ExpectControlsShow(editor);
 
         Mech& opened = editor.CurrentMech();
         if (!opened.IsOmniMech() || !opened.OmniBaseLocked()) return;
@@ -141,6 +142,28 @@ protected:
             EXPECT_EQ(Seen(design), Seen(opened));
         }
         EXPECT_FALSE(SwitchDesignConfig(design, "No Such Config"));
+    }
+
+    // The controls of the editor show the design it opened.
+    void ExpectControlsShow(DesignEditor& editor) {
+        const Mech& mech = editor.CurrentMech();
+        const SetupPaneModel& setup = editor.Setup();
+        EXPECT_EQ(setup.txtName.text, mech.MechName());
+        EXPECT_EQ(setup.cmboTonnage.Text(), QString::number(mech.Tonnage()));
+        EXPECT_EQ(setup.cmboTechBase.Text(), gGetTechBaseName(mech.TechBase()));
+        EXPECT_EQ(setup.cmboTechLevel.Text(), QString::number(mech.TechLevel()));
+        EXPECT_EQ(setup.cmboMechType.Text(), gGetMoveTypeName(mech.MechMoveType()));
+        EXPECT_EQ(setup.cmboEngType.Text(), gGetEngineName(mech.EngineType()));
+        EXPECT_EQ(setup.cmboHeatsinkType.Text(), gGetHeatSinkName(mech.HSType()));
+        EXPECT_EQ(setup.spinWalking.value, mech.Walking());
+        EXPECT_EQ(setup.spinJumping.value, mech.Jumping());
+        EXPECT_EQ(setup.spinHS.value, mech.HSCount());
+        EXPECT_EQ(setup.CBoxLimitCrits.value, mech.LimitCrits());
+        EXPECT_EQ(editor.Armor().cmboArmorType.Text(), gGetArmorName(mech.ArmorType()));
+        EXPECT_EQ(editor.Armor().cmboISType.Text(), gGetStructureName(mech.ISType()));
+        if (mech.IsOmniMech() && !mech.CurrentConfig().isEmpty()) {
+            EXPECT_EQ(setup.cmboOmniVariant.Text(), mech.CurrentConfig());
+        }
     }
 
     QString Write(const Built& sample) {
@@ -226,6 +249,37 @@ TEST_F(DesignOpenTest, ADesignOpenedWithoutAWindowIsTheEditorsOpenedDesign) {
     const QString omni = folder.file("v1-omni.zqm");
     ASSERT_TRUE(WriteFile(omni, BuildV1Omni(QByteArray()).data()));
     ExpectSameOpen(omni, "version-1 OmniMech");
+}
+
+// Every mech file the reader tests are built from opens alike in the editor and without a
+// window: the version-2 designs in each weapon record format, the version-2 OmniMech, and
+// the version-1 designs, among them an OmniMech whose limited slots are cut before its
+// stored configurations are recalculated.
+TEST_F(DesignOpenTest, EveryFileOfTheTestDataOpensAsTheEditorOpensIt) {
+    const auto atLevelThree = [](const Bytes& sample) {
+        return WithInt16(sample.data(), sample.offset("movetype") - 2, 3);
+    };
+    struct Sample {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Sample samples[] = {
+        {"v2-plain", BuildV2Plain().data()},
+        {"v2-plain-weapon-format-2", BuildV2Plain({2}).data()},
+        {"v2-plain-weapon-format-0", BuildV2Plain({0}).data()},
+        {"v2-plain-extra-definitions", BuildV2Plain({3, 2}).data()},
+        {"v2-omni", BuildV2Omni().data()},
+        {"v1-omni", BuildV1Omni(QByteArray()).data()},
+        {"v1-omni-level-3", atLevelThree(BuildV1Omni(QByteArray()))},
+        {"v1-land-air", BuildV1Plain().data()},
+        {"v1-plain", BuildV1Plain(3).data()},
+        {"v1-plain-level-3", atLevelThree(BuildV1Plain(3))},
+    };
+    for (const Sample& sample : samples) {
+        const QString path = folder.file(QString::fromLatin1(sample.name) + ".zqm");
+        ASSERT_TRUE(WriteFile(path, sample.bytes));
+        ExpectSameOpen(path, sample.name);
+    }
 }
 
 TEST_F(DesignOpenTest, AFileThatDoesNotOpenIsReportedAsTheEditorReportsIt) {

@@ -4,6 +4,7 @@
 
 #include "MechFixtures.h"
 #include "design/MechCritLocation.h"
+#include "files/DesignOpen.h"
 #include "files/MechFileIO.h"
 #include "rules/ConstructionTables.h"
 
@@ -192,20 +193,19 @@ QByteArray AtLevelThree(const Bytes& sample) {
 }
 
 // The sample's design limits its slots (50 tons), but its base chassis was stored with full
-// arms and side torsos, as the design would have them unlimited. The refresh before the
-// configurations are recalculated takes the limited slots off the grids; the stored layouts
+// arms and side torsos, as the design would have them unlimited. The open settles the design
+// before the configurations are recalculated, taking the limited slots off; the stored layouts
 // lose the same empty slots, so every configuration is laid into the grids without a
 // message, and the converted file reads back into the same design and writes the same bytes.
 TEST_F(MechV1ReadTest, StoredLayoutsLongerThanTheLimitedGridsLoseTheSameEmptySlots) {
     // Editors set up as the main window sets up its own (every control's list filled), the
-    // files read with the loading flag up as the editor's open reads them.
+    // files opened by the editor's open.
     DesignEditor old;
     old.LoadNewDesign();
-    Mech& m = old.ReplaceDesign();
     QString error;
-    old.SetIsLoadingFile(true);
-    ASSERT_TRUE(ReadMechData(m, file("old.zqm"), AtLevelThree(BuildV1Omni("")), false, error));
-    old.SetIsLoadingFile(false);
+    ASSERT_TRUE(WriteFile(file("old.zqm"), AtLevelThree(BuildV1Omni(""))));
+    ASSERT_TRUE(old.OpenMech(file("old.zqm"), false, error)) << error.toStdString();
+    Mech& m = old.CurrentMech();
     ASSERT_TRUE(m.LimitCrits());
     for (const ScriptedUiServices::Shown& shown : services().shown)
         EXPECT_FALSE(shown.message.text.contains(QStringLiteral("Subscript out of range")))
@@ -232,11 +232,9 @@ TEST_F(MechV1ReadTest, StoredLayoutsLongerThanTheLimitedGridsLoseTheSameEmptySlo
     ASSERT_TRUE(BuildMechData(m, once, failure));
     DesignEditor converted;
     converted.LoadNewDesign();
-    Mech& again = converted.ReplaceDesign();
-    converted.SetIsLoadingFile(true);
-    ASSERT_TRUE(ReadMechData(again, QString(), once, false, error));
-    converted.RefreshAllData();  // as the editor shows an opened OmniMech
-    converted.SetIsLoadingFile(false);
+    ASSERT_TRUE(WriteFile(file("converted.zqm"), once));
+    ASSERT_TRUE(converted.OpenMech(file("converted.zqm"), false, error)) << error.toStdString();
+    Mech& again = converted.CurrentMech();
     for (int loc = 0; loc < 8; ++loc)
         EXPECT_EQ(converted.Slots(loc).SlotCount(), old.Slots(loc).SlotCount()) << loc;
     QByteArray twice;
@@ -268,8 +266,11 @@ TEST_F(MechV1ReadTest, StoredLayoutsThatCannotFitTheGridsMakeTheFileDamaged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // Opened for use: the open's rules cut the limited slots before the layouts are fitted.
         TestDesign d;
-        EXPECT_FALSE(Open(d, file("old.zqm"), c.bytes, true));
+        ASSERT_TRUE(WriteFile(file("old.zqm"), c.bytes));
+        error_ = QStringLiteral("untouched");
+        EXPECT_FALSE(OpenDesign(d.mech, file("old.zqm"), true, error_));
         EXPECT_TRUE(error_.contains(QLatin1String(c.detail))) << error_.toStdString();
         EXPECT_TRUE(error_.contains(QStringLiteral("damaged"))) << error_.toStdString();
     }
