@@ -122,6 +122,12 @@ public:
     void RefreshCrits(bool redrawBrackets = false);
     // When refreshing is on and the entry holds a slot: paints that slot's label.
     void RefreshCrit(int index);
+    // When refreshing is on and a slot changed since the last RefreshCrits: RefreshCrits.
+    // The editor calls it for its grids when a command ends, so that a grid follows its
+    // slots once per command however many slots the command wrote.
+    void RefreshIfChanged() {
+        if (changed_ && refreshOn_) RefreshCrits();
+    }
     // Switches refreshing on or off; refreshes nothing by itself.
     void RefreshStatus(bool on) { refreshOn_ = on; }
     // When refreshing is on and the entry holds a slot: sets only its caption and tooltip.

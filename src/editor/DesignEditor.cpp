@@ -190,6 +190,9 @@ void DesignEditor::CloseEditScope() {
     // next command.
     try {
         ScopedFlag<int> closing(pending.depth, 1);
+        // The grids follow their slots: what the command wrote is shown first, as the
+        // command's own repaint did.
+        RepaintChangedGrids();
         while (pending.Due()) {
             FlushWeaponLists();
             const bool totals = pending.totals;
@@ -202,6 +205,7 @@ void DesignEditor::CloseEditScope() {
             else if (freeSlots)
                 book_.CountFreeSlots();
         }
+        RepaintChangedGrids();
     } catch (const std::exception& e) {
         pending.lists = pending.listsIdle = pending.totals = pending.recalc = pending.freeSlots = false;
         ReportError(QStringLiteral("UpdateAllTonnages"), true, true,
@@ -211,6 +215,10 @@ void DesignEditor::CloseEditScope() {
         pending.savedSet = false;
         SetSaved(pending.saved);
     }
+}
+
+void DesignEditor::RepaintChangedGrids() {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) CritLocation(loc).RefreshIfChanged();
 }
 
 void DesignEditor::SetCaption(const QString& caption) {

@@ -63,10 +63,7 @@ void ArmorSubject::ArmorTypeChosen() {
     else
         AdjustArmorCrits();
     if (type == 9) {
-        for (int loc = 0; loc <= 5; ++loc) {
-            writeFixedArmorSlots(loc, 2, QStringLiteral("Stealth Armor"));
-            ws_.CritLocation(loc).RefreshCrits();
-        }
+        for (int loc = 0; loc <= 5; ++loc) writeFixedArmorSlots(loc, 2, QStringLiteral("Stealth Armor"));
     }
     if (type == 7) {
         // Every location starts on standard armor, as its combo shows: no type without
@@ -110,10 +107,7 @@ void ArmorSubject::writeFixedArmorSlots(int location, int count, const QString& 
 // ---- the slot items -------------------------------------------------------------------------
 
 void ArmorSubject::resetSlotItem(const QString& code, int needed, const QString& name) {
-    for (int loc = 0; loc < kCritLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(code);
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
-    }
+    for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.Slots(loc).RemoveSpecial(code);
     if (auto row = ws_.UnallocatedItems().FindRowByCode(code)) {
         if (needed > 0) {
             ws_.UnallocatedItems().SetName(*row, name);
@@ -173,12 +167,9 @@ void ArmorSubject::adjustSlotItem(const QString& code, int needed, const QString
             const std::optional<int> slot = grid.FindLastItem(code, 1, id);
             if (!slot) break;
             grid.RemoveWeapon(id);
-            ws_.CritLocation(loc).RefreshCrit(*slot);
             --surplus;
         }
     }
-    if (!state_.busy)
-        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
 void ArmorSubject::AdjustArmorCrits() {
@@ -230,7 +221,6 @@ void ArmorSubject::ClearArmoredComponents() {
             grid.SlotArmored(i, false);
             grid.SlotBaseArmored(i, false);
         }
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 
@@ -272,7 +262,6 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
         }
         grid.RemoveSpecial(kCodeArmor);
         writeFixedArmorSlots(index, need, text);
-        ws_.CritLocation(index).RefreshCrits();
     } else {
         const int partner = gGetOppositeTorsoLocation(qint16(index));
         const int front = index <= 7 ? index : partner;
@@ -293,7 +282,6 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
         }
         grid.RemoveSpecial(kCodeArmor);
         writeFixedArmorSlots(front, count, name);
-        ws_.CritLocation(front).RefreshCrits();
     }
     mech.SetPatchworkArmorType(qint16(index), type);
     notes_.WeaponsChanged();

@@ -47,10 +47,7 @@ void MovementSubject::spinHS_Change() {
 void MovementSubject::ResetHS() {
     if (state_.loadingFile) return;
     DebugTrace(QStringLiteral("Processing: ResetHS"));
-    for (int loc = 0; loc < kCritLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(kCodeHeatSink);
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
-    }
+    for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.Slots(loc).RemoveSpecial(kCodeHeatSink);
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeHeatSink))
         ws_.UnallocatedItems().RemoveRow(*row);
     const Mech& mech = ws_.CurrentMech();
@@ -89,8 +86,6 @@ void MovementSubject::CheckCorrectHSCount() {
         // The rest from the slots (locked heat sinks of a locked OmniMech base stay).
         RemoveSurplusHeatSinks(ws_.CurrentMech(), surplus);
     }
-    if (!state_.busy)
-        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
 void MovementSubject::OfferHeatSinks(const TechOffer& offer) {

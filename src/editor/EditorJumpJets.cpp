@@ -78,20 +78,14 @@ void MovementSubject::CheckJJs() {
                 if (!start || *start < 0 || grid.TSlotLocked(*start)) break;
                 grid.RemoveWeapon(id);
                 --surplus;
-                if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
             }
         }
     }
-    if (!state_.busy)
-        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
 void MovementSubject::ResetJJs() {
     DebugTrace(QStringLiteral("Processing: ResetJJs"));
-    for (int loc = 0; loc < kCritLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(kCodeJumpJet);
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
-    }
+    for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.Slots(loc).RemoveSpecial(kCodeJumpJet);
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeJumpJet)) ws_.UnallocatedItems().RemoveRow(*row);
     const Mech& mech = ws_.CurrentMech();
     if (mech.Jumping() > 0)
@@ -103,7 +97,5 @@ void MovementSubject::ResetJJs() {
 void MovementSubject::ClearJJs() {
     DebugTrace(QStringLiteral("Processing: ClearJJs"));
     RemoveJumpJets(ws_.CurrentMech());
-    if (!state_.busy)
-        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeJumpJet)) ws_.UnallocatedItems().RemoveRow(*row);
 }

@@ -3,6 +3,10 @@
 // level 3 through its control, with small helpers to place items and weapons on the grids
 // and to read the unallocated rows.
 
+#include <functional>
+#include <set>
+#include <vector>
+
 #include "EditorFixture.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
@@ -75,6 +79,34 @@ protected:
             return i;
         }
         return -1;
+    }
+
+    // One label as a grid should show it after a command.
+    struct ShownLabel {
+        int loc;
+        int slot;
+        const char* caption;
+    };
+    // Runs a command on grids that show their slots as a window does (each repainted before),
+    // then checks the labels given and that a grid whose slots the command changed was
+    // repainted exactly once, every other grid not at all.
+    void expectGridsFollow(const std::function<void()>& command, const std::set<int>& changed,
+                           const std::vector<ShownLabel>& shown) {
+        for (int loc = 0; loc < 8; ++loc) ed.CritLocation(loc).RefreshCrits();
+        int repaints[8] = {};
+        int listeners[8] = {};
+        for (int loc = 0; loc < 8; ++loc)
+            listeners[loc] = ed.CritLocation(loc).AddChangeListener([&repaints, loc](CritGridEvent e, int) {
+                if (e == CritGridEvent::SlotsRefreshed) ++repaints[loc];
+            });
+        command();
+        for (int loc = 0; loc < 8; ++loc) {
+            ed.CritLocation(loc).RemoveChangeListener(listeners[loc]);
+            EXPECT_EQ(repaints[loc], changed.count(loc) ? 1 : 0) << "location " << loc;
+            EXPECT_FALSE(ed.CritLocation(loc).IsChanged()) << "location " << loc;
+        }
+        for (const ShownLabel& l : shown)
+            EXPECT_EQ(ed.CritLocation(l.loc).SlotText(l.slot).toStdString(), l.caption) << l.loc << ":" << l.slot;
     }
 
     QString lastText() const {

@@ -229,6 +229,31 @@ TEST_F(EditorArmorTypesTest, ArmoredComponentsLastOnlyWithStandardArmor) {
     EXPECT_EQ(mech().ArmoredSlots(), 0);
 }
 
+// The grids follow what an armor command did to their slots, each changed grid repainted
+// once: the stealth slots written, the armored mark taken off, surplus armor slots removed.
+TEST_F(EditorArmorTypesTest, GridsShowTheSlotsAnArmorCommandLeft) {
+    expectGridsFollow([&] { chooseArmor(9); }, {0, 1, 2, 3, 4, 5},
+                      {{0, 11, "Stealth Armor"}, {0, 10, "Stealth Armor"}, {2, 5, "Stealth Armor"},
+                       {4, 11, "Stealth Armor"}, {6, 11, "Roll Again"}});
+    expectGridsFollow([&] { chooseArmor(0); }, {0, 1, 2, 3, 4, 5},
+                      {{0, 11, "Roll Again"}, {2, 5, "Roll Again"}, {4, 10, "Roll Again"}});
+
+    // The centre torso's engine slot loses its armored look with another armor type.
+    ed.CritLocation(6).RefreshCrits();
+    const qint32 plain = ed.CritLocation(6).Label(0)->backColor;
+    grid(6).SlotArmored(0, true);
+    ed.CritLocation(6).RefreshCrits();
+    ASSERT_NE(ed.CritLocation(6).Label(0)->backColor, plain);
+    expectGridsFollow([&] { chooseArmor(1); }, {6}, {});
+    EXPECT_EQ(ed.CritLocation(6).Label(0)->backColor, plain);
+
+    // Fourteen placed, ten needed: the left torso loses its last four, the rest is renamed.
+    placeArmor(14, "Ferro-Fibrous Armor");
+    expectGridsFollow([&] { chooseArmor(5); }, {1, 4},
+                      {{1, 7, "Laser Reflective Armor"}, {1, 8, "Roll Again"}, {1, 11, "Roll Again"},
+                       {4, 1, "Laser Reflective Armor"}});
+}
+
 // Entering patchwork puts every location on standard armor, as the combos show.
 TEST_F(EditorPatchworkTest, EnteringPatchworkStartsEveryLocationOnStandard) {
     for (qint16 loc = 0; loc < 11; ++loc) mech().SetPatchworkArmorType(loc, 3);
