@@ -1,7 +1,5 @@
 #include "armor/ArmorPaneModel.h"
 
-#include <utility>
-
 ArmorPaneModel::ArmorPaneModel() {
     cmboArmorType.name = QStringLiteral("cmboArmorType");
     cmboISType.name = QStringLiteral("cmboISType");
@@ -18,20 +16,8 @@ ArmorPaneModel::ArmorPaneModel() {
 
 PaneControlList PaneControls(const ArmorPaneModel& m) {
     PaneControlList list;
-    AddControlArray(list, QStringLiteral("lblArmorLoc"), m.lblArmorLoc);
-    AddControlArray(list, QStringLiteral("cmboPatchwork"), m.cmboPatchwork);
-    AddControlArray(list, QStringLiteral("cmboCASE"), m.cmboCASE);
-    for (auto [name, control] : {std::pair<const char*, const ControlModel*>{"cmboArmorType", &m.cmboArmorType},
-                                 {"cmboISType", &m.cmboISType},
-                                 {"CBoxBalanceArmor", &m.CBoxBalanceArmor},
-                                 {"CBoxLTTurret", &m.CBoxLTTurret},
-                                 {"CBoxRTTurret", &m.CBoxRTTurret},
-                                 {"CBoxHTurret", &m.CBoxHTurret},
-                                 {"PButMaxArmor", &m.PButMaxArmor},
-                                 {"PButArmorAddPoints", &m.PButArmorAddPoints},
-                                 {"PButArmorAddTonnage", &m.PButArmorAddTonnage},
-                                 {"lblISTonnage", &m.lblISTonnage},
-                                 {"lblArmorTonnage", &m.lblArmorTonnage}})
-        AddControl(list, QString::fromLatin1(name), *control);
+    VisitControls(m, [&list](const char* name, const auto& control) {
+        AddNamedControl(list, QString::fromLatin1(name), control);
+    });
     return list;
 }

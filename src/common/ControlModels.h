@@ -10,8 +10,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 // What every control has.
 struct ControlModel {
@@ -91,27 +96,95 @@ struct TextModel : ControlModel {
 };
 using ButtonModel = ControlModel;
 
+// A control named for the user's change. The control's owner hands a view the handle of a
+// control together with its read-only model; only the owner's table turns the handle back
+// into the writable control. A default handle names no control.
+template <class... Models>
+class ControlTable;
+
+template <class Model>
+class ControlHandle {
+public:
+    ControlHandle() = default;
+    bool IsNull() const { return table_ == nullptr; }
+
+private:
+    template <class... Models>
+    friend class ControlTable;
+    ControlHandle(const void* table, std::size_t key) : table_(table), key_(key) {}
+    const void* table_ = nullptr;  // the table that handed the handle out
+    std::size_t key_ = 0;          // the control's place in that table
+};
+
+// An owner's writable controls of the kinds Models, kept for handing out handles and for
+// turning them back. A control is kept under every kind it is (a search box is also a text
+// box); a control of no kept kind (a label, a button) is passed over.
+template <class... Models>
+class ControlTable {
+public:
+    ControlTable() = default;
+    // Handles name the table they came from: it is neither copied nor moved.
+    ControlTable(const ControlTable&) = delete;
+    ControlTable& operator=(const ControlTable&) = delete;
+
+    template <class Control>
+    void Add(Control& control) {
+        (addAs<Models>(control), ...);
+    }
+    template <class Control, std::size_t N>
+    void Add(std::array<Control, N>& controls) {
+        for (Control& control : controls) Add(control);
+    }
+
+    // The handle of a kept control; a null handle for any other control.
+    template <class Model>
+    ControlHandle<Model> HandleOf(const Model& control) const {
+        const std::vector<Model*>& kept = std::get<std::vector<Model*>>(controls_);
+        for (std::size_t key = 0; key < kept.size(); ++key)
+            if (kept[key] == std::addressof(control)) return ControlHandle<Model>(this, key);
+        return {};
+    }
+    // The writable control a handle of this table names; nullptr for a null handle or one
+    // another table handed out.
+    template <class Model>
+    Model* Find(ControlHandle<Model> handle) {
+        if (handle.table_ != this) return nullptr;
+        return std::get<std::vector<Model*>>(controls_).at(handle.key_);
+    }
+
+private:
+    template <class Model, class Control>
+    void addAs(Control& control) {
+        if constexpr (std::is_convertible_v<Control*, Model*>)
+            std::get<std::vector<Model*>>(controls_).push_back(std::addressof(control));
+    }
+    std::tuple<std::vector<Models*>...> controls_;
+};
+
 // Where a view sends the user's change of a control that it only reads: the owner of the
 // model makes the change (Choose, SetValue or SetText on its own model, so the handler runs
-// as above). A view holds the model read-only; the model names the control.
+// as above). A view holds the model read-only and the owner's handle of it, which names the
+// control in the change.
 class ControlChanges {
 public:
-    virtual void Choose(const ComboModel& combo, int index) = 0;
-    virtual void SetValue(const CheckModel& box, bool value) = 0;
-    virtual void SetValue(const SpinModel& spin, int value) = 0;
-    virtual void SetText(const TextModel& box, const QString& text) = 0;
+    // The owner's handle of a control a view reads; a null handle for a control of another
+    // owner.
+    virtual ControlHandle<ComboModel> Handle(const ComboModel& combo) const = 0;
+    virtual ControlHandle<CheckModel> Handle(const CheckModel& box) const = 0;
+    virtual ControlHandle<SpinModel> Handle(const SpinModel& spin) const = 0;
+    virtual ControlHandle<TextModel> Handle(const TextModel& box) const = 0;
+
+    virtual void Choose(ControlHandle<ComboModel> combo, int index) = 0;
+    virtual void SetValue(ControlHandle<CheckModel> box, bool value) = 0;
+    virtual void SetValue(ControlHandle<SpinModel> spin, int value) = 0;
+    virtual void SetText(ControlHandle<TextModel> box, const QString& text) = 0;
+
+    // The same changes of a control named by its read-only model: the owner's handle of it.
+    void Choose(const ComboModel& combo, int index) { Choose(Handle(combo), index); }
+    void SetValue(const CheckModel& box, bool value) { SetValue(Handle(box), value); }
+    void SetValue(const SpinModel& spin, int value) { SetValue(Handle(spin), value); }
+    void SetText(const TextModel& box, const QString& text) { SetText(Handle(box), text); }
 
 protected:
     ~ControlChanges() = default;
 };
-
-// The owner's own control named by a read-only handle: the writable control when it lies
-// inside owner, else nullptr (a control of someone else's model).
-template <class Control, class Owner>
-Control* OwnedControl(Owner& owner, const Control& control) {
-    const auto* first = reinterpret_cast<const char*>(std::addressof(owner));
-    const auto* at = reinterpret_cast<const char*>(std::addressof(control));
-    const std::less<const char*> before;
-    if (before(at, first) || !before(at, first + sizeof(Owner))) return nullptr;
-    return const_cast<Control*>(std::addressof(control));
-}

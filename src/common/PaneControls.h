@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <cstddef>
+#include <type_traits>
 #include <vector>
 
 #include "common/ControlModels.h"
@@ -24,11 +27,29 @@ using PaneControlList = std::vector<PaneControl>;
 inline void AddControl(PaneControlList& list, const QString& name, const ControlModel& control) {
     list.push_back(PaneControl{name, &control, &control});
 }
+template <class Control>
+void AddNamedControl(PaneControlList& list, const QString& name, const Control& control);
 // Adds the elements of a control array, named name0, name1, ...
 template <class Array>
 void AddControlArray(PaneControlList& list, const QString& name, const Array& controls) {
     int i = 0;
-    for (const auto& control : controls) AddControl(list, name + QString::number(i++), control);
+    for (const auto& control : controls) AddNamedControl(list, name + QString::number(i++), control);
+}
+template <class T>
+struct IsControlArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsControlArray<std::array<T, N>> : std::true_type {};
+
+// Adds a control by its name: a control model with its states, a list (or any other model
+// without states of its own) without, an array element by element as above.
+template <class Control>
+void AddNamedControl(PaneControlList& list, const QString& name, const Control& control) {
+    if constexpr (IsControlArray<Control>::value)
+        AddControlArray(list, name, control);
+    else if constexpr (std::is_base_of_v<ControlModel, Control>)
+        AddControl(list, name, control);
+    else
+        list.push_back(PaneControl{name, &control, nullptr});
 }
 
 // The widget's mark of the model control it draws (set where the widget is bound to it).

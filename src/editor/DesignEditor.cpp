@@ -64,6 +64,7 @@ DesignEditor::DesignEditor(QObject* parent)
     history.setSaved = [this](bool saved) { SetSaved(saved); };
     history.changed = [this] { changed(EditorPane::History); };
     caption_ = AppTitle();
+    keepControls();
     ConnectSetupHandlers();
     // The subjects in the order the tech-availability passes visit them (the tech subject's
     // level steps before every other subject's options and extras).

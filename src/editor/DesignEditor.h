@@ -131,23 +131,45 @@ public:
     void SetDialogs(EditorDialogs* dialogs) { dialogs_ = dialogs; }
 
     // ---- what the user did to a control (EditorUserChanges.cpp) ----
-    // The user's change of one of the editor's controls, named by its read-only model (as
-    // Setup() gives it): the control's own Choose, SetValue or SetText, so its handler runs
-    // and opens the edit scope. A control of another owner is a programming error.
-    void Choose(const ComboModel& combo, int index) override;
-    void SetValue(const CheckModel& box, bool value) override;
-    void SetValue(const SpinModel& spin, int value) override;
-    void SetText(const TextModel& box, const QString& text) override;
+    // The editor's handle of one of its controls, named by its read-only model (as Setup()
+    // gives it): what a view keeps to name the control in the user's change. A null handle
+    // for a control of another owner.
+    ControlHandle<ComboModel> Handle(const ComboModel& combo) const override;
+    ControlHandle<CheckModel> Handle(const CheckModel& box) const override;
+    ControlHandle<SpinModel> Handle(const SpinModel& spin) const override;
+    ControlHandle<TextModel> Handle(const TextModel& box) const override;
+    ControlHandle<OptionGroupModel> Handle(const OptionGroupModel& group) const;
+    ControlHandle<WeaponListModel> Handle(const WeaponListModel& list) const;
+    ControlHandle<SearchTextModel> Handle(const SearchTextModel& box) const;
+    // The user's change of one of the editor's controls, named by its handle (or by its
+    // read-only model, the same change through the model's handle): the control's own
+    // Choose, SetValue or SetText, so its handler runs and opens the edit scope. A control
+    // of another owner is a programming error.
+    void Choose(ControlHandle<ComboModel> combo, int index) override;
+    void SetValue(ControlHandle<CheckModel> box, bool value) override;
+    void SetValue(ControlHandle<SpinModel> spin, int value) override;
+    void SetText(ControlHandle<TextModel> box, const QString& text) override;
+    using ControlChanges::Choose;
+    using ControlChanges::SetText;
+    using ControlChanges::SetValue;
     // The user's changes of the equipment pane's controls and of the list of unplaced
     // weapons, named likewise (as Equipment() and Crits() give them): a category option
     // chosen (its handler runs); a click on entry i of a list (single: the selection becomes
     // that entry alone, otherwise the entry joins it, as with Ctrl); the current entry and
     // the selected entries a list widget holds (WeaponListModel::ApplySelection); the caret
     // and the selected part of the search box.
-    void Choose(const OptionGroupModel& group, int index);
-    void ClickEntry(const WeaponListModel& list, int i, bool single = true);
-    void SetSelection(const WeaponListModel& list, int current, const QList<bool>& selected);
-    void SetCaret(const SearchTextModel& box, int start, int length);
+    void Choose(ControlHandle<OptionGroupModel> group, int index);
+    void ClickEntry(ControlHandle<WeaponListModel> list, int i, bool single = true);
+    void SetSelection(ControlHandle<WeaponListModel> list, int current, const QList<bool>& selected);
+    void SetCaret(ControlHandle<SearchTextModel> box, int start, int length);
+    void Choose(const OptionGroupModel& group, int index) { Choose(Handle(group), index); }
+    void ClickEntry(const WeaponListModel& list, int i, bool single = true) {
+        ClickEntry(Handle(list), i, single);
+    }
+    void SetSelection(const WeaponListModel& list, int current, const QList<bool>& selected) {
+        SetSelection(Handle(list), current, selected);
+    }
+    void SetCaret(const SearchTextModel& box, int start, int length) { SetCaret(Handle(box), start, length); }
 
     // ---- the pane models, read-only (the user's changes go through the operations above) ----
     const SetupPaneModel& Setup() const { return setup; }
@@ -228,11 +250,13 @@ public:
     // entry the combo stays as it is and a message names the text and the combo.
     void SelectComboText(const QString& text, ComboModel& combo);
     void SelectComboText(const QString& text, const ComboModel& combo) {
-        SelectComboText(text, ownControl(combo));
+        SelectComboText(text, ownControl(Handle(combo)));
     }
     // The same selection set from code: the handler does not run.
     void ShowComboText(const QString& text, ComboModel& combo);
-    void ShowComboText(const QString& text, const ComboModel& combo) { ShowComboText(text, ownControl(combo)); }
+    void ShowComboText(const QString& text, const ComboModel& combo) {
+        ShowComboText(text, ownControl(Handle(combo)));
+    }
     void RefreshAllCrits();
     void RefreshAllCritStatus(bool on);
 
@@ -259,9 +283,11 @@ public:
     // A combo back to the entry named oldText (kept as it is when no entry has that text).
     void PutBack(ComboModel& combo, const QString& oldText);
     void PutBackQuietly(ComboModel& combo, const QString& oldText);
-    void PutBack(const ComboModel& combo, const QString& oldText) { PutBack(ownControl(combo), oldText); }
+    void PutBack(const ComboModel& combo, const QString& oldText) {
+        PutBack(ownControl(Handle(combo)), oldText);
+    }
     void PutBackQuietly(const ComboModel& combo, const QString& oldText) {
-        PutBackQuietly(ownControl(combo), oldText);
+        PutBackQuietly(ownControl(Handle(combo)), oldText);
     }
     // A check box back to its old state.
     void PutBack(CheckModel& box, bool oldValue);
@@ -299,17 +325,16 @@ public:
 private:
     // Tests that prepare a state no user could reach write the models through this.
     friend class EditorModelAccess;
-    // The writable control of the editor's pane models that a read-only handle names; a
-    // control the editor does not own is a programming error.
+    // The writable control a handle names; a handle the editor did not give is a
+    // programming error.
     template <class Control>
-    Control& ownControl(const Control& control) {
-        Control* own = OwnedControl(setup, control);
-        if (!own) own = OwnedControl(armor, control);
-        if (!own) own = OwnedControl(equipment, control);
-        if (!own) own = OwnedControl(crits, control);
+    Control& ownControl(ControlHandle<Control> handle) {
+        Control* own = controls_.Find(handle);
         if (!own) qFatal("DesignEditor: a control of another owner");
         return *own;
     }
+    // Keeps every control of the pane models in the table the handles name.
+    void keepControls();
 
     // The edit scope's depth, the slots' repaint note, the free-slot panel and cost and
     // Battle Value, as the slot book tells them (EditNotes).
@@ -368,6 +393,10 @@ private:
     ArmorPaneModel armor;
     EquipmentPaneModel equipment;
     CritPaneModel crits;
+    // The pane models' controls that the user changes, by the handles the views name them by.
+    ControlTable<ComboModel, CheckModel, SpinModel, TextModel, OptionGroupModel, WeaponListModel,
+                 SearchTextModel>
+        controls_;
     DamageChartPane chart;
     // "History and Usage" (readout/HistoryPane.h): its changes clear the saved flag through
     // SetSaved and are announced as EditorPane::History.

@@ -61,84 +61,18 @@ CritPaneModel::CritPaneModel() {
 }
 
 namespace {
-using Named = std::pair<const char*, const ControlModel*>;
-void addControls(PaneControlList& list, std::initializer_list<Named> controls) {
-    for (const auto& [name, control] : controls) AddControl(list, QString::fromLatin1(name), *control);
-}
-// A list without states of its own.
-void addList(PaneControlList& list, const char* name, const void* model) {
-    list.push_back(PaneControl{QString::fromLatin1(name), model, nullptr});
+template <class Pane>
+PaneControlList namedControls(const Pane& pane) {
+    PaneControlList list;
+    VisitControls(pane, [&list](const char* name, const auto& control) {
+        AddNamedControl(list, QString::fromLatin1(name), control);
+    });
+    return list;
 }
 }  // namespace
 
-PaneControlList PaneControls(const SetupPaneModel& m) {
-    PaneControlList list;
-    addControls(list, {{"txtName", &m.txtName},
-                       {"txtRef", &m.txtRef},
-                       {"cmboTonnage", &m.cmboTonnage},
-                       {"cmboTechBase", &m.cmboTechBase},
-                       {"cmboTechLevel", &m.cmboTechLevel},
-                       {"cmboMechType", &m.cmboMechType},
-                       {"cmboMechMod", &m.cmboMechMod},
-                       {"cmboEngType", &m.cmboEngType},
-                       {"cmboGyroType", &m.cmboGyroType},
-                       {"cmboCockpitType", &m.cmboCockpitType},
-                       {"cmboTargSystemType", &m.cmboTargSystemType},
-                       {"cmboHeatsinkType", &m.cmboHeatsinkType},
-                       {"cmboPhysicals", &m.cmboPhysicals},
-                       {"cmboSuperchargerLoc", &m.cmboSuperchargerLoc},
-                       {"cmboArtemisLRM", &m.cmboArtemisLRM},
-                       {"cmboArtemisSRM", &m.cmboArtemisSRM},
-                       {"CBoxLimitCrits", &m.CBoxLimitCrits},
-                       {"CBoxUseFA", &m.CBoxUseFA},
-                       {"CBoxMASC", &m.CBoxMASC},
-                       {"CBoxSupercharger", &m.CBoxSupercharger},
-                       {"CBoxTSM", &m.CBoxTSM},
-                       {"CBoxNullSigSys", &m.CBoxNullSigSys},
-                       {"CBoxImpJJs", &m.CBoxImpJJs},
-                       {"spinWalking", &m.spinWalking},
-                       {"spinJumping", &m.spinJumping},
-                       {"spinHS", &m.spinHS},
-                       {"lblWalking", &m.lblWalking},
-                       {"lblRunning", &m.lblRunning},
-                       {"lblSprinting", &m.lblSprinting},
-                       {"lblJumping", &m.lblJumping},
-                       {"lblNumHS", &m.lblNumHS},
-                       {"Size_Indicator", &m.lblWeightClass},
-                       {"lblLAMEQTonnage", &m.lblLAMEQTonnage},
-                       {"cmboOmniVariant", &m.cmboOmniVariant},
-                       {"PButLockChassis", &m.PButLockChassis},
-                       {"PButAddVariant", &m.PButAddVariant},
-                       {"PButDelVariant", &m.PButDelVariant},
-                       {"cmdOmniVariantCompare", &m.cmdOmniVariantCompare},
-                       {"lblEngineTonnage", &m.lblEngineTonnage},
-                       {"lblPowerAmps", &m.lblPowerAmps},
-                       {"lblCockpitTonnage", &m.lblCockpitTonnage},
-                       {"lblGyroTonnage", &m.lblGyroTonnage},
-                       {"lblTargSysTonnage", &m.lblTargSysTonnage},
-                       {"lblPhysicalTonnage", &m.lblPhysicalTonnage},
-                       {"lblHSTonnage", &m.lblHSTonnage}});
-    AddControlArray(list, QStringLiteral("CBoxPhysicals"), m.CBoxPhysicals);
-    AddControlArray(list, QStringLiteral("CBoxLAActs"), m.CBoxLAActs);
-    AddControlArray(list, QStringLiteral("CBoxRAActs"), m.CBoxRAActs);
-    return list;
-}
+PaneControlList PaneControls(const SetupPaneModel& m) { return namedControls(m); }
 
-PaneControlList PaneControls(const EquipmentPaneModel& m) {
-    PaneControlList list;
-    addControls(list, {{"RButShowType", &m.RButShowType},
-                       {"CBoxShowAmmoCurrent", &m.CBoxShowAmmoCurrent},
-                       {"txtAvailSearch", &m.txtAvailSearch}});
-    addList(list, "LBoxAvailEQ", &m.LBoxAvailEQ);
-    addList(list, "LBoxSelEQ", &m.LBoxSelEQ);
-    addList(list, "lblWeaponDescName", &m.details.name);
-    for (int i = 0; i < WeaponDetailsModel::kValueCount; ++i)
-        list.push_back(PaneControl{QStringLiteral("lblWeaponData%1").arg(i), &m.details.values[i], nullptr});
-    return list;
-}
+PaneControlList PaneControls(const EquipmentPaneModel& m) { return namedControls(m); }
 
-PaneControlList PaneControls(const CritPaneModel& m) {
-    PaneControlList list;
-    addList(list, "lboxUnallocatedEQ", &m.lboxUnallocatedEQ);
-    return list;
-}
+PaneControlList PaneControls(const CritPaneModel& m) { return namedControls(m); }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <type_traits>
 
 #include "armor/ArmorPaneModel.h"
 #include "common/ControlModels.h"
@@ -40,6 +41,60 @@ struct SetupPaneModel {
 };
 // Every control of the setup model by its name (PaneControls.h).
 PaneControlList PaneControls(const SetupPaneModel& model);
+// Calls visit(name, control) for every control of the setup model (read-only or writable),
+// an array of controls as one (its elements are name0, name1, ...).
+template <class Pane, class Visit,
+          std::enable_if_t<std::is_same_v<std::remove_const_t<Pane>, SetupPaneModel>, int> = 0>
+void VisitControls(Pane& m, Visit&& visit) {
+    visit("txtName", m.txtName);
+    visit("txtRef", m.txtRef);
+    visit("cmboTonnage", m.cmboTonnage);
+    visit("cmboTechBase", m.cmboTechBase);
+    visit("cmboTechLevel", m.cmboTechLevel);
+    visit("cmboMechType", m.cmboMechType);
+    visit("cmboMechMod", m.cmboMechMod);
+    visit("cmboEngType", m.cmboEngType);
+    visit("cmboGyroType", m.cmboGyroType);
+    visit("cmboCockpitType", m.cmboCockpitType);
+    visit("cmboTargSystemType", m.cmboTargSystemType);
+    visit("cmboHeatsinkType", m.cmboHeatsinkType);
+    visit("cmboPhysicals", m.cmboPhysicals);
+    visit("cmboSuperchargerLoc", m.cmboSuperchargerLoc);
+    visit("cmboArtemisLRM", m.cmboArtemisLRM);
+    visit("cmboArtemisSRM", m.cmboArtemisSRM);
+    visit("CBoxLimitCrits", m.CBoxLimitCrits);
+    visit("CBoxUseFA", m.CBoxUseFA);
+    visit("CBoxMASC", m.CBoxMASC);
+    visit("CBoxSupercharger", m.CBoxSupercharger);
+    visit("CBoxTSM", m.CBoxTSM);
+    visit("CBoxNullSigSys", m.CBoxNullSigSys);
+    visit("CBoxImpJJs", m.CBoxImpJJs);
+    visit("spinWalking", m.spinWalking);
+    visit("spinJumping", m.spinJumping);
+    visit("spinHS", m.spinHS);
+    visit("lblWalking", m.lblWalking);
+    visit("lblRunning", m.lblRunning);
+    visit("lblSprinting", m.lblSprinting);
+    visit("lblJumping", m.lblJumping);
+    visit("lblNumHS", m.lblNumHS);
+    visit("Size_Indicator", m.lblWeightClass);
+    visit("lblLAMEQTonnage", m.lblLAMEQTonnage);
+    visit("cmboOmniVariant", m.cmboOmniVariant);
+    visit("PButLockChassis", m.PButLockChassis);
+    visit("PButAddVariant", m.PButAddVariant);
+    visit("PButDelVariant", m.PButDelVariant);
+    visit("cmdOmniVariantCompare", m.cmdOmniVariantCompare);
+    visit("lblEngineTonnage", m.lblEngineTonnage);
+    visit("lblPowerAmps", m.lblPowerAmps);
+    visit("lblCockpitTonnage", m.lblCockpitTonnage);
+    visit("lblGyroTonnage", m.lblGyroTonnage);
+    visit("lblTargSysTonnage", m.lblTargSysTonnage);
+    visit("lblPhysicalTonnage", m.lblPhysicalTonnage);
+    visit("lblHSTonnage", m.lblHSTonnage);
+    visit("CBoxPhysicals", m.CBoxPhysicals);
+    visit("CBoxLAActs", m.CBoxLAActs);
+    visit("CBoxRAActs", m.CBoxRAActs);
+}
 
 // "Select Equipment": the available and the selected equipment lists, the category shown
 // and the details of one weapon type.
@@ -56,6 +111,18 @@ struct EquipmentPaneModel {
 // Every control of the equipment model by its name: the lists, the search box, the options
 // and each value of the details panel (lblWeaponData0 to 15; no label shows value 9).
 PaneControlList PaneControls(const EquipmentPaneModel& model);
+// Calls visit(name, control) for every control of the equipment model, as above.
+template <class Pane, class Visit,
+          std::enable_if_t<std::is_same_v<std::remove_const_t<Pane>, EquipmentPaneModel>, int> = 0>
+void VisitControls(Pane& m, Visit&& visit) {
+    visit("RButShowType", m.RButShowType);
+    visit("CBoxShowAmmoCurrent", m.CBoxShowAmmoCurrent);
+    visit("txtAvailSearch", m.txtAvailSearch);
+    visit("LBoxAvailEQ", m.LBoxAvailEQ);
+    visit("LBoxSelEQ", m.LBoxSelEQ);
+    visit("lblWeaponDescName", m.details.name);
+    visit("lblWeaponData", m.details.values);
+}
 
 // The slot and caption colours of the grids (0x00BBGGRR values from the preferences).
 struct GridColors {
@@ -79,3 +146,9 @@ struct CritPaneModel {
 // Every control of the allocation model by its name (the grids' colours, titles and locks
 // are the grids' look, not controls).
 PaneControlList PaneControls(const CritPaneModel& model);
+// Calls visit(name, control) for every control of the allocation model, as above.
+template <class Pane, class Visit,
+          std::enable_if_t<std::is_same_v<std::remove_const_t<Pane>, CritPaneModel>, int> = 0>
+void VisitControls(Pane& m, Visit&& visit) {
+    visit("lboxUnallocatedEQ", m.lboxUnallocatedEQ);
+}

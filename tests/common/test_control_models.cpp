@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "common/ControlModels.h"
@@ -79,10 +80,11 @@ TEST(ControlModelsTest, TheHandlerReadsTheNewValue) {
     EXPECT_TRUE(ticked);
 }
 
-// A read-only handle names the owner's own control only: every member of the owner, first
-// and last included, comes back writable; a control of another owner or one just past the
-// owner does not.
-TEST(ControlModelsTest, OwnedControlAcceptsOnlyTheOwnersControls) {
+// The owner's table hands out a handle only for its own controls: every control it keeps,
+// first and last included, comes back writable through its handle; a control of another
+// owner, even one lying right after the owner's, has no handle; and a handle is turned back
+// only by the table that gave it.
+TEST(ControlModelsTest, AHandleNamesOnlyTheOwnersControls) {
     struct Pane {
         ComboModel first;
         CheckModel middle;
@@ -93,6 +95,10 @@ TEST(ControlModelsTest, OwnedControlAcceptsOnlyTheOwnersControls) {
     } panes;
     Pane other;
     Pane& mine = panes.mine;
+    ControlTable<ComboModel, CheckModel> table;
+    table.Add(mine.first);
+    table.Add(mine.middle);
+    table.Add(mine.last);
     const struct {
         const char* name;
         const ComboModel& combo;
@@ -104,13 +110,41 @@ TEST(ControlModelsTest, OwnedControlAcceptsOnlyTheOwnersControls) {
         {"another pane", other.first, false},
     };
     for (const auto& c : cases) {
-        ComboModel* own = OwnedControl(mine, c.combo);
+        const ControlHandle<ComboModel> handle = table.HandleOf(c.combo);
+        EXPECT_EQ(handle.IsNull(), !c.owned) << c.name;
+        ComboModel* own = table.Find(handle);
         EXPECT_EQ(own, c.owned ? &c.combo : nullptr) << c.name;
     }
-    CheckModel* box = OwnedControl(mine, static_cast<const CheckModel&>(mine.middle));
+    CheckModel* box = table.Find(table.HandleOf(static_cast<const CheckModel&>(mine.middle)));
     ASSERT_EQ(box, &mine.middle);
     box->SetValue(true);
     EXPECT_TRUE(mine.middle.value);
+
+    // Another owner's table keeping the very same control hands out its own handles.
+    ControlTable<ComboModel, CheckModel> otherTable;
+    otherTable.Add(mine.first);
+    EXPECT_EQ(otherTable.Find(otherTable.HandleOf(mine.first)), &mine.first);
+    EXPECT_EQ(table.Find(otherTable.HandleOf(mine.first)), nullptr);
+    EXPECT_EQ(otherTable.Find(table.HandleOf(mine.first)), nullptr);
+    EXPECT_TRUE(otherTable.HandleOf(mine.last).IsNull());
+    EXPECT_EQ(table.Find(ControlHandle<ComboModel>()), nullptr);
+}
+
+// A control is kept under every kind the table keeps that it is, and a control of no kept
+// kind (a label) is passed over; an array is kept element by element.
+TEST(ControlModelsTest, TheTableKeepsAControlUnderEveryKindItIs) {
+    struct SearchBox : TextModel {
+        int caret = 0;
+    } search;
+    LabelModel label;
+    std::array<CheckModel, 3> boxes;
+    ControlTable<TextModel, SearchBox, CheckModel> table;
+    table.Add(search);
+    table.Add(label);
+    table.Add(boxes);
+    EXPECT_EQ(table.Find(table.HandleOf(static_cast<const TextModel&>(search))), &search);
+    EXPECT_EQ(table.Find(table.HandleOf(search)), &search);
+    for (CheckModel& box : boxes) EXPECT_EQ(table.Find(table.HandleOf(box)), &box);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ int shiftBits(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* host)
-    : QObject(host), editor_(editor) {
+    : QObject(host), editor_(editor), unallocatedList_(editor.Handle(editor.Crits().lboxUnallocatedEQ)) {
     setObjectName(QStringLiteral("paneUnallocated"));
 
     lblUnallocatedEQ_ = new QLabel(QStringLiteral("Weapons "), host);
@@ -87,10 +87,10 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* host)
     connect(PButCompactCrits_, &QPushButton::clicked, this,
             [this] { editor_.Allocation().PButCompactCrits_Click(); });
     connect(lboxUnallocatedEQ_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_, editor_.Crits().lboxUnallocatedEQ);
+        if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_, unallocatedList_);
     });
     connect(lboxUnallocatedEQ_, &QListWidget::currentRowChanged, this, [this] {
-        if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_, editor_.Crits().lboxUnallocatedEQ);
+        if (!drawing_) PullListSelection(lboxUnallocatedEQ_, editor_, unallocatedList_);
     });
     // The press reaches the handlers after the list has made its selection.
     connect(lboxUnallocatedEQ_, &QListWidget::pressed, this, [this] {
@@ -106,7 +106,7 @@ UnallocatedItemsPane::UnallocatedItemsPane(DesignEditor& editor, QWidget* host)
 }
 
 void UnallocatedItemsPane::pressWeaponList(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    PullListSelection(lboxUnallocatedEQ_, editor_, editor_.Crits().lboxUnallocatedEQ);
+    PullListSelection(lboxUnallocatedEQ_, editor_, unallocatedList_);
     dragArmed_ = nullptr;
     const bool drag =
         editor_.Allocation().lboxUnallocatedEQ_MouseDown(buttonBits(button), shiftBits(modifiers));

@@ -13,7 +13,10 @@
 #include <QPoint>
 #include <functional>
 
+#include "common/ControlModels.h"
+
 class DesignEditor;
+class WeaponListModel;
 class QAction;
 class QLabel;
 class QListWidget;
@@ -61,6 +64,8 @@ private:
     void startDrag(QWidget* source, const QString& sourceName);
 
     DesignEditor& editor_;
+    // The editor's handle of the list of unplaced weapons, naming it in the user's selection.
+    const ControlHandle<WeaponListModel> unallocatedList_;
     QLabel* lblUnallocatedEQ_ = nullptr;
     QListWidget* lboxUnallocatedEQ_ = nullptr;
     QLabel* lblUnallocatedItems_ = nullptr;

@@ -38,7 +38,7 @@ private:
     void redraw();
 
     SpreadModel& model_;
-    // The dialog's own model takes the user's changes.
-    OwnModelChanges<SpreadModel> changes_{model_};
+    // The dialog's own model takes the user's changes of its up-downs and combo box.
+    OwnModelChanges changes_{model_.scrlCount, model_.cmboSecLoc, model_.scrlSecLocCount};
     ModelBinder* binder_ = nullptr;
 };

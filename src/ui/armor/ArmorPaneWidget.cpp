@@ -68,7 +68,9 @@ void ArmorPaneWidget::buildDiagram() {
         combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
         combo->setVisible(false);
         connect(combo, qOverload<int>(&QComboBox::activated), this,
-                [this, loc](int index) { changes_.Choose(pane_.Model().cmboPatchwork[loc], index); });
+                [this, patchwork = changes_.Handle(pane_.Model().cmboPatchwork[loc])](int index) {
+                    changes_.Choose(patchwork, index);
+                });
         cmboPatchwork[loc] = combo;
         MarkShownControl(combo, &pane_.Model().cmboPatchwork[loc]);
     }

@@ -86,21 +86,23 @@ QVBoxLayout* EquipmentTab::buildAvailableColumn() {
     auto* frame = new QGroupBox(QStringLiteral("Items to show"), this);
     frame->setObjectName(QStringLiteral("fraShowType"));
     auto* options = new QGridLayout(frame);
+    const ControlHandle<OptionGroupModel> showType = editor_.Handle(model.RButShowType);
     for (int i = 0; i < 6; ++i) {
         auto* r = new QRadioButton(model.RButShowType.captions.value(i), frame);
         r->setObjectName(QStringLiteral("RButShowType%1").arg(i));
         RButShowType_[i] = r;
         MarkShownControl(r, &model.RButShowType);
         options->addWidget(r, i / 2, i % 2);
-        connect(r, &QRadioButton::clicked, this,
-                [this, i] { editor_.Choose(editor_.Equipment().RButShowType, i); });
+        connect(r, &QRadioButton::clicked, this, [this, showType, i] { editor_.Choose(showType, i); });
     }
     CBoxShowAmmoCurrent_ = new QCheckBox(model.CBoxShowAmmoCurrent.caption, frame);
     CBoxShowAmmoCurrent_->setObjectName(QStringLiteral("CBoxShowAmmoCurrent"));
     MarkShownControl(CBoxShowAmmoCurrent_, &model.CBoxShowAmmoCurrent);
     options->addWidget(CBoxShowAmmoCurrent_, 3, 0, 1, 2);
     connect(CBoxShowAmmoCurrent_, &QCheckBox::clicked, this,
-            [this](bool checked) { editor_.SetValue(editor_.Equipment().CBoxShowAmmoCurrent, checked); });
+            [this, ammoCurrent = editor_.Handle(model.CBoxShowAmmoCurrent)](bool checked) {
+                editor_.SetValue(ammoCurrent, checked);
+            });
     left->addWidget(lblAvail);
     left->addWidget(txtAvailSearch_);
     left->addWidget(LBoxAvailEQ_, 1);
@@ -172,19 +174,21 @@ QVBoxLayout* EquipmentTab::buildSelectedColumn() {
 // The available list: the user's selection into the model, clicks to the handlers, a
 // typed character to the search box; the selected list likewise, without the typing.
 void EquipmentTab::connectLists() {
+    const ControlHandle<WeaponListModel> available = editor_.Handle(editor_.Equipment().LBoxAvailEQ);
+    const ControlHandle<WeaponListModel> mounted = editor_.Handle(editor_.Equipment().LBoxSelEQ);
     connect(LBoxAvailEQ_, &QListWidget::itemSelectionChanged, this,
-            [this] { pullSelection(LBoxAvailEQ_, editor_.Equipment().LBoxAvailEQ); });
+            [this, available] { pullSelection(LBoxAvailEQ_, available); });
     connect(LBoxAvailEQ_, &QListWidget::currentRowChanged, this,
-            [this] { pullSelection(LBoxAvailEQ_, editor_.Equipment().LBoxAvailEQ); });
+            [this, available] { pullSelection(LBoxAvailEQ_, available); });
     connect(LBoxAvailEQ_, &QListWidget::itemClicked, this, [this] { editor_.Weapons().LBoxAvailEQ_Click(); });
     connect(LBoxAvailEQ_, &QListWidget::itemDoubleClicked, this,
             [this] { editor_.Weapons().LBoxAvailEQ_DblClick(); });
     LBoxAvailEQ_->installEventFilter(this);
 
     connect(LBoxSelEQ_, &QListWidget::itemSelectionChanged, this,
-            [this] { pullSelection(LBoxSelEQ_, editor_.Equipment().LBoxSelEQ); });
+            [this, mounted] { pullSelection(LBoxSelEQ_, mounted); });
     connect(LBoxSelEQ_, &QListWidget::currentRowChanged, this,
-            [this] { pullSelection(LBoxSelEQ_, editor_.Equipment().LBoxSelEQ); });
+            [this, mounted] { pullSelection(LBoxSelEQ_, mounted); });
     connect(LBoxSelEQ_, &QListWidget::itemClicked, this, [this] { editor_.Weapons().LBoxSelEQ_Click(); });
     connect(LBoxSelEQ_, &QListWidget::itemDoubleClicked, this,
             [this] { editor_.Weapons().LBoxSelEQ_DblClick(); });
@@ -192,21 +196,22 @@ void EquipmentTab::connectLists() {
 
 // The search box: typed text searches, its keys move the available list.
 void EquipmentTab::connectSearchBox() {
-    connect(txtAvailSearch_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const SearchTextModel& box = editor_.Equipment().txtAvailSearch;
-        editor_.SetCaret(box, txtAvailSearch_->cursorPosition(), 0);
-        editor_.SetText(box, text);
+    const SearchTextModel& search = editor_.Equipment().txtAvailSearch;
+    const ControlHandle<SearchTextModel> caret = editor_.Handle(search);
+    const ControlHandle<TextModel> text = editor_.Handle(static_cast<const TextModel&>(search));
+    connect(txtAvailSearch_, &QLineEdit::textEdited, this, [this, caret, text](const QString& typed) {
+        editor_.SetCaret(caret, txtAvailSearch_->cursorPosition(), 0);
+        editor_.SetText(text, typed);
         refresh();
     });
     // The caret and the selected part the user makes are the model's too.
-    const auto pullCaret = [this] {
+    const auto pullCaret = [this, caret] {
         if (drawing_) return;
-        const SearchTextModel& box = editor_.Equipment().txtAvailSearch;
         if (txtAvailSearch_->hasSelectedText())
-            editor_.SetCaret(box, txtAvailSearch_->selectionStart(),
+            editor_.SetCaret(caret, txtAvailSearch_->selectionStart(),
                              static_cast<int>(txtAvailSearch_->selectedText().size()));
         else
-            editor_.SetCaret(box, txtAvailSearch_->cursorPosition(), 0);
+            editor_.SetCaret(caret, txtAvailSearch_->cursorPosition(), 0);
     };
     connect(txtAvailSearch_, &QLineEdit::cursorPositionChanged, this, pullCaret);
     connect(txtAvailSearch_, &QLineEdit::selectionChanged, this, pullCaret);
@@ -240,8 +245,8 @@ bool EquipmentTab::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void EquipmentTab::pullSelection(QListWidget* widget, const WeaponListModel& model) {
-    if (!drawing_) PullListSelection(widget, editor_, model);
+void EquipmentTab::pullSelection(QListWidget* widget, ControlHandle<WeaponListModel> list) {
+    if (!drawing_) PullListSelection(widget, editor_, list);
 }
 
 void EquipmentTab::drawSearchBox() {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <array>
 
+#include "common/ControlModels.h"
+
 class DesignEditor;
 class QCheckBox;
 class QLabel;
@@ -39,7 +41,7 @@ private:
     void connectLists();
     void connectSearchBox();
     // The user's selection in a list widget written into its model.
-    void pullSelection(QListWidget* widget, const WeaponListModel& model);
+    void pullSelection(QListWidget* widget, ControlHandle<WeaponListModel> list);
     void drawSearchBox();
 
     DesignEditor& editor_;

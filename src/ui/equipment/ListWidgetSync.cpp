@@ -24,9 +24,8 @@ void DrawListWidget(QListWidget* widget, const WeaponListModel& model) {
     widget->viewport()->update();
 }
 
-void PullListSelection(const QListWidget* widget, DesignEditor& editor, const WeaponListModel& model) {
+void PullListSelection(const QListWidget* widget, DesignEditor& editor, ControlHandle<WeaponListModel> list) {
     QList<bool> selected;
     for (int i = 0; i < widget->count(); ++i) selected.append(widget->item(i)->isSelected());
-    editor.SetSelection(model, widget->currentRow(), selected);
+    editor.SetSelection(list, widget->currentRow(), selected);
 }
-

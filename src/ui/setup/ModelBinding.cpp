@@ -43,8 +43,8 @@ void ModelBinder::bind(QComboBox* combo, const ComboModel& model, QLabel* captio
         drawState(combo, model, caption);
     });
     // activated: the user's choice only, never a change made by code.
-    connect(combo, &QComboBox::activated, this, [this, &model](int index) {
-        changes_.Choose(model, index);
+    connect(combo, &QComboBox::activated, this, [this, handle = changes_.Handle(model)](int index) {
+        changes_.Choose(handle, index);
         emit userChanged();
     });
 }
@@ -57,8 +57,8 @@ void ModelBinder::bind(QCheckBox* box, const CheckModel& model) {
         if (box->isChecked() != model.value) box->setChecked(model.value);
         drawState(box, model);
     });
-    connect(box, &QCheckBox::clicked, this, [this, &model](bool checked) {
-        changes_.SetValue(model, checked);
+    connect(box, &QCheckBox::clicked, this, [this, handle = changes_.Handle(model)](bool checked) {
+        changes_.SetValue(handle, checked);
         emit userChanged();
     });
 }
@@ -75,8 +75,8 @@ void ModelBinder::bind(QSpinBox* spin, const SpinModel& model, QLabel* caption) 
     // A typed number reaches the model once it is complete (Enter or leaving the box), not
     // digit by digit; the arrows step it at once.
     spin->setKeyboardTracking(false);
-    connect(spin, &QSpinBox::valueChanged, this, [this, &model](int value) {
-        changes_.SetValue(model, value);
+    connect(spin, &QSpinBox::valueChanged, this, [this, handle = changes_.Handle(model)](int value) {
+        changes_.SetValue(handle, value);
         emit userChanged();
     });
 }
@@ -90,8 +90,8 @@ void ModelBinder::bind(QLineEdit* edit, const TextModel& model, QLabel* caption)
         drawState(edit, model, caption);
     });
     // textEdited: the user's typing only.
-    connect(edit, &QLineEdit::textEdited, this, [this, &model](const QString& text) {
-        changes_.SetText(model, text);
+    connect(edit, &QLineEdit::textEdited, this, [this, handle = changes_.Handle(model)](const QString& text) {
+        changes_.SetText(handle, text);
         emit userChanged();
     });
 }

@@ -3,7 +3,8 @@
 // widget with the widget's signals blocked, so that drawing never reaches a model; the
 // models are only read. A user's change (a combo entry chosen, a box clicked, a spinner
 // stepped, a text typed) goes exactly once to the models' owner (ControlChanges: the
-// design editor, or a dialog for its own model) and then asks for a redraw, since the
+// design editor, or a dialog for its own model), named by the handle that the owner gave
+// for the model when the widget was bound, and then asks for a redraw, since the
 // control's handler may have refused the change and put the control back. No widget keeps
 // a value of its own: what it shows is always the model's. Each bound widget carries the
 // mark of its model (MarkShownControl, common/PaneControls.h).
@@ -50,24 +51,35 @@ private:
 };
 
 // The user's changes made on the controls of a model that the view itself owns (a
-// dialog's model): a control outside that model is ignored.
-template <class Model>
+// dialog's model), given at construction: a control outside them is ignored.
 class OwnModelChanges final : public ControlChanges {
 public:
-    explicit OwnModelChanges(Model& model) : model_(model) {}
-    void Choose(const ComboModel& combo, int index) override {
-        if (ComboModel* own = OwnedControl(model_, combo)) own->Choose(index);
+    template <class... Controls>
+    explicit OwnModelChanges(Controls&... controls) {
+        (controls_.Add(controls), ...);
     }
-    void SetValue(const CheckModel& box, bool value) override {
-        if (CheckModel* own = OwnedControl(model_, box)) own->SetValue(value);
+    ControlHandle<ComboModel> Handle(const ComboModel& combo) const override {
+        return controls_.HandleOf(combo);
     }
-    void SetValue(const SpinModel& spin, int value) override {
-        if (SpinModel* own = OwnedControl(model_, spin)) own->SetValue(value);
+    ControlHandle<CheckModel> Handle(const CheckModel& box) const override { return controls_.HandleOf(box); }
+    ControlHandle<SpinModel> Handle(const SpinModel& spin) const override { return controls_.HandleOf(spin); }
+    ControlHandle<TextModel> Handle(const TextModel& box) const override { return controls_.HandleOf(box); }
+    void Choose(ControlHandle<ComboModel> combo, int index) override {
+        if (ComboModel* own = controls_.Find(combo)) own->Choose(index);
     }
-    void SetText(const TextModel& box, const QString& text) override {
-        if (TextModel* own = OwnedControl(model_, box)) own->SetText(text);
+    void SetValue(ControlHandle<CheckModel> box, bool value) override {
+        if (CheckModel* own = controls_.Find(box)) own->SetValue(value);
     }
+    void SetValue(ControlHandle<SpinModel> spin, int value) override {
+        if (SpinModel* own = controls_.Find(spin)) own->SetValue(value);
+    }
+    void SetText(ControlHandle<TextModel> box, const QString& text) override {
+        if (TextModel* own = controls_.Find(box)) own->SetText(text);
+    }
+    using ControlChanges::Choose;
+    using ControlChanges::SetText;
+    using ControlChanges::SetValue;
 
 private:
-    Model& model_;
+    ControlTable<ComboModel, CheckModel, SpinModel, TextModel> controls_;
 };
