@@ -232,7 +232,6 @@ void OpenCommands::showChassisValues() {
     } else {
         omni_.SetCritsOmniLocked(false);
     }
-    if (mech.IsLAM()) setup_.lblLAMEQTonnage.visible = true;
 }
 
 // Engine, gyro, cockpit, targeting system, the slot rule and fractional accounting.

@@ -96,7 +96,6 @@ void NewDesignCommands::ResetControls() {
          {&setup.PButLockChassis, &setup.PButAddVariant, &setup.PButDelVariant, &setup.cmdOmniVariantCompare})
         b->enabled = false;
     setup.cmboOmniVariant.visible = false;
-    setup.lblLAMEQTonnage.visible = false;
     panes_.chart.ResetControls();
     // The pick lists are read the first time only; the history pane opens on its first sub-tab.
     panes_.history.LoadHistoryLists();
