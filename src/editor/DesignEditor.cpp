@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "editor/SetupView.h"
 #include "rules/Vocabulary.h"
 
 DesignEditor::DesignEditor(QObject* parent)
@@ -232,7 +233,7 @@ void DesignEditor::SetCaption(const QString& caption) {
 
 void DesignEditor::ShowOmniControlValues(const OmniControlValues& v) {
     setup.spinHS.Show(v.heatSinks);
-    setup.lblNumHS.caption = QString::number(v.heatSinks);
+    ShowSetupLabels(CurrentMech(), setup, armor);
     setup.spinJumping.Show(v.jumpMP);
     setup.lblJumping.caption = QString::number(v.jumpMP);
     for (int i = 0; i < 7; ++i)

@@ -33,7 +33,6 @@ void MovementSubject::SetHeatSinkType(qint16 type) {
 
 void MovementSubject::spinHS_Change() {
     const int value = setup_.spinHS.value;
-    setup_.lblNumHS.caption = QString::number(value);
     Mech& mech = ws_.CurrentMech();
     if (mech.HSCount() != value) {
         mech.SetHSCount(qint16(value));

@@ -146,10 +146,7 @@ void MovementSubject::spinWalking_Change() {
     Mech& mech = ws_.CurrentMech();
     const int w = setup_.spinWalking.value;
     mech.SetWalking(qint16(w));
-    setup_.lblRunning.caption = QString::number(mech.Running());
-    setup_.lblSprinting.caption = QString::number(mech.Sprinting());
     SetSpinMax(setup_.spinJumping, mech.JumpJetType() == 0 ? w : mech.Running());
-    setup_.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
     CheckCorrectHSCount();
     notes_.TotalsChanged(false);
 }
@@ -174,11 +171,6 @@ void MovementSubject::CBoxLimitCrits_Click() {
     mech.SetLimitCrits(setup_.CBoxLimitCrits.value);
     notes_.SetSaved(false);
     notes_.CritsChanged();
-}
-
-void MovementSubject::RefreshWalkingCaption() {
-    const Mech& mech = ws_.CurrentMech();
-    setup_.lblWalking.caption = WalkingCaption(mech.MASC(), mech.Supercharger());
 }
 
 // ---- the options a rules level offers ---------------------------------------------------

@@ -38,9 +38,6 @@ void MovementSubject::CBoxMASC_Click() {
             setup_.CBoxMASC.SetValue(false);
             return;
         }
-        setup_.lblWalking.caption = WalkingCaption(true, mech.Supercharger());
-    } else {
-        setup_.lblWalking.caption = WalkingCaption(false, mech.Supercharger());
     }
     book_.SyncGenItems(kCodeMASC, mech.MASCSize(), false);
     notes_.TotalsChanged(false);
@@ -78,7 +75,6 @@ void MovementSubject::CBoxSupercharger_Click() {
     mech.SetSupercharger(setup_.CBoxSupercharger.value);
     if (!setup_.CBoxSupercharger.value) {
         setup_.cmboSuperchargerLoc.visible = false;
-        setup_.lblWalking.caption = WalkingCaption(mech.MASC(), false);
         removeSupercharger(true);
         notes_.TotalsChanged(false);
         return;
@@ -94,7 +90,6 @@ void MovementSubject::CBoxSupercharger_Click() {
         setup_.CBoxSupercharger.SetValue(false);
         return;
     }
-    setup_.lblWalking.caption = WalkingCaption(setup_.CBoxMASC.value, true);
     fillSuperchargerLocations(allowed);
     // Chosen as the user does: the location handler places the supercharger.
     setup_.cmboSuperchargerLoc.Choose(first);

@@ -232,7 +232,6 @@ void OpenCommands::showChassisValues() {
     } else {
         omni_.SetCritsOmniLocked(false);
     }
-    if (mech.IsLAM()) setup_.lblLAMEQTonnage.visible = true;
 }
 
 // Engine, gyro, cockpit, targeting system, the slot rule and fractional accounting.
@@ -253,8 +252,6 @@ void OpenCommands::showMovementValues() {
     Mech& mech = design();
     movement_.ShowMovementMaxima();
     setup_.spinWalking.value = mech.Walking();
-    setup_.lblRunning.caption = QString::number(mech.Running());
-    setup_.lblSprinting.caption = QString::number(mech.Sprinting());
     setup_.spinJumping.value = mech.Jumping();
     setup_.lblJumping.caption = QString::number(mech.Jumping());
 
@@ -275,7 +272,6 @@ void OpenCommands::showMovementValues() {
 
     showDesignChoice(gGetHeatSinkName(mech.HSType()), setup_.cmboHeatsinkType);
     setup_.spinHS.value = mech.HSCount();
-    setup_.lblNumHS.caption = QString::number(mech.HSCount());
 }
 
 // Arm actuators and physical weapons (a locked base's physical weapon locks its arm's

@@ -10,15 +10,8 @@
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
 #include "editor/EditorSubject.h"
+#include "editor/SetupView.h"
 #include "rules/SaveCodes.h"
-
-namespace {
-
-void setCaption(LabelModel& label, const QString& caption) {
-    if (label.caption != caption) label.caption = caption;
-}
-
-}  // namespace
 
 QString DesignEditor::TonForm(double tons) {
     return QStringLiteral("at ") + NumberText(tons) +
@@ -42,22 +35,8 @@ void DesignEditor::RecalculateTotals(bool recalc) {
     Mech& mech = CurrentMech();
     if (recalc) mech.ReCalcAllTonnages();
 
-    setup.lblPowerAmps.visible = mech.EngineType() == 11 || mech.EngineType() == 12;
-    setup.lblLAMEQTonnage.visible = mech.IsLAM();
-    setCaption(setup.lblEngineTonnage, NumberText(mech.EngineTonnage()));
-    setCaption(setup.lblPowerAmps, QStringLiteral("Power Amps: ") + NumberText(mech.PowerAmpTonnage()));
-    setCaption(setup.lblCockpitTonnage, NumberText(mech.CockpitTonnage()));
-    setCaption(armor.lblISTonnage, TonForm(mech.ISTonnage()));
-    setCaption(armor.lblArmorTonnage, TonForm(mech.ArmorTonnage()));
-    setCaption(setup.lblGyroTonnage, NumberText(mech.GyroTonnage()));
-    setCaption(setup.lblTargSysTonnage, NumberText(mech.TargSysTonnage()));
-    setCaption(setup.lblPhysicalTonnage, TonForm(mech.PhysicalTonnage()));
-    setCaption(setup.lblLAMEQTonnage,
-               QStringLiteral("Conversion equipment: ") + TonForm(mech.LAMTonnage()).mid(3));
-    setCaption(setup.lblHSTonnage, TonForm(mech.HSTonnage()));
-    armor.CBoxLTTurret.caption = TurretCaption(mech.LTTurretTonnage());
-    armor.CBoxRTTurret.caption = TurretCaption(mech.RTTurretTonnage());
-    armor.CBoxHTurret.caption = TurretCaption(mech.HTurretTonnage());
+    // The labels the design determines: tonnages, movement, heat sinks, weight class.
+    ShowSetupLabels(mech, setup, armor);
 
     CountArmoredSlots();
 
@@ -78,8 +57,6 @@ void DesignEditor::RecalculateTotals(bool recalc) {
 
     status_.CheckOverweight();
     status_.GenTotalCostAndBV();
-    setCaption(setup.lblRunning, QString::number(mech.Running()));
-    setCaption(setup.lblSprinting, QString::number(mech.Sprinting()));
     // The jump-jet row of the history pane is shown exactly while the design jumps.
     history.UpdateJumpRow();
     changed(EditorPane::Setup);
@@ -90,16 +67,8 @@ void DesignEditor::RecalculateTotals(bool recalc) {
 void DesignEditor::UpdateHeatData() { status_.ShowHeat(); }
 
 void DesignEditor::DisplayWeightClass() {
-    const qint16 t = CurrentMech().Tonnage();
-    // A tonnage outside the four classes (or in a gap between them) keeps the caption.
-    if (t >= 10 && t <= 35)
-        setup.lblWeightClass.caption = QStringLiteral("Light Mech");
-    else if (t >= 40 && t <= 55)
-        setup.lblWeightClass.caption = QStringLiteral("Medium Mech");
-    else if (t >= 60 && t <= 75)
-        setup.lblWeightClass.caption = QStringLiteral("Heavy Mech");
-    else if (t >= 80 && t <= 100)
-        setup.lblWeightClass.caption = QStringLiteral("Assault Mech");
+    // Shown also while a file is applied, when the central refresh holds back.
+    ShowSetupLabels(CurrentMech(), setup, armor);
     changed(EditorPane::Setup);
 }
 

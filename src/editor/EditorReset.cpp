@@ -67,7 +67,6 @@ void NewDesignCommands::ResetAllData(bool withPreferences) {
         links_.displayWeightClass();
         notes_.WeaponsChanged();
         links_.updateAvailableTech();
-        panes_.setup.lblLAMEQTonnage.visible = false;
         links_.refreshAllCrits();
     }
     s.chassis.ShowLimbTitles(false);

@@ -79,12 +79,9 @@ void NewDesignCommands::ResetControls() {
     panes_.crits.lboxUnallocatedEQ.Clear();
     panes_.equipment.LBoxSelEQ.Clear();
     state_.Workspace().UnallocatedItems().Clear();
-    // The movement captions are the constants of a new design, not read from the design.
+    // The spinners of a new design; their captions follow from the design it shows.
     setup.spinHS.Show(10);
-    setup.lblNumHS.caption = QStringLiteral("10");
     setup.spinWalking.Show(1);
-    setup.lblWalking.caption = QStringLiteral("1");
-    setup.lblRunning.caption = QStringLiteral("2");
     setup.spinJumping.Show(0);
     setup.lblJumping.caption = QStringLiteral("0");
     for (int i = 0; i < 4; ++i) {
@@ -99,7 +96,6 @@ void NewDesignCommands::ResetControls() {
          {&setup.PButLockChassis, &setup.PButAddVariant, &setup.PButDelVariant, &setup.cmdOmniVariantCompare})
         b->enabled = false;
     setup.cmboOmniVariant.visible = false;
-    setup.lblLAMEQTonnage.visible = false;
     panes_.chart.ResetControls();
     // The pick lists are read the first time only; the history pane opens on its first sub-tab.
     panes_.history.LoadHistoryLists();

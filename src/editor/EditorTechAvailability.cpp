@@ -11,6 +11,7 @@
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
 #include "editor/EditorSubject.h"
+#include "editor/SetupView.h"
 #include "editor/TechOffer.h"
 #include "rules/Vocabulary.h"
 
@@ -46,7 +47,9 @@ void DesignEditor::UpdateAvailableTech() {
     Weapons().CheckCASE();
     WeaponsChanged();
     Weapons().RefreshWeapons();
-    movement_.RefreshWalkingCaption();
+    // The walking caption follows the MASC and supercharger the refresh may have dropped,
+    // also while a file is applied.
+    ShowSetupLabels(CurrentMech(), setup, armor);
     // Taking improved jump jets off changes the jumping maximum.
     movement_.ShowMovementMaxima();
     book_.UpdateAllSlots();

@@ -89,8 +89,6 @@ public:
     // The walking caption: the walking points, with MASC and/or a supercharger the
     // sprinting points in brackets.
     QString WalkingCaption(bool masc, bool supercharger) const;
-    // The walking caption from the design's walking, MASC and supercharger.
-    void RefreshWalkingCaption();
     // The walking maximum of a design: the largest engine rating of its engine type over
     // its tonnage (0 for a design without a tonnage).
     static int WalkingMaximum(const Mech& mech);

@@ -1,0 +1,53 @@
+#include "editor/SetupView.h"
+
+#include "armor/ArmorPaneModel.h"
+#include "common/Numbers.h"
+#include "design/Mech.h"
+#include "editor/DesignEditor.h"
+#include "editor/PaneModels.h"
+#include "rules/ConstructionTables.h"
+
+namespace {
+
+void setCaption(LabelModel& label, const QString& caption) {
+    if (label.caption != caption) label.caption = caption;
+}
+
+// A tonnage outside the four classes (or in a gap between them) keeps the caption it has.
+void showWeightClass(qint16 t, LabelModel& label) {
+    if (t >= 10 && t <= 35)
+        setCaption(label, QStringLiteral("Light Mech"));
+    else if (t >= 40 && t <= 55)
+        setCaption(label, QStringLiteral("Medium Mech"));
+    else if (t >= 60 && t <= 75)
+        setCaption(label, QStringLiteral("Heavy Mech"));
+    else if (t >= 80 && t <= 100)
+        setCaption(label, QStringLiteral("Assault Mech"));
+}
+
+}  // namespace
+
+void ShowSetupLabels(const Mech& mech, SetupPaneModel& setup, ArmorPaneModel& armor) {
+    setCaption(setup.lblWalking, gGetWalkingText(mech.Walking(), mech.MASC(), mech.Supercharger()));
+    setCaption(setup.lblRunning, QString::number(mech.Running()));
+    setCaption(setup.lblSprinting, QString::number(mech.Sprinting()));
+    setCaption(setup.lblNumHS, QString::number(mech.HSCount()));
+    showWeightClass(mech.Tonnage(), setup.lblWeightClass);
+
+    setup.lblPowerAmps.visible = mech.EngineType() == 11 || mech.EngineType() == 12;
+    setup.lblLAMEQTonnage.visible = mech.IsLAM();
+    setCaption(setup.lblEngineTonnage, NumberText(mech.EngineTonnage()));
+    setCaption(setup.lblPowerAmps, QStringLiteral("Power Amps: ") + NumberText(mech.PowerAmpTonnage()));
+    setCaption(setup.lblCockpitTonnage, NumberText(mech.CockpitTonnage()));
+    setCaption(armor.lblISTonnage, DesignEditor::TonForm(mech.ISTonnage()));
+    setCaption(armor.lblArmorTonnage, DesignEditor::TonForm(mech.ArmorTonnage()));
+    setCaption(setup.lblGyroTonnage, NumberText(mech.GyroTonnage()));
+    setCaption(setup.lblTargSysTonnage, NumberText(mech.TargSysTonnage()));
+    setCaption(setup.lblPhysicalTonnage, DesignEditor::TonForm(mech.PhysicalTonnage()));
+    setCaption(setup.lblLAMEQTonnage,
+               QStringLiteral("Conversion equipment: ") + DesignEditor::TonForm(mech.LAMTonnage()).mid(3));
+    setCaption(setup.lblHSTonnage, DesignEditor::TonForm(mech.HSTonnage()));
+    armor.CBoxLTTurret.caption = DesignEditor::TurretCaption(mech.LTTurretTonnage());
+    armor.CBoxRTTurret.caption = DesignEditor::TurretCaption(mech.RTTurretTonnage());
+    armor.CBoxHTurret.caption = DesignEditor::TurretCaption(mech.HTurretTonnage());
+}

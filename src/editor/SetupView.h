@@ -1,0 +1,11 @@
+#pragma once
+// What the setup pane's labels show of the design: the movement values and the walking
+// caption, the heat-sink count, the weight class and the component tonnages with the turret
+// captions of the armor pane. Every one of these labels is written here and only here; the
+// edit scope's close (the central refresh) and the open's showing of a design call it.
+
+class Mech;
+struct SetupPaneModel;
+struct ArmorPaneModel;
+
+void ShowSetupLabels(const Mech& mech, SetupPaneModel& setup, ArmorPaneModel& armor);
