@@ -313,4 +313,35 @@ TEST_F(EditorPhysicalsTest, ArmsAnswerOnlyThePhysicalListOfTheTechPasses) {
     }
 }
 
+// The grids follow what an actuator or physical-weapon command did to their slots: every
+// changed grid shows its slots afterwards, repainted once, and no other grid is repainted.
+TEST_F(EditorPhysicalsTest, GridsShowTheSlotsAnArmOrPhysicalWeaponCommandLeft) {
+    struct Step {
+        const char* name;
+        std::function<void()> command;
+        std::set<int> changed;
+        std::vector<ShownLabel> shown;
+    };
+    const Step steps[] = {
+        {"no lower arm", [&] { ed.SetValue(ed.Setup().CBoxLAActs[2], false); }, {0},
+         {{0, 2, "Roll Again"}, {0, 3, "Roll Again"}}},
+        {"hand", [&] { ed.SetValue(ed.Setup().CBoxLAActs[3], true); }, {0},
+         {{0, 2, "Lower Arm Actuator"}, {0, 3, "Hand Actuator"}}},
+        {"hatchet", [&] { choosePhysical(1); }, {}, {}},
+        {"left hatchet", [&] { ed.SetValue(ed.Setup().CBoxPhysicals[0], true); }, {0}, {{0, 4, "Hatchet"}}},
+        // Each tick lays both carrying arms afresh.
+        {"right hatchet", [&] { ed.SetValue(ed.Setup().CBoxPhysicals[1], true); }, {0, 5},
+         {{0, 4, "Hatchet"}, {5, 4, "Hatchet"}}},
+        {"sword", [&] { choosePhysical(4); }, {0, 5}, {{0, 4, "Sword"}, {5, 4, "Sword"}}},
+        {"no left sword", [&] { ed.SetValue(ed.Setup().CBoxPhysicals[0], false); }, {0}, {{0, 4, "Roll Again"}}},
+        {"armless", [&] { ed.SetValue(ed.Setup().CBoxRAActs[0], false); }, {0, 5},
+         {{5, 4, "Roll Again"}}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        expectGridsFollow(s.command, s.changed, s.shown);
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    }
+}
+
 }  // namespace
