@@ -344,4 +344,25 @@ TEST_F(EditorPhysicalsTest, GridsShowTheSlotsAnArmOrPhysicalWeaponCommandLeft) {
     }
 }
 
+// The grids follow a weapon taken off its slots, by removing it from the list or by clearing
+// the list: every changed grid shows its slots afterwards, repainted once, no other grid.
+TEST_F(EditorArmsTest, GridsShowTheSlotsAWeaponRemovalLeft) {
+    const int weapon = findWeapon(true, 1);
+    ASSERT_GE(weapon, 0);
+    placeWeapon(weapon, 0, 4);
+    placeWeapon(weapon, 5, 6);
+    placeWeapon(weapon, 1, 0);
+    ed.Weapons().RefreshSelectedWeapons();
+    const WeaponListModel& sel = ed.Equipment().LBoxSelEQ;
+    int left = -1;
+    for (int i = 0; i < sel.Count(); ++i)
+        if (sel.Texts().at(i).startsWith("(LA)")) left = i;
+    ASSERT_GE(left, 0) << sel.Texts().join(", ").toStdString();
+    ed.ClickEntry(sel, left);
+    expectGridsFollow([&] { ed.Weapons().RemoveWeapon(); }, {0}, {{0, 4, "Roll Again"}});
+    expectGridsFollow([&] { ed.Weapons().PButClearWeapons_Click(); }, {1, 5},
+                      {{1, 0, "Roll Again"}, {5, 6, "Roll Again"}});
+    EXPECT_EQ(mech().WeaponCount(), 0);
+}
+
 }  // namespace
