@@ -31,7 +31,6 @@ void CoreSubject::ClearCockpitCrits() {
     const qint16 type = ws_.CurrentMech().CockpitType();
     auto clear = [this](int loc) {
         ws_.Slots(loc).RemoveSpecial(kCodeCommandConsole);
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     };
     if (type == CockpitCommandConsole) {
         clear(LocHead);
@@ -68,7 +67,6 @@ void CoreSubject::ResetCockpit() {
     head.ChangeCrit(QStringLiteral("Cockpit"), 2, false, false, true, true, false, kNoItemID);
     for (int loc : {LocHead, LocCenterTorso, LocRightTorso, LocLeftTorso}) {
         ws_.Slots(loc).RemoveSpecial(kCodeCommandConsole);
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
     mech.SetCockpitType(CockpitStandard);
     notes_.CritsChanged();

@@ -224,11 +224,8 @@ public:
         if (oldType_ != CockpitSmall) empty(5);
         place(QStringLiteral("Torso-Mounted Cockpit"), LocCenterTorso);
         place(QStringLiteral("Sensors"), LocCenterTorso);
-        ws_.CritLocation(LocCenterTorso).RefreshCrits();
         place(QStringLiteral("Life Support"), LocRightTorso);
-        ws_.CritLocation(LocRightTorso).RefreshCrits();
         place(QStringLiteral("Life Support"), LocLeftTorso);
-        ws_.CritLocation(LocLeftTorso).RefreshCrits();
         turret(true);
         return true;
     }
@@ -366,7 +363,6 @@ void CoreSubject::ChangeCockpit(int oldType, int newType) {
     }
     if (!done) return;
 
-    ws_.CritLocation(LocHead).RefreshCrits();
     notes_.WeaponsChanged();
     ws_.CurrentMech().SetCockpitType(qint16(newType));
     notes_.PanesChanged();

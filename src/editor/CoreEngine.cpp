@@ -97,11 +97,6 @@ bool CoreSubject::layEngine(qint16 type) {
             pos = taken;
         }
     }
-    if (!state_.busy) {
-        ws_.CritLocation(LocRightTorso).RefreshCrits();
-        ws_.CritLocation(LocLeftTorso).RefreshCrits();
-        ws_.CritLocation(LocCenterTorso).RefreshCrits();
-    }
     notes_.CritsChanged();
     return true;
 }

@@ -67,14 +67,12 @@ void CoreSubject::GyroTypeChosen() {
         } else {
             // No entry to go back to: the previous gyro is laid again here.
             layGyro(old);
-            ws_.CritLocation(LocCenterTorso).RefreshCrits();
         }
         return;
     }
 
     layGyro(value);
     notes_.WeaponsChanged();
-    ws_.CritLocation(LocCenterTorso).RefreshCrits();
     mech.SetGyroType(value);
     notes_.CritsChanged();
     notes_.TotalsChanged(false);
@@ -121,7 +119,6 @@ void CoreSubject::ResetGyro() {
         if (ct.TSlotActive(*slot)) book_.UnallocateSlot(LocCenterTorso, *slot, true);
         ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kCodeGyro);
     }
-    if (!state_.busy) ws_.CritLocation(LocCenterTorso).RefreshCrits();
     ws_.CurrentMech().SetGyroType(0);
     notes_.CritsChanged();
 }

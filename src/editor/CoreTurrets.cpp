@@ -74,7 +74,6 @@ void CoreSubject::TurretBoxClicked(int turret) {
     if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
     grid.ChangeCrit(QStringLiteral("Turret Mechanism"), *slot, false, false, true, true, false,
                     kCodeTurret);
-    ws_.CritLocation(loc).RefreshCrits();
     notes_.WeaponsChanged();
     if (turret == kHeadTurret)
         mech.SetHTurret(true);
@@ -89,9 +88,6 @@ void CoreSubject::TurretBoxClicked(int turret) {
 void CoreSubject::clearTurret(int turret) {
     const TurretPlace place = PlaceOf(turret);
     RemoveTurret(ws_.CurrentMech(), place);
-    if (turret == kHeadTurret && !state_.busy)
-        ws_.CritLocation(TurretWeaponsLocation(place)).RefreshCrits(false);
-    if (!state_.busy) ws_.CritLocation(TurretMechanismLocation(place)).RefreshCrits(false);
     // The box follows the design without running its handler again.
     (turret == kHeadTurret   ? armor_.CBoxHTurret
      : turret == kLeftTurret ? armor_.CBoxLTTurret

@@ -128,7 +128,6 @@ void ArmsSubject::ArmActuator_Click(int arm, int k) {
         }
     }
     notes_.WeaponsChanged();
-    ws_.CritLocation(arm).RefreshCrits();
     notes_.CostAndBVChanged();
     notes_.TotalsChanged(false);
 }
@@ -260,7 +259,6 @@ void ArmsSubject::MakeArmless() {
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
         grid.RemoveSpecial(kCodeCASE);
-        if (!state_.busy) ws_.CritLocation(arm).RefreshCrits();
         armor_.lblArmorLoc[arm].visible = false;
         armor_.lblArmorLoc[arm].caption = QStringLiteral("0");
         mech.SetArmor(qint16(arm), 0);

@@ -83,8 +83,7 @@ void MovementSubject::LimitCriticalSlots(int armCount, int sideTorsoCount, int l
     // What a slot taken off holds goes back to its list.
     LimitSlots(
         ws_.CurrentMech(), armCount, sideTorsoCount, legCount,
-        [this](int loc, int slot) { book_.UnallocateSlot(loc, slot, true); },
-        [this](int loc) { ws_.CritLocation(loc).RefreshCrits(); });
+        [this](int loc, int slot) { book_.UnallocateSlot(loc, slot, true); });
     notes_.WeaponsChanged();
 }
 

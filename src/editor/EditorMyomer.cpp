@@ -22,11 +22,7 @@ const QString kInstallTitle = QStringLiteral("Unable to install system");
 
 // Removes the supercharger slot from the grid of the design's supercharger location (a
 // location outside the grids, as a damaged file may hold, has none).
-void MovementSubject::removeSupercharger(bool repaint) {
-    const int loc = ws_.CurrentMech().SuperchargerLoc();
-    RemoveSupercharger(ws_.CurrentMech());
-    if (repaint && loc >= 0 && loc < kCritLocationCount) ws_.CritLocation(loc).RefreshCrits();
-}
+void MovementSubject::removeSupercharger() { RemoveSupercharger(ws_.CurrentMech()); }
 
 void MovementSubject::CBoxMASC_Click() {
     Mech& mech = ws_.CurrentMech();
@@ -65,8 +61,6 @@ void MovementSubject::CBoxTSM_Click() {
 void MovementSubject::ClearTSM() {
     DebugTrace(QStringLiteral("Processing: ClearTSM"));
     RemoveTripleStrengthMyomer(ws_.CurrentMech());
-    if (!state_.busy)
-        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits(false);
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeTSM)) ws_.UnallocatedItems().RemoveRow(*row);
 }
 
@@ -75,7 +69,7 @@ void MovementSubject::CBoxSupercharger_Click() {
     mech.SetSupercharger(setup_.CBoxSupercharger.value);
     if (!setup_.CBoxSupercharger.value) {
         setup_.cmboSuperchargerLoc.visible = false;
-        removeSupercharger(true);
+        removeSupercharger();
         notes_.TotalsChanged(false);
         return;
     }
@@ -101,7 +95,7 @@ void MovementSubject::cmboSuperchargerLoc_Click() {
     Mech& mech = ws_.CurrentMech();
     const std::optional<qint16> target = gGetLocationIdx(setup_.cmboSuperchargerLoc.Text());
     if (!target || *target < 0 || *target >= kCritLocationCount) return;
-    removeSupercharger(true);
+    removeSupercharger();
     LocationSlots& grid = ws_.Slots(*target);
     const std::optional<int> slot = grid.CountUnlockedSlots() > 0 ? grid.FindFirstUnlocked() : std::nullopt;
     if (slot) {
@@ -111,7 +105,6 @@ void MovementSubject::cmboSuperchargerLoc_Click() {
         }
         grid.ChangeCrit(QStringLiteral("Supercharger"), *slot, false, false, true, true, false,
                         kCodeSupercharger);
-        ws_.CritLocation(*target).RefreshCrits();
         mech.SetSuperchargerLoc(*target);
     } else {
         Services().message(QStringLiteral("There is not an unlocked slot in this location to add the supercharger "
@@ -172,5 +165,5 @@ void MovementSubject::ResetSupercharger() {
     else
         setup_.CBoxSupercharger.SetValue(false);
     setup_.cmboSuperchargerLoc.visible = false;
-    removeSupercharger(!state_.busy);
+    removeSupercharger();
 }

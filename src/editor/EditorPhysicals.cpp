@@ -56,7 +56,6 @@ void ArmsSubject::CBoxPhysicals_Click(int k) {
     }
     LocationSlots& grid = ws_.Slots(k == 0 ? 0 : 5);
     grid.RemoveSpecial(kCodePhysical);
-    ws_.CritLocation(k == 0 ? 0 : 5).RefreshCrits();
     if (k == 0)
         mech.SetLAPhysical(false);
     else
@@ -86,10 +85,6 @@ void ArmsSubject::CheckPhysicals(bool refresh) {
         // arms were emptied above, so each carrying arm is laid again.
         if (mech.LAPhysical()) layPhysical(0, type, size);
         if (mech.RAPhysical()) layPhysical(5, type, size);
-    }
-    if (!state_.busy) {
-        ws_.CritLocation(LocLeftArm).RefreshCrits();
-        ws_.CritLocation(LocRightArm).RefreshCrits();
     }
     if (refresh) {
         notes_.WeaponsChanged();

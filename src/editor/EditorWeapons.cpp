@@ -255,7 +255,6 @@ void WeaponsSubject::RemoveWeapon() {
                     for (qint16 loc : w.Locations.items) {
                         if (loc < 0 || loc >= kCritLocationCount) continue;
                         ws_.Slots(loc).RemoveWeapon(QString::number(id));
-                        ws_.CritLocation(loc).RefreshCrits();
                     }
                 }
                 const bool missile = gGetWeaponRecord(w.WeaponDbIndex).type == WeaponMissile;
@@ -299,7 +298,6 @@ void WeaponsSubject::ClearWeapons(bool refresh) {
             for (qint16 loc : w.Locations.items) {
                 if (loc < 0 || loc >= kCritLocationCount) continue;
                 ws_.Slots(loc).RemoveWeapon(id);
-                if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
             }
         } else {
             const int row = unplaced_.FindData(w.InstanceID);

@@ -146,7 +146,7 @@ public:
 
 private:
     // The supercharger slot taken off the grid of the design's supercharger location.
-    void removeSupercharger(bool repaint);
+    void removeSupercharger();
     // The supercharger location combo filled with the allowed locations.
     void fillSuperchargerLocations(const QList<int>& allowed);
 

@@ -313,4 +313,56 @@ TEST_F(EditorPhysicalsTest, ArmsAnswerOnlyThePhysicalListOfTheTechPasses) {
     }
 }
 
+// The grids follow what an actuator or physical-weapon command did to their slots: every
+// changed grid shows its slots afterwards, repainted once, and no other grid is repainted.
+TEST_F(EditorPhysicalsTest, GridsShowTheSlotsAnArmOrPhysicalWeaponCommandLeft) {
+    struct Step {
+        const char* name;
+        std::function<void()> command;
+        std::set<int> changed;
+        std::vector<ShownLabel> shown;
+    };
+    const Step steps[] = {
+        {"no lower arm", [&] { ed.SetValue(ed.Setup().CBoxLAActs[2], false); }, {0},
+         {{0, 2, "Roll Again"}, {0, 3, "Roll Again"}}},
+        {"hand", [&] { ed.SetValue(ed.Setup().CBoxLAActs[3], true); }, {0},
+         {{0, 2, "Lower Arm Actuator"}, {0, 3, "Hand Actuator"}}},
+        {"hatchet", [&] { choosePhysical(1); }, {}, {}},
+        {"left hatchet", [&] { ed.SetValue(ed.Setup().CBoxPhysicals[0], true); }, {0}, {{0, 4, "Hatchet"}}},
+        // Each tick lays both carrying arms afresh.
+        {"right hatchet", [&] { ed.SetValue(ed.Setup().CBoxPhysicals[1], true); }, {0, 5},
+         {{0, 4, "Hatchet"}, {5, 4, "Hatchet"}}},
+        {"sword", [&] { choosePhysical(4); }, {0, 5}, {{0, 4, "Sword"}, {5, 4, "Sword"}}},
+        {"no left sword", [&] { ed.SetValue(ed.Setup().CBoxPhysicals[0], false); }, {0}, {{0, 4, "Roll Again"}}},
+        {"armless", [&] { ed.SetValue(ed.Setup().CBoxRAActs[0], false); }, {0, 5},
+         {{5, 4, "Roll Again"}}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        expectGridsFollow(s.command, s.changed, s.shown);
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    }
+}
+
+// The grids follow a weapon taken off its slots, by removing it from the list or by clearing
+// the list: every changed grid shows its slots afterwards, repainted once, no other grid.
+TEST_F(EditorArmsTest, GridsShowTheSlotsAWeaponRemovalLeft) {
+    const int weapon = findWeapon(true, 1);
+    ASSERT_GE(weapon, 0);
+    placeWeapon(weapon, 0, 4);
+    placeWeapon(weapon, 5, 6);
+    placeWeapon(weapon, 1, 0);
+    ed.Weapons().RefreshSelectedWeapons();
+    const WeaponListModel& sel = ed.Equipment().LBoxSelEQ;
+    int left = -1;
+    for (int i = 0; i < sel.Count(); ++i)
+        if (sel.Texts().at(i).startsWith("(LA)")) left = i;
+    ASSERT_GE(left, 0) << sel.Texts().join(", ").toStdString();
+    ed.ClickEntry(sel, left);
+    expectGridsFollow([&] { ed.Weapons().RemoveWeapon(); }, {0}, {{0, 4, "Roll Again"}});
+    expectGridsFollow([&] { ed.Weapons().PButClearWeapons_Click(); }, {1, 5},
+                      {{1, 0, "Roll Again"}, {5, 6, "Roll Again"}});
+    EXPECT_EQ(mech().WeaponCount(), 0);
+}
+
 }  // namespace

@@ -454,4 +454,36 @@ TEST_F(CockpitTurretTest, TheHeadTurretMechanismGoesIntoTheCentreTorso) {
     EXPECT_EQ(grid(6).GetItemTypeCritCount("cTur"), 0);
 }
 
+// The grids follow what an engine, gyro, cockpit or turret command did to their slots: every
+// changed grid shows its slots afterwards, repainted once, and no other grid is repainted.
+TEST_F(CockpitTurretTest, GridsShowTheSlotsAnEngineGyroCockpitOrTurretCommandLeft) {
+    struct Step {
+        const char* name;
+        std::function<void()> command;
+        std::set<int> changed;
+        std::vector<ShownLabel> shown;
+    };
+    const Step steps[] = {
+        {"XL engine", [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion XL")); }, {1, 4, 6},
+         {{1, 0, "XL Engine"}, {4, 2, "XL Engine"}, {6, 7, "XL Engine"}}},
+        {"compact gyro", [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact")); }, {6},
+         {{6, 3, "Compact Gyro"}, {6, 5, "Roll Again"}}},
+        {"torso-mounted cockpit", [&] { ASSERT_TRUE(toCockpit(3)); }, {1, 4, 6, 7},
+         {{7, 0, "Roll Again"}, {7, 2, "Roll Again"}, {6, 5, "Torso-Mounted Cockpit"}}},
+        {"head turret", [&] { ed.SetValue(ed.Armor().CBoxHTurret, true); }, {6}, {{6, 11, "Turret Mechanism"}}},
+        {"standard cockpit", [&] { ASSERT_TRUE(toCockpit(0)); }, {1, 4, 6, 7},
+         {{7, 2, "Cockpit"}, {6, 5, "Roll Again"}, {6, 11, "Roll Again"}}},
+        {"left torso turret", [&] { ed.SetValue(ed.Armor().CBoxLTTurret, true); }, {1},
+         {{1, 11, "Turret Mechanism"}}},
+        {"no left torso turret", [&] { ed.SetValue(ed.Armor().CBoxLTTurret, false); }, {1},
+         {{1, 11, "Roll Again"}}},
+        {"command console", [&] { ASSERT_TRUE(toCockpit(1)); }, {7}, {{7, 3, "Command Console"}}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        expectGridsFollow(s.command, s.changed, s.shown);
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    }
+}
+
 }  // namespace

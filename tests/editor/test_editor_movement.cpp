@@ -252,4 +252,16 @@ TEST_F(EditorMovementTest, ALighterTonnageCutsTheArmorBack) {
     EXPECT_EQ(mech().GetArmor(7), 9);
 }
 
+// The grids follow the slot rule: the slots it takes off or gives back leave or join every
+// grid they belong to, each such grid repainted once, the others not at all.
+TEST_F(EditorMovementTest, GridsShowTheSlotsTheSlotRuleLeft) {
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "15"));
+    expectGridsFollow([&] { ed.SetValue(ed.Setup().CBoxLimitCrits, true); }, {0, 1, 2, 3, 4, 5},
+                      {{0, 8, "Roll Again"}});
+    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 9);
+    expectGridsFollow([&] { ed.SetValue(ed.Setup().CBoxLimitCrits, false); }, {0, 1, 2, 3, 4, 5},
+                      {{0, 11, "Roll Again"}, {2, 5, "Roll Again"}, {4, 11, "Roll Again"}});
+    EXPECT_EQ(ed.CritLocation(0).MaxSlots(), 12);
+}
+
 }  // namespace

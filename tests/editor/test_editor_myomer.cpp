@@ -185,4 +185,33 @@ TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {
     EXPECT_EQ(ed.Setup().cmboSuperchargerLoc.Text(), "CT");
 }
 
+// The grids follow what a myomer or supercharger command did to their slots: every changed
+// grid shows its slots afterwards, repainted once, and no other grid is repainted.
+TEST_F(EditorMyomerTest, GridsShowTheSlotsAMyomerOrSuperchargerCommandLeft) {
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion XL"));
+    ed.SetValue(ed.Setup().CBoxTSM, true);
+    place(1, 4, "cTSM1", "Triple Strength Myomer");
+    place(2, 4, "cTSM1", "Triple Strength Myomer");
+    place(2, 5, "cTSM2", "Triple Strength Myomer");
+    struct Step {
+        const char* name;
+        std::function<void()> command;
+        std::set<int> changed;
+        std::vector<ShownLabel> shown;
+    };
+    const Step steps[] = {
+        {"no myomer", [&] { ed.SetValue(ed.Setup().CBoxTSM, false); }, {1, 2},
+         {{1, 4, "Roll Again"}, {2, 4, "Roll Again"}, {2, 5, "Roll Again"}}},
+        {"supercharger", [&] { ed.SetValue(ed.Setup().CBoxSupercharger, true); }, {6}, {{6, 10, "Supercharger"}}},
+        {"supercharger moved", [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "LT")); }, {1, 6},
+         {{6, 10, "Roll Again"}, {1, 3, "Supercharger"}}},
+        {"no supercharger", [&] { ed.SetValue(ed.Setup().CBoxSupercharger, false); }, {1}, {{1, 3, "Roll Again"}}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        expectGridsFollow(s.command, s.changed, s.shown);
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    }
+}
+
 }  // namespace
