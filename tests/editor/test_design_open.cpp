@@ -452,3 +452,48 @@ TEST_F(DesignOpenTest, ItemsInSlotsTheOpenCutsWaitInTheEditorsLists) {
         EXPECT_EQ(Seen(design), Seen(editor.CurrentMech()));
     }
 }
+
+// The editor's configuration combo switches a Clan OmniMech (whose CASE follows each
+// configuration's ammunition) to the design that the switch without a window makes when it
+// stores the configuration it leaves, there and back, and leaves the saved flag as it was.
+TEST_F(DesignOpenTest, TheEditorsConfigurationSwitchIsTheSwitchWithoutAWindow) {
+    const QString path = Write({"clan-omni-switch", [this](DesignEditor& ed) {
+                                    Design(ed, 1, 2);
+                                    Mech& mech = ed.CurrentMech();
+                                    mech.SetMechMod(2);
+                                    ASSERT_TRUE(mech.LockBaseOmni());
+                                    ASSERT_TRUE(mech.AddNewVariant("Prime"));
+                                    mech.SetInitialOmniConfig("Prime");
+                                    Place(ed, Index("LRM-5", 1), 4, 0);
+                                    Place(ed, Index("LRM-5 Ammo", 1), 4, 1);
+                                    ed.UpdateAllTonnages();
+                                    ASSERT_TRUE(mech.AddNewVariant("Bravo"));
+                                    ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
+                                    Place(ed, Index("SRM-2 Ammo", 1), 1, 0);
+                                    Place(ed, Index("ER Medium Laser", 1), 0, 4);
+                                    ed.UpdateAllTonnages();
+                                }});
+    DesignEditor editor;
+    QString reason;
+    ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+    Mech design;
+    ASSERT_TRUE(OpenDesign(design, path, false, reason)) << reason.toStdString();
+    // The switch is refused while anything waits for slots (the heat sinks the engine does not
+    // hold); the rows are not the design's.
+    editor.UnallocatedItems().Clear();
+    ui.services.clear();
+    // The file was written with Bravo live.
+    for (const QString name : {"Prime", "Bravo"}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(editor.CurrentMech().CurrentConfig(), QString(name == "Bravo" ? "Prime" : "Bravo"));
+        const bool saved = editor.IsSaved();
+        Pick(editor, editor.Setup().cmboOmniVariant, name);
+        EXPECT_EQ(editor.CurrentMech().CurrentConfig(), name);
+        EXPECT_EQ(editor.IsSaved(), saved);
+        EXPECT_EQ(ui.services.messageTexts(), QStringList());
+        // The editor's switch stores the configuration it leaves.
+        ASSERT_TRUE(SwitchDesignConfig(design, name, true));
+        for (qint16 loc = 0; loc < 7; ++loc) EXPECT_EQ(editor.CurrentMech().GetCASE(loc), design.GetCASE(loc)) << loc;
+        EXPECT_EQ(Seen(design), Seen(editor.CurrentMech()));
+    }
+}
