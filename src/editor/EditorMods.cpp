@@ -2,6 +2,8 @@
 // OmniMech configuration being edited (the chassis subject), with the OmniMech arm rule for
 // placed weapons and the modification list of the tech-availability refresh.
 
+#include <stdexcept>
+
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
@@ -11,6 +13,8 @@
 #include "editor/ChassisSubject.h"
 #include "editor/EditNotes.h"
 #include "editor/PaneModels.h"
+#include "editor/SlotBook.h"
+#include "files/DesignOpen.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 #include "rules/WeaponRows.h"
@@ -116,7 +120,15 @@ void ChassisSubject::cmboOmniVariant_Click() {
         return;
     }
 
-    mech.ChangeOmniConfig(now, true);
+    // The core's switch, the configuration shown so far stored first; what the targeting
+    // computer takes off goes back to the lists.
+    try {
+        SwitchDesignConfig(mech, now, true,
+                           [this](int location, int slot) { book_.UnallocateSlot(location, slot, true); });
+    } catch (const std::overflow_error&) {
+        // Totals that overflow are computed again by the edit scope's refresh, which reports
+        // them.
+    }
     notes_.WeaponsChanged();
     notes_.TotalsChanged(false);
     // Switching configurations alone does not make the design unsaved.

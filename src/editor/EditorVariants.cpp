@@ -5,6 +5,8 @@
 // step. The combo box's list and selection are set from code, so that its own handler does
 // not switch configurations in the middle of a command.
 
+#include <stdexcept>
+
 #include "common/BusyGuards.h"
 #include "common/UiServices.h"
 #include "common/Win1252.h"
@@ -15,6 +17,7 @@
 #include "editor/EditorDialogs.h"
 #include "editor/OmniCommands.h"
 #include "editor/PaneModels.h"
+#include "files/DesignOpen.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -175,8 +178,15 @@ void OmniCommands::PButDelVariant_Click() {
         if (combo.index >= 0 && combo.index < combo.items.size()) combo.items.removeAt(combo.index);
         combo.Show(combo.items.isEmpty() ? -1 : 0);
     }
-    mech.ChangeOmniConfig(setup_.cmboOmniVariant.Text(), false);
+    // Nothing of the deleted configuration waits; what the shown one's targeting computer
+    // takes off on the switch does.
     ws_.UnallocatedItems().Clear();
+    try {
+        SwitchDesignConfig(mech, setup_.cmboOmniVariant.Text(), false, links_.unallocateSlot);
+    } catch (const std::overflow_error&) {
+        // Totals that overflow are computed again by the edit scope's refresh, which reports
+        // them.
+    }
     notes_.WeaponsChanged();
     notes_.TotalsChanged(false);
     notes_.PanesChanged();

@@ -29,6 +29,9 @@ struct OmniLinks {
     std::function<void()> setupChanged;
     // The dialogs installed on the editor (EditorDialogs.h); nullptr while none are.
     std::function<EditorDialogs*()> dialogs;
+    // Takes the occupant of a slot off the grids and back to the editor's lists (a weapon
+    // unplaced, a generic unit to its waiting row).
+    std::function<void(int location, int slot)> unallocateSlot;
 };
 
 class OmniCommands {

@@ -46,7 +46,7 @@ void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
     }
 }
 
-void RefreshDesignTotals(Mech& mech) {
+void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOffItem) {
     CountArmoredSlots(mech);
     mech.CalcTotalTonnage();
     mech.MaxHeat();
@@ -57,8 +57,9 @@ void RefreshDesignTotals(Mech& mech) {
         const qint16 baseTargSys = mech.OmniBaseTargSysType();
         const bool locked =
             mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
-        ResizePlacedItem(mech, kCodeTargetingComputer, mech.TCSize(), locked,
-                         [&mech](int location, int slot) { TakeOff(mech, location, slot); });
+        const SlotTakeOff takeOff =
+            takeOffItem ? takeOffItem : [&mech](int location, int slot) { TakeOff(mech, location, slot); };
+        ResizePlacedItem(mech, kCodeTargetingComputer, mech.TCSize(), locked, takeOff);
     }
     CalcTotalCost(mech);
     CalcBV(mech);
@@ -113,10 +114,10 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
     return true;
 }
 
-bool SwitchDesignConfig(Mech& mech, const QString& name) {
-    if (!mech.ChangeOmniConfig(name, false)) return false;
+bool SwitchDesignConfig(Mech& mech, const QString& name, bool store, const SlotTakeOff& takeOff) {
+    if (!mech.ChangeOmniConfig(name, store)) return false;
     // On a Clan chassis CASE follows the configuration's ammunition.
     if (gIsClanChassis(mech.TechBase())) ApplyCaseRules(mech);
-    RefreshDesignTotals(mech);
+    RefreshDesignTotals(mech, takeOff);
     return true;
 }

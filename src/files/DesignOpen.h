@@ -40,10 +40,14 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // The design's part of the editor's central refresh: the armored slots counted, the total
-// tonnage and the heat, the targeting computer at its size, the cost and Battle Value.
-void RefreshDesignTotals(Mech& mech);
+// tonnage and the heat, the targeting computer at its size (what its slots take is taken
+// off by takeOff when given), the cost and Battle Value.
+void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOff = {});
 
-// Makes the named OmniMech configuration live without storing the live one, with the CASE
-// rule of a Clan chassis and the totals after it, as the editor's switch leaves the design.
-// False, with nothing changed, when the design has no such configuration.
-bool SwitchDesignConfig(Mech& mech, const QString& name);
+// Makes the named OmniMech configuration live, with the CASE rule of a Clan chassis and the
+// totals after it, as the editor's switch leaves the design. store: the live configuration
+// is stored first (the editor's switch keeps what was edited on it); otherwise it is not.
+// takeOff (when given) takes an item off a slot that the targeting computer takes (the
+// editor returns it to its lists). False, with nothing changed, when the design has no such
+// configuration.
+bool SwitchDesignConfig(Mech& mech, const QString& name, bool store = false, const SlotTakeOff& takeOff = {});

@@ -367,3 +367,133 @@ TEST_F(DesignOpenTest, TheOpenedDesignsPhysicalWeaponTakesItsSlots) {
         }
     }
 }
+
+// Items in the slots that the open's slot rules cut (a quad's front legs beyond six slots,
+// the limited-slots rule's ends) are not lost in the editor: a weapon waits unplaced, a
+// generic unit goes back to its row of the waiting items, one more there, and the design is
+// the one the open without a window makes.
+TEST_F(DesignOpenTest, ItemsInSlotsTheOpenCutsWaitInTheEditorsLists) {
+    // The file's slot at (location, slot) holds item; grids shorter than that are laid out to
+    // twelve slots first, as the file of a biped holds them.
+    const auto put = [](DesignEditor& ed, int location, int slot, const QString& text, bool weapon,
+                        const QString& id) {
+        LocationSlots& grid = ed.Slots(location);
+        while (grid.SlotCount() <= slot)
+            grid.AddCrit(kRollAgain, grid.SlotCount(), false, false, false, false, false, kNoItemID);
+        grid.ChangeCrit(text, slot, weapon, !weapon, false, true, false, id);
+    };
+    const auto placeCut = [this, put](DesignEditor& ed, int location, int slot) {
+        const int index = Index("Medium Laser");
+        const qint16 id = Mount(ed, index);
+        put(ed, location, slot, "Medium Laser", true, QString::number(id));
+        ed.CurrentMech().AlterWeapon(id, qint16(location), qint16(slot), true);
+    };
+    const Built samples[] = {
+        {"limited-with-items-at-the-ends",
+         [this, put, placeCut](DesignEditor& ed) {
+             // 50 tons: the rule cuts one slot off each arm and side torso.
+             Design(ed, 0, 3);
+             Pick(ed, ed.Setup().cmboTonnage, "50");
+             ed.SetValue(ed.Setup().spinJumping, 1);
+             // One heat sink more than the engine holds, the one in a slot that is cut.
+             ed.SetValue(ed.Setup().spinHS, ed.CurrentMech().HSCount() + 1);
+             placeCut(ed, LocRightArm, 11);
+             put(ed, LocLeftTorso, 11, "Jump Jet", false, "cJJ1");
+             put(ed, LocLeftArm, 11, "Heat Sink", false, "cHS1");
+             ed.UnallocatedItems().Clear();
+             ed.CurrentMech().Fields().LimitCrits = true;
+         }},
+        {"quad-with-items-beyond-the-front-legs",
+         [this, put, placeCut](DesignEditor& ed) {
+             Design(ed, 0, 3);
+             Pick(ed, ed.Setup().cmboMechType, "Quad");
+             ed.SetValue(ed.Setup().spinJumping, 1);
+             // One heat sink more than the engine holds, the one in a slot that is cut.
+             ed.SetValue(ed.Setup().spinHS, ed.CurrentMech().HSCount() + 1);
+             placeCut(ed, LocLeftArm, 8);
+             put(ed, LocRightArm, 11, "Jump Jet", false, "cJJ1");
+             put(ed, LocRightArm, 7, "Heat Sink", false, "cHS1");
+             ed.UnallocatedItems().Clear();
+         }},
+    };
+    const auto waiting = [](DesignEditor& ed, const QString& code) {
+        const std::optional<int> row = ed.UnallocatedItems().FindRowByCode(code);
+        return row ? ed.UnallocatedItems().Row(*row).count : 0;
+    };
+    const auto unplaced = [](const Mech& mech) {
+        QStringList names;
+        for (const MountedWeapon& w : mech.Weapons())
+            if (w.WeaponDbIndex >= 0 && !w.Allocated) names << gGetWeaponRecord(w.WeaponDbIndex).name;
+        return names;
+    };
+    for (const Built& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        const QString path = Write(sample);
+        ui.services.clear();
+        DesignEditor editor;
+        QString reason;
+        ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+        Mech design;
+        ASSERT_TRUE(OpenDesign(design, path, false, reason)) << reason.toStdString();
+
+        // Nothing of the cut slots is left on the grids.
+        EXPECT_EQ(CountCode(editor, kCodeJumpJet), 0);
+        // The weapon waits, in the design and in the list of unallocated weapons.
+        EXPECT_EQ(unplaced(editor.CurrentMech()), QStringList({"Medium Laser"}));
+        EXPECT_EQ(unplaced(design), unplaced(editor.CurrentMech()));
+        editor.Weapons().RefreshSelectedWeapons();
+        ASSERT_EQ(editor.Crits().lboxUnallocatedEQ.Count(), 1);
+        EXPECT_TRUE(editor.Crits().lboxUnallocatedEQ.Texts().front().startsWith("Medium Laser"));
+        // The generic units are back in their rows: the jump jet one more in a row of none,
+        // the heat sinks as many as the design has to place.
+        EXPECT_EQ(waiting(editor, kCodeJumpJet), 1);
+        EXPECT_EQ(waiting(editor, kCodeHeatSink), HeatSinksToPlace(design));
+        EXPECT_GE(waiting(editor, kCodeHeatSink), 1);
+        EXPECT_EQ(Seen(design), Seen(editor.CurrentMech()));
+    }
+}
+
+// The editor's configuration combo switches a Clan OmniMech (whose CASE follows each
+// configuration's ammunition) to the design that the switch without a window makes when it
+// stores the configuration it leaves, there and back, and leaves the saved flag as it was.
+TEST_F(DesignOpenTest, TheEditorsConfigurationSwitchIsTheSwitchWithoutAWindow) {
+    const QString path = Write({"clan-omni-switch", [this](DesignEditor& ed) {
+                                    Design(ed, 1, 2);
+                                    Mech& mech = ed.CurrentMech();
+                                    mech.SetMechMod(2);
+                                    ASSERT_TRUE(mech.LockBaseOmni());
+                                    ASSERT_TRUE(mech.AddNewVariant("Prime"));
+                                    mech.SetInitialOmniConfig("Prime");
+                                    Place(ed, Index("LRM-5", 1), 4, 0);
+                                    Place(ed, Index("LRM-5 Ammo", 1), 4, 1);
+                                    ed.UpdateAllTonnages();
+                                    ASSERT_TRUE(mech.AddNewVariant("Bravo"));
+                                    ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
+                                    Place(ed, Index("SRM-2 Ammo", 1), 1, 0);
+                                    Place(ed, Index("ER Medium Laser", 1), 0, 4);
+                                    ed.UpdateAllTonnages();
+                                }});
+    DesignEditor editor;
+    QString reason;
+    ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+    Mech design;
+    ASSERT_TRUE(OpenDesign(design, path, false, reason)) << reason.toStdString();
+    // The switch is refused while anything waits for slots (the heat sinks the engine does not
+    // hold); the rows are not the design's.
+    editor.UnallocatedItems().Clear();
+    ui.services.clear();
+    // The file was written with Bravo live.
+    for (const QString name : {"Prime", "Bravo"}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(editor.CurrentMech().CurrentConfig(), QString(name == "Bravo" ? "Prime" : "Bravo"));
+        const bool saved = editor.IsSaved();
+        Pick(editor, editor.Setup().cmboOmniVariant, name);
+        EXPECT_EQ(editor.CurrentMech().CurrentConfig(), name);
+        EXPECT_EQ(editor.IsSaved(), saved);
+        EXPECT_EQ(ui.services.messageTexts(), QStringList());
+        // The editor's switch stores the configuration it leaves.
+        ASSERT_TRUE(SwitchDesignConfig(design, name, true));
+        for (qint16 loc = 0; loc < 7; ++loc) EXPECT_EQ(editor.CurrentMech().GetCASE(loc), design.GetCASE(loc)) << loc;
+        EXPECT_EQ(Seen(design), Seen(editor.CurrentMech()));
+    }
+}
