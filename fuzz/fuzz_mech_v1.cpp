@@ -9,6 +9,7 @@
 
 #include "FuzzMechSupport.h"
 #include "common/ScriptedUiServices.h"
+#include "files/DesignOpen.h"
 
 namespace {
 
@@ -112,14 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QString error;
     // Both reads run as the editor's open runs them: on the controls of a new design (the
-    // open resets the editor first; the lists and boxes of the design shown before would
-    // change what the refresh falls back to), with the loading flag up, and with one
-    // refresh of the controls after the read. The version-1 reader refreshes a locked
-    // OmniMech with configurations itself (cutting limited slots and a quad's front legs);
-    // the version-2 read of its output gets that same refresh.
+    // open resets the editor first), with the loading flag up. The version-1 reader settles
+    // a locked OmniMech with configurations by the open's rules before it recalculates the
+    // configurations (cutting limited slots and a quad's front legs); the version-2 read of
+    // its output is settled by the same rules.
+    const auto settle = [](Mech& m) { SettleOpenedDesign(m); };
     Mech& old = state.old.CurrentMech();
     state.old.SetIsLoadingFile(true);
-    const bool read = ReadMechDataV1(old, QStringLiteral("/nonexistent/old.zqm"), bytes, false, error);
+    const bool read = ReadMechDataV1(old, QStringLiteral("/nonexistent/old.zqm"), bytes, false, error, settle);
     state.old.SetIsLoadingFile(false);
     reset.controlsChanged = read || (old.IsOmniMech() && old.OmniBaseLocked());
     if (!read) return 0;
@@ -130,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ReadMechData(converted, QString(), once, false, error))
         fuzzmech::Fail("the converted file does not read back");
     if (converted.IsOmniMech() && converted.OmniBaseLocked() && converted.OmniConfigCount() > 0)
-        state.converted.RefreshAllData();
+        settle(converted);
     state.converted.SetIsLoadingFile(false);
     ExpectSameDesign(state.old, state.converted);
     const QByteArray twice = Write(converted, "the converted file read back does not write");

@@ -39,8 +39,10 @@ using DesignSettle = std::function<void(Mech&)>;
 // history file). True when the design was read.
 bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
                   const DesignSettle& settle = {});
-// The version-1 reader on bytes in memory (the version number is not looked at).
-bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText);
+// The version-1 reader on bytes in memory (the version number is not looked at); settle: as
+// for ReadMechData.
+bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
+                    const DesignSettle& settle = {});
 
 // The version-2 bytes of the design (the live OmniMech configuration must have been stored
 // already). False, with the failure, when the design cannot be written.

@@ -147,12 +147,13 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
     return true;
 }
 
-bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText) {
+bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
+                    const DesignSettle& settle) {
     mech.SetSaveFilename(path);
     ScopedBusyCursor busy;
     QuietMessageCollector collector(quiet);
     QString refusal;
-    const bool result = ReadMechV1Body(mech, data, quiet, refusal);
+    const bool result = ReadMechV1Body(mech, data, quiet, refusal, settle);
     if (quiet) FinishQuietText(collector, refusal, errorText);
     return result;
 }
