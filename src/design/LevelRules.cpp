@@ -90,9 +90,7 @@ std::array<int, 3> LimitedSlotsToGiveBack(const Mech& mech) {
 }
 
 void ApplyRulesLevelOnOpen(Mech& mech) {
-    const int level = mech.TechLevel() < RulesLevel2
-                          ? RulesLevel1
-                          : (mech.TechLevel() == RulesLevel3 ? RulesLevel3 : RulesLevel2);
+    const int level = EffectiveRulesLevel(mech.TechLevel());
     const auto dropTurretsAndArmlessness = [&mech] {
         RemoveTurret(mech, TurretPlace::LeftTorso);
         RemoveTurret(mech, TurretPlace::RightTorso);

@@ -22,14 +22,14 @@ void DesignEditor::UpdateAvailableTech() {
     {
         ScopedFlag<bool> busy(state_.busy, true);
         Mech& mech = CurrentMech();
-        const int level = mech.TechLevel() < 2 ? 1 : (mech.TechLevel() == 3 ? 3 : 2);
+        const int level = EffectiveRulesLevel(mech.TechLevel());
         TechOffer offer = TechOfferFor(mech.TechBase(), level);
         // An opened design has taken what its level lets fall back in the open: the drops
         // below then find nothing more to take and only set the controls.
         offer.wasArmless = mech.Armless();
         // While a file is applied the combos of levels 2 and 3 stay without a selection:
         // the caller selects the file's values.
-        offer.keepUnselected = level > 1 && state_.loadingFile;
+        offer.keepUnselected = level > RulesLevel1 && state_.loadingFile;
 
         // The passes over the subjects (the tech subject first: its level steps come before
         // every other subject's options and extras).

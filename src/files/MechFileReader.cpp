@@ -57,12 +57,14 @@ void BodyParser::ParseV1() {
     rd(f_.CurrentConfig);
     readDesignValues();
     if (failed()) return;
-    // The old movement type carried the land-air and OmniMech designs.
-    if (f_.MechMoveType == 2) {
-        f_.MechMoveType = 0;
+    // The old movement type carried the land-air and OmniMech designs, both bipeds.
+    constexpr qint16 kV1MoveLandAir = 2;
+    constexpr qint16 kV1MoveOmniMech = 3;
+    if (f_.MechMoveType == kV1MoveLandAir) {
+        f_.MechMoveType = MoveBiped;
         f_.IsLAM = true;
-    } else if (f_.MechMoveType == 3) {
-        f_.MechMoveType = 0;
+    } else if (f_.MechMoveType == kV1MoveOmniMech) {
+        f_.MechMoveType = MoveBiped;
         f_.IsOmniMech = true;
     }
     rdArray(f_.LAActuators);

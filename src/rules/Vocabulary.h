@@ -43,6 +43,11 @@ inline bool gIsClanChassis(qint16 techBase) {
 
 // The rules level of a design (its tech level).
 enum RulesLevelId : qint16 { RulesLevel1 = 1, RulesLevel2 = 2, RulesLevel3 = 3 };
+// The level whose rules a stored rules level takes: a level below 2 counts as level 1, a
+// level of 2 or more other than 3 as level 2.
+inline constexpr RulesLevelId EffectiveRulesLevel(qint16 level) {
+    return level < RulesLevel2 ? RulesLevel1 : (level == RulesLevel3 ? RulesLevel3 : RulesLevel2);
+}
 
 enum MoveTypeId : qint16 { MoveBiped = 0, MoveQuad = 1, MoveTypeCount = 2 };
 

@@ -300,3 +300,13 @@ TEST(Vocabulary, ClanChassis) {
 }
 
 }  // namespace
+
+// A stored rules level outside 1 to 3 takes the rules of the nearest branch: below 2 those of
+// level 1, above 2 but not 3 those of level 2.
+TEST(Vocabulary, EffectiveRulesLevel) {
+    const std::pair<qint16, RulesLevelId> cases[] = {
+        {-5, RulesLevel1}, {0, RulesLevel1}, {1, RulesLevel1}, {2, RulesLevel2},
+        {3, RulesLevel3},  {4, RulesLevel2}, {32767, RulesLevel2},
+    };
+    for (const auto& [stored, effective] : cases) EXPECT_EQ(EffectiveRulesLevel(stored), effective) << stored;
+}
