@@ -67,8 +67,10 @@ void DesignEditor::RecalculateTotals(bool recalc) {
 void DesignEditor::UpdateHeatData() { status_.ShowHeat(); }
 
 void DesignEditor::DisplayWeightClass() {
-    // Shown also while a file is applied, when the central refresh holds back.
-    ShowSetupLabels(CurrentMech(), setup, armor);
+    // While a file is applied the central refresh holds back: the movement labels are shown
+    // here too. The refresh that ends the command (or the open) shows the tonnages.
+    if (state_.loadingFile) ShowMovementLabels(CurrentMech(), setup);
+    ShowWeightClass(CurrentMech(), setup);
     changed(EditorPane::Setup);
 }
 

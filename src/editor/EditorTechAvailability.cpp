@@ -49,7 +49,7 @@ void DesignEditor::UpdateAvailableTech() {
     Weapons().RefreshWeapons();
     // The walking caption follows the MASC and supercharger the refresh may have dropped,
     // also while a file is applied.
-    ShowSetupLabels(CurrentMech(), setup, armor);
+    ShowWalkingCaption(CurrentMech(), setup);
     // Taking improved jump jets off changes the jumping maximum.
     movement_.ShowMovementMaxima();
     book_.UpdateAllSlots();

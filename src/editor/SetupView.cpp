@@ -27,12 +27,22 @@ void showWeightClass(qint16 t, LabelModel& label) {
 
 }  // namespace
 
-void ShowSetupLabels(const Mech& mech, SetupPaneModel& setup, ArmorPaneModel& armor) {
+void ShowWalkingCaption(const Mech& mech, SetupPaneModel& setup) {
     setCaption(setup.lblWalking, gGetWalkingText(mech.Walking(), mech.MASC(), mech.Supercharger()));
+}
+
+void ShowWeightClass(const Mech& mech, SetupPaneModel& setup) { showWeightClass(mech.Tonnage(), setup.lblWeightClass); }
+
+void ShowMovementLabels(const Mech& mech, SetupPaneModel& setup) {
+    ShowWalkingCaption(mech, setup);
     setCaption(setup.lblRunning, QString::number(mech.Running()));
     setCaption(setup.lblSprinting, QString::number(mech.Sprinting()));
     setCaption(setup.lblNumHS, QString::number(mech.HSCount()));
-    showWeightClass(mech.Tonnage(), setup.lblWeightClass);
+}
+
+void ShowSetupLabels(const Mech& mech, SetupPaneModel& setup, ArmorPaneModel& armor) {
+    ShowMovementLabels(mech, setup);
+    ShowWeightClass(mech, setup);
 
     setup.lblPowerAmps.visible = mech.EngineType() == 11 || mech.EngineType() == 12;
     setup.lblLAMEQTonnage.visible = mech.IsLAM();

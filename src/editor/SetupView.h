@@ -9,3 +9,9 @@ struct SetupPaneModel;
 struct ArmorPaneModel;
 
 void ShowSetupLabels(const Mech& mech, SetupPaneModel& setup, ArmorPaneModel& armor);
+// The parts of it that the tech refresh and the weight-class display show on their own:
+// formatting every tonnage costs more than these few labels.
+void ShowWalkingCaption(const Mech& mech, SetupPaneModel& setup);
+// The walking caption, running and sprinting MP and the heat-sink count.
+void ShowMovementLabels(const Mech& mech, SetupPaneModel& setup);
+void ShowWeightClass(const Mech& mech, SetupPaneModel& setup);
