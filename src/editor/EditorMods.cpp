@@ -2,7 +2,6 @@
 // OmniMech configuration being edited (the chassis subject), with the OmniMech arm rule for
 // placed weapons and the modification list of the tech-availability refresh.
 
-#include <stdexcept>
 
 #include "common/Log.h"
 #include "common/UiServices.h"
@@ -121,14 +120,10 @@ void ChassisSubject::cmboOmniVariant_Click() {
     }
 
     // The core's switch, the configuration shown so far stored first; what the targeting
-    // computer takes off goes back to the lists.
-    try {
-        SwitchDesignConfig(mech, now, true,
-                           [this](int location, int slot) { book_.UnallocateSlot(location, slot, true); });
-    } catch (const std::overflow_error&) {
-        // Totals that overflow are computed again by the edit scope's refresh, which reports
-        // them.
-    }
+    // computer takes off goes back to the lists. The cost and Battle Value follow in the
+    // edit scope's refresh.
+    ChangeDesignConfig(mech, now, true,
+                       [this](int location, int slot) { book_.UnallocateSlot(location, slot, true); });
     notes_.WeaponsChanged();
     notes_.TotalsChanged(false);
     // Switching configurations alone does not make the design unsaved.

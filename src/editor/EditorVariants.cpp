@@ -5,8 +5,6 @@
 // step. The combo box's list and selection are set from code, so that its own handler does
 // not switch configurations in the middle of a command.
 
-#include <stdexcept>
-
 #include "common/BusyGuards.h"
 #include "common/UiServices.h"
 #include "common/Win1252.h"
@@ -181,12 +179,7 @@ void OmniCommands::PButDelVariant_Click() {
     // Nothing of the deleted configuration waits; what the shown one's targeting computer
     // takes off on the switch does.
     ws_.UnallocatedItems().Clear();
-    try {
-        SwitchDesignConfig(mech, setup_.cmboOmniVariant.Text(), false, links_.unallocateSlot);
-    } catch (const std::overflow_error&) {
-        // Totals that overflow are computed again by the edit scope's refresh, which reports
-        // them.
-    }
+    ChangeDesignConfig(mech, setup_.cmboOmniVariant.Text(), false, links_.unallocateSlot);
     notes_.WeaponsChanged();
     notes_.TotalsChanged(false);
     notes_.PanesChanged();

@@ -46,7 +46,7 @@ void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
     }
 }
 
-void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOffItem) {
+void RefreshDesignTonnage(Mech& mech, const SlotTakeOff& takeOffItem) {
     CountArmoredSlots(mech);
     mech.CalcTotalTonnage();
     mech.MaxHeat();
@@ -61,6 +61,10 @@ void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOffItem) {
             takeOffItem ? takeOffItem : [&mech](int location, int slot) { TakeOff(mech, location, slot); };
         ResizePlacedItem(mech, kCodeTargetingComputer, mech.TCSize(), locked, takeOff);
     }
+}
+
+void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOff) {
+    RefreshDesignTonnage(mech, takeOff);
     CalcTotalCost(mech);
     CalcBV(mech);
 }
@@ -114,10 +118,17 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
     return true;
 }
 
-bool SwitchDesignConfig(Mech& mech, const QString& name, bool store, const SlotTakeOff& takeOff) {
+bool ChangeDesignConfig(Mech& mech, const QString& name, bool store, const SlotTakeOff& takeOff) {
     if (!mech.ChangeOmniConfig(name, store)) return false;
     // On a Clan chassis CASE follows the configuration's ammunition.
     if (gIsClanChassis(mech.TechBase())) ApplyCaseRules(mech);
-    RefreshDesignTotals(mech, takeOff);
+    RefreshDesignTonnage(mech, takeOff);
+    return true;
+}
+
+bool SwitchDesignConfig(Mech& mech, const QString& name, bool store, const SlotTakeOff& takeOff) {
+    if (!ChangeDesignConfig(mech, name, store, takeOff)) return false;
+    CalcTotalCost(mech);
+    CalcBV(mech);
     return true;
 }

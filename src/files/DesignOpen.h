@@ -41,8 +41,11 @@ void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // The design's part of the editor's central refresh: the armored slots counted, the total
 // tonnage and the heat, the targeting computer at its size (what its slots take is taken
-// off by takeOff when given), the cost and Battle Value.
+// off by takeOff when given), the cost and Battle Value. The cost may throw
+// std::overflow_error.
 void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOff = {});
+// The same without the cost and Battle Value (the part that changes the design's slots).
+void RefreshDesignTonnage(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // Makes the named OmniMech configuration live, with the CASE rule of a Clan chassis and the
 // totals after it, as the editor's switch leaves the design. store: the live configuration
@@ -51,3 +54,6 @@ void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOff = {});
 // editor returns it to its lists). False, with nothing changed, when the design has no such
 // configuration.
 bool SwitchDesignConfig(Mech& mech, const QString& name, bool store = false, const SlotTakeOff& takeOff = {});
+// The switch without the cost and Battle Value, for the editor, whose refresh at the end of
+// the command computes them (and reports an overflow of the cost).
+bool ChangeDesignConfig(Mech& mech, const QString& name, bool store, const SlotTakeOff& takeOff);
