@@ -155,18 +155,9 @@ void WeaponsSubject::CheckCASELoc(int location) {
 void WeaponsSubject::CheckCASE() {
     DebugTrace(QStringLiteral("Processing: CheckCASE"));
     Mech& mech = ws_.CurrentMech();
-    const qint16 level = mech.TechLevel();
     // The design takes the CASE rules of its tech base and level; the selectors follow it.
     ApplyCaseRules(mech);
-    if (gIsClanChassis(mech.TechBase())) {
-        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            ComboModel& combo = armor_.cmboCASE[loc];
-            setCaseList(combo, caseNames(true, level >= RulesLevel3),
-                        gGetCASEName(mech.GetCASE(qint16(loc)), false));
-            combo.visible = true;
-            combo.enabled = level >= RulesLevel3;
-        }
-    } else if (level <= RulesLevel1) {
+    if (!gIsClanChassis(mech.TechBase()) && mech.TechLevel() <= RulesLevel1) {
         for (ComboModel& combo : armor_.cmboCASE) {
             combo.visible = false;
             // Set from code while busy; otherwise the handler takes the CASE out.
@@ -178,6 +169,30 @@ void WeaponsSubject::CheckCASE() {
             }
         }
         ResetCASE();
+    }
+    ShowCaseSelectors();
+}
+
+void WeaponsSubject::ShowCaseSelectors() {
+    const Mech& mech = ws_.CurrentMech();
+    const qint16 level = mech.TechLevel();
+    if (gIsClanChassis(mech.TechBase())) {
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
+            ComboModel& combo = armor_.cmboCASE[loc];
+            setCaseList(combo, caseNames(true, level >= RulesLevel3),
+                        gGetCASEName(mech.GetCASE(qint16(loc)), false));
+            combo.visible = true;
+            combo.enabled = level >= RulesLevel3;
+        }
+    } else if (level <= RulesLevel1) {
+        // No CASE below level 2: the selectors hidden, each at "No CASE".
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
+            ComboModel& combo = armor_.cmboCASE[loc];
+            combo.items = caseNames(isTorso(loc), false);
+            combo.index = 0;
+            combo.visible = false;
+            combo.enabled = true;
+        }
     } else {
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             ComboModel& combo = armor_.cmboCASE[loc];

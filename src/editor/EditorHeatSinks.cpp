@@ -59,32 +59,37 @@ void MovementSubject::ResetHS() {
 
 void MovementSubject::CheckCorrectHSCount() {
     DebugTrace(QStringLiteral("Processing: CheckCorrectHSCount"));
+    // The rest from the slots (locked heat sinks of a locked OmniMech base stay).
+    if (const int surplus = MatchWaitingHeatSinks(); surplus > 0)
+        RemoveSurplusHeatSinks(ws_.CurrentMech(), surplus);
+}
+
+int MovementSubject::MatchWaitingHeatSinks() {
     const Mech& mech = ws_.CurrentMech();
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
     const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kCodeHeatSink);
     const int waiting = row ? ws_.UnallocatedItems().Row(*row).count : 0;
     const int diff = HeatSinksToPlace(mech) - waiting;
-    if (diff == 0) return;
+    if (diff == 0) return 0;
     if (diff > 0) {
         if (row)
             ws_.UnallocatedItems().SetCount(*row, waiting + diff);
         else
             ws_.UnallocatedItems().AddRow(
                 UnallocatedItemRow{diff, gGetHeatSinkItemName(mech.HSType()), size, kCodeHeatSink});
-    } else {
-        int surplus = -diff;
-        if (row) {
-            if (waiting > surplus) {
-                ws_.UnallocatedItems().SetCount(*row, waiting - surplus);
-                surplus = 0;
-            } else {
-                ws_.UnallocatedItems().RemoveRow(*row);
-                surplus -= waiting;
-            }
-        }
-        // The rest from the slots (locked heat sinks of a locked OmniMech base stay).
-        RemoveSurplusHeatSinks(ws_.CurrentMech(), surplus);
+        return 0;
     }
+    int surplus = -diff;
+    if (row) {
+        if (waiting > surplus) {
+            ws_.UnallocatedItems().SetCount(*row, waiting - surplus);
+            surplus = 0;
+        } else {
+            ws_.UnallocatedItems().RemoveRow(*row);
+            surplus -= waiting;
+        }
+    }
+    return surplus;
 }
 
 void MovementSubject::OfferHeatSinks(const TechOffer& offer) {

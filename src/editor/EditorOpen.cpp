@@ -74,9 +74,10 @@ bool OpenCommands::OpenMech(const QString& fileName, bool quiet, QString& reason
 }
 
 // The file read into the design and settled by the open's rules (the core's open, the
-// items that the slot rules take off returned to the lists), the controls shown from it, the
-// OmniMech controls locked, the CASE selectors and the waiting heat sinks shown; false after
-// a failure, reported or put into reason.
+// items that the slot rules take off returned to the lists), then the design shown: the
+// controls, the OmniMech controls locked, the CASE selectors and the waiting heat sinks.
+// Nothing after the core's open changes the design. False after a failure, reported or put
+// into reason.
 bool OpenCommands::readDesignIntoEditor(const QString& fileName, bool quiet, QString& reason) {
     ScopedFlag<bool> loading(state_.loadingFile, true);
     state_.quietLoad = quiet;
@@ -96,8 +97,9 @@ bool OpenCommands::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
                 setup_.PButDelVariant.enabled = true;
                 setup_.cmdOmniVariantCompare.enabled = true;
             }
-            weapons_.CheckCASE();
-            movement_.CheckCorrectHSCount();
+            weapons_.ShowCaseSelectors();
+            // The core's open took the surplus heat sinks off: the row only shows those to place.
+            movement_.MatchWaitingHeatSinks();
         } catch (const std::exception& e) {
             // A failed refresh has reported itself.
             if (!state_.refreshFailed) {

@@ -113,6 +113,9 @@ public:
     // level, and the Clan ammunition rule ----
     void CheckCASELoc(int location);
     void CheckCASE();
+    // The CASE selectors show the design's CASE for its tech base and level (which
+    // selectors show, what they list, which may be changed); the design is not touched.
+    void ShowCaseSelectors();
     void ResetCASE();
 
     // ---- null signature system and targeting systems (EditorTargeting.cpp) ----
