@@ -1,17 +1,17 @@
 #pragma once
-// A design editor with its armor pane, scripted services and helpers that set up a design
-// and read or write its eleven armor locations at once. The pane's central refresh is
-// counted in place of the editor's.
+// The armor pane over a design of its own (no editor), scripted services and helpers that
+// set up a design and read or write its eleven armor locations at once. The pane's central
+// refresh is counted.
 
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "armor/ArmorPane.h"
-#include "editor/DesignEditor.h"
+#include "armor/ArmorPaneModel.h"
 #include "print/QtGtestPrinters.h"
 #include "support/TestSupport.h"
-#include "support/EditorModelAccess.h"
+#include "support/WindowlessWorkspace.h"
 
 using ArmorValues = std::array<int, 11>;
 
@@ -19,11 +19,11 @@ class ArmorFixture : public ::testing::Test {
 protected:
     ArmorFixture() : installed_(services) {
         pane.updateAllTonnages = [this] { ++tonnageRefreshes; };
-        EditorModelAccess::Armor(editor).CBoxBalanceArmor.value = true;  // as the editor loads
+        model.CBoxBalanceArmor.value = true;  // as the editor loads
         Design(100);
     }
 
-    Mech& mech() { return editor.CurrentMech(); }
+    Mech& mech() { return ws.CurrentMech(); }
 
     // A design of that tonnage; move type 1 is a quad.
     void Design(qint16 tonnage, qint16 moveType = 0, bool armless = false) {
@@ -52,8 +52,9 @@ protected:
 
     ScriptedUiServices services;
     ScopedServices installed_;
-    DesignEditor editor;
-    ArmorPane& pane = EditorModelAccess::ArmorPaneOf(editor);
+    WindowlessWorkspace ws;
+    ArmorPaneModel model;
+    ArmorPane pane{ws, model};
     int tonnageRefreshes = 0;
 };
 

@@ -11,7 +11,6 @@
 #include "common/Log.h"
 #include "common/Settings.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
 #include "files/MechFileIO.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TempSettings.h"
@@ -45,8 +44,7 @@ protected:
 
     // A mech file written by the program's writer.
     QString writeDesign(const QString& fileName, const DesignParams& params = DesignParams()) {
-        DesignEditor editor;
-        Mech& m = editor.CurrentMech();
+        Mech m;
         MechFields& f = m.Fields();
         f.MechName = params.name;
         f.MechModel = params.model;

@@ -8,6 +8,7 @@
 #include "CampaignFixture.h"
 #include "campaign/UnitPrint.h"
 #include "campaign/UnitWindowModel.h"
+#include "editor/DesignEditor.h"
 #include "print/ArmorMarks.h"
 #include "print/RecordingSurface.h"
 #include "support/BatchRecordingSurface.h"

@@ -1,5 +1,6 @@
 // The "Charts" tab model: the controls that a computation sets, the option handlers, the
-// pointer, the flags that hold the chart back and the main tab change.
+// pointer, the flags that hold the chart back and the main tab change, on a design of the
+// test's own; and the editor's tab change, which reaches the editor's own chart pane.
 
 #include "ChartFixture.h"
 #include "chart/DamageChartPane.h"
@@ -15,15 +16,28 @@ class ChartPaneTest : public ChartFixture {
 protected:
     void SetUp() override {
         ChartFixture::SetUp();
+        SetUpDesign(design);
+    }
+    Mech& mech() { return design; }
+
+    ScriptedServicesFixture services;
+    Mech design;
+    bool busy = false;  // the window's busy flag
+    bool quiet = false;
+    DamageChartPane pane{[this]() -> Mech& { return design; }, [this] { return busy; }, [this] { return quiet; }};
+};
+
+// The same design in an editor, for the editor's tab change.
+class EditorChartTabTest : public ChartFixture {
+protected:
+    void SetUp() override {
+        ChartFixture::SetUp();
         SetUpDesign(ws.CurrentMech());
     }
     Mech& mech() { return ws.CurrentMech(); }
 
     ScriptedServicesFixture services;
     DesignEditor ws;
-    bool quiet = false;
-    DamageChartPane pane{[this]() -> Mech& { return ws.CurrentMech(); }, [this] { return ws.IsBusy(); },
-                         [this] { return quiet; }};
 };
 
 std::vector<ControlModel*> OptionControls(ChartControls& c) {
@@ -158,11 +172,11 @@ TEST_F(ChartPaneTest, PointerShowsTheBarUnderIt) {
 
 TEST_F(ChartPaneTest, BusyAndQuietLoadHoldTheChartBack) {
     Add(mech(), kMediumLaser);
-    ws.SetIsBusy(true);
+    busy = true;
     pane.GenerateChart();
     EXPECT_TRUE(pane.controls.cmboShowHexes.items.isEmpty());
     EXPECT_FALSE(pane.Plan().drawn);
-    ws.SetIsBusy(false);
+    busy = false;
     quiet = true;
     pane.GenerateChart();
     EXPECT_TRUE(pane.controls.cmboShowHexes.items.isEmpty());
@@ -170,10 +184,10 @@ TEST_F(ChartPaneTest, BusyAndQuietLoadHoldTheChartBack) {
     pane.GenerateChart();
     EXPECT_EQ(pane.controls.cmboShowHexes.items.size(), 9);
     // While busy the regions are kept.
-    ws.SetIsBusy(true);
+    busy = true;
     pane.FreeChartRegions();
     EXPECT_EQ(pane.Regions().size(), 1u);
-    ws.SetIsBusy(false);
+    busy = false;
     pane.FreeChartRegions();
     EXPECT_TRUE(pane.Regions().empty());
     EXPECT_TRUE(pane.Plan().drawn);  // the picture stays as painted
@@ -192,8 +206,7 @@ TEST_F(ChartPaneTest, TheMainTabChange) {
                  {3, 0, 1, false}, {4, 0, 0, true},  {5, 0, 1, false}};
     for (const auto& c : cases) {
         resets = clears = 0;
-        DamageChartPane fresh([this]() -> Mech& { return ws.CurrentMech(); }, [] { return false; },
-                              [] { return false; });
+        DamageChartPane fresh([this]() -> Mech& { return design; }, [] { return false; }, [] { return false; });
         MainTabChanged(c.tab, fresh, reset, clear);
         EXPECT_EQ(resets, c.resets) << c.tab;
         EXPECT_EQ(clears, c.clears) << c.tab;
@@ -202,7 +215,7 @@ TEST_F(ChartPaneTest, TheMainTabChange) {
     }
 }
 
-TEST_F(ChartPaneTest, TheEditorsTabChangeAndChart) {
+TEST_F(EditorChartTabTest, TheEditorsTabChangeAndChart) {
     Add(mech(), kMediumLaser);
     int chartNotices = 0;
     QObject::connect(&ws, &DesignEditor::paneChanged,

@@ -1,14 +1,22 @@
-// OmniMech configurations on the headless design workspace: locking the base chassis,
+// OmniMech configurations of the design an editor shows: locking the base chassis,
 // three configurations that each keep their own weapons, slots, heat sinks, jump jets,
 // CASE, actuators, history, Battle Value and cost; switching, deleting, and the refusals
 // of names the design does not have.
 
+#include "editor/DesignEditor.h"
 #include "support/EditorModelAccess.h"
 #include "valuation/OmniFixture.h"
 
 namespace {
 
-class MechOmniTest : public OmniFixture {};
+// The switch shows its values on the editor's controls and its slots on the editor's grids:
+// the fixture's design is the editor's, refreshed as the main window refreshes it.
+class MechOmniTest : public OmniFixture {
+protected:
+    Mech& mech() override { return ws.CurrentMech(); }
+    void RecalcTonnages() override { ws.UpdateAllTonnages(); }
+    DesignEditor ws;
+};
 
 TEST_F(MechOmniTest, NewDesignHasNoConfigurations) {
     EXPECT_EQ(mech().OmniConfigCount(), 0);

@@ -109,6 +109,26 @@ protected:
             EXPECT_EQ(ed.CritLocation(l.loc).SlotText(l.slot).toStdString(), l.caption) << l.loc << ":" << l.slot;
     }
 
+    // One command of a table, what is done before it (not watched), the grids it changes and
+    // labels they show afterwards.
+    struct GridStep {
+        const char* name;
+        std::function<void()> command;
+        std::set<int> changed;
+        std::vector<ShownLabel> shown;
+        std::function<void()> before{};
+    };
+    // Runs the table's commands in order: each leaves the grids as expectGridsFollow checks
+    // and shows no message.
+    void expectGridsFollowSteps(const std::vector<GridStep>& steps) {
+        for (const GridStep& s : steps) {
+            SCOPED_TRACE(s.name);
+            if (s.before) s.before();
+            expectGridsFollow(s.command, s.changed, s.shown);
+            EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+        }
+    }
+
     QString lastText() const {
         return ui.services.shown.isEmpty() ? QString() : ui.services.shown.last().message.text;
     }

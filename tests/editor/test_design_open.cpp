@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "WeaponFixture.h"
 #include "files/DesignOpen.h"
@@ -388,34 +389,37 @@ TEST_F(DesignOpenTest, ItemsInSlotsTheOpenCutsWaitInTheEditorsLists) {
         put(ed, location, slot, "Medium Laser", true, QString::number(id));
         ed.CurrentMech().AlterWeapon(id, qint16(location), qint16(slot), true);
     };
-    const Built samples[] = {
-        {"limited-with-items-at-the-ends",
-         [this, put, placeCut](DesignEditor& ed) {
-             // 50 tons: the rule cuts one slot off each arm and side torso.
-             Design(ed, 0, 3);
-             Pick(ed, ed.Setup().cmboTonnage, "50");
-             ed.SetValue(ed.Setup().spinJumping, 1);
-             // One heat sink more than the engine holds, the one in a slot that is cut.
-             ed.SetValue(ed.Setup().spinHS, ed.CurrentMech().HSCount() + 1);
-             placeCut(ed, LocRightArm, 11);
-             put(ed, LocLeftTorso, 11, "Jump Jet", false, "cJJ1");
-             put(ed, LocLeftArm, 11, "Heat Sink", false, "cHS1");
-             ed.UnallocatedItems().Clear();
-             ed.CurrentMech().Fields().LimitCrits = true;
-         }},
-        {"quad-with-items-beyond-the-front-legs",
-         [this, put, placeCut](DesignEditor& ed) {
-             Design(ed, 0, 3);
-             Pick(ed, ed.Setup().cmboMechType, "Quad");
-             ed.SetValue(ed.Setup().spinJumping, 1);
-             // One heat sink more than the engine holds, the one in a slot that is cut.
-             ed.SetValue(ed.Setup().spinHS, ed.CurrentMech().HSCount() + 1);
-             placeCut(ed, LocLeftArm, 8);
-             put(ed, LocRightArm, 11, "Jump Jet", false, "cJJ1");
-             put(ed, LocRightArm, 7, "Heat Sink", false, "cHS1");
-             ed.UnallocatedItems().Clear();
-         }},
+    // Each sample's chassis choice cuts slots; beyond the cut stand a weapon, a jump jet and
+    // the one heat sink more than the engine holds.
+    struct CutSample {
+        const char* name;
+        ComboModel SetupPaneModel::*chassis;
+        const char* choice;
+        int laserLocation, laserSlot;
+        int jumpJetLocation, jumpJetSlot;
+        int heatSinkLocation, heatSinkSlot;
+        bool limitedSlots;  // the file has the limited-slots rule
     };
+    const CutSample cuts[] = {
+        // 50 tons: the rule cuts one slot off each arm and side torso.
+        {"limited-with-items-at-the-ends", &SetupPaneModel::cmboTonnage, "50", LocRightArm, 11, LocLeftTorso, 11,
+         LocLeftArm, 11, true},
+        {"quad-with-items-beyond-the-front-legs", &SetupPaneModel::cmboMechType, "Quad", LocLeftArm, 8, LocRightArm,
+         11, LocRightArm, 7, false},
+    };
+    std::vector<Built> samples;
+    for (const CutSample& c : cuts)
+        samples.push_back({c.name, [this, put, placeCut, c](DesignEditor& ed) {
+                               Design(ed, 0, 3);
+                               Pick(ed, ed.Setup().*c.chassis, c.choice);
+                               ed.SetValue(ed.Setup().spinJumping, 1);
+                               ed.SetValue(ed.Setup().spinHS, ed.CurrentMech().HSCount() + 1);
+                               placeCut(ed, c.laserLocation, c.laserSlot);
+                               put(ed, c.jumpJetLocation, c.jumpJetSlot, "Jump Jet", false, "cJJ1");
+                               put(ed, c.heatSinkLocation, c.heatSinkSlot, "Heat Sink", false, "cHS1");
+                               ed.UnallocatedItems().Clear();
+                               if (c.limitedSlots) ed.CurrentMech().Fields().LimitCrits = true;
+                           }});
     const auto waiting = [](DesignEditor& ed, const QString& code) {
         const std::optional<int> row = ed.UnallocatedItems().FindRowByCode(code);
         return row ? ed.UnallocatedItems().Row(*row).count : 0;

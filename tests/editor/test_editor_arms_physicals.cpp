@@ -316,13 +316,7 @@ TEST_F(EditorPhysicalsTest, ArmsAnswerOnlyThePhysicalListOfTheTechPasses) {
 // The grids follow what an actuator or physical-weapon command did to their slots: every
 // changed grid shows its slots afterwards, repainted once, and no other grid is repainted.
 TEST_F(EditorPhysicalsTest, GridsShowTheSlotsAnArmOrPhysicalWeaponCommandLeft) {
-    struct Step {
-        const char* name;
-        std::function<void()> command;
-        std::set<int> changed;
-        std::vector<ShownLabel> shown;
-    };
-    const Step steps[] = {
+    expectGridsFollowSteps({
         {"no lower arm", [&] { ed.SetValue(ed.Setup().CBoxLAActs[2], false); }, {0},
          {{0, 2, "Roll Again"}, {0, 3, "Roll Again"}}},
         {"hand", [&] { ed.SetValue(ed.Setup().CBoxLAActs[3], true); }, {0},
@@ -336,12 +330,7 @@ TEST_F(EditorPhysicalsTest, GridsShowTheSlotsAnArmOrPhysicalWeaponCommandLeft) {
         {"no left sword", [&] { ed.SetValue(ed.Setup().CBoxPhysicals[0], false); }, {0}, {{0, 4, "Roll Again"}}},
         {"armless", [&] { ed.SetValue(ed.Setup().CBoxRAActs[0], false); }, {0, 5},
          {{5, 4, "Roll Again"}}},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        expectGridsFollow(s.command, s.changed, s.shown);
-        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
-    }
+    });
 }
 
 // The grids follow a weapon taken off its slots, by removing it from the list or by clearing

@@ -457,13 +457,7 @@ TEST_F(CockpitTurretTest, TheHeadTurretMechanismGoesIntoTheCentreTorso) {
 // The grids follow what an engine, gyro, cockpit or turret command did to their slots: every
 // changed grid shows its slots afterwards, repainted once, and no other grid is repainted.
 TEST_F(CockpitTurretTest, GridsShowTheSlotsAnEngineGyroCockpitOrTurretCommandLeft) {
-    struct Step {
-        const char* name;
-        std::function<void()> command;
-        std::set<int> changed;
-        std::vector<ShownLabel> shown;
-    };
-    const Step steps[] = {
+    expectGridsFollowSteps({
         {"XL engine", [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboEngType, "Fusion XL")); }, {1, 4, 6},
          {{1, 0, "XL Engine"}, {4, 2, "XL Engine"}, {6, 7, "XL Engine"}}},
         {"compact gyro", [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboGyroType, "Compact")); }, {6},
@@ -478,12 +472,7 @@ TEST_F(CockpitTurretTest, GridsShowTheSlotsAnEngineGyroCockpitOrTurretCommandLef
         {"no left torso turret", [&] { ed.SetValue(ed.Armor().CBoxLTTurret, false); }, {1},
          {{1, 11, "Roll Again"}}},
         {"command console", [&] { ASSERT_TRUE(toCockpit(1)); }, {7}, {{7, 3, "Command Console"}}},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        expectGridsFollow(s.command, s.changed, s.shown);
-        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
-    }
+    });
 }
 
 }  // namespace

@@ -179,32 +179,39 @@ TEST_F(EditorJumpJetsTest, ALockedLastJetPassesTheRemovalToTheNextLocation) {
 // The grids follow what a heat-sink or jump-jet command did to their slots: every changed
 // grid shows its slots afterwards, repainted once however many slots changed in it.
 TEST_F(EditorJumpJetsTest, GridsShowTheSlotsAJetOrSinkCommandLeft) {
-    ed.SetValue(ed.Setup().spinJumping, 4);
-    if (auto r = ed.UnallocatedItems().FindRowByCode("cJJ")) ed.UnallocatedItems().RemoveRow(*r);
-    place(0, 4, "cJJ1", "Jump Jet");
-    place(1, 0, "cJJ1", "Jump Jet");
-    place(1, 1, "cJJ2", "Jump Jet");
-    place(4, 0, "cJJ1", "Jump Jet");
-    expectGridsFollow([&] { ed.SetValue(ed.Setup().spinJumping, 2); }, {0, 1},
-                      {{0, 4, "Roll Again"}, {1, 0, "Jump Jet"}, {1, 1, "Roll Again"}, {4, 0, "Jump Jet"}});
-    // Improved jets take every placed jet off the grids.
-    expectGridsFollow([&] { ed.SetValue(ed.Setup().CBoxImpJJs, true); }, {1, 4},
-                      {{1, 0, "Roll Again"}, {4, 0, "Roll Again"}});
-
-    ed.SetValue(ed.Setup().spinHS, 15);
-    if (auto r = ed.UnallocatedItems().FindRowByCode("cHS")) ed.UnallocatedItems().RemoveRow(*r);
-    place(3, 2, "cHS1", "Heat Sink");
-    place(5, 0, "cHS1", "Heat Sink");
-    place(5, 1, "cHS2", "Heat Sink");
-    place(7, 3, "cHS1", "Heat Sink");
-    place(7, 4, "cHS2", "Heat Sink");
-    // Three too many: from the end of each location, locations in order.
-    expectGridsFollow([&] { ed.SetValue(ed.Setup().spinHS, 12); }, {3, 5},
-                      {{3, 2, "Roll Again"}, {5, 0, "Roll Again"}, {5, 1, "Roll Again"}, {7, 3, "Heat Sink"},
-                       {7, 4, "Heat Sink"}});
-    // Another type lays the heat sinks out afresh.
-    expectGridsFollow([&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(1))); }, {7},
-                      {{7, 3, "Roll Again"}, {7, 4, "Roll Again"}});
+    // The count of a kind set, none of it waiting, and the given units placed by hand.
+    struct Placed {
+        int loc;
+        int slot;
+        const char* id;
+    };
+    const auto lay = [&](const SpinModel& spin, int count, const QString& code, const QString& text,
+                         std::initializer_list<Placed> placed) {
+        ed.SetValue(spin, count);
+        if (auto r = ed.UnallocatedItems().FindRowByCode(code)) ed.UnallocatedItems().RemoveRow(*r);
+        for (const Placed& p : placed) place(p.loc, p.slot, p.id, text);
+    };
+    expectGridsFollowSteps({
+        {"fewer jets", [&] { ed.SetValue(ed.Setup().spinJumping, 2); }, {0, 1},
+         {{0, 4, "Roll Again"}, {1, 0, "Jump Jet"}, {1, 1, "Roll Again"}, {4, 0, "Jump Jet"}},
+         [&] {
+             lay(ed.Setup().spinJumping, 4, "cJJ", "Jump Jet",
+                 {{0, 4, "cJJ1"}, {1, 0, "cJJ1"}, {1, 1, "cJJ2"}, {4, 0, "cJJ1"}});
+         }},
+        // Improved jets take every placed jet off the grids.
+        {"improved jets", [&] { ed.SetValue(ed.Setup().CBoxImpJJs, true); }, {1, 4},
+         {{1, 0, "Roll Again"}, {4, 0, "Roll Again"}}},
+        // Three too many: from the end of each location, locations in order.
+        {"fewer sinks", [&] { ed.SetValue(ed.Setup().spinHS, 12); }, {3, 5},
+         {{3, 2, "Roll Again"}, {5, 0, "Roll Again"}, {5, 1, "Roll Again"}, {7, 3, "Heat Sink"}, {7, 4, "Heat Sink"}},
+         [&] {
+             lay(ed.Setup().spinHS, 15, "cHS", "Heat Sink",
+                 {{3, 2, "cHS1"}, {5, 0, "cHS1"}, {5, 1, "cHS2"}, {7, 3, "cHS1"}, {7, 4, "cHS2"}});
+         }},
+        // Another type lays the heat sinks out afresh.
+        {"double sinks", [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(1))); }, {7},
+         {{7, 3, "Roll Again"}, {7, 4, "Roll Again"}}},
+    });
 }
 
 TEST_F(EditorJumpJetsTest, ImprovedJetsListEveryJetAgainWithTwoSlots) {

@@ -193,25 +193,14 @@ TEST_F(EditorMyomerTest, GridsShowTheSlotsAMyomerOrSuperchargerCommandLeft) {
     place(1, 4, "cTSM1", "Triple Strength Myomer");
     place(2, 4, "cTSM1", "Triple Strength Myomer");
     place(2, 5, "cTSM2", "Triple Strength Myomer");
-    struct Step {
-        const char* name;
-        std::function<void()> command;
-        std::set<int> changed;
-        std::vector<ShownLabel> shown;
-    };
-    const Step steps[] = {
+    expectGridsFollowSteps({
         {"no myomer", [&] { ed.SetValue(ed.Setup().CBoxTSM, false); }, {1, 2},
          {{1, 4, "Roll Again"}, {2, 4, "Roll Again"}, {2, 5, "Roll Again"}}},
         {"supercharger", [&] { ed.SetValue(ed.Setup().CBoxSupercharger, true); }, {6}, {{6, 10, "Supercharger"}}},
         {"supercharger moved", [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "LT")); }, {1, 6},
          {{6, 10, "Roll Again"}, {1, 3, "Supercharger"}}},
         {"no supercharger", [&] { ed.SetValue(ed.Setup().CBoxSupercharger, false); }, {1}, {{1, 3, "Roll Again"}}},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        expectGridsFollow(s.command, s.changed, s.shown);
-        EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
-    }
+    });
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ void SetArmor(MechFields& f, std::initializer_list<qint16> points) {
 // with its ammunition and CASE in the right torso, a rear-mounted laser in the centre
 // torso, two neighbouring heat sinks in the left torso, an armored cockpit, and a name that
 // needs escaping.
-void ExportFixture::BuildBiped(DesignEditor& ws) {
+void ExportFixture::BuildBiped(DesignWorkspace& ws) {
     MechFields& f = ws.CurrentMech().Fields();
     f.MechName = QStringLiteral("Jolter & \"Brawl\" <A>");
     f.MechModel = QStringLiteral("JLT-1");
@@ -55,7 +55,7 @@ void ExportFixture::BuildBiped(DesignEditor& ws) {
 
 // A 35-ton quad with an XL engine, double heat sinks, Endo Steel, Ferro-Fibrous armor and
 // a Guardian ECM suite; its front legs have six slots.
-void ExportFixture::BuildQuad(DesignEditor& ws) {
+void ExportFixture::BuildQuad(DesignWorkspace& ws) {
     MechFields& f = ws.CurrentMech().Fields();
     f.MechName = QStringLiteral("Ladder Newt");
     f.MechModel = QStringLiteral("LDN-2Q");
@@ -101,7 +101,7 @@ void ExportFixture::BuildQuad(DesignEditor& ws) {
 // A 60-ton armless Clan OmniMech in its "Prime" configuration: a turret laser of the base
 // chassis, a Gauss rifle split over the left and centre torsos, a one-shot launcher and a
 // rear laser, with a targeting computer, MASC, Artemis and jump jets.
-void ExportFixture::BuildArmlessOmni(DesignEditor& ws) {
+void ExportFixture::BuildArmlessOmni(DesignWorkspace& ws) {
     MechFields& f = ws.CurrentMech().Fields();
     f.MechName = QStringLiteral("Glimt");
     f.MechModel = QStringLiteral("GLM-O");

@@ -135,21 +135,21 @@ void ExportFixture::TearDown() {
     gSettings = savedSettings_;
 }
 
-void ExportFixture::Fixed(DesignEditor& ws, int location, int slot, const QString& text) {
+void ExportFixture::Fixed(DesignWorkspace& ws, int location, int slot, const QString& text) {
     ws.Slots(location).ChangeCrit(text, slot, false, false, true, true, false, kNoItemID);
 }
 
-void ExportFixture::Item(DesignEditor& ws, int location, int slot, const QString& text, const QString& id,
+void ExportFixture::Item(DesignWorkspace& ws, int location, int slot, const QString& text, const QString& id,
                          bool armored) {
     ws.Slots(location).ChangeCrit(text, slot, false, false, false, true, armored, id);
 }
 
-void ExportFixture::Shorten(DesignEditor& ws, int location, int count) {
+void ExportFixture::Shorten(DesignWorkspace& ws, int location, int count) {
     LocationSlots& grid = ws.Slots(location);
     while (grid.SlotCount() > count) grid.RemoveLastSlot();
 }
 
-void ExportFixture::LayDefaultLayout(DesignEditor& ws, const QString& engineText, int sideEngineSlots) {
+void ExportFixture::LayDefaultLayout(DesignWorkspace& ws, const QString& engineText, int sideEngineSlots) {
     for (int arm : {0, 5}) {
         Fixed(ws, arm, 0, "Shoulder");
         Fixed(ws, arm, 1, "Upper Arm Actuator");
@@ -174,7 +174,7 @@ void ExportFixture::LayDefaultLayout(DesignEditor& ws, const QString& engineText
     Fixed(ws, 7, 5, "Life Support");
 }
 
-void ExportFixture::Mount(DesignEditor& ws, qint16 dbIndex, qint16 id, std::initializer_list<Place> places,
+void ExportFixture::Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id, std::initializer_list<Place> places,
                           const MountOptions& options) {
     MountedWeapon w;
     w.WeaponDbIndex = dbIndex;

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "common/Settings.h"
-#include "editor/DesignEditor.h"
+#include "design/DesignWorkspace.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
+#include "support/WindowlessWorkspace.h"
 
 enum ExportItem : qint16 {
     kMediumLaser = 1,
@@ -53,23 +54,23 @@ public:
     // The standard layout of a biped: actuators, engine and gyro in the centre torso, the
     // head's fixed parts, everything else empty. engineText names the engine slots;
     // sideEngineSlots engine slots go into each side torso.
-    static void LayDefaultLayout(DesignEditor& ws, const QString& engineText = QStringLiteral("Engine"),
+    static void LayDefaultLayout(DesignWorkspace& ws, const QString& engineText = QStringLiteral("Engine"),
                                  int sideEngineSlots = 0);
     // Adds a weapon-list entry with that instance number and fills its slots.
-    static void Mount(DesignEditor& ws, qint16 dbIndex, qint16 id, std::initializer_list<Place> places,
+    static void Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id, std::initializer_list<Place> places,
                       const MountOptions& options = MountOptions());
     // A generic item (not a weapon) in one slot.
-    static void Item(DesignEditor& ws, int location, int slot, const QString& text, const QString& id,
+    static void Item(DesignWorkspace& ws, int location, int slot, const QString& text, const QString& id,
                      bool armored = false);
     // A fixed (locked) part in one slot.
-    static void Fixed(DesignEditor& ws, int location, int slot, const QString& text);
+    static void Fixed(DesignWorkspace& ws, int location, int slot, const QString& text);
     // Cuts a grid down to count slots.
-    static void Shorten(DesignEditor& ws, int location, int count);
+    static void Shorten(DesignWorkspace& ws, int location, int count);
 
     // The three designs of the golden files.
-    static void BuildBiped(DesignEditor& ws);
-    static void BuildQuad(DesignEditor& ws);
-    static void BuildArmlessOmni(DesignEditor& ws);
+    static void BuildBiped(DesignWorkspace& ws);
+    static void BuildQuad(DesignWorkspace& ws);
+    static void BuildArmlessOmni(DesignWorkspace& ws);
 
     static QByteArray Golden(const QString& name);
 

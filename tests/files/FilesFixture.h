@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/DesignEditor.h"
 #include "design/Mech.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
+#include "support/WindowlessWorkspace.h"
 
 // Indexes of the test table's records (every other index up to 119 holds an empty record).
 enum FilesItem : qint16 {
@@ -30,9 +30,10 @@ constexpr int kFilesTableSize = 120;
 
 std::vector<WeaponRecord> FilesWeaponTable();
 
-// A design in an editor of its own, or (withWindow false) a design without any window.
+// A design in a workspace of its own (grids and a window behind the design), or (withWindow
+// false) a design without any window.
 struct TestDesign {
-    DesignEditor window;
+    WindowlessWorkspace window;
     Mech detached;
     Mech& mech;
     explicit TestDesign(bool withWindow = true) : mech(withWindow ? window.CurrentMech() : detached) {}

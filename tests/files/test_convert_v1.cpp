@@ -9,7 +9,6 @@
 #include "common/AppPaths.h"
 #include "common/Progress.h"
 #include "common/TextHelpers.h"
-#include "editor/DesignEditor.h"
 #include "files/ConvertV1.h"
 #include "files/MechFileIO.h"
 
@@ -173,17 +172,16 @@ TEST_F(ConvertV1Test, ConvertsTheTreeWithBackups) {
     EXPECT_FALSE(QFileInfo::exists(Path("qxvconv01012020/qxvconv01152004")));
 
     // The converted design is the old one in the current model.
-    DesignEditor ws;
+    Mech mech;
     QString reason;
-    ASSERT_TRUE(TOpenMech(ws.CurrentMech(), Path("a.zqm"), false, reason)) << reason.toStdString();
-    const Mech& mech = ws.CurrentMech();
+    ASSERT_TRUE(TOpenMech(mech, Path("a.zqm"), false, reason)) << reason.toStdString();
     EXPECT_EQ(mech.MechName(), QStringLiteral("Hopper"));
     EXPECT_EQ(mech.SavedVersion(), 2);
     ASSERT_EQ(mech.WeaponCount(), 2);
     EXPECT_EQ(mech.Weapons()[1].WeaponDbIndex, kNewAmmo);
     EXPECT_EQ(mech.Weapons()[1].AmmoShots, 24);
-    EXPECT_EQ(ws.Slots(5).SlotAt(4)->Text, gWeapons[kLaser].name);
-    EXPECT_EQ(ws.Slots(7).SlotAt(2)->Text, QStringLiteral("Cockpit"));
+    EXPECT_EQ(mech.Slots(5).SlotAt(4)->Text, gWeapons[kLaser].name);
+    EXPECT_EQ(mech.Slots(7).SlotAt(2)->Text, QStringLiteral("Cockpit"));
 
     // Folder tree: the chosen folder with its path, its direct sub-folders by name, the
     // deeper one with its full path; no node for the earlier backup folder.

@@ -12,7 +12,7 @@ namespace {
 
 struct GoldenCase {
     const char* name;
-    void (*build)(DesignEditor&);
+    void (*build)(DesignWorkspace&);
 };
 
 // Compares line by line first, so that a mismatch names the line.
@@ -33,7 +33,7 @@ QByteArray ReadAll(const QString& path) {
 class ExportGoldenTest : public ExportFixture, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(ExportGoldenTest, XmlFileMatchesTheHandWrittenFile) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     GetParam().build(ws);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.xml"));
@@ -45,7 +45,7 @@ TEST_P(ExportGoldenTest, XmlFileMatchesTheHandWrittenFile) {
 }
 
 TEST_P(ExportGoldenTest, GameServerFileMatchesTheHandWrittenFile) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     GetParam().build(ws);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.mux"));

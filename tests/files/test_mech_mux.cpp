@@ -43,7 +43,7 @@ QString HeaderValue(const QStringList& lines, const QString& key) {
 class MuxExportTest : public ExportFixture {
 protected:
     // A 50-ton biped with the standard layout and nothing else.
-    void Plain(DesignEditor& ws) {
+    void Plain(DesignWorkspace& ws) {
         MechFields& f = ws.CurrentMech().Fields();
         f.MechName = QStringLiteral("Plain");
         f.MechModel = QStringLiteral("PLN-1");
@@ -56,7 +56,7 @@ protected:
 
 struct SpecialsCase {
     const char* label;
-    std::function<void(DesignEditor&)> change;
+    std::function<void(DesignWorkspace&)> change;
     const char* heatSinks;  // the whole Heat_Sinks line
     const char* specials;   // the whole Specials line; empty: no line
 };
@@ -64,7 +64,7 @@ struct SpecialsCase {
 class MuxSpecialsTest : public MuxExportTest, public ::testing::WithParamInterface<SpecialsCase> {};
 
 TEST_P(MuxSpecialsTest, HeaderLines) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     GetParam().change(ws);
     const QStringList lines = Lines(ws.CurrentMech());
@@ -75,14 +75,14 @@ TEST_P(MuxSpecialsTest, HeaderLines) {
 namespace {
 
 auto Set(std::function<void(MechFields&)> f) {
-    return [f](DesignEditor& ws) { f(ws.CurrentMech().Fields()); };
+    return [f](DesignWorkspace& ws) { f(ws.CurrentMech().Fields()); };
 }
 auto Engine(qint16 type) {
     return Set([type](MechFields& f) { f.EngineType = type; });
 }
 auto Weapons(std::initializer_list<qint16> indexes) {
     std::vector<qint16> list(indexes);
-    return [list](DesignEditor& ws) {
+    return [list](DesignWorkspace& ws) {
         qint16 id = 1;
         for (qint16 index : list) ExportFixture::Mount(ws, index, id++, {});
     };
@@ -95,7 +95,7 @@ const char* const kTen = "Heat_Sinks       { 10 }";
 INSTANTIATE_TEST_SUITE_P(
     Words, MuxSpecialsTest,
     ::testing::Values(
-        SpecialsCase{"none", [](DesignEditor&) {}, kTen, ""},
+        SpecialsCase{"none", [](DesignWorkspace&) {}, kTen, ""},
         SpecialsCase{"hs_double", Set([](MechFields& f) { f.HSType = 1; }), "Heat_Sinks       { 20 }",
                      "Specials         { DoubleHS }"},
         SpecialsCase{"hs_compact", Set([](MechFields& f) { f.HSType = 2; }), "Heat_Sinks       { 20 }",
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MuxExportTest, HeaderOfSpeedsMoveTypeAndValues) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.Running = 0;
@@ -190,7 +190,7 @@ TEST_F(MuxExportTest, HeaderOfSpeedsMoveTypeAndValues) {
 }
 
 TEST_F(MuxExportTest, ArmsWithoutLowerActuatorsStartTheirItemsEarlier) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.LAActuators = {true, true, false, false};  // no lower arm, no hand
@@ -214,7 +214,7 @@ TEST_F(MuxExportTest, ArmsWithoutLowerActuatorsStartTheirItemsEarlier) {
 }
 
 TEST_F(MuxExportTest, WeaponNameBlanksDecideTheTail) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     ws.CurrentMech().Fields().TargSysType = 7;
     Mount(ws, kFlamer, 1, {{5, 4, 1}}, {.rear = true});
@@ -230,7 +230,7 @@ TEST_F(MuxExportTest, WeaponNameBlanksDecideTheTail) {
 }
 
 TEST_F(MuxExportTest, OnlyTorsosLegsAndHeadTellNeighbouringTextsApart) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     for (int loc : {5, 1}) {
         Item(ws, loc, 4, QStringLiteral("Heat Sink"), QStringLiteral("cHS1"));
@@ -245,7 +245,7 @@ TEST_F(MuxExportTest, OnlyTorsosLegsAndHeadTellNeighbouringTextsApart) {
 }
 
 TEST_F(MuxExportTest, RunsEndAtEmptySlotsAndAtTheLastSlot) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     Mount(ws, kAC10, 1, {{1, 5, 7}});  // reaches the last slot
     Item(ws, 1, 0, QStringLiteral("Jump Jet"), QStringLiteral("cJJ1"));
@@ -256,7 +256,7 @@ TEST_F(MuxExportTest, RunsEndAtEmptySlotsAndAtTheLastSlot) {
 }
 
 TEST_F(MuxExportTest, UnknownItemIsReportedAndWrittenWithoutName) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     Item(ws, 1, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB1"));
     EXPECT_EQ(Section(Lines(ws.CurrentMech()), QStringLiteral("Left_Torso")).mid(4),
@@ -268,7 +268,7 @@ TEST_F(MuxExportTest, UnknownItemIsReportedAndWrittenWithoutName) {
 
 TEST_F(MuxExportTest, EveryExportReportsItsUnknownItems) {
     QTemporaryDir dir;
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     Item(ws, 1, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB1"));
     Item(ws, 4, 0, QStringLiteral("Mystery Box"), QStringLiteral("cMB2"));
@@ -282,7 +282,7 @@ TEST_F(MuxExportTest, EveryExportReportsItsUnknownItems) {
 }
 
 TEST_F(MuxExportTest, TextIsWindows1252) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     ws.CurrentMech().Fields().MechName = QStringLiteral("K\u00e4fer");
     EXPECT_TRUE(
@@ -298,7 +298,7 @@ TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     // A slot that names a weapon the design does not carry.
     ws.Slots(1).ChangeCrit(QStringLiteral("Medium Laser"), 0, true, false, false, true, false,
@@ -312,7 +312,7 @@ TEST_F(MuxExportTest, FailureIsReportedAndKeepsTheOldFile) {
     EXPECT_TRUE(ui_.services.messages().front().text.contains(QStringLiteral("Function: Mech.SaveMUXFile")));
 
     // A folder that cannot take the file.
-    DesignEditor good;
+    WindowlessWorkspace good;
     Plain(good);
     EXPECT_FALSE(SaveMUXFile(good.CurrentMech(), dir.filePath(QStringLiteral("missing/sub/x.mux"))));
     EXPECT_EQ(ui_.services.messages().size(), 2);

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "FilesFixture.h"
-#include "editor/DesignEditor.h"
 #include "design/MechCritLocation.h"
+#include "files/DesignOpen.h"
 #include "files/MechFileIO.h"
 #include "rules/SaveCodes.h"
 #include "valuation/MechValuation.h"
@@ -14,6 +14,12 @@
 namespace {
 
 // ---- building designs ----
+
+// The design's totals recalculated, as the editor's central refresh recalculates them.
+void RefreshTotals(DesignWorkspace& ws) {
+    ws.CurrentMech().ReCalcAllTonnages();
+    RefreshDesignTotals(ws.CurrentMech());
+}
 
 void NewDesign(Mech& m, qint16 tonnage, qint16 walking, qint16 techBase = 0) {
     m.SetTechBase(techBase);
@@ -25,19 +31,19 @@ void NewDesign(Mech& m, qint16 tonnage, qint16 walking, qint16 techBase = 0) {
     m.SetMechModel(QStringLiteral("RT-%1").arg(tonnage));
 }
 
-void Put(DesignEditor& ws, int loc, int idx, const QString& text, const QString& itemID, bool locked,
+void Put(DesignWorkspace& ws, int loc, int idx, const QString& text, const QString& itemID, bool locked,
          bool weapon = false, bool armored = false) {
     ws.Slots(loc).AddCrit(text, idx, weapon, false, locked, true, armored, itemID);
 }
 
 // A special item: its caption as the reader rebuilds it from the item number.
-void PutSpecial(DesignEditor& ws, int loc, int idx, const QString& itemID, bool locked = false) {
+void PutSpecial(DesignWorkspace& ws, int loc, int idx, const QString& itemID, bool locked = false) {
     Mech& m = ws.CurrentMech();
     const qint16 number = gConvertSaveNameToIdx(itemID, false);
     Put(ws, loc, idx, gConvertSaveIdxToName(m, number, false, qint16(loc)), itemID, locked);
 }
 
-void FixedParts(DesignEditor& ws) {
+void FixedParts(DesignWorkspace& ws) {
     Put(ws, 7, 0, QStringLiteral("Life Support"), QStringLiteral("-1"), true);
     Put(ws, 7, 1, QStringLiteral("Sensors"), QStringLiteral("-1"), true);
     Put(ws, 7, 2, QStringLiteral("Cockpit"), QStringLiteral("-1"), true);
@@ -48,7 +54,7 @@ void FixedParts(DesignEditor& ws) {
 }
 
 // Adds a weapon placed at loc/start over `count` slots (loc -1: left unplaced).
-qint16 AddWeapon(DesignEditor& ws, qint16 item, int loc, int start, int count = 1, bool rear = false) {
+qint16 AddWeapon(DesignWorkspace& ws, qint16 item, int loc, int start, int count = 1, bool rear = false) {
     Mech& m = ws.CurrentMech();
     qint16 id = 0;
     m.AddWeapon(item, true, id);
@@ -67,7 +73,7 @@ void Armor(Mech& m) {
     m.CalcArmor();
 }
 
-void Biped(DesignEditor& ws) {
+void Biped(DesignWorkspace& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 55, 5);
     m.SetEngineType(1);
@@ -93,11 +99,11 @@ void Biped(DesignEditor& ws) {
     qint16 heat = 0;
     m.CalcWeaponHeat(true, true, heat);
     m.MaxHeat();
-    ws.UpdateAllTonnages();
+    RefreshTotals(ws);
     CalcTotalCost(m);
 }
 
-void Quad(DesignEditor& ws) {
+void Quad(DesignWorkspace& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 70, 4);
     m.SetMechMoveType(1);
@@ -105,10 +111,10 @@ void Quad(DesignEditor& ws) {
     Put(ws, 0, 0, QStringLiteral("Hip"), QStringLiteral("-1"), true);
     AddWeapon(ws, kLauncher, 1, 4, 2);
     Armor(m);
-    ws.UpdateAllTonnages();
+    RefreshTotals(ws);
 }
 
-void Armless(DesignEditor& ws) {
+void Armless(DesignWorkspace& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 40, 6);
     m.SetArmless(true);
@@ -119,10 +125,10 @@ void Armless(DesignEditor& ws) {
     FixedParts(ws);
     AddWeapon(ws, kLaser, 6, 5);
     Armor(m);
-    ws.UpdateAllTonnages();
+    RefreshTotals(ws);
 }
 
-void Patchwork(DesignEditor& ws) {
+void Patchwork(DesignWorkspace& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 60, 4);
     m.SetArmorType(7);
@@ -136,30 +142,30 @@ void Patchwork(DesignEditor& ws) {
     PutSpecial(ws, 5, 4, QStringLiteral("cArm3"));
     PutSpecial(ws, 2, 3, QStringLiteral("cIS0"));
     Armor(m);
-    ws.UpdateAllTonnages();
+    RefreshTotals(ws);
 }
 
-void LandAir(DesignEditor& ws) {
+void LandAir(DesignWorkspace& ws) {
     NewDesign(ws.CurrentMech(), 30, 6);
     ws.CurrentMech().SetMechMod(1);
     FixedParts(ws);
 }
 
-void Utility(DesignEditor& ws) {
+void Utility(DesignWorkspace& ws) {
     NewDesign(ws.CurrentMech(), 35, 4);
     ws.CurrentMech().SetMechMod(3);
     FixedParts(ws);
 }
 
-void MixedTech(DesignEditor& ws) {
+void MixedTech(DesignWorkspace& ws) {
     NewDesign(ws.CurrentMech(), 65, 5, 3);
     FixedParts(ws);
     AddWeapon(ws, kLaser, 0, 4);  // a Clan record on a mixed design: "(C) " in front
     AddWeapon(ws, kLauncher, 5, 4, 2);
-    ws.UpdateAllTonnages();
+    RefreshTotals(ws);
 }
 
-void FullHistory(DesignEditor& ws) {
+void FullHistory(DesignWorkspace& ws) {
     Biped(ws);
     Mech& m = ws.CurrentMech();
     for (qint16 i = 0; i < 13; ++i) m.SetHistoryData(i, QStringLiteral("History text %1, \xe9t\xe9").arg(i));
@@ -171,18 +177,18 @@ void FullHistory(DesignEditor& ws) {
     m.ChangeWeaponManufacturer(kAutocannon, QStringLiteral("Vastor Automatic Works"), false);
 }
 
-void OmniUnlocked(DesignEditor& ws) {
+void OmniUnlocked(DesignWorkspace& ws) {
     Biped(ws);
     ws.CurrentMech().SetMechMod(2);
 }
 
-void OmniLockedWithoutConfigurations(DesignEditor& ws) {
+void OmniLockedWithoutConfigurations(DesignWorkspace& ws) {
     OmniUnlocked(ws);
     ASSERT_TRUE(ws.CurrentMech().LockBaseOmni());
     ws.Slots(7).LockAllActiveSlots();
 }
 
-void OmniThreeConfigurations(DesignEditor& ws) {
+void OmniThreeConfigurations(DesignWorkspace& ws) {
     Mech& m = ws.CurrentMech();
     NewDesign(m, 75, 4);
     m.SetMechMod(2);
@@ -217,7 +223,7 @@ void OmniThreeConfigurations(DesignEditor& ws) {
 
 struct DesignCase {
     const char* name;
-    std::function<void(DesignEditor&)> build;
+    std::function<void(DesignWorkspace&)> build;
 };
 void PrintTo(const DesignCase& c, std::ostream* os) { *os << c.name; }
 
@@ -272,7 +278,7 @@ void ExpectSameWeapons(const OmniWeaponStorage& a, const OmniWeaponStorage& b) {
 
 #define EXPECT_SAME(field) EXPECT_EQ(a.field, b.field) << #field
 
-void ExpectSameDesign(DesignEditor& wa, DesignEditor& wb) {
+void ExpectSameDesign(DesignWorkspace& wa, DesignWorkspace& wb) {
     const MechFields& a = wa.CurrentMech().Fields();
     const MechFields& b = wb.CurrentMech().Fields();
     EXPECT_SAME(MechName);
@@ -436,14 +442,14 @@ void ExpectSameDesign(DesignEditor& wa, DesignEditor& wb) {
 class MechRoundTripTest : public FilesTest, public ::testing::WithParamInterface<DesignCase> {};
 
 TEST_P(MechRoundTripTest, WriteReadCompare) {
-    DesignEditor source;
+    WindowlessWorkspace source;
     GetParam().build(source);
     if (HasFatalFailure()) return;
     const QString path = file("design.zqm");
     ASSERT_TRUE(SaveMech(source.CurrentMech(), path, false));
     EXPECT_TRUE(services().shown.isEmpty()) << services().messageTexts().join('\n').toStdString();
 
-    DesignEditor target;
+    WindowlessWorkspace target;
     QString error;
     ASSERT_TRUE(TOpenMech(target.CurrentMech(), path, false, error)) << error.toStdString();
     EXPECT_EQ(target.CurrentMech().SavedVersion(), 2);
@@ -472,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(Designs, MechRoundTripTest, ::testing::ValuesIn(kCases)
                          [](const ::testing::TestParamInfo<DesignCase>& info) { return info.param.name; });
 
 TEST_F(FilesTest, LockedOmniMechFileCarriesConfigurationTextsNotTheDesigns) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     OmniThreeConfigurations(ws);
     Mech& m = ws.CurrentMech();
     const HistoryRecord before = m.History();
@@ -483,7 +489,7 @@ TEST_F(FilesTest, LockedOmniMechFileCarriesConfigurationTextsNotTheDesigns) {
     EXPECT_EQ(m.Fields().ConfigHistory[0].Texts[0], QString());
     EXPECT_EQ(m.Fields().ConfigHistory[1].Texts[0], QStringLiteral("Bravo maker"));
 
-    DesignEditor read;
+    WindowlessWorkspace read;
     QString error;
     ASSERT_TRUE(TOpenMech(read.CurrentMech(), file("omni.zqm"), true, error));
     EXPECT_EQ(read.CurrentMech().GetHistoryData(5), QStringLiteral("Prime deployment"));

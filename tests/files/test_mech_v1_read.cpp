@@ -4,6 +4,7 @@
 
 #include "MechFixtures.h"
 #include "design/MechCritLocation.h"
+#include "editor/DesignEditor.h"
 #include "files/DesignOpen.h"
 #include "files/MechFileIO.h"
 #include "rules/ConstructionTables.h"

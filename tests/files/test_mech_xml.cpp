@@ -66,10 +66,10 @@ TEST(XmlFunctions, LocationList) {
 
 class XmlExportTest : public ExportFixture {
 protected:
-    QStringList Export(DesignEditor& ws) {
+    QStringList Export(DesignWorkspace& ws) {
         return Lines(MechXMLText(ws.CurrentMech()));
     }
-    static void Plain(DesignEditor& ws) {
+    static void Plain(DesignWorkspace& ws) {
         MechFields& f = ws.CurrentMech().Fields();
         f.MechName = QStringLiteral("Plain");
         f.Tonnage = 50;
@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(XmlExportTest, DesignWithoutWeaponsOrModel) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     const QStringList lines = Export(ws);
     EXPECT_TRUE(lines.contains(QStringLiteral("  <itemdefs>")));
@@ -93,7 +93,7 @@ TEST_F(XmlExportTest, DesignWithoutWeaponsOrModel) {
 }
 
 TEST_F(XmlExportTest, ModificationsAndOmniWithoutConfiguration) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.IsLAM = true;
@@ -116,7 +116,7 @@ TEST_F(XmlExportTest, ModificationsAndOmniWithoutConfiguration) {
 }
 
 TEST_F(XmlExportTest, SpecialsGroupAlwaysHoldsBothPhysicalLines) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.TSM = true;
@@ -140,7 +140,7 @@ TEST_F(XmlExportTest, SpecialsGroupAlwaysHoldsBothPhysicalLines) {
 }
 
 TEST_F(XmlExportTest, SameTypeTwiceUnplacedWeaponAndMissingHeat) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     Mount(ws, kHeatlessBeam, 7, {{1, 0, 1}});
     Mount(ws, kHeatlessBeam, 9, {});
@@ -165,7 +165,7 @@ TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     Mount(ws, kMediumLaser, 1, {{1, 0, 1}});
     ws.CurrentMech().Fields().Weapons.front().WeaponDbIndex = 3999;  // outside the table
@@ -176,7 +176,7 @@ TEST_F(XmlExportTest, FailureLeavesNoFileAndKeepsAnOldOne) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old contents"));
 
-    DesignEditor good;
+    WindowlessWorkspace good;
     Plain(good);
     // The stopped export left no indentation behind for the next one.
     EXPECT_EQ(Export(good).mid(0, 2), QStringList({"<mech>", "  <creator>"}));
@@ -201,7 +201,7 @@ TEST_F(XmlExportTest, EveryEngineAndHeatSinkKindIsNamed) {
                                    "Large ICE",
                                    "Light"};
     const char* const heatSinks[] = {"Single", "Double", "Compact (2)", "Laser", "(C) Double"};
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     Plain(ws);
     MechFields& f = ws.CurrentMech().Fields();
     f.EngineRating = 250;

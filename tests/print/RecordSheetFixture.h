@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/Mech.h"
+#include "editor/DesignEditor.h"
 #include "files/ExportFixture.h"
 #include "print/PrintJobSettings.h"
 #include "print/RecordSheet.h"

@@ -68,7 +68,7 @@ struct PrintGolden {
 class ReadoutPrintoutGolden : public ReadoutFixture, public ::testing::WithParamInterface<PrintGolden> {};
 
 TEST_P(ReadoutPrintoutGolden, DumpMatchesTheHandCheckedFile) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     GetParam().build(ws);
     auto surface = std::make_shared<RecordingSurface>();
     ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.index == 0 ? "WorkedExample" : "MixedOmni"; });
 
 TEST_F(ReadoutPrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     BuildWorkedExample(ws);
     int asked = 0;
     ScopedPrinterSurfaceChooser chooser([&](const QString&) {
@@ -101,7 +101,7 @@ TEST_F(ReadoutPrintoutTest, CancelledDialogPrintsNothingAndSaysNothing) {
 }
 
 TEST_F(ReadoutPrintoutTest, FailingPrinterKillsTheJobAndReports) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     BuildMixedOmni(ws);
     auto surface = std::make_shared<RecordingSurface>();
     surface->FailAtOperation(12, "Out of paper");
@@ -117,7 +117,7 @@ TEST_F(ReadoutPrintoutTest, FailingPrinterKillsTheJobAndReports) {
 }
 
 TEST_F(ReadoutPrintoutTest, EquipmentTableFailureKillsTheJobAndReports) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     BuildWorkedExample(ws);
     MountedWeapon lost;
     lost.WeaponDbIndex = kMediumLaser;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 
 #include "RecordSheetFixture.h"
 #include "common/Log.h"
@@ -39,7 +40,7 @@ PrintJobSettings Pilots() {
 
 struct SheetCase {
     const char* file;
-    void (*build)(DesignEditor&);
+    std::function<void(DesignEditor&)> build;
     bool standardSheet;
     bool pilots;
 };

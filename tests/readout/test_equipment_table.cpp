@@ -34,7 +34,7 @@ protected:
         EXPECT_EQ(BuildEquipmentTable(ws, t, &error), expectComplete) << error.toStdString();
         return t;
     }
-    DesignEditor ws;
+    WindowlessWorkspace ws;
 };
 
 TEST_F(EquipmentTableTest, EmptyDesignKeepsOneEmptyRowPerLocation) {

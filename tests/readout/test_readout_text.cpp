@@ -134,7 +134,7 @@ struct GoldenCase {
 class ReadoutGoldenTest : public ReadoutFixture, public ::testing::WithParamInterface<GoldenCase> {};
 
 TEST_P(ReadoutGoldenTest, TextMatchesTheHandCheckedFile) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     GetParam().build(ws);
     QString error;
     const QByteArray text = ReadoutFileBytes(ReadoutLines(ws, GetParam().inputs(), &error));
@@ -168,7 +168,7 @@ protected:
 };
 
 TEST_F(ReadoutExportTest, UnsavedDesignIsRefusedWithoutADialog) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     BuildWorkedExample(ws);
     ExportHistoryCommand(ws, false, WorkedExampleInputs(), dialog);
     ASSERT_EQ(ui_.services.shown.size(), 1);
@@ -178,7 +178,7 @@ TEST_F(ReadoutExportTest, UnsavedDesignIsRefusedWithoutADialog) {
 }
 
 TEST_F(ReadoutExportTest, DialogProposesTheDesignsNameAndCancelWritesNothing) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     BuildMixedOmni(ws);
     ExportHistoryCommand(ws, true, MixedOmniInputs(), dialog);
     ASSERT_EQ(ui_.services.shown.size(), 1);
@@ -188,12 +188,12 @@ TEST_F(ReadoutExportTest, DialogProposesTheDesignsNameAndCancelWritesNothing) {
     EXPECT_EQ(r.folder, "/designs/");
     EXPECT_FALSE(r.confirmOverwrite);  // the program asks its own question
 
-    DesignEditor fresh;
+    WindowlessWorkspace fresh;
     EXPECT_EQ(ReadoutDefaultFileName(fresh), "");
 }
 
 TEST_F(ReadoutExportTest, ExistingFileIsReplacedOnlyOnYesAndOnlyByAWholeFile) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     BuildWorkedExample(ws);
     const QString path = dir.filePath("Example.txt");
     {
@@ -214,7 +214,7 @@ TEST_F(ReadoutExportTest, ExistingFileIsReplacedOnlyOnYesAndOnlyByAWholeFile) {
 }
 
 TEST_F(ReadoutExportTest, FailedWriteIsReportedAndLeavesWhatWasThere) {
-    DesignEditor ws;
+    WindowlessWorkspace ws;
     BuildWorkedExample(ws);
     const QString path = dir.filePath("Blocked.txt");
     ASSERT_TRUE(QDir().mkpath(path + "/inside"));

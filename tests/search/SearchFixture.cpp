@@ -17,7 +17,7 @@ std::vector<WeaponRecord> SearchWeaponTable() {
     return table;
 }
 
-void BasicDesign(DesignEditor&, Mech& m) {
+void BasicDesign(Mech& m) {
     MechFields& f = m.Fields();
     f.MechName = QStringLiteral("Test");
     f.MechModel = QStringLiteral("T-1");
@@ -32,10 +32,9 @@ void BasicDesign(DesignEditor&, Mech& m) {
 }
 
 QByteArray DesignBytes(const DesignSetup& setup) {
-    DesignEditor editor;
-    Mech& m = editor.CurrentMech();
-    BasicDesign(editor, m);
-    if (setup) setup(editor, m);
+    Mech m;
+    BasicDesign(m);
+    if (setup) setup(m);
     QByteArray bytes;
     ErrorInfo failure;
     EXPECT_TRUE(BuildMechData(m, bytes, failure)) << failure.description.toStdString();
@@ -43,7 +42,7 @@ QByteArray DesignBytes(const DesignSetup& setup) {
 }
 
 QByteArray LockedOmniBytes() {
-    return DesignBytes([](DesignEditor&, Mech& m) {
+    return DesignBytes([](Mech& m) {
         m.SetMechMod(2);
         EXPECT_TRUE(m.LockBaseOmni());
         EXPECT_TRUE(m.AddNewVariant(QStringLiteral("Prime")));

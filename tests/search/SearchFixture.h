@@ -13,7 +13,6 @@
 
 #include "common/Settings.h"
 #include "design/Mech.h"
-#include "editor/DesignEditor.h"
 #include "rules/WeaponDatabase.h"
 #include "search/SearchCriteria.h"
 #include "support/TestSupport.h"
@@ -33,12 +32,12 @@ constexpr int kSearchTableSize = 8;
 
 std::vector<WeaponRecord> SearchWeaponTable();
 
-// A design's stored values, set on a fresh editor's design before it is written.
-using DesignSetup = std::function<void(DesignEditor& editor, Mech& mech)>;
+// A design's stored values, set on a new design before it is written.
+using DesignSetup = std::function<void(Mech& mech)>;
 
 // A 50-ton level-2 Inner Sphere biped walking 5, 10 single heat sinks, named "Test"
 // model "T-1", then setup applied.
-void BasicDesign(DesignEditor& editor, Mech& mech);
+void BasicDesign(Mech& mech);
 // The version-2 bytes of the basic design after setup (the writer's own form).
 QByteArray DesignBytes(const DesignSetup& setup = {});
 // A locked OmniMech with configurations "Prime" and "A", opened in "A".

@@ -26,7 +26,7 @@ protected:
         const QByteArray match = DesignBytes();
         put("a.zqm", match);
         put("B.ZQM", match);
-        put("c.zqm", DesignBytes([](DesignEditor&, Mech& m) { m.Fields().Tonnage = 80; }));
+        put("c.zqm", DesignBytes([](Mech& m) { m.Fields().Tonnage = 80; }));
         QByteArray v1 = match;
         v1[25] = 1;  // the version after the 25-character header
         put("v1.zqm", v1);
@@ -174,7 +174,7 @@ protected:
     }
     // A locked OmniMech carrying a medium laser (unplaced) in configuration "A".
     static QByteArray ArmedOmniBytes() {
-        return DesignBytes([](DesignEditor&, Mech& m) {
+        return DesignBytes([](Mech& m) {
             qint16 id = 0;
             m.AddWeapon(kMediumLaser, false, id);
             m.SetMechMod(2);
@@ -251,7 +251,7 @@ TEST_F(LeanWalkTest, EachFileOfAFolderIsReadIntoANewDesign) {
     put("a-omni.zqm", ArmedOmniBytes());
     put("b-cut-omni.zqm", ArmedOmniBytes().chopped(40));
     put("c-plain.zqm", DesignBytes());
-    put("d-heavy.zqm", DesignBytes([](DesignEditor&, Mech& m) { m.Fields().Tonnage = 80; }));
+    put("d-heavy.zqm", DesignBytes([](Mech& m) { m.Fields().Tonnage = 80; }));
     criteria = EditorDefaultCriteria();
     const QList<QStringList> rows = walkRows();
     ASSERT_EQ(rows.size(), 3);
@@ -361,11 +361,11 @@ TEST_P(RowTest, Columns) {
 
 const RowCase kRows[] = {
     {"Plain", [] { return DesignBytes(); }, "5/8/0", "N/A", "N/A"},
-    {"MASC", [] { return DesignBytes([](DesignEditor&, Mech& m) { m.Fields().MASC = true; }); }, "5 [10]/8/0",
+    {"MASC", [] { return DesignBytes([](Mech& m) { m.Fields().MASC = true; }); }, "5 [10]/8/0",
      "N/A", "N/A"},
     {"Supercharger",
      [] {
-         return DesignBytes([](DesignEditor&, Mech& m) {
+         return DesignBytes([](Mech& m) {
              m.Fields().Supercharger = true;
              m.Fields().Walking = 6;
              m.Fields().Running = 9;
@@ -375,7 +375,7 @@ const RowCase kRows[] = {
      "6 [12]/9/4", "N/A", "N/A"},
     {"MASCAndSupercharger",
      [] {
-         return DesignBytes([](DesignEditor&, Mech& m) {
+         return DesignBytes([](Mech& m) {
              m.Fields().MASC = m.Fields().Supercharger = true;
              m.Fields().Walking = 6;
              m.Fields().Running = 9;
@@ -383,7 +383,7 @@ const RowCase kRows[] = {
          });
      },
      "6 [15]/9/3", "N/A", "N/A"},
-    {"UnlockedOmni", [] { return DesignBytes([](DesignEditor&, Mech& m) { m.SetMechMod(2); }); }, "5/8/0",
+    {"UnlockedOmni", [] { return DesignBytes([](Mech& m) { m.SetMechMod(2); }); }, "5/8/0",
      "Base", "N/A"},
     {"LockedOmni", [] { return LockedOmniBytes(); }, "5/8/0", "A", "Prime,A"},
 };

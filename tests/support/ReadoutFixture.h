@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "common/Settings.h"
-#include "editor/DesignEditor.h"
+#include "design/DesignWorkspace.h"
 #include "readout/ReadoutInputs.h"
 #include "rules/WeaponDatabase.h"
 #include "support/TestSupport.h"
+#include "support/WindowlessWorkspace.h"
 
 enum ReadoutItemIndex : qint16 {
     kMediumLaser = 1,

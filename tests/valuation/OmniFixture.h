@@ -1,19 +1,20 @@
 #pragma once
-// OmniMech configurations on the headless design workspace: a 50-ton OmniMech chassis
-// locked with its first configuration, the fittings of two configurations and the main
-// window's refresh (tonnages, armored slots, cost, Battle Value).
+// OmniMech configurations on a design of the fixture's own: a 50-ton OmniMech chassis
+// locked with its first configuration, the fittings of two configurations and the refresh
+// of the design's totals (tonnages, armored slots, cost, Battle Value). A suite that shows
+// the design in an editor gives the fixture its editor's design and refresh instead.
 
 #include "common/Log.h"
 #include "design/ArmoredSlotCount.h"
-#include "editor/DesignEditor.h"
+#include "design/Mech.h"
 #include "rules/Vocabulary.h"
 #include "support/TestSupport.h"
 #include "valuation/ValuationFixture.h"
 
 class OmniFixture : public ValuationFixture {
 protected:
-    Mech& mech() { return ws.CurrentMech(); }
-    LocationSlots& grid(int loc) { return ws.Slots(loc); }
+    virtual Mech& mech() { return design_; }
+    LocationSlots& grid(int loc) { return mech().Slots(loc); }
 
     // Adds a weapon-list item and places it into `size` slots of a location.
     qint16 Place(qint16 index, qint16 loc, int slot, int size = 1, bool rear = false) {
@@ -31,9 +32,15 @@ protected:
         grid(loc).ChangeCrit(text, slot, false, true, false, true, false, itemID);
     }
 
-    // The main window's refresh: tonnages, armored slots, cost, Battle Value.
+    // The refresh of the design's tonnages.
+    virtual void RecalcTonnages() {
+        mech().ReCalcAllTonnages();
+        mech().CalcTotalTonnage();
+    }
+
+    // The refresh of the design's totals: tonnages, armored slots, cost, Battle Value.
     void Recalc() {
-        ws.UpdateAllTonnages();
+        RecalcTonnages();
         CountArmoredSlots(mech());
         CalcTotalCost(mech());
         CalcBV(mech());
@@ -85,6 +92,6 @@ protected:
         Recalc();
     }
 
-    DesignEditor ws;
+    Mech design_;
     ScriptedServicesFixture services_;
 };

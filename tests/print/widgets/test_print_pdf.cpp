@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "editor/DesignEditor.h"
 #include "files/ExportFixture.h"
 #include "print/RecordSheetPrinter.h"
 #include "print/widgets/ImageSurface.h"
