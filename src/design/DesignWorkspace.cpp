@@ -22,6 +22,10 @@ const MechCritLocation& DesignWorkspace::CritLocation(int location) const {
     return *grids_[location];
 }
 
+void DesignWorkspace::RepaintChangedGrids() {
+    for (const auto& grid : grids_) grid->RefreshIfChanged();
+}
+
 Mech& DesignWorkspace::PlaceNewDesign() {
     auto fresh = std::make_unique<Mech>();
     fresh->SetParentWindow(&window_);

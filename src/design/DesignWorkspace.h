@@ -33,6 +33,10 @@ public:
     // to them; each draws the current design's slots of its location.
     MechCritLocation& CritLocation(int location);
     const MechCritLocation& CritLocation(int location) const;
+    // Every grid whose slots changed since its last repaint is repainted (once): the edit
+    // scope's close does it, and a command does it before a message, so that the grids
+    // behind the message show what the command wrote so far.
+    void RepaintChangedGrids();
     // The generic items not yet placed.
     UnallocatedItemsList& UnallocatedItems() { return unallocated_; }
     const UnallocatedItemsList& UnallocatedItems() const { return unallocated_; }

@@ -220,10 +220,6 @@ void DesignEditor::CloseEditScope() {
     }
 }
 
-void DesignEditor::RepaintChangedGrids() {
-    for (int loc = 0; loc < kCritLocationCount; ++loc) CritLocation(loc).RefreshIfChanged();
-}
-
 void DesignEditor::SetCaption(const QString& caption) {
     if (caption_ == caption) return;
     caption_ = caption;

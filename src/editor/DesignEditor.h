@@ -346,8 +346,6 @@ private:
     void CostAndBVChanged() override { status_.GenTotalCostAndBV(); }
     // The refresh that the closing outermost scope runs.
     void CloseEditScope();
-    // Every grid whose slots changed since its last repaint is repainted (once).
-    void RepaintChangedGrids();
     // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
     void FlushWeaponLists();
     // The totals and status panels of the central refresh, without the saved flag.

@@ -51,8 +51,7 @@ void WeaponsSubject::CheckArtemisLoc(int location, bool countSlots, bool firstPa
     for (int k = 0; k < 4; ++k) {
         const int count = balance.count[k];
         if (count < 0) {
-            RemoveArtemisSurplus(ws_.CurrentMech(), location, k, -count, balance.headSurplus[k],
-                                 [this](int loc) { ws_.CritLocation(loc).RefreshCrits(); });
+            RemoveArtemisSurplus(ws_.CurrentMech(), location, k, -count, balance.headSurplus[k]);
             continue;
         }
         if (AllocateArtemis(target, count, kArtemisKinds[k].isV, kArtemisKinds[k].isSRM, quiet)) continue;
@@ -74,7 +73,6 @@ bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isS
     if (count == 0) return true;
     if (count < 0) {
         RemoveArtemisItems(ws_.CurrentMech(), location, isV, isSRM, -count);
-        ws_.CritLocation(location).RefreshCrits();
         return true;
     }
     for (int n = 0; n < count; ++n) {
@@ -87,6 +85,8 @@ bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isS
         }
         if (slot < 0) {
             if (quiet) return false;
+            // The grids behind the message show the items placed so far.
+            ws_.RepaintChangedGrids();
             Services().message(QStringLiteral("Unable to place all of the ") + text +
                                    QStringLiteral(" slots in the ") +
                                    gGetLocationName(qint16(location), ws_.CurrentMech().MechMoveType()) +
@@ -101,7 +101,6 @@ bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isS
             if (mech.ArtemisLRM() != 0) mech.SetArtemisLRM(0);
             if (mech.ArtemisSRM() != 0) mech.SetArtemisSRM(0);
             ClearArtemisCrits();
-            refreshAllCrits();
             links_.setupChanged();
             return false;
         }
@@ -109,13 +108,11 @@ bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isS
         grid.ChangeCrit(text, slot, false, false, true, true, false, id);
         if (isV) grid.ChangeCrit(text, slot - 1, false, false, true, true, false, id);
     }
-    ws_.CritLocation(location).RefreshCrits();
     return true;
 }
 
 void WeaponsSubject::RemoveSurplusArtemis(int location) {
-    ::RemoveSurplusArtemis(ws_.CurrentMech(), location,
-                           [this](int loc) { ws_.CritLocation(loc).RefreshCrits(); });
+    ::RemoveSurplusArtemis(ws_.CurrentMech(), location);
 }
 
 void WeaponsSubject::ResetArtemisSRM() {
@@ -123,7 +120,6 @@ void WeaponsSubject::ResetArtemisSRM() {
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kCodeArtemisIVSRM);
         ws_.Slots(loc).RemoveSpecial(kCodeArtemisVSRM);
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 
@@ -132,17 +128,12 @@ void WeaponsSubject::ResetArtemisLRM() {
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kCodeArtemisIVLRM);
         ws_.Slots(loc).RemoveSpecial(kCodeArtemisVLRM);
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     }
 }
 
 void WeaponsSubject::ClearArtemisCrits() {
     for (int loc = 0; loc < kCritLocationCount; ++loc)
         for (const ArtemisKind& kind : kArtemisKinds) ws_.Slots(loc).RemoveSpecial(kind.code);
-}
-
-void WeaponsSubject::refreshAllCrits() {
-    for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.CritLocation(loc).RefreshCrits();
 }
 
 // Artemis for short-range, then long-range missiles.

@@ -106,7 +106,6 @@ void WeaponsSubject::cmboCASE_Click(int location) {
     }
     mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
     CheckCASELoc(location);
-    ws_.CritLocation(location).RefreshCrits();
     notes_.WeaponsChanged();
     notes_.TotalsChanged(false);
 }
@@ -225,7 +224,6 @@ void WeaponsSubject::ResetCASE() {
     const bool clan = gIsClanChassis(mech.TechBase());
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kCodeCASE);
-        if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
         ComboModel& combo = armor_.cmboCASE[loc];
         mech.SetCase(qint16(loc), 0);
         combo.items = caseNames(clan || isTorso(loc), level >= RulesLevel3);

@@ -167,10 +167,6 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
         setup_.CBoxLAActs[i].caption = gGetActuatorName(i, false);
         setup_.CBoxRAActs[i].caption = gGetActuatorName(i, false);
     }
-    if (!state_.busy) {
-        ws_.CritLocation(LocRightArm).RefreshCrits();
-        ws_.CritLocation(LocLeftArm).RefreshCrits();
-    }
     // Shoulders and upper arms may be taken off only at level 3.
     const bool shoulders = mech.TechLevel() == RulesLevel3;
     for (int i = 0; i < 4; ++i) {

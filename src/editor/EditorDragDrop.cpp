@@ -164,7 +164,6 @@ bool AllocationCommands::StartGridDrag(int loc, int slot) {
     }
     book_.UnallocateSlot(loc, slot, false);
     drag_.GridItemOut = true;
-    ws_.CritLocation(loc).RefreshCrits();
     notes_.CritsChanged();
     return true;
 }
@@ -299,7 +298,9 @@ void AllocationCommands::dropWeapons(int loc) {
         }
         if (drag_.DragFromGrid) drag_.GridItemOut = false;
     }
-    grid.RefreshCrits();
+    // A grid the drop wrote to repaints itself; one that took nothing loses the hover
+    // highlight here.
+    if (!grid.IsChanged()) grid.RefreshCrits();
     EndOfDrop(loc);
 }
 

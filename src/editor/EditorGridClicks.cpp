@@ -23,7 +23,6 @@ void AllocationCommands::SlotDoubleClick(int loc, int slot) {
     if (!TSlotEditable(loc, slot)) return;
     const bool weapon = ws_.Slots(loc).TSlotWeapon(slot);
     book_.UnallocateSlot(loc, slot, true);
-    ws_.CritLocation(loc).RefreshCrits();
     if (weapon) links_.checkArtemis(true);
     notes_.FreeSlotsChanged();
     notes_.WeaponsChanged();

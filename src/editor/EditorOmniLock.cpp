@@ -133,6 +133,5 @@ void OmniCommands::SetCritsOmniLocked(bool locked) {
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
         crits_.omniLocked[loc] = locked;
         ws_.CritLocation(loc).SetIsOmniLocked(locked);
-        ws_.CritLocation(loc).RefreshCrits();
     }
 }

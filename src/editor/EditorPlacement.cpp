@@ -72,7 +72,6 @@ void AllocationCommands::RestoreDraggedItem() {
                     }
                     part.RearMountWeapon(itemID, drag_.DragWeaponRear);
                     part.TurretMountWeapon(itemID, drag_.DragWeaponTurret);
-                    ws_.CritLocation(l).RefreshCrits();
                 }
                 weapon.Allocated = true;
                 weapon.Spread = true;
@@ -117,7 +116,6 @@ void AllocationCommands::RestoreDraggedItem() {
             if (drag_.DragSlotBaseArmored) grid.SlotBaseArmored(slot, true);
         }
     }
-    ws_.CritLocation(src).RefreshCrits();
     drag_.GridItemOut = false;
     notes_.CritsChanged();
 }

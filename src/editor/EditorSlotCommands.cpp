@@ -63,7 +63,6 @@ void SlotMenuCommands::mnuCritPopDelete_Click(int loc, int slot) {
     const std::optional<qint16> instance = instanceOf(grid, slot);
     if (!instance) return;
     book_.UnallocateSlot(loc, slot, true);
-    ws_.CritLocation(loc).RefreshCrits();
     Mech& mech = ws_.CurrentMech();
     mech.RemoveWeapon(*instance);
     if (gIsClanChassis(mech.TechBase())) links_.checkCASELoc(loc);
@@ -84,7 +83,9 @@ void SlotMenuCommands::mnuCritPopRemove_Click(int loc, int slot) {
     if (gIsClanChassis(mech.TechBase())) links_.checkCASELoc(loc);
     if (weapon) links_.checkArtemisLoc(loc, true, true);
     notes_.FreeSlotsChanged();
-    ws_.CritLocation(loc).RefreshCrits();
+    // A grid the removal emptied repaints itself; one it left as it was loses the menu's
+    // highlight here.
+    if (!ws_.CritLocation(loc).IsChanged()) ws_.CritLocation(loc).RefreshCrits();
     notes_.WeaponsChanged();
     // The tonnages stay; what the file stores changed when the slot was emptied.
     if (wasActive && !grid.TSlotActive(slot)) notes_.SetSaved(false);
@@ -250,7 +251,6 @@ void SlotMenuCommands::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) 
         if (size <= 0) return;  // an item of unknown kind stays where it is
         source.RemoveWeapon(itemID);
     }
-    ws_.CritLocation(loc).RefreshCrits();
 
     // The first run of `size` empty slots in the target.
     LocationSlots& grid = ws_.Slots(target);
@@ -280,7 +280,6 @@ void SlotMenuCommands::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) 
             grid.ChangeCrit(text, k, false, false, false, true, clicked.IsArmored, newID);
     }
     if (clicked.IsWeapon) notes_.WeaponsChanged();
-    ws_.CritLocation(target).RefreshCrits(true);
     notes_.CritsChanged();
     if (artemisDue) links_.checkArtemis(true);
     if (turretDue) mech.CalcTurretTonnage();
@@ -296,7 +295,9 @@ void SlotMenuCommands::mnuCritPopClearLoc_Click(int loc) {
     // A later slot of an item emptied from an earlier one is inactive by then.
     for (int slot = 0; slot < grid.SlotCount(); ++slot)
         if (grid.TSlotActive(slot) && !grid.TSlotLocked(slot)) book_.UnallocateSlot(loc, slot, true);
-    ws_.CritLocation(loc).RefreshCrits();
+    // A grid the command emptied repaints itself; one that held nothing to take off loses
+    // the menu's highlight here.
+    if (!ws_.CritLocation(loc).IsChanged()) ws_.CritLocation(loc).RefreshCrits();
     links_.checkArtemisLoc(loc, true, true);
     notes_.WeaponsChanged();
     notes_.TotalsChanged(false);

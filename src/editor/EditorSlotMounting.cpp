@@ -54,7 +54,6 @@ void SlotMenuCommands::mnuCritPopMount_Click(int loc, int slot, bool rear) {
     for (qint16 l : w->Locations.items) {
         if (l < 0 || l >= kCritLocationCount) continue;
         ws_.Slots(l).RearMountWeapon(QString::number(w->InstanceID), rear);
-        ws_.CritLocation(l).RefreshCrits(false);
     }
     notes_.CritsChanged();
     notes_.CostAndBVChanged();
@@ -73,7 +72,6 @@ void SlotMenuCommands::mnuCritPopTurretMount_Click(int loc, int slot, bool mount
     for (qint16 l : w->Locations.items) {
         if (l < 0 || l >= kCritLocationCount) continue;
         ws_.Slots(l).TurretMountWeapon(QString::number(w->InstanceID), mount);
-        ws_.CritLocation(l).RefreshCrits(false);
     }
     notes_.CritsChanged();
     mech.CalcTurretTonnage();
@@ -88,15 +86,10 @@ void SlotMenuCommands::mnuCritPopArmor_Click(int loc, int slot, bool armored) {
     if (id == kNoItemID) {
         // A fixed part without an item: only this slot.
         grid.SlotArmored(slot, armored);
-        ws_.CritLocation(loc).RefreshCrits();
     } else if (grid.TSlotWeapon(slot) || !armoredEverywhere(grid.SlotBaseItemID(slot))) {
         grid.ArmorComponent(id, armored);
-        ws_.CritLocation(loc).RefreshCrits();
     } else {
-        for (int g = 0; g < kCritLocationCount; ++g) {
-            ws_.Slots(g).ArmorComponent(id, armored);
-            ws_.CritLocation(g).RefreshCrits();
-        }
+        for (int g = 0; g < kCritLocationCount; ++g) ws_.Slots(g).ArmorComponent(id, armored);
     }
     notes_.CritsChanged();
     // Armored components weigh.
@@ -119,7 +112,9 @@ void SlotMenuCommands::mnuCritPopRemoveCom_Click(int loc, int slot) {
         }
     }
     notes_.FreeSlotsChanged();
-    ws_.CritLocation(loc).RefreshCrits();
+    // The grids the command emptied repaint themselves; the pressed one loses the menu's
+    // highlight even when it kept its slots.
+    if (!ws_.CritLocation(loc).IsChanged()) ws_.CritLocation(loc).RefreshCrits();
     if (removed) notes_.SetSaved(false);
 }
 
@@ -207,7 +202,6 @@ void SlotMenuCommands::mnuCritPopAdjustPos_Click(int loc, int slot) {
             }
         }
     }
-    ws_.CritLocation(loc).RefreshCrits(true);
     notes_.CritsChanged();
     if (returned) notes_.WeaponsChanged();
     if (p != *first) notes_.SetSaved(false);

@@ -48,6 +48,8 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
             LocationSlots& grid = ws_.Slots(loc);
             const std::optional<int> slot = grid.FindFirstUnlocked();
             if (!slot) {
+                // The grids behind the message show the slots placed so far.
+                ws_.RepaintChangedGrids();
                 Services().message(
                     QStringLiteral("Unable to allocate all the slots of the Null Signature System. "
                                    "The system has been removed."),
@@ -59,7 +61,6 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
             if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
             grid.ChangeCrit(QStringLiteral("Null Signature System"), *slot, false, false, true, true, false,
                             kCodeNullSig);
-            ws_.CritLocation(loc).RefreshCrits();
         }
     }
     notes_.WeaponsChanged();
@@ -73,8 +74,6 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
 void WeaponsSubject::ClearNSS(bool countSlots) {
     DebugTrace(QStringLiteral("Processing: ClearNSS"));
     RemoveNullSigSystem(ws_.CurrentMech());
-    if (!state_.busy)
-        for (int loc = 0; loc < LocHead; ++loc) ws_.CritLocation(loc).RefreshCrits();
     if (countSlots) notes_.FreeSlotsChanged();
 }
 
@@ -130,7 +129,6 @@ void WeaponsSubject::cmboTargSystemType_Click() {
         }
     }
     notes_.WeaponsChanged();
-    ws_.CritLocation(LocHead).RefreshCrits();
     mech.SetTargSysType(newType);
     notes_.TotalsChanged(false);
 }
@@ -147,7 +145,6 @@ void WeaponsSubject::ResetTargSys() {
     } else if (targetingComputer(type)) {
         for (int loc = 0; loc < kCritLocationCount; ++loc) {
             ws_.Slots(loc).RemoveSpecial(kCodeTargetingComputer);
-            if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
         }
         // The waiting row goes too: left behind it would count as needed slots, could be
         // placed and would block every variant switch. A computer that stays is listed

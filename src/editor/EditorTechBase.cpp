@@ -100,10 +100,7 @@ void TechSubject::cmboTechLevel_Click() {
     mech.SetTechLevel(now);
     if (old == 3) {
         // Armored components exist only at level 3.
-        for (int loc = 0; loc < kCritLocationCount; ++loc) {
-            ws_.Slots(loc).UnArmorAllSlots();
-            ws_.CritLocation(loc).RefreshCrits();
-        }
+        for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.Slots(loc).UnArmorAllSlots();
     }
     RemoveInvalidTechEquipment();
     links_.updateAvailableTech();
@@ -142,7 +139,6 @@ void TechSubject::RemoveInvalidTechEquipment() {
             for (qint16 loc : weapon.Locations.items) {
                 if (loc < 0 || loc >= kCritLocationCount) continue;
                 ws_.Slots(loc).RemoveWeapon(itemID);
-                if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
             }
         }
         mech.RemoveWeapon(id);

@@ -52,7 +52,8 @@ public:
     // Every control the locks disable enabled again, the up-down minima at the design's
     // values.
     void UnLockOmniControls();
-    // The lock flag of every grid (the pane's and the grid's own), the grids repainted.
+    // The lock flag of every grid (the pane's and the grid's own). No grid draws it: the
+    // slots the lock locks repaint their grids themselves.
     void SetCritsOmniLocked(bool locked);
 
     // ---- the variant commands (EditorVariants.cpp) ----

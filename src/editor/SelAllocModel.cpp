@@ -107,7 +107,6 @@ int SelAllocModel::Done() {
                 grid.ChangeCrit(itemText_, k, false, false, false, true, false, id);
             ++placed;
         }
-        ws_.CritLocation(loc).RefreshCrits();
     }
     UnallocatedItemsList& rows = ws_.UnallocatedItems();
     if (itemListIndex_ >= 1 && itemListIndex_ <= rows.RowCount()) {

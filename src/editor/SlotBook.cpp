@@ -11,6 +11,7 @@
 #include "design/Mech.h"
 #include "design/SlotRules.h"
 #include "editor/EditNotes.h"
+#include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "rules/ConstructionTables.h"
 #include "rules/SaveCodes.h"
@@ -25,6 +26,8 @@ QString SlotBook::GetGenItemText(const QString& id) const { return GenericItemTe
 int SlotBook::GetGenItemSlots(const QString& id) const { return GenericItemSlots(ws_.CurrentMech(), id); }
 
 void SlotBook::SyncGenItems(const QString& id, int size, bool locked) {
+    // A command of its own where no command runs: its grid repaints when the scope closes.
+    EditScope scope(notes_);
     const ItemResizeResult placed = ResizePlacedItem(
         ws_.CurrentMech(), id, size, locked, [this](int loc, int slot) { UnallocateSlot(loc, slot, true); });
     switch (placed.outcome) {
@@ -65,7 +68,6 @@ void SlotBook::SyncGenItems(const QString& id, int size, bool locked) {
             return;
         }
     }
-    ws_.CritLocation(placed.location).RefreshCrits();
     notes_.CritsChanged();
 }
 
@@ -86,16 +88,14 @@ void SlotBook::UnallocateSlot(int loc, int slot, bool returnToList) {
 void SlotBook::UnallocateWeaponSlot(int loc, int slot) {
     DebugTrace(QStringLiteral("Processing: UnallocateWeaponSlot"));
     const bool spread = ws_.Slots(loc).TSlotSpread(slot);
-    // The caller repaints this grid and rebuilds the weapon lists; the other grids of a
-    // spread weapon are repainted here.
+    // The caller rebuilds the weapon lists and leaves this grid to the edit scope; the grids
+    // of a spread weapon are shown at once, through their slots' changes.
     Mech& mech = ws_.CurrentMech();
     const QList<qint16> left = TakeOffWeapon(mech, loc, slot);
-    if (spread && !state_.busy)
-        for (int g = 0; g < kCritLocationCount; ++g) ws_.CritLocation(g).RefreshCrits();
+    if (spread && !state_.busy) ws_.RepaintChangedGrids();
     // A launcher that leaves a location does not leave its Artemis items behind.
     for (qint16 l : left)
-        if (l >= 0 && l < kCritLocationCount)
-            RemoveSurplusArtemis(mech, l, [this](int g) { ws_.CritLocation(g).RefreshCrits(); });
+        if (l >= 0 && l < kCritLocationCount) RemoveSurplusArtemis(mech, l);
     notes_.CritsChanged();
 }
 
@@ -105,7 +105,6 @@ void SlotBook::UnallocateItemSlot(int loc, const QString& itemID, bool returnToL
     LocationSlots& grid = ws_.Slots(loc);
     // Exactly this unit's slots; other units of the same kind stay.
     grid.RemoveWeapon(itemID);
-    if (!state_.busy) ws_.CritLocation(loc).RefreshCrits();
     if (returnToList) {
         UnallocatedItemsList& rows = ws_.UnallocatedItems();
         if (const std::optional<int> row = rows.FindRowByCode(base))

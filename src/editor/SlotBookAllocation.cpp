@@ -73,7 +73,6 @@ int SlotBook::AutoAllocateRow(int row) {
                 --count;
                 ++placed;
             }
-            ws_.CritLocation(loc).RefreshCrits(true);
         }
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("AutoAllocate"), true, true,
@@ -96,19 +95,14 @@ bool SlotBook::ClearAllCrits() {
     bool cleared = false;
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
         LocationSlots& grid = ws_.Slots(loc);
-        {
-            // Each grid is painted once after its slots, not once for every unit taken off.
-            ScopedFlag<bool> busy(state_.busy, true);
-            for (int slot = 0; slot < grid.SlotCount(); ++slot) {
-                // Slots emptied by an earlier slot of the same item are inactive by now.
-                if (!grid.TSlotActive(slot) || grid.TSlotLocked(slot)) continue;
-                const QString id = grid.SlotItemID(slot);
-                if (id.isEmpty() || id == kNoItemID) continue;
-                UnallocateSlot(loc, slot, true);
-                cleared = true;
-            }
+        for (int slot = 0; slot < grid.SlotCount(); ++slot) {
+            // Slots emptied by an earlier slot of the same item are inactive by now.
+            if (!grid.TSlotActive(slot) || grid.TSlotLocked(slot)) continue;
+            const QString id = grid.SlotItemID(slot);
+            if (id.isEmpty() || id == kNoItemID) continue;
+            UnallocateSlot(loc, slot, true);
+            cleared = true;
         }
-        ws_.CritLocation(loc).RefreshCrits(true);
     }
     notes_.FreeSlotsChanged();
     notes_.WeaponsChanged();

@@ -25,7 +25,6 @@ void SlotBook::SetupDefaultLayout() {
     DebugTrace(QStringLiteral("Processing: SetupCritDiagram"));
     // The layout gives back the slots that a location lost (limited slots, quad legs).
     LayDefaultSlots(ws_.CurrentMech());
-    for (int loc : {7, 6, 1, 4, 0, 5, 2, 3}) ws_.CritLocation(loc).RefreshCrits();
 
     // The heat sinks of the current design that the engine does not hold wait for slots (the
     // list is not cleared first).
@@ -60,7 +59,6 @@ void SlotBook::PlaceDraggedItem(const DragState& drag, int loc, int start) {
         grid.ChangeCrit(text, slot, false, fromGrid && drag.DragSlotSpecial, fromGrid && drag.DragSlotLocked,
                         true, fromGrid && drag.DragSlotArmored, id);
     }
-    ws_.CritLocation(loc).RefreshCrits();
     if (drag.source == DragSource::UnallocatedItems) {
         UnallocatedItemsList& rows = ws_.UnallocatedItems();
         const int row = drag.DragListIndex;

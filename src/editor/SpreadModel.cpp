@@ -170,7 +170,6 @@ bool SpreadModel::PButDone_Click() {
     LocationSlots& primary = ws_.Slots(PrimaryLoc);
     for (int s = primaryStart_; s < primaryStart_ + scrlCount.value && s < primary.SlotCount(); ++s)
         write(PrimaryLoc, s);
-    ws_.CritLocation(PrimaryLoc).RefreshCrits();
 
     if (n >= 1) {
         const LocationSlots& grid = ws_.Slots(secondary);
@@ -189,7 +188,6 @@ bool SpreadModel::PButDone_Click() {
             if (grid.TSlotLocked(s)) continue;
             write(secondary, s);
         }
-        ws_.CritLocation(secondary).RefreshCrits();
     }
     validLocs_.fill(false);
     notes_.SetSaved(false);

@@ -139,8 +139,6 @@ private:
     void applyClanAmmoRule(int location);
     void offerTargeting(const TechOffer& offer);
     void offerArtemis(const TechOffer& offer);
-    // Every grid repainted.
-    void refreshAllCrits();
 
     DesignWorkspace& ws_;
     SetupPaneModel& setup_;

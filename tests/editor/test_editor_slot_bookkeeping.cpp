@@ -214,6 +214,8 @@ TEST_F(SlotBookkeepingTest, SyncGenItemsShrinksFromTheEndAndLeavesTheSameSizeAlo
     ed.LoadNewDesign();
     LocationSlots& rt = ed.Slots(4);
     placeUnit(rt, 2, 3, "Targeting Computer", "cTS0");
+    // The grid shows the computer, as a window's grid does before the next command.
+    ed.CritLocation(4).RefreshCrits();
     int repaints = 0;
     countRepaints(ed.CritLocation(4), repaints);
 

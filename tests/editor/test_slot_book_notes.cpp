@@ -28,11 +28,18 @@ public:
 };
 
 // Writes every note down, one word each; the scope's notes with the busy flag as it stood.
+// The outermost scope's close repaints the grids whose slots changed, as the editor's does.
 class RecordedNotes : public EditNotes {
 public:
-    explicit RecordedNotes(const bool& busy) : busy_(busy) {}
-    void BeginEdit() override { notes.append("begin"); }
-    void EndEdit() override { notes.append(busy_ ? "end(busy)" : "end"); }
+    RecordedNotes(const bool& busy, DesignWorkspace& ws) : busy_(busy), ws_(ws) {}
+    void BeginEdit() override {
+        ++depth_;
+        notes.append("begin");
+    }
+    void EndEdit() override {
+        notes.append(busy_ ? "end(busy)" : "end");
+        if (--depth_ == 0) ws_.RepaintChangedGrids();
+    }
     void FreeSlotsChanged() override { notes.append("free"); }
     void WeaponsChanged() override { notes.append("weapons"); }
     void SetSaved(bool saved) override { notes.append(saved ? "saved" : "unsaved"); }
@@ -45,13 +52,15 @@ public:
 
 private:
     const bool& busy_;
+    DesignWorkspace& ws_;
+    int depth_ = 0;
 };
 
 // A slot book over a bare workspace, its notes written down.
 struct BookOnItsOwn {
     BareWorkspace ws;
     WeaponListModel unplaced;
-    RecordedNotes recorded{ws.state.busy};
+    RecordedNotes recorded{ws.state.busy, ws};
     SlotBook book{ws.state, unplaced, recorded};
 
     void placeHeatSink(int loc, int slot, const QString& id, bool locked = false) {

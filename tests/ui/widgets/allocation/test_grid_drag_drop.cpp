@@ -119,6 +119,41 @@ TEST_F(GridDragDropWidgets, ADropOnTheGridWidgetPlacesTheWeaponsItsHoverLit) {
     EXPECT_FALSE(ed->IsSaved());
 }
 
+// The grid widget's labels follow what a drop and a double-click on it wrote: the dropped
+// weapons' captions without the hover highlight, then the emptied slot, each grid repainted
+// once for the gesture.
+TEST_F(GridDragDropWidgets, TheGridShowsWhatADropAndADoubleClickOnItWrote) {
+    const int ll = Mount("Large Laser");
+    ed->Allocation().StartListWeaponDrag({ll});
+    const auto data = Data(kDragSourceWeapons);
+    Over(RT, 5, *data);
+    ASSERT_EQ(Lit(RT), QList<int>({5, 6}));
+    int repaints = 0;
+    const int listener = ed->CritLocation(RT).AddChangeListener([&repaints](CritGridEvent e, int) {
+        if (e == CritGridEvent::SlotsRefreshed) ++repaints;
+    });
+    DropAt(RT, 5, *data);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(ed->CritLocation(RT).SlotText(5), "Large Laser");
+    EXPECT_EQ(ed->CritLocation(RT).SlotText(6), "Large Laser");
+    EXPECT_TRUE(Lit(RT).isEmpty());
+    EXPECT_FALSE(ed->CritLocation(RT).IsChanged());
+    QApplication::processEvents();
+    const QImage shot = pane->GridWidget(RT)->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (!qEnvironmentVariableIsEmpty("QX_SHOT_DIR"))
+        shot.save(qEnvironmentVariable("QX_SHOT_DIR") + "/grid_after_drop.png");
+
+    MechCritLocationWidget* w = pane->GridWidget(RT);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(Centre(RT, 5)),
+                    w->mapToGlobal(QPointF(Centre(RT, 5))), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dbl);
+    EXPECT_EQ(repaints, 2);
+    EXPECT_EQ(ed->CritLocation(RT).SlotText(5), "Roll Again");
+    EXPECT_EQ(ed->CritLocation(RT).SlotText(6), "Roll Again");
+    ed->CritLocation(RT).RemoveChangeListener(listener);
+}
+
 TEST_F(GridDragDropWidgets, ADropFromAnUnknownSourceDoesNothing) {
     const int ml = Mount("Medium Laser");
     ed->Allocation().StartListWeaponDrag({ml});

@@ -98,6 +98,12 @@ TEST_F(SlotMenuWindow, ARightPressOpensTheMenuAndItsCommandsReachTheDesign) {
     EXPECT_EQ(fetched->StartCrit, 0);
     EXPECT_EQ(ed.Slots(0).SlotItemID(4), "-1");
     EXPECT_EQ(ed.Slots(4).SlotItemID(1), QString::number(laser));
+    // Both grids show the move, the menu's highlight gone with the laser.
+    EXPECT_EQ(ed.CritLocation(0).SlotText(4), "Roll Again");
+    EXPECT_FALSE(ed.CritLocation(0).Label(4)->highlighted);
+    EXPECT_EQ(ed.CritLocation(4).SlotText(1), "Large Laser");
+    QApplication::processEvents();
+    w.grab().toImage().save(BuiltBinFolder() + "/slot_menu_after_move.png");
 
     // Mount Rear on its new slot, then Delete.
     RightPress(pane->GridWidget(4), 1);
