@@ -44,7 +44,11 @@ void DesignEditor::UpdateAvailableTech() {
         // What waited for every other removal (an engine that found no room).
         for (EditorSubject* subject : subjects_) subject->OfferSettled();
     }
-    Weapons().CheckCASE();
+    // An opened design has its CASE settled by the open: the selectors only show it.
+    if (state_.loadingFile)
+        Weapons().ShowCaseSelectors();
+    else
+        Weapons().CheckCASE();
     WeaponsChanged();
     Weapons().RefreshWeapons();
     // The walking caption follows the MASC and supercharger the refresh may have dropped,
