@@ -253,7 +253,6 @@ void OpenCommands::showMovementValues() {
     movement_.ShowMovementMaxima();
     setup_.spinWalking.value = mech.Walking();
     setup_.spinJumping.value = mech.Jumping();
-    setup_.lblJumping.caption = QString::number(mech.Jumping());
 
     setup_.CBoxMASC.Show(mech.MASC());
     setup_.CBoxSupercharger.Show(mech.Supercharger());

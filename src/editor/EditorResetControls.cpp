@@ -83,7 +83,6 @@ void NewDesignCommands::ResetControls() {
     setup.spinHS.Show(10);
     setup.spinWalking.Show(1);
     setup.spinJumping.Show(0);
-    setup.lblJumping.caption = QStringLiteral("0");
     for (int i = 0; i < 4; ++i) {
         for (auto* arm : {&setup.CBoxLAActs, &setup.CBoxRAActs}) {
             (*arm)[i].Show(true);
