@@ -302,8 +302,7 @@ void OpenCommands::showArmorValues() {
     showDesignChoice(gGetArtemisName(mech.ArtemisLRM()), setup_.cmboArtemisLRM);
     showDesignChoice(gGetArtemisName(mech.ArtemisSRM()), setup_.cmboArtemisSRM);
 
-    for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i)
-        armor_.lblArmorLoc[i].caption = QString::number(mech.GetArmor(i));
+    armorPane_.ShowArmorPoints();
     showDesignChoice(gGetArmorName(mech.ArmorType()), armor_.cmboArmorType);
     showDesignChoice(gGetStructureName(mech.ISType()), armor_.cmboISType);
 

@@ -75,7 +75,6 @@ void NewDesignCommands::ResetControls() {
     for (CheckModel* box : {&setup.CBoxTSM, &setup.CBoxSupercharger, &setup.CBoxNullSigSys}) box->Show(false);
     setup.txtName.SetText(QString());
     setup.txtRef.SetText(QString());
-    for (LabelModel& label : armor.lblArmorLoc) label.caption = QStringLiteral("0");
     panes_.crits.lboxUnallocatedEQ.Clear();
     panes_.equipment.LBoxSelEQ.Clear();
     state_.Workspace().UnallocatedItems().Clear();
