@@ -37,10 +37,12 @@ Mech& ArmorPane::mech() const { return ws_.CurrentMech(); }
 
 void ArmorPane::setLoc(int location, int points) {
     mech().Fields().Armor.at(location) = qint16(points);
-    model_.lblArmorLoc[location].caption = QString::number(points);
 }
 
-void ArmorPane::commitArmor() { mech().CalcArmor(); }
+void ArmorPane::commitArmor() {
+    mech().CalcArmor();
+    ShowArmorPoints();
+}
 
 void ArmorPane::changed() {
     if (onChanged) onChanged();
@@ -54,10 +56,20 @@ bool ArmorPane::quiet() const { return isQuietLoad && isQuietLoad(); }
 
 int ArmorPane::mirrorOf(int location) const { return BalanceArmor() ? armor::BalanceMirror(location) : -1; }
 
-void ArmorPane::LoadCaptions() {
-    for (int loc = 0; loc < armor::kArmorLocations; ++loc)
-        model_.lblArmorLoc[loc].caption = QString::number(mech().GetArmor(qint16(loc)));
-    changed();
+void ArmorPane::ShowArmorPoints() {
+    // The central refresh runs this at every edit: a caption that already shows its points
+    // (every caption is written here, as the plain number) is read, not formatted again.
+    for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
+        QString& caption = model_.lblArmorLoc[loc].caption;
+        const int points = mech().GetArmor(qint16(loc));
+        bool ok = false;
+        if (caption.toInt(&ok) != points || !ok) caption = QString::number(points);
+    }
+}
+
+void ArmorPane::ShowArmLabels() {
+    const bool arms = !mech().Armless();
+    for (int loc : {int(LocLeftArm), int(LocRightArm)}) model_.lblArmorLoc[loc].visible = arms;
 }
 
 // ---- selection ----

@@ -119,8 +119,12 @@ public:
     void RefreshArmorDiagram() override;
     QString GetArmorLocationText(int location, double& ratio) const;
     void cmdSwitchArmor_Click() override;
-    // Every caption from the design's points (a design was opened or replaced).
-    void LoadCaptions();
+    // The armor-point labels from the design: the one place that writes them. The captions
+    // show every location's points (after the pane's own commands, in the editor's central
+    // refresh and when a design is opened); the arms' labels show while the design has arms
+    // (when it loses or gets back its arms).
+    void ShowArmorPoints();
+    void ShowArmLabels();
     void SetTwipsPerPixel(double across, double down) override;
     // Which panel shows (0 the selected location, 1 the bar graphs), without a redraw.
     void SetVisiblePanel(int panel) { model_.showHTAL = panel == 1; }
@@ -150,8 +154,8 @@ public:
 
 private:
     Mech& mech() const;
-    // Writes a location's points and caption; the design's armor totals are recomputed by
-    // commitArmor once the whole change is written.
+    // Writes a location's points; the design's armor totals are recomputed and the captions
+    // shown by commitArmor once the whole change is written.
     void setLoc(int location, int points);
     void commitArmor();
     void changed();

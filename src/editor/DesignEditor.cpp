@@ -232,7 +232,6 @@ void DesignEditor::ShowOmniControlValues(const OmniControlValues& v) {
     setup.spinHS.Show(v.heatSinks);
     ShowSetupLabels(CurrentMech(), setup, armor);
     setup.spinJumping.Show(v.jumpMP);
-    setup.lblJumping.caption = QString::number(v.jumpMP);
     for (int i = 0; i < 7; ++i)
         armor.cmboCASE[i].Show(
             ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items));

@@ -259,13 +259,12 @@ void ArmsSubject::MakeArmless() {
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
         grid.RemoveSpecial(kCodeCASE);
-        armor_.lblArmorLoc[arm].visible = false;
-        armor_.lblArmorLoc[arm].caption = QStringLiteral("0");
         mech.SetArmor(qint16(arm), 0);
         mech.SetCase(qint16(arm), 0);
         armor_.cmboCASE[arm].visible = false;
     }
     mech.SetArmless(true);
+    armorPane_.ShowArmLabels();
     notes_.FreeSlotsChanged();
     armorPane_.PaintCorrectPicture(false);
     notes_.CritsChanged();
@@ -275,8 +274,7 @@ void ArmsSubject::ResetArmActuators() {
     DebugTrace(QStringLiteral("Processing: ResetArmActuators"));
     Mech& mech = ws_.CurrentMech();
     if (mech.Armless()) mech.SetArmless(false);
-    armor_.lblArmorLoc[0].visible = true;
-    armor_.lblArmorLoc[5].visible = true;
+    armorPane_.ShowArmLabels();
     if (mech.TechLevel() > RulesLevel1) {
         armor_.cmboCASE[0].visible = true;
         armor_.cmboCASE[5].visible = true;

@@ -109,6 +109,8 @@ void ChassisSubject::cmboMechType_Click() {
     }
 
     mech.SetMechMoveType(now);
+    // The actuator boxes name the limbs of the new move type.
+    arms_.CaptionActuatorBoxes();
     armorPane_.PaintCorrectPicture(true);
     armorPane_.CheckValidArmor();
     // The structure points, and with them the armor maximum and the armor pane's totals,
@@ -130,8 +132,6 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
         for (qint16 i = 0; i < 4; ++i) {
             left.ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
             right.ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
-            setup_.CBoxLAActs[i].caption = gGetActuatorName(i, true);
-            setup_.CBoxRAActs[i].caption = gGetActuatorName(i, true);
         }
         return;
     }
@@ -164,8 +164,6 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
             left.ChangeCrit(gGetActuatorItemName(i, false), i, false, false, true, true, false, kNoItemID);
         if (mech.GetRAActuator(i))
             right.ChangeCrit(gGetActuatorItemName(i, false), i, false, false, true, true, false, kNoItemID);
-        setup_.CBoxLAActs[i].caption = gGetActuatorName(i, false);
-        setup_.CBoxRAActs[i].caption = gGetActuatorName(i, false);
     }
     // Shoulders and upper arms may be taken off only at level 3.
     const bool shoulders = mech.TechLevel() == RulesLevel3;

@@ -18,7 +18,6 @@ namespace {}  // namespace
 
 void MovementSubject::spinJumping_Change() {
     ws_.CurrentMech().SetJumping(qint16(setup_.spinJumping.value));
-    setup_.lblJumping.caption = QString::number(setup_.spinJumping.value);
     CheckJJs();
     notes_.TotalsChanged(false);
 }

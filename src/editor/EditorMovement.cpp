@@ -237,7 +237,6 @@ void MovementSubject::DropSupercharger() {
         mech.SetSupercharger(false);
         ResetSupercharger();
     }
-    setup_.lblSprinting.visible = false;
 }
 
 void MovementSubject::DropImprovedJetsBox() {
@@ -272,14 +271,11 @@ void MovementSubject::ApplyLowtechJumping() {
     if (mech.IsLowtech()) {
         // An internal combustion engine cannot feed jump jets.
         setup_.spinJumping.Show(0);
-        setup_.lblJumping.caption = QStringLiteral("0");
         mech.SetJumping(0);
         setup_.spinJumping.visible = false;
-        setup_.lblJumping.visible = false;
         ClearJJs();
     } else {
         setup_.spinJumping.visible = true;
-        setup_.lblJumping.visible = true;
     }
 }
 
@@ -298,6 +294,5 @@ void MovementSubject::OfferLevel3Boxes() {
         setup_.CBoxImpJJs.visible = false;
     }
     ApplyLowtechJumping();
-    setup_.lblSprinting.visible = true;
     setup_.CBoxLimitCrits.visible = true;
 }

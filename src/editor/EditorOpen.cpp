@@ -255,7 +255,6 @@ void OpenCommands::showMovementValues() {
     movement_.ShowMovementMaxima();
     setup_.spinWalking.value = mech.Walking();
     setup_.spinJumping.value = mech.Jumping();
-    setup_.lblJumping.caption = QString::number(mech.Jumping());
 
     setup_.CBoxMASC.Show(mech.MASC());
     setup_.CBoxSupercharger.Show(mech.Supercharger());
@@ -305,8 +304,7 @@ void OpenCommands::showArmorValues() {
     showDesignChoice(gGetArtemisName(mech.ArtemisLRM()), setup_.cmboArtemisLRM);
     showDesignChoice(gGetArtemisName(mech.ArtemisSRM()), setup_.cmboArtemisSRM);
 
-    for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i)
-        armor_.lblArmorLoc[i].caption = QString::number(mech.GetArmor(i));
+    armorPane_.ShowArmorPoints();
     showDesignChoice(gGetArmorName(mech.ArmorType()), armor_.cmboArmorType);
     showDesignChoice(gGetStructureName(mech.ISType()), armor_.cmboISType);
 

@@ -35,8 +35,10 @@ void DesignEditor::RecalculateTotals(bool recalc) {
     Mech& mech = CurrentMech();
     if (recalc) mech.ReCalcAllTonnages();
 
-    // The labels the design determines: tonnages, movement, heat sinks, weight class.
+    // The labels the design determines: tonnages, movement, heat sinks, weight class, armor
+    // points.
     ShowSetupLabels(mech, setup, armor);
+    armorPane.ShowArmorPoints();
 
     CountArmoredSlots();
 

@@ -75,7 +75,6 @@ void NewDesignCommands::ResetControls() {
     for (CheckModel* box : {&setup.CBoxTSM, &setup.CBoxSupercharger, &setup.CBoxNullSigSys}) box->Show(false);
     setup.txtName.SetText(QString());
     setup.txtRef.SetText(QString());
-    for (LabelModel& label : armor.lblArmorLoc) label.caption = QStringLiteral("0");
     panes_.crits.lboxUnallocatedEQ.Clear();
     panes_.equipment.LBoxSelEQ.Clear();
     state_.Workspace().UnallocatedItems().Clear();
@@ -83,7 +82,6 @@ void NewDesignCommands::ResetControls() {
     setup.spinHS.Show(10);
     setup.spinWalking.Show(1);
     setup.spinJumping.Show(0);
-    setup.lblJumping.caption = QStringLiteral("0");
     for (int i = 0; i < 4; ++i) {
         for (auto* arm : {&setup.CBoxLAActs, &setup.CBoxRAActs}) {
             (*arm)[i].Show(true);

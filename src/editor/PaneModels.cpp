@@ -42,6 +42,8 @@ SetupPaneModel::SetupPaneModel() {
     }
     cmboOmniVariant.visible = false;
     lblLAMEQTonnage.visible = false;
+    // A design before any is shown jumps nowhere.
+    lblJumping.caption = QStringLiteral("0");
     // Shown only while a supercharger is fitted.
     cmboSuperchargerLoc.visible = false;
 }

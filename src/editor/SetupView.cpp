@@ -6,6 +6,7 @@
 #include "editor/DesignEditor.h"
 #include "editor/PaneModels.h"
 #include "rules/ConstructionTables.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -37,6 +38,11 @@ void ShowMovementLabels(const Mech& mech, SetupPaneModel& setup) {
     ShowWalkingCaption(mech, setup);
     setCaption(setup.lblRunning, QString::number(mech.Running()));
     setCaption(setup.lblSprinting, QString::number(mech.Sprinting()));
+    // Sprinting is a level-3 rule: the label shows only under it.
+    setup.lblSprinting.visible = EffectiveRulesLevel(mech.TechLevel()) == RulesLevel3;
+    setCaption(setup.lblJumping, QString::number(mech.Jumping()));
+    // An internal combustion engine cannot feed jump jets: no jumping to show.
+    setup.lblJumping.visible = !mech.IsLowtech();
     setCaption(setup.lblNumHS, QString::number(mech.HSCount()));
 }
 

@@ -12,6 +12,8 @@ void ShowSetupLabels(const Mech& mech, SetupPaneModel& setup, ArmorPaneModel& ar
 // The parts of it that the tech refresh and the weight-class display show on their own:
 // formatting every tonnage costs more than these few labels.
 void ShowWalkingCaption(const Mech& mech, SetupPaneModel& setup);
-// The walking caption, running and sprinting MP and the heat-sink count.
+// The walking caption, running, sprinting and jumping MP (the sprinting MP shown under the
+// level-3 rules only, the jumping MP while the engine can feed jump jets) and the heat-sink
+// count.
 void ShowMovementLabels(const Mech& mech, SetupPaneModel& setup);
 void ShowWeightClass(const Mech& mech, SetupPaneModel& setup);

@@ -35,7 +35,7 @@ protected:
     // Points by location 0-10 into the design and the captions.
     void SetArmor(const ArmorValues& values) {
         for (int loc = 0; loc < 11; ++loc) mech().SetArmor(qint16(loc), qint16(values[loc]));
-        pane.LoadCaptions();
+        pane.ShowArmorPoints();
     }
 
     ArmorValues Armor() {

@@ -1,6 +1,8 @@
 // Chassis type (biped and quad), modifications and the OmniMech configuration choice,
 // through their combos.
 
+#include <functional>
+
 #include "SetupRulesFixture.h"
 
 namespace {
@@ -185,6 +187,31 @@ TEST_F(EditorChassisTest, QuadToBipedReturnsFrontLegJumpJets) {
         EXPECT_EQ(row("cJJ")->unitSlots, 1);
         EXPECT_EQ(placedSlots("cJJ"), 1);
         EXPECT_EQ(grid(2).GetItemTypeCritCount("cJJ"), 1);
+    }
+}
+
+// The actuator boxes name the limbs of the move type after every switch and a new design.
+TEST_F(EditorChassisTest, TheActuatorBoxesNameTheLimbsOfTheMoveType) {
+    const QStringList arms = {"Shoulder", "Upper Arm", "Lower Arm", "Hand"};
+    const QStringList legs = {"Hip", "Upper Leg", "Lower Leg", "Foot"};
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const QStringList& captions;
+    };
+    const Step steps[] = {
+        {"quad", [&] { ASSERT_TRUE(toQuad()); }, legs},
+        {"biped", [&] { ASSERT_TRUE(toBiped()); }, arms},
+        {"quad again", [&] { ASSERT_TRUE(toQuad()); }, legs},
+        {"new design", [&] { restart(); }, arms},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(ed.Setup().CBoxLAActs[i].caption, step.captions[i]) << i;
+            EXPECT_EQ(ed.Setup().CBoxRAActs[i].caption, step.captions[i]) << i;
+        }
     }
 }
 

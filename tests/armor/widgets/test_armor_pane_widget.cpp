@@ -80,7 +80,7 @@ protected:
 
 TEST_F(ArmorPaneWidgetTest, AClickOnALabelPaintsItAndItsMirrorYellowAndSetsTheBar) {
     mech().SetArmor(0, 7);
-    pane.LoadCaptions();
+    pane.ShowArmorPoints();
     click(widget->lblArmorLoc[0]);
     for (int loc = 0; loc < 11; ++loc)
         EXPECT_EQ(widget->lblArmorLoc[loc]->backColor(), loc == 0 || loc == 5 ? 0x00FFFFu : 0xFFFFFFu) << loc;
@@ -229,10 +229,10 @@ TEST_F(ArmorPaneWidgetTest, TheTabAsDrawn) {
         pane.PButMaxArmor_Click();
         if (s.armless) {
             for (qint16 loc : {0, 5}) mech().SetArmor(loc, 0);
-            pane.LoadCaptions();
+            pane.ShowArmorPoints();
         }
         mech().SetArmor(2, 20);
-        pane.LoadCaptions();
+        pane.ShowArmorPoints();
         pane.SetVisiblePanel(s.panel);
         click(widget->lblArmorLoc[2]);
         const QImage image = widget->grab().toImage();
