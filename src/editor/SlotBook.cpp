@@ -11,7 +11,6 @@
 #include "design/Mech.h"
 #include "design/SlotRules.h"
 #include "editor/EditNotes.h"
-#include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "rules/ConstructionTables.h"
 #include "rules/SaveCodes.h"
@@ -26,8 +25,6 @@ QString SlotBook::GetGenItemText(const QString& id) const { return GenericItemTe
 int SlotBook::GetGenItemSlots(const QString& id) const { return GenericItemSlots(ws_.CurrentMech(), id); }
 
 void SlotBook::SyncGenItems(const QString& id, int size, bool locked) {
-    // A command of its own where no command runs: its grid repaints when the scope closes.
-    EditScope scope(notes_);
     const ItemResizeResult placed = ResizePlacedItem(
         ws_.CurrentMech(), id, size, locked, [this](int loc, int slot) { UnallocateSlot(loc, slot, true); });
     switch (placed.outcome) {
@@ -68,6 +65,9 @@ void SlotBook::SyncGenItems(const QString& id, int size, bool locked) {
             return;
         }
     }
+    // Inside a command the grids repaint when its scope closes; called on its own (a refresh
+    // outside any command) the grids it changed repaint here.
+    if (!state_.pending.Open()) ws_.RepaintChangedGrids();
     notes_.CritsChanged();
 }
 
