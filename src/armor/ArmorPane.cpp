@@ -1,7 +1,5 @@
 #include "armor/ArmorPane.h"
 
-#include <charconv>
-
 #include "common/Numbers.h"
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
@@ -58,29 +56,13 @@ bool ArmorPane::quiet() const { return isQuietLoad && isQuietLoad(); }
 
 int ArmorPane::mirrorOf(int location) const { return BalanceArmor() ? armor::BalanceMirror(location) : -1; }
 
-namespace {
-
-// Whether text is n as QString::number writes it, without formatting a string.
-bool showsNumber(const QString& text, int n) {
-    char digits[16];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
-    if (ec != std::errc()) return false;
-    const qsizetype length = end - digits;
-    if (text.size() != length) return false;
-    for (qsizetype i = 0; i < length; ++i)
-        if (text.at(i) != QLatin1Char(digits[i])) return false;
-    return true;
-}
-
-}  // namespace
-
 void ArmorPane::ShowArmorPoints() {
     // The central refresh runs this at every edit: a caption that already shows its points
     // (every caption is written here, as the plain number) is read, not formatted again.
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         QString& caption = model_.lblArmorLoc[loc].caption;
         const int points = mech().GetArmor(qint16(loc));
-        if (!showsNumber(caption, points)) caption = QString::number(points);
+        if (!IsNumberText(caption, points)) caption = QString::number(points);
     }
 }
 

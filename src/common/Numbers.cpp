@@ -1,6 +1,7 @@
 #include "common/Numbers.h"
 
 #include <QMetaType>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -290,6 +291,17 @@ QString FormatThousands(const QVariant& v) {
 }
 
 QString NumberText(int v) { return QString::number(v); }
+
+bool IsNumberText(const QString& text, int v) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    if (ec != std::errc()) return false;
+    const qsizetype length = end - digits;
+    if (text.size() != length) return false;
+    for (qsizetype i = 0; i < length; ++i)
+        if (text.at(i) != QLatin1Char(digits[i])) return false;
+    return true;
+}
 QString NumberText(qint64 v) { return QString::number(v); }
 
 QString NumberText(double v) {

@@ -114,3 +114,6 @@ QString NumberText(int v);
 QString NumberText(qint64 v);
 QString NumberText(double v);
 QString NumberText(const QVariant& v);
+// Whether text is exactly NumberText(v), found without building a string (the refreshes
+// compare every number caption at each edit).
+bool IsNumberText(const QString& text, int v);

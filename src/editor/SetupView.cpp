@@ -14,6 +14,10 @@ void setCaption(LabelModel& label, const QString& caption) {
     if (label.caption != caption) label.caption = caption;
 }
 
+void setNumber(LabelModel& label, int n) {
+    if (!IsNumberText(label.caption, n)) label.caption = QString::number(n);
+}
+
 // A tonnage outside the four classes (or in a gap between them) keeps the caption it has.
 void showWeightClass(qint16 t, LabelModel& label) {
     if (t >= 10 && t <= 35)
@@ -36,14 +40,14 @@ void ShowWeightClass(const Mech& mech, SetupPaneModel& setup) { showWeightClass(
 
 void ShowMovementLabels(const Mech& mech, SetupPaneModel& setup) {
     ShowWalkingCaption(mech, setup);
-    setCaption(setup.lblRunning, QString::number(mech.Running()));
-    setCaption(setup.lblSprinting, QString::number(mech.Sprinting()));
+    setNumber(setup.lblRunning, mech.Running());
+    setNumber(setup.lblSprinting, mech.Sprinting());
     // Sprinting is a level-3 rule: the label shows only under it.
     setup.lblSprinting.visible = EffectiveRulesLevel(mech.TechLevel()) == RulesLevel3;
-    setCaption(setup.lblJumping, QString::number(mech.Jumping()));
+    setNumber(setup.lblJumping, mech.Jumping());
     // An internal combustion engine cannot feed jump jets: no jumping to show.
     setup.lblJumping.visible = !mech.IsLowtech();
-    setCaption(setup.lblNumHS, QString::number(mech.HSCount()));
+    setNumber(setup.lblNumHS, mech.HSCount());
 }
 
 void ShowSetupLabels(const Mech& mech, SetupPaneModel& setup, ArmorPaneModel& armor) {

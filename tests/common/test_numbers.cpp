@@ -252,3 +252,32 @@ TEST(Formats, NumberTextOfTheBreakdowns) {
     EXPECT_EQ(NumberText(QVariant(0.5)), QStringLiteral("0.5"));
     EXPECT_EQ(NumberText(QVariant(QStringLiteral("Yes"))), QStringLiteral("Yes"));
 }
+
+// A caption is recognised as a number's text exactly when NumberText would write it.
+TEST(Formats, IsNumberTextMatchesNumberTextExactly) {
+    const struct {
+        const char* text;
+        int v;
+        bool is;
+    } cases[] = {
+        {"0", 0, true},
+        {"12", 12, true},
+        {"-5", -5, true},
+        {"2147483647", 2147483647, true},
+        {"-2147483648", -2147483647 - 1, true},
+        {"", 0, false},
+        {"012", 12, false},
+        {"12 ", 12, false},
+        {"+12", 12, false},
+        {"1,000", 1000, false},
+        {"13", 12, false},
+        {"1", 12, false},
+        {"5", -5, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsNumberText(QString::fromLatin1(c.text), c.v), c.is) << c.text << " " << c.v;
+        if (c.is) {
+            EXPECT_EQ(NumberText(c.v), QString::fromLatin1(c.text));
+        }
+    }
+}
