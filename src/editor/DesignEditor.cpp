@@ -230,7 +230,8 @@ void DesignEditor::SetCaption(const QString& caption) {
 
 void DesignEditor::ShowOmniControlValues(const OmniControlValues& v) {
     setup.spinHS.Show(v.heatSinks);
-    ShowSetupLabels(CurrentMech(), setup, armor);
+    // The configuration's heat sinks and jumping; its tonnages follow in the refresh.
+    ShowMovementLabels(CurrentMech(), setup);
     setup.spinJumping.Show(v.jumpMP);
     for (int i = 0; i < 7; ++i)
         armor.cmboCASE[i].Show(
