@@ -67,7 +67,7 @@ void DesignEditor::followEngineChange(qint16 old) {
     if (mech.IsLowtech() || old == 11 || old == 12) UpdateAvailableTech();
     // The walking maximum of the new engine; a walking value above it is lowered with it.
     if (mech.Tonnage() > 0)
-        MovementSubject::SetSpinMax(setup.spinWalking, MovementSubject::WalkingMaximum(mech));
+        movement_.SetWalkingMax(MovementSubject::WalkingMaximum(mech));
     movement_.CheckSupercharger();
     movement_.CheckCorrectHSCount();
     WeaponsChanged();
