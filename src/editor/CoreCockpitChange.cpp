@@ -302,11 +302,13 @@ private:
         if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeCommandConsole);
     }
-    // The head turret box: unticked (its handler removes a fitted head turret) and shown
-    // only with the torso-mounted cockpit.
+    // The head turret box: cleared (a ticked box's rule removes a fitted head turret) and
+    // shown only with the torso-mounted cockpit.
     void turret(bool shown) {
-        headTurretBox_.SetValue(false);
-        // A box already clear runs no handler: a head turret still fitted goes here.
+        const bool wasTicked = headTurretBox_.value;
+        headTurretBox_.Show(false);
+        if (wasTicked) core_.ApplyTurret(0, false);
+        // A box already clear has no rule to apply: a head turret still fitted goes here.
         if (mech_.HTurret()) core_.ClearHTurret();
         headTurretBox_.visible = shown;
     }

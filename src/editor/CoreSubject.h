@@ -38,6 +38,10 @@ public:
     void CockpitTypeChosen();
     // The three turret boxes: 0 head, 1 left torso, 2 right torso.
     void TurretBoxClicked(int turret);
+    // A turret (numbered as above) fitted or removed as its box now shows ticked: the
+    // mechanism takes the bottom-most unlocked slot of its location; a refusal shows its
+    // message and clears the box.
+    void ApplyTurret(int turret, bool ticked);
 
     // ---- rules and resets ----
     // Lays the engine named by the engine combo's text: the old engine slots of both side
