@@ -28,10 +28,12 @@ bool targetingComputer(qint16 type) { return type == 7 || type == 8; }
 
 // ---- null signature system ---------------------------------------------------------------
 
-void WeaponsSubject::CBoxNullSigSys_Click() {
+void WeaponsSubject::CBoxNullSigSys_Click() { ApplyNullSig(setup_.CBoxNullSigSys.value); }
+
+void WeaponsSubject::ApplyNullSig(bool fitted) {
     Mech& mech = ws_.CurrentMech();
     CheckModel& box = setup_.CBoxNullSigSys;
-    if (box.value && mech.TargSysType() != 0) {
+    if (fitted && mech.TargSysType() != 0) {
         Services().message(
             QStringLiteral(
                 "The Null Signature System is incompatible with the specialty target and tracking systems."),
@@ -40,8 +42,8 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
         links_.setupChanged();
         return;
     }
-    mech.SetNullSigSys(box.value);
-    if (!box.value) {
+    mech.SetNullSigSys(fitted);
+    if (!fitted) {
         ClearNSS(true);
     } else {
         for (int loc = 0; loc < LocHead; ++loc) {
@@ -52,8 +54,9 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
                     QStringLiteral("Unable to allocate all the slots of the Null Signature System. "
                                    "The system has been removed."),
                     QStringLiteral("Unable to use system"), MsgButtons::Ok, MsgIcon::Critical);
-                // Unticking runs the handler again, which takes the system off.
-                box.SetValue(false);
+                // The box is cleared again and the design drops the system.
+                box.Show(false);
+                ApplyNullSig(false);
                 return;
             }
             if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
