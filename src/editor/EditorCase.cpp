@@ -75,7 +75,8 @@ void WeaponsSubject::cmboCASE_Click(int location) {
                 QStringLiteral("You cannot add CASE II to this location because there are no free slots."),
                 QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
             mech.SetCase(qint16(location), 0);
-            if (!combo.items.isEmpty()) combo.Choose(0);
+            // The selector shows "No CASE", which the design now has.
+            if (!combo.items.isEmpty()) combo.Show(0);
         } else {
             writeCase(gGetCASEName(2, false));
             mech.SetCase(qint16(location), 2);
@@ -169,13 +170,8 @@ void WeaponsSubject::CheckCASE() {
     } else if (level <= RulesLevel1) {
         for (ComboModel& combo : armor_.cmboCASE) {
             combo.visible = false;
-            // Set from code while busy; otherwise the handler takes the CASE out.
-            if (!combo.items.isEmpty()) {
-                if (state_.busy)
-                    combo.Show(0);
-                else
-                    combo.Choose(0);
-            }
+            // The selector shows "No CASE": the design's CASE went with the rules above.
+            if (!combo.items.isEmpty()) combo.Show(0);
         }
         ResetCASE();
     } else {
