@@ -63,6 +63,13 @@ public:
     void cmboMechMod_Click();
     void cmboOmniVariant_Click();
 
+    // ---- name, model and fractional accounting (EditorChassis.cpp) ----
+    // The design takes the name or model as typed; the design counts as not saved.
+    void ApplyMechName(const QString& name);
+    void ApplyMechModel(const QString& model);
+    // The design counts its tonnages fractionally or not; the totals are due, recomputed.
+    void ApplyFractionalAccounting(bool on);
+
     // ---- the chassis type (EditorChassis.cpp) ----
     // The first failing test of a switch to quad (nothing when the switch may go on); the
     // tests change nothing.

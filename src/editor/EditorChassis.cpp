@@ -195,3 +195,18 @@ void ChassisSubject::ShowLimbTitles(bool quad) {
         if (grid.Title() != crits_.titles[loc]) grid.SetTitle(crits_.titles[loc]);
     }
 }
+
+void ChassisSubject::ApplyMechName(const QString& name) {
+    ws_.CurrentMech().SetMechName(name);
+    notes_.SetSaved(false);
+}
+
+void ChassisSubject::ApplyMechModel(const QString& model) {
+    ws_.CurrentMech().SetMechModel(model);
+    notes_.SetSaved(false);
+}
+
+void ChassisSubject::ApplyFractionalAccounting(bool on) {
+    ws_.CurrentMech().SetFractionalAccounting(on);
+    notes_.TotalsChanged(true);
+}

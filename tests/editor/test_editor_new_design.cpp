@@ -54,6 +54,36 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
 }
 
+// File > New clears name, model and fractional accounting from the box and the design,
+// whatever the design had, and the new design counts as saved.
+TEST_F(EditorNewDesignTest, FileNewClearsNameModelAndFractionalAccounting) {
+    struct Case {
+        const char* name;
+        const char* model;
+        bool fractional;
+    };
+    const Case cases[] = {{"Brim", "BRM-1", true}, {"Brim", "", false}, {"", "BRM-1", true}, {"", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.model + "/" + (c.fractional ? "FA" : "-"));
+        DesignEditor ed;
+        ed.LoadNewDesign();
+        ed.SetText(ed.Setup().txtName, c.name);
+        ed.SetText(ed.Setup().txtRef, c.model);
+        ed.SetValue(ed.Setup().CBoxUseFA, c.fractional);
+        ASSERT_EQ(ed.CurrentMech().FractionalAccounting(), c.fractional);
+        ed.NewDesign();
+        const Mech& mech = ed.CurrentMech();
+        EXPECT_TRUE(ed.Setup().txtName.text.isEmpty());
+        EXPECT_TRUE(ed.Setup().txtRef.text.isEmpty());
+        EXPECT_FALSE(ed.Setup().CBoxUseFA.value);
+        EXPECT_TRUE(mech.MechName().isEmpty());
+        EXPECT_TRUE(mech.MechModel().isEmpty());
+        EXPECT_FALSE(mech.FractionalAccounting());
+        EXPECT_TRUE(ed.IsSaved());
+        EXPECT_EQ(ed.Status().SavedText(), "Saved");
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+    }
+}
 
 TEST_F(EditorNewDesignTest, PreferredTechBaseLevelAndChassisAreApplied) {
     gSettings.DefaultTechBase = "Clan";
