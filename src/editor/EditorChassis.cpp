@@ -88,7 +88,7 @@ void ChassisSubject::cmboMechType_Click() {
         // it was (the physical-weapon choice included).
         if (const std::optional<QuadRefusal> refusal = QuadSwitchRefusal()) {
             Services().message(refusal->text, kQuadTitle, MsgButtons::Ok, refusal->icon);
-            PutBack(setup_.cmboMechType, gGetMoveTypeName(old), notes_);
+            PutBackQuietly(setup_.cmboMechType, gGetMoveTypeName(old), notes_);
             return;
         }
         // A physical-weapon kind that no arm carries has no place on a quad: back to

@@ -78,7 +78,7 @@ void ChassisSubject::cmboMechMod_Click() {
 
     if (const std::optional<ModRefusal> refusal = MechModRefusal(now)) {
         Services().message(refusal->text, refusal->title, MsgButtons::Ok, refusal->icon);
-        PutBack(setup_.cmboMechMod, gGetMechModName(old), notes_);
+        PutBackQuietly(setup_.cmboMechMod, gGetMechModName(old), notes_);
         return;
     }
 

@@ -89,15 +89,14 @@ void WeaponsSubject::cmboTargSystemType_Click() {
     const qint16 oldType = mech.TargSysType();
     const QString chosen = combo.Text();
     const qint16 newType = gGetTargSysIdx(chosen);
-    const auto selectType = [&](qint16 type, bool quiet) {
-        PutComboBack(combo, gGetTargSysName(type), quiet);
-    };
+    // The combo shows a system the design keeps or takes.
+    const auto selectType = [&](qint16 type) { PutComboBack(combo, gGetTargSysName(type), true); };
     if (mech.NullSigSys() && newType != 0) {
         Services().message(
             QStringLiteral("This mech has a Null Signature System installed which is incompatible with "
                            "specialty target and tracking systems."),
             QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
-        selectType(0, true);
+        selectType(0);
         links_.setupChanged();
         return;
     }
@@ -113,8 +112,8 @@ void WeaponsSubject::cmboTargSystemType_Click() {
             Services().message(QStringLiteral("Unable to switch to ") + chosen +
                                    QStringLiteral(" because there are no free critical slots in the head."),
                                QStringLiteral("Unable to change system"), MsgButtons::Ok, MsgIcon::Critical);
-            // Selecting the old system runs the handler again, which finds nothing to do.
-            selectType(oldType, false);
+            // The design keeps the old system.
+            selectType(oldType);
             return;
         }
     }
