@@ -63,6 +63,13 @@ public:
     void cmboMechMod_Click();
     void cmboOmniVariant_Click();
 
+    // ---- the chassis type and modification rules (EditorChassis.cpp, EditorMods.cpp) ----
+    // The design takes a chassis type (none or the type it has changes nothing; a refused
+    // switch to quad shows its message and the combo the old type) or a modification (the
+    // one it has changes nothing; a refusal likewise).
+    void ApplyMoveType(std::optional<qint16> moveType);
+    void ApplyMechMod(qint16 mod);
+
     // ---- name, model and fractional accounting (EditorChassis.cpp) ----
     // The design takes the name or model as typed; the design counts as not saved.
     void ApplyMechName(const QString& name);

@@ -75,11 +75,12 @@ std::optional<ChassisSubject::QuadRefusal> ChassisSubject::QuadSwitchRefusal() c
     return std::nullopt;
 }
 
-void ChassisSubject::cmboMechType_Click() {
+void ChassisSubject::cmboMechType_Click() { ApplyMoveType(gGetMoveTypeIdx(setup_.cmboMechType.Text())); }
+
+void ChassisSubject::ApplyMoveType(std::optional<qint16> value) {
     DebugTrace(QStringLiteral("Processing: cmboMechType_Click"));
     Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.MechMoveType();
-    const std::optional<qint16> value = gGetMoveTypeIdx(setup_.cmboMechType.Text());
     if (!value || *value == old) return;
     const qint16 now = *value;
 
