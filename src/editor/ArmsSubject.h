@@ -67,6 +67,17 @@ public:
     void ChoosePhysicalNone();
     void ClearLowerArmBox(int arm);
 
+    // ---- the rules the handlers apply ----
+    // An arm's actuator (as ArmActuator_Click numbers them) taken off or restored, as its
+    // box now shows ticked; a refused restore puts the boxes back.
+    void ApplyArmActuator(int arm, int actuator, bool ticked);
+    // The design takes another physical weapon (the one it has changes nothing); no weapon
+    // takes it off both arms and their boxes.
+    void ApplyPhysicalType(qint16 type);
+    // An arm (k 0 left, 1 right) mounts the physical weapon (laid in its slots, refused with
+    // a message) or drops it with its slots.
+    void ApplyArmPhysical(int k, bool mounted);
+
     // ---- arms (EditorArms.cpp) ----
     // Every unlocked item of both arms back to its list, the arms' CASE, armor and armor
     // labels taken away: the design is armless.
@@ -104,6 +115,9 @@ private:
     bool restoreLowerArm(int arm);
     void removeHand(int arm);
     bool restoreHand(int arm);
+    // An arm's "Mount physical" box cleared; outside busy work a ticked box's rule takes the
+    // weapon off the arm.
+    void uncheckArmPhysical(int k);
     // One arm's physical weapon laid; false after a refusal (the check then ends).
     bool layPhysical(int arm, qint16 type, int size);
     // The physical-weapon list of the refresh.

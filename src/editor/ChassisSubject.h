@@ -63,6 +63,20 @@ public:
     void cmboMechMod_Click();
     void cmboOmniVariant_Click();
 
+    // ---- the chassis type and modification rules (EditorChassis.cpp, EditorMods.cpp) ----
+    // The design takes a chassis type (none or the type it has changes nothing; a refused
+    // switch to quad shows its message and the combo the old type) or a modification (the
+    // one it has changes nothing; a refusal likewise).
+    void ApplyMoveType(std::optional<qint16> moveType);
+    void ApplyMechMod(qint16 mod);
+
+    // ---- name, model and fractional accounting (EditorChassis.cpp) ----
+    // The design takes the name or model as typed; the design counts as not saved.
+    void ApplyMechName(const QString& name);
+    void ApplyMechModel(const QString& model);
+    // The design counts its tonnages fractionally or not; the totals are due, recomputed.
+    void ApplyFractionalAccounting(bool on);
+
     // ---- the chassis type (EditorChassis.cpp) ----
     // The first failing test of a switch to quad (nothing when the switch may go on); the
     // tests change nothing.

@@ -20,89 +20,73 @@
 
 namespace {
 
-// One refusal of a cockpit change: its title, text and whether the combo is put back
-// quietly (its handler does not run again).
+// One refusal of a cockpit change: its title and text.
 struct Refusal {
     const char* title;
     const char* text;
-    bool quiet;
 };
 
 // The refusals by their codes.
 const Refusal R1{"Unable to restore cockpit",
-                 "Unable to restore the standard cockpit due to the last item in the head being locked.",
-                 true};
+                 "Unable to restore the standard cockpit due to the last item in the head being locked."};
 const Refusal C1{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the first item in the head being locked.",
-                 true};
+                 "Unable to change to a standard cockpit due to the first item in the head being locked."};
 const Refusal C2{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the third item in the head being locked.",
-                 true};
+                 "Unable to change to a standard cockpit due to the third item in the head being locked."};
 const Refusal C3{"Unable to change cockpit",
-                 "Unable to change to a standard cockpit due to the last item in the head being locked.",
-                 true};
+                 "Unable to change to a standard cockpit due to the last item in the head being locked."};
 const Refusal T1{"Unable to change cockpit",
-                 "Command Consoles can only be mounted on heavy or assault mechs.", false};
+                 "Command Consoles can only be mounted on heavy or assault mechs."};
 const Refusal R2{
     "Unable to restore cockpit",
     "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-    "last item in the head being locked.",
-    true};
+    "last item in the head being locked."};
 const Refusal R3{
     "Unable to restore cockpit",
     "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-    "first item in the head being locked.",
-    true};
+    "first item in the head being locked."};
 const Refusal R4{
     "Unable to restore cockpit",
     "Unable to restore the standard cockpit, which is needed to use a command console, due to the "
-    "third item in the head being locked.",
-    true};
+    "third item in the head being locked."};
 const Refusal N1{
     "Unable to change cockpit",
-    "Unable to switch to a Command Console since there are no free slots in the head to mount it.", false};
+    "Unable to switch to a Command Console since there are no free slots in the head to mount it."};
 const Refusal N2{
     "Unable to change cockpit",
     "Unable to switch to a Command Console since there are no free slots in the head to mount it. You "
-    "must be able to switch to a standard cockpit first and then install the command console.",
-    false};
+    "must be able to switch to a standard cockpit first and then install the command console."};
 const Refusal S1{"Unable to change cockpit",
-                 "Unable to change to a small cockpit due to the first item in the head being locked.", true};
+                 "Unable to change to a small cockpit due to the first item in the head being locked."};
 const Refusal S2{"Unable to change cockpit",
-                 "Unable to change to a small cockpit due to the third item in the head being locked.", true};
+                 "Unable to change to a small cockpit due to the third item in the head being locked."};
 const Refusal E1{
     "Unable to change cockpit",
-    "Unable to change to an Enhanced Imaging cockpit due to the last item in the head being locked.", true};
+    "Unable to change to an Enhanced Imaging cockpit due to the last item in the head being locked."};
 const Refusal E2{
     "Unable to change cockpit",
     "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-    "the first item in the head being locked.",
-    true};
+    "the first item in the head being locked."};
 const Refusal E3{
     "Unable to change cockpit",
     "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-    "the third item in the head being locked.",
-    true};
+    "the third item in the head being locked."};
 const Refusal E4{
     "Unable to change cockpit",
     "Unable to change to an Enhanced Imaging cockpit, which is needed to use a command console, due to "
-    "the last item in the head being locked.",
-    true};
+    "the last item in the head being locked."};
 const Refusal M1{
     "Unable to change cockpit",
     "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the center "
-    "torso to mount the cockpit and the extra sensors crit.",
-    false};
+    "torso to mount the cockpit and the extra sensors crit."};
 const Refusal M2{
     "Unable to change cockpit",
     "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the right "
-    "torso to mount the extra life support crit.",
-    false};
+    "torso to mount the extra life support crit."};
 const Refusal M3{
     "Unable to change cockpit",
     "Unable to switch to a torso-mounted cockpit since there are not enough free slots in the left "
-    "torso to mount the extra life support crit.",
-    false};
+    "torso to mount the extra life support crit."};
 
 using LockTests = std::initializer_list<std::pair<int, const Refusal*>>;
 
@@ -259,16 +243,11 @@ private:
         Services().message(QString::fromLatin1(r.text), QString::fromLatin1(r.title), MsgButtons::Ok,
                            MsgIcon::Critical);
     }
-    void putBack(bool quiet) {
-        const QString oldName = gGetCockpitName(qint16(oldType_));
-        if (quiet)
-            PutBackQuietly(combo_, oldName, notes_);
-        else
-            PutBack(combo_, oldName, notes_);
-    }
+    // The combo shows the old type again, which the design still has.
+    void putBack() { PutBackQuietly(combo_, gGetCockpitName(qint16(oldType_)), notes_); }
     void refused(const Refusal& r) {
         refuse(r);
-        putBack(r.quiet);
+        putBack();
     }
     // Every lock test of a row is made, each failing one shown; any failure refuses.
     bool lockTests(LockTests tests) {
@@ -279,7 +258,7 @@ private:
                 failed = true;
             }
         }
-        if (failed) putBack(true);
+        if (failed) putBack();
         return !failed;
     }
     bool headRoom(int needed, const Refusal& r) {
@@ -302,11 +281,13 @@ private:
         if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeCommandConsole);
     }
-    // The head turret box: unticked (its handler removes a fitted head turret) and shown
-    // only with the torso-mounted cockpit.
+    // The head turret box: cleared (a ticked box's rule removes a fitted head turret) and
+    // shown only with the torso-mounted cockpit.
     void turret(bool shown) {
-        headTurretBox_.SetValue(false);
-        // A box already clear runs no handler: a head turret still fitted goes here.
+        const bool wasTicked = headTurretBox_.value;
+        headTurretBox_.Show(false);
+        if (wasTicked) core_.ApplyTurret(0, false);
+        // A box already clear has no rule to apply: a head turret still fitted goes here.
         if (mech_.HTurret()) core_.ClearHTurret();
         headTurretBox_.visible = shown;
     }

@@ -101,30 +101,29 @@ bool CoreSubject::layEngine(qint16 type) {
     return true;
 }
 
-bool CoreSubject::EngineTypeChosen() {
+CoreSubject::EngineChoice CoreSubject::ApplyEngineType(const QString& chosen) {
     Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.EngineType();
-    const QString chosen = setup_.cmboEngType.Text();
     const qint16 value = gGetEngineIdx(chosen);
-    if (value == old) return false;
-    // The new type is stored before the room is known: a refusal runs this handler again
-    // for the previous engine, which brings the design back.
+    if (value == old) return EngineChoice::Unchanged;
+    // The new type is stored before the room is known: after a refusal the previous engine,
+    // shown again, is applied the same way, which brings the design back.
     mech.SetEngineType(value);
-    if (ResetEngine()) return true;
+    if (ResetEngine()) return EngineChoice::Laid;
     Services().message(QStringLiteral("There was not enough room to allocate a ") + chosen +
                            QStringLiteral(" engine, reverting back to a ") + gGetEngineName(old) +
                            QStringLiteral(" engine."),
                        QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
     int index = -1;
     if (TSearchCombo(gGetEngineName(old), setup_.cmboEngType.items, index)) {
-        PutBack(setup_.cmboEngType, gGetEngineName(old), notes_);
-        return false;
+        setup_.cmboEngType.Show(index);
+        return EngineChoice::Refused;
     }
     // The list no longer offers the previous engine (a file's engine beyond its rules
     // level): it is laid again here, so that the design never stays without one.
     mech.SetEngineType(old);
     layEngine(old);
-    return false;
+    return EngineChoice::Unchanged;
 }
 
 void CoreSubject::ResetEngineOrWait() {

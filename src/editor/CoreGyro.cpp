@@ -39,10 +39,11 @@ GyroSlots gyroSlots(qint16 type) {
 
 }  // namespace
 
-void CoreSubject::GyroTypeChosen() {
+void CoreSubject::GyroTypeChosen() { ApplyGyroType(gGetGyroIdx(setup_.cmboGyroType.Text())); }
+
+void CoreSubject::ApplyGyroType(std::optional<qint16> idx) {
     Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.GyroType();
-    const std::optional<qint16> idx = gGetGyroIdx(setup_.cmboGyroType.Text());
     if (!idx || *idx == old) return;
     const qint16 value = *idx;
     const GyroSlots need = gyroSlots(value);
@@ -60,10 +61,12 @@ void CoreSubject::GyroTypeChosen() {
                            QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
         int index = -1;
         if (TSearchCombo(gGetGyroName(old), setup_.cmboGyroType.items, index)) {
-            // The design takes the refused type, so that the handler run by the put-back
-            // sees a change and lays the previous gyro again.
+            // The combo shows the previous gyro again and the design, holding the refused
+            // type, takes the previous one back: its slots are laid again.
             mech.SetGyroType(value);
-            PutBack(setup_.cmboGyroType, gGetGyroName(old), notes_);
+            setup_.cmboGyroType.Show(index);
+            ApplyGyroType(gGetGyroIdx(setup_.cmboGyroType.Text()));
+            notes_.PanesChanged();
         } else {
             // No entry to go back to: the previous gyro is laid again here.
             layGyro(old);

@@ -12,6 +12,7 @@
 //   CoreTurrets.cpp        the three turret boxes and the turrets' removal
 
 #include <QtGlobal>
+#include <optional>
 
 #include "editor/EditorSubject.h"
 
@@ -31,13 +32,25 @@ public:
                 EditNotes& notes);
 
     // ---- the controls' handlers ----
-    // The engine combo's choice: true when the chosen engine was laid (what depends on the
-    // engine follows in the caller); a refusal puts the combo back.
-    bool EngineTypeChosen();
+    // The design takes the engine named (a name of the engine combo). Laid: the engine was
+    // laid, what depends on the engine follows in the caller. Refused: no room, with a
+    // message; the combo shows the previous engine again and the caller applies it the same
+    // way. Unchanged: the design has that engine (or, refused without an entry to go back
+    // to, its previous engine laid again).
+    enum class EngineChoice { Unchanged, Laid, Refused };
+    EngineChoice ApplyEngineType(const QString& chosen);
     void GyroTypeChosen();
+    // The design takes a gyro type (none or the type it has changes nothing): the centre
+    // torso's gyro slots laid again; without the room a message, and the previous gyro back
+    // in the combo and the design.
+    void ApplyGyroType(std::optional<qint16> type);
     void CockpitTypeChosen();
     // The three turret boxes: 0 head, 1 left torso, 2 right torso.
     void TurretBoxClicked(int turret);
+    // A turret (numbered as above) fitted or removed as its box now shows ticked: the
+    // mechanism takes the bottom-most unlocked slot of its location; a refusal shows its
+    // message and clears the box.
+    void ApplyTurret(int turret, bool ticked);
 
     // ---- rules and resets ----
     // Lays the engine named by the engine combo's text: the old engine slots of both side

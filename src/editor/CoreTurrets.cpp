@@ -27,6 +27,13 @@ TurretPlace PlaceOf(int turret) {
 }  // namespace
 
 void CoreSubject::TurretBoxClicked(int turret) {
+    ApplyTurret(turret, (turret == kHeadTurret   ? armor_.CBoxHTurret
+                         : turret == kLeftTurret ? armor_.CBoxLTTurret
+                                                 : armor_.CBoxRTTurret)
+                            .value);
+}
+
+void CoreSubject::ApplyTurret(int turret, bool ticked) {
     Mech& mech = ws_.CurrentMech();
     CheckModel& box = turret == kHeadTurret   ? armor_.CBoxHTurret
                       : turret == kLeftTurret ? armor_.CBoxLTTurret
@@ -34,9 +41,9 @@ void CoreSubject::TurretBoxClicked(int turret) {
     const bool fitted = turret == kHeadTurret   ? mech.HTurret()
                         : turret == kLeftTurret ? mech.LTTurret()
                                                 : mech.RTTurret();
-    if (box.value == fitted) return;
+    if (ticked == fitted) return;
 
-    if (!box.value) {
+    if (!ticked) {
         clearTurret(turret);
         notes_.TotalsChanged(false);
         return;

@@ -117,7 +117,8 @@ NewDesignLinks DesignEditor::newDesignLinks() {
     links.displayWeightClass = [this] { DisplayWeightClass(); };
     links.updateAvailableTech = [this] { UpdateAvailableTech(); };
     links.refreshAllCrits = [this] { RefreshAllCrits(); };
-    links.selectComboText = [this](const QString& text, ComboModel& combo) { SelectComboText(text, combo); };
+    links.applyTechBase = [this](qint16 techBase) { tech_.ApplyTechBase(techBase); };
+    links.applyTechLevel = [this](qint16 level) { tech_.ApplyTechLevel(level); };
     links.setCaption = [this](const QString& caption) { SetCaption(caption); };
     return links;
 }

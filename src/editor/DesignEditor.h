@@ -376,6 +376,9 @@ private:
     void ConnectWeaponHandlers();
     void ConnectMovementHandlers();
     void ConnectComponentHandlers();
+    // The engine combo's choice applied; a refused engine's previous one applied the same
+    // way; a laid engine followed by followEngineChange.
+    void applyEngineChoice();
     void followEngineChange(qint16 oldEngineType);
     void ConnectRefreshHandlers();
     void ConnectEquipmentTabHandlers();

@@ -34,7 +34,8 @@ void ArmorSubject::ArmorTypeChosen() {
     if (type == old) return;
     if (mech.IsOmniMech() && type == 6) {
         refuse(QStringLiteral("Hardened armor can not be mounted on omni mechs."));
-        PutComboBack(armor_.cmboArmorType, gGetArmorName(old), false);
+        // The design keeps its armor: the combo shows it again.
+        PutComboBack(armor_.cmboArmorType, gGetArmorName(old), true);
         return;
     }
     if (type == 9) {

@@ -105,12 +105,14 @@ void ArmsSubject::ClearLowerArmBox(int arm) {
     CheckModel& box = (arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs)[2];
     if (!box.value) return;
     box.Show(false);
-    ArmActuator_Click(arm, 2);
+    ApplyArmActuator(arm, 2, false);
 }
 
 void ArmsSubject::ArmActuator_Click(int arm, int k) {
-    std::array<CheckModel, 4>& boxes = arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs;
-    const bool ticked = boxes[k].value;
+    ApplyArmActuator(arm, k, (arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs)[k].value);
+}
+
+void ArmsSubject::ApplyArmActuator(int arm, int k, bool ticked) {
     {
         ScopedFlag<bool> busy(state_.busy, true);
         if (k <= 1 && !ticked) {

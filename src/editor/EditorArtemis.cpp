@@ -14,6 +14,7 @@
 #include "design/Mech.h"
 #include "design/SlotRules.h"
 #include "editor/EditNotes.h"
+#include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/WeaponsSubject.h"
@@ -24,8 +25,11 @@ void WeaponsSubject::cmboArtemisLRM_Click() { artemisComboClick(false); }
 void WeaponsSubject::cmboArtemisSRM_Click() { artemisComboClick(true); }
 
 void WeaponsSubject::artemisComboClick(bool srm) {
+    ApplyArtemis(srm, gGetArtemisIdx((srm ? setup_.cmboArtemisSRM : setup_.cmboArtemisLRM).Text()));
+}
+
+void WeaponsSubject::ApplyArtemis(bool srm, qint16 type) {
     Mech& mech = ws_.CurrentMech();
-    const qint16 type = gGetArtemisIdx((srm ? setup_.cmboArtemisSRM : setup_.cmboArtemisLRM).Text());
     if (type == (srm ? mech.ArtemisSRM() : mech.ArtemisLRM())) return;
     if (srm)
         mech.SetArtemisSRM(type);
@@ -92,11 +96,18 @@ bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isS
                                    gGetLocationName(qint16(location), ws_.CurrentMech().MechMoveType()) +
                                    QStringLiteral(". All Artemis crits on the mech have been removed."),
                                QStringLiteral("Not enough free space"), MsgButtons::Ok, MsgIcon::Critical);
-            // "No Artemis" in both combos: their handlers clear the design values and the
-            // items. While the editor is busy the combos are set from code, so the same is
-            // done here directly.
-            for (ComboModel* combo : {&setup_.cmboArtemisLRM, &setup_.cmboArtemisSRM})
-                PutComboBack(*combo, gGetArtemisName(0), state_.busy);
+            // "No Artemis" in both combos. Outside busy work each combo's rule clears the
+            // design's value and the items, its refresh due when the rule ends, as a
+            // command's is; the same is done here directly below in any case.
+            for (bool srm : {false, true}) {
+                ComboModel& combo = srm ? setup_.cmboArtemisSRM : setup_.cmboArtemisLRM;
+                int none = -1;
+                if (!TSearchCombo(gGetArtemisName(0), combo.items, none)) continue;
+                combo.Show(none);
+                if (state_.busy) continue;
+                EditScope scope(notes_);
+                ApplyArtemis(srm, gGetArtemisIdx(combo.Text()));
+            }
             Mech& mech = ws_.CurrentMech();
             if (mech.ArtemisLRM() != 0) mech.SetArtemisLRM(0);
             if (mech.ArtemisSRM() != 0) mech.SetArtemisSRM(0);

@@ -75,7 +75,8 @@ void WeaponsSubject::cmboCASE_Click(int location) {
                 QStringLiteral("You cannot add CASE II to this location because there are no free slots."),
                 QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
             mech.SetCase(qint16(location), 0);
-            if (!combo.items.isEmpty()) combo.Choose(0);
+            // The selector shows "No CASE", which the design now has.
+            if (!combo.items.isEmpty()) combo.Show(0);
         } else {
             writeCase(gGetCASEName(2, false));
             mech.SetCase(qint16(location), 2);
@@ -156,19 +157,8 @@ void WeaponsSubject::CheckCASE() {
     Mech& mech = ws_.CurrentMech();
     // The design takes the CASE rules of its tech base and level; the selectors follow it.
     ApplyCaseRules(mech);
-    if (!gIsClanChassis(mech.TechBase()) && mech.TechLevel() <= RulesLevel1) {
-        for (ComboModel& combo : armor_.cmboCASE) {
-            combo.visible = false;
-            // Set from code while busy; otherwise the handler takes the CASE out.
-            if (!combo.items.isEmpty()) {
-                if (state_.busy)
-                    combo.Show(0);
-                else
-                    combo.Choose(0);
-            }
-        }
-        ResetCASE();
-    }
+    // Below level 2 an Inner Sphere design has no CASE: its slots go too.
+    if (!gIsClanChassis(mech.TechBase()) && mech.TechLevel() <= RulesLevel1) ResetCASE();
     ShowCaseSelectors();
 }
 

@@ -75,11 +75,12 @@ std::optional<ChassisSubject::QuadRefusal> ChassisSubject::QuadSwitchRefusal() c
     return std::nullopt;
 }
 
-void ChassisSubject::cmboMechType_Click() {
+void ChassisSubject::cmboMechType_Click() { ApplyMoveType(gGetMoveTypeIdx(setup_.cmboMechType.Text())); }
+
+void ChassisSubject::ApplyMoveType(std::optional<qint16> value) {
     DebugTrace(QStringLiteral("Processing: cmboMechType_Click"));
     Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.MechMoveType();
-    const std::optional<qint16> value = gGetMoveTypeIdx(setup_.cmboMechType.Text());
     if (!value || *value == old) return;
     const qint16 now = *value;
 
@@ -88,7 +89,7 @@ void ChassisSubject::cmboMechType_Click() {
         // it was (the physical-weapon choice included).
         if (const std::optional<QuadRefusal> refusal = QuadSwitchRefusal()) {
             Services().message(refusal->text, kQuadTitle, MsgButtons::Ok, refusal->icon);
-            PutBack(setup_.cmboMechType, gGetMoveTypeName(old), notes_);
+            PutBackQuietly(setup_.cmboMechType, gGetMoveTypeName(old), notes_);
             return;
         }
         // A physical-weapon kind that no arm carries has no place on a quad: back to
@@ -188,4 +189,19 @@ void ChassisSubject::ShowLimbTitles(bool quad) {
         MechCritLocation& grid = ws_.CritLocation(loc);
         if (grid.Title() != crits_.titles[loc]) grid.SetTitle(crits_.titles[loc]);
     }
+}
+
+void ChassisSubject::ApplyMechName(const QString& name) {
+    ws_.CurrentMech().SetMechName(name);
+    notes_.SetSaved(false);
+}
+
+void ChassisSubject::ApplyMechModel(const QString& model) {
+    ws_.CurrentMech().SetMechModel(model);
+    notes_.SetSaved(false);
+}
+
+void ChassisSubject::ApplyFractionalAccounting(bool on) {
+    ws_.CurrentMech().SetFractionalAccounting(on);
+    notes_.TotalsChanged(true);
 }

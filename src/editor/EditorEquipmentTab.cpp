@@ -27,12 +27,9 @@ void DesignEditor::txtAvailSearch_KeyDown(int keyCode) {
 
 void DesignEditor::LBoxAvailEQ_KeyPress(const QString& typed) {
     SearchTextModel& box = equipment.txtAvailSearch;
-    // The box holds the character alone; a text equal to the old one raises no change, so
-    // the search runs here for it.
-    if (box.text == typed)
-        txtAvailSearch_Change();
-    else
-        box.SetText(typed);
+    // The box holds the character alone and the list searches for it.
+    box.Show(typed);
+    txtAvailSearch_Change();
     box.selStart = static_cast<int>(box.text.size());
     box.selLength = 0;
     changed(EditorPane::Equipment);

@@ -16,8 +16,10 @@
 
 namespace {}  // namespace
 
-void MovementSubject::spinJumping_Change() {
-    ws_.CurrentMech().SetJumping(qint16(setup_.spinJumping.value));
+void MovementSubject::spinJumping_Change() { ApplyJumping(setup_.spinJumping.value); }
+
+void MovementSubject::ApplyJumping(int jumping) {
+    ws_.CurrentMech().SetJumping(qint16(jumping));
     CheckJJs();
     notes_.TotalsChanged(false);
 }
@@ -27,7 +29,7 @@ void MovementSubject::CBoxImpJJs_Click() {
     const bool improved = setup_.CBoxImpJJs.value;
     mech.SetJumpJetType(improved ? 1 : 0);
     ResetJJs();
-    SetSpinMax(setup_.spinJumping, improved ? mech.Running() : mech.Walking());
+    SetJumpingMax(improved ? mech.Running() : mech.Walking());
     notes_.TotalsChanged(false);
 }
 

@@ -68,16 +68,17 @@ std::optional<ChassisSubject::ModRefusal> ChassisSubject::MechModRefusal(qint16 
     return std::nullopt;
 }
 
-void ChassisSubject::cmboMechMod_Click() {
+void ChassisSubject::cmboMechMod_Click() { ApplyMechMod(gGetMechModIdx(setup_.cmboMechMod.Text())); }
+
+void ChassisSubject::ApplyMechMod(qint16 now) {
     DebugTrace(QStringLiteral("Processing: cmboMechMod_Click"));
     Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.MechMod();
-    const qint16 now = gGetMechModIdx(setup_.cmboMechMod.Text());
     if (now == old) return;
 
     if (const std::optional<ModRefusal> refusal = MechModRefusal(now)) {
         Services().message(refusal->text, refusal->title, MsgButtons::Ok, refusal->icon);
-        PutBack(setup_.cmboMechMod, gGetMechModName(old), notes_);
+        PutBackQuietly(setup_.cmboMechMod, gGetMechModName(old), notes_);
         return;
     }
 

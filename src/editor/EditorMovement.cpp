@@ -46,10 +46,22 @@ QString MovementSubject::WalkingCaption(bool masc, bool supercharger) const {
     return gGetWalkingText(ws_.CurrentMech().Walking(), masc, supercharger);
 }
 
-void MovementSubject::SetSpinMax(SpinModel& spin, int max) {
+void MovementSubject::SetWalkingMax(int max) {
+    SpinModel& spin = setup_.spinWalking;
     spin.max = max;
-    // The design follows the control: the change handler of a lowered value runs.
-    if (spin.value > max) spin.SetValue(std::max(max, spin.min));
+    // A lowered value is the design's walking too.
+    if (spin.value <= max) return;
+    spin.Show(std::max(max, spin.min));
+    ApplyWalking(spin.value);
+}
+
+void MovementSubject::SetJumpingMax(int max) {
+    SpinModel& spin = setup_.spinJumping;
+    spin.max = max;
+    // A lowered value is the design's jumping too.
+    if (spin.value <= max) return;
+    spin.Show(std::max(max, spin.min));
+    ApplyJumping(spin.value);
 }
 
 int MovementSubject::WalkingMaximum(const Mech& mech) {
@@ -102,13 +114,12 @@ void MovementSubject::cmboTonnage_Click() {
     const int value = text.toInt(&ok);
     if (!ok || value == old) return;
 
-    // The combo back on the old tonnage; chosen as the user does, the handler this runs finds
-    // nothing to do.
-    auto putBack = [this, old](bool quiet) { PutComboBack(setup_.cmboTonnage, QString::number(old), quiet); };
+    // The combo shows the old tonnage again, which the design still has.
+    auto putBack = [this, old] { PutComboBack(setup_.cmboTonnage, QString::number(old), true); };
     if (mech.IsLAM() && value > 55) {
         Services().message(QStringLiteral("LAMs cannot be over 55 tons."), kTonnageTitle, MsgButtons::Ok,
                            MsgIcon::Critical);
-        putBack(false);
+        putBack();
         return;
     }
     // A command console needs a heavy or assault design; a lighter tonnage would keep one
@@ -116,7 +127,7 @@ void MovementSubject::cmboTonnage_Click() {
     if (mech.CockpitType() == CockpitCommandConsole && value < 60) {
         Services().message(QStringLiteral("Command Consoles can only be mounted on heavy or assault mechs."),
                            kTonnageTitle, MsgButtons::Ok, MsgIcon::Critical);
-        putBack(false);
+        putBack();
         return;
     }
     if (mech.LimitCrits()) {
@@ -126,13 +137,13 @@ void MovementSubject::cmboTonnage_Click() {
         if (!TCanLimitCrits(arms, torsos, legs)) {
             Services().message(SlotLimitMessage(value, arms, torsos, legs), kTonnageTitle, MsgButtons::Ok,
                                MsgIcon::Critical);
-            putBack(true);
+            putBack();
             return;
         }
         LimitCriticalSlots(arms, torsos, legs);
     }
     mech.SetTonnage(qint16(value));
-    SetSpinMax(setup_.spinWalking, WalkingMaximum(mech));
+    SetWalkingMax(WalkingMaximum(mech));
     if (value < old) armorPane_.CheckValidArmor();
     links_.checkPhysicals(true);
     if (mech.MASC()) book_.SyncGenItems(kCodeMASC, mech.MASCSize(), false);
@@ -141,11 +152,12 @@ void MovementSubject::cmboTonnage_Click() {
     notes_.TotalsChanged(false);
 }
 
-void MovementSubject::spinWalking_Change() {
+void MovementSubject::spinWalking_Change() { ApplyWalking(setup_.spinWalking.value); }
+
+void MovementSubject::ApplyWalking(int w) {
     Mech& mech = ws_.CurrentMech();
-    const int w = setup_.spinWalking.value;
     mech.SetWalking(qint16(w));
-    SetSpinMax(setup_.spinJumping, mech.JumpJetType() == 0 ? w : mech.Running());
+    SetJumpingMax(mech.JumpJetType() == 0 ? w : mech.Running());
     CheckCorrectHSCount();
     notes_.TotalsChanged(false);
 }

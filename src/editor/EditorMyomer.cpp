@@ -9,6 +9,7 @@
 #include "common/ControlModels.h"
 #include "design/DesignWorkspace.h"
 #include "editor/EditNotes.h"
+#include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
@@ -24,28 +25,33 @@ const QString kInstallTitle = QStringLiteral("Unable to install system");
 // location outside the grids, as a damaged file may hold, has none).
 void MovementSubject::removeSupercharger() { RemoveSupercharger(ws_.CurrentMech()); }
 
-void MovementSubject::CBoxMASC_Click() {
+void MovementSubject::CBoxMASC_Click() { ApplyMASC(setup_.CBoxMASC.value); }
+
+void MovementSubject::ApplyMASC(bool fitted) {
     Mech& mech = ws_.CurrentMech();
-    mech.SetMASC(setup_.CBoxMASC.value);
-    if (setup_.CBoxMASC.value) {
-        if (mech.TSM()) {
-            Services().message(kIncompatible, kInstallTitle, MsgButtons::Ok, MsgIcon::Critical);
-            // The unticked path runs again and clears the design's MASC.
-            setup_.CBoxMASC.SetValue(false);
-            return;
-        }
+    mech.SetMASC(fitted);
+    if (fitted && mech.TSM()) {
+        Services().message(kIncompatible, kInstallTitle, MsgButtons::Ok, MsgIcon::Critical);
+        // The box is cleared again and the design drops its MASC.
+        setup_.CBoxMASC.Show(false);
+        ApplyMASC(false);
+        return;
     }
     book_.SyncGenItems(kCodeMASC, mech.MASCSize(), false);
     notes_.TotalsChanged(false);
 }
 
-void MovementSubject::CBoxTSM_Click() {
+void MovementSubject::CBoxTSM_Click() { ApplyTSM(setup_.CBoxTSM.value); }
+
+void MovementSubject::ApplyTSM(bool fitted) {
     Mech& mech = ws_.CurrentMech();
-    mech.SetTSM(setup_.CBoxTSM.value);
-    if (setup_.CBoxTSM.value) {
+    mech.SetTSM(fitted);
+    if (fitted) {
         if (mech.MASC()) {
             Services().message(kIncompatible, kInstallTitle, MsgButtons::Ok, MsgIcon::Critical);
-            setup_.CBoxTSM.SetValue(false);
+            // The box is cleared again and the design drops its myomer.
+            setup_.CBoxTSM.Show(false);
+            ApplyTSM(false);
             return;
         }
         ws_.UnallocatedItems().AddRow(UnallocatedItemRow{6, book_.GetGenItemText(kCodeTSM), 1, kCodeTSM});
@@ -64,10 +70,12 @@ void MovementSubject::ClearTSM() {
     if (auto row = ws_.UnallocatedItems().FindRowByCode(kCodeTSM)) ws_.UnallocatedItems().RemoveRow(*row);
 }
 
-void MovementSubject::CBoxSupercharger_Click() {
+void MovementSubject::CBoxSupercharger_Click() { ApplySupercharger(setup_.CBoxSupercharger.value); }
+
+void MovementSubject::ApplySupercharger(bool fitted) {
     Mech& mech = ws_.CurrentMech();
-    mech.SetSupercharger(setup_.CBoxSupercharger.value);
-    if (!setup_.CBoxSupercharger.value) {
+    mech.SetSupercharger(fitted);
+    if (!fitted) {
         setup_.cmboSuperchargerLoc.visible = false;
         removeSupercharger();
         notes_.TotalsChanged(false);
@@ -81,19 +89,24 @@ void MovementSubject::CBoxSupercharger_Click() {
         Services().message(QStringLiteral("There are no valid locations to put a supercharger. Superchargers need "
                                           "to be put in the same location as an engine."),
                            QStringLiteral("Unable to mount system"), MsgButtons::Ok, MsgIcon::Critical);
-        setup_.CBoxSupercharger.SetValue(false);
+        // The box is cleared again and the design drops the supercharger.
+        setup_.CBoxSupercharger.Show(false);
+        ApplySupercharger(false);
         return;
     }
     fillSuperchargerLocations(allowed);
-    // Chosen as the user does: the location handler places the supercharger.
-    setup_.cmboSuperchargerLoc.Choose(first);
+    setup_.cmboSuperchargerLoc.Show(first);
+    PlaceSupercharger(gGetLocationIdx(setup_.cmboSuperchargerLoc.Text()));
     setup_.cmboSuperchargerLoc.visible = true;
     notes_.TotalsChanged(false);
 }
 
 void MovementSubject::cmboSuperchargerLoc_Click() {
+    PlaceSupercharger(gGetLocationIdx(setup_.cmboSuperchargerLoc.Text()));
+}
+
+void MovementSubject::PlaceSupercharger(std::optional<qint16> target) {
     Mech& mech = ws_.CurrentMech();
-    const std::optional<qint16> target = gGetLocationIdx(setup_.cmboSuperchargerLoc.Text());
     if (!target || *target < 0 || *target >= kCritLocationCount) return;
     removeSupercharger();
     LocationSlots& grid = ws_.Slots(*target);
@@ -140,12 +153,7 @@ void MovementSubject::CheckSupercharger() {
     const QList<int> allowed = GetSuperchargerLocations();
     const std::optional<qint16> current = gGetLocationIdx(setup_.cmboSuperchargerLoc.Text());
     if (!current || !allowed.contains(*current)) {
-        // While busy the box is set from code and the supercharger goes here; otherwise the
-        // box's handler takes it out.
-        if (state_.busy)
-            setup_.CBoxSupercharger.Show(false);
-        else
-            setup_.CBoxSupercharger.SetValue(false);
+        uncheckSupercharger();
         if (mech.Supercharger()) {
             mech.SetSupercharger(false);
             ResetSupercharger();
@@ -159,11 +167,19 @@ void MovementSubject::CheckSupercharger() {
 }
 
 void MovementSubject::ResetSupercharger() {
-    // While busy the box is set from code; otherwise unticking it runs its handler.
-    if (state_.busy)
-        setup_.CBoxSupercharger.Show(false);
-    else
-        setup_.CBoxSupercharger.SetValue(false);
+    uncheckSupercharger();
     setup_.cmboSuperchargerLoc.visible = false;
     removeSupercharger();
+}
+
+void MovementSubject::uncheckSupercharger() {
+    const bool wasTicked = setup_.CBoxSupercharger.value;
+    setup_.CBoxSupercharger.Show(false);
+    // While busy the caller brings the design in line. Otherwise a box that was ticked
+    // takes the supercharger out of the design, with its refresh due when the rule ends, as
+    // a command's is.
+    if (wasTicked && !state_.busy) {
+        EditScope scope(notes_);
+        ApplySupercharger(false);
+    }
 }

@@ -194,9 +194,9 @@ void OpenCommands::RefreshAllData() {
 // the quad's limbs and the OmniMech configurations.
 void OpenCommands::showChassisValues() {
     Mech& mech = design();
-    // Name and model are set as the user types them: their handlers copy them back.
-    setup_.txtName.SetText(mech.MechName());
-    setup_.txtRef.SetText(mech.MechModel());
+    // Name and model shown; a text that changed goes into the design as the user's typing does.
+    ShowAndApply(setup_.txtName, mech.MechName(), notes_, [this](const QString& t) { chassis_.ApplyMechName(t); });
+    ShowAndApply(setup_.txtRef, mech.MechModel(), notes_, [this](const QString& t) { chassis_.ApplyMechModel(t); });
     links_.showComboText(QString::number(mech.Tonnage()), setup_.cmboTonnage);
     links_.showComboText(gGetTechBaseName(mech.TechBase()), setup_.cmboTechBase);
     showDesignChoice(QString::number(mech.TechLevel()), setup_.cmboTechLevel);
@@ -244,8 +244,9 @@ void OpenCommands::showComponentValues() {
     showDesignChoice(gGetCockpitName(mech.CockpitType()), setup_.cmboCockpitType);
     showDesignChoice(gGetTargSysName(mech.TargSysType()), setup_.cmboTargSystemType);
     setup_.CBoxLimitCrits.Show(mech.LimitCrits());
-    // Set as the user does: its handler brings the totals up to date.
-    setup_.CBoxUseFA.SetValue(mech.FractionalAccounting());
+    // A changed box brings the totals up to date, as the user's change does.
+    ShowAndApply(setup_.CBoxUseFA, mech.FractionalAccounting(), notes_,
+                 [this](bool on) { chassis_.ApplyFractionalAccounting(on); });
 }
 
 // Walking and jumping, MASC, supercharger, myomer, null signature system, improved jump

@@ -9,6 +9,7 @@
 #include "design/MechWindow.h"
 #include "editor/ArmsSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
@@ -22,18 +23,23 @@ void ArmsSubject::ChoosePhysicalNone() {
     int none = -1;
     if (!TSearchCombo(gGetPhysicalName(0), setup_.cmboPhysicals.items, none)) return;
     setup_.cmboPhysicals.Show(none);
-    cmboPhysicals_Click();
+    ApplyPhysicalType(gGetPhysicalIdx(setup_.cmboPhysicals.Text()));
 }
 
-void ArmsSubject::cmboPhysicals_Click() {
+void ArmsSubject::cmboPhysicals_Click() { ApplyPhysicalType(gGetPhysicalIdx(setup_.cmboPhysicals.Text())); }
+
+void ArmsSubject::ApplyPhysicalType(qint16 type) {
     Mech& mech = ws_.CurrentMech();
-    const qint16 type = gGetPhysicalIdx(setup_.cmboPhysicals.Text());
     if (type == mech.PhysicalType()) return;
     mech.SetPhysicalType(type);
     if (type == 0) {
-        // Each box that was ticked runs its own handler, which takes the arm's slots out.
-        setup_.CBoxPhysicals[0].SetValue(false);
-        setup_.CBoxPhysicals[1].SetValue(false);
+        // Each arm whose box was ticked loses its weapon and the weapon's slots.
+        for (int k = 0; k < 2; ++k) {
+            CheckModel& box = setup_.CBoxPhysicals[k];
+            if (!box.value) continue;
+            box.Show(false);
+            ApplyArmPhysical(k, false);
+        }
         setup_.CBoxPhysicals[0].enabled = false;
         setup_.CBoxPhysicals[1].enabled = false;
     } else {
@@ -44,9 +50,11 @@ void ArmsSubject::cmboPhysicals_Click() {
     links_.setupChanged();
 }
 
-void ArmsSubject::CBoxPhysicals_Click(int k) {
+void ArmsSubject::CBoxPhysicals_Click(int k) { ApplyArmPhysical(k, setup_.CBoxPhysicals[k].value); }
+
+void ArmsSubject::ApplyArmPhysical(int k, bool mounted) {
     Mech& mech = ws_.CurrentMech();
-    if (setup_.CBoxPhysicals[k].value) {
+    if (mounted) {
         if (k == 0)
             mech.SetLAPhysical(true);
         else
@@ -68,14 +76,7 @@ void ArmsSubject::CheckPhysicals(bool refresh) {
     Mech& mech = ws_.CurrentMech();
     const qint16 type = mech.PhysicalType();
     if (type == 0) {
-        // While busy the boxes are set from code (the caller brings the design in line);
-        // otherwise each box that was ticked runs its own handler.
-        for (CheckModel& box : setup_.CBoxPhysicals) {
-            if (state_.busy)
-                box.Show(false);
-            else
-                box.SetValue(false);
-        }
+        for (int k = 0; k < 2; ++k) uncheckArmPhysical(k);
         refresh = false;
     } else {
         ws_.Slots(LocLeftArm).RemoveSpecial(kCodePhysical);
@@ -92,20 +93,29 @@ void ArmsSubject::CheckPhysicals(bool refresh) {
     }
 }
 
+void ArmsSubject::uncheckArmPhysical(int k) {
+    CheckModel& box = setup_.CBoxPhysicals[k];
+    const bool wasTicked = box.value;
+    box.Show(false);
+    // While busy the caller brings the design in line. Otherwise a box that was ticked
+    // takes the weapon and its slots out of the arm, with the refresh due when the rule
+    // ends, as a command's is.
+    if (wasTicked && !state_.busy) {
+        EditScope scope(notes_);
+        ApplyArmPhysical(k, false);
+    }
+}
+
 bool ArmsSubject::layPhysical(int arm, qint16 type, int size) {
     Mech& mech = ws_.CurrentMech();
     LocationSlots& grid = ws_.Slots(arm);
     CheckModel& hand = (arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs)[3];
-    CheckModel& box = setup_.CBoxPhysicals[arm == 0 ? 0 : 1];
     const QString side = arm == 0 ? QStringLiteral("left") : QStringLiteral("right");
-    // A refused arm drops the weapon. Outside IsBusy the box's own handler clears the arm's
-    // flag and slots; while busy the box is set from code, so the flag is cleared here.
+    // A refused arm drops the weapon. Outside busy work the box's rule clears the arm's
+    // flag and slots; while busy only the flag is cleared here.
     auto drop = [&](const QString& text) {
         Services().message(text, kMountTitle, MsgButtons::Ok, MsgIcon::Critical);
-        if (state_.busy)
-            box.Show(false);
-        else
-            box.SetValue(false);
+        uncheckArmPhysical(arm == 0 ? 0 : 1);
         if (state_.busy) {
             if (arm == 0)
                 mech.SetLAPhysical(false);
@@ -114,10 +124,15 @@ bool ArmsSubject::layPhysical(int arm, qint16 type, int size) {
         }
         return false;
     };
-    // The hand first: outside IsBusy ticking its box runs the actuator handler, which may
-    // refuse. While busy a box set from code would show a hand the design lacks, so the box
-    // is left alone and the design's actuator decides.
-    if (!hand.value && !state_.busy) hand.SetValue(true);
+    // The hand first: outside busy work its box is ticked and the hand restored, which may be
+    // refused, with the refresh due when the rule ends, as a command's is. While busy a
+    // ticked box would show a hand the design lacks, so the box is left alone and the
+    // design's actuator decides.
+    if (!hand.value && !state_.busy) {
+        hand.Show(true);
+        EditScope scope(notes_);
+        ApplyArmActuator(arm, 3, true);
+    }
     const bool hasHand = hand.value && (arm == 0 ? mech.GetLAActuator(3) : mech.GetRAActuator(3));
     if (!hasHand)
         return drop(QStringLiteral("You must have a hand actuator in the ") + side +

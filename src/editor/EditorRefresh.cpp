@@ -93,18 +93,9 @@ void DesignEditor::PutBackQuietly(CheckModel& box, bool oldValue) { ::PutBackQui
 
 void DesignEditor::ConnectRefreshHandlers() {
     // Name and model go into the design at every edit: no comparison, no tonnage refresh.
-    setup.txtName.onChange = Command([this] {
-        CurrentMech().SetMechName(setup.txtName.text);
-        SetSaved(false);
-    });
-    setup.txtRef.onChange = Command([this] {
-        CurrentMech().SetMechModel(setup.txtRef.text);
-        SetSaved(false);
-    });
-    // Fractional accounting runs also when code sets the box; its refresh holds back while
-    // a file is applied or the choice lists are rebuilt.
-    setup.CBoxUseFA.onClick = Command([this] {
-        CurrentMech().SetFractionalAccounting(setup.CBoxUseFA.value);
-        TotalsChanged(true);
-    });
+    setup.txtName.onChange = Command([this] { chassis_.ApplyMechName(setup.txtName.text); });
+    setup.txtRef.onChange = Command([this] { chassis_.ApplyMechModel(setup.txtRef.text); });
+    // Fractional accounting's refresh holds back while a file is applied or the choice lists
+    // are rebuilt.
+    setup.CBoxUseFA.onClick = Command([this] { chassis_.ApplyFractionalAccounting(setup.CBoxUseFA.value); });
 }

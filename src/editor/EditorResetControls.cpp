@@ -9,7 +9,9 @@
 #include "common/Log.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "editor/ChassisSubject.h"
 #include "editor/EditNotes.h"
+#include "editor/EditorSubject.h"
 #include "editor/EditorState.h"
 #include "editor/NewDesignCommands.h"
 #include "editor/OmniCommands.h"
@@ -65,16 +67,17 @@ void NewDesignCommands::ResetControls() {
         box.Show(false);
         box.enabled = false;
     }
-    // Fractional accounting, name and model are cleared as the user does: their handlers
-    // store the cleared values into the design and clear the saved flag; the reset sets it
-    // again.
+    // Fractional accounting, name and model are cleared as the user's change does: a box or
+    // text that changed stores the cleared value into the design and clears the saved flag;
+    // the reset sets it again.
     for (CheckModel* box : {&armor.CBoxLTTurret, &armor.CBoxRTTurret, &armor.CBoxHTurret, &setup.CBoxMASC,
                             &setup.CBoxLimitCrits})
         box->Show(false);
-    setup.CBoxUseFA.SetValue(false);
+    ChassisSubject& chassis = subjects_.chassis;
+    ShowAndApply(setup.CBoxUseFA, false, notes_, [&chassis](bool on) { chassis.ApplyFractionalAccounting(on); });
     for (CheckModel* box : {&setup.CBoxTSM, &setup.CBoxSupercharger, &setup.CBoxNullSigSys}) box->Show(false);
-    setup.txtName.SetText(QString());
-    setup.txtRef.SetText(QString());
+    ShowAndApply(setup.txtName, QString(), notes_, [&chassis](const QString& t) { chassis.ApplyMechName(t); });
+    ShowAndApply(setup.txtRef, QString(), notes_, [&chassis](const QString& t) { chassis.ApplyMechModel(t); });
     panes_.crits.lboxUnallocatedEQ.Clear();
     panes_.equipment.LBoxSelEQ.Clear();
     state_.Workspace().UnallocatedItems().Clear();

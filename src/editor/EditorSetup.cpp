@@ -32,10 +32,7 @@ void DesignEditor::ConnectSetupHandlers() {
 // structure type combos to the armor subject; an engine change is followed by what depends
 // on the engine elsewhere.
 void DesignEditor::ConnectComponentHandlers() {
-    setup.cmboEngType.onClick = Command([this] {
-        const qint16 old = CurrentMech().EngineType();
-        if (core_.EngineTypeChosen()) followEngineChange(old);
-    });
+    setup.cmboEngType.onClick = Command([this] { applyEngineChoice(); });
     setup.cmboGyroType.onClick = Command([this] { core_.GyroTypeChosen(); });
     setup.cmboCockpitType.onClick = Command([this] { core_.CockpitTypeChosen(); });
     armor.CBoxHTurret.onClick = Command([this] { core_.TurretBoxClicked(0); });
@@ -60,6 +57,22 @@ void DesignEditor::ConnectWeaponHandlers() {
         armor.cmboCASE[loc].onClick = Command([this, loc] { weapons_.cmboCASE_Click(loc); });
 }
 
+void DesignEditor::applyEngineChoice() {
+    const qint16 old = CurrentMech().EngineType();
+    switch (core_.ApplyEngineType(setup.cmboEngType.Text())) {
+        case CoreSubject::EngineChoice::Laid:
+            followEngineChange(old);
+            break;
+        case CoreSubject::EngineChoice::Refused:
+            // The previous engine, shown again, is laid again the same way.
+            applyEngineChoice();
+            PanesChanged();
+            break;
+        case CoreSubject::EngineChoice::Unchanged:
+            break;
+    }
+}
+
 void DesignEditor::followEngineChange(qint16 old) {
     Mech& mech = CurrentMech();
     // The low-tech choices differ: the choice lists follow an engine change to or from an
@@ -67,7 +80,7 @@ void DesignEditor::followEngineChange(qint16 old) {
     if (mech.IsLowtech() || old == 11 || old == 12) UpdateAvailableTech();
     // The walking maximum of the new engine; a walking value above it is lowered with it.
     if (mech.Tonnage() > 0)
-        MovementSubject::SetSpinMax(setup.spinWalking, MovementSubject::WalkingMaximum(mech));
+        movement_.SetWalkingMax(MovementSubject::WalkingMaximum(mech));
     movement_.CheckSupercharger();
     movement_.CheckCorrectHSCount();
     WeaponsChanged();

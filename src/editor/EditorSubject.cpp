@@ -7,6 +7,7 @@
 #include "common/UiServices.h"
 #include "design/MechWindow.h"
 #include "editor/EditNotes.h"
+#include "editor/EditScope.h"
 
 QStringList OfferedTexts(const TechEntries& entries, QString (*name)(qint16)) {
     QStringList out;
@@ -66,4 +67,21 @@ void PutBack(CheckModel& box, bool oldValue, EditNotes& notes) {
 void PutBackQuietly(CheckModel& box, bool oldValue, EditNotes& notes) {
     box.Show(oldValue);
     notes.PanesChanged();
+}
+
+void ShowAndApply(CheckModel& box, bool value, EditNotes& notes, const std::function<void(bool)>& rule) {
+    const bool changed = box.value != value;
+    box.Show(value);
+    if (!changed) return;
+    EditScope scope(notes);
+    rule(value);
+}
+
+void ShowAndApply(TextModel& box, const QString& text, EditNotes& notes,
+                  const std::function<void(const QString&)>& rule) {
+    const bool changed = box.text != text;
+    box.Show(text);
+    if (!changed) return;
+    EditScope scope(notes);
+    rule(text);
 }

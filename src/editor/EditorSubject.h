@@ -23,6 +23,7 @@
 
 struct CheckModel;
 struct ComboModel;
+struct TextModel;
 class EditNotes;
 
 // The choice lists of the refresh.
@@ -73,3 +74,10 @@ void PutBack(ComboModel& combo, const QString& oldText, EditNotes& notes);
 void PutBackQuietly(ComboModel& combo, const QString& oldText, EditNotes& notes);
 void PutBack(CheckModel& box, bool oldValue, EditNotes& notes);
 void PutBackQuietly(CheckModel& box, bool oldValue, EditNotes& notes);
+
+// Shows a value in a control without running its handler; when the control showed another
+// value, rule(value) applies it to the design as the user's change does, its refresh due
+// when the rule ends (inside an edit scope of its own).
+void ShowAndApply(CheckModel& box, bool value, EditNotes& notes, const std::function<void(bool)>& rule);
+void ShowAndApply(TextModel& box, const QString& text, EditNotes& notes,
+                  const std::function<void(const QString&)>& rule);

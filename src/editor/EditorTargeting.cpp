@@ -28,10 +28,12 @@ bool targetingComputer(qint16 type) { return type == 7 || type == 8; }
 
 // ---- null signature system ---------------------------------------------------------------
 
-void WeaponsSubject::CBoxNullSigSys_Click() {
+void WeaponsSubject::CBoxNullSigSys_Click() { ApplyNullSig(setup_.CBoxNullSigSys.value); }
+
+void WeaponsSubject::ApplyNullSig(bool fitted) {
     Mech& mech = ws_.CurrentMech();
     CheckModel& box = setup_.CBoxNullSigSys;
-    if (box.value && mech.TargSysType() != 0) {
+    if (fitted && mech.TargSysType() != 0) {
         Services().message(
             QStringLiteral(
                 "The Null Signature System is incompatible with the specialty target and tracking systems."),
@@ -40,8 +42,8 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
         links_.setupChanged();
         return;
     }
-    mech.SetNullSigSys(box.value);
-    if (!box.value) {
+    mech.SetNullSigSys(fitted);
+    if (!fitted) {
         ClearNSS(true);
     } else {
         for (int loc = 0; loc < LocHead; ++loc) {
@@ -54,8 +56,9 @@ void WeaponsSubject::CBoxNullSigSys_Click() {
                     QStringLiteral("Unable to allocate all the slots of the Null Signature System. "
                                    "The system has been removed."),
                     QStringLiteral("Unable to use system"), MsgButtons::Ok, MsgIcon::Critical);
-                // Unticking runs the handler again, which takes the system off.
-                box.SetValue(false);
+                // The box is cleared again and the design drops the system.
+                box.Show(false);
+                ApplyNullSig(false);
                 return;
             }
             if (grid.TSlotActive(*slot)) book_.UnallocateSlot(loc, *slot, true);
@@ -85,15 +88,14 @@ void WeaponsSubject::cmboTargSystemType_Click() {
     const qint16 oldType = mech.TargSysType();
     const QString chosen = combo.Text();
     const qint16 newType = gGetTargSysIdx(chosen);
-    const auto selectType = [&](qint16 type, bool quiet) {
-        PutComboBack(combo, gGetTargSysName(type), quiet);
-    };
+    // The combo shows a system the design keeps or takes.
+    const auto selectType = [&](qint16 type) { PutComboBack(combo, gGetTargSysName(type), true); };
     if (mech.NullSigSys() && newType != 0) {
         Services().message(
             QStringLiteral("This mech has a Null Signature System installed which is incompatible with "
                            "specialty target and tracking systems."),
             QStringLiteral("Unable to install system"), MsgButtons::Ok, MsgIcon::Critical);
-        selectType(0, true);
+        selectType(0);
         links_.setupChanged();
         return;
     }
@@ -109,8 +111,8 @@ void WeaponsSubject::cmboTargSystemType_Click() {
             Services().message(QStringLiteral("Unable to switch to ") + chosen +
                                    QStringLiteral(" because there are no free critical slots in the head."),
                                QStringLiteral("Unable to change system"), MsgButtons::Ok, MsgIcon::Critical);
-            // Selecting the old system runs the handler again, which finds nothing to do.
-            selectType(oldType, false);
+            // The design keeps the old system.
+            selectType(oldType);
             return;
         }
     }

@@ -42,10 +42,11 @@ bool TechSubject::WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel,
     return true;
 }
 
-void TechSubject::cmboTechBase_Click() {
+void TechSubject::cmboTechBase_Click() { ApplyTechBase(qint16(setup_.cmboTechBase.index)); }
+
+void TechSubject::ApplyTechBase(qint16 now) {
     DebugTrace(QStringLiteral("Processing: cmboTechBase_Click"));
     Mech& mech = ws_.CurrentMech();
-    const qint16 now = qint16(setup_.cmboTechBase.index);
     if (now < 0 || now == mech.TechBase()) return;
     mech.SetTechBase(now);
     subjects_.weapons.RefreshWeapons();
@@ -91,12 +92,19 @@ void TechSubject::cmboTechBase_Click() {
 }
 
 void TechSubject::cmboTechLevel_Click() {
+    bool ok = false;
+    const qint16 now = qint16(setup_.cmboTechLevel.Text().toInt(&ok));
+    if (ok)
+        ApplyTechLevel(now);
+    else
+        DebugTrace(QStringLiteral("Processing: cmboTechLevel_Click"));
+}
+
+void TechSubject::ApplyTechLevel(qint16 now) {
     DebugTrace(QStringLiteral("Processing: cmboTechLevel_Click"));
     Mech& mech = ws_.CurrentMech();
     const qint16 old = mech.TechLevel();
-    bool ok = false;
-    const qint16 now = qint16(setup_.cmboTechLevel.Text().toInt(&ok));
-    if (!ok || now == old) return;
+    if (now == old) return;
     mech.SetTechLevel(now);
     if (old == 3) {
         // Armored components exist only at level 3.

@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "editor/EditorSubject.h"
 #include "editor/TechOffer.h"
@@ -31,7 +32,6 @@ class HistoryPane;
 class Mech;
 class SlotBook;
 struct SetupPaneModel;
-struct SpinModel;
 
 // The rules of the neighbouring subjects that a movement change runs.
 struct MovementLinks {
@@ -92,9 +92,14 @@ public:
     // The walking maximum of a design: the largest engine rating of its engine type over
     // its tonnage (0 for a design without a tonnage).
     static int WalkingMaximum(const Mech& mech);
-    // Sets an up-down's maximum; a value above it is lowered to it through SetValue, so
-    // that the change handler runs and the design follows.
-    static void SetSpinMax(SpinModel& spin, int max);
+    // The walking or jumping up-down's maximum; a value above it is lowered to it and the
+    // design takes the lowered value (ApplyWalking, ApplyJumping).
+    void SetWalkingMax(int max);
+    void SetJumpingMax(int max);
+    // The design walks or jumps so many points; what follows from it (the jumping maximum,
+    // the heat sinks, the jump jets) follows, and the totals are due.
+    void ApplyWalking(int walking);
+    void ApplyJumping(int jumping);
 
     // ---- heat sinks (EditorHeatSinks.cpp) ----
     // The design takes another heat-sink type: its heat sinks are laid out afresh and the
@@ -117,6 +122,18 @@ public:
     void ClearJJs();
 
     // ---- MASC, triple strength myomer and supercharger (EditorMyomer.cpp) ----
+    // The design takes or drops MASC; taking it beside triple strength myomer is refused
+    // with a message, the box cleared and the design left without MASC.
+    void ApplyMASC(bool fitted);
+    // The design takes triple strength myomer (six slots wait for placing) or drops it;
+    // taking it beside MASC is refused as above.
+    void ApplyTSM(bool fitted);
+    // The design takes the supercharger in the first allowed location with an unlocked
+    // slot (refused with a message when there is none), or drops it.
+    void ApplySupercharger(bool fitted);
+    // The supercharger moves to a location (a location outside the grids is passed over);
+    // a location without an unlocked slot takes the supercharger out with a message.
+    void PlaceSupercharger(std::optional<qint16> target);
     void ClearTSM();
     // The locations that may hold the supercharger for the design's engine type.
     QList<int> GetSuperchargerLocations() const;
@@ -150,6 +167,9 @@ public:
 private:
     // The supercharger slot taken off the grid of the design's supercharger location.
     void removeSupercharger();
+    // The supercharger box cleared; outside busy work a ticked box's rule takes the
+    // supercharger out of the design.
+    void uncheckSupercharger();
     // The supercharger location combo filled with the allowed locations.
     void fillSuperchargerLocations(const QList<int>& allowed);
 

@@ -11,6 +11,7 @@
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "editor/ChassisSubject.h"
 #include "editor/EditNotes.h"
 #include "editor/EditScope.h"
 #include "editor/EditorState.h"
@@ -88,8 +89,24 @@ void NewDesignCommands::NewDesign() {
 
 void NewDesignCommands::SelectPreferredValues(bool withMod) {
     SetupPaneModel& setup = panes_.setup;
-    links_.selectComboText(gSettings.DefaultTechBase, setup.cmboTechBase);
-    links_.selectComboText(QString::number(gSettings.DefaultTechLevel), setup.cmboTechLevel);
-    links_.selectComboText(gSettings.DefaultMechType, setup.cmboMechType);
-    if (withMod) links_.selectComboText(QStringLiteral("No mods"), setup.cmboMechMod);
+    ChassisSubject& chassis = subjects_.chassis;
+    // Each preferred entry is shown and the design takes it by the combo's rule, its refresh
+    // due when the rule ends, as a command's is; without the entry a message names the text
+    // and the combo, and nothing changes.
+    const auto prefer = [this](const QString& text, ComboModel& combo, const std::function<void()>& rule) {
+        int index = -1;
+        if (!FindComboEntry(text, combo, index)) return;
+        combo.Show(index);
+        EditScope scope(notes_);
+        rule();
+    };
+    prefer(gSettings.DefaultTechBase, setup.cmboTechBase,
+           [&] { links_.applyTechBase(qint16(setup.cmboTechBase.index)); });
+    prefer(QString::number(gSettings.DefaultTechLevel), setup.cmboTechLevel,
+           [&] { links_.applyTechLevel(qint16(setup.cmboTechLevel.Text().toInt())); });
+    prefer(gSettings.DefaultMechType, setup.cmboMechType,
+           [&] { chassis.ApplyMoveType(gGetMoveTypeIdx(setup.cmboMechType.Text())); });
+    if (withMod)
+        prefer(QStringLiteral("No mods"), setup.cmboMechMod,
+               [&] { chassis.ApplyMechMod(gGetMechModIdx(setup.cmboMechMod.Text())); });
 }

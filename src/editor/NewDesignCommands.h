@@ -79,9 +79,10 @@ struct NewDesignLinks {
     std::function<void()> updateAvailableTech;
     // Every grid repainted.
     std::function<void()> refreshAllCrits;
-    // The entry named text chosen as the user does (its handler runs); without such an entry
-    // a message names the text and the combo.
-    std::function<void(const QString& text, ComboModel& combo)> selectComboText;
+    // The design takes a tech base (its position in the tech-base list) or a rules level, as
+    // the tech subject's rules apply them.
+    std::function<void(qint16 techBase)> applyTechBase;
+    std::function<void(qint16 level)> applyTechLevel;
     // The window caption becomes the text.
     std::function<void(const QString& caption)> setCaption;
 };

@@ -73,6 +73,11 @@ public:
     // ---- the controls' handlers (wired by the editor) ----
     void cmboTechBase_Click();
     void cmboTechLevel_Click();
+    // The design takes a tech base (its position in the tech-base list; none or the base it
+    // has changes nothing) or a rules level (the level it has changes nothing), and every
+    // choice and option follows.
+    void ApplyTechBase(qint16 techBase);
+    void ApplyTechLevel(qint16 level);
 
     // ---- rules ----
     // Removes the mounted weapons the design's tech base and level no longer allow.

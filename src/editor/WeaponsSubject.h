@@ -67,6 +67,13 @@ public:
     void cmboCASE_Click(int location);
     void CBoxNullSigSys_Click();
     void cmboTargSystemType_Click();
+    // The design takes the null signature system (a slot in every location but the head;
+    // refused with a message beside a targeting system or without the room, the box then
+    // cleared) or drops it.
+    void ApplyNullSig(bool fitted);
+    // The design takes an Artemis type for its short-range (srm) or long-range launchers
+    // (the type it has changes nothing): the Artemis items follow, the totals are due.
+    void ApplyArtemis(bool srm, qint16 type);
     // The list handlers of the equipment views.
     void LBoxAvailEQ_Click();
     void LBoxAvailEQ_DblClick();

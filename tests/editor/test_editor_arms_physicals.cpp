@@ -244,10 +244,19 @@ TEST_F(EditorPhysicalsTest, TypeChangesReLayBothArmsAndNoneRemovesThem) {
 TEST_F(EditorPhysicalsTest, MountingRestoresTheHandOrExplainsWhyNot) {
     choosePhysical(1);
     ed.SetValue(ed.Setup().CBoxLAActs[2], false);  // no lower arm, no hand
+    ed.SetSaved(true);
     ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
     EXPECT_TRUE(mech().GetLAActuator(3));
     EXPECT_TRUE(mech().GetLAActuator(2));
+    // The boxes show the restored lower arm and hand, laid in their slots.
+    EXPECT_TRUE(ed.Setup().CBoxLAActs[2].value);
+    EXPECT_TRUE(ed.Setup().CBoxLAActs[3].value);
+    EXPECT_TRUE(slotIs(0, 2, "Lower Arm Actuator"));
+    EXPECT_TRUE(slotIs(0, 3, "Hand Actuator"));
+    EXPECT_TRUE(ed.Setup().CBoxPhysicals[0].value);
+    EXPECT_TRUE(mech().LAPhysical());
     EXPECT_EQ(count(0, "cPhy"), mech().PhysicalSize());
+    EXPECT_FALSE(ed.IsSaved());
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
 
     // A hand that cannot come back: two messages, the box unticked.
@@ -260,6 +269,9 @@ TEST_F(EditorPhysicalsTest, MountingRestoresTheHandOrExplainsWhyNot) {
     EXPECT_EQ(lastText(), "You must have a hand actuator in the right arm to mount a physical weapon.");
     EXPECT_FALSE(ed.Setup().CBoxPhysicals[1].value);
     EXPECT_FALSE(mech().RAPhysical());
+    EXPECT_FALSE(ed.Setup().CBoxRAActs[3].value);
+    EXPECT_FALSE(mech().GetRAActuator(3));
+    EXPECT_EQ(count(5, "cPhy"), 0);
     // Removing the hand drops the arm's weapon.
     ed.SetValue(ed.Setup().CBoxLAActs[3], false);
     EXPECT_FALSE(mech().LAPhysical());

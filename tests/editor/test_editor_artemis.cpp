@@ -74,8 +74,14 @@ TEST_F(ArtemisTest, NoRoomRemovesEveryArtemisItemAndBothCombosShowNoArtemis) {
     Place(ed, Index("LRM-5", 1), 0, 4);
     for (int s : {6, 8, 10})
         arm.ChangeCrit("Heat Sink", s, false, false, false, true, false, "cHS" + QString::number(s));
+    ed.SetSaved(true);
     Pick(ed, ed.Setup().cmboArtemisLRM, "Artemis V FCS");
     ASSERT_EQ(ui.services.shown.size(), 1) << shownTexts();
+    // The design without Artemis counts as changed and its totals are shown up to date.
+    EXPECT_FALSE(ed.IsSaved());
+    const QString tons = ed.Status().Text("colTotalTonnage");
+    ed.UpdateAllTonnages();
+    EXPECT_EQ(ed.Status().Text("colTotalTonnage"), tons);
     EXPECT_EQ(
         ui.services.shown.at(0).message.text,
         "Unable to place all of the Artemis V FCS [LRM] slots in the Left Arm. All Artemis crits on the mech "

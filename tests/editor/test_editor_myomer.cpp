@@ -117,6 +117,7 @@ TEST_F(EditorMyomerTest, SuperchargerRefusals) {
     // No allowed location with an unlocked slot.
     for (int i = 0; i < 12; ++i)
         if (!grid(6).TSlotLocked(i)) lockSlot(6, i);
+    ed.SetSaved(true);
     ed.SetValue(ed.Setup().CBoxSupercharger, true);
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(lastText(), "There are no valid locations to put a supercharger. Superchargers need to be put in the "
@@ -124,6 +125,11 @@ TEST_F(EditorMyomerTest, SuperchargerRefusals) {
     EXPECT_EQ(lastTitle(), "Unable to mount system");
     EXPECT_FALSE(ed.Setup().CBoxSupercharger.value);
     EXPECT_FALSE(mech().Supercharger());
+    EXPECT_FALSE(ed.Setup().cmboSuperchargerLoc.visible);
+    EXPECT_EQ(ed.Setup().lblWalking.caption, "5");
+    EXPECT_EQ(scSlots(6), 0);
+    // The refused supercharger still counts as a change of the design.
+    EXPECT_FALSE(ed.IsSaved());
 
     // A chosen location without an unlocked slot removes the supercharger.
     ed.NewDesign();
@@ -133,6 +139,7 @@ TEST_F(EditorMyomerTest, SuperchargerRefusals) {
     for (int i = 0; i < 12; ++i)
         if (!grid(4).TSlotLocked(i)) lockSlot(4, i);
     ui.services.shown.clear();
+    ed.SetSaved(true);
     ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "RT"));
     ASSERT_EQ(ui.services.shown.size(), 1);
     EXPECT_EQ(lastText(), "There is not an unlocked slot in this location to add the supercharger to. Removing "
@@ -142,6 +149,9 @@ TEST_F(EditorMyomerTest, SuperchargerRefusals) {
     EXPECT_FALSE(mech().Supercharger());
     EXPECT_FALSE(ed.Setup().cmboSuperchargerLoc.visible);
     EXPECT_EQ(scSlots(6) + scSlots(4), 0);
+    // The new design walks 1: no sprint shown any more.
+    EXPECT_EQ(ed.Setup().lblWalking.caption, "1");
+    EXPECT_FALSE(ed.IsSaved());
 }
 
 // Moving the supercharger changes the slots and may unplace an item: the design is no
@@ -167,8 +177,14 @@ TEST_F(EditorMyomerTest, AnEngineChangeKeepsOrSilentlyRemovesTheSupercharger) {
     mech().SetEngineType(1);
     ed.SetValue(ed.Setup().CBoxSupercharger, true);
     ASSERT_TRUE(choose(ed, ed.Setup().cmboSuperchargerLoc, "LT"));
+    ASSERT_EQ(ed.Setup().lblWalking.caption, "5 [10]");
+    ed.SetSaved(true);
     mech().SetEngineType(0);
     ed.Movement().CheckSupercharger();
+    // Taken out as a change of the design, with the totals shown again.
+    EXPECT_FALSE(ed.IsSaved());
+    EXPECT_EQ(ed.Setup().lblWalking.caption, "5");
+    EXPECT_FALSE(ed.Setup().cmboSuperchargerLoc.visible);
     EXPECT_FALSE(mech().Supercharger());
     EXPECT_FALSE(ed.Setup().CBoxSupercharger.value);
     EXPECT_EQ(scSlots(1), 0);

@@ -54,6 +54,36 @@ TEST_F(EditorNewDesignTest, StartsWithTheDefaultTwentyTonDesign) {
     EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
 }
 
+// File > New clears name, model and fractional accounting from the box and the design,
+// whatever the design had, and the new design counts as saved.
+TEST_F(EditorNewDesignTest, FileNewClearsNameModelAndFractionalAccounting) {
+    struct Case {
+        const char* name;
+        const char* model;
+        bool fractional;
+    };
+    const Case cases[] = {{"Brim", "BRM-1", true}, {"Brim", "", false}, {"", "BRM-1", true}, {"", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.model + "/" + (c.fractional ? "FA" : "-"));
+        DesignEditor ed;
+        ed.LoadNewDesign();
+        ed.SetText(ed.Setup().txtName, c.name);
+        ed.SetText(ed.Setup().txtRef, c.model);
+        ed.SetValue(ed.Setup().CBoxUseFA, c.fractional);
+        ASSERT_EQ(ed.CurrentMech().FractionalAccounting(), c.fractional);
+        ed.NewDesign();
+        const Mech& mech = ed.CurrentMech();
+        EXPECT_TRUE(ed.Setup().txtName.text.isEmpty());
+        EXPECT_TRUE(ed.Setup().txtRef.text.isEmpty());
+        EXPECT_FALSE(ed.Setup().CBoxUseFA.value);
+        EXPECT_TRUE(mech.MechName().isEmpty());
+        EXPECT_TRUE(mech.MechModel().isEmpty());
+        EXPECT_FALSE(mech.FractionalAccounting());
+        EXPECT_TRUE(ed.IsSaved());
+        EXPECT_EQ(ed.Status().SavedText(), "Saved");
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+    }
+}
 
 TEST_F(EditorNewDesignTest, PreferredTechBaseLevelAndChassisAreApplied) {
     gSettings.DefaultTechBase = "Clan";
@@ -83,6 +113,56 @@ TEST_F(EditorNewDesignTest, PreferredTechBaseLevelAndChassisAreApplied) {
     EXPECT_EQ(ed.Slots(0).SlotCount(), 6);
 }
 
+// Under every preferred tech base, rules level and chassis, the first design and File > New
+// give a design that holds what the combos show, with its totals shown up to date, counted
+// as saved and without a message.
+TEST_F(EditorNewDesignTest, EveryPreferredCombinationIsHeldByTheDesignAndItsTotalsShown) {
+    struct Case {
+        const char* base;
+        int level;
+        const char* chassis;
+        qint16 baseIndex;
+        qint16 moveType;
+    };
+    const Case cases[] = {{"Inner Sphere", 1, "Biped", 0, 0},
+                          {"Inner Sphere", 3, "Quad", 0, 1},
+                          {"Clan", 2, "Biped", 1, 0},
+                          {"Clan", 3, "Quad", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " " + std::to_string(c.level) + " " + c.chassis);
+        gSettings.DefaultTechBase = c.base;
+        gSettings.DefaultTechLevel = c.level;
+        gSettings.DefaultMechType = c.chassis;
+        DesignEditor ed;
+        const auto expectPreferred = [&](const char* step) {
+            SCOPED_TRACE(step);
+            const Mech& mech = ed.CurrentMech();
+            EXPECT_EQ(mech.TechBase(), c.baseIndex);
+            EXPECT_EQ(mech.TechLevel(), c.level);
+            EXPECT_EQ(mech.MechMoveType(), c.moveType);
+            EXPECT_EQ(mech.MechMod(), 0);
+            EXPECT_EQ(ed.Setup().cmboTechBase.Text(), c.base);
+            EXPECT_EQ(ed.Setup().cmboTechLevel.Text(), QString::number(c.level));
+            EXPECT_EQ(ed.Setup().cmboMechType.Text(), c.chassis);
+            EXPECT_EQ(ed.Setup().cmboMechMod.Text(), "No mods");
+            EXPECT_TRUE(ed.IsSaved());
+            EXPECT_TRUE(ui.services.shown.isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+            const QStringList shown = {ed.Status().Text("colTotalTonnage"), ed.Status().Text("colCost"),
+                                       ed.Status().Text("colFreeSlots"), ed.Setup().lblWalking.caption};
+            ed.UpdateAllTonnages(false);
+            EXPECT_EQ((QStringList{ed.Status().Text("colTotalTonnage"), ed.Status().Text("colCost"),
+                                   ed.Status().Text("colFreeSlots"), ed.Setup().lblWalking.caption}),
+                      shown);
+            ed.SetSaved(true);
+        };
+        ed.LoadNewDesign();
+        expectPreferred("first design");
+        ed.SetValue(ed.Setup().spinWalking, 3);
+        ed.SetValue(ed.Setup().spinHS, 12);
+        ed.NewDesign();
+        expectPreferred("File > New");
+    }
+}
 
 TEST_F(EditorNewDesignTest, APreferenceMissingFromItsListIsReportedAndLeftAlone) {
     gSettings.DefaultMechType = "Tripod";

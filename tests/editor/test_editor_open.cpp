@@ -503,6 +503,46 @@ TEST_F(EditorOpenTest, AnOpenThatChangesNothingSaysNothing) {
     }
 }
 
+// Name, model and fractional accounting after an open are the file's, whatever the editor
+// showed before; the totals shown are counted as the file's design counts them, and the
+// opened design counts as saved.
+TEST_F(EditorOpenTest, NameModelAndFractionalAccountingAreTheFilesWhateverWasShown) {
+    struct Case {
+        bool fileFA;
+        bool shownFA;
+        const char* shownName;
+    };
+    const Case cases[] = {{true, false, ""}, {false, true, "Other"}, {true, true, "Stayer"}, {false, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fileFA ? "file FA" : "file -") + (c.shownFA ? ", shown FA, " : ", shown -, ") +
+                     c.shownName);
+        auto source = freshEditor("Biped");
+        source->CurrentMech().SetTonnage(55);
+        source->CurrentMech().SetWalking(3);
+        Named(*source, "Stayer");
+        source->SetValue(source->Setup().CBoxUseFA, c.fileFA);
+        source->UpdateAllTonnages();
+        const QString tons = source->Status().Text("colTotalTonnage");
+        const QString path = folder.file("Stayer.zqm");
+        ASSERT_TRUE(source->Document().WriteMechFile(path));
+        auto ed = freshEditor("Biped");
+        ed->SetValue(ed->Setup().CBoxUseFA, c.shownFA);
+        ed->SetText(ed->Setup().txtName, c.shownName);
+        ui.services.clear();
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
+        EXPECT_EQ(ed->Setup().CBoxUseFA.value, c.fileFA);
+        EXPECT_EQ(ed->CurrentMech().FractionalAccounting(), c.fileFA);
+        EXPECT_EQ(ed->Setup().txtName.text, "Stayer");
+        EXPECT_EQ(ed->Setup().txtRef.text, "STA-1");
+        EXPECT_EQ(ed->CurrentMech().MechName(), "Stayer");
+        EXPECT_EQ(ed->CurrentMech().MechModel(), "STA-1");
+        EXPECT_EQ(ed->Status().Text("colTotalTonnage"), tons);
+        EXPECT_TRUE(ed->IsSaved());
+        EXPECT_TRUE(ui.services.messages().isEmpty()) << shownTexts();
+    }
+}
+
 // The CASE selectors after an open are those of the same design while designing: below
 // level 3 an Inner Sphere design's arm and leg selectors are disabled.
 TEST_F(EditorOpenTest, CaseSelectorsAfterAnOpenAreThoseOfDesigning) {

@@ -59,6 +59,7 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         const qint16 id = Place(ed, Index("Medium Laser"), 0, 4);
         LocationSlots& leg = ed.Slots(3);
         for (int s = 0; s < leg.SlotCount(); ++s) leg.SlotLocked(s, true);
+        ed.SetSaved(true);
         ed.SetValue(ed.Setup().CBoxNullSigSys, true);
         ASSERT_EQ(ui.services.shown.size(), 1);
         EXPECT_EQ(
@@ -70,6 +71,8 @@ TEST_F(TargetingTest, NullSignatureSystemRefusals) {
         ASSERT_TRUE((fetched = ed.CurrentMech().WeaponByInstance(id)));
         EXPECT_FALSE(fetched->Allocated) << "what made room stays unplaced";
         EXPECT_EQ(ed.Crits().lboxUnallocatedEQ.FindData(id), 0);
+        // The refused system still changed the slots: the design counts as changed.
+        EXPECT_FALSE(ed.IsSaved());
     }
     {
         ui.services.clear();
