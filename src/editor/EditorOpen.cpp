@@ -306,6 +306,8 @@ void OpenCommands::showArmorValues() {
     showDesignChoice(gGetArtemisName(mech.ArtemisSRM()), setup_.cmboArtemisSRM);
 
     armorPane_.ShowArmorPoints();
+    // An armless design shows no arm labels (a design with arms shows them again).
+    armorPane_.ShowArmLabels();
     showDesignChoice(gGetArmorName(mech.ArmorType()), armor_.cmboArmorType);
     showDesignChoice(gGetStructureName(mech.ISType()), armor_.cmboISType);
 

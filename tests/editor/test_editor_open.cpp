@@ -318,12 +318,28 @@ TEST_F(EditorOpenTest, TheArmorOutlineFollowsTheOpenedChassis) {
     std::array<int, 8> counts{};
     const QString quad = writeSample(kSamples[1], counts);
     const QString biped = writeSample(kSamples[0], counts);
+    const QString armless = writeSample(kSamples[2], counts);
     auto ed = freshEditor("Biped");
     QString reason;
+    // The arms' armor labels show exactly while the opened design has arms.
+    const auto armLabelsShown = [&ed] {
+        return ed->Armor().lblArmorLoc[0].visible && ed->Armor().lblArmorLoc[5].visible;
+    };
+    const auto armLabelsHidden = [&ed] {
+        return !ed->Armor().lblArmorLoc[0].visible && !ed->Armor().lblArmorLoc[5].visible;
+    };
     ASSERT_TRUE(ed->OpenMech(quad, false, reason));
     EXPECT_EQ(ed->ArmorView().Outline(), ArmorOutline::Quad);
+    ASSERT_TRUE(ed->OpenMech(armless, false, reason));
+    EXPECT_EQ(ed->ArmorView().Outline(), ArmorOutline::BipedArmless);
+    EXPECT_TRUE(armLabelsHidden());
     ASSERT_TRUE(ed->OpenMech(biped, false, reason));
     EXPECT_EQ(ed->ArmorView().Outline(), ArmorOutline::BipedWithArms);
+    EXPECT_TRUE(armLabelsShown());
+    ASSERT_TRUE(ed->OpenMech(armless, false, reason));
+    EXPECT_TRUE(armLabelsHidden());
+    ed->NewDesign();
+    EXPECT_TRUE(armLabelsShown());
 }
 
 namespace {
