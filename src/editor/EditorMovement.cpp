@@ -39,30 +39,19 @@ MovementSubject::MovementSubject(EditorState& state, SetupPaneModel& setup, Armo
       state_(state),
       links_(std::move(links)) {}
 
-
 // ---- helpers -----------------------------------------------------------------------------
 
-QString MovementSubject::WalkingCaption(bool masc, bool supercharger) const {
-    return gGetWalkingText(ws_.CurrentMech().Walking(), masc, supercharger);
-}
-
-void MovementSubject::SetWalkingMax(int max) {
-    SpinModel& spin = setup_.spinWalking;
+void MovementSubject::lowerToMax(SpinModel& spin, int max, void (MovementSubject::*apply)(int)) {
     spin.max = max;
-    // A lowered value is the design's walking too.
+    // A lowered value is the design's too.
     if (spin.value <= max) return;
     spin.Show(std::max(max, spin.min));
-    ApplyWalking(spin.value);
+    (this->*apply)(spin.value);
 }
 
-void MovementSubject::SetJumpingMax(int max) {
-    SpinModel& spin = setup_.spinJumping;
-    spin.max = max;
-    // A lowered value is the design's jumping too.
-    if (spin.value <= max) return;
-    spin.Show(std::max(max, spin.min));
-    ApplyJumping(spin.value);
-}
+void MovementSubject::SetWalkingMax(int max) { lowerToMax(setup_.spinWalking, max, &MovementSubject::ApplyWalking); }
+
+void MovementSubject::SetJumpingMax(int max) { lowerToMax(setup_.spinJumping, max, &MovementSubject::ApplyJumping); }
 
 int MovementSubject::WalkingMaximum(const Mech& mech) {
     return mech.Tonnage() > 0 ? CoreSubject::MaxEngineRating(mech.EngineType()) / mech.Tonnage() : 0;

@@ -86,9 +86,6 @@ public:
     // engine type; jump-jet type, walking and running); the values are not touched. Every
     // way to a design (the first one, File > New, an open) ends with it.
     void ShowMovementMaxima();
-    // The walking caption: the walking points, with MASC and/or a supercharger the
-    // sprinting points in brackets.
-    QString WalkingCaption(bool masc, bool supercharger) const;
     // The walking maximum of a design: the largest engine rating of its engine type over
     // its tonnage (0 for a design without a tonnage).
     static int WalkingMaximum(const Mech& mech);
@@ -172,6 +169,8 @@ private:
     void uncheckSupercharger();
     // The supercharger location combo filled with the allowed locations.
     void fillSuperchargerLocations(const QList<int>& allowed);
+    // An up-down's maximum; a value above it is lowered to it and applied to the design.
+    void lowerToMax(SpinModel& spin, int max, void (MovementSubject::*apply)(int));
 
     DesignWorkspace& ws_;
     SetupPaneModel& setup_;

@@ -65,7 +65,7 @@ TEST_F(EditorMyomerTest, WalkingCaptionShowsTheSprintWithMASCOrSupercharger) {
         ed.SetValue(ed.Setup().CBoxMASC, c.masc);
         ed.SetValue(ed.Setup().CBoxSupercharger, c.supercharger);
         EXPECT_EQ(ed.Setup().lblWalking.caption, c.caption) << c.masc << c.supercharger;
-        EXPECT_EQ(ed.Movement().WalkingCaption(c.masc, c.supercharger), c.caption);
+        EXPECT_EQ(gGetWalkingText(mech().Walking(), c.masc, c.supercharger), c.caption);
     }
     // The MASC item follows its size through the walking and tonnage changes.
     ed.SetValue(ed.Setup().CBoxMASC, true);
