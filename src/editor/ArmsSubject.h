@@ -98,7 +98,7 @@ public:
     bool CritGridVisible(int location) const;
     // Below level 3: a design that was armless before the refresh gets its arms back, and
     // the shoulder and upper-arm boxes are locked.
-    void DropArmlessness(bool wasArmless);
+    void DropArmlessness(const TechOffer& offer);
 
     // ---- physical weapons (EditorPhysicals.cpp) ----
     // Lays the physical-weapon slots of both arms from the design; refresh ends with the

@@ -52,7 +52,7 @@ DesignEditor::DesignEditor(QObject* parent)
             omni_, *this,
             OpenLinks{[this](bool withPreferences) { ResetAllData(withPreferences); },
                       [this](int location, int slot) { book_.UnallocateSlot(location, slot, true); },
-                      [this] { UpdateAvailableTech(); }, [this] { DisplayWeightClass(); },
+                      [this] { ShowAvailableTech(); }, [this] { DisplayWeightClass(); },
                       [this](bool on) { RefreshAllCritStatus(on); }, [this] { RefreshAllCrits(); },
                       [this](bool recalc) { UpdateAllTonnages(recalc); },
                       [this](const QString& caption) { SetCaption(caption); },

@@ -262,7 +262,11 @@ public:
 
     // ---- operations of the neighbouring panes that the document operations call ----
     void DisplayWeightClass();
+    // The choice lists and option controls for the design's tech base and level: the user's
+    // change of them (what the level does not allow dropped, what is no longer offered
+    // falling back), or an opened design shown as the core's open settled it.
     void UpdateAvailableTech();
+    void ShowAvailableTech();
     // The preference colours into the crit pane and every grid; repaint: the grids are
     // repainted at once (otherwise at their next refresh).
     void UpdateCritColors(bool repaint);
@@ -406,6 +410,8 @@ private:
     ArmorPane armorPane;
     // The subjects the passes of UpdateAvailableTech run over, in order (EditorSubject.h).
     std::vector<EditorSubject*> subjects_;
+    // The passes of UpdateAvailableTech (settled: ShowAvailableTech's, the controls only).
+    void offerAvailableTech(bool settled);
     // The workspace and the flags, shared by the slot book, the subjects and the commands.
     EditorState state_;
     QString caption_;

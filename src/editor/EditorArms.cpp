@@ -344,8 +344,8 @@ void ArmsSubject::CaptionActuatorBoxes() {
     }
 }
 
-void ArmsSubject::DropArmlessness(bool wasArmless) {
-    if (wasArmless) RestoreArmActuators();
+void ArmsSubject::DropArmlessness(const TechOffer& offer) {
+    if (offer.wasArmless && !offer.settled) RestoreArmActuators();
     for (int i = 0; i <= 1; ++i) {
         setup_.CBoxLAActs[i].enabled = false;
         setup_.CBoxRAActs[i].enabled = false;

@@ -176,7 +176,7 @@ void MovementSubject::CBoxLimitCrits_Click() {
 // ---- the options a rules level offers ---------------------------------------------------
 
 void MovementSubject::OfferOptions(const TechOffer& offer) {
-    if (offer.level > RulesLevel1) OfferAdvancedOptions();
+    if (offer.level > RulesLevel1) OfferAdvancedOptions(offer);
 }
 
 void MovementSubject::OfferList(TechList list, const TechOffer& offer) {
@@ -184,12 +184,12 @@ void MovementSubject::OfferList(TechList list, const TechOffer& offer) {
 }
 
 void MovementSubject::OfferExtras(const TechOffer& offer) {
-    if (offer.level == RulesLevel3) OfferLevel3Boxes();
+    if (offer.level == RulesLevel3) OfferLevel3Boxes(offer);
 }
 
-void MovementSubject::OfferAdvancedOptions() {
+void MovementSubject::OfferAdvancedOptions(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
-    if (state_.loadingFile) {
+    if (offer.settled) {
         setup_.CBoxMASC.visible = true;
         setup_.CBoxTSM.visible = mech.TechBase() != TechClan;
         return;
@@ -217,11 +217,11 @@ void MovementSubject::OfferAdvancedOptions() {
     }
 }
 
-void MovementSubject::DropSlotLimit(bool whileLoading) {
+void MovementSubject::DropSlotLimit(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
     setup_.CBoxLimitCrits.visible = false;
     setup_.CBoxLimitCrits.Show(false);
-    if ((whileLoading || !state_.loadingFile) && mech.LimitCrits()) {
+    if (!offer.settled && mech.LimitCrits()) {
         mech.SetLimitCrits(false);
         // Only the slots the design lacks come back.
         const std::array<int, 3> back = LimitedSlotsToGiveBack(mech);
@@ -229,11 +229,11 @@ void MovementSubject::DropSlotLimit(bool whileLoading) {
     }
 }
 
-void MovementSubject::DropSupercharger() {
+void MovementSubject::DropSupercharger(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
     setup_.CBoxSupercharger.visible = false;
     setup_.CBoxSupercharger.Show(false);
-    if (mech.Supercharger()) {
+    if (!offer.settled && mech.Supercharger()) {
         setup_.cmboSuperchargerLoc.visible = false;
         mech.SetSupercharger(false);
         ResetSupercharger();
@@ -253,47 +253,49 @@ void MovementSubject::DropImprovedJets() {
     ClearJJs();
 }
 
-void MovementSubject::DropMyomer() {
+void MovementSubject::DropMyomer(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
     setup_.CBoxMASC.visible = false;
     setup_.CBoxMASC.Show(false);
-    if (mech.MASC()) {
+    if (!offer.settled && mech.MASC()) {
         mech.SetMASC(false);
         book_.SyncGenItems(kCodeMASC, 0, false);
     }
     setup_.CBoxTSM.visible = false;
     setup_.CBoxTSM.Show(false);
+    if (offer.settled) return;
     mech.SetTSM(false);
     ClearTSM();
 }
 
-void MovementSubject::ApplyLowtechJumping() {
+void MovementSubject::ApplyLowtechJumping(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
     if (mech.IsLowtech()) {
         // An internal combustion engine cannot feed jump jets.
         setup_.spinJumping.Show(0);
-        mech.SetJumping(0);
         setup_.spinJumping.visible = false;
+        if (offer.settled) return;
+        mech.SetJumping(0);
         ClearJJs();
     } else {
         setup_.spinJumping.visible = true;
     }
 }
 
-void MovementSubject::OfferLevel3Boxes() {
+void MovementSubject::OfferLevel3Boxes(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
-    if (!setup_.CBoxSupercharger.visible && !state_.loadingFile) {
+    if (!setup_.CBoxSupercharger.visible && !offer.settled) {
         setup_.CBoxSupercharger.Show(false);
         setup_.cmboSuperchargerLoc.visible = false;
     }
     setup_.CBoxSupercharger.visible = true;
-    if (!setup_.CBoxImpJJs.visible && !state_.loadingFile) setup_.CBoxImpJJs.Show(false);
+    if (!setup_.CBoxImpJJs.visible && !offer.settled) setup_.CBoxImpJJs.Show(false);
     setup_.CBoxImpJJs.visible = true;
     if (mech.IsLowtech()) {
         setup_.CBoxImpJJs.Show(false);
-        mech.SetJumpJetType(0);
+        if (!offer.settled) mech.SetJumpJetType(0);
         setup_.CBoxImpJJs.visible = false;
     }
-    ApplyLowtechJumping();
+    ApplyLowtechJumping(offer);
     setup_.CBoxLimitCrits.visible = true;
 }

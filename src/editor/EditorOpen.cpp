@@ -171,7 +171,7 @@ void OpenCommands::RefreshAllData() {
     DebugTrace(QStringLiteral("Processing: RefreshAllData"));
     state_.refreshFailed = false;
     try {
-        links_.updateAvailableTech();
+        links_.showAvailableTech();
         ScopedFlag<bool> busy(state_.busy, true);
         showChassisValues();
         showComponentValues();

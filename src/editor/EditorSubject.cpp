@@ -29,7 +29,7 @@ void ReselectOffered(ComboModel& combo, const TechEntries& entries, QString (*na
     }
     // The design's choice is no longer offered: the first entry, value 0.
     combo.index = combo.items.isEmpty() ? -1 : 0;
-    fallBack();
+    if (!offer.settled) fallBack();
 }
 
 bool FindComboEntry(const QString& text, const ComboModel& combo, int& index) {

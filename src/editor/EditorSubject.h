@@ -11,7 +11,9 @@
 //                 decides where those items end up
 //   OfferExtras   the options shown or dropped after the lists
 //   OfferSettled  what had to wait for every other removal (an engine that found no room)
-// A pass a subject has nothing for stays empty.
+// A pass a subject has nothing for stays empty. Under a settled offer (ShowAvailableTech: an
+// opened design, settled by the core's open) the same passes set the lists and option
+// controls only: nothing is dropped from the design and nothing falls back.
 
 #include <QString>
 #include <QStringList>
@@ -54,7 +56,8 @@ protected:
 QStringList OfferedTexts(const TechEntries& entries, QString (*name)(qint16));
 
 // A choice list refilled with the offered entries; the remembered choice selected again, or
-// the first entry selected and fallBack run (nothing selected under keepUnselected).
+// the first entry selected and fallBack run (nothing selected under keepUnselected; no
+// fall-back for a settled design).
 void ReselectOffered(ComboModel& combo, const TechEntries& entries, QString (*name)(qint16), const TechOffer& offer,
                      const std::function<void()>& fallBack);
 

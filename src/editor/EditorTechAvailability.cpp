@@ -17,6 +17,17 @@
 
 void DesignEditor::UpdateAvailableTech() {
     DebugTrace(QStringLiteral("Processing: UpdateAvailableTech"));
+    offerAvailableTech(false);
+}
+
+// An opened design is settled by the core's open: the same passes set every list and option
+// control for its level, without a rule of their own.
+void DesignEditor::ShowAvailableTech() {
+    DebugTrace(QStringLiteral("Processing: ShowAvailableTech"));
+    offerAvailableTech(true);
+}
+
+void DesignEditor::offerAvailableTech(bool settled) {
     // The fall-backs below refresh nothing on their own: the totals follow once, at the end.
     EditScope scope(*this);
     {
@@ -24,12 +35,11 @@ void DesignEditor::UpdateAvailableTech() {
         Mech& mech = CurrentMech();
         const int level = EffectiveRulesLevel(mech.TechLevel());
         TechOffer offer = TechOfferFor(mech.TechBase(), level);
-        // An opened design has taken what its level lets fall back in the open: the drops
-        // below then find nothing more to take and only set the controls.
         offer.wasArmless = mech.Armless();
-        // While a file is applied the combos of levels 2 and 3 stay without a selection:
-        // the caller selects the file's values.
-        offer.keepUnselected = level > RulesLevel1 && state_.loadingFile;
+        offer.settled = settled;
+        // An opened design's combos of levels 2 and 3 stay without a selection: the caller
+        // selects the file's values.
+        offer.keepUnselected = level > RulesLevel1 && settled;
 
         // The passes over the subjects (the tech subject first: its level steps come before
         // every other subject's options and extras).
@@ -45,7 +55,7 @@ void DesignEditor::UpdateAvailableTech() {
         for (EditorSubject* subject : subjects_) subject->OfferSettled();
     }
     // An opened design has its CASE settled by the open: the selectors only show it.
-    if (state_.loadingFile)
+    if (settled)
         Weapons().ShowCaseSelectors();
     else
         Weapons().CheckCASE();

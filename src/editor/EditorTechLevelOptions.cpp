@@ -1,7 +1,8 @@
 // The option controls a rules level offers around the choice lists of the tech
 // availability: turrets, arm actuators, the slot rule, fractional accounting, supercharger,
 // null signature system, jump-jet types, MASC and triple strength myomer, each shown or
-// hidden, and what the level no longer allows taken out of the design.
+// hidden, and what the level no longer allows taken out of the design (a settled design, one
+// that was opened, keeps what it has: only its controls are set).
 
 #include "armor/ArmorPaneModel.h"
 #include "design/DesignWorkspace.h"
@@ -23,14 +24,14 @@
 void TechSubject::OfferOptions(const TechOffer& offer) {
     if (offer.level > RulesLevel1) return;
     // Level 1: the option controls first, then the lists.
-    dropTurretsAndArmlessness(offer.wasArmless);
+    dropTurretsAndArmlessness(offer);
     setup_.CBoxUseFA.visible = false;
-    dropFractionalAccounting();
-    subjects_.movement.DropSlotLimit(true);
-    dropSuperchargerNssAndImprovedJets();
-    subjects_.movement.DropImprovedJets();
-    subjects_.movement.ApplyLowtechJumping();
-    subjects_.movement.DropMyomer();
+    dropFractionalAccounting(offer);
+    subjects_.movement.DropSlotLimit(offer);
+    dropSuperchargerNssAndImprovedJets(offer);
+    if (!offer.settled) subjects_.movement.DropImprovedJets();
+    subjects_.movement.ApplyLowtechJumping(offer);
+    subjects_.movement.DropMyomer(offer);
 }
 
 // The options of levels 3 and 2 after the choice lists: the level-3 boxes shown (and what a
@@ -39,7 +40,7 @@ void TechSubject::OfferOptions(const TechOffer& offer) {
 void TechSubject::OfferExtras(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
     if (offer.level == RulesLevel3) {
-        if (!state_.loadingFile && (!setup_.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
+        if (!offer.settled && (!setup_.CBoxNullSigSys.visible || mech.TechBase() == TechClan)) {
             setup_.CBoxNullSigSys.visible = false;
             setup_.CBoxNullSigSys.Show(false);
             subjects_.weapons.ClearNSS(true);
@@ -47,7 +48,7 @@ void TechSubject::OfferExtras(const TechOffer& offer) {
         }
         if (mech.TechBase() == TechClan) {
             setup_.CBoxNullSigSys.visible = false;
-            if (mech.NullSigSys()) {
+            if (!offer.settled && mech.NullSigSys()) {
                 mech.SetNullSigSys(false);
                 setup_.CBoxNullSigSys.Show(false);
                 subjects_.weapons.ClearNSS(true);
@@ -63,25 +64,26 @@ void TechSubject::OfferExtras(const TechOffer& offer) {
         armor_.CBoxHTurret.visible = mech.CockpitType() == CockpitTorsoMounted;
         if (!armor_.CBoxHTurret.visible) {
             armor_.CBoxHTurret.Show(false);
-            if (mech.HTurret()) subjects_.core.ClearHTurret();
+            if (!offer.settled && mech.HTurret()) subjects_.core.ClearHTurret();
         }
     } else if (offer.level == RulesLevel2) {
-        dropFractionalAccounting();
+        dropFractionalAccounting(offer);
         setup_.CBoxUseFA.visible = false;
-        subjects_.movement.DropSlotLimit(false);
-        dropSuperchargerNssAndImprovedJets();
-        subjects_.movement.ApplyLowtechJumping();
-        subjects_.movement.DropImprovedJets();
-        dropTurretsAndArmlessness(offer.wasArmless);
+        subjects_.movement.DropSlotLimit(offer);
+        dropSuperchargerNssAndImprovedJets(offer);
+        subjects_.movement.ApplyLowtechJumping(offer);
+        if (!offer.settled) subjects_.movement.DropImprovedJets();
+        dropTurretsAndArmlessness(offer);
     }
 }
 
 // Below level 3 fractional accounting is not offered. The design follows the box: a box
 // already clear leaves the design as it is. The change is an edit of its own, as the box's
 // click is: outside a command its close refreshes the totals at once.
-void TechSubject::dropFractionalAccounting() {
+void TechSubject::dropFractionalAccounting(const TechOffer& offer) {
     if (!setup_.CBoxUseFA.value) return;
     setup_.CBoxUseFA.Show(false);
+    if (offer.settled) return;
     EditScope scope(notes_);
     ws_.CurrentMech().SetFractionalAccounting(false);
     notes_.TotalsChanged(true);
@@ -89,25 +91,25 @@ void TechSubject::dropFractionalAccounting() {
 
 // Below level 3: the supercharger, the null signature system and improved jump jets are
 // neither offered nor kept.
-void TechSubject::dropSuperchargerNssAndImprovedJets() {
+void TechSubject::dropSuperchargerNssAndImprovedJets(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
-    subjects_.movement.DropSupercharger();
-    mech.SetNullSigSys(false);
+    subjects_.movement.DropSupercharger(offer);
+    if (!offer.settled) mech.SetNullSigSys(false);
     setup_.CBoxNullSigSys.visible = false;
     setup_.CBoxNullSigSys.Show(false);
-    subjects_.weapons.ClearNSS(true);
+    if (!offer.settled) subjects_.weapons.ClearNSS(true);
     subjects_.movement.DropImprovedJetsBox();
 }
 
 // Below level 3: no turrets, and an armless design gets its arms back with the shoulder and
 // upper-arm boxes locked.
-void TechSubject::dropTurretsAndArmlessness(bool armless) {
+void TechSubject::dropTurretsAndArmlessness(const TechOffer& offer) {
     armor_.CBoxLTTurret.visible = false;
     armor_.CBoxRTTurret.visible = false;
     armor_.CBoxHTurret.visible = false;
     armor_.CBoxLTTurret.Show(false);
     armor_.CBoxRTTurret.Show(false);
     armor_.CBoxHTurret.Show(false);
-    subjects_.core.ClearTurrets();
-    subjects_.arms.DropArmlessness(armless);
+    if (!offer.settled) subjects_.core.ClearTurrets();
+    subjects_.arms.DropArmlessness(offer);
 }

@@ -144,22 +144,22 @@ public:
     void OfferHeatSinks(const TechOffer& offer);
     // The movement options of levels 2 and 3 before the choice lists: MASC offered, triple
     // strength myomer where the tech base has it.
-    void OfferAdvancedOptions();
+    void OfferAdvancedOptions(const TechOffer& offer);
     // Below level 3, in the order the level steps run them: the slot-limit box hidden with
     // the limited slots given back; the supercharger, the sprinting label and the improved-jets
     // box dropped; improved jets taken off the design; MASC and myomer dropped (level 1).
-    void DropSlotLimit(bool whileLoading);
-    void DropSupercharger();
+    void DropSlotLimit(const TechOffer& offer);
+    void DropSupercharger(const TechOffer& offer);
     void DropImprovedJetsBox();
     void DropImprovedJets();
-    void DropMyomer();
+    void DropMyomer(const TechOffer& offer);
     // The jump controls of a design with or without an internal combustion engine (which
     // loses its jump jets).
-    void ApplyLowtechJumping();
+    void ApplyLowtechJumping(const TechOffer& offer);
     // Level 3 after the lists: the supercharger and improved-jets boxes offered (not to a
     // design with an internal combustion engine), the jump controls for the engine, the
     // sprinting label and the slot-limit box shown.
-    void OfferLevel3Boxes();
+    void OfferLevel3Boxes(const TechOffer& offer);
 
 private:
     // The supercharger slot taken off the grid of the design's supercharger location.

@@ -39,8 +39,8 @@ struct OpenLinks {
     // Takes the item in a slot off the design and returns it to its list (a weapon to the
     // weapon lists, an item to the unallocated items).
     std::function<void(int location, int slot)> unallocateSlot;
-    // The tech-availability refresh.
-    std::function<void()> updateAvailableTech;
+    // The lists and option controls shown for the settled design's tech base and level.
+    std::function<void()> showAvailableTech;
     // The weight class shown for the design's tonnage.
     std::function<void()> displayWeightClass;
     // Every grid's status shown (on) or hidden, and every grid's slots refreshed.

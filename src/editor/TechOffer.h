@@ -18,6 +18,9 @@ struct TechOffer {
     // The design was armless when the refresh began (before a file's level let anything fall
     // back): below level 3 its arms come back.
     bool wasArmless = false;
+    // The design is settled (opened: the core's open applied every rule of its level): the
+    // lists and option controls only show it; nothing is dropped and nothing falls back.
+    bool settled = false;
     TechEntries physicals, cockpits, mods, targeting, engines, gyros, armor, patchwork, structure, heatSinks,
         artemis;
 };

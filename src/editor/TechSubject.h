@@ -90,13 +90,13 @@ public:
 private:
     // The level-3 options of supercharger, null signature system and improved jump jets
     // hidden, cleared and taken out of the design.
-    void dropSuperchargerNssAndImprovedJets();
+    void dropSuperchargerNssAndImprovedJets(const TechOffer& offer);
     // The turrets removed and their boxes hidden; the arms of a design that was armless
     // restored.
-    void dropTurretsAndArmlessness(bool armless);
+    void dropTurretsAndArmlessness(const TechOffer& offer);
     // Fractional accounting unticked and taken off the design (a box already clear changes
     // nothing), the totals recomputed.
-    void dropFractionalAccounting();
+    void dropFractionalAccounting(const TechOffer& offer);
     // Double heat sinks shown and taken by the design when it leaves level 1.
     void takeDoubleHeatSinks();
 

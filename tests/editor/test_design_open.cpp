@@ -100,6 +100,38 @@ bool HasBracketOver(const QStringList& sheet, const SheetRun& run) {
     return false;
 }
 
+// Which choice lists and option boxes of the setup and armor panes are shown and enabled, and
+// the entries of every list shown.
+template <class Control>
+void AddShown(QStringList& out, const QString& name, const Control& control) {
+    if constexpr (IsControlArray<Control>::value) {
+        int i = 0;
+        for (const auto& element : control) AddShown(out, name + QString::number(i++), element);
+    } else if constexpr (std::is_base_of_v<ComboModel, Control>) {
+        out << QStringLiteral("%1 %2%3 [%4]")
+                   .arg(name)
+                   .arg(control.visible)
+                   .arg(control.enabled)
+                   .arg(control.visible ? control.items.join('|') : QString());
+    } else if constexpr (std::is_base_of_v<CheckModel, Control>) {
+        out << QStringLiteral("%1 %2%3").arg(name).arg(control.visible).arg(control.enabled);
+    }
+}
+
+// Left out: the level list, which the tech base fills (an opened Clan design keeps level 1
+// listed), and the heat-sink list, which keeps offering the heat sinks of an opened design
+// that its level does not offer.
+QStringList ShownChoices(const DesignEditor& ed) {
+    QStringList out;
+    const auto add = [&out](const char* name, const auto& control) {
+        const QString named = QString::fromLatin1(name);
+        if (named != "cmboTechLevel" && named != "cmboHeatsinkType") AddShown(out, named, control);
+    };
+    VisitControls(ed.Setup(), add);
+    VisitControls(ed.Armor(), add);
+    return out;
+}
+
 }  // namespace
 
 class DesignOpenTest : public WeaponEditorTest {
@@ -499,5 +531,45 @@ TEST_F(DesignOpenTest, TheEditorsConfigurationSwitchIsTheSwitchWithoutAWindow) {
         ASSERT_TRUE(SwitchDesignConfig(design, name, true));
         for (qint16 loc = 0; loc < 7; ++loc) EXPECT_EQ(editor.CurrentMech().GetCASE(loc), design.GetCASE(loc)) << loc;
         EXPECT_EQ(Seen(design), Seen(editor.CurrentMech()));
+    }
+}
+
+// A file holding options its level does not offer (written at level 3, its level lowered in
+// the file) opens with the lists and option boxes that choosing the design's tech base and
+// level in the editor shows: the open shows and hides every control the level does.
+TEST_F(DesignOpenTest, AnOpenedDesignShowsTheControlsOfChoosingItsTechBaseAndLevel) {
+    struct Case {
+        int techBase;
+        int level;
+    };
+    const auto tickLevel3Options = [](DesignEditor& ed) {
+        ed.SetValue(ed.Handle(ed.Setup().CBoxUseFA), true);
+        ed.SetValue(ed.Handle(ed.Setup().CBoxMASC), true);
+        ed.SetValue(ed.Handle(ed.Setup().CBoxLimitCrits), true);
+        ASSERT_TRUE(ed.CurrentMech().FractionalAccounting());
+        ASSERT_TRUE(ed.CurrentMech().MASC());
+        ASSERT_TRUE(ed.CurrentMech().LimitCrits());
+    };
+    for (const Case c : {Case{TechInnerSphere, 1}, Case{TechInnerSphere, 2}, Case{TechInnerSphere, 3},
+                         Case{TechClan, 2}, Case{TechClan, 3}}) {
+        SCOPED_TRACE(testing::Message() << "tech base " << c.techBase << ", level " << c.level);
+        const QString path = folder.file(QStringLiteral("level%1-%2.zqm").arg(c.techBase).arg(c.level));
+        {
+            DesignEditor maker;
+            Design(maker, c.techBase, 3);
+            tickLevel3Options(maker);
+            maker.CurrentMech().SetTechLevel(qint16(c.level));
+            ASSERT_TRUE(SaveMech(maker.CurrentMech(), path, true));
+        }
+        DesignEditor opened;
+        QString reason;
+        ASSERT_TRUE(opened.OpenMech(path, true, reason)) << reason.toStdString();
+        ASSERT_EQ(opened.CurrentMech().TechLevel(), c.level);
+
+        DesignEditor chosen;
+        Design(chosen, c.techBase, 3);
+        tickLevel3Options(chosen);
+        Pick(chosen, chosen.Setup().cmboTechLevel, QString::number(c.level));
+        EXPECT_EQ(ShownChoices(opened).join('\n').toStdString(), ShownChoices(chosen).join('\n').toStdString());
     }
 }
