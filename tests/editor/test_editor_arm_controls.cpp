@@ -97,6 +97,7 @@ TEST_F(EditorArmControlsTest, EveryCommandLeavesTheArmControlsEnabledAsTheDesign
         {"locked OmniMech clears it", [this] { physical(0); }, "LA 0011 RA 0011 P 1 M 00"},
         {"locked OmniMech with a chosen physical", [this] { restart(); physical(1); lockOmni(); }, "LA 0011 RA 0011 P 0 M 11"},
         {"locked OmniMech with a chosen physical opened", [this] { reopen("omnichosen"); }, "LA 0011 RA 0011 P 0 M 11"},
+        {"new design after a locked physical", [this] { ed.NewDesign(); }, "LA 0011 RA 0011 P 1 M 00"},
         {"quad OmniMech locked", [this] { restart(); moveType("Quad"); lockOmni(); }, "LA 0000 RA 0000 P 0 M 00"},
         {"locked quad OmniMech opened", [this] { reopen("omniquad"); }, "LA 0000 RA 0000 P 0 M 00"},
         {"new design after a locked OmniMech", [this] { ed.NewDesign(); }, "LA 0011 RA 0011 P 1 M 00"},
