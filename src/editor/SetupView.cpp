@@ -43,7 +43,8 @@ void ShowArmControls(const Mech& mech, SetupPaneModel& setup) {
     const bool locked = mech.IsOmniMech() && mech.OmniBaseLocked();
     const bool basePhysical = locked && mech.OmniBasePhysicalType() != 0;
     const bool shoulders = !quad && !locked && mech.TechLevel() == RulesLevel3;
-    const bool lockedArm[2] = {basePhysical && mech.OmniBaseLAPhysical(), basePhysical && mech.OmniBaseRAPhysical()};
+    const bool lockedArm[2] = {basePhysical && mech.OmniBaseLAPhysical(),
+                               basePhysical && mech.OmniBaseRAPhysical()};
     for (int arm = 0; arm < 2; ++arm) {
         std::array<CheckModel, 4>& boxes = arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
         for (int i = 0; i < 4; ++i) boxes[i].enabled = (i >= 2 || shoulders) && !quad && !lockedArm[arm];

@@ -30,7 +30,9 @@ protected:
 
     void level(const char* text) { ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, text)) << text; }
     void moveType(const char* text) { ASSERT_TRUE(choose(ed, ed.Setup().cmboMechType, text)) << text; }
-    void physical(int type) { ASSERT_TRUE(choose(ed, ed.Setup().cmboPhysicals, gGetPhysicalName(qint16(type)))); }
+    void physical(int type) {
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboPhysicals, gGetPhysicalName(qint16(type))));
+    }
     void mount(int arm, bool on) { ed.SetValue(ed.Setup().CBoxPhysicals[arm], on); }
     void actuator(int arm, int k, bool on) {
         ed.SetValue((arm == 0 ? ed.Setup().CBoxLAActs : ed.Setup().CBoxRAActs)[k], on);
@@ -80,25 +82,69 @@ TEST_F(EditorArmControlsTest, EveryCommandLeavesTheArmControlsEnabledAsTheDesign
         {"quad", [this] { moveType("Quad"); }, "LA 0000 RA 0000 P 0 M 00"},
         {"quad at level 2", [this] { level("2"); }, "LA 0000 RA 0000 P 0 M 00"},
         {"biped at level 2", [this] { moveType("Biped"); }, "LA 0011 RA 0011 P 1 M 00"},
-        {"quad at level 3", [this] { level("3"); moveType("Quad"); }, "LA 0000 RA 0000 P 0 M 00"},
+        {"quad at level 3",
+         [this] {
+             level("3");
+             moveType("Quad");
+         },
+         "LA 0000 RA 0000 P 0 M 00"},
         {"biped at level 3", [this] { moveType("Biped"); }, "LA 1111 RA 1111 P 1 M 00"},
         {"armless", [this] { actuator(0, 0, false); }, "LA 1111 RA 1111 P 1 M 00"},
         {"armless to level 2", [this] { level("2"); }, "LA 0011 RA 0011 P 1 M 00"},
         {"new design", [this] { ed.NewDesign(); }, "LA 0011 RA 0011 P 1 M 00"},
-        {"quad opened", [this] { restart(); moveType("Quad"); reopen("quad"); }, "LA 0000 RA 0000 P 0 M 00"},
-        {"biped with a physical opened", [this] { restart(); physical(1); mount(0, true); reopen("biped"); }, "LA 1111 RA 1111 P 1 M 11"},
-        {"biped with a chosen physical opened", [this] { restart(); physical(1); reopen("chosen"); }, "LA 1111 RA 1111 P 1 M 11"},
-        {"OmniMech locked", [this] { restart(); lockOmni(); }, "LA 0011 RA 0011 P 1 M 00"},
+        {"quad opened",
+         [this] {
+             restart();
+             moveType("Quad");
+             reopen("quad");
+         },
+         "LA 0000 RA 0000 P 0 M 00"},
+        {"biped with a physical opened",
+         [this] {
+             restart();
+             physical(1);
+             mount(0, true);
+             reopen("biped");
+         },
+         "LA 1111 RA 1111 P 1 M 11"},
+        {"biped with a chosen physical opened",
+         [this] {
+             restart();
+             physical(1);
+             reopen("chosen");
+         },
+         "LA 1111 RA 1111 P 1 M 11"},
+        // The modification took the lower arms and hands off: their boxes stay free to add
+        // them to a configuration.
+        {"OmniMech locked",
+         [this] {
+             restart();
+             lockOmni();
+         },
+         "LA 0011 RA 0011 P 1 M 00"},
         // An opened locked base without a physical weapon offers the "Mount physical" boxes
         // of both arms, as the lock of an opened OmniMech has always left them.
         {"locked OmniMech opened", [this] { reopen("omni"); }, "LA 0011 RA 0011 P 1 M 11"},
         {"locked OmniMech chooses a physical", [this] { physical(1); }, "LA 0011 RA 0011 P 1 M 11"},
         {"locked OmniMech mounts it", [this] { mount(0, true); }, "LA 0011 RA 0011 P 1 M 11"},
         {"locked OmniMech clears it", [this] { physical(0); }, "LA 0011 RA 0011 P 1 M 00"},
-        {"locked OmniMech with a chosen physical", [this] { restart(); physical(1); lockOmni(); }, "LA 0011 RA 0011 P 0 M 11"},
-        {"locked OmniMech with a chosen physical opened", [this] { reopen("omnichosen"); }, "LA 0011 RA 0011 P 0 M 11"},
+        {"locked OmniMech with a chosen physical",
+         [this] {
+             restart();
+             physical(1);
+             lockOmni();
+         },
+         "LA 0011 RA 0011 P 0 M 11"},
+        {"locked OmniMech with a chosen physical opened", [this] { reopen("omnichosen"); },
+         "LA 0011 RA 0011 P 0 M 11"},
         {"new design after a locked physical", [this] { ed.NewDesign(); }, "LA 0011 RA 0011 P 1 M 00"},
-        {"quad OmniMech locked", [this] { restart(); moveType("Quad"); lockOmni(); }, "LA 0000 RA 0000 P 0 M 00"},
+        {"quad OmniMech locked",
+         [this] {
+             restart();
+             moveType("Quad");
+             lockOmni();
+         },
+         "LA 0000 RA 0000 P 0 M 00"},
         {"locked quad OmniMech opened", [this] { reopen("omniquad"); }, "LA 0000 RA 0000 P 0 M 00"},
         {"new design after a locked OmniMech", [this] { ed.NewDesign(); }, "LA 0011 RA 0011 P 1 M 00"},
     };
