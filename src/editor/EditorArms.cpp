@@ -16,6 +16,7 @@
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
 #include "editor/PaneModels.h"
+#include "editor/SetupView.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
@@ -346,16 +347,10 @@ void ArmsSubject::CaptionActuatorBoxes() {
 
 void ArmsSubject::DropArmlessness(const TechOffer& offer) {
     if (offer.wasArmless && !offer.settled) RestoreArmActuators();
-    for (int i = 0; i <= 1; ++i) {
-        setup_.CBoxLAActs[i].enabled = false;
-        setup_.CBoxRAActs[i].enabled = false;
-    }
+    ShowArmControls(ws_.CurrentMech(), setup_);
 }
 
 void ArmsSubject::OfferExtras(const TechOffer& offer) {
-    if (offer.level != RulesLevel3 || ws_.CurrentMech().MechMoveType() == MoveQuad) return;
-    for (int i = 0; i <= 1; ++i) {
-        setup_.CBoxLAActs[i].enabled = true;
-        setup_.CBoxRAActs[i].enabled = true;
-    }
+    if (offer.level != RulesLevel3) return;
+    ShowArmControls(ws_.CurrentMech(), setup_);
 }

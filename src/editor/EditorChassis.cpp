@@ -15,6 +15,7 @@
 #include "editor/EditNotes.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
+#include "editor/SetupView.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponRows.h"
@@ -97,19 +98,14 @@ void ChassisSubject::ApplyMoveType(std::optional<qint16> value) {
         if (mech.PhysicalType() != 0) arms_.ChoosePhysicalNone();
         ChangeLimbLayout(old);
         movement_.LimitCriticalSlots(kFrontLegSlotsLess, 0, 0);
-        for (int i = 0; i < 4; ++i) {
-            setup_.CBoxLAActs[i].enabled = false;
-            setup_.CBoxRAActs[i].enabled = false;
-        }
-        setup_.cmboPhysicals.enabled = false;
-        setup_.CBoxPhysicals[0].enabled = false;
-        setup_.CBoxPhysicals[1].enabled = false;
         ShowLimbTitles(true);
     } else {
         ChangeLimbLayout(old);
     }
 
     mech.SetMechMoveType(now);
+    // The arm controls follow the limbs: a quad has none to change.
+    ShowArmControls(mech, setup_);
     // The actuator boxes name the limbs of the new move type.
     arms_.CaptionActuatorBoxes();
     armorPane_.PaintCorrectPicture(true);
@@ -166,15 +162,6 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
         if (mech.GetRAActuator(i))
             right.ChangeCrit(gGetActuatorItemName(i, false), i, false, false, true, true, false, kNoItemID);
     }
-    // Shoulders and upper arms may be taken off only at level 3.
-    const bool shoulders = mech.TechLevel() == RulesLevel3;
-    for (int i = 0; i < 4; ++i) {
-        setup_.CBoxLAActs[i].enabled = i >= 2 || shoulders;
-        setup_.CBoxRAActs[i].enabled = i >= 2 || shoulders;
-    }
-    setup_.cmboPhysicals.enabled = true;
-    setup_.CBoxPhysicals[0].enabled = false;
-    setup_.CBoxPhysicals[1].enabled = false;
     ShowLimbTitles(false);
 }
 

@@ -18,6 +18,7 @@
 #include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
+#include "editor/SetupView.h"
 #include "editor/SlotBook.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
@@ -104,7 +105,7 @@ void MovementSubject::cmboTonnage_Click() {
     if (!ok || value == old) return;
 
     // The combo shows the old tonnage again, which the design still has.
-    auto putBack = [this, old] { PutComboBack(setup_.cmboTonnage, QString::number(old), true); };
+    auto putBack = [this, &mech] { ShowTonnage(mech.Tonnage(), setup_.cmboTonnage); };
     if (mech.IsLAM() && value > 55) {
         Services().message(QStringLiteral("LAMs cannot be over 55 tons."), kTonnageTitle, MsgButtons::Ok,
                            MsgIcon::Critical);

@@ -9,6 +9,7 @@
 #include "editor/EditNotes.h"
 #include "editor/OmniCommands.h"
 #include "editor/PaneModels.h"
+#include "editor/SetupView.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -48,16 +49,14 @@ void forChassisControls(SetupPaneModel& s, ArmorPaneModel& a, F&& apply) {
 }
 
 // What both locks fix: the chassis controls, the targeting system when the base carries
-// one, the jump and heat-sink up-downs' minima and the shoulder and upper arm actuators.
-void lockChassisControls(SetupPaneModel& s, ArmorPaneModel& a, bool targeting, int jumping, int heatSinks) {
+// one, the jump and heat-sink up-downs' minima and the arm controls of the locked base.
+void lockChassisControls(const Mech& mech, SetupPaneModel& s, ArmorPaneModel& a, bool targeting, int jumping,
+                         int heatSinks) {
     forChassisControls(s, a, [](ControlModel& c) { c.enabled = false; });
     if (targeting) s.cmboTargSystemType.enabled = false;
     s.spinJumping.min = jumping;
     s.spinHS.min = heatSinks;
-    for (int i : {0, 1}) {
-        s.CBoxLAActs[i].enabled = false;
-        s.CBoxRAActs[i].enabled = false;
-    }
+    ShowArmControls(mech, s);
 }
 
 }  // namespace
@@ -68,15 +67,13 @@ OmniCommands::OmniCommands(DesignWorkspace& workspace, SetupPaneModel& setup, Ar
 
 void OmniCommands::LockOmniControls() {
     Mech& mech = ws_.CurrentMech();
-    lockChassisControls(setup_, armor_, mech.TargSysType() != 0, mech.Jumping(), mech.HSCount());
+    lockChassisControls(mech, setup_, armor_, mech.TargSysType() != 0, mech.Jumping(), mech.HSCount());
+    // The lock itself also fixes the lower arm and hand boxes that are ticked as it locks;
+    // an opened locked base leaves them free (the design does not tell them apart).
     for (int i : {2, 3}) {
         if (setup_.CBoxLAActs[i].value) setup_.CBoxLAActs[i].enabled = false;
         if (setup_.CBoxRAActs[i].value) setup_.CBoxRAActs[i].enabled = false;
     }
-    const bool physical = mech.PhysicalType() != 0;
-    if (physical) setup_.cmboPhysicals.enabled = false;
-    if (physical && mech.LAPhysical()) setup_.CBoxPhysicals[0].enabled = false;
-    if (physical && mech.RAPhysical()) setup_.CBoxPhysicals[1].enabled = false;
     if (mech.OmniBaseArtemisLRM()) setup_.cmboArtemisLRM.enabled = false;
     if (mech.OmniBaseArtemisSRM()) setup_.cmboArtemisSRM.enabled = false;
     // Clan chassis keep standard CASE changeable and fix CASE II; others fix any CASE.
@@ -91,21 +88,14 @@ void OmniCommands::LockOmniControls() {
 
 void OmniCommands::LockOmniControls2() {
     Mech& mech = ws_.CurrentMech();
-    lockChassisControls(setup_, armor_, mech.OmniBaseTargSysType() != 0, mech.OmniBaseJumping(),
+    lockChassisControls(mech, setup_, armor_, mech.OmniBaseTargSysType() != 0, mech.OmniBaseJumping(),
                         mech.OmniBaseHSCount());
-    const bool quad = mech.MechMoveType() == MoveQuad;
-    if (mech.OmniBasePhysicalType() != 0)
-        setup_.cmboPhysicals.enabled = false;
-    else if (!quad)
-        setup_.cmboPhysicals.enabled = true;
-    if (mech.OmniBaseLAPhysical())
-        setup_.CBoxPhysicals[0].enabled = false;
-    else if (!quad)
-        setup_.CBoxPhysicals[0].enabled = true;
-    if (mech.OmniBaseRAPhysical())
-        setup_.CBoxPhysicals[1].enabled = false;
-    else if (!quad)
-        setup_.CBoxPhysicals[1].enabled = true;
+    // An opened base offers the "Mount physical" box of each arm its weapon does not hold,
+    // with or without a weapon kind chosen, until the next choice of a kind.
+    if (mech.MechMoveType() != MoveQuad) {
+        setup_.CBoxPhysicals[0].enabled = !mech.OmniBaseLAPhysical();
+        setup_.CBoxPhysicals[1].enabled = !mech.OmniBaseRAPhysical();
+    }
     if (mech.OmniBaseArtemisLRM()) setup_.cmboArtemisLRM.enabled = false;
     if (mech.OmniBaseArtemisSRM()) setup_.cmboArtemisSRM.enabled = false;
     for (qint16 loc = 0; loc < 7; ++loc)
@@ -119,10 +109,7 @@ void OmniCommands::UnLockOmniControls() {
     setup_.cmboTargSystemType.enabled = true;
     setup_.spinJumping.min = mech.Jumping();
     setup_.spinHS.min = mech.HSCount();
-    setup_.cmboPhysicals.enabled = true;
-    const bool physical = mech.PhysicalType() != 0;
-    setup_.CBoxPhysicals[0].enabled = physical;
-    setup_.CBoxPhysicals[1].enabled = physical;
+    ShowArmControls(mech, setup_);
     setup_.cmboArtemisLRM.enabled = true;
     setup_.cmboArtemisSRM.enabled = true;
     for (auto& combo : armor_.cmboCASE) combo.enabled = true;

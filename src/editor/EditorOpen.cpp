@@ -23,6 +23,7 @@
 #include "editor/OmniCommands.h"
 #include "editor/OpenCommands.h"
 #include "editor/PaneModels.h"
+#include "editor/SetupView.h"
 #include "editor/WeaponsSubject.h"
 #include "files/DesignOpen.h"
 #include "readout/HistoryPane.h"
@@ -197,25 +198,15 @@ void OpenCommands::showChassisValues() {
     // Name and model shown; a text that changed goes into the design as the user's typing does.
     ShowAndApply(setup_.txtName, mech.MechName(), notes_, [this](const QString& t) { chassis_.ApplyMechName(t); });
     ShowAndApply(setup_.txtRef, mech.MechModel(), notes_, [this](const QString& t) { chassis_.ApplyMechModel(t); });
-    links_.showComboText(QString::number(mech.Tonnage()), setup_.cmboTonnage);
+    // A tonnage the list lacks is reported as any other missing entry.
+    if (!ShowTonnage(mech.Tonnage(), setup_.cmboTonnage))
+        links_.showComboText(QString::number(mech.Tonnage()), setup_.cmboTonnage);
     links_.showComboText(gGetTechBaseName(mech.TechBase()), setup_.cmboTechBase);
     showDesignChoice(QString::number(mech.TechLevel()), setup_.cmboTechLevel);
     links_.showComboText(gGetMoveTypeName(mech.MechMoveType()), setup_.cmboMechType);
     showDesignChoice(gGetMechModName(mech.MechMod()), setup_.cmboMechMod);
-    setup_.cmboPhysicals.enabled = true;
-    setup_.CBoxPhysicals[0].enabled = false;
-    setup_.CBoxPhysicals[1].enabled = false;
-
-    if (mech.MechMoveType() == MoveQuad) {
-        chassis_.ShowLimbTitles(true);
-        for (int i = 0; i < 4; ++i) {
-            setup_.CBoxLAActs[i].enabled = false;
-            setup_.CBoxRAActs[i].enabled = false;
-        }
-        setup_.cmboPhysicals.enabled = false;
-    } else {
-        chassis_.ShowLimbTitles(false);
-    }
+    ShowArmControls(mech, setup_);
+    chassis_.ShowLimbTitles(mech.MechMoveType() == MoveQuad);
 
     if (mech.IsOmniMech()) {
         setup_.cmboOmniVariant.Clear();
@@ -286,16 +277,9 @@ void OpenCommands::showArmValues() {
     }
 
     showDesignChoice(gGetPhysicalName(mech.PhysicalType()), setup_.cmboPhysicals);
-    setup_.CBoxPhysicals[0].enabled = mech.PhysicalType() != 0;
-    setup_.CBoxPhysicals[1].enabled = mech.PhysicalType() != 0;
     setup_.CBoxPhysicals[0].Show(mech.LAPhysical());
     setup_.CBoxPhysicals[1].Show(mech.RAPhysical());
-    if (mech.IsOmniMech() && mech.OmniBasePhysicalType() != 0) {
-        for (int i = 0; i < 4; ++i) {
-            if (mech.OmniBaseLAPhysical()) setup_.CBoxLAActs[i].enabled = false;
-            if (mech.OmniBaseRAPhysical()) setup_.CBoxRAActs[i].enabled = false;
-        }
-    }
+    ShowArmControls(mech, setup_);
 }
 
 // Artemis, then the armor pane: armor points, armor and structure types, CASE, turrets and

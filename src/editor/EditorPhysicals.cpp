@@ -12,6 +12,7 @@
 #include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "editor/PaneModels.h"
+#include "editor/SetupView.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
 
@@ -40,13 +41,10 @@ void ArmsSubject::ApplyPhysicalType(qint16 type) {
             box.Show(false);
             ApplyArmPhysical(k, false);
         }
-        setup_.CBoxPhysicals[0].enabled = false;
-        setup_.CBoxPhysicals[1].enabled = false;
-    } else {
-        setup_.CBoxPhysicals[0].enabled = true;
-        setup_.CBoxPhysicals[1].enabled = true;
-        if (mech.LAPhysical() || mech.RAPhysical()) CheckPhysicals(true);
     }
+    // The "Mount physical" boxes are offered with a weapon kind chosen.
+    ShowArmControls(mech, setup_);
+    if (type != 0 && (mech.LAPhysical() || mech.RAPhysical())) CheckPhysicals(true);
     links_.setupChanged();
 }
 
@@ -169,7 +167,7 @@ void ArmsSubject::offerPhysicals(const TechOffer& offer) {
         mech.SetLAPhysical(false);
         mech.SetRAPhysical(false);
         for (CheckModel& box : setup_.CBoxPhysicals) box.Show(false);
-        for (CheckModel& box : setup_.CBoxPhysicals) box.enabled = false;
+        ShowArmControls(mech, setup_);
         // Boxes unticked from code run no handler: the runs of the dropped weapon leave
         // the arms here, not to stay as locked slots of nothing.
         ws_.Slots(LocLeftArm).RemoveSpecial(kCodePhysical);

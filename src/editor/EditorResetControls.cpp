@@ -16,6 +16,7 @@
 #include "editor/NewDesignCommands.h"
 #include "editor/OmniCommands.h"
 #include "editor/PaneModels.h"
+#include "editor/SetupView.h"
 #include "readout/HistoryPane.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
@@ -42,8 +43,8 @@ void NewDesignCommands::ResetControls() {
     DebugTrace(QStringLiteral("Processing: ResetControls"));
     SetupPaneModel& setup = panes_.setup;
     ArmorPaneModel& armor = panes_.armor;
-    // The tonnage list is fixed and never refilled: "20" is its third entry.
-    setup.cmboTonnage.Show(2);
+    // The tonnage list is fixed and never refilled.
+    ShowTonnage(kNewDesignTonnage, setup.cmboTonnage);
     fillCombo(setup.cmboTechBase, names(gGetTechBaseName, {0, 1, 2, 3, 4}), 0);
     fillCombo(setup.cmboTechLevel, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, 0);
     fillCombo(setup.cmboMechType, names(gGetMoveTypeName, {0, 1}), 0);
@@ -57,16 +58,12 @@ void NewDesignCommands::ResetControls() {
     fillCombo(armor.cmboArmorType, names(gGetArmorName, {0}), 0);
     fillCombo(armor.cmboISType, names(gGetStructureName, {0}), 0);
     fillCombo(setup.cmboPhysicals, names(gGetPhysicalName, {0, 1}), 0);
-    setup.cmboPhysicals.enabled = true;
     fillCombo(setup.cmboArtemisSRM, names(gGetArtemisName, {0}), 0);
     setup.cmboArtemisSRM.enabled = true;
     fillCombo(setup.cmboArtemisLRM, names(gGetArtemisName, {0}), 0);
     setup.cmboArtemisLRM.enabled = true;
 
-    for (CheckModel& box : setup.CBoxPhysicals) {
-        box.Show(false);
-        box.enabled = false;
-    }
+    for (CheckModel& box : setup.CBoxPhysicals) box.Show(false);
     // Fractional accounting, name and model are cleared as the user's change does: a box or
     // text that changed stores the cleared value into the design and clears the saved flag;
     // the reset sets it again.
@@ -86,12 +83,9 @@ void NewDesignCommands::ResetControls() {
     setup.spinWalking.Show(1);
     setup.spinJumping.Show(0);
     for (int i = 0; i < 4; ++i) {
-        for (auto* arm : {&setup.CBoxLAActs, &setup.CBoxRAActs}) {
-            (*arm)[i].Show(true);
-            // Shoulder and upper arm are always present; lower arm and hand may go.
-            (*arm)[i].enabled = i >= 2;
-        }
+        for (auto* arm : {&setup.CBoxLAActs, &setup.CBoxRAActs}) (*arm)[i].Show(true);
     }
+    ShowArmControls(state_.Workspace().CurrentMech(), setup);
     subjects_.omni.SetCritsOmniLocked(false);
     for (ButtonModel* b :
          {&setup.PButLockChassis, &setup.PButAddVariant, &setup.PButDelVariant, &setup.cmdOmniVariantCompare})

@@ -17,6 +17,7 @@
 #include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
+#include "editor/SetupView.h"
 #include "editor/WeaponsSubject.h"
 #include "rules/Vocabulary.h"
 
@@ -44,7 +45,7 @@ void NewDesignCommands::SetNewDesignDefaults() {
     Mech& mech = state_.Workspace().CurrentMech();
     mech.SetTechBase(0);
     mech.SetTechLevel(RulesLevel1);
-    mech.SetTonnage(20);
+    mech.SetTonnage(kNewDesignTonnage);
     mech.SetWalking(1);
     mech.SetCockpitType(CockpitStandard);
 }
@@ -62,6 +63,7 @@ void NewDesignCommands::LoadNewDesign() {
         SetupCritDiagram();
         SetNewDesignDefaults();
         ResetLocationMechs();
+        ShowArmControls(state_.Workspace().CurrentMech(), panes_.setup);
         // The new design's weight class and the choices and option boxes of its tech base
         // and rules level, as a reset to a new design shows them.
         links_.displayWeightClass();

@@ -122,6 +122,8 @@ private:
     Mech& PlaceNewMech();
     // TechBase 0, TechLevel 1, Tonnage 20, Walking 1, CockpitType 0.
     void SetNewDesignDefaults();
+    // The tonnage of a new design.
+    static constexpr qint16 kNewDesignTonnage = 20;
     // The preferred tech base, level and chassis type (and "No mods" when asked) selected
     // in their combos, so that their handlers apply them.
     void SelectPreferredValues(bool withMod);

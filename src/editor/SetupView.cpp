@@ -1,5 +1,7 @@
 #include "editor/SetupView.h"
 
+#include <array>
+
 #include "armor/ArmorPaneModel.h"
 #include "common/Numbers.h"
 #include "design/Mech.h"
@@ -34,6 +36,28 @@ void showWeightClass(qint16 t, LabelModel& label) {
 
 void ShowWalkingCaption(const Mech& mech, SetupPaneModel& setup) {
     setCaption(setup.lblWalking, gGetWalkingText(mech.Walking(), mech.MASC(), mech.Supercharger()));
+}
+
+void ShowArmControls(const Mech& mech, SetupPaneModel& setup) {
+    const bool quad = mech.MechMoveType() == MoveQuad;
+    const bool locked = mech.IsOmniMech() && mech.OmniBaseLocked();
+    const bool basePhysical = locked && mech.OmniBasePhysicalType() != 0;
+    const bool shoulders = !quad && !locked && mech.TechLevel() == RulesLevel3;
+    const bool lockedArm[2] = {basePhysical && mech.OmniBaseLAPhysical(),
+                               basePhysical && mech.OmniBaseRAPhysical()};
+    for (int arm = 0; arm < 2; ++arm) {
+        std::array<CheckModel, 4>& boxes = arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
+        for (int i = 0; i < 4; ++i) boxes[i].enabled = (i >= 2 || shoulders) && !quad && !lockedArm[arm];
+        setup.CBoxPhysicals[arm].enabled = !quad && mech.PhysicalType() != 0 && !lockedArm[arm];
+    }
+    setup.cmboPhysicals.enabled = !quad && !basePhysical;
+}
+
+bool ShowTonnage(qint16 tonnage, ComboModel& combo) {
+    const int index = combo.items.indexOf(QString::number(tonnage));
+    if (index < 0) return false;
+    combo.Show(index);
+    return true;
 }
 
 void ShowWeightClass(const Mech& mech, SetupPaneModel& setup) { showWeightClass(mech.Tonnage(), setup.lblWeightClass); }
