@@ -12,26 +12,22 @@
 namespace {
 
 void WriteCreator(XmlWriter& xml) {
-    xml.OpenElement(QStringLiteral("creator"));
-    xml.IndentIn();
-    xml.WriteElement(QStringLiteral("name"), QStringLiteral("The Quorvalindrex"));
-    xml.WriteElement(QStringLiteral("version"), QStringLiteral("2"));
-    xml.IndentOut();
-    xml.CloseElement(QStringLiteral("creator"));
+    xml.Group(QStringLiteral("creator"), [&] {
+        xml.WriteElement(QStringLiteral("name"), QStringLiteral("The Quorvalindrex"));
+        xml.WriteElement(QStringLiteral("version"), QStringLiteral("2"));
+    });
 }
 
 void WriteSpeed(XmlWriter& xml, const Mech& mech) {
-    xml.OpenElement(QStringLiteral("speed"));
-    xml.IndentIn();
-    xml.WriteElement(QStringLiteral("walk"), mech.Walking());
-    xml.WriteElement(QStringLiteral("run"), mech.Running());
-    if (mech.Jumping() > 0) {
-        xml.WriteElementAttr(QStringLiteral("jump"), mech.Jumping(),
-                             {xmlAttr("type", gGetJumpJetTypeName(mech.JumpJetType())),
-                              xmlAttr("tonnage", mech.JumpJetTonnage())});
-    }
-    xml.IndentOut();
-    xml.CloseElement(QStringLiteral("speed"));
+    xml.Group(QStringLiteral("speed"), [&] {
+        xml.WriteElement(QStringLiteral("walk"), mech.Walking());
+        xml.WriteElement(QStringLiteral("run"), mech.Running());
+        if (mech.Jumping() > 0) {
+            xml.WriteElementAttr(QStringLiteral("jump"), mech.Jumping(),
+                                 {xmlAttr("type", gGetJumpJetTypeName(mech.JumpJetType())),
+                                  xmlAttr("tonnage", mech.JumpJetTonnage())});
+        }
+    });
 }
 
 void WriteSpecials(XmlWriter& xml, const Mech& mech) {
@@ -40,92 +36,86 @@ void WriteSpecials(XmlWriter& xml, const Mech& mech) {
                      mech.LAPhysical();
     if (!any) return;
     const QString yes = QStringLiteral("yes");
-    xml.OpenElement(QStringLiteral("specials"));
-    xml.IndentIn();
-    if (mech.TSM()) xml.WriteElement(QStringLiteral("tsm"), yes);
-    if (mech.NullSigSys()) xml.WriteElement(QStringLiteral("nullsigsys"), yes);
-    if (mech.MASC())
-        xml.WriteElementAttr(QStringLiteral("masc"), yes, {xmlAttr("tonnage", mech.MASCTonnage())});
-    if (mech.Supercharger())
-        xml.WriteElementAttr(QStringLiteral("supercharger"), yes,
-                             {xmlAttr("tonnage", mech.SuperchargerTonnage())});
-    if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) {
-        xml.OpenElement(QStringLiteral("artemis"));
-        xml.IndentIn();
-        if (mech.ArtemisLRM() != 0)
-            xml.WriteElement(QStringLiteral("lrm"), gGetArtemisName(mech.ArtemisLRM()));
-        if (mech.ArtemisSRM() != 0)
-            xml.WriteElement(QStringLiteral("srm"), gGetArtemisName(mech.ArtemisSRM()));
-        xml.IndentOut();
-        xml.CloseElement(QStringLiteral("artemis"));
-    }
-    const QString physical = gGetPhysicalName(mech.PhysicalType());
-    const QString none = QStringLiteral("None");
-    xml.WriteElementAttr(QStringLiteral("raphysical"), mech.RAPhysical() ? physical : none,
-                         {xmlAttr("tonnage", mech.PhysicalTonnage())});
-    xml.WriteElementAttr(QStringLiteral("laphysical"), mech.LAPhysical() ? physical : none,
-                         {xmlAttr("tonnage", mech.PhysicalTonnage())});
-    xml.IndentOut();
-    xml.CloseElement(QStringLiteral("specials"));
+    xml.Group(QStringLiteral("specials"), [&] {
+        if (mech.TSM()) xml.WriteElement(QStringLiteral("tsm"), yes);
+        if (mech.NullSigSys()) xml.WriteElement(QStringLiteral("nullsigsys"), yes);
+        if (mech.MASC())
+            xml.WriteElementAttr(QStringLiteral("masc"), yes, {xmlAttr("tonnage", mech.MASCTonnage())});
+        if (mech.Supercharger())
+            xml.WriteElementAttr(QStringLiteral("supercharger"), yes,
+                                 {xmlAttr("tonnage", mech.SuperchargerTonnage())});
+        if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) {
+            xml.Group(QStringLiteral("artemis"), [&] {
+                if (mech.ArtemisLRM() != 0)
+                    xml.WriteElement(QStringLiteral("lrm"), gGetArtemisName(mech.ArtemisLRM()));
+                if (mech.ArtemisSRM() != 0)
+                    xml.WriteElement(QStringLiteral("srm"), gGetArtemisName(mech.ArtemisSRM()));
+            });
+        }
+        const QString physical = gGetPhysicalName(mech.PhysicalType());
+        const QString none = QStringLiteral("None");
+        xml.WriteElementAttr(QStringLiteral("raphysical"), mech.RAPhysical() ? physical : none,
+                             {xmlAttr("tonnage", mech.PhysicalTonnage())});
+        xml.WriteElementAttr(QStringLiteral("laphysical"), mech.LAPhysical() ? physical : none,
+                             {xmlAttr("tonnage", mech.PhysicalTonnage())});
+    });
 }
 
 void WriteStructural(XmlWriter& xml, const Mech& mech) {
-    xml.OpenElement(QStringLiteral("structural"));
-    xml.IndentIn();
-    xml.WriteElementAttr(QStringLiteral("engine"), gGetEngineName(mech.EngineType()),
-                         {xmlAttr("tonnage", mech.EngineTonnage()), xmlAttr("rating", mech.EngineRating())});
-    xml.WriteElementAttr(QStringLiteral("gyro"), gGetGyroName(mech.GyroType()),
-                         {xmlAttr("tonnage", mech.GyroTonnage())});
-    xml.WriteElementAttr(QStringLiteral("cockpit"), gGetCockpitName(mech.CockpitType()),
-                         {xmlAttr("tonnage", mech.CockpitTonnage())});
-    xml.WriteElementAttr(QStringLiteral("targsys"), gGetTargSysName(mech.TargSysType()),
-                         {xmlAttr("tonnage", mech.TargSysTonnage())});
-    xml.WriteElementAttr(QStringLiteral("heatsinks"), gGetHeatSinkName(mech.HSType()),
-                         {xmlAttr("tonnage", mech.HSTonnage()), xmlAttr("count", mech.HSCount())});
-    xml.WriteElementAttr(QStringLiteral("armor"), gGetArmorName(mech.ArmorType()),
-                         {xmlAttr("tonnage", mech.ArmorTonnage()), xmlAttr("points", mech.ArmorPoints())});
-    xml.WriteElementAttr(
-        QStringLiteral("internal"), gGetStructureName(mech.ISType()),
-        {xmlAttr("tonnage", mech.ISTonnage()),
-         xmlAttr("points", int(gGetTotalInternalPoints(mech.Tonnage(), mech.MechMoveType())))});
-    WriteSpecials(xml, mech);
-    xml.IndentOut();
-    xml.CloseElement(QStringLiteral("structural"));
+    xml.Group(QStringLiteral("structural"), [&] {
+        xml.WriteElementAttr(
+            QStringLiteral("engine"), gGetEngineName(mech.EngineType()),
+            {xmlAttr("tonnage", mech.EngineTonnage()), xmlAttr("rating", mech.EngineRating())});
+        xml.WriteElementAttr(QStringLiteral("gyro"), gGetGyroName(mech.GyroType()),
+                             {xmlAttr("tonnage", mech.GyroTonnage())});
+        xml.WriteElementAttr(QStringLiteral("cockpit"), gGetCockpitName(mech.CockpitType()),
+                             {xmlAttr("tonnage", mech.CockpitTonnage())});
+        xml.WriteElementAttr(QStringLiteral("targsys"), gGetTargSysName(mech.TargSysType()),
+                             {xmlAttr("tonnage", mech.TargSysTonnage())});
+        xml.WriteElementAttr(QStringLiteral("heatsinks"), gGetHeatSinkName(mech.HSType()),
+                             {xmlAttr("tonnage", mech.HSTonnage()), xmlAttr("count", mech.HSCount())});
+        xml.WriteElementAttr(
+            QStringLiteral("armor"), gGetArmorName(mech.ArmorType()),
+            {xmlAttr("tonnage", mech.ArmorTonnage()), xmlAttr("points", mech.ArmorPoints())});
+        xml.WriteElementAttr(
+            QStringLiteral("internal"), gGetStructureName(mech.ISType()),
+            {xmlAttr("tonnage", mech.ISTonnage()),
+             xmlAttr("points", int(gGetTotalInternalPoints(mech.Tonnage(), mech.MechMoveType())))});
+        WriteSpecials(xml, mech);
+    });
 }
 
 void WriteBasics(XmlWriter& xml, const Mech& mech) {
-    xml.OpenElement(QStringLiteral("basics"));
-    xml.IndentIn();
-    xml.WriteElement(QStringLiteral("name"), mech.MechName());
-    xml.WriteElement(QStringLiteral("model"), mech.MechModel());
-    const qint16 mod = mech.MechMod();
-    if (mod == 2) {
-        xml.WriteElement(QStringLiteral("isomni"), QStringLiteral("true"));
-        xml.WriteElement(QStringLiteral("variant"), mech.CurrentConfig());
-    }
-    xml.WriteElementAttr(QStringLiteral("technology"), gGetTechBaseName(mech.TechBase()),
-                         {QStringLiteral("level|") + xmlValueText(mech.TechLevel())});
-    xml.WriteElement(QStringLiteral("tonnage"), mech.Tonnage());
-    xml.WriteElement(QStringLiteral("type"), gGetMoveTypeName(mech.MechMoveType()));
-    if (mod == 1) {
-        xml.WriteElementAttr(QStringLiteral("movemechmod"), gGetMechModName(1),
-                             {xmlAttr("tonnage", mech.LAMTonnage())});
-    } else if (mod == 2) {
-        xml.WriteElementAttr(QStringLiteral("movemechmod"), QStringLiteral("Omni-Mech"),
-                             {xmlAttr("podspace", mech.PodTonnage())});
-    } else if (mod == 3) {
-        xml.WriteElement(QStringLiteral("movemechmod"), QStringLiteral("Utility Mech"));
-    }
-    const QString yes = QStringLiteral("yes");
-    if (mech.Armless()) xml.WriteElement(QStringLiteral("armless"), yes);
-    if (mech.FractionalAccounting()) xml.WriteElement(QStringLiteral("fractionalaccounting"), yes);
-    if (mech.LimitCrits()) xml.WriteElement(QStringLiteral("limitedcrits"), yes);
-    xml.WriteElement(QStringLiteral("cost"), mech.TotalCost());
-    xml.WriteElement(QStringLiteral("bv"), mech.BattleValue());
-    WriteSpeed(xml, mech);
-    WriteStructural(xml, mech);
-    xml.IndentOut();
-    xml.CloseElement(QStringLiteral("basics"));
+    xml.Group(QStringLiteral("basics"), [&] {
+        xml.WriteElement(QStringLiteral("name"), mech.MechName());
+        xml.WriteElement(QStringLiteral("model"), mech.MechModel());
+        const qint16 mod = mech.MechMod();
+        if (mod == 2) {
+            xml.WriteElement(QStringLiteral("isomni"), QStringLiteral("true"));
+            xml.WriteElement(QStringLiteral("variant"), mech.CurrentConfig());
+        }
+        xml.WriteElementAttr(QStringLiteral("technology"), gGetTechBaseName(mech.TechBase()),
+                             {QStringLiteral("level|") + xmlValueText(mech.TechLevel())});
+        xml.WriteElement(QStringLiteral("tonnage"), mech.Tonnage());
+        xml.WriteElement(QStringLiteral("type"), gGetMoveTypeName(mech.MechMoveType()));
+        if (mod == 1) {
+            xml.WriteElementAttr(QStringLiteral("movemechmod"), gGetMechModName(1),
+                                 {xmlAttr("tonnage", mech.LAMTonnage())});
+        } else if (mod == 2) {
+            xml.WriteElementAttr(QStringLiteral("movemechmod"), QStringLiteral("Omni-Mech"),
+                                 {xmlAttr("podspace", mech.PodTonnage())});
+        } else if (mod == 3) {
+            xml.WriteElement(QStringLiteral("movemechmod"), QStringLiteral("Utility Mech"));
+        }
+        const QString yes = QStringLiteral("yes");
+        if (mech.Armless()) xml.WriteElement(QStringLiteral("armless"), yes);
+        if (mech.FractionalAccounting()) xml.WriteElement(QStringLiteral("fractionalaccounting"), yes);
+        if (mech.LimitCrits()) xml.WriteElement(QStringLiteral("limitedcrits"), yes);
+        xml.WriteElement(QStringLiteral("cost"), mech.TotalCost());
+        xml.WriteElement(QStringLiteral("bv"), mech.BattleValue());
+        WriteSpeed(xml, mech);
+        WriteStructural(xml, mech);
+    });
 }
 
 void WriteCriticalSlot(XmlWriter& xml, const LocationSlots& grid, int s) {
@@ -148,39 +138,34 @@ void WriteCriticalSlot(XmlWriter& xml, const LocationSlots& grid, int s) {
 }
 
 void WriteCritDefs(XmlWriter& xml, const Mech& mech) {
-    xml.OpenElement(QStringLiteral("critdefs"));
-    xml.IndentIn();
-    const qint16 moveType = mech.MechMoveType();
-    for (qint16 n = 0; n < kCritLocationCount; ++n) {
-        if (mech.Armless() && (n == 0 || n == 5)) continue;
-        const LocationSlots& grid = mech.Slots(n);
-        xml.OpenElementAttr(
-            QStringLiteral("location"),
-            {xmlAttr("name", gGetLocationCode(n, moveType)), xmlAttr("maxcrits", grid.SlotCount()),
-             xmlAttr("armor", mech.GetArmor(n)), xmlAttr("reararmor", mech.GetRearArmorForFront(n)),
-             xmlAttr("internal", gGetInternalPoints(n, mech.Tonnage(), moveType))});
-        xml.IndentIn();
-        for (int s = 0; s < grid.SlotCount(); ++s) WriteCriticalSlot(xml, grid, s);
-        xml.IndentOut();
-        xml.CloseElement(QStringLiteral("location"));
-    }
-    xml.IndentOut();
-    xml.CloseElement(QStringLiteral("critdefs"));
+    xml.Group(QStringLiteral("critdefs"), [&] {
+        const qint16 moveType = mech.MechMoveType();
+        for (qint16 n = 0; n < kCritLocationCount; ++n) {
+            if (mech.Armless() && (n == 0 || n == 5)) continue;
+            const LocationSlots& grid = mech.Slots(n);
+            xml.GroupAttr(
+                QStringLiteral("location"),
+                {xmlAttr("name", gGetLocationCode(n, moveType)), xmlAttr("maxcrits", grid.SlotCount()),
+                 xmlAttr("armor", mech.GetArmor(n)), xmlAttr("reararmor", mech.GetRearArmorForFront(n)),
+                 xmlAttr("internal", gGetInternalPoints(n, mech.Tonnage(), moveType))},
+                [&] {
+                    for (int s = 0; s < grid.SlotCount(); ++s) WriteCriticalSlot(xml, grid, s);
+                });
+        }
+    });
 }
 
 }  // namespace
 
 QByteArray MechXMLText(const Mech& mech) {
     XmlWriter xml;
-    xml.OpenElement(QStringLiteral("mech"));
-    xml.IndentIn();
-    WriteCreator(xml);
-    WriteBasics(xml, mech);
-    const std::vector<qint16> refs = WriteItemDefs(xml, mech);
-    WriteMountedItems(xml, mech, refs);
-    WriteCritDefs(xml, mech);
-    xml.IndentOut();
-    xml.CloseElement(QStringLiteral("mech"));
+    xml.Group(QStringLiteral("mech"), [&] {
+        WriteCreator(xml);
+        WriteBasics(xml, mech);
+        const std::vector<qint16> refs = WriteItemDefs(xml, mech);
+        WriteMountedItems(xml, mech, refs);
+        WriteCritDefs(xml, mech);
+    });
     return xml.Text();
 }
 

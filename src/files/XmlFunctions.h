@@ -59,6 +59,24 @@ public:
         WriteElementAttr(name, xmlValueText(value), attributes);
     }
 
+    // The element around what content writes, one indentation step in.
+    template <typename F>
+    void Group(const QString& name, F&& content) {
+        OpenElement(name);
+        IndentIn();
+        content();
+        IndentOut();
+        CloseElement(name);
+    }
+    template <typename F>
+    void GroupAttr(const QString& name, const QStringList& attributes, F&& content) {
+        OpenElementAttr(name, attributes);
+        IndentIn();
+        content();
+        IndentOut();
+        CloseElement(name);
+    }
+
     void IndentIn() { indent_ += kIndentStep; }
     // Never goes below 0.
     void IndentOut() { indent_ = std::max(0, indent_ - kIndentStep); }
