@@ -307,6 +307,17 @@ QString NumberText(qint64 v) { return QString::number(v); }
 QString NumberText(double v) {
     if (std::isnan(v)) return QStringLiteral("NaN");
     if (std::isinf(v)) return v > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    // Whole, half and quarter values (nearly every tonnage) have at most 14 significant
+    // digits below 1e12 and are written exactly: their digits without the general rounding.
+    if (const double quarters = v * 4; std::fabs(v) < 1e12 && quarters == std::floor(quarters)) {
+        const qint64 q = static_cast<qint64>(std::fabs(quarters));
+        static const char* const kQuarter[] = {"", ".25", ".5", ".75"};
+        QString out;
+        if (v < 0) out.append(QLatin1Char('-'));
+        out.append(QString::number(q / 4));
+        out.append(QLatin1String(kQuarter[q % 4]));
+        return out;
+    }
     const DecimalDigits d = toDecimalDigits(v);
     // Every significant digit after the point, then trailing zeros dropped.
     const int decimals = qMax(0, static_cast<int>(d.digits.size()) - d.pointPos);

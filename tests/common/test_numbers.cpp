@@ -253,6 +253,24 @@ TEST(Formats, NumberTextOfTheBreakdowns) {
     EXPECT_EQ(NumberText(QVariant(QStringLiteral("Yes"))), QStringLiteral("Yes"));
 }
 
+// Whole, half and quarter values are written as their exact digits, on both sides of the
+// bound below which they are written without the general rounding.
+TEST(Formats, NumberTextOfQuarterValues) {
+    const auto expected = [](qint64 quarters) {
+        const char* const fraction[] = {"", ".25", ".5", ".75"};
+        const qint64 q = quarters < 0 ? -quarters : quarters;
+        return QString(quarters < 0 ? "-" : "") + QString::number(q / 4) + QLatin1String(fraction[q % 4]);
+    };
+    for (qint64 quarters = -400; quarters <= 400; ++quarters)
+        EXPECT_EQ(NumberText(double(quarters) / 4), expected(quarters)) << quarters;
+    for (qint64 quarters : {qint64(3999999999999), qint64(3999999999998), qint64(4000000000001),
+                            qint64(4000000000002), qint64(-3999999999997), qint64(-4000000000003)})
+        EXPECT_EQ(NumberText(double(quarters) / 4), expected(quarters)) << quarters;
+    EXPECT_EQ(NumberText(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(NumberText(0.125), QStringLiteral("0.125"));
+    EXPECT_EQ(NumberText(-2.2), QStringLiteral("-2.2"));
+}
+
 // A caption is recognised as a number's text exactly when NumberText would write it.
 TEST(Formats, IsNumberTextMatchesNumberTextExactly) {
     const struct {
