@@ -40,8 +40,7 @@ void DamageChartPane::CalcChartData() {
                  &c.cmboShowHexes, &c.cmboChartType, &c.Label3, &c.Label4, &c.txtChartInfo, &c.cmboGunSkill,
                  &c.lblGunSkillDesc, &c.cboxShowHeatLimited})
             control->enabled = false;
-        c.lblDamPerWeap.caption = QStringLiteral("0");
-        c.lblDamPerMech.caption = QStringLiteral("0");
+        showDamagePerTon();
     } else {
         c.cmboShowHexes.items.clear();
         for (int h = 1; h <= state_.LongestReach; ++h) c.cmboShowHexes.items.append(QString::number(h));
@@ -62,12 +61,20 @@ void DamageChartPane::CalcChartData() {
 void DamageChartPane::GenerateChart() {
     plan_ = ChartPlan{};
     CalcChartData();
-    if (state_.ChartPeakMax > 0) {
+    showDamagePerTon();
+    RedrawChart();
+    notify();
+}
+
+void DamageChartPane::showDamagePerTon() {
+    // Nothing in reach: no damage. A chart without a peak leaves the figures as they were.
+    if (state_.LongestReach < 1) {
+        controls.lblDamPerWeap.caption = QStringLiteral("0");
+        controls.lblDamPerMech.caption = QStringLiteral("0");
+    } else if (state_.ChartPeakMax > 0) {
         controls.lblDamPerWeap.caption = DamagePerWeaponTonText(state_);
         controls.lblDamPerMech.caption = DamagePerMechTonText(state_, design_().Tonnage());
     }
-    RedrawChart();
-    notify();
 }
 
 void DamageChartPane::RedrawChart() {

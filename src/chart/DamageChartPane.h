@@ -91,6 +91,9 @@ public:
     std::function<void()> changed;
 
 private:
+    // The damage per weapon ton and per mech ton of the chart state: "0" with nothing in
+    // reach, the state's figures when its chart has a peak.
+    void showDamagePerTon();
     void notify() {
         if (changed) changed();
     }
