@@ -199,6 +199,26 @@ protected:
         }
     }
 
+    // A Clan OmniMech with a locked base and two configurations: "Prime" with an LRM-5 and
+    // its ammunition in the right torso, "Bravo" with an ER medium laser in the left arm
+    // (and, with bravoAmmo, SRM-2 ammunition in the left torso, where CASE follows it).
+    void ClanOmni(DesignEditor& ed, bool bravoAmmo) {
+        Design(ed, 1, 2);
+        Mech& mech = ed.CurrentMech();
+        mech.SetMechMod(2);
+        ASSERT_TRUE(mech.LockBaseOmni());
+        ASSERT_TRUE(mech.AddNewVariant("Prime"));
+        mech.SetInitialOmniConfig("Prime");
+        Place(ed, Index("LRM-5", 1), 4, 0);
+        Place(ed, Index("LRM-5 Ammo", 1), 4, 1);
+        ed.UpdateAllTonnages();
+        ASSERT_TRUE(mech.AddNewVariant("Bravo"));
+        ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
+        if (bravoAmmo) Place(ed, Index("SRM-2 Ammo", 1), 1, 0);
+        Place(ed, Index("ER Medium Laser", 1), 0, 4);
+        ed.UpdateAllTonnages();
+    }
+
     QString Write(const Built& sample) {
         DesignEditor ed;
         ed.LoadNewDesign();
@@ -255,22 +275,7 @@ TEST_F(DesignOpenTest, ADesignOpenedWithoutAWindowIsTheEditorsOpenedDesign) {
              Pick(ed, ed.Armor().cmboArmorType, "Ferro-Fibrous");
              ed.CurrentMech().Fields().TechLevel = 1;
          }},
-        {"clan-omni",
-         [this](DesignEditor& ed) {
-             Design(ed, 1, 2);
-             Mech& mech = ed.CurrentMech();
-             mech.SetMechMod(2);
-             ASSERT_TRUE(mech.LockBaseOmni());
-             ASSERT_TRUE(mech.AddNewVariant("Prime"));
-             mech.SetInitialOmniConfig("Prime");
-             Place(ed, Index("LRM-5", 1), 4, 0);
-             Place(ed, Index("LRM-5 Ammo", 1), 4, 1);
-             ed.UpdateAllTonnages();
-             ASSERT_TRUE(mech.AddNewVariant("Bravo"));
-             ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
-             Place(ed, Index("ER Medium Laser", 1), 0, 4);
-             ed.UpdateAllTonnages();
-         }},
+        {"clan-omni", [this](DesignEditor& ed) { ClanOmni(ed, false); }},
     };
     for (const Built& sample : samples) ExpectSameOpen(Write(sample), sample.name);
 
@@ -493,22 +498,7 @@ TEST_F(DesignOpenTest, ItemsInSlotsTheOpenCutsWaitInTheEditorsLists) {
 // configuration's ammunition) to the design that the switch without a window makes when it
 // stores the configuration it leaves, there and back, and leaves the saved flag as it was.
 TEST_F(DesignOpenTest, TheEditorsConfigurationSwitchIsTheSwitchWithoutAWindow) {
-    const QString path = Write({"clan-omni-switch", [this](DesignEditor& ed) {
-                                    Design(ed, 1, 2);
-                                    Mech& mech = ed.CurrentMech();
-                                    mech.SetMechMod(2);
-                                    ASSERT_TRUE(mech.LockBaseOmni());
-                                    ASSERT_TRUE(mech.AddNewVariant("Prime"));
-                                    mech.SetInitialOmniConfig("Prime");
-                                    Place(ed, Index("LRM-5", 1), 4, 0);
-                                    Place(ed, Index("LRM-5 Ammo", 1), 4, 1);
-                                    ed.UpdateAllTonnages();
-                                    ASSERT_TRUE(mech.AddNewVariant("Bravo"));
-                                    ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
-                                    Place(ed, Index("SRM-2 Ammo", 1), 1, 0);
-                                    Place(ed, Index("ER Medium Laser", 1), 0, 4);
-                                    ed.UpdateAllTonnages();
-                                }});
+    const QString path = Write({"clan-omni-switch", [this](DesignEditor& ed) { ClanOmni(ed, true); }});
     DesignEditor editor;
     QString reason;
     ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
