@@ -81,7 +81,8 @@ Win1252Split SplitWin1252(QStringView text) {
             split.kept.append(c);
             continue;
         }
-        const bool pair = c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate();
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate();
         const QString character = composed.mid(i, pair ? 2 : 1);
         if (pair) ++i;
         if (!split.refused.contains(character)) split.refused.append(character);

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "campaign/MemberEditorModel.h"
-#include "common/widgets/CodePageBoxes.h"
 #include "campaign/widgets/frmUnitArmor.h"
+#include "common/widgets/CodePageBoxes.h"
 
 frmUnitEdit::frmUnitEdit(MemberEditorModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Edit"));

@@ -57,7 +57,8 @@ QRect CaretRect(QWidget* box) {
 // The note: a tooltip-like window that does not take the focus, child of its box.
 class CodePageNote final : public QLabel {
 public:
-    explicit CodePageNote(QWidget* box) : QLabel(box, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), box_(box) {
+    explicit CodePageNote(QWidget* box)
+        : QLabel(box, Qt::ToolTip | Qt::BypassGraphicsProxyWidget), box_(box) {
         setObjectName(QStringLiteral("codePageNote"));
         setAttribute(Qt::WA_ShowWithoutActivating);
         setForegroundRole(QPalette::ToolTipText);
@@ -79,24 +80,16 @@ public:
         const int chrome = 2 * (margin() + frameWidth());
         const int width = std::min(widest, fontMetrics().horizontalAdvance(text()) + chrome + 1);
         resize(width, heightForWidth(width));
-
-        const QRect caret = CaretRect(box_);
-        const int x = std::clamp(caret.left(), 0, std::max(0, box_->width() - 1));
-        const int caretBottom = std::clamp(caret.bottom(), 0, box_->height() - 1);
-        QPoint at = box_->mapToGlobal(QPoint(x, caretBottom + 1 + kNoteGap));
-        if (const QScreen* screen = box_->screen()) {
-            const QRect room = screen->availableGeometry();
-            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - this->width())));
-            // No room below the caret: above it.
-            if (at.y() + height() > room.bottom() + 1)
-                at.setY(box_->mapToGlobal(QPoint(x, std::max(0, caret.top()))).y() - kNoteGap - height());
-        }
-        move(at);
+        place();
         // The box's window moving or closing takes the note away with it.
         if (QWidget* window = box_->window(); window != box_) window->installEventFilter(this);
         show();
-        raise();
         timer_.start(kNoteMilliseconds);
+        // A line edit's caret comes to its place only once the edit that was refused in
+        // part is done: the note follows it there.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) place();
+        });
     }
 
 protected:
@@ -117,6 +110,22 @@ protected:
     }
 
 private:
+    // Just under the caret, inside the screen (above the caret when there is no room below).
+    void place() {
+        const QRect caret = CaretRect(box_);
+        const int x = std::clamp(caret.left(), 0, std::max(0, box_->width() - 1));
+        const int caretBottom = std::clamp(caret.bottom(), 0, box_->height() - 1);
+        QPoint at = box_->mapToGlobal(QPoint(x, caretBottom + 1 + kNoteGap));
+        if (const QScreen* screen = box_->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - this->width())));
+            // No room below the caret: above it.
+            if (at.y() + height() > room.bottom() + 1)
+                at.setY(box_->mapToGlobal(QPoint(x, std::max(0, caret.top()))).y() - kNoteGap - height());
+        }
+        move(at);
+    }
+
     QWidget* box_;
     QTimer timer_;
 };
@@ -176,22 +185,24 @@ void CodePageTextEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const Win1252Split split = SplitWin1252(text);
-    ShowCodePageNote(this, split.refused);
     if (!split.kept.isEmpty()) {
         QKeyEvent kept(event->type(), event->key(), event->modifiers(), split.kept, event->isAutoRepeat(),
                        quint16(event->count()));
         QPlainTextEdit::keyPressEvent(&kept);
     }
     event->accept();
+    ShowCodePageNote(this, split.refused);
 }
 
 void CodePageTextEdit::inputMethodEvent(QInputMethodEvent* event) {
-    if (!CanEncodeWin1252(event->commitString())) {
-        const Win1252Split split = SplitWin1252(event->commitString());
-        ShowCodePageNote(this, split.refused);
-        event->setCommitString(split.kept, event->replacementStart(), event->replacementLength());
+    if (CanEncodeWin1252(event->commitString())) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
     }
+    const Win1252Split split = SplitWin1252(event->commitString());
+    event->setCommitString(split.kept, event->replacementStart(), event->replacementLength());
     QPlainTextEdit::inputMethodEvent(event);
+    ShowCodePageNote(this, split.refused);
 }
 
 void CodePageTextEdit::insertFromMimeData(const QMimeData* source) {
@@ -202,12 +213,13 @@ void CodePageTextEdit::insertFromMimeData(const QMimeData* source) {
         return;
     }
     const Win1252Split split = SplitWin1252(text);
-    ShowCodePageNote(this, split.refused);
     // Nothing left to put in: a selection stays as it was.
-    if (split.kept.isEmpty()) return;
-    QMimeData kept;
-    kept.setText(split.kept);
-    QPlainTextEdit::insertFromMimeData(&kept);
+    if (!split.kept.isEmpty()) {
+        QMimeData kept;
+        kept.setText(split.kept);
+        QPlainTextEdit::insertFromMimeData(&kept);
+    }
+    ShowCodePageNote(this, split.refused);
 }
 
 void ShowCodePageNote(QWidget* box, const QStringList& refused) {
