@@ -148,7 +148,8 @@ public:
         for (const QString& c : after.refused)
             if (!refused.contains(c)) refused.append(c);
         ShowCodePageNote(box_, refused);
-        if (SplitWin1252(PutIn(input)).kept.isEmpty()) return Invalid;
+        // (A text that only needed composing refuses nothing and is taken composed.)
+        if (!refused.isEmpty() && SplitWin1252(PutIn(input)).kept.isEmpty()) return Invalid;
         input = before.kept + after.kept;
         pos = int(before.kept.size());
         last_ = input;

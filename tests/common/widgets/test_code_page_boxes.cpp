@@ -92,6 +92,18 @@ TEST(CodePageBoxes, EachWayInKeepsWhatTheCodePageHoldsAndNamesWhatItLeftOut) {
     }
 }
 
+// A pasted letter with a combining accent is the accented letter of the code page, taken
+// without a note.
+TEST(CodePageBoxes, APastedCombiningAccentIsTakenAsTheAccentedLetter) {
+    for (BoxKind kind : {BoxKind::Line, BoxKind::MultiLine}) {
+        SCOPED_TRACE(KindName(kind));
+        BoxWindow w(kind);
+        PutText(w.box, QStringLiteral("Cafe\u0301 A\u030A"), TextWay::Pasted);
+        EXPECT_EQ(w.text(), QStringLiteral("Café Å"));
+        EXPECT_EQ(CodePageNote(w.box), nullptr);
+    }
+}
+
 // A refused key or a paste of refused characters only over a selection changes nothing: the
 // selected text stays selected, and Undo still takes back the edit before it.
 TEST(CodePageBoxes, ARefusedEditLeavesTheSelectionAndTheUndoHistory) {
