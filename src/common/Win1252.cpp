@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 // Unicode code points of bytes 0x80 to 0x9F.
@@ -11,6 +12,8 @@ constexpr char16_t kHigh[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+bool inTable(char16_t c) { return std::find(std::begin(kHigh), std::end(kHigh), c) != std::end(kHigh); }
 
 char encodeChar(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -53,4 +56,36 @@ QByteArray ToWin1252(const QString& text) {
     out.resize(text.size());
     ToWin1252(text.constData(), text.size(), out.data());
     return out;
+}
+
+bool CanEncodeWin1252(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 0x80 || (u >= 0xA0 && u <= 0xFF) || inTable(u);
+}
+
+bool CanEncodeWin1252(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return CanEncodeWin1252(c); });
+}
+
+Win1252Split SplitWin1252(QStringView text) {
+    Win1252Split split;
+    if (CanEncodeWin1252(text)) {
+        split.kept = text.toString();
+        return split;
+    }
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+    split.kept.reserve(composed.size());
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        const QChar c = composed.at(i);
+        if (CanEncodeWin1252(c)) {
+            split.kept.append(c);
+            continue;
+        }
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate();
+        const QString character = composed.mid(i, pair ? 2 : 1);
+        if (pair) ++i;
+        if (!split.refused.contains(character)) split.refused.append(character);
+    }
+    return split;
 }

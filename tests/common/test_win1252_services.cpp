@@ -3,6 +3,7 @@
 #include "common/BusyGuards.h"
 #include "common/Win1252.h"
 #include "files/QuietMessages.h"
+#include "support/CodePageTexts.h"
 #include "support/TestSupport.h"
 
 TEST(Win1252, RoundTripsEveryByte) {
@@ -23,6 +24,42 @@ TEST(Win1252, HighRangeUsesCodePageTable) {
         EXPECT_EQ(s.at(0).unicode(), c.unicode) << int(c.byte);
     }
     EXPECT_EQ(ToWin1252(QString(QChar(0x4E00))), QByteArray("?"));
+}
+
+// The "can encode" query says of every 16-bit unit exactly whether it survives a file: it is
+// written and read back as itself.
+TEST(Win1252, CanEncodeAgreesWithTheEncoderForEveryUnit) {
+    for (char32_t u = 0; u <= 0xFFFF; ++u) {
+        const QString one{QChar(char16_t(u))};
+        EXPECT_EQ(CanEncodeWin1252(one.at(0)), FromWin1252(ToWin1252(one)) == one) << std::hex << uint(u);
+    }
+}
+
+// What a box keeps of each text and what it names as left out; the kept text survives a
+// file unchanged, and a writer given the whole text still writes '?' for what it lacks.
+TEST(Win1252, SplitKeepsWhatTheCodePageHoldsAndNamesTheRest) {
+    for (const CodePageText& t : CodePageTexts()) {
+        SCOPED_TRACE(t.text.toStdString());
+        EXPECT_EQ(CanEncodeWin1252(t.text), t.refused.isEmpty());
+        const Win1252Split split = SplitWin1252(t.text);
+        EXPECT_EQ(split.kept, t.kept);
+        EXPECT_EQ(split.refused, t.refused);
+        EXPECT_TRUE(CanEncodeWin1252(split.kept));
+        EXPECT_EQ(FromWin1252(ToWin1252(split.kept)), t.kept);
+        EXPECT_EQ(ToWin1252(t.text), t.written);
+    }
+}
+
+// A letter followed by a combining accent is kept as the accented letter the code page
+// has; an accent that composes with nothing there is refused, named by itself.
+TEST(Win1252, CombiningAccentsAreComposedBeforeAnythingIsRefused) {
+    const QString decomposed = QStringLiteral("Cafe\u0301 A\u030A");
+    EXPECT_FALSE(CanEncodeWin1252(decomposed));
+    EXPECT_EQ(SplitWin1252(decomposed).kept, QStringLiteral("Café Å"));
+    EXPECT_TRUE(SplitWin1252(decomposed).refused.isEmpty());
+    const Win1252Split lone = SplitWin1252(QStringLiteral("q\u0303y"));
+    EXPECT_EQ(lone.kept, QStringLiteral("qy"));
+    EXPECT_EQ(lone.refused, QStringList{QStringLiteral("\u0303")});
 }
 
 TEST(ScriptedServices, AnswersFromQueueThenDefaults) {

@@ -18,6 +18,7 @@
 #include "campaign/MemberEditorModel.h"
 #include "campaign/UnitPrint.h"
 #include "campaign/widgets/frmUnitEdit.h"
+#include "common/widgets/CodePageBoxes.h"
 #include "design/widgets/DesignHost.h"
 #include "design/widgets/WindowOpeners.h"
 
@@ -73,6 +74,7 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(QStringLiteral("Unit name:"), Frame1);
     txtUnitName = new QLineEdit(Frame1);
     txtUnitName->setMaxLength(kUnitNameMaxLength);
+    GuardCodePage(txtUnitName);  // stored in the unit file in its 8-bit code page
     lblInfo = new QLabel(Frame1);
     stats->addWidget(Label1, 0, 0);
     stats->addWidget(txtUnitName, 0, 1);

@@ -10,6 +10,7 @@
 
 #include "campaign/MemberEditorModel.h"
 #include "campaign/widgets/frmUnitArmor.h"
+#include "common/widgets/CodePageBoxes.h"
 
 frmUnitEdit::frmUnitEdit(MemberEditorModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     setWindowTitle(QStringLiteral("Edit"));
@@ -30,6 +31,7 @@ frmUnitEdit::frmUnitEdit(MemberEditorModel& model, QWidget* parent) : QDialog(pa
     form->addRow(lblOmni, cmboOmni);
     txtPilot = new QLineEdit(this);
     txtPilot->setMaxLength(100);
+    GuardCodePage(txtPilot);  // stored in the unit file in its 8-bit code page
     form->addRow(QStringLiteral("Pilot name:"), txtPilot);
     cmboGun = new QComboBox(this);
     cmboPilot = new QComboBox(this);

@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "common/FileDialogs.h"
+#include "common/widgets/CodePageBoxes.h"
 #include "common/widgets/WindowFrames.h"
 
 namespace {
@@ -87,6 +89,9 @@ std::optional<QString> QtUiServices::inputBox(const QString& prompt, const QStri
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
+    // Every answer typed here is stored in a file in its 8-bit code page (a name, a
+    // manufacturer, a description) or read as a number.
+    if (auto* box = dialog.findChild<QLineEdit*>()) GuardCodePage(box);
     // A long prompt wraps in a box about sixty characters wide, rather than stretching the
     // box (and its text field, which takes a short name) across the screen.
     if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/Numbers.h"
+#include "common/widgets/CodePageBoxes.h"
 #include "common/widgets/Twips.h"
 #include "design/DesignWorkspace.h"
 #include "files/HistoryFile.h"
@@ -98,7 +99,8 @@ HistoryPaneView::HistoryPaneView(const HistoryPane& model, HistoryUserActions& a
     sstabHistory->setObjectName(QStringLiteral("sstabHistory"));
     sstabHistory->setGeometry(X(120), Y(3720), X(8775) + shift, Y(2115));
     for (int j = 0; j < 5; ++j) {
-        auto* box = new QPlainTextEdit;
+        // The texts are stored in the design and history files in their 8-bit code page.
+        auto* box = new CodePageTextEdit;
         box->setObjectName(QStringLiteral("txtHistoryData_%1").arg(j));
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         connect(box, &QPlainTextEdit::textChanged, this, [this, j, box] {

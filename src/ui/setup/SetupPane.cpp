@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <tuple>
 
+#include "common/widgets/CodePageBoxes.h"
 #include "editor/DesignEditor.h"
 #include "ui/setup/ModelBinding.h"
 
@@ -109,6 +110,9 @@ QGroupBox* SetupPane::buildChassisGroup() {
     Rows chassis(QStringLiteral("Chassis"), this);
     auto* txtName = named<QLineEdit>(QStringLiteral("txtName"), this);
     auto* txtRef = named<QLineEdit>(QStringLiteral("txtRef"), this);
+    // The name and model are stored in the design file in its 8-bit code page.
+    GuardCodePage(txtName);
+    GuardCodePage(txtRef);
     binder_->bind(txtName, s.txtName, chassis.add(QStringLiteral("Name:"), txtName));
     binder_->bind(txtRef, s.txtRef, chassis.add(QStringLiteral("Model:"), txtRef));
     QComboBox* tonnage = namedCombo("cmboTonnage", this);

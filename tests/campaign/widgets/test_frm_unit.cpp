@@ -30,7 +30,9 @@
 #include "print/RecordingSurface.h"
 #include "print/widgets/PrinterSurface.h"
 #include "rules/ConstructionTables.h"
+#include "support/CodePageTexts.h"
 #include "support/PdfTools.h"
+#include "support/widgets/CodePageTyping.h"
 #include "support/widgets/PdfPrinter.h"
 
 namespace {
@@ -178,6 +180,64 @@ TEST_F(UnitWindowWidgetTest, DoneAsksAboutAChangedUnit) {
     w.close();  // the close box asks too
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(ui.services.messageTexts().size(), 2);
+}
+
+// The unit's name and a member's pilot keep what the unit file's code page holds, typed or
+// pasted, with the note under the box naming what was left out; the saved unit reads back
+// the same.
+TEST_F(UnitWindowWidgetTest, UnitAndPilotNamesKeepWhatTheUnitFileHolds) {
+    const QString design = writeDesign("a.zqm");
+    int file = 0;
+    for (TextWay way : {TextWay::Typed, TextWay::Pasted}) {
+        for (const CodePageText& t : CodePageTexts()) {
+            SCOPED_TRACE(std::string(TextWayName(way)) + ": " + t.text.toStdString());
+            auto expectNote = [&](QWidget* box) {
+                QLabel* note = CodePageNote(box);
+                if (t.refused.isEmpty()) {
+                    EXPECT_EQ(note, nullptr);
+                    return;
+                }
+                ASSERT_NE(note, nullptr);
+                EXPECT_TRUE(note->isVisible());
+                EXPECT_EQ(note->text(), NoteAfter(t, way));
+            };
+            // Each name around the text, so that it is never empty.
+            const QString unitName = QStringLiteral("U ") + t.kept + QStringLiteral(" U");
+            const QString pilotName = QStringLiteral("P ") + t.kept + QStringLiteral(" P");
+            const QString path = folder.file(QStringLiteral("unit%1.zqu").arg(file++));
+            {
+                frmUnit w;
+                w.show();
+                w.txtUnitName->setFocus();
+                PutText(w.txtUnitName, QStringLiteral("U "), TextWay::Typed);
+                PutText(w.txtUnitName, t.text, way);
+                PutText(w.txtUnitName, QStringLiteral(" U"), TextWay::Typed);
+                EXPECT_EQ(w.txtUnitName->text(), unitName);
+                expectNote(w.txtUnitName);
+                WhenShown<frmUnitEdit>([&](frmUnitEdit& e) {
+                    ui.services.fileAnswers.push_back(design);
+                    e.cmdMech->click();
+                    e.txtPilot->setFocus();
+                    PutText(e.txtPilot, QStringLiteral("P "), TextWay::Typed);
+                    PutText(e.txtPilot, t.text, way);
+                    PutText(e.txtPilot, QStringLiteral(" P"), TextWay::Typed);
+                    EXPECT_EQ(e.txtPilot->text(), pilotName);
+                    expectNote(e.txtPilot);
+                    e.cmdDone->click();
+                });
+                w.cmdAdd->click();
+                ui.services.fileAnswers.push_back(path);
+                w.mnuFileSave->trigger();
+                ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts();
+            }
+            frmUnit reopened;
+            ui.services.fileAnswers.push_back(path);
+            reopened.mnuFileLoad->trigger();
+            EXPECT_EQ(reopened.txtUnitName->text(), unitName);
+            EXPECT_EQ(RowTexts(*reopened.lvwUnit, kColPilot), QStringList{pilotName});
+            ui.services.clear();
+        }
+    }
 }
 
 TEST_F(UnitWindowWidgetTest, EditorsReachTheDamageEditorAndItsRandomDamage) {

@@ -17,6 +17,8 @@
 
 #include "common/widgets/QtUiServices.h"
 #include "common/widgets/WindowFrames.h"
+#include "support/CodePageTexts.h"
+#include "support/widgets/CodePageTyping.h"
 
 TEST(QtMessageBox, HasAFixedDialogFrameAndAnswersWithItsButton) {
     QtUiServices services;
@@ -64,6 +66,33 @@ TEST(QtInputBox, WrapsALongPromptInABoxOfSensibleWidth) {
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(services.inputBox(prompt, QStringLiteral("First Variant"), QStringLiteral("A")).has_value());
+}
+
+// Every typed answer is stored in a file (a variant's, a pilot's or a manufacturer's name,
+// a criteria description) or read as a number: the input box keeps what the files' code
+// page holds, typed or pasted, and says under its box what it left out.
+TEST(QtInputBox, KeepsWhatTheFilesHoldAndSaysWhatItLeftOut) {
+    QtUiServices services;
+    for (TextWay way : {TextWay::Typed, TextWay::Pasted}) {
+        for (const CodePageText& t : CodePageTexts()) {
+            SCOPED_TRACE(std::string(TextWayName(way)) + ": " + t.text.toStdString());
+            QString shown;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                auto* box = dialog->findChild<QLineEdit*>();
+                ASSERT_NE(box, nullptr);
+                box->setFocus();
+                PutText(box, t.text, way);
+                if (QLabel* note = CodePageNote(box); note && note->isVisible()) shown = note->text();
+                dialog->accept();
+            });
+            EXPECT_EQ(services.inputBox(QStringLiteral("Please enter the name of the new pilot."),
+                                        QStringLiteral("New Pilot"), QString()),
+                      t.kept);
+            EXPECT_EQ(shown, t.refused.isEmpty() ? QString() : NoteAfter(t, way));
+        }
+    }
 }
 
 // The dialog for several files: existing files only, all picked files returned in full, an
