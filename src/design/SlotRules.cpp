@@ -177,7 +177,8 @@ QStringList ItemsInArms(const Mech& mech) {
         QString last;
         for (int i = 0; i < grid.SlotCount(); ++i) {
             const QString id = grid.SlotItemID(i);
-            const bool placed = grid.TSlotActive(i) && !grid.TSlotLocked(i) && !id.isEmpty() && id != kNoItemID;
+            const bool placed =
+                grid.TSlotActive(i) && !grid.TSlotLocked(i) && !id.isEmpty() && id != kNoItemID;
             if (placed && id != last) texts.append(grid.SlotAt(i)->Text);
             last = placed ? id : QString();
         }
