@@ -190,6 +190,7 @@ protected:
         return path;
     }
 
+    // A level-3 design without arms, as a file stores one.
     static void armless(Mech& mech) {
         mech.SetTechLevel(3);
         mech.SetArmless(true);
@@ -279,8 +280,7 @@ TEST_F(ArmlessGridsWindow, TheArmGridsFollowTheArmsWhateverChangesThem) {
     for (const Step& step : steps) {
         step.act();
         expectArmGrids(w, step.armless, withArms, step.what);
-        if (step.armless && std::string(step.what) == "the left shoulder unticked")
-            pane->grab().save(BuiltBinFolder() + "/allocate_armless.png");
+        if (&step == &steps[0]) pane->grab().save(BuiltBinFolder() + "/allocate_armless.png");
     }
 }
 
