@@ -163,6 +163,40 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot) {
     return QString();
 }
 
+// ---- armless designs --------------------------------------------------------------------
+
+bool LocationTakesEquipment(const Mech& mech, int location) {
+    return !(mech.Armless() && gIsArmLocation(location));
+}
+
+QStringList ItemsInArms(const Mech& mech) {
+    QStringList texts;
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+        const LocationSlots& grid = mech.Slots(arm);
+        // One text per item: the first slot of each run of one id.
+        QString last;
+        for (int i = 0; i < grid.SlotCount(); ++i) {
+            const QString id = grid.SlotItemID(i);
+            const bool placed =
+                grid.TSlotActive(i) && !grid.TSlotLocked(i) && !id.isEmpty() && id != kNoItemID;
+            if (placed && id != last) texts.append(grid.SlotAt(i)->Text);
+            last = placed ? id : QString();
+        }
+    }
+    return texts;
+}
+
+void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff) {
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+        LocationSlots& grid = mech.Slots(arm);
+        // A slot emptied with an earlier slot of its item is inactive by then.
+        for (int i = 0; i < grid.SlotCount(); ++i)
+            if (!grid.TSlotLocked(i) && grid.TSlotActive(i) && grid.SlotItemID(i) != kNoItemID &&
+                !grid.SlotItemID(i).isEmpty())
+                takeOff(arm, i);
+    }
+}
+
 // ---- the slot rule ---------------------------------------------------------------------
 
 namespace {

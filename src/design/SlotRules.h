@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -31,6 +32,18 @@ QList<qint16> TakeOffWeapon(Mech& mech, int location, int slot);
 // leaves exactly its own slots. An empty slot or a fixed component (item id "-1") is left
 // alone. Answers the base code of a generic unit taken off, empty otherwise.
 QString TakeOffSlotItem(Mech& mech, int location, int slot);
+
+// Whether a body location takes equipment: every one but the arms of an armless design, whose
+// grids are hidden and hold nothing but what the rules lay there. Every way of placing an
+// item (a drop, a move, automatic and selective allocation, a spread) asks it.
+bool LocationTakesEquipment(const Mech& mech, int location);
+// What the user placed in the arms: every item of the arm slots that is not locked (a
+// weapon or a generic unit), one text per item in slot order, left arm first.
+QStringList ItemsInArms(const Mech& mech);
+// Every item of the arm slots that is not locked goes through takeOff (a weapon becomes
+// unplaced, a generic unit waits again; a design on its own: TakeOffSlotItem). An armless
+// design keeps nothing there; a fixed part or a locked item stays.
+void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff);
 
 // The four Artemis item kinds, in the order the Artemis check handles them: every
 // Artemis-capable launcher of a kind whose Artemis type is chosen needs one item in its own

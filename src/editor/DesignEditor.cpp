@@ -91,8 +91,8 @@ DesignEditor::DesignEditor(QObject* parent)
 
 DesignEditor::~DesignEditor() = default;
 
-// The weapon, Artemis, CASE, targeting and arm rules that the slot menu and allocating by
-// hand run after a change, and the dialogs they ask through.
+// The weapon, Artemis, CASE and targeting rules that the slot menu and allocating by hand
+// run after a change, and the dialogs they ask through.
 SlotCommandLinks DesignEditor::slotCommandLinks() {
     SlotCommandLinks links;
     links.checkArtemis = [this](bool countSlots) { weapons_.CheckArtemis(countSlots); };
@@ -102,7 +102,6 @@ SlotCommandLinks DesignEditor::slotCommandLinks() {
     links.removeSurplusArtemis = [this](int location) { weapons_.RemoveSurplusArtemis(location); };
     links.checkCASELoc = [this](int location) { weapons_.CheckCASELoc(location); };
     links.addGuardedWeapon = [this](qint16 dbIndex) { weapons_.AddGuardedWeapon(dbIndex); };
-    links.critGridVisible = [this](int location) { return arms_.CritGridVisible(location); };
     links.dialogs = [this] { return dialogs_; };
     return links;
 }
@@ -210,6 +209,8 @@ void DesignEditor::CloseEditScope() {
                 book_.CountFreeSlots();
         }
         RepaintChangedGrids();
+        // The grids shown follow the design (an armless design's arm grids hidden).
+        showCritGrids();
     } catch (const std::exception& e) {
         pending.lists = pending.listsIdle = pending.totals = pending.recalc = pending.freeSlots = false;
         ReportError(QStringLiteral("UpdateAllTonnages"), true, true,
@@ -219,6 +220,15 @@ void DesignEditor::CloseEditScope() {
         pending.savedSet = false;
         SetSaved(pending.saved);
     }
+}
+
+void DesignEditor::showCritGrids() {
+    if (ShowCritGrids(CurrentMech(), crits)) changed(EditorPane::Crits);
+}
+
+void DesignEditor::PanesChanged() {
+    ShowCritGrids(CurrentMech(), crits);
+    changed(EditorPane::All);
 }
 
 void DesignEditor::SetCaption(const QString& caption) {

@@ -345,11 +345,14 @@ private:
     void BeginEdit() override;
     void EndEdit() override;
     void CritsChanged() override { changed(EditorPane::Crits); }
-    void PanesChanged() override { changed(EditorPane::All); }
+    // Every view redraws, the grids shown derived from the design first.
+    void PanesChanged() override;
     void ShowFreeSlots(const QString& text) override;
     void CostAndBVChanged() override { status_.GenTotalCostAndBV(); }
     // The refresh that the closing outermost scope runs.
     void CloseEditScope();
+    // The grids shown for the design (ShowCritGrids); a change redraws the allocation pane.
+    void showCritGrids();
     // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
     void FlushWeaponLists();
     // The totals and status panels of the central refresh, without the saved flag.

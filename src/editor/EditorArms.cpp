@@ -12,6 +12,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/LevelRules.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "editor/ArmsSubject.h"
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
@@ -97,7 +98,7 @@ ArmsSubject::ArmsSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneMod
       links_(std::move(links)) {}
 
 bool ArmsSubject::CritGridVisible(int location) const {
-    return !(gIsArmLocation(location) && ws_.CurrentMech().Armless());
+    return LocationTakesEquipment(ws_.CurrentMech(), location);
 }
 
 // The boxes 0 and 1 (shoulder, upper arm) make the design armless or give it its arms back;
@@ -254,14 +255,11 @@ bool ArmsSubject::restoreHand(int arm) {
 void ArmsSubject::MakeArmless() {
     DebugTrace(QStringLiteral("Processing: MakeArmless"));
     Mech& mech = ws_.CurrentMech();
+    TakeItemsOffArms(mech, [this](int arm, int slot) { book_.UnallocateSlot(arm, slot, true); });
     for (int arm : {0, 5}) {
-        LocationSlots& grid = ws_.Slots(arm);
-        for (int i = 0; i < grid.SlotCount(); ++i)
-            if (!grid.TSlotLocked(i) && grid.TSlotActive(i) && grid.SlotItemID(i) != kNoItemID)
-                book_.UnallocateSlot(arm, i, true);
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
-        grid.RemoveSpecial(kCodeCASE);
+        ws_.Slots(arm).RemoveSpecial(kCodeCASE);
         mech.SetArmor(qint16(arm), 0);
         mech.SetCase(qint16(arm), 0);
         armor_.cmboCASE[arm].visible = false;

@@ -11,6 +11,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/MountedWeapon.h"
+#include "design/SlotRules.h"
 #include "editor/AllocationCommands.h"
 #include "editor/EditScope.h"
 #include "editor/EditorDialogs.h"
@@ -174,6 +175,12 @@ bool AllocationCommands::GridDragOver(int loc, int hitSlot, int state) {
     if (drag_.source == DragSource::None || loc < 0 || loc >= kCritLocationCount) return drag_.DropAllowed;
     MechCritLocation& grid = ws_.CritLocation(loc);
     const int size = drag_.Size();
+    // The arms of an armless design take nothing, whatever is dragged.
+    if (!LocationTakesEquipment(ws_.CurrentMech(), loc)) {
+        grid.HitSlot(-1);
+        drag_.DropAllowed = false;
+        return false;
+    }
     if (drag_.source == DragSource::Grid && drag_.DragSameGridOnly && loc != drag_.DragSourceLoc) {
         drag_.DropAllowed = false;
         return false;
@@ -243,7 +250,9 @@ void AllocationCommands::GridDragDrop(int loc) {
         ~EndOfDrag() { d.source = DragSource::None; }
     } endOfDrag{drag_};
     LocationSlots& grid = ws_.Slots(loc);
-    if (!drag_.DropAllowed) {
+    // The verdict of the last hover, which may have been over another grid, and the arms of
+    // an armless design, which take nothing.
+    if (!drag_.DropAllowed || !LocationTakesEquipment(ws_.CurrentMech(), loc)) {
         ws_.CritLocation(loc).HitSlot(-1);
         if (drag_.DragFromGrid) RestoreDraggedItem();
         return;
@@ -271,8 +280,10 @@ void AllocationCommands::GridDragDrop(int loc) {
         return;
     }
     if (!drag_.IsWeaponKind()) {
-        book_.PlaceDraggedItem(drag_, loc, current);
-        drag_.GridItemOut = false;
+        if (book_.PlaceDraggedItem(drag_, loc, current))
+            drag_.GridItemOut = false;
+        else if (drag_.DragFromGrid)
+            RestoreDraggedItem();
         EndOfDrop(loc);
         return;
     }

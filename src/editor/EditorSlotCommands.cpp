@@ -11,6 +11,7 @@
 #include "design/Mech.h"
 #include "design/WeaponChart.h"
 #include "editor/EditScope.h"
+#include "editor/MountingRules.h"
 #include "editor/SlotBook.h"
 #include "editor/SlotMenuCommands.h"
 #include "rules/Vocabulary.h"
@@ -239,6 +240,9 @@ void SlotMenuCommands::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) 
         if (!mounted) return;
         const WeaponRecord* rec = gFindWeaponRecord(mounted->WeaponDbIndex);
         if (!rec) return;
+        // A target the mounting rules close (the arms of an armless design among them) is
+        // none: the item stays where it is, as the menu offers no such entry.
+        if (!WeaponMountVerdict(mech, mounted->WeaponDbIndex, target).Allowed()) return;
         instance = *id;
         artemisDue = rec->artemiscapable && ((rec->artemislaunchertype == 0 && mech.ArtemisSRM() != 0) ||
                                              (rec->artemislaunchertype == 1 && mech.ArtemisLRM() != 0));
@@ -247,6 +251,7 @@ void SlotMenuCommands::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) 
         book_.UnallocateSlot(loc, slot, true);
     } else {
         code = LocCriticalSlot::StripTrailingDigits(itemID);
+        if (!ItemMountAllowed(mech, code, target)) return;
         size = book_.GetGenItemSlots(code);
         if (size <= 0) return;  // an item of unknown kind stays where it is
         source.RemoveWeapon(itemID);

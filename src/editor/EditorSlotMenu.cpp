@@ -266,9 +266,8 @@ void SlotMenuCommands::BuildMoveToMenu(int location, int slot) {
         // An item of unknown size has nowhere to go.
         for (int target = 0; size > 0 && target < kCritLocationCount; ++target) {
             if (target == location) continue;
-            // A hidden grid (an armless design's arms) takes nothing.
-            if (!links_.critGridVisible(target)) continue;
-            // The rules of the drop: no entry offers a placement the drop would refuse.
+            // The rules of the drop: no entry offers a placement the drop would refuse (nor
+            // the hidden arms of an armless design).
             if (isWeapon ? !WeaponMountVerdict(mech, weaponIndex, target).Allowed()
                          : !ItemMountAllowed(mech, code, target))
                 continue;

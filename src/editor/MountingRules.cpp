@@ -3,6 +3,7 @@
 #include "editor/MountingRules.h"
 
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 #include "rules/WeaponRows.h"
@@ -34,6 +35,10 @@ bool OmniArmClosed(const Mech& mech, int weaponDbIndex, int location) {
 
 MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int location) {
     MountVerdict v;
+    if (!LocationTakesEquipment(mech, location)) {
+        refuse(v, "An armless mech has no arms to mount equipment in.");
+        return v;
+    }
     const bool utility = mech.MechMod() == ModUtilityMech;
     const bool quad = mech.MechMoveType() == MoveQuad;
     const int i = weaponDbIndex;
@@ -67,6 +72,7 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
 }
 
 bool ItemMountAllowed(const Mech& mech, const QString& itemBaseId, int location) {
+    if (!LocationTakesEquipment(mech, location)) return false;
     if (itemBaseId != kCodeJumpJet) return true;
     // Jump jets go into the torsos and legs: never the head, and a biped's arms are no legs.
     if (location == LocHead) return false;

@@ -26,15 +26,17 @@ struct MountVerdict {
 // The title of every refusal of a weapon's mounting.
 inline const QString kMountRefusalTitle = QStringLiteral("Unable to mount item");
 
-// Every rule a weapon of that database index fails in a body location (0-7): the utility
-// equipment (combines, lift hoists, chainsaws, cargo pods) only on a utility mech, combines
-// only in a utility biped's arms; A-Pods only in the legs, grenade launchers only in the
-// torsos, a cowl only in the head; on an OmniMech a weapon that may not share an arm with
-// its lower arm and hand actuators not in an arm that has either.
+// Every rule a weapon of that database index fails in a body location (0-7): the arms of an
+// armless design take nothing (that refusal alone); the utility equipment (combines, lift
+// hoists, chainsaws, cargo pods) only on a utility mech, combines only in a utility biped's
+// arms; A-Pods only in the legs, grenade launchers only in the torsos, a cowl only in the
+// head; on an OmniMech a weapon that may not share an arm with its lower arm and hand
+// actuators not in an arm that has either.
 MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int location);
 
-// Whether a generic item of that code may go into a body location: jump jets never go into
-// the head, nor into a biped's arms. Every other item may go anywhere.
+// Whether a generic item of that code may go into a body location: nothing goes into the
+// arms of an armless design; jump jets never go into the head, nor into a biped's arms.
+// Every other item may go anywhere.
 bool ItemMountAllowed(const Mech& mech, const QString& itemBaseId, int location);
 
 // The OmniMech actuator test: true when the arm (0 or 5) of an OmniMech is closed to the

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "design/SlotRules.h"
+
 namespace {
 void nameCombos(std::initializer_list<std::pair<ComboModel*, const char*>> combos) {
     for (const auto& [combo, name] : combos) combo->name = QString::fromLatin1(name);
@@ -60,6 +62,16 @@ CritPaneModel::CritPaneModel() {
     titles = {QStringLiteral("Left Arm"),     QStringLiteral("Left Torso"),  QStringLiteral("Left Leg"),
               QStringLiteral("Right Leg"),    QStringLiteral("Right Torso"), QStringLiteral("Right Arm"),
               QStringLiteral("Center Torso"), QStringLiteral("Head")};
+}
+
+bool ShowCritGrids(const Mech& mech, CritPaneModel& crits) {
+    bool changed = false;
+    for (int loc = 0; loc < int(crits.gridVisible.size()); ++loc) {
+        const bool shown = LocationTakesEquipment(mech, loc);
+        changed = changed || crits.gridVisible[size_t(loc)] != shown;
+        crits.gridVisible[size_t(loc)] = shown;
+    }
+    return changed;
 }
 
 namespace {

@@ -18,6 +18,8 @@
 #include "editor/TypeAheadListModel.h"
 #include "editor/WeaponListModels.h"
 
+class Mech;
+
 // "Setup Mech": the design-attribute controls.
 struct SetupPaneModel {
     TextModel txtName, txtRef;
@@ -137,12 +139,19 @@ struct CritPaneModel {
     GridColors colors;
     std::array<QString, 8> titles;            // grid captions by body location
     std::array<bool, 8> omniLocked{};         // IsOmniLocked of each grid
+    // Whether each grid is shown, by body location (ShowCritGrids).
+    std::array<bool, 8> gridVisible{true, true, true, true, true, true, true, true};
     // One entry per weapon not placed, in weapon-list order; data = instance number,
     // slots = the record's slot count.
     WeaponListModel lboxUnallocatedEQ;
 
     CritPaneModel();
 };
+// The grids shown for the design: every location that takes equipment, so that the arm grids
+// of an armless design are hidden whatever made it armless and shown again with its arms.
+// The one writer of gridVisible; the edit scope's close and every redraw of all panes (an
+// open, a new design) call it. True when a grid's visibility changed.
+bool ShowCritGrids(const Mech& mech, CritPaneModel& crits);
 // Every control of the allocation model by its name (the grids' colours, titles and locks
 // are the grids' look, not controls).
 PaneControlList PaneControls(const CritPaneModel& model);

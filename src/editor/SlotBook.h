@@ -67,11 +67,12 @@ public:
     // heat sinks the engine does not hold added to the waiting rows.
     void SetupDefaultLayout();
     // A dropped generic item written from start on grid loc (occupants there go back to
-    // their lists); one unit leaves the row it was dragged from.
-    void PlaceDraggedItem(const DragState& drag, int loc, int start);
+    // their lists); one unit leaves the row it was dragged from. False, with nothing
+    // written, where the location takes no equipment (the arms of an armless design).
+    bool PlaceDraggedItem(const DragState& drag, int loc, int start);
     // The n-th dragged weapon written from start on grid loc and placed there in the design.
-    // Answers the slots written; nothing when the weapon was not placed (no such record, or
-    // a start that leaves no room in the grid).
+    // Answers the slots written; nothing when the weapon was not placed (no such record, a
+    // location that takes no equipment, or a start that leaves no room in the grid).
     std::optional<int> PlaceDraggedWeapon(const DragState& drag, int n, int loc, int start);
     // The slot text of a weapon record in this design (tech mark in mixed designs).
     QString WeaponSlotText(int weaponDbIndex) const;

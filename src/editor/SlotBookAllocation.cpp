@@ -59,10 +59,10 @@ int SlotBook::AutoAllocateRow(int row) {
     int placed = 0;
     try {
         for (int loc = 0; loc < kCritLocationCount && count > 0; ++loc) {
-            if (mech.Armless() && (loc == 0 || loc == 5)) continue;
             LocationSlots& grid = ws_.Slots(loc);
             const int max = grid.SlotCount();
-            // The mounting rules every placement asks (jump jets: torsos and legs only).
+            // The mounting rules every placement asks (jump jets: torsos and legs only; the
+            // arms of an armless design: nothing).
             const bool closed = !ItemMountAllowed(mech, item.code, loc);
             for (int s = 0; !closed && count > 0 && n > 0 && s + n <= max; ++s) {
                 bool free = true;

@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
 #include "editor/SlotBook.h"
@@ -22,7 +23,8 @@ void SlotBook::CountFreeSlots() {
         const Mech& mech = ws_.CurrentMech();
         int free = 0;
         for (int loc = 0; loc < kCritLocationCount; ++loc) {
-            if (mech.Armless() && (loc == 0 || loc == 5)) continue;
+            // The hidden arms of an armless design have no slot to offer.
+            if (!LocationTakesEquipment(mech, loc)) continue;
             const LocationSlots& grid = ws_.Slots(loc);
             for (int i = 0; i < grid.SlotCount(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);

@@ -6,6 +6,7 @@
 #include "design/DefaultSlots.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "editor/DragState.h"
 #include "editor/EditNotes.h"
 #include "editor/SlotBook.h"
@@ -40,8 +41,9 @@ QString SlotBook::WeaponSlotText(int weaponDbIndex) const {
     return gDesignWeaponName(*rec, ws_.CurrentMech().TechBase());
 }
 
-void SlotBook::PlaceDraggedItem(const DragState& drag, int loc, int start) {
+bool SlotBook::PlaceDraggedItem(const DragState& drag, int loc, int start) {
     DebugTrace(QStringLiteral("Processing: PlaceDraggedItem"));
+    if (!LocationTakesEquipment(ws_.CurrentMech(), loc)) return false;
     LocationSlots& grid = ws_.Slots(loc);
     const bool fromGrid = drag.DragFromGrid;
     // A system item keeps its own id; a generic unit takes the lowest free instance number
@@ -71,13 +73,14 @@ void SlotBook::PlaceDraggedItem(const DragState& drag, int loc, int start) {
         }
     }
     notes_.CritsChanged();
+    return true;
 }
 
 std::optional<int> SlotBook::PlaceDraggedWeapon(const DragState& drag, int n, int loc, int start) {
     DebugTrace(QStringLiteral("Processing: PlaceDraggedWeapon"));
     const int index = drag.DragWeaponIndexes.value(n, -1);
     const WeaponRecord* rec = gFindWeaponRecord(index);
-    if (!rec) return std::nullopt;
+    if (!rec || !LocationTakesEquipment(ws_.CurrentMech(), loc)) return std::nullopt;
     LocationSlots& grid = ws_.Slots(loc);
     const int slotCount = rec->crits;
     // The hover verdict keeps a drop within the grid; a start past its end places nothing.

@@ -1,8 +1,8 @@
 #pragma once
 // The rules of other parts of the editor that the slot commands and drag and drop run after
-// they moved, removed or added equipment: Artemis, CASE, adding a weapon and the
-// visibility of the arm grids; and the dialogs they ask through. The editor fills them once
-// (DesignEditor.cpp) for both command classes (SlotMenuCommands.h, AllocationCommands.h).
+// they moved, removed or added equipment: Artemis, CASE and adding a weapon; and the dialogs
+// they ask through. The editor fills them once (DesignEditor.cpp) for both command classes
+// (SlotMenuCommands.h, AllocationCommands.h).
 
 #include <QtGlobal>
 #include <functional>
@@ -21,8 +21,6 @@ struct SlotCommandLinks {
     // One more weapon of a database index, unplaced, refused when it would make a locked
     // OmniMech base's targeting computer outgrow its room (as the equipment list adds one).
     std::function<void(qint16 dbIndex)> addGuardedWeapon;
-    // Whether the grid of a location is shown (an armless design's arm grids are hidden).
-    std::function<bool(int location)> critGridVisible;
     // The dialogs installed on the editor (EditorDialogs.h); nullptr while none are.
     std::function<EditorDialogs*()> dialogs;
 };

@@ -9,6 +9,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/MountedWeapon.h"
+#include "design/SlotRules.h"
 #include "editor/EditNotes.h"
 #include "editor/SlotBook.h"
 #include "rules/Vocabulary.h"
@@ -55,7 +56,9 @@ SpreadModel::SpreadModel(DesignWorkspace& workspace, SlotBook& book, EditNotes& 
 }
 
 void SpreadModel::SetLocValid(int location) {
-    if (inRange(location)) validLocs_[size_t(location)] = true;
+    // The arms of an armless design are no candidates.
+    if (inRange(location) && LocationTakesEquipment(ws_.CurrentMech(), location))
+        validLocs_[size_t(location)] = true;
 }
 
 void SpreadModel::SetupSpread(const Mech& mech) {
@@ -136,6 +139,8 @@ bool SpreadModel::PButDone_Click() {
         return false;
     }
     Mech& mech = ws_.CurrentMech();
+    // Nothing is written into a location that takes no equipment (an armless design's arm).
+    if (!LocationTakesEquipment(mech, PrimaryLoc)) return false;
     const std::optional<MountedWeapon> found = mech.WeaponByInstance(qint16(WeaponID));
     if (!found) return false;
     MountedWeapon weapon = *found;

@@ -35,7 +35,8 @@ public:
     bool SlotLocked = false;
     bool SlotArmored = false;
 
-    // Marks a candidate location (0 to 6; anything else is ignored).
+    // Marks a candidate location (0 to 6; anything else, and a location that takes no
+    // equipment, is ignored).
     void SetLocValid(int location);
     // Fills the dialog from the design and the grids.
     void SetupSpread(const Mech& mech);
@@ -54,7 +55,8 @@ public:
     ButtonModel PButCancel;
 
     // Done: true when the slots were written and the dialog closes; false (with a beep and
-    // Done disabled) while the counts do not add up to TotalSlots.
+    // Done disabled) while the counts do not add up to TotalSlots, and false with nothing
+    // written when the dropped-on location takes no equipment.
     bool PButDone_Click();
     void PButCancel_Click();
     // True until Done has written the slots.

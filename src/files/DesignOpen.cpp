@@ -34,10 +34,13 @@ void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
 }  // namespace
 
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
-    ApplyRulesLevelOnOpen(mech);
-    ApplyCaseRules(mech);
     const SlotTakeOff takeOff =
         takeOffItem ? takeOffItem : [&mech](int location, int slot) { TakeOff(mech, location, slot); };
+    ApplyRulesLevelOnOpen(mech);
+    // An armless design holds nothing in its arms: what a foreign or damaged file put there
+    // waits to be placed again (before the CASE rules, which follow the ammunition).
+    if (mech.Armless()) TakeItemsOffArms(mech, takeOff);
+    ApplyCaseRules(mech);
     // A quad's front legs have six slots; the limited-slots rule takes its slots off the ends.
     if (mech.MechMoveType() == MoveQuad) LimitSlots(mech, 6, 0, 0, takeOff);
     if (mech.LimitCrits()) {

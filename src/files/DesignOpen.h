@@ -24,9 +24,10 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
 
 // The design of the file at path read and settled by the rules of the open, before its
 // totals: the default slot layout under the file's slots, what its rules level lets fall
-// back, the CASE rules, the slots a quad's front legs and the limited-slots rule take off,
-// the surplus heat sinks taken off and a quad's front-leg actuators named. asInFile gets
-// the equipment choices as the file holds them, before anything fell back. takeOff (when
+// back, the items an armless design's arms hold, the CASE rules, the slots a quad's front
+// legs and the limited-slots rule take off, the surplus heat sinks taken off and a quad's
+// front-leg actuators named. asInFile gets the equipment choices as the file holds them,
+// before anything fell back. takeOff (when
 // given) takes an item off a slot that the slot rules take away, in place of taking it off
 // the design alone (the editor returns it to its lists). The reader's messages are shown
 // (not quiet) or go into reason; false when the design was not read. Both the open
@@ -35,8 +36,9 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
                        std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff = {});
 
 // The rules of the open that act on a design just read: what its rules level lets fall
-// back, the CASE rules of the tech base and level, and the slots a quad's front legs and
-// the limited-slots rule take off the ends (their items taken off by takeOff when given).
+// back, the items an armless design's arms hold taken off them, the CASE rules of the tech
+// base and level, and the slots a quad's front legs and the limited-slots rule take off the
+// ends (the items taken off by takeOff when given).
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // The design's part of the editor's central refresh: the armored slots counted, the total

@@ -1,6 +1,7 @@
 #include "files/OpenChanges.h"
 
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "rules/Vocabulary.h"
 
 DesignChoices DesignChoices::Of(const Mech& mech) {
@@ -34,6 +35,7 @@ DesignChoices DesignChoices::Of(const Mech& mech) {
     c.rtTurret = mech.RTTurret();
     c.hTurret = mech.HTurret();
     c.armless = mech.Armless();
+    if (c.armless) c.armItems = ItemsInArms(mech);
     return c;
 }
 
@@ -85,6 +87,10 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
     l.removed(QStringLiteral("Limit Slots By Weight"), file.limitCrits, now.limitCrits);
     l.removed(QStringLiteral("Fractional accounting"), file.fractional, now.fractional);
     if (file.armless && !now.armless) l.out << QStringLiteral("Arms given back to the armless design");
+    // Items that stayed in the arms given back are where the file put them.
+    if (file.armless && now.armless && !file.armItems.isEmpty() && now.armItems.isEmpty())
+        l.out << QStringLiteral("Taken out of the arms of the armless design, waiting to be placed: ") +
+                     file.armItems.join(QStringLiteral(", "));
     l.choice(QStringLiteral("Armor"), file.armor, now.armor, gGetArmorName);
     l.choice(QStringLiteral("Internal structure"), file.structure, now.structure, gGetStructureName);
     // On a Clan chassis only CASE II is chosen: "No CASE" and standard CASE are what the

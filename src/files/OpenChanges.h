@@ -23,12 +23,16 @@ struct DesignChoices {
     bool laPhysical = false, raPhysical = false;
     bool masc = false, tsm = false, supercharger = false, nullSig = false, limitCrits = false;
     bool fractional = false, ltTurret = false, rtTurret = false, hTurret = false, armless = false;
+    // What an armless design holds in its arms (only a foreign or damaged file has anything
+    // there): the open takes it off the arms and it waits to be placed.
+    QStringList armItems;
 
     static DesignChoices Of(const Mech& mech);
 };
 
 // One line for each choice that differs, in the order of the setup and armor panes, as
-// "<what>: <as the file holds it> changed to <now>" or "<what> removed".
+// "<what>: <as the file holds it> changed to <now>" or "<what> removed"; and the items taken
+// out of the arms of a design that stays armless, by name.
 QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& now, qint16 moveType);
 
 // The message of an open that changed the design (empty when nothing changed).

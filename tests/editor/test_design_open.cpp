@@ -276,6 +276,15 @@ TEST_F(DesignOpenTest, ADesignOpenedWithoutAWindowIsTheEditorsOpenedDesign) {
              ed.CurrentMech().Fields().TechLevel = 1;
          }},
         {"clan-omni", [this](DesignEditor& ed) { ClanOmni(ed, false); }},
+        {"armless-with-items-in-its-arms",
+         [this](DesignEditor& ed) {
+             // Only a foreign or damaged file holds them: the open takes them off the arms
+             // and names them.
+             Design(ed, 0, 3);
+             ed.SetValue(ed.Setup().CBoxLAActs[0], false);
+             Place(ed, Index("Medium Laser"), 0, 4);
+             Place(ed, Index("Small Laser"), 5, 6);
+         }},
     };
     for (const Built& sample : samples) ExpectSameOpen(Write(sample), sample.name);
 

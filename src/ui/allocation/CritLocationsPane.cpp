@@ -81,6 +81,9 @@ CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent
         MechCritLocation& grid = workspace.CritLocation(loc);
         auto* w = new MechCritLocationWidget(grid, loc, this);
         grids_[static_cast<size_t>(loc)] = w;
+        QSizePolicy keepRoom = w->sizePolicy();
+        keepRoom.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keepRoom);
         grid.ReadProperties(StoredGridProperties(loc), AmbientFont());
         // The slot count stored with the window is that of a new design; the grid may
         // hold another already (a design laid before the window was built), and its slot
@@ -126,6 +129,11 @@ CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent
         layout->setColumnStretch(c, 1);
     }
     layout->setRowStretch(1, 1);
+}
+
+void CritLocationsPane::ShowGrids(const std::array<bool, 8>& visible) {
+    for (size_t loc = 0; loc < grids_.size(); ++loc)
+        if (grids_[loc]->isHidden() == visible[loc]) grids_[loc]->setVisible(visible[loc]);
 }
 
 void CritLocationsPane::AddAbove(int location, QWidget* widget, Qt::Alignment alignment) {

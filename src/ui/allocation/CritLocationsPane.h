@@ -33,6 +33,11 @@ public:
     // The font the stored fonts default to.
     CritFont AmbientFont() const;
 
+    // Shows the grids whose entry (by body location) holds and hides the others; a hidden
+    // grid keeps its room, so that the controls stacked at it and the other grids stay
+    // where they stand.
+    void ShowGrids(const std::array<bool, 8>& visible);
+
     // Stacks a widget above the grid of a body location: the widgets added above a grid
     // stand in the order added, the last directly over the grid. The stacks over the grids
     // of the top row (arms, side torsos, head) end on one line, so those grids keep a

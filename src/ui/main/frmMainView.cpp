@@ -184,6 +184,7 @@ QWidget* frmMainView::buildCritPane() {
     critLocations_->AddBelow(0, unallocatedPane_->weaponList(), 1);
     critLocations_->AddBelow(5, unallocatedPane_->itemCaption());
     critLocations_->AddBelow(5, unallocatedPane_->itemList(), 1);
+    critLocations_->ShowGrids(editor_.Crits().gridVisible);
     scroll->setWidget(critLocations_);
     return scroll;
 }
@@ -197,6 +198,7 @@ void frmMainView::refresh(EditorPane pane) {
     if (all || pane == EditorPane::Crits || pane == EditorPane::Equipment || pane == EditorPane::WaitingItems)
         unallocatedPane_->refresh();
     if (all || pane == EditorPane::Crits || pane == EditorPane::Armor) critBinder_->draw();
+    if (all || pane == EditorPane::Crits) critLocations_->ShowGrids(editor_.Crits().gridVisible);
     if (all || pane == EditorPane::Chart) refreshChart();
     if (all || pane == EditorPane::History) refreshHistory();
 }
