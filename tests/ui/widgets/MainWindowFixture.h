@@ -24,6 +24,13 @@
 #include "support/TestSupport.h"
 #include "ui/main/frmMain.h"
 
+// The captions of a menu's entries, "-" for a separator.
+inline QStringList MenuCaptions(const QList<QAction*>& actions) {
+    QStringList list;
+    for (QAction* a : actions) list.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    return list;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {

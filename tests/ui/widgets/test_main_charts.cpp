@@ -3,6 +3,7 @@
 // opens the variant comparison window.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>

@@ -33,12 +33,6 @@ void whenModalShown(std::function<void(QWidget*)> inspect) {
     });
 }
 
-QStringList captions(const QList<QAction*>& actions) {
-    QStringList list;
-    for (QAction* a : actions) list.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    return list;
-}
-
 struct BVTablesGuard {
     BVTables saved = BVTables::current();
     ~BVTablesGuard() { saved.makeCurrent(); }
@@ -74,15 +68,15 @@ TEST_F(MenuCommandsTest, EntriesAndTheirVisibility) {
     QStringList bar;
     for (QAction* a : w.menuBar()->actions()) bar.append(a->text());
     EXPECT_EQ(bar, (QStringList{"&File", "&Options", "Tools", "About"}));
-    EXPECT_EQ(captions(c.mnuOptions->actions()),
+    EXPECT_EQ(MenuCaptions(c.mnuOptions->actions()),
               (QStringList{"&Cost/BV Breakdown", "&Unit Management", "-", "&Battle Value Calculator", "-",
                            "&Preferences", "Show &Info Box"}));
     EXPECT_EQ(c.mnuOptionsUnit->shortcut(), QKeySequence("Ctrl+U"));
     EXPECT_TRUE(c.mnuOptionsPref->isVisible());
     EXPECT_FALSE(c.mnuOptionsShowInfo->isVisible());
-    EXPECT_EQ(captions(w.mnuTools->actions()),
+    EXPECT_EQ(MenuCaptions(w.mnuTools->actions()),
               (QStringList{"Battle Value Generator", "Export Weapon Names"}));
-    EXPECT_EQ(captions(w.mnuAbout->actions()), (QStringList{"The Quorvalindrex", "Credits"}));
+    EXPECT_EQ(MenuCaptions(w.mnuAbout->actions()), (QStringList{"The Quorvalindrex", "Credits"}));
     EXPECT_TRUE(w.mnuAboutCredits->isEnabled());
 
     const QList<QAction*> file = w.mnuFile->actions();

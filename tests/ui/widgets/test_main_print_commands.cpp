@@ -27,12 +27,6 @@ struct DialogSeen {
     bool consoleRow = false;
 };
 
-QStringList captions(const QList<QAction*>& actions) {
-    QStringList list;
-    for (QAction* a : actions) list.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    return list;
-}
-
 class PrintCommandsTest : public MainWindowTest {
 protected:
     // Answers the next print dialog: act sets its controls and closes it (nothing: Print).
@@ -83,7 +77,7 @@ protected:
 
 TEST_F(PrintCommandsTest, TheEntriesStandAboveTheRecentFilesAndMultiPrintWaitsForItsWindow) {
     frmMain& w = makeWindow();
-    const QStringList file = captions(w.mnuFile->actions());
+    const QStringList file = MenuCaptions(w.mnuFile->actions());
     const int at = file.indexOf("Print");
     ASSERT_GE(at, 2);
     EXPECT_EQ(file.mid(at - 2, 8), (QStringList{"&Convert V1 Mechs", "WriteBVs", "Print", "Print Preview",
