@@ -26,7 +26,7 @@ public:
     // window has no status line of its own, or is gone when the job ends (where a printout
     // was written); an empty note takes an earlier one away. A host without a status bar
     // shows nothing.
-    virtual void ShowJobNote(const QString& note) { (void)note; }
+    virtual void ShowJobNote(const QString& /*note*/) {}
 
 protected:
     DesignHost() = default;
