@@ -9,19 +9,10 @@
 #include "common/Settings.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "print/PrintCommands.h"
 #include "print/PrintDesignFile.h"
 #include "print/PrintJobSettings.h"
 #include "print/PrinterChoice.h"
-
-namespace {
-
-// Empties the status text however the command ends.
-struct StatusReset {
-    UnitWindowModel& model;
-    ~StatusReset() { model.setStatus(QString()); }
-};
-
-}  // namespace
 
 void CopyCampaignDamage(const clsCampaignMech& member, Mech& design) {
     for (int loc = 0; loc < kCampaignArmorLocations; ++loc) {
@@ -35,12 +26,12 @@ void CopyCampaignDamage(const clsCampaignMech& member, Mech& design) {
     }
 }
 
-int UnitPrint(UnitWindowModel& model, DrawingSurface& printer) {
-    UnitWindowModel::InputLock lock(model);
-    ScopedBusyCursor busy;
-    StatusReset reset{model};
+namespace {
+
+// The ticked rows' sheets as one job on the printer: to a PDF file, one file with a page
+// per sheet. The job is finished (its file written or its failure reported) on return.
+int printTickedRows(UnitWindowModel& model, DrawingSurface& printer) {
     int printed = 0;
-    // The sheets are one job: to a PDF file, one file with a page per sheet.
     ScopedPrintBatch batch(printer, QStringLiteral("UnitPrint"));
     try {
         // The rows cannot change while the window takes no input; a copy keeps the walk
@@ -93,6 +84,17 @@ int UnitPrint(UnitWindowModel& model, DrawingSurface& printer) {
         ReportError(QStringLiteral("UnitPrint"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromUtf8(e.what())});
     }
+    return printed;
+}
+
+}  // namespace
+
+int UnitPrint(UnitWindowModel& model, DrawingSurface& printer) {
+    UnitWindowModel::InputLock lock(model);
+    ScopedBusyCursor busy;
+    const int printed = printTickedRows(model, printer);
+    // The progress text gives way to where the sheets went (nothing for a printer).
+    model.setStatus(PrintJobNote(printer, printed));
     return printed;
 }
 

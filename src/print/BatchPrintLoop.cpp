@@ -5,38 +5,44 @@
 #include "common/BusyGuards.h"
 #include "common/Progress.h"
 #include "print/BatchRun.h"
+#include "print/PrintCommands.h"
 #include "print/PrintDesignFile.h"
 #include "print/PrintJobSettings.h"
 
 void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bool standardSheet) {
     done_ = 0;
     stopped_ = false;
+    jobNote_.clear();
     PrintJobSettings settings;
     // No pilot: the empty skills leave the Battle Value unadjusted.
     settings.adjustBV = true;
     settings.standardSheet = standardSheet;
     settings.toPrinter = true;
-    // The run's sheets are one job: to a PDF file, one file with a page per sheet.
-    ScopedPrintBatch batch(printer, QStringLiteral("MultiPrint"));
-    try {
-        for (qsizetype i = 0; i < jobs.size(); ++i) {
-            const BatchJob& job = jobs.at(i);
-            {
-                ScopedBusyCursor busy;
-                Status(QStringLiteral("Opening ") + job.path);
-                const PrintFileOutcome outcome = PrintDesignFile(
-                    job.path, BatchSwitchTarget(job), settings, printer,
-                    [&](Mech&) { Status(QStringLiteral("Printing ") + job.path); },
-                    [this](const QString& text) { Status(text); });
-                if (outcome == PrintFileOutcome::Printed) ++done_;
-                if (outcome == PrintFileOutcome::NoSuchConfig) ReportMissingConfig(job);
+    {
+        // The run's sheets are one job: to a PDF file, one file with a page per sheet.
+        ScopedPrintBatch batch(printer, QStringLiteral("MultiPrint"));
+        try {
+            for (qsizetype i = 0; i < jobs.size(); ++i) {
+                const BatchJob& job = jobs.at(i);
+                {
+                    ScopedBusyCursor busy;
+                    Status(QStringLiteral("Opening ") + job.path);
+                    const PrintFileOutcome outcome = PrintDesignFile(
+                        job.path, BatchSwitchTarget(job), settings, printer,
+                        [&](Mech&) { Status(QStringLiteral("Printing ") + job.path); },
+                        [this](const QString& text) { Status(text); });
+                    if (outcome == PrintFileOutcome::Printed) ++done_;
+                    if (outcome == PrintFileOutcome::NoSuchConfig) ReportMissingConfig(job);
+                }
+                if (!progress_.step(i + 1, jobs.size())) {
+                    stopped_ = true;
+                    break;
+                }
             }
-            if (!progress_.step(i + 1, jobs.size())) {
-                stopped_ = true;
-                break;
-            }
+        } catch (const std::exception& e) {
+            ReportLoopFailure(QString::fromLocal8Bit(e.what()));
         }
-    } catch (const std::exception& e) {
-        ReportLoopFailure(QString::fromLocal8Bit(e.what()));
     }
+    // The job is finished (its file written or its failure reported): where it went.
+    jobNote_ = PrintJobNote(printer, done_);
 }

@@ -53,6 +53,9 @@ public:
     int Done() const { return done_; }
     // True when the last run ended at a stop request.
     bool Stopped() const { return stopped_; }
+    // What the last print run tells the user when it has ended (PrintJobNote): the file its
+    // sheets were written to; empty when they went to a printer, or nothing was written.
+    QString JobNote() const { return jobNote_; }
 
 private:
     enum class Opened { Yes, No, NoSuchConfig };
@@ -67,6 +70,7 @@ private:
     Progress& progress_;
     int done_ = 0;
     bool stopped_ = false;
+    QString jobNote_;
 };
 
 // The configuration a loop switches a row's design to: the row's "Omni Config", except

@@ -42,6 +42,8 @@ double DrawingSurface::TextHeight(const QString&) const { return measureLineHeig
 
 bool DrawingSurface::beginOperation() {
     if (HasError()) return false;
+    // The first drawing of a document outside a batch starts a job of its own.
+    if (!documentOpen_ && !inBatch_) writtenFile_.clear();
     documentOpen_ = true;
     return true;
 }
@@ -135,6 +137,7 @@ void DrawingSurface::KillDoc() {
 void DrawingSurface::BeginBatch() {
     if (inBatch_) return;
     inBatch_ = true;
+    writtenFile_.clear();
     beginBatch();
 }
 

@@ -27,6 +27,9 @@
 //   that writes a file puts them all into that one file, each document starting on a page
 //   of its own, and finishes the file at EndBatch; a printer gets each document as it ends,
 //   as outside a batch. A killed document leaves nothing in the job.
+// - A surface that writes each job into a file (a printer set to print to a PDF file) names
+//   the file a finished job was written to (WrittenFile), so that the command can tell the
+//   user where the job went.
 
 #include <QByteArray>
 #include <QString>
@@ -149,6 +152,11 @@ public:
     bool HasError() const { return !error_.isEmpty(); }
     QString ErrorText() const { return error_; }
 
+    // The file the last job was written to in full: set when the job's file is complete,
+    // empty after a job sent to a printer or one whose file was not written, and emptied as
+    // the next job starts (its first drawing outside a batch, BeginBatch).
+    QString WrittenFile() const { return writtenFile_; }
+
 protected:
     DrawingSurface(double scaleWidth, double scaleHeight);
 
@@ -156,6 +164,8 @@ protected:
     void SetScale(double scaleWidth, double scaleHeight);
     // Puts the surface in error; the first error is kept.
     void SetError(const QString& text);
+    // Names the file the job that has just finished was written to (WrittenFile).
+    void SetWrittenFile(const QString& path) { writtenFile_ = path; }
 
     // Measuring and rendering of the implementation. The draw... hooks are only called
     // while the surface is not in error; a hook reports a failure through SetError.
@@ -196,4 +206,5 @@ private:
     bool onePage_ = false;
     bool inBatch_ = false;
     QString error_;
+    QString writtenFile_;
 };

@@ -1,7 +1,10 @@
 #include "print/PrintCommands.h"
 
+#include <QDir>
+
 #include "common/UiServices.h"
 #include "design/Mech.h"
+#include "print/DrawingSurface.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -27,3 +30,11 @@ bool CheckPrintCommand(const Mech& mech, bool saved, PrintCommand command) {
 }
 
 bool PrintAsksConsolePilot(const Mech& mech) { return mech.CockpitType() == CockpitCommandConsole; }
+
+QString PrintJobNote(const DrawingSurface& printer, int sheets) {
+    const QString file = printer.WrittenFile();
+    if (file.isEmpty() || sheets < 1) return QString();
+    return (sheets == 1 ? QStringLiteral("Saved the record sheet to ")
+                        : QStringLiteral("Saved the record sheets to ")) +
+           QDir::toNativeSeparators(file);
+}

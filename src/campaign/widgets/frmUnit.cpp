@@ -19,6 +19,7 @@
 #include "campaign/UnitPrint.h"
 #include "campaign/widgets/frmUnitEdit.h"
 #include "common/widgets/CodePageBoxes.h"
+#include "common/widgets/StatusNote.h"
 #include "design/widgets/DesignHost.h"
 #include "design/widgets/WindowOpeners.h"
 
@@ -96,12 +97,10 @@ frmUnit::frmUnit(QWidget* parent) : QDialog(parent) {
               static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdDone), static_cast<QWidget*>(Frame1)})
             w->setEnabled(on);
     });
-    model_.setStatusHook([this](const QString& text) {
-        if (text.isEmpty())
-            sbarInfo->clearMessage();
-        else
-            sbarInfo->showMessage(text);
-    });
+    // The printing's progress, then where its sheets were written: a path too long for the
+    // bar is cut in its middle so that the file's name shows.
+    auto* note = new StatusNote(*sbarInfo);
+    model_.setStatusHook([note](const QString& text) { note->Show(text); });
 
     connect(cmdAdd, &QPushButton::clicked, this, [this] {
         model_.Add();

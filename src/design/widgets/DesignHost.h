@@ -22,6 +22,11 @@ public:
     virtual bool OpenDesignFile(const QString& path) = 0;
     // The pilot list of the program run, which the print dialogs offer and edit.
     virtual PilotList& Pilots() = 0;
+    // Says in the window's status bar what a job of another window has done when that
+    // window has no status line of its own, or is gone when the job ends (where a printout
+    // was written); an empty note takes an earlier one away. A host without a status bar
+    // shows nothing.
+    virtual void ShowJobNote(const QString& /*note*/) {}
 
 protected:
     DesignHost() = default;

@@ -48,14 +48,14 @@ std::unique_ptr<ImageSurface> NewPreviewSurface() {
     return std::make_unique<ImageSurface>(localePageLayout(), screenDpi());
 }
 
-void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pilots, QWidget* window) {
-    if (!CheckPrintCommand(mech, saved, command)) return;
+QString RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pilots, QWidget* window) {
+    if (!CheckPrintCommand(mech, saved, command)) return QString();
     const bool preview = command == PrintCommand::Preview;
     // The printer first: without one Print Setup comes up, and its cancel prints nothing.
     std::shared_ptr<DrawingSurface> printer;
     if (!preview) {
         printer = SessionPrinterOrSetup();
-        if (printer == nullptr) return;
+        if (printer == nullptr) return QString();
     }
 
     PrintJobSettings settings;
@@ -64,7 +64,7 @@ void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pi
         dialog.ShowCommandData(PrintAsksConsolePilot(mech));
         if (preview) dialog.ShowAsPreview();
         dialog.exec();
-        if (dialog.Cancel()) return;
+        if (dialog.Cancel()) return QString();
         settings = dialog.Settings();
     }
 
@@ -72,16 +72,16 @@ void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pi
     if (!preview) {
         settings.target = printer.get();
         settings.toPrinter = true;
-        PrintRecordSheet(mech, settings);
-        return;
+        if (!PrintRecordSheet(mech, settings)) return QString();
+        return PrintJobNote(*printer, 1);
     }
     const std::unique_ptr<ImageSurface> page = NewPreviewSurface();
     settings.target = page.get();
     settings.toPrinter = false;
-    if (!PrintRecordSheet(mech, settings)) return;
+    if (!PrintRecordSheet(mech, settings)) return QString();
     // The page is finished: the painter lets go of the picture before it is shown.
     page->EndDoc();
-    if (page->PageCount() == 0) return;
+    if (page->PageCount() == 0) return QString();
     // The preview is not a child of the disabled window, which would disable it too; it
     // is modal over the whole program instead.
     frmPrintPrev previewWindow(page->PageImage(0), nullptr);
@@ -92,4 +92,5 @@ void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pi
         previewWindow.move(placed.topLeft());
     }
     previewWindow.exec();
+    return QString();
 }

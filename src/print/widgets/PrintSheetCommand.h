@@ -6,6 +6,7 @@
 // parent and is disabled from the end of the dialog until the sheet is printed or the
 // preview closed. The print dialog offers and edits the given pilot list.
 
+#include <QString>
 #include <memory>
 
 #include "print/PrintCommands.h"
@@ -15,7 +16,10 @@ class Mech;
 class PilotList;
 class QWidget;
 
-void RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pilots, QWidget* window);
+// Returns what the window tells the user when the command has ended (PrintJobNote): the
+// file the sheet was written to; empty after a refusal, a cancel, a preview, a sheet sent to
+// a printer, or a failure (whose message has been shown).
+QString RunPrintCommand(Mech& mech, bool saved, PrintCommand command, PilotList& pilots, QWidget* window);
 
 // The page of a preview: as large as the printable area of the session printer's page
 // (without a printer, of the paper of the system's locale), at the screen's resolution.

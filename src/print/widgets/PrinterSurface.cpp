@@ -146,7 +146,9 @@ void PrinterSurface::finishPdf() {
     if (pdfFile_ == nullptr) return;
     pdfWriter_.reset();
     const QString fileName = pdfFile_->fileName();
-    if (!pdfFile_->commit())
+    if (pdfFile_->commit())
+        SetWrittenFile(fileName);
+    else
         SetError(QStringLiteral("Unable to write %1: %2").arg(fileName, pdfFile_->errorString()));
     pdfFile_.reset();
 }

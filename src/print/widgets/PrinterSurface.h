@@ -4,11 +4,12 @@
 // replaces the named file only when the document ends well; a killed document leaves an
 // existing file as it was. A surface that prints several jobs to a PDF file writes the
 // second to "name (2).pdf", the third to "name (3).pdf" and so on, so that no job replaces
-// an earlier one. A job is one document, or all the documents of a batch (batch printing,
-// a unit's record sheets): to a PDF file a batch gives one file with each document on
-// pages of its own. Each document of a batch is kept until it ends and only then written
-// into the file, so a killed one leaves no trace; the file is finished at the batch's end.
-// To a printer every document is sent as it ends, in a batch or not.
+// an earlier one; WrittenFile names the file the last job went to, so that the command
+// can say it. A job is one document, or all the documents of a batch (batch printing, a
+// unit's record sheets): to a PDF file a batch gives one file with each document on pages
+// of its own. Each document of a batch is kept until it ends and only then written into
+// the file, so a killed one leaves no trace; the file is finished at the batch's end. To a
+// printer every document is sent as it ends, in a batch or not.
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "print/PrintCommands.h"
 #include "print/widgets/PrintSheetCommand.h"
 
-bool PrintSearchResult(PilotList& pilots, const QString& path, bool preview, QWidget* window) {
+bool PrintSearchResult(PilotList& pilots, const QString& path, bool preview, QWidget* window, QString* note) {
     const QString procedure =
         preview ? QStringLiteral("SearchForm.PrintPrev") : QStringLiteral("SearchForm.Print");
     try {
@@ -17,8 +17,9 @@ bool PrintSearchResult(PilotList& pilots, const QString& path, bool preview, QWi
         QString reason;
         bool asStored = false;
         if (!OpenDesign(design, path, false, reason, &asStored)) return false;
-        RunPrintCommand(design, asStored, preview ? PrintCommand::Preview : PrintCommand::Print, pilots,
-                        window);
+        const QString said = RunPrintCommand(
+            design, asStored, preview ? PrintCommand::Preview : PrintCommand::Print, pilots, window);
+        if (note != nullptr) *note = said;
         return true;
     } catch (const std::exception& e) {
         ReportError(procedure, true, true,
@@ -28,5 +29,8 @@ bool PrintSearchResult(PilotList& pilots, const QString& path, bool preview, QWi
 }
 
 bool PrintHostSearchResult(DesignHost& host, const QString& path, bool preview, QWidget* window) {
-    return PrintSearchResult(host.Pilots(), path, preview, window);
+    QString note;
+    if (!PrintSearchResult(host.Pilots(), path, preview, window, &note)) return false;
+    host.ShowJobNote(note);
+    return true;
 }

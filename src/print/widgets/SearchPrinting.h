@@ -15,8 +15,12 @@ class QWidget;
 
 // True when the file opened and the print command ran (it may still have been refused or
 // cancelled); false when the file did not open or the command failed. The print dialog
-// offers and edits the given pilot list.
-bool PrintSearchResult(PilotList& pilots, const QString& path, bool preview, QWidget* window);
+// offers and edits the given pilot list. note (when given) receives what the command tells
+// the user when it has ended (RunPrintCommand): the file the sheet was written to, or empty.
+bool PrintSearchResult(PilotList& pilots, const QString& path, bool preview, QWidget* window,
+                       QString* note = nullptr);
 // The same with the pilot list of the main window the search window was opened from (the
-// printer start-up hands the search window).
+// printer start-up hands the search window). The search window has no status line: when
+// the command has run, the main window's status bar says where the sheet was written (or
+// drops an earlier note).
 bool PrintHostSearchResult(DesignHost& host, const QString& path, bool preview, QWidget* window);

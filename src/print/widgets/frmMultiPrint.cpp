@@ -244,6 +244,7 @@ void frmMultiPrint::cmdPrint_Click() {
         BatchRun run(run_);
         run.onStatus = [this](const QString& text) { lblPrintStatus->setText(text); };
         run.PrintAll(model_.Snapshot(), *printer, !gSettings.MultiPrintType);
+        printNote_ = run.JobNote();
     }
     finishRun();
 }
@@ -306,15 +307,17 @@ bool frmMultiPrint::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowMultiPrintWindow(QWidget* parent, QString& addStartFolder) {
+std::optional<QString> ShowMultiPrintWindow(QWidget* parent, QString& addStartFolder) {
     frmMultiPrint window(parent);
     window.KeepAddFolderIn(addStartFolder);
     window.exec();
+    return window.PrintNote();
 }
 
 void InstallMultiPrintWindow() {
     auto addStartFolder = std::make_shared<QString>();
     WindowOpeners::Set(SubsystemWindow::MultiPrint, [addStartFolder](DesignHost& owner) {
-        ShowMultiPrintWindow(owner.HostWidget(), *addStartFolder);
+        const std::optional<QString> note = ShowMultiPrintWindow(owner.HostWidget(), *addStartFolder);
+        if (note) owner.ShowJobNote(*note);
     });
 }

@@ -5,10 +5,12 @@
 // window keeps its controls in one of three states: idle, searching (a folder walk fills
 // the list) and running (a print or export loop). "&Cancel" reads "&Stop" while a walk or
 // a loop runs and then raises the stop flag; closing the window during one is Stop, then
-// close.
+// close. The window closes when a print run ends, so where the run's sheets were written
+// (a PDF file) is said by its opener in the main window's status bar.
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 #include "common/Progress.h"
 #include "print/BatchList.h"
@@ -31,6 +33,9 @@ public:
     const Progress& runProgress() const { return run_; }
 
     BatchListModel& List() { return model_; }
+    // What the last print run tells the user when it has ended (BatchRun::JobNote): the
+    // file its sheets were written to, or empty; none until a print run has ended.
+    const std::optional<QString>& PrintNote() const { return printNote_; }
 
     QLabel* Label1 = nullptr;
     QLabel* lblPrintStatus = nullptr;
@@ -82,13 +87,15 @@ private:
     int popupRow_ = -1;
     bool closeAfterWalk_ = false;
     Progress run_;
+    std::optional<QString> printNote_;
     QString ownAddStartFolder_;
     QString* addStartFolder_ = &ownAddStartFolder_;
 };
 
 // Shows the window modally over the main window; addStartFolder keeps the Add dialog's
-// folder between windows.
-void ShowMultiPrintWindow(QWidget* parent, QString& addStartFolder);
+// folder between windows. Returns the window's PrintNote.
+std::optional<QString> ShowMultiPrintWindow(QWidget* parent, QString& addStartFolder);
 // Registers the window as the File menu's "Multi-Print" (start-up); the registration keeps
-// the Add dialog's folder for the program run.
+// the Add dialog's folder for the program run. After a print run the main window's status
+// bar says where the sheets were written (DesignHost::ShowJobNote).
 void InstallMultiPrintWindow();

@@ -25,6 +25,7 @@
 #include "common/UiServices.h"
 #include "common/widgets/ColorMapping.h"
 #include "common/widgets/ScopedDisabled.h"
+#include "common/widgets/StatusNote.h"
 #include "common/widgets/Twips.h"
 #include "design/Mech.h"
 #include "design/widgets/WindowOpeners.h"
@@ -138,6 +139,7 @@ void frmMain::buildStatusBar() {
         panels_.insert(key, label);
     }
     sizeStatusPanels();
+    jobNote_ = new StatusNote(*sbarMain);
     timerWeight = new QTimer(this);
     timerWeight->setObjectName(QStringLiteral("timerWeight"));
     timerWeight->setInterval(750);
@@ -217,7 +219,11 @@ void frmMain::FitToContents() {
 // ---- the editor's notifications -----------------------------------------------------------
 
 void frmMain::editorChanged(EditorPane pane) {
-    if (pane == EditorPane::Status || pane == EditorPane::All) showStatus();
+    if (pane == EditorPane::Status || pane == EditorPane::All) {
+        // A changed design brings the totals back in place of a job's note.
+        jobNote_->Show(QString());
+        showStatus();
+    }
     view_->refresh(pane);
 }
 

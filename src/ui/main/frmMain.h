@@ -12,7 +12,8 @@
 //   frmMain.cpp          building the window, load, close, the editor's notifications
 //   frmMainFile.cpp      New, Open, Search, Save, Save As, Exit and the save question
 //   frmMainRecent.cpp    the recent-files menu
-//   frmMainPrint.cpp     Print, Print Preview, Print Setup, Print Blank Sheet, Multi-Print
+//   frmMainPrint.cpp     Print, Print Preview, Print Setup, Print Blank Sheet, Multi-Print,
+//                        and the note of where a printout went
 //   frmMainView.cpp      the tab control and the panes' views of the models
 
 #include <QList>
@@ -33,6 +34,7 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class QtEditorDialogs;
+class StatusNote;
 class frmMainView;
 
 class frmMain : public QMainWindow, public DesignHost {
@@ -65,6 +67,9 @@ public:
     bool OpenDesignFile(const QString& path) override;
     // The pilot list of the program run (start-up reads it from the pilot file).
     PilotList& Pilots() override { return pilots_; }
+    // The note takes the status bar's place (over the panels) until the next change of the
+    // design, a later note or an empty one.
+    void ShowJobNote(const QString& note) override;
 
     // ---- recent files ----
     void AddToMRU(const QString& path);
@@ -92,6 +97,8 @@ public:
     // The text and tip a status panel shows.
     QString StatusPanelText(const QString& key) const;
     QString StatusPanelToolTip(const QString& key) const;
+    // The whole text of the note the status bar shows (ShowJobNote); empty when none.
+    QString StatusNoteText() const;
     void timerWeight_Timer();
 
     // "TempForm" marks a hidden instance: its close skips the save question and all
@@ -158,6 +165,8 @@ private:
     DesignEditor editor_;
     PilotList pilots_;
     QMap<QString, QLabel*> panels_;
+    // What a finished job tells the user (where a printout went), shown over the panels.
+    StatusNote* jobNote_ = nullptr;
     frmMainView* view_ = nullptr;
     // The dialogs installed on the editor (after it: they go first).
     std::unique_ptr<QtEditorDialogs> dialogs_;

@@ -377,6 +377,37 @@ TEST_F(UnitWindowWidgetTest, PrintSelectedMechsPrintsTheTickedRowsOnTheSessionPr
     EXPECT_TRUE(w.sbarInfo->currentMessage().isEmpty());
 }
 
+// Each print to one PDF file goes to a file of its own, which the window's status line
+// names when the job has ended; a file that cannot be written is reported and named nowhere.
+TEST_F(UnitWindowWidgetTest, PrintingTwiceToOnePdfFileNamesEachFileInTheStatusLine) {
+    const QString file = writeDesign("a.zqm");
+    frmUnit w;
+    w.show();
+    for (const char* pilot : {"Anna", "Bert"}) addMember(w, file, pilot, 4, 5);
+    for (int row = 0; row < 2; ++row) w.lvwUnit->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    const QString out = folder.file("sheets");
+    ASSERT_TRUE(QDir().mkpath(out));
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(out + "/unit.pdf")));
+    ui.services.clear();
+    for (const char* name : {"unit.pdf", "unit (2).pdf"}) {
+        SCOPED_TRACE(name);
+        w.mnuFilePrint->trigger();
+        const QString note = "Saved the record sheets to " + QDir::toNativeSeparators(out + "/" + name);
+        EXPECT_EQ(w.sbarInfo->currentMessage(), note);
+        EXPECT_LE(w.sbarInfo->fontMetrics().horizontalAdvance(note), w.sbarInfo->width() - 18)
+            << "the window's status line shows the whole name";
+    }
+    EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"unit (2).pdf", "unit.pdf"}));
+
+    ASSERT_TRUE(QDir(out).removeRecursively());
+    w.mnuFilePrint->trigger();
+    EXPECT_TRUE(ui.services.messageTexts().join("\n").contains("Unable to write " + out))
+        << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(w.sbarInfo->currentMessage().isEmpty());
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+}
+
 TEST_F(UnitWindowWidgetTest, PrintSelectedMechsToAPdfFileGivesOneFileWithASheetAPage) {
     if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     const QString file = writeDesign("a.zqm");

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -19,6 +20,7 @@
 #include "common/AppPaths.h"
 #include "common/Progress.h"
 #include "common/widgets/frmSelect.h"
+#include "design/widgets/WindowOpeners.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
 #include "print/PrintJobSettings.h"
@@ -35,6 +37,7 @@
 #include "search/widgets/frmLoadCriteria.h"
 #include "support/PdfTools.h"
 #include "support/widgets/PdfPrinter.h"
+#include "ui/main/frmMain.h"
 
 namespace {
 
@@ -578,6 +581,42 @@ TEST_F(MultiPrintPdfTest, ThreeDesignsToAPdfFileGiveOneFileOfThreePages) {
     for (int page = 0; page < 3; ++page)
         for (int other = 0; other < 3; ++other)
             EXPECT_EQ(pages[page].contains(names[other]), page == other) << page << " " << names[other];
+}
+
+// Opened from the main window, the window closes when its run ends: the main window's status
+// bar names the file each run wrote, the second run's numbered so as not to replace the first.
+TEST_F(MultiPrintPdfTest, EachRunToOnePdfFileIsNamedInTheMainWindowsStatusBar) {
+    const QStringList paths = WriteCharlieAlphaBravo();
+    const QString pdf = folder.file("sheets.pdf");
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    InstallMultiPrintWindow();
+    frmMain host;
+    host.Tag = "TempForm";
+    host.show();
+    const QStringList lists[] = {paths, paths.mid(0, 1)};
+    for (const QStringList& list : lists) {
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<frmMultiPrint*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            ui().filesAnswers.push_back(list);
+            w->cmdAdd_Click();
+            w->cmdPrint->click();
+        });
+        WindowOpeners::Open(SubsystemWindow::MultiPrint, host);
+    }
+    WindowOpeners::Set(SubsystemWindow::MultiPrint, {});
+    EXPECT_TRUE(ui().messages().isEmpty()) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files),
+              (QStringList{"sheets (2).pdf", "sheets.pdf"}));
+    EXPECT_EQ(host.sbarMain->currentMessage(),
+              "Saved the record sheet to " + QDir::toNativeSeparators(folder.file("sheets (2).pdf")));
+
+    // A window closed without a run says nothing and leaves the note.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    InstallMultiPrintWindow();
+    WindowOpeners::Open(SubsystemWindow::MultiPrint, host);
+    WindowOpeners::Set(SubsystemWindow::MultiPrint, {});
+    EXPECT_TRUE(host.sbarMain->currentMessage().endsWith("sheets (2).pdf"));
 }
 
 }  // namespace

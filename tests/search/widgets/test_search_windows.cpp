@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
@@ -31,6 +32,7 @@
 #include "files/MechFileIO.h"
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
+#include "print/widgets/PrinterSurface.h"
 #include "print/widgets/SearchPrinting.h"
 #include "rules/Pilots.h"
 #include "print/widgets/frmPrinter.h"
@@ -44,6 +46,7 @@
 #include "search/widgets/frmLoadCriteria.h"
 #include "search/widgets/frmOpenMech.h"
 #include "support/TestSupport.h"
+#include "support/widgets/PdfPrinter.h"
 #include "ui/main/frmMain.h"
 
 namespace {
@@ -452,6 +455,44 @@ TEST_F(SearchWindowTest, AResultPrintsWithTheOwnersPilotList) {
     WindowOpeners::Set(SubsystemWindow::Search, {});
     EXPECT_EQ(offered, (QStringList{QString(), "Kai"}));
     EXPECT_TRUE(printer->Text().contains("Printed"));
+}
+
+// The search window has no status line: where a result's sheet was written to a PDF file
+// is said in the status bar of the main window it was opened from, the second print's
+// numbered file as well.
+TEST_F(SearchWindowTest, AResultPrintedTwiceToOnePdfFileIsNamedInTheOwnersStatusBar) {
+    const QString path = writeMech("M/p.zqm", 55, "Printed");
+    const QString pdf = folder.file("result.pdf");
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    InstallSearchWindow(PrintHostSearchResult);
+    frmMain owner;
+    owner.Tag = "TempForm";
+    owner.show();
+    QStringList notes;
+    QTimer::singleShot(0, [&] {
+        auto* search = qobject_cast<frmOpenMech*>(QApplication::activeModalWidget());
+        ASSERT_NE(search, nullptr);
+        search->results().append(SearchResultRow{path, "Printed"});
+        for (int job = 0; job < 2; ++job) {
+            ASSERT_TRUE(search->PreparePopup(0));
+            QTimer::singleShot(0, [] {
+                auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                dialog->PButPrint->click();
+            });
+            search->mnuPopPrint->trigger();
+            notes.append(owner.sbarMain->currentMessage());
+        }
+        search->reject();
+    });
+    WindowOpeners::Open(SubsystemWindow::Search, owner);
+    WindowOpeners::Set(SubsystemWindow::Search, {});
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files),
+              (QStringList{"result (2).pdf", "result.pdf"}));
+    EXPECT_EQ(notes, (QStringList{"Saved the record sheet to " + QDir::toNativeSeparators(pdf),
+                                  "Saved the record sheet to " +
+                                      QDir::toNativeSeparators(folder.file("result (2).pdf"))}));
 }
 
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {

@@ -1,21 +1,27 @@
 // The main window's print commands: their entries, refusals, the print dialog as each
 // command shows it, the sheet on the session printer or in the preview window, Print
-// Setup, Multi-Print, and the window disabled while a sheet prints.
+// Setup, Multi-Print, the window disabled while a sheet prints, and the status bar naming
+// the file a sheet printed to a PDF file went to.
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "MainWindowFixture.h"
 #include "common/widgets/Twips.h"
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
+#include "print/widgets/PrinterSurface.h"
 #include "print/widgets/frmPrintPrev.h"
 #include "print/widgets/frmPrinter.h"
 #include "rules/Pilots.h"
+#include "support/widgets/PdfPrinter.h"
 
 namespace {
 
@@ -248,6 +254,86 @@ TEST_F(PrintCommandsTest, PrintSetupKeepsTheChoiceAndItsCancelChangesNothing) {
     w.mnuFilePrintSetup->trigger();
     EXPECT_EQ(SessionPrinterSurface(), chosen);
     EXPECT_TRUE(ui.services.shown.isEmpty());
+}
+
+// The rightmost column of the status bar's picture that holds a dark pixel (its text);
+// -1 when none does.
+int rightmostInk(QWidget& bar) {
+    const QImage image = bar.grab().toImage();
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) return x / std::max(1, int(bar.devicePixelRatioF()));
+    return -1;
+}
+
+TEST_F(PrintCommandsTest, TwoPrintsToOnePdfFileMakeTwoFilesAndTheStatusBarNamesEach) {
+    frmMain& w = makeWindow();
+    w.show();
+    const QString out = folder.file("sheets");
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString pdf = out + "/Skitra SK-1.pdf";
+    const QString second = out + "/Skitra SK-1 (2).pdf";
+    ScopedSessionPrinterSurface toPdf(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    QLabel* bv = w.findChild<QLabel*>("colBV");
+    ASSERT_NE(bv, nullptr);
+    auto print = [&](QAction* entry) {
+        w.Editor().SetSaved(true);
+        ui.services.clear();
+        answerDialog(w);
+        entry->trigger();
+        flush();
+    };
+
+    print(w.mnuFilePrint);
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(w.sbarMain->currentMessage(), "Saved the record sheet to " + QDir::toNativeSeparators(pdf));
+
+    // The second job goes to a numbered file, which the bar names; the first stays.
+    print(w.mnuFilePrint);
+    EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"Skitra SK-1 (2).pdf", "Skitra SK-1.pdf"}));
+    const QString note = "Saved the record sheet to " + QDir::toNativeSeparators(second);
+    EXPECT_EQ(w.sbarMain->currentMessage(), note);
+    EXPECT_EQ(w.StatusNoteText(), note);
+    // The note is drawn whole across the bar in place of the totals, and ends where its text ends.
+    EXPECT_FALSE(bv->isVisible());
+    const int textWidth = w.sbarMain->fontMetrics().horizontalAdvance(note);
+    EXPECT_LE(6 + textWidth, w.sbarMain->width() - 12);
+    EXPECT_NEAR(rightmostInk(*w.sbarMain), 6 + textWidth, 4);
+    EXPECT_TRUE(w.sbarMain->toolTip().isEmpty()) << "nothing is cut, nothing to hover";
+
+    // A change of the design brings the totals back.
+    w.Editor().SetText(w.Editor().Setup().txtName, "Skitra Prime");
+    flush();
+    EXPECT_TRUE(w.sbarMain->currentMessage().isEmpty());
+    EXPECT_TRUE(bv->isVisible());
+
+    // Print Blank Sheet is a job too: the third file.
+    print(w.mnuFilePrintBlankSheet);
+    EXPECT_EQ(w.sbarMain->currentMessage(),
+              "Saved the record sheet to " + QDir::toNativeSeparators(out + "/Skitra SK-1 (3).pdf"));
+
+    // A file that cannot be written: the error as before, and no note of a success.
+    ASSERT_TRUE(QDir(out).removeRecursively());
+    print(w.mnuFilePrint);
+    ASSERT_EQ(ui.services.messages().size(), 1);
+    EXPECT_TRUE(ui.services.messages().front().text.contains("Unable to write " + out))
+        << ui.services.messages().front().text.toStdString();
+    EXPECT_TRUE(w.sbarMain->currentMessage().isEmpty());
+    EXPECT_TRUE(w.StatusNoteText().isEmpty());
+    EXPECT_TRUE(bv->isVisible());
+}
+
+TEST_F(PrintCommandsTest, ASheetSentToAPrinterLeavesTheTotalsInTheStatusBar) {
+    frmMain& w = makeWindow();
+    w.show();
+    w.Editor().SetSaved(true);
+    answerDialog(w);
+    w.mnuFilePrint->trigger();
+    flush();
+    EXPECT_FALSE(printer->Lines().isEmpty());
+    EXPECT_TRUE(w.sbarMain->currentMessage().isEmpty());
+    EXPECT_TRUE(w.findChild<QLabel*>("colBV")->isVisible());
 }
 
 }  // namespace
