@@ -4,6 +4,7 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "common/Win1252.h"
 #include "design/Mech.h"
 #include "files/MechFileIO.h"
 
@@ -70,6 +71,18 @@ void MemberEditorModel::ChooseMechFile() {
         zShowOpenDialog(dialog_, QStringLiteral("Select Mech"),
                         QStringLiteral("Quorvalindrex Mechs (*.zqm)|*.zqm"), 1, QString(), folder);
     if (path.isEmpty()) return;
+    // The unit file keeps the member's path in the 8-bit code page: a path it cannot hold
+    // would come back with "?" in it and the member would no longer find its design.
+    const Win1252Split split = SplitWin1252(path);
+    if (!split.refused.isEmpty()) {
+        Services().message(
+            QStringLiteral("The unit file cannot keep the path of this file: %1 holds characters "
+                           "that the program's files do not (%2). Rename the file or its folder, "
+                           "or choose another file.")
+                .arg(path, split.refused.join(QStringLiteral(" "))),
+            QStringLiteral("Select Mech"), MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
     txtMechFile = path;
     if (!ReadDesign(path)) {
         txtMechFile.clear();

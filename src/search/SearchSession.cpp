@@ -1,6 +1,7 @@
 #include "search/SearchSession.h"
 
 #include "common/UiServices.h"
+#include "common/Win1252.h"
 #include "search/CriteriaFile.h"
 
 namespace {
@@ -74,6 +75,7 @@ SearchSession::SaveOutcome SearchSession::Save() {
         criteriaFilePath.clear();
         return SaveOutcome::NothingToSave;
     }
+    if (!FolderNamesFitTheFile()) return SaveOutcome::KeptBack;
     criteria.Dirs = DirsFromFolderList(folders);
     SearchCriteria toWrite = criteria;
     QString path = criteriaFilePath;
@@ -102,6 +104,22 @@ SearchSession::SaveOutcome SearchSession::Save() {
     criteria = toWrite;
     criteriaFilePath = path;
     return SaveOutcome::Saved;
+}
+
+bool SearchSession::FolderNamesFitTheFile() const {
+    QStringList changed;
+    for (const QString& folder : folders)
+        if (!CanEncodeWin1252(folder)) changed.append(folder);
+    if (changed.isEmpty()) return true;
+    const MsgResult answer = Services().message(
+        QStringLiteral("The criteria file keeps its folders in the program's 8-bit code page, which "
+                       "lacks characters of these folder names; they would be saved with \"?\" in "
+                       "their place and not be found when the criteria are loaded again:\n\n%1\n\n"
+                       "Save the search criteria anyway?")
+            .arg(changed.join(QLatin1Char('\n'))),
+        QStringLiteral("Save search criteria"), MsgButtons::YesNo, MsgIcon::Exclamation,
+        MsgDefault::Second);
+    return answer == MsgResult::Yes;
 }
 
 bool SearchSession::LoadFrom(const QString& path) {

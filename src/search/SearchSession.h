@@ -41,11 +41,12 @@ public:
     // criteria holds the folder list, ready for the walk.
     bool PrepareSearch();
 
-    enum class SaveOutcome { Saved, NothingToSave, NoDescription, NoFreeNumber, WriteFailed };
+    enum class SaveOutcome { Saved, NothingToSave, KeptBack, NoDescription, NoFreeNumber, WriteFailed };
     // Save: the folder list goes into the record; without a remembered file a description
     // is asked and the smallest free number is taken. The file is written through a
     // temporary file; only a good write sets the description and the remembered file. A
-    // failed write and a full numbering are reported.
+    // failed write and a full numbering are reported. A folder name that the file's code
+    // page cannot hold is named first, and the user may keep back the save (KeptBack).
     SaveOutcome Save();
 
     // Load of the file the browser chose: the record replaces the criteria whole, the
@@ -53,6 +54,10 @@ public:
     // changed, when the file is not an acceptable criteria file (ReadChosenCriteriaFile
     // has said why).
     bool LoadFrom(const QString& path);
+
+private:
+    // True when every folder name fits the criteria file, or the user saves anyway.
+    bool FolderNamesFitTheFile() const;
 };
 
 // The message of Load when no criteria file can be listed.

@@ -2,6 +2,8 @@
 // damage editor hand-over and the Done refusal.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "CampaignFixture.h"
 #include "campaign/DamageEditorModel.h"
 #include "campaign/MemberEditorModel.h"
@@ -106,4 +108,34 @@ TEST_F(MemberEditorTest, DamageEditorValuesReachTheCopyOnlyAfterDone) {
     EXPECT_EQ(e.member().GetArmorDamage(10), 2);
     EXPECT_EQ(e.member().GetPermIntDamage(3), 1);
     EXPECT_TRUE(e.member().IsLocDestroyed(7));
+}
+
+TEST_F(MemberEditorTest, AFileWhosePathTheUnitFileCannotHoldIsRefusedWithItsCharacters) {
+    const QString kept = writeDesign(QStringLiteral("M\u00FCller \u2013 1.zqm"));
+    const QString greek = writeDesign(QStringLiteral("\u03A9mega.zqm"));
+    const QString cjk = writeDesign(QStringLiteral("\u65E5\u672C.zqm"));
+    ASSERT_TRUE(QFileInfo::exists(greek) && QFileInfo::exists(cjk));
+    MemberEditorModel e;
+    e.SetupMech(QString(), QStringLiteral("P"), 4, 5, QStringLiteral("N/A"), clsCampaignMech());
+    ui.services.fileAnswers.push_back(kept);
+    e.ChooseMechFile();
+    ASSERT_EQ(e.txtMechFile, kept) << shownTexts();
+    EXPECT_TRUE(ui.services.messageTexts().isEmpty());
+    const struct {
+        QString path;
+        QString named;
+    } refused[] = {{greek, QStringLiteral("\u03A9")}, {cjk, QStringLiteral("\u65E5 \u672C")}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.path.toStdString());
+        ui.services.clear();
+        ui.services.fileAnswers.push_back(r.path);
+        e.ChooseMechFile();
+        EXPECT_EQ(e.txtMechFile, kept);
+        EXPECT_EQ(e.member().FileName(), kept);
+        ASSERT_EQ(ui.services.messages().size(), 1);
+        const MessageRequest shown = ui.services.messages().at(0);
+        EXPECT_EQ(shown.title, QStringLiteral("Select Mech"));
+        EXPECT_TRUE(shown.text.contains(r.path));
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("(") + r.named + QStringLiteral(")")));
+    }
 }

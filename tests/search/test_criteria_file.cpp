@@ -388,4 +388,52 @@ TEST_F(SaveLoadTest, SearchAndEditRefusals) {
     EXPECT_EQ(s.criteria.Dirs, (QList<SearchFolderEntry>{{"/a", true}, {"/b", false}}));
 }
 
+TEST_F(SaveLoadTest, AFolderNameTheFileCannotHoldIsNamedBeforeTheSave) {
+    // Latin-1 and the code page's own characters fit; Greek and CJK do not.
+    const QString fits = QStringLiteral("/data/M\u00FCller \u20AC");
+    const QString greek = QStringLiteral("/data/\u03A9mega(*)");
+    const QString cjk = QStringLiteral("/data/\u65E5\u672C");
+    struct Case {
+        const char* name;
+        QStringList folders;
+        std::optional<MsgResult> answer;  // none: no question is asked
+        SearchSession::SaveOutcome outcome;
+    };
+    const Case cases[] = {
+        {"every name fits", {fits}, std::nullopt, SearchSession::SaveOutcome::Saved},
+        {"kept back", {fits, greek, cjk}, MsgResult::No, SearchSession::SaveOutcome::KeptBack},
+        {"saved anyway", {greek}, MsgResult::Yes, SearchSession::SaveOutcome::Saved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& f : QDir(folder_.path()).entryList({"*.ZQS"}, QDir::Files))
+            QFile::remove(file(f));
+        services().clear();
+        SearchSession s = activeSession();
+        s.folders = c.folders;
+        if (c.answer) services().messageAnswers = {*c.answer};
+        services().inputAnswers = {QString("Named")};
+        EXPECT_EQ(s.Save(), c.outcome);
+        const bool saved = c.outcome == SearchSession::SaveOutcome::Saved;
+        EXPECT_EQ(QDir(folder_.path()).entryList({"*.ZQS"}, QDir::Files).size(), saved ? 1 : 0);
+        if (!c.answer) {
+            EXPECT_TRUE(services().messages().isEmpty());
+            SearchSession back;
+            ASSERT_TRUE(back.LoadFrom(s.criteriaFilePath));
+            EXPECT_EQ(back.folders, c.folders);
+            continue;
+        }
+        ASSERT_FALSE(services().messages().isEmpty());
+        const MessageRequest asked = services().messages().first();
+        EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(asked.defaultButton, MsgDefault::Second);
+        for (const QString& f : c.folders)
+            EXPECT_EQ(asked.text.contains(f), f != fits) << f.toStdString();
+        if (!saved) {
+            EXPECT_TRUE(s.criteriaFilePath.isEmpty());
+        }
+    }
+}
+
 }  // namespace
+
