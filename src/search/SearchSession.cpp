@@ -117,8 +117,7 @@ bool SearchSession::FolderNamesFitTheFile() const {
                        "their place and not be found when the criteria are loaded again:\n\n%1\n\n"
                        "Save the search criteria anyway?")
             .arg(changed.join(QLatin1Char('\n'))),
-        QStringLiteral("Save search criteria"), MsgButtons::YesNo, MsgIcon::Exclamation,
-        MsgDefault::Second);
+        QStringLiteral("Save search criteria"), MsgButtons::YesNo, MsgIcon::Exclamation, MsgDefault::Second);
     return answer == MsgResult::Yes;
 }
 
