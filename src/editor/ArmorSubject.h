@@ -28,7 +28,9 @@ public:
     void ArmorTypeChosen();
     void StructureTypeChosen();
     // The patchwork combo of an armor location 0-10 (a rear torso shares the slots of its
-    // front torso): refused without the unlocked slots the type needs.
+    // front torso): refused without the unlocked slots the type needs, and hardened armor on
+    // an OmniMech. A refusal changes nothing: the box shows the design's type again when
+    // the command ends (ShowPatchworkTypes).
     void PatchworkTypeChosen(int location);
     // The armor combo on standard armor and the design changed as the combo's choice changes
     // it (hardened armor leaving a new OmniMech); nothing without a standard entry.
@@ -48,8 +50,15 @@ public:
     void RefreshISRow();
     // The armored marks of every slot taken off.
     void ClearArmoredComponents();
-    // The patchwork combos hidden (the design's armor is not patchwork).
-    void HidePatchwork();
+
+    // ---- what the patchwork boxes show ----
+    // The eleven patchwork boxes shown from the design, here and only here: visible while
+    // its armor is patchwork, each on its location's armor type. A type that a box's list
+    // lacks (a foreign file, or one the tech base no longer offers) is added to the list, so
+    // that the box shows what the design holds. The edit scope's close calls it after every
+    // command, a refused one included; the open and a new design call it too. True when a
+    // box's selection, list or visibility changed.
+    bool ShowPatchworkTypes();
 
     // ---- the tech-availability refresh ----
     // The armor list, the patchwork lists (level 3 only) and the structure list: a type no

@@ -49,7 +49,7 @@ DesignEditor::DesignEditor(QObject* parent)
             TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); }}},
       status_{*this, StatusLinks{[this] { changed(EditorPane::Status); }, [this] { return IsSaved(); }}},
       open_{state_, setup, armor, armorPane, chart, history, movement_, arms_, weapons_, chassis_,
-            omni_, *this,
+            armorTypes_, omni_, *this,
             OpenLinks{[this](bool withPreferences) { ResetAllData(withPreferences); },
                       [this](int location, int slot) { book_.UnallocateSlot(location, slot, true); },
                       [this] { ShowAvailableTech(); }, [this] { DisplayWeightClass(); },
@@ -216,6 +216,10 @@ void DesignEditor::CloseEditScope() {
         ReportError(QStringLiteral("UpdateAllTonnages"), true, true,
                     ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
     }
+    // The patchwork boxes show the design after every command, also one that changed
+    // nothing (a refused choice leaves its box on the user's choice until here). While a
+    // file is applied the open shows them once the design is settled.
+    if (!state_.loadingFile && armorTypes_.ShowPatchworkTypes()) changed(EditorPane::Armor);
     if (pending.savedSet) {
         pending.savedSet = false;
         SetSaved(pending.saved);

@@ -66,16 +66,12 @@ void ArmorSubject::ArmorTypeChosen() {
     if (type == 9) {
         for (int loc = 0; loc <= 5; ++loc) writeFixedArmorSlots(loc, 2, QStringLiteral("Stealth Armor"));
     }
-    if (type == 7) {
-        // Every location starts on standard armor, as its combo shows: no type without
-        // its slots is left in the design.
-        for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc) {
-            armor_.cmboPatchwork[loc].Show(armor_.cmboPatchwork[loc].items.isEmpty() ? -1 : 0);
-            armor_.cmboPatchwork[loc].visible = true;
-            mech.SetPatchworkArmorType(qint16(loc), 0);
-        }
-    } else {
-        HidePatchwork();
+    if (type == ArmorPatchwork) {
+        // Every location starts on standard armor: the slots of the earlier armor are gone,
+        // and no type without its slots is left in the design. The boxes show it when the
+        // command ends.
+        for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
+            mech.SetPatchworkArmorType(qint16(loc), ArmorStandard);
     }
     notes_.WeaponsChanged();
     notes_.FreeSlotsChanged();
@@ -234,22 +230,44 @@ void ArmorSubject::ChooseStandardArmor() {
 
 // ---- patchwork armor ------------------------------------------------------------------------
 
-void ArmorSubject::HidePatchwork() {
-    for (auto& combo : armor_.cmboPatchwork) combo.visible = false;
+bool ArmorSubject::ShowPatchworkTypes() {
+    const Mech& mech = ws_.CurrentMech();
+    const bool patchwork = mech.ArmorType() == ArmorPatchwork;
+    bool changed = false;
+    for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc) {
+        ComboModel& combo = armor_.cmboPatchwork[loc];
+        if (combo.visible != patchwork) {
+            combo.visible = patchwork;
+            changed = true;
+        }
+        // A hidden box keeps whatever it held: it shows the design again when it comes back.
+        if (!patchwork) continue;
+        const QString name = gGetArmorName(mech.GetPatchworkArmorType(qint16(loc)));
+        int index = -1;
+        if (!TSearchCombo(name, combo.items, index)) {
+            combo.items.append(name);
+            index = int(combo.items.size()) - 1;
+            changed = true;
+        }
+        if (combo.index != index) {
+            combo.Show(index);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void ArmorSubject::PatchworkTypeChosen(int index) {
     Mech& mech = ws_.CurrentMech();
-    ComboModel& combo = armor_.cmboPatchwork[index];
+    const ComboModel& combo = armor_.cmboPatchwork[index];
     const QString text = combo.Text();
     const qint16 type = gGetArmorIdx(text);
     const qint16 old = mech.GetPatchworkArmorType(qint16(index));
     if (type == old) return;
     const int need = gGetPatchworkArmorCrits(type, mech.TechBase());
-    auto putBackQuietly = [&] { PutComboBack(combo, gGetArmorName(old), true); };
-    if (mech.IsOmniMech() && type == 6) {
+    // A refusal leaves the design as it was; the box is shown from it when the command ends.
+    if (mech.IsOmniMech() && type == ArmorHardened) {
         refuse(QStringLiteral("You may not mount hardend armor on an omni-mech"));
-        putBackQuietly();
         return;
     }
     const bool torso = index == 1 || index == 4 || index == 6 || index >= 8;
@@ -258,7 +276,6 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
         if (grid.CountUnlockedSlots() < need) {
             refuse(kNoRoom + QString::number(need) +
                    QStringLiteral(" unlocked slots to mount the armor here."));
-            putBackQuietly();
             return;
         }
         grid.RemoveSpecial(kCodeArmor);
@@ -275,7 +292,6 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
             if (grid.CountUnlockedSlots() < need - partnerNeed) {
                 refuse(kNoRoom + QString::number(need - partnerNeed) +
                        QStringLiteral(" additional unlocked slots to mount the armor here."));
-                putBackQuietly();
                 return;
             }
             count = need;
@@ -300,13 +316,12 @@ void ArmorSubject::OfferList(TechList list, const TechOffer& offer) {
         ResetArmor();
         ClearArmoredComponents();
     });
-    for (ComboModel& combo : armor_.cmboPatchwork) {
-        if (offer.level == RulesLevel3) {
+    // The patchwork lists only: what each box shows and whether it is seen follow from the
+    // design (ShowPatchworkTypes, when the command or the open ends).
+    if (offer.level == RulesLevel3) {
+        for (ComboModel& combo : armor_.cmboPatchwork) {
             combo.Clear();
             combo.items = OfferedTexts(offer.patchwork, gGetArmorName);
-            combo.index = 0;
-        } else {
-            combo.visible = false;
         }
     }
     ReselectOffered(armor_.cmboISType, offer.structure, gGetStructureName, offer, [&] {

@@ -15,6 +15,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/SlotRules.h"
+#include "editor/ArmorSubject.h"
 #include "editor/ArmsSubject.h"
 #include "editor/ChassisSubject.h"
 #include "editor/EditNotes.h"
@@ -33,7 +34,8 @@
 OpenCommands::OpenCommands(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor,
                            ArmorPane& armorPane, DamageChartPane& chart, HistoryPane& history,
                            MovementSubject& movement, ArmsSubject& arms, WeaponsSubject& weapons,
-                           ChassisSubject& chassis, OmniCommands& omni, EditNotes& notes, OpenLinks links)
+                           ChassisSubject& chassis, ArmorSubject& armorTypes, OmniCommands& omni,
+                           EditNotes& notes, OpenLinks links)
     : state_(state),
       setup_(setup),
       armor_(armor),
@@ -44,6 +46,7 @@ OpenCommands::OpenCommands(EditorState& state, SetupPaneModel& setup, ArmorPaneM
       arms_(arms),
       weapons_(weapons),
       chassis_(chassis),
+      armorTypes_(armorTypes),
       omni_(omni),
       notes_(notes),
       links_(std::move(links)) {}
@@ -308,12 +311,17 @@ void OpenCommands::showArmorValues() {
     armor_.CBoxRTTurret.Show(mech.RTTurret());
     armor_.CBoxHTurret.Show(mech.HTurret());
 
-    if (mech.ArmorType() == 7) {
+    // A location's type that its box's list lacks is reported, as any choice of the design
+    // that a list lacks; the boxes then show the design's types.
+    if (mech.ArmorType() == ArmorPatchwork) {
         for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i) {
-            armor_.cmboPatchwork[i].visible = true;
-            showDesignChoice(gGetArmorName(mech.GetPatchworkArmorType(i)), armor_.cmboPatchwork[i]);
+            const QString name = gGetArmorName(mech.GetPatchworkArmorType(i));
+            int found = -1;
+            if (!TSearchCombo(name, armor_.cmboPatchwork[i].items, found))
+                links_.showComboText(name, armor_.cmboPatchwork[i]);
         }
     }
+    armorTypes_.ShowPatchworkTypes();
 }
 
 void OpenCommands::showDesignChoice(const QString& text, ComboModel& combo) {

@@ -50,7 +50,7 @@ void NewDesignCommands::ResetAllData(bool withPreferences) {
         s.arms.ResetArmActuators();
         s.movement.ResetSupercharger();
         s.armorTypes.ResetArmor();
-        s.armorTypes.HidePatchwork();
+        s.armorTypes.ShowPatchworkTypes();
         s.core.ResetCockpit();
         // The gyro and the physical-weapon slots of a new design are those of the default
         // layout laid above (standard gyro, no physical weapon).

@@ -7,8 +7,9 @@
 //
 // It works on the editor state (the design and the flags), the setup and armor pane models it
 // shows values in, the armor pane, the damage chart and the history, the subjects whose
-// operations it runs (movement, arms, weapons, chassis), the OmniMech commands and the edit
-// notes (the saved flag, every view redrawn). What remains the editor's comes in as OpenLinks.
+// operations it runs (movement, arms, weapons, chassis, armor types), the OmniMech commands
+// and the edit notes (the saved flag, every view redrawn). What remains the editor's comes in
+// as OpenLinks.
 
 #include <QString>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "files/OpenChanges.h"
 
 class ArmorPane;
+class ArmorSubject;
 class ArmsSubject;
 class ChassisSubject;
 class DamageChartPane;
@@ -59,8 +61,8 @@ class OpenCommands {
 public:
     OpenCommands(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor, ArmorPane& armorPane,
                  DamageChartPane& chart, HistoryPane& history, MovementSubject& movement, ArmsSubject& arms,
-                 WeaponsSubject& weapons, ChassisSubject& chassis, OmniCommands& omni, EditNotes& notes,
-                 OpenLinks links);
+                 WeaponsSubject& weapons, ChassisSubject& chassis, ArmorSubject& armorTypes,
+                 OmniCommands& omni, EditNotes& notes, OpenLinks links);
     OpenCommands(const OpenCommands&) = delete;
     OpenCommands& operator=(const OpenCommands&) = delete;
 
@@ -104,6 +106,7 @@ private:
     ArmsSubject& arms_;
     WeaponsSubject& weapons_;
     ChassisSubject& chassis_;
+    ArmorSubject& armorTypes_;
     OmniCommands& omni_;
     EditNotes& notes_;
     OpenLinks links_;

@@ -340,6 +340,142 @@ TEST_F(EditorPatchworkTest, RefusalsPutTheComboBack) {
     }
 }
 
+// A refused choice changes nothing in the design, and every box shows the design's type of
+// its location again, announced to the armor pane's view: the box of the refused choice
+// goes back to a type other than the first entry where its location holds one.
+TEST_F(EditorPatchworkTest, ARefusalLeavesTheDesignAndShowsItsTypesInEveryBox) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        int location;
+        qint16 choice;
+        qint16 kept;  // the location's type, which its box shows after the refusal
+    };
+    const auto pick = [this](int loc, qint16 type) {
+        ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[loc], gGetArmorName(type))) << loc;
+        ASSERT_EQ(mech().GetPatchworkArmorType(qint16(loc)), type) << loc;
+    };
+    const std::vector<Case> cases = {
+        {"arm: two unlocked slots beside its own three",
+         [&] {
+             pick(LocLeftArm, ArmorFerroFibrous);
+             for (int i = 4; i < 7; ++i) lockSlot(LocLeftArm, i);
+         },
+         LocLeftArm, ArmorHeavyFerroFibrous, ArmorFerroFibrous},
+        {"leg: one unlocked slot beside its own", [&] { pick(LocRightLeg, ArmorLightFerroFibrous); },
+         LocRightLeg, ArmorLaserReflective, ArmorLightFerroFibrous},
+        {"head: one unlocked slot", [] {}, LocHead, ArmorFerroFibrous, ArmorStandard},
+        {"torso rear: one unlocked slot beside its front's",
+         [&] { pick(LocCenterTorso, ArmorLightFerroFibrous); }, LocCenterTorsoRear, ArmorReactive,
+         ArmorStandard},
+        {"torso front: no unlocked slot beside its rear's",
+         [&] {
+             pick(LocLeftTorsoRear, ArmorFerroFibrous);
+             for (int i = 0; i < grid(LocLeftTorso).SlotCount(); ++i)
+                 if (!grid(LocLeftTorso).TSlotLocked(i)) lockSlot(LocLeftTorso, i);
+         },
+         LocLeftTorso, ArmorHeavyFerroFibrous, ArmorStandard},
+        {"hardened on an OmniMech",
+         [&] {
+             pick(LocRightArm, ArmorReactive);
+             ASSERT_TRUE(choose(ed, ed.Setup().cmboMechMod, gGetMechModName(ModOmniMech)));
+             ASSERT_TRUE(mech().IsOmniMech());
+         },
+         LocRightArm, ArmorHardened, ArmorReactive},
+    };
+    // What the design holds: the types, every slot and the tonnage.
+    const auto designState = [this] {
+        QStringList state;
+        for (qint16 loc = 0; loc < 11; ++loc) state << gGetArmorName(mech().GetPatchworkArmorType(loc));
+        for (int loc = 0; loc < 8; ++loc)
+            for (int i = 0; i < grid(loc).SlotCount(); ++i)
+                state << QStringLiteral("%1:%2 %3 %4 %5")
+                             .arg(loc)
+                             .arg(i)
+                             .arg(grid(loc).SlotAt(i)->Text, grid(loc).SlotItemID(i))
+                             .arg(grid(loc).TSlotLocked(i));
+        state << QString::number(mech().TotalTonnage());
+        return state;
+    };
+    int armorShown = 0;
+    QObject::connect(&ed, &DesignEditor::paneChanged, [&armorShown](EditorPane pane) {
+        if (pane == EditorPane::Armor || pane == EditorPane::All) ++armorShown;
+    });
+    for (const Case& c : cases) {
+        ed.NewDesign();
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3")) << c.name;
+        chooseArmor(ArmorPatchwork);
+        c.prepare();
+        ASSERT_EQ(mech().GetPatchworkArmorType(qint16(c.location)), c.kept) << c.name;
+        const QStringList before = designState();
+        ui.services.shown.clear();
+        armorShown = 0;
+        ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[c.location], gGetArmorName(c.choice))) << c.name;
+        ASSERT_EQ(ui.services.shown.size(), 1) << c.name << shownTexts();
+        EXPECT_EQ(lastTitle(), "Unable to mount armor") << c.name;
+        EXPECT_EQ(designState(), before) << c.name;
+        EXPECT_EQ(ed.Armor().cmboPatchwork[c.location].Text(), gGetArmorName(c.kept)) << c.name;
+        for (int loc = 0; loc < 11; ++loc) {
+            EXPECT_TRUE(ed.Armor().cmboPatchwork[loc].visible) << c.name << " " << loc;
+            EXPECT_EQ(ed.Armor().cmboPatchwork[loc].Text(),
+                      gGetArmorName(mech().GetPatchworkArmorType(qint16(loc))))
+                << c.name << " " << loc;
+        }
+        EXPECT_GE(armorShown, 1) << c.name << ": the armor pane's view is not told to show the box again";
+    }
+}
+
+// Whatever changes the design, the boxes show it: seen exactly while its armor is patchwork,
+// each on its location's type (a type that the tech base no longer lists is added to the
+// box's list rather than shown as another).
+TEST_F(EditorPatchworkTest, TheBoxesFollowTheDesignThroughEveryChange) {
+    const auto expectBoxesShowDesign = [this](const char* step) {
+        const bool patchwork = mech().ArmorType() == ArmorPatchwork;
+        for (int loc = 0; loc < 11; ++loc) {
+            const ComboModel& box = ed.Armor().cmboPatchwork[loc];
+            EXPECT_EQ(box.visible, patchwork) << step << " " << loc;
+            if (patchwork) {
+                EXPECT_EQ(box.Text().toStdString(),
+                          gGetArmorName(mech().GetPatchworkArmorType(qint16(loc))).toStdString())
+                    << step << " " << loc;
+            }
+        }
+    };
+    chooseArmor(ArmorPatchwork);
+    expectBoxesShowDesign("patchwork chosen");
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[LocLeftArm], gGetArmorName(ArmorFerroFibrous)));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[LocRightLeg], gGetArmorName(ArmorLightFerroFibrous)));
+    expectBoxesShowDesign("two locations chosen");
+
+    // A tech base change takes the patchwork slots off but leaves the locations' types in
+    // the design: the boxes show those types, the one that Clan armor lacks included.
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, "Clan"));
+    ASSERT_EQ(mech().ArmorType(), ArmorPatchwork);
+    EXPECT_EQ(mech().GetPatchworkArmorType(LocLeftArm), ArmorFerroFibrous);
+    EXPECT_EQ(mech().GetPatchworkArmorType(LocRightLeg), ArmorLightFerroFibrous);
+    EXPECT_EQ(placedSlots("cArm"), 0);
+    expectBoxesShowDesign("tech base changed");
+    EXPECT_EQ(ed.Armor().cmboPatchwork[LocRightLeg].Text(), gGetArmorName(ArmorLightFerroFibrous));
+
+    // Leaving patchwork hides them; coming back starts every location on standard armor.
+    chooseArmor(ArmorStandard);
+    expectBoxesShowDesign("standard armor chosen");
+    chooseArmor(ArmorPatchwork);
+    expectBoxesShowDesign("patchwork chosen again");
+    EXPECT_EQ(ed.Armor().cmboPatchwork[LocLeftArm].Text(), gGetArmorName(ArmorStandard));
+
+    // A level that offers no patchwork armor takes it away; File > New starts without it.
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[LocLeftArm], gGetArmorName(ArmorFerroFibrous)));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "2"));
+    EXPECT_NE(mech().ArmorType(), ArmorPatchwork);
+    expectBoxesShowDesign("level 2");
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechLevel, "3"));
+    chooseArmor(ArmorPatchwork);
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[LocLeftArm], gGetArmorName(ArmorFerroFibrous)));
+    ed.NewDesign();
+    expectBoxesShowDesign("File > New");
+}
+
 TEST_F(EditorPatchworkTest, TorsoGridsHoldTheLargerNeedOfFrontAndRear) {
     std::optional<MountedWeapon> fetched;
     chooseArmor(7);

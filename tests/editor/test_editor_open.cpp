@@ -641,4 +641,39 @@ TEST_F(EditorOpenTest, AClanLevelOneFileIsShownAsItsDesignHoldsIt) {
     EXPECT_EQ(ReadFile(path), written) << "the open writes nothing";
 }
 
+// A patchwork file: every box shows its location's type, one that the tech base does not
+// list (a file from elsewhere) too, after the message that names it.
+TEST_F(EditorOpenTest, APatchworkFileShowsTheTypeOfEachLocationInItsBox) {
+    auto source = freshEditor("Biped");
+    source->Choose(source->Setup().cmboTechBase, 1);
+    Pick(*source, source->Setup().cmboTechLevel, "3");
+    Pick(*source, source->Armor().cmboArmorType, gGetArmorName(ArmorPatchwork));
+    Pick(*source, source->Armor().cmboPatchwork[LocLeftArm], gGetArmorName(ArmorFerroFibrous));
+    Pick(*source, source->Armor().cmboPatchwork[LocCenterTorsoRear], gGetArmorName(ArmorReactive));
+    ASSERT_FALSE(
+        source->Armor().cmboPatchwork[LocRightLeg].items.contains(gGetArmorName(ArmorLightFerroFibrous)));
+    source->CurrentMech().SetPatchworkArmorType(LocRightLeg, ArmorLightFerroFibrous);
+    Named(*source, "Quilt");
+    const QString path = folder.file("Quilt.zqm");
+    ASSERT_TRUE(source->Document().WriteMechFile(path)) << shownTexts();
+
+    auto ed = freshEditor("Biped");
+    ui.services.clear();
+    QString reason;
+    ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
+    EXPECT_EQ(ui.services.messageTexts(),
+              QStringList({"Unable to find string 'Light Ferro-Fibrous' in combo box 'cmboPatchwork'."}));
+    const Mech& mech = ed->CurrentMech();
+    ASSERT_EQ(mech.ArmorType(), ArmorPatchwork);
+    EXPECT_EQ(mech.GetPatchworkArmorType(LocLeftArm), ArmorFerroFibrous);
+    EXPECT_EQ(mech.GetPatchworkArmorType(LocCenterTorsoRear), ArmorReactive);
+    EXPECT_EQ(mech.GetPatchworkArmorType(LocRightLeg), ArmorLightFerroFibrous);
+    for (qint16 loc = 0; loc < 11; ++loc) {
+        const ComboModel& box = ed->Armor().cmboPatchwork[loc];
+        EXPECT_TRUE(box.visible) << loc;
+        EXPECT_EQ(box.Text().toStdString(), gGetArmorName(mech.GetPatchworkArmorType(loc)).toStdString())
+            << loc;
+    }
+}
+
 }  // namespace
