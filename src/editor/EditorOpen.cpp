@@ -261,7 +261,7 @@ void OpenCommands::showMovementValues() {
     }
     setup_.CBoxTSM.Show(mech.TSM());
     setup_.CBoxNullSigSys.Show(mech.NullSigSys());
-    setup_.CBoxImpJJs.Show(mech.JumpJetType() != 0);
+    setup_.CBoxImpJJs.Show(mech.JumpJetType() != JumpJetStandard);
 
     showDesignChoice(gGetHeatSinkName(mech.HSType()), setup_.cmboHeatsinkType);
     setup_.spinHS.value = mech.HSCount();
@@ -296,11 +296,11 @@ void OpenCommands::showArmorValues() {
     showDesignChoice(gGetStructureName(mech.ISType()), armor_.cmboISType);
 
     const bool clanChassis = gIsClanChassis(mech.TechBase());
-    for (qint16 loc = 0; loc < 7; ++loc) {
+    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc) {
         links_.showComboText(gGetCASEName(mech.GetCASE(loc), false), armor_.cmboCASE[loc]);
         if (!clanChassis)
             armor_.cmboCASE[loc].enabled = true;
-        else if (mech.TechLevel() < 3)
+        else if (mech.TechLevel() < RulesLevel3)
             armor_.cmboCASE[loc].enabled = false;
     }
 
@@ -308,7 +308,7 @@ void OpenCommands::showArmorValues() {
     armor_.CBoxRTTurret.Show(mech.RTTurret());
     armor_.CBoxHTurret.Show(mech.HTurret());
 
-    if (mech.ArmorType() == 7) {
+    if (mech.ArmorType() == ArmorPatchwork) {
         for (qint16 i = 0; i < ArmorPaneModel::kArmorLocations; ++i) {
             armor_.cmboPatchwork[i].visible = true;
             showDesignChoice(gGetArmorName(mech.GetPatchworkArmorType(i)), armor_.cmboPatchwork[i]);

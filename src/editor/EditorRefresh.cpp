@@ -12,6 +12,7 @@
 #include "editor/EditorSubject.h"
 #include "editor/SetupView.h"
 #include "rules/SaveCodes.h"
+#include "rules/Vocabulary.h"
 
 QString DesignEditor::TonForm(double tons) {
     return QStringLiteral("at ") + NumberText(tons) +
@@ -50,10 +51,9 @@ void DesignEditor::RecalculateTotals(bool recalc) {
     // The targeting computer follows the weapons it serves; on an OmniMech whose locked base
     // chassis carries it, the slots it gains are locked too.
     const qint16 targSys = mech.TargSysType();
-    if (targSys == 7 || targSys == 8) {
+    if (gIsTargetingComputer(targSys)) {
         const qint16 baseTargSys = mech.OmniBaseTargSysType();
-        const bool locked =
-            mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
+        const bool locked = mech.IsOmniMech() && mech.OmniBaseLocked() && gIsTargetingComputer(baseTargSys);
         book_.SyncGenItems(kCodeTargetingComputer, mech.TCSize(), locked);
     }
 

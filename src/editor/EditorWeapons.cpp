@@ -32,8 +32,7 @@ QString shotsPart(const Mech& mech, const MountedWeapon& w, const WeaponRecord& 
 
 // The locked OmniMech base's targeting computer may grow only where it lies.
 bool targetingGuard(const Mech& mech) {
-    return mech.IsOmniMech() && mech.OmniBaseLocked() &&
-           (mech.OmniBaseTargSysType() == 7 || mech.OmniBaseTargSysType() == 8);
+    return mech.IsOmniMech() && mech.OmniBaseLocked() && gIsTargetingComputer(mech.OmniBaseTargSysType());
 }
 
 QString rangeText(qint16 value) {
@@ -82,7 +81,8 @@ void WeaponsSubject::RefreshWeapons() {
         if (!marks && rec->techbase != techBase) continue;
         if (currentOnly && !TAmmoHasWeapon(i)) continue;
         QString text = rec->name;
-        if (marks) text = (rec->techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + text;
+        if (marks)
+            text = (rec->techbase == TechClan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + text;
         list.Add({text, i, rec->crits, false});
     }
     links_.equipmentChanged();
@@ -106,7 +106,7 @@ void WeaponsSubject::ShowWeaponDetails(int weaponIndex) {
     WeaponDetailsModel& d = equipment_.details;
     const QString none = QStringLiteral("-");
     d.name = rec.name;
-    d.values[0] = rec.techbase == 1 ? QStringLiteral("Clan") : QStringLiteral("Inner Sphere");
+    d.values[0] = rec.techbase == TechClan ? QStringLiteral("Clan") : QStringLiteral("Inner Sphere");
     d.values[1] = QString::number(rec.techlevel);
     d.values[2] = gGetWeaponTypeName(rec.type);
     d.values[3] = rec.tonnage < 0 ? none : NumberText(rec.tonnage) + QStringLiteral(" tons");
@@ -119,9 +119,9 @@ void WeaponsSubject::ShowWeaponDetails(int weaponIndex) {
     d.values[11] = rec.shotsperton < 0 ? none : QString::number(rec.shotsperton);
     if (!rec.spreadablecrits)
         d.values[12] = QStringLiteral("No");
-    else if (rec.spreadtype == 0)
+    else if (rec.spreadtype == SpreadAnyNeighbour)
         d.values[12] = QStringLiteral("Yes");
-    else if (rec.spreadtype == 1)
+    else if (rec.spreadtype == SpreadNoArms)
         d.values[12] = QStringLiteral("Yes (no arms)");
     d.values[10] = rec.bv <= 0 ? none : NumberText(rec.bv);
     // Grouped in thousands, as every other cost the program shows.
@@ -151,7 +151,7 @@ void WeaponsSubject::RefreshSelectedWeapons() {
             if (w.IsFree()) continue;
             const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
             const QString shots = shotsPart(mech, w, rec);
-            const bool clan = rec.techbase == 1;
+            const bool clan = rec.techbase == TechClan;
             QString locations;
             if (!w.Allocated) {
                 locations = QStringLiteral("U");

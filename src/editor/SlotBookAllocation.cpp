@@ -17,6 +17,7 @@
 #include "editor/EditorState.h"
 #include "editor/MountingRules.h"
 #include "editor/SlotBook.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int SlotBook::AutoAllocateRow(int row) {
     int placed = 0;
     try {
         for (int loc = 0; loc < kCritLocationCount && count > 0; ++loc) {
-            if (mech.Armless() && (loc == 0 || loc == 5)) continue;
+            if (mech.Armless() && gIsArmLocation(loc)) continue;
             LocationSlots& grid = ws_.Slots(loc);
             const int max = grid.SlotCount();
             // The mounting rules every placement asks (jump jets: torsos and legs only).

@@ -22,7 +22,7 @@ void SlotBook::CountFreeSlots() {
         const Mech& mech = ws_.CurrentMech();
         int free = 0;
         for (int loc = 0; loc < kCritLocationCount; ++loc) {
-            if (mech.Armless() && (loc == 0 || loc == 5)) continue;
+            if (mech.Armless() && gIsArmLocation(loc)) continue;
             const LocationSlots& grid = ws_.Slots(loc);
             for (int i = 0; i < grid.SlotCount(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);
@@ -36,9 +36,10 @@ void SlotBook::CountFreeSlots() {
             if (const std::optional<MountedWeapon> w = mech.WeaponByInstance(qint16(entry.data))) {
                 if (const WeaponRecord* rec = gFindWeaponRecord(w->WeaponDbIndex)) {
                     if (rec->artemiscapable && rec->type != WeaponAmmunition) {
-                        const qint16 artemis =
-                            rec->artemislaunchertype == 1 ? mech.ArtemisLRM() : mech.ArtemisSRM();
-                        if (artemis != 0) extra = artemis == 1 ? 1 : 2;
+                        const qint16 artemis = rec->artemislaunchertype == ArtemisLauncherLRM
+                                                   ? mech.ArtemisLRM()
+                                                   : mech.ArtemisSRM();
+                        if (artemis != ArtemisNone) extra = artemis == ArtemisIV ? 1 : 2;
                     }
                 }
             }

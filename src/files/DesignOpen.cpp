@@ -53,10 +53,9 @@ void RefreshDesignTonnage(Mech& mech, const SlotTakeOff& takeOffItem) {
     // The targeting computer follows the weapons it serves; on an OmniMech whose locked base
     // chassis carries it, the slots it gains are locked too.
     const qint16 targSys = mech.TargSysType();
-    if (targSys == 7 || targSys == 8) {
+    if (gIsTargetingComputer(targSys)) {
         const qint16 baseTargSys = mech.OmniBaseTargSysType();
-        const bool locked =
-            mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
+        const bool locked = mech.IsOmniMech() && mech.OmniBaseLocked() && gIsTargetingComputer(baseTargSys);
         const SlotTakeOff takeOff =
             takeOffItem ? takeOffItem : [&mech](int location, int slot) { TakeOff(mech, location, slot); };
         ResizePlacedItem(mech, kCodeTargetingComputer, mech.TCSize(), locked, takeOff);
