@@ -365,3 +365,18 @@ ItemResizeResult ResizePlacedItem(Mech& mech, const QString& id, int size, bool 
     }
     return {ItemResize::Resized, g};
 }
+
+// ---- the targeting computer --------------------------------------------------------------
+
+bool BaseLocksTargetingComputer(const Mech& mech) {
+    return mech.IsOmniMech() && mech.OmniBaseLocked() && gIsTargetingComputer(mech.OmniBaseTargSysType());
+}
+
+std::optional<TargetingComputerFit> FitTargetingComputer(Mech& mech, const SlotTakeOff& takeOff) {
+    if (!gIsTargetingComputer(mech.TargSysType())) return std::nullopt;
+    const int size = mech.TCSize();
+    const bool locked = BaseLocksTargetingComputer(mech);
+    const SlotTakeOff alone = [&mech](int location, int slot) { TakeOffSlotItem(mech, location, slot); };
+    return TargetingComputerFit{
+        size, ResizePlacedItem(mech, kCodeTargetingComputer, size, locked, takeOff ? takeOff : alone)};
+}

@@ -11,6 +11,7 @@
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "design/WeaponChart.h"
 #include "editor/EditNotes.h"
 #include "editor/EditScope.h"
@@ -28,11 +29,6 @@ QString shotsPart(const Mech& mech, const MountedWeapon& w, const WeaponRecord& 
     if (mech.FractionalAccounting() && rec.type == WeaponAmmunition && w.AmmoShots != rec.shotsperton)
         return QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
     return QString();
-}
-
-// The locked OmniMech base's targeting computer may grow only where it lies.
-bool targetingGuard(const Mech& mech) {
-    return mech.IsOmniMech() && mech.OmniBaseLocked() && gIsTargetingComputer(mech.OmniBaseTargSysType());
 }
 
 QString rangeText(qint16 value) {
@@ -201,7 +197,8 @@ void WeaponsSubject::refuseTargetingComputerGrowth(qint16 id) {
 }
 
 std::optional<int> WeaponsSubject::guardedComputerRoom() {
-    if (!targetingGuard(ws_.CurrentMech())) return std::nullopt;
+    // The locked OmniMech base's targeting computer may grow only where it lies.
+    if (!BaseLocksTargetingComputer(ws_.CurrentMech())) return std::nullopt;
     qint16 size = 0;
     return FindTargetingComputer(size);
 }
