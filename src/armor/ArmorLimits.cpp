@@ -15,22 +15,22 @@ int TorsoPartner(int location) {
 
 int BalanceMirror(int location) {
     switch (location) {
-        case 0:
-            return 5;
-        case 5:
-            return 0;
-        case 2:
-            return 3;
-        case 3:
-            return 2;
-        case 1:
-            return 4;
-        case 4:
-            return 1;
-        case 8:
-            return 9;
-        case 9:
-            return 8;
+        case LocLeftArm:
+            return LocRightArm;
+        case LocRightArm:
+            return LocLeftArm;
+        case LocLeftLeg:
+            return LocRightLeg;
+        case LocRightLeg:
+            return LocLeftLeg;
+        case LocLeftTorso:
+            return LocRightTorso;
+        case LocRightTorso:
+            return LocLeftTorso;
+        case LocLeftTorsoRear:
+            return LocRightTorsoRear;
+        case LocRightTorsoRear:
+            return LocLeftTorsoRear;
         default:
             return -1;
     }
@@ -50,7 +50,7 @@ qint16 LocationCap(const Mech& mech, int location) {
 
 qint16 CalcMaxArmor(const Mech& mech) {
     int max = armor::kHeadCap;
-    for (int loc = 0; loc <= 6; ++loc) {
+    for (int loc = 0; loc <= LocCenterTorso; ++loc) {
         if (mech.Armless() && gIsArmLocation(loc)) continue;
         max += armor::DoubleStructure(mech, loc);
     }

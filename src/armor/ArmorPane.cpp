@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr VertBarDesign kVertBars[8] = {
 ArmorPane::ArmorPane(DesignWorkspace& workspace, ArmorPaneModel& model) : ws_(workspace), model_(model) {
     labelColors_.fill(kLabelColor);
     places_ = BipedLabelPlaces();
-    for (int loc = 0; loc < 8; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         bars_[loc].leftTwips = kVertBars[loc].left;
         bars_[loc].caption = QString::fromLatin1(kVertBars[loc].caption);
     }
@@ -106,13 +107,16 @@ void ArmorPane::lblArmorLoc_DblClick() {
 }
 
 void ArmorPane::picArmGraphVert_MouseUp(int index, Button button) {
-    if (index < 0 || index > 7) return;
+    if (index < 0 || index > LocHead) return;
     switch (button) {
         case Button::Left:
             lblArmorLoc_Click(index);
             break;
         case Button::Right:
-            lblArmorLoc_Click(index == 1 ? 8 : index == 4 ? 9 : index == 6 ? 10 : index);
+            lblArmorLoc_Click(index == LocLeftTorso     ? LocLeftTorsoRear
+                              : index == LocRightTorso  ? LocRightTorsoRear
+                              : index == LocCenterTorso ? LocCenterTorsoRear
+                                                        : index);
             break;
         case Button::Other:
             break;

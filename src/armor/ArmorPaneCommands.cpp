@@ -44,7 +44,7 @@ void ArmorPane::CheckValidArmor() {
     DebugTrace(QStringLiteral("Processing: CheckValidArmor"));
     Mech& m = mech();
     bool touched = false;
-    for (int loc = 0; loc <= 7; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const int cap = armor::DoubleStructure(m, loc);
         const int points = m.GetArmor(qint16(loc));
         if (loc == LocHead) {
@@ -217,7 +217,7 @@ void ArmorPane::PButArmorAddTonnage_Click() {
 void ArmorPane::PButMaxArmor_Click() {
     Mech& m = mech();
     setLoc(LocHead, armor::kHeadCap);
-    for (int loc = 0; loc <= 6; ++loc) {
+    for (int loc = 0; loc <= LocCenterTorso; ++loc) {
         if (m.Armless() && gIsArmLocation(loc)) continue;
         const int cap = armor::DoubleStructure(m, loc);
         if (armor::IsTorsoFace(loc)) {

@@ -126,7 +126,7 @@ void ArmorPane::RefreshArmorDiagram() {
             bars_[7].heightTwips = double(armor::kHeadCap) / capCT * h;
             bars_[7].topTwips = top;
             DrawArmorGraph(7);
-            for (int loc = 0; loc <= 5; ++loc) {
+            for (int loc = 0; loc <= LocRightArm; ++loc) {
                 bars_[loc].heightTwips = RoundEven(double(armor::DoubleStructure(m, loc)) / capCT * h);
                 bars_[loc].topTwips = top;
                 DrawArmorGraph(loc);

@@ -33,7 +33,7 @@ void DamageEditorModel::SetupForm(const Mech& design, const clsCampaignMech& mem
         r.intMax = HasInternal(i)
                        ? qMax<int>(0, gGetInternalPoints(qint16(i), design.Tonnage(), design.MechMoveType()))
                        : -1;
-        const bool armlessArm = design.Armless() && (i == 0 || i == 5);
+        const bool armlessArm = design.Armless() && gIsArmLocation(i);
         if (armlessArm) {
             // An armless design's arm rows stay at "0", whatever the member holds.
             r.nameEnabled = r.armorEnabled = r.intEnabled = false;
@@ -48,7 +48,7 @@ void DamageEditorModel::SetupForm(const Mech& design, const clsCampaignMech& mem
         if (!HasInternal(i)) r.intEnabled = false;
         rows_[std::size_t(i)] = r;
     }
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < kCritLocationCount; ++i) {
         if (member.IsLocDestroyed(i)) {
             at(i).intact = false;
             UpdateDamageCombos(i, false);

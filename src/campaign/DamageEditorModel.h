@@ -9,6 +9,8 @@
 #include <QString>
 #include <array>
 
+#include "rules/Vocabulary.h"
+
 class Mech;
 class clsCampaignMech;
 
@@ -36,7 +38,7 @@ public:
 
     const DamageRow& row(int location) const { return rows_.at(std::size_t(location)); }
     int rowCount() const { return kDamageRows; }
-    static bool HasInternal(int location) { return location >= 0 && location < 8; }
+    static bool HasInternal(int location) { return location >= 0 && location < kCritLocationCount; }
 
     // Picks an entry of a list; a value outside the list is refused (false).
     bool SetArmorCurrent(int location, int value);

@@ -12,16 +12,16 @@
 void setRangeTCMods(const Mech& mech, bool& hasTargetingComputer, int& shortModifier, int& /*mediumModifier*/,
                     int& longModifier) {
     switch (mech.TargSysType()) {
-        case 1:  // long-range targeting
+        case TargSysLongRange:
             shortModifier = 1;
             longModifier = -1;
             break;
-        case 2:  // short-range targeting
+        case TargSysShortRange:
             shortModifier = -1;
             longModifier = 1;
             break;
-        case 7:
-        case 8:  // targeting computers
+        case TargSysTargetingComputer:
+        case TargSysClanTargetingComputer:
             hasTargetingComputer = true;
             break;
         default:
@@ -54,7 +54,7 @@ std::vector<ChartEntryPtr> CollectChartEntries(const Mech& mech, qint16 gunnery)
         entries.push_back(std::move(entry));
     }
 
-    if (mech.PhysicalType() != 0 && (mech.LAPhysical() || mech.RAPhysical())) {
+    if (mech.PhysicalType() != PhysicalNone && (mech.LAPhysical() || mech.RAPhysical())) {
         auto physical = std::make_shared<WeaponChartEntry>();
         physical->DisplayName = gGetPhysicalName(mech.PhysicalType());
         physical->AdjustedHeat = 0;

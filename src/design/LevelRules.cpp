@@ -110,7 +110,7 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
         if (mech.IsLowtech()) RemoveJumpJets(mech);
     };
     const auto dropImprovedJets = [&mech] {
-        if (mech.JumpJetType() == 0) return;
+        if (mech.JumpJetType() == JumpJetStandard) return;
         mech.SetJumpJetType(0);
         RemoveJumpJets(mech);
     };

@@ -374,7 +374,7 @@ int LocationSlots::GetMoveState(int index) const {
         if (!slot.IsLocked) return 2;
         const QString base = slot.BaseItemID();
         if (base == kNoItemID) return 0;
-        if (location_ == 6 && (base == kCodeEngine || base == kCodeGyro)) return 0;
+        if (location_ == LocCenterTorso && (base == kCodeEngine || base == kCodeGyro)) return 0;
         return 1;
     } catch (const CritGridError& e) {
         ReportCritGridError(e, QStringLiteral("GetMoveState"));

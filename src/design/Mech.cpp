@@ -10,6 +10,7 @@
 #include "design/MechMath.h"
 #include "rules/ConstructionTables.h"
 #include "rules/SaveCodes.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -80,24 +81,24 @@ void Mech::SetMechMoveType(qint16 v) {
 }
 
 qint16 Mech::MechMod() const {
-    if (f_.IsOmniMech) return 2;
-    if (f_.IsLAM) return 1;
-    if (f_.IsUtility) return 3;
-    return 0;
+    if (f_.IsOmniMech) return ModOmniMech;
+    if (f_.IsLAM) return ModLandAirMech;
+    if (f_.IsUtility) return ModUtilityMech;
+    return ModNone;
 }
 
 void Mech::SetMechMod(qint16 m) {
     const qint16 old = MechMod();
     if (old == m) return;
     switch (old) {
-        case 1:
+        case ModLandAirMech:
             f_.IsLAM = false;
             CalcLAMTonnage();
             break;
-        case 2:
+        case ModOmniMech:
             f_.IsOmniMech = false;
             break;
-        case 3:
+        case ModUtilityMech:
             f_.IsUtility = false;
             CalcISTonnage();
             break;
@@ -105,14 +106,14 @@ void Mech::SetMechMod(qint16 m) {
             break;
     }
     switch (m) {
-        case 1:
+        case ModLandAirMech:
             f_.IsLAM = true;
             CalcLAMTonnage();
             break;
-        case 2:
+        case ModOmniMech:
             f_.IsOmniMech = true;
             break;
-        case 3:
+        case ModUtilityMech:
             f_.IsUtility = true;
             CalcISTonnage();
             break;

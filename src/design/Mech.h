@@ -314,8 +314,8 @@ public:
     bool OmniBaseLAPhysical() const { return f_.OmniBaseLAPhysical; }
     bool OmniBaseRAPhysical() const { return f_.OmniBaseRAPhysical; }
     qint16 OmniBaseTargSysType() const { return f_.OmniBaseTargSysType; }
-    bool OmniBaseArtemisLRM() const { return f_.OmniBaseArtemisLRM != 0; }
-    bool OmniBaseArtemisSRM() const { return f_.OmniBaseArtemisSRM != 0; }
+    bool OmniBaseArtemisLRM() const { return f_.OmniBaseArtemisLRM != ArtemisNone; }
+    bool OmniBaseArtemisSRM() const { return f_.OmniBaseArtemisSRM != ArtemisNone; }
     qint16 OmniBaseGetCase(qint16 location) const;
     const QString& CurrentConfig() const { return f_.CurrentConfig; }
     qint16 CurrentConfigID() const;

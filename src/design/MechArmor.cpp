@@ -21,12 +21,12 @@ void Mech::SetArmor(qint16 location, qint16 points) {
 
 qint16 Mech::GetRearArmorForFront(qint16 location) const {
     switch (location) {
-        case 1:
-            return f_.Armor[8];
-        case 4:
-            return f_.Armor[9];
-        case 6:
-            return f_.Armor[10];
+        case LocLeftTorso:
+            return f_.Armor[LocLeftTorsoRear];
+        case LocRightTorso:
+            return f_.Armor[LocRightTorsoRear];
+        case LocCenterTorso:
+            return f_.Armor[LocCenterTorsoRear];
         default:
             return 0;
     }
@@ -87,7 +87,7 @@ void Mech::CalcArmor() {
     const std::vector<int> totals = GetPatchworkArmorTotals();
     for (size_t t = 0; t < totals.size(); ++t) {
         if (totals[t] <= 0) continue;
-        if (t == 6) f_.PatchworkHardend = true;
+        if (t == ArmorHardened) f_.PatchworkHardend = true;
         tons += ArmorTonsFor(totals[t], static_cast<qint16>(t));
     }
     f_.ArmorTonnage = tons;

@@ -6,6 +6,7 @@
 
 #include "design/MechCritLocation.h"
 #include "rules/SaveCodes.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ MechCritLocation::ColorRole MechCritLocation::colorRole(int index) const {
     // The move state of a locked slot (GetMoveState), without building its base id: a
     // fixed part without an item, and the centre torso's engine and gyro, cannot move.
     if (slot.ItemID == kNoItemID) return kLocked;
-    if (myLoc_ == 6 && (BaseIdIs(slot.ItemID, kCodeEngine) || BaseIdIs(slot.ItemID, kCodeGyro)))
+    if (myLoc_ == LocCenterTorso && (BaseIdIs(slot.ItemID, kCodeEngine) || BaseIdIs(slot.ItemID, kCodeGyro)))
         return kLocked;
     return kLocLocked;
 }

@@ -28,12 +28,12 @@ void Mech::CalcWeaponTonnage() {
 
 void Mech::CalcTargSysTonnage() {
     switch (f_.TargSysType) {
-        case 3:
-        case 6:
+        case TargSysVariableRange:
+        case TargSysMultiTracII:
             f_.TargSysTonnage = 0.5;
             break;
-        case 7:
-        case 8:
+        case TargSysTargetingComputer:
+        case TargSysClanTargetingComputer:
             CalcTCTonnage();
             break;
         default:
@@ -59,21 +59,21 @@ double Mech::TCTonnageFor() const {
             return RoundUp(t / 5);
         case TechMixedISChassis:
         case TechMixedClanChassis:
-            return RoundUp(f_.TargSysType == 7 ? t / 4 : t / 5);
+            return RoundUp(f_.TargSysType == TargSysTargetingComputer ? t / 4 : t / 5);
         default:
             return t;
     }
 }
 
 void Mech::CalcTCTonnage() {
-    if (f_.TargSysType != 7 && f_.TargSysType != 8) return;
+    if (!gIsTargetingComputer(f_.TargSysType)) return;
     const double t = TCTonnageFor();
     f_.TargSysTonnage = t;
     f_.TCSize = mechmath::ConvertToInt16(t);
 }
 
 qint16 Mech::DetermineTCSize() const {
-    if (f_.TargSysType != 7 && f_.TargSysType != 8) return 0;
+    if (!gIsTargetingComputer(f_.TargSysType)) return 0;
     return mechmath::ConvertToInt16(TCTonnageFor());
 }
 
@@ -81,9 +81,9 @@ void Mech::CalcArtemisTonnage() {
     double tons = 0;
     long long cost = 0;
     const auto pass = [&](qint16 artemis, qint16 launcherType) {
-        if (artemis == 0) return;
-        const double perLauncherTons = artemis == 1 ? 1.0 : 1.5;
-        const qint32 perLauncherCost = artemis == 1 ? Costs().ArtemisIV : Costs().ArtemisV;
+        if (artemis == ArtemisNone) return;
+        const double perLauncherTons = artemis == ArtemisIV ? 1.0 : 1.5;
+        const qint32 perLauncherCost = artemis == ArtemisIV ? Costs().ArtemisIV : Costs().ArtemisV;
         for (const MountedWeapon& e : f_.Weapons) {
             if (e.IsFree()) continue;
             const WeaponRecord& rec = gGetWeaponRecord(e.WeaponDbIndex);
@@ -142,11 +142,11 @@ void Mech::CalcCASETonnage() {
     int halves = 0;
     for (qint16 c : f_.CASE) {
         if (clan) {
-            if (c == 2) halves += 1;
+            if (c == CASEII) halves += 1;
         } else {
-            if (c == 1)
+            if (c == CASEStandard)
                 halves += 1;
-            else if (c == 2)
+            else if (c == CASEII)
                 halves += 2;
         }
     }

@@ -17,7 +17,7 @@ qint16 Mech::HeatDissipation() const {
 }
 
 qint16 Mech::MovementHeat() const {
-    const bool xxl = f_.EngineType == 2 || f_.EngineType == 5;
+    const bool xxl = gIsMovementHeatXXLEngine(f_.EngineType);
     // Walking and running heat belong to every design, with or without jump jets: a design
     // that can jump can still walk and run.
     const int walking = xxl ? 2 : 1;
@@ -25,7 +25,7 @@ qint16 Mech::MovementHeat() const {
     int jumping = 0;
     const int j = f_.Jumping;
     if (j >= 1) {
-        if (f_.JumpJetType == 0) {
+        if (f_.JumpJetType == JumpJetStandard) {
             if (xxl)
                 jumping = j <= 3 ? 6 : 2 * j;
             else

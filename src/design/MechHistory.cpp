@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "design/Mech.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 QString Mech::GetHistoryData(qint16 index) const { return f_.History.Texts.at(index); }
@@ -17,7 +18,7 @@ void Mech::BuildHistoryWeaponData(std::vector<qint16>& indexes, std::vector<qint
     for (const MountedWeapon& w : f_.Weapons) {
         if (w.IsFree()) continue;
         const qint16 type = gGetWeaponRecord(w.WeaponDbIndex).type;
-        if (type == 3 || type == 4) continue;
+        if (type == WeaponEquipment || type == WeaponAmmunition) continue;
         if (indexes[0] != -1) {
             auto it = std::find(indexes.begin(), indexes.end(), w.WeaponDbIndex);
             if (it != indexes.end()) {

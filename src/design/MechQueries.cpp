@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "design/Mech.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 #include "rules/WeaponRows.h"
 
-bool Mech::IsLowtech() const { return f_.EngineType == 11 || f_.EngineType == 12; }
+bool Mech::IsLowtech() const { return gIsLowtechEngine(f_.EngineType); }
 
 namespace {
 
@@ -24,10 +25,11 @@ bool Mech::ValidAmmo() const {
         if (w.IsFree()) continue;
         const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
         const qint16 type = rec.type;
-        if ((type == 1 || type == 2 || type == 5) && HasValidAmmoList(rec)) {
+        if ((type == WeaponBallistic || type == WeaponMissile || type == WeaponArtillery) &&
+            HasValidAmmoList(rec)) {
             if (std::find(users.begin(), users.end(), w.WeaponDbIndex) == users.end())
                 users.push_back(w.WeaponDbIndex);
-        } else if (type == 4) {
+        } else if (type == WeaponAmmunition) {
             if (std::find(ammo.begin(), ammo.end(), w.WeaponDbIndex) == ammo.end())
                 ammo.push_back(w.WeaponDbIndex);
         }
@@ -62,22 +64,22 @@ bool Mech::THasSpecialItem(qint16 kind) const {
         WeapC3Slave, WeapC3Master};
     static constexpr qint16 kClan[] = {
         WeapTAGClan, WeapECMSuiteClan, WeapAngelECMClan, WeapActiveProbeClan, -1, -1, -1};
-    if (kind < 0 || kind > 6) return false;
+    if (kind < kSpecialTAG || kind > kSpecialC3Computer) return false;
     const qint16 tech = f_.TechBase;
-    if (kind <= 3) {
+    if (kind <= kSpecialBeagleProbe) {
         switch (tech) {
-            case 0:
+            case TechInnerSphere:
                 return TFindWeaponType(kInnerSphere[kind]);
-            case 1:
+            case TechClan:
                 return TFindWeaponType(kClan[kind]);
-            case 2:
-            case 3:
-            case 4:
+            case TechInnerSphereC:
+            case TechMixedISChassis:
+            case TechMixedClanChassis:
                 return TFindWeaponType(kInnerSphere[kind]) || TFindWeaponType(kClan[kind]);
             default:
                 return false;
         }
     }
-    if (tech == 1) return false;
+    if (tech == TechClan) return false;
     return TFindWeaponType(kInnerSphere[kind]);
 }

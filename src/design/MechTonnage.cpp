@@ -51,36 +51,36 @@ void Mech::CalcEngineRating() {
 
 void Mech::CalcEngineTonnage() {
     const qint16 type = f_.EngineType;
-    const bool large = type == 3 || type == 4 || type == 5 || type == 9 || type == 10 || type == 12;
+    const bool large = gIsLargeEngine(type);
     const double base = (large && f_.EngineRating > 400) ? gGetLargeEngineTonnage(f_.EngineRating)
                                                          : gGetEngineTonnage(f_.EngineRating);
     double weight = base;
     bool factored = true;
     switch (type) {
-        case 0:
-        case 3:
+        case EngineFusion:
+        case EngineLargeFusion:
             factored = false;
             break;
-        case 1:
-        case 4:
-        case 7:
-        case 9:
+        case EngineFusionXL:
+        case EngineLargeFusionXL:
+        case EngineClanFusionXL:
+        case EngineClanLargeFusionXL:
             weight = base / 2;
             break;
-        case 2:
-        case 5:
-        case 8:
-        case 10:
+        case EngineFusionXXL:
+        case EngineLargeFusionXXL:
+        case EngineClanFusionXXL:
+        case EngineClanLargeFusionXXL:
             weight = base / 3;
             break;
-        case 6:
+        case EngineCompact:
             weight = base * 3 / 2;
             break;
-        case 11:
-        case 12:
+        case EngineICE:
+        case EngineLargeICE:
             weight = base * 2;
             break;
-        case 13:
+        case EngineLight:
             weight = base * 3 / 4;
             break;
         default:
@@ -107,16 +107,16 @@ void Mech::CalcSuperchargerTonnage() {
 void Mech::CalcGyroTonnage() {
     const double g = RoundUp(f_.EngineRating / 100.0);
     switch (f_.GyroType) {
-        case 0:
+        case GyroStandard:
             f_.GyroTonnage = g;
             break;
-        case 1:
+        case GyroCompact:
             f_.GyroTonnage = g + RoundUpHalf(g / 2);
             break;
-        case 2:
+        case GyroHeavyDuty:
             f_.GyroTonnage = g * 2;
             break;
-        case 3:
+        case GyroExtraLight:
             f_.GyroTonnage = RoundUpHalf(g / 2);
             break;
         default:
@@ -129,13 +129,13 @@ void Mech::CalcHSInEngine() { f_.HSInEngine = IsLowtech() ? 0 : ToInt16(RoundDow
 void Mech::CalcHSTonnage() {
     double perSink = 0;
     switch (f_.HSType) {
-        case 0:
-        case 1:
-        case 3:
-        case 4:
+        case HeatSinkSingle:
+        case HeatSinkDouble:
+        case HeatSinkLaser:
+        case HeatSinkClanDouble:
             perSink = 1.0;
             break;
-        case 2:
+        case HeatSinkCompact:
             perSink = 3.0;
             break;  // one counted sink stands for two compact sinks
         default:
@@ -171,12 +171,12 @@ void Mech::CalcCockpitTonnage() {
 void Mech::CalcISTonnage() {
     double s = f_.Tonnage / 10.0;
     switch (f_.ISType) {
-        case 1:
-        case 2:
-        case 4:
+        case StructureEndoSteel:
+        case StructureComposite:
+        case StructureClanEndoSteel:
             s /= 2;
             break;
-        case 3:
+        case StructureReinforced:
             s *= 2;
             break;
         default:
@@ -218,14 +218,14 @@ void Mech::CalcLAMTonnage() { f_.LAMTonnage = f_.IsLAM ? f_.Tonnage / 10.0 : 0.0
 void Mech::CalcPhysicalTonnage() {
     f_.PhysicalTonnage = 0;
     CalcPhysicalSize();
-    if (f_.PhysicalType == 0) return;
-    const double perArm = f_.PhysicalType == 4 ? RoundUpHalf(f_.Tonnage / 20.0)
-                                               : static_cast<double>(RoundUp(f_.Tonnage / 15.0));
+    if (f_.PhysicalType == PhysicalNone) return;
+    const double perArm = f_.PhysicalType == PhysicalSword ? RoundUpHalf(f_.Tonnage / 20.0)
+                                                           : static_cast<double>(RoundUp(f_.Tonnage / 15.0));
     if (f_.LAPhysical) f_.PhysicalTonnage += perArm;
     if (f_.RAPhysical) f_.PhysicalTonnage += perArm;
 }
 
 void Mech::CalcPhysicalSize() {
     // Every kind, the sword included, takes a slot per 15 tons begun.
-    f_.PhysicalSize = f_.PhysicalType == 0 ? qint16(0) : ToInt16(RoundUp(f_.Tonnage / 15.0));
+    f_.PhysicalSize = f_.PhysicalType == PhysicalNone ? qint16(0) : ToInt16(RoundUp(f_.Tonnage / 15.0));
 }

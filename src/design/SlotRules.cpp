@@ -38,13 +38,13 @@ KindCounts LauncherNeeds(const Mech& mech, const LocationSlots& grid) {
         if (!weapon) continue;
         const WeaponRecord* rec = gFindWeaponRecord(weapon->WeaponDbIndex);
         if (!rec || !rec->artemiscapable) continue;
-        const bool isSRM = rec->artemislaunchertype == 0;
-        if (rec->artemislaunchertype != 0 && rec->artemislaunchertype != 1) continue;
+        const bool isSRM = rec->artemislaunchertype == ArtemisLauncherSRM;
+        if (!isSRM && rec->artemislaunchertype != ArtemisLauncherLRM) continue;
         const qint16 artemis = isSRM ? srm : lrm;
-        if (artemis == 0) continue;
+        if (artemis == ArtemisNone) continue;
         if (std::find(counted.begin(), counted.end(), id) != counted.end()) continue;
         counted.push_back(id);
-        ++needs[ArtemisKindIndex(artemis == 2, isSRM)];
+        ++needs[ArtemisKindIndex(artemis == ArtemisV, isSRM)];
     }
     return needs;
 }
@@ -261,7 +261,7 @@ void NameFrontLegActuators(Mech& mech) {
 // ---- CASE --------------------------------------------------------------------------------
 
 qint16 ApplyClanAmmoRule(Mech& mech, int location) {
-    if (mech.GetCASE(qint16(location)) == 2) return 2;
+    if (mech.GetCASE(qint16(location)) == CASEII) return CASEII;
     qint16 value = 0;
     for (const MountedWeapon& w : mech.Weapons()) {
         if (w.IsFree() || !w.Allocated || w.Locations.items.isEmpty()) continue;
@@ -276,7 +276,7 @@ qint16 ApplyClanAmmoRule(Mech& mech, int location) {
 
 void ClearCaseItems(Mech& mech, bool all, bool caseII) {
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-        if (all || (caseII && mech.GetCASE(qint16(loc)) == 2)) {
+        if (all || (caseII && mech.GetCASE(qint16(loc)) == CASEII)) {
             mech.Slots(loc).RemoveSpecial(kCodeCASE);
             mech.SetCase(qint16(loc), 0);
         }
@@ -293,7 +293,8 @@ void ApplyCaseRules(Mech& mech) {
             } else {
                 // The choices of a Clan chassis at level 3 are no CASE, CASE and CASE II.
                 const qint16 chosen = mech.GetCASE(qint16(loc));
-                mech.SetCase(qint16(loc), chosen == 1 || chosen == 2 ? chosen : qint16(0));
+                mech.SetCase(qint16(loc),
+                             chosen == CASEStandard || chosen == CASEII ? chosen : qint16(CASENone));
             }
         }
         for (int loc = 0; loc < kCaseLocationCount; ++loc) ApplyClanAmmoRule(mech, loc);
@@ -340,7 +341,7 @@ QString GenericItemText(const Mech& mech, const QString& id) {
     if (id == kCodeTSM) return QStringLiteral("Triple Strength Myomer");
     if (id == kCodeHeatSink) return gGetHeatSinkItemName(mech.HSType());
     // Both targeting computers show the same name.
-    if (id == kCodeTargetingComputer) return gGetTargSysName(7);
+    if (id == kCodeTargetingComputer) return gGetTargSysName(TargSysTargetingComputer);
     if (id == kCodeJumpJet) return gGetJumpJetItemName(mech.JumpJetType());
     Services().message(QStringLiteral("Invalid index passed to gGetGenItemText (") + id + QStringLiteral(")"),
                        AppTitle(), MsgButtons::Ok, MsgIcon::None);
@@ -352,7 +353,7 @@ int GenericItemSlots(const Mech& mech, const QString& id) {
     if (id == kCodeMASC) return mech.MASCSize();
     if (id == kCodeHeatSink) return gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
     if (id == kCodeTargetingComputer) return mech.TCSize();
-    if (id == kCodeJumpJet) return mech.JumpJetType() == 0 ? 1 : 2;
+    if (id == kCodeJumpJet) return mech.JumpJetType() == JumpJetStandard ? 1 : 2;
     Services().message(
         QStringLiteral("Invalid index passed to gGetGenItemSlots (") + id + QStringLiteral(")"), AppTitle(),
         MsgButtons::Ok, MsgIcon::None);
@@ -397,4 +398,19 @@ ItemResizeResult ResizePlacedItem(Mech& mech, const QString& id, int size, bool 
         grid.ChangeCrit(text, i, false, false, locked, true, false, fullID);
     }
     return {ItemResize::Resized, g};
+}
+
+// ---- the targeting computer --------------------------------------------------------------
+
+bool BaseLocksTargetingComputer(const Mech& mech) {
+    return mech.IsOmniMech() && mech.OmniBaseLocked() && gIsTargetingComputer(mech.OmniBaseTargSysType());
+}
+
+std::optional<TargetingComputerFit> FitTargetingComputer(Mech& mech, const SlotTakeOff& takeOff) {
+    if (!gIsTargetingComputer(mech.TargSysType())) return std::nullopt;
+    const int size = mech.TCSize();
+    const bool locked = BaseLocksTargetingComputer(mech);
+    const SlotTakeOff alone = [&mech](int location, int slot) { TakeOffSlotItem(mech, location, slot); };
+    return TargetingComputerFit{
+        size, ResizePlacedItem(mech, kCodeTargetingComputer, size, locked, takeOff ? takeOff : alone)};
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 class Mech;
 
@@ -132,3 +133,20 @@ struct ItemResizeResult {
 // slots are locked when locked is set); without room it leaves the slots.
 ItemResizeResult ResizePlacedItem(Mech& mech, const QString& id, int size, bool locked,
                                   const SlotTakeOff& takeOff);
+
+// An OmniMech whose locked base chassis carries a targeting computer: the computer belongs
+// to the base, the slots it gains are locked and it may grow only where it lies.
+bool BaseLocksTargetingComputer(const Mech& mech);
+
+// The targeting computer follows the weapons it serves. On a design with a targeting
+// computer its placed unit is brought to TCSize() slots (ResizePlacedItem, the new slots
+// locked when BaseLocksTargetingComputer), occupants of the slots it takes going through
+// takeOff; an empty takeOff takes them off the design alone (TakeOffSlotItem). Answers
+// nothing for a design without a targeting computer (the head systems' slots stay as they
+// are), else the size asked for and what the resize did, so that a caller that keeps the
+// items waiting for slots can follow it.
+struct TargetingComputerFit {
+    int size = 0;
+    ItemResizeResult placed;
+};
+std::optional<TargetingComputerFit> FitTargetingComputer(Mech& mech, const SlotTakeOff& takeOff);

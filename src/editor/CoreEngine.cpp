@@ -30,7 +30,11 @@ CoreSubject::CoreSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneMod
     : ws_(state.Workspace()), setup_(setup), armor_(armor), book_(book), notes_(notes), state_(state) {}
 
 int CoreSubject::MaxEngineRating(int engineType) {
-    return (engineType == 3 || engineType == 4 || engineType == 5 || engineType == 12) ? 500 : 400;
+    // The Clan large engines keep the ordinary maximum.
+    return (engineType == EngineLargeFusion || engineType == EngineLargeFusionXL ||
+            engineType == EngineLargeFusionXXL || engineType == EngineLargeICE)
+               ? 500
+               : 400;
 }
 
 bool CoreSubject::TSlotMovable(int loc, int slot) const {

@@ -25,11 +25,11 @@ struct GyroSlots {
 // Slots and slot text by gyro type; the extra-light gyro's slots read "XL-Gyro".
 GyroSlots gyroSlots(qint16 type) {
     switch (type) {
-        case 1:
+        case GyroCompact:
             return {2, "Compact Gyro"};
-        case 2:
+        case GyroHeavyDuty:
             return {4, "Heavy-Duty Gyro"};
-        case 3:
+        case GyroExtraLight:
             return {6, "XL-Gyro"};
         default:
             return {4, "Gyro"};

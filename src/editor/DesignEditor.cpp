@@ -248,7 +248,7 @@ void DesignEditor::ShowOmniControlValues(const OmniControlValues& v) {
     // The configuration's heat sinks and jumping; its tonnages follow in the refresh.
     ShowMovementLabels(CurrentMech(), setup);
     setup.spinJumping.Show(v.jumpMP);
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kCaseLocationCount; ++i)
         armor.cmboCASE[i].Show(
             ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items));
     setup.cmboPhysicals.Show(

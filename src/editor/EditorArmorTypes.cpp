@@ -32,16 +32,16 @@ void ArmorSubject::ArmorTypeChosen() {
     const qint16 old = mech.ArmorType();
     const qint16 type = gGetArmorIdx(armor_.cmboArmorType.Text());
     if (type == old) return;
-    if (mech.IsOmniMech() && type == 6) {
+    if (mech.IsOmniMech() && type == ArmorHardened) {
         refuse(QStringLiteral("Hardened armor can not be mounted on omni mechs."));
         // The design keeps its armor: the combo shows it again.
         PutComboBack(armor_.cmboArmorType, gGetArmorName(old), true);
         return;
     }
-    if (type == 9) {
+    if (type == ArmorStealth) {
         // Two slots in each arm, side torso and leg: each slot counts once, whether it is
         // unlocked or holds armor that the change takes away.
-        for (int loc = 0; loc <= 5; ++loc) {
+        for (int loc = 0; loc <= LocRightArm; ++loc) {
             const LocationSlots& grid = ws_.Slots(loc);
             int room = 0;
             for (int i = 0; i < grid.SlotCount(); ++i)
@@ -58,13 +58,14 @@ void ArmorSubject::ArmorTypeChosen() {
     }
     mech.SetArmorType(type);
     // Armored components exist only with standard armor.
-    if (type != 0) ClearArmoredComponents();
+    if (type != ArmorStandard) ClearArmoredComponents();
     if (gGetArmorCrits(type, mech.TechBase()) == 0)
         ResetArmor();
     else
         AdjustArmorCrits();
-    if (type == 9) {
-        for (int loc = 0; loc <= 5; ++loc) writeFixedArmorSlots(loc, 2, QStringLiteral("Stealth Armor"));
+    if (type == ArmorStealth) {
+        for (int loc = 0; loc <= LocRightArm; ++loc)
+            writeFixedArmorSlots(loc, 2, QStringLiteral("Stealth Armor"));
     }
     if (type == ArmorPatchwork) {
         // Every location starts on standard armor: the slots of the earlier armor are gone,
@@ -270,7 +271,7 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
         refuse(QStringLiteral("You may not mount hardend armor on an omni-mech"));
         return;
     }
-    const bool torso = index == 1 || index == 4 || index == 6 || index >= 8;
+    const bool torso = gIsTorsoLocation(index) || index >= LocLeftTorsoRear;
     if (!torso) {
         LocationSlots& grid = ws_.Slots(index);
         if (grid.CountUnlockedSlots() < need) {

@@ -117,15 +117,15 @@ void ArmsSubject::ArmActuator_Click(int arm, int k) {
 void ArmsSubject::ApplyArmActuator(int arm, int k, bool ticked) {
     {
         ScopedFlag<bool> busy(state_.busy, true);
-        if (k <= 1 && !ticked) {
+        if (k <= ActuatorUpper && !ticked) {
             removeArms(arm);
-        } else if (k <= 1) {
+        } else if (k <= ActuatorUpper) {
             restoreShoulders();
-        } else if (k == 2 && !ticked) {
+        } else if (k == ActuatorLower && !ticked) {
             removeLowerArm(arm);
-        } else if (k == 2) {
+        } else if (k == ActuatorLower) {
             if (!restoreLowerArm(arm)) return;
-        } else if (k == 3 && !ticked) {
+        } else if (k == ActuatorHand && !ticked) {
             removeHand(arm);
         } else {
             if (!restoreHand(arm)) return;

@@ -109,8 +109,8 @@ bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isS
                 ApplyArtemis(srm, gGetArtemisIdx(combo.Text()));
             }
             Mech& mech = ws_.CurrentMech();
-            if (mech.ArtemisLRM() != 0) mech.SetArtemisLRM(0);
-            if (mech.ArtemisSRM() != 0) mech.SetArtemisSRM(0);
+            if (mech.ArtemisLRM() != ArtemisNone) mech.SetArtemisLRM(0);
+            if (mech.ArtemisSRM() != ArtemisNone) mech.SetArtemisSRM(0);
             ClearArtemisCrits();
             links_.setupChanged();
             return false;

@@ -17,8 +17,6 @@
 
 namespace {
 
-bool isTorso(int location) { return location == 1 || location == 4 || location == 6; }
-
 // The list a selector offers, keeping the text shown before when it is still listed;
 // "No CASE" or nothing shown selects the first entry, a text no longer listed nothing.
 void setCaseList(ComboModel& combo, const QStringList& items, const QString& keep) {
@@ -32,7 +30,7 @@ void setCaseList(ComboModel& combo, const QStringList& items, const QString& kee
 // The CASE of a locked OmniMech base chassis stays as the base has it: its selector stays
 // disabled whatever the rebuild of the lists would allow.
 bool lockedByBase(const Mech& mech, int location) {
-    return mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniBaseGetCase(qint16(location)) != 0;
+    return mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniBaseGetCase(qint16(location)) != CASENone;
 }
 
 QStringList caseNames(bool standard, bool caseII) {
@@ -67,7 +65,7 @@ void WeaponsSubject::cmboCASE_Click(int location) {
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeCASE);
     };
     if (gIsClanChassis(mech.TechBase())) {
-        if (newType != 2) {
+        if (newType != CASEII) {
             grid.RemoveSpecial(kCodeCASE);
             mech.SetCase(qint16(location), 0);
         } else if (grid.CountUnlockedSlots() == 0) {
@@ -81,14 +79,14 @@ void WeaponsSubject::cmboCASE_Click(int location) {
             writeCase(gGetCASEName(2, false));
             mech.SetCase(qint16(location), 2);
         }
-        if (mech.GetCASE(qint16(location)) != 2) {
+        if (mech.GetCASE(qint16(location)) != CASEII) {
             mech.SetCase(qint16(location), 0);
             applyClanAmmoRule(location);
         }
     } else {
-        if (newType == 0) {
+        if (newType == CASENone) {
             grid.RemoveSpecial(kCodeCASE);
-        } else if (oldType != 0) {
+        } else if (oldType != CASENone) {
             QString itemID;
             if (grid.ItemExists(kCodeCASE))
                 if (const std::optional<int> slot = grid.FindLastItem(kCodeCASE, 1, itemID))
@@ -120,14 +118,14 @@ void WeaponsSubject::CheckCASELoc(int location) {
     const QString shown = combo.Text();
     if (!gIsClanChassis(mech.TechBase())) {
         if (level <= RulesLevel1) return;
-        if (level == RulesLevel2 && !isTorso(location)) {
+        if (level == RulesLevel2 && !gIsTorsoLocation(location)) {
             setCaseList(combo, caseNames(false, false), QString());
             combo.enabled = false;
         } else if (level == RulesLevel2) {
             setCaseList(combo, caseNames(true, false), shown == gGetCASEName(1, false) ? shown : QString());
             combo.enabled = true;
         } else {
-            setCaseList(combo, caseNames(isTorso(location), true), shown);
+            setCaseList(combo, caseNames(gIsTorsoLocation(location), true), shown);
             combo.enabled = true;
         }
         combo.visible = true;
@@ -177,7 +175,7 @@ void WeaponsSubject::ShowCaseSelectors() {
         // No CASE below level 2: the selectors hidden, each at "No CASE".
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             ComboModel& combo = armor_.cmboCASE[loc];
-            combo.items = caseNames(isTorso(loc), false);
+            combo.items = caseNames(gIsTorsoLocation(loc), false);
             combo.index = 0;
             combo.visible = false;
             combo.enabled = true;
@@ -189,10 +187,10 @@ void WeaponsSubject::ShowCaseSelectors() {
             // the previous design's).
             const QString current = gGetCASEName(mech.GetCASE(qint16(loc)), false);
             if (level == RulesLevel2) {
-                setCaseList(combo, caseNames(isTorso(loc), false), current);
-                combo.enabled = isTorso(loc);
+                setCaseList(combo, caseNames(gIsTorsoLocation(loc), false), current);
+                combo.enabled = gIsTorsoLocation(loc);
             } else {
-                setCaseList(combo, caseNames(isTorso(loc), true), current);
+                setCaseList(combo, caseNames(gIsTorsoLocation(loc), true), current);
                 combo.enabled = true;
             }
             combo.visible = true;
@@ -216,7 +214,7 @@ void WeaponsSubject::ResetCASE() {
         ws_.Slots(loc).RemoveSpecial(kCodeCASE);
         ComboModel& combo = armor_.cmboCASE[loc];
         mech.SetCase(qint16(loc), 0);
-        combo.items = caseNames(clan || isTorso(loc), level >= RulesLevel3);
+        combo.items = caseNames(clan || gIsTorsoLocation(loc), level >= RulesLevel3);
         combo.index = 0;
         combo.visible = level >= RulesLevel2;
         combo.enabled = (level >= RulesLevel3 || !clan) && !lockedByBase(mech, loc);

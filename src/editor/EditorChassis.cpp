@@ -63,7 +63,7 @@ std::optional<ChassisSubject::QuadRefusal> ChassisSubject::QuadSwitchRefusal() c
                     MsgIcon::Information};
         }
     }
-    if (mech.PhysicalType() != 0 && (mech.LAPhysical() || mech.RAPhysical()))
+    if (mech.PhysicalType() != PhysicalNone && (mech.LAPhysical() || mech.RAPhysical()))
         return QuadRefusal{
             QStringLiteral("Unable to switch to a quad design because there are physical weapons "
                            "mounted on this mech."),
@@ -85,7 +85,7 @@ void ChassisSubject::ApplyMoveType(std::optional<qint16> value) {
     if (!value || *value == old) return;
     const qint16 now = *value;
 
-    if (now == 1) {
+    if (now == MoveQuad) {
         // Every test runs before anything changes, so that a refusal leaves the design as
         // it was (the physical-weapon choice included).
         if (const std::optional<QuadRefusal> refusal = QuadSwitchRefusal()) {
@@ -95,7 +95,7 @@ void ChassisSubject::ApplyMoveType(std::optional<qint16> value) {
         }
         // A physical-weapon kind that no arm carries has no place on a quad: back to
         // "None" as the combo's choice takes it.
-        if (mech.PhysicalType() != 0) arms_.ChoosePhysicalNone();
+        if (mech.PhysicalType() != PhysicalNone) arms_.ChoosePhysicalNone();
         ChangeLimbLayout(old);
         movement_.LimitCriticalSlots(kFrontLegSlotsLess, 0, 0);
         ShowLimbTitles(true);
@@ -123,7 +123,7 @@ void ChassisSubject::ChangeLimbLayout(qint16 oldMoveType) {
     LocationSlots& left = ws_.Slots(LocLeftArm);
     LocationSlots& right = ws_.Slots(LocRightArm);
 
-    if (oldMoveType != 1) {
+    if (oldMoveType != MoveQuad) {
         // Arms to front legs: the four actuators become leg actuators. The six slots go
         // afterwards (LimitCriticalSlots), which unallocates what they hold.
         for (qint16 i = 0; i < 4; ++i) {

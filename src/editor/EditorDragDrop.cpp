@@ -201,8 +201,9 @@ bool AllocationCommands::GridDragOver(int loc, int hitSlot, int state) {
     // A weapon that may be split: the slots down to the end of the grid or the first locked
     // slot are shown; the rest goes to a neighbour. Only a weapon is ever spread.
     if (!generic && drag_.DragSpreadable && !isLegOrHead(loc) &&
-        (gIsArmLocation(loc) ? drag_.DragSpreadType == 0
-                             : (drag_.DragSpreadType == 0 || drag_.DragSpreadType == 1))) {
+        (gIsArmLocation(loc)
+             ? drag_.DragSpreadType == SpreadAnyNeighbour
+             : (drag_.DragSpreadType == SpreadAnyNeighbour || drag_.DragSpreadType == SpreadNoArms))) {
         drag_.DropAllowed = true;
         for (int s = current;
              s < current + size && s < ws_.Slots(loc).SlotCount() && !ws_.Slots(loc).TSlotLocked(s); ++s)

@@ -82,7 +82,7 @@ void ChassisSubject::ApplyMechMod(qint16 now) {
         return;
     }
 
-    if (now == 2) {
+    if (now == ModOmniMech) {
         setup_.PButLockChassis.enabled = true;
         // An OmniMech's arms have no lower arm or hand: the lower-arm box cleared takes
         // both out of the arm. A quad keeps its leg actuators.
@@ -95,7 +95,7 @@ void ChassisSubject::ApplyMechMod(qint16 now) {
         // choice applies it.
         if (mech.ArmorType() == ArmorHardened) armorTypes_.ChooseStandardArmor();
     }
-    if (old == 2) setup_.PButLockChassis.enabled = false;
+    if (old == ModOmniMech) setup_.PButLockChassis.enabled = false;
     mech.SetMechMod(now);
     notes_.TotalsChanged(false);
 }

@@ -61,7 +61,7 @@ int MovementSubject::WalkingMaximum(const Mech& mech) {
 void MovementSubject::ShowMovementMaxima() {
     const Mech& mech = ws_.CurrentMech();
     setup_.spinWalking.max = WalkingMaximum(mech);
-    setup_.spinJumping.max = mech.JumpJetType() != 0 ? mech.Running() : mech.Walking();
+    setup_.spinJumping.max = mech.JumpJetType() != JumpJetStandard ? mech.Running() : mech.Walking();
 }
 
 QString MovementSubject::SlotLimitMessage(int tonnage, int arms, int torsos, int legs) {
@@ -147,7 +147,7 @@ void MovementSubject::spinWalking_Change() { ApplyWalking(setup_.spinWalking.val
 void MovementSubject::ApplyWalking(int w) {
     Mech& mech = ws_.CurrentMech();
     mech.SetWalking(qint16(w));
-    SetJumpingMax(mech.JumpJetType() == 0 ? w : mech.Running());
+    SetJumpingMax(mech.JumpJetType() == JumpJetStandard ? w : mech.Running());
     CheckCorrectHSCount();
     notes_.TotalsChanged(false);
 }
@@ -248,7 +248,7 @@ void MovementSubject::DropImprovedJetsBox() {
 
 void MovementSubject::DropImprovedJets() {
     Mech& mech = ws_.CurrentMech();
-    if (mech.JumpJetType() == 0) return;
+    if (mech.JumpJetType() == JumpJetStandard) return;
     mech.SetJumpJetType(0);
     setup_.spinJumping.Show(0);
     ClearJJs();

@@ -142,11 +142,11 @@ void layCentreEngineAndGyro(LocationSlots& grid, const Mech& mech, const Armored
 void layCentreBottomParts(LocationSlots& grid, const Mech& mech, const ArmoredCentreParts& armored,
                           bool clan) {
     const int last = grid.SlotCount() - 1;
-    if (!clan && mech.GetCASE(LocCenterTorso) != 0) {
+    if (!clan && mech.GetCASE(LocCenterTorso) != CASENone) {
         if (const std::optional<int> slot = emptyNearestBottom(grid, last))
             grid.ChangeCrit(
-                mech.GetCASE(LocCenterTorso) == 2 ? QStringLiteral("CASE II") : QStringLiteral("CASE"), *slot,
-                false, false, true, true, false, kCodeCASE);
+                mech.GetCASE(LocCenterTorso) == CASEII ? QStringLiteral("CASE II") : QStringLiteral("CASE"),
+                *slot, false, false, true, true, false, kCodeCASE);
     }
     if (mech.NullSigSys()) {
         if (const std::optional<int> slot = emptyNearestBottom(grid, last))

@@ -67,7 +67,8 @@ OmniCommands::OmniCommands(DesignWorkspace& workspace, SetupPaneModel& setup, Ar
 
 void OmniCommands::LockOmniControls() {
     Mech& mech = ws_.CurrentMech();
-    lockChassisControls(mech, setup_, armor_, mech.TargSysType() != 0, mech.Jumping(), mech.HSCount());
+    lockChassisControls(mech, setup_, armor_, mech.TargSysType() != TargSysStandard, mech.Jumping(),
+                        mech.HSCount());
     // The lock itself also fixes the lower arm and hand boxes that are ticked as it locks;
     // an opened locked base leaves them free (the design does not tell them apart).
     for (int i : {2, 3}) {
@@ -78,9 +79,9 @@ void OmniCommands::LockOmniControls() {
     if (mech.OmniBaseArtemisSRM()) setup_.cmboArtemisSRM.enabled = false;
     // Clan chassis keep standard CASE changeable and fix CASE II; others fix any CASE.
     const bool clanChassis = gIsClanChassis(mech.TechBase());
-    for (qint16 loc = 0; loc < 7; ++loc) {
+    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc) {
         const qint16 caseType = mech.GetCASE(loc);
-        if (clanChassis ? caseType == 2 : caseType != 0) armor_.cmboCASE[loc].enabled = false;
+        if (clanChassis ? caseType == CASEII : caseType != CASENone) armor_.cmboCASE[loc].enabled = false;
     }
     for (int g = 0; g < kCritLocationCount; ++g) ws_.Slots(g).LockAllActiveSlots();
     notes_.PanesChanged();
@@ -88,8 +89,8 @@ void OmniCommands::LockOmniControls() {
 
 void OmniCommands::LockOmniControls2() {
     Mech& mech = ws_.CurrentMech();
-    lockChassisControls(mech, setup_, armor_, mech.OmniBaseTargSysType() != 0, mech.OmniBaseJumping(),
-                        mech.OmniBaseHSCount());
+    lockChassisControls(mech, setup_, armor_, mech.OmniBaseTargSysType() != TargSysStandard,
+                        mech.OmniBaseJumping(), mech.OmniBaseHSCount());
     // An opened base offers the "Mount physical" box of each arm its weapon does not hold,
     // with or without a weapon kind chosen, until the next choice of a kind.
     if (mech.MechMoveType() != MoveQuad) {
@@ -98,8 +99,8 @@ void OmniCommands::LockOmniControls2() {
     }
     if (mech.OmniBaseArtemisLRM()) setup_.cmboArtemisLRM.enabled = false;
     if (mech.OmniBaseArtemisSRM()) setup_.cmboArtemisSRM.enabled = false;
-    for (qint16 loc = 0; loc < 7; ++loc)
-        if (mech.OmniBaseGetCase(loc) != 0) armor_.cmboCASE[loc].enabled = false;
+    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc)
+        if (mech.OmniBaseGetCase(loc) != CASENone) armor_.cmboCASE[loc].enabled = false;
     notes_.PanesChanged();
 }
 

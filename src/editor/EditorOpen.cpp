@@ -264,7 +264,7 @@ void OpenCommands::showMovementValues() {
     }
     setup_.CBoxTSM.Show(mech.TSM());
     setup_.CBoxNullSigSys.Show(mech.NullSigSys());
-    setup_.CBoxImpJJs.Show(mech.JumpJetType() != 0);
+    setup_.CBoxImpJJs.Show(mech.JumpJetType() != JumpJetStandard);
 
     showDesignChoice(gGetHeatSinkName(mech.HSType()), setup_.cmboHeatsinkType);
     setup_.spinHS.value = mech.HSCount();
@@ -299,11 +299,11 @@ void OpenCommands::showArmorValues() {
     showDesignChoice(gGetStructureName(mech.ISType()), armor_.cmboISType);
 
     const bool clanChassis = gIsClanChassis(mech.TechBase());
-    for (qint16 loc = 0; loc < 7; ++loc) {
+    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc) {
         links_.showComboText(gGetCASEName(mech.GetCASE(loc), false), armor_.cmboCASE[loc]);
         if (!clanChassis)
             armor_.cmboCASE[loc].enabled = true;
-        else if (mech.TechLevel() < 3)
+        else if (mech.TechLevel() < RulesLevel3)
             armor_.cmboCASE[loc].enabled = false;
     }
 

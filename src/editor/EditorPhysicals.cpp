@@ -33,7 +33,7 @@ void ArmsSubject::ApplyPhysicalType(qint16 type) {
     Mech& mech = ws_.CurrentMech();
     if (type == mech.PhysicalType()) return;
     mech.SetPhysicalType(type);
-    if (type == 0) {
+    if (type == PhysicalNone) {
         // Each arm whose box was ticked loses its weapon and the weapon's slots.
         for (int k = 0; k < 2; ++k) {
             CheckModel& box = setup_.CBoxPhysicals[k];
@@ -44,7 +44,7 @@ void ArmsSubject::ApplyPhysicalType(qint16 type) {
     }
     // The "Mount physical" boxes are offered with a weapon kind chosen.
     ShowArmControls(mech, setup_);
-    if (type != 0 && (mech.LAPhysical() || mech.RAPhysical())) CheckPhysicals(true);
+    if (type != PhysicalNone && (mech.LAPhysical() || mech.RAPhysical())) CheckPhysicals(true);
     links_.setupChanged();
 }
 
@@ -73,7 +73,7 @@ void ArmsSubject::CheckPhysicals(bool refresh) {
     DebugTrace(QStringLiteral("Processing: CheckPhysicals"));
     Mech& mech = ws_.CurrentMech();
     const qint16 type = mech.PhysicalType();
-    if (type == 0) {
+    if (type == PhysicalNone) {
         for (int k = 0; k < 2; ++k) uncheckArmPhysical(k);
         refresh = false;
     } else {

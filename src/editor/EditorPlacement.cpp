@@ -16,8 +16,9 @@ void AllocationCommands::markArtemis(int weaponDbIndex) {
     const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
     if (!rec || !rec->artemiscapable) return;
     const Mech& mech = ws_.CurrentMech();
-    const qint16 artemis = rec->artemislaunchertype == 0 ? mech.ArtemisSRM() : mech.ArtemisLRM();
-    if (artemis != 0) artemisMark_ = true;
+    const qint16 artemis =
+        rec->artemislaunchertype == ArtemisLauncherSRM ? mech.ArtemisSRM() : mech.ArtemisLRM();
+    if (artemis != ArtemisNone) artemisMark_ = true;
 }
 
 void AllocationCommands::EndOfDrop(int loc) {

@@ -3,11 +3,14 @@
 // heat panels, the weight class, the armored-slot count, the put-back of a refused
 // control, and the three handlers that need no rule: name, model and fractional accounting.
 
+#include <optional>
+
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/Numbers.h"
 #include "design/ArmoredSlotCount.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "editor/DesignEditor.h"
 #include "editor/EditorSubject.h"
 #include "editor/SetupView.h"
@@ -47,15 +50,11 @@ void DesignEditor::RecalculateTotals(bool recalc) {
     book_.CountFreeSlots();
     UpdateHeatData();
 
-    // The targeting computer follows the weapons it serves; on an OmniMech whose locked base
-    // chassis carries it, the slots it gains are locked too.
-    const qint16 targSys = mech.TargSysType();
-    if (targSys == 7 || targSys == 8) {
-        const qint16 baseTargSys = mech.OmniBaseTargSysType();
-        const bool locked =
-            mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
-        book_.SyncGenItems(kCodeTargetingComputer, mech.TCSize(), locked);
-    }
+    // The targeting computer follows the weapons it serves, the book taking what its slots
+    // take back to the lists and keeping its waiting row.
+    if (const std::optional<TargetingComputerFit> fit =
+            FitTargetingComputer(mech, book_.ReturnToListTakeOff()))
+        book_.FollowResize(kCodeTargetingComputer, fit->size, fit->placed);
 
     status_.CheckOverweight();
     status_.GenTotalCostAndBV();

@@ -77,7 +77,7 @@ void DesignEditor::followEngineChange(qint16 old) {
     Mech& mech = CurrentMech();
     // The low-tech choices differ: the choice lists follow an engine change to or from an
     // internal combustion engine.
-    if (mech.IsLowtech() || old == 11 || old == 12) UpdateAvailableTech();
+    if (mech.IsLowtech() || gIsLowtechEngine(old)) UpdateAvailableTech();
     // The walking maximum of the new engine; a walking value above it is lowered with it.
     if (mech.Tonnage() > 0)
         movement_.SetWalkingMax(MovementSubject::WalkingMaximum(mech));

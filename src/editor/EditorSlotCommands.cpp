@@ -109,7 +109,8 @@ std::optional<SlotInfoMessage> SlotMenuCommands::SlotItemInfo(int loc, int slot)
         t += text + crlf;
         if (emptyAfter) t += crlf;
     };
-    line(rec.techbase == 1 ? QStringLiteral("Tech Base: Clan") : QStringLiteral("Tech Base: Inner Sphere"));
+    line(rec.techbase == TechClan ? QStringLiteral("Tech Base: Clan")
+                                  : QStringLiteral("Tech Base: Inner Sphere"));
     line(QStringLiteral("Tech Level: ") + QString::number(rec.techlevel));
     line(QStringLiteral("Weapon Type: ") + gGetWeaponTypeName(rec.type), true);
     line(QStringLiteral("Tonnage: ") +
@@ -127,9 +128,9 @@ std::optional<SlotInfoMessage> SlotMenuCommands::SlotItemInfo(int loc, int slot)
          orDash(rec.shotsperton < 0, QString::number(rec.shotsperton)));
     if (!rec.spreadablecrits)
         line(QStringLiteral("Spreadable Crits: No"));
-    else if (rec.spreadtype == 0)
+    else if (rec.spreadtype == SpreadAnyNeighbour)
         line(QStringLiteral("Spreadable Crits: Yes"));
-    else if (rec.spreadtype == 1)
+    else if (rec.spreadtype == SpreadNoArms)
         line(QStringLiteral("Spreadable Crits: Yes (no arms)"));
     line(QStringLiteral("Streak: ") + yesNo(rec.streak));
     line(QStringLiteral("Ultra: ") + yesNo(rec.ultra), true);
@@ -244,8 +245,9 @@ void SlotMenuCommands::mnuCritPopMoveToLoc_Click(int loc, int slot, int target) 
         // none: the item stays where it is, as the menu offers no such entry.
         if (!WeaponMountVerdict(mech, mounted->WeaponDbIndex, target).Allowed()) return;
         instance = *id;
-        artemisDue = rec->artemiscapable && ((rec->artemislaunchertype == 0 && mech.ArtemisSRM() != 0) ||
-                                             (rec->artemislaunchertype == 1 && mech.ArtemisLRM() != 0));
+        artemisDue = rec->artemiscapable &&
+                     ((rec->artemislaunchertype == ArtemisLauncherSRM && mech.ArtemisSRM() != ArtemisNone) ||
+                      (rec->artemislaunchertype == ArtemisLauncherLRM && mech.ArtemisLRM() != ArtemisNone));
         turretDue = mounted->TurretMounted;
         size = std::max<int>(1, rec->crits);
         book_.UnallocateSlot(loc, slot, true);

@@ -101,8 +101,9 @@ void setWeaponItems(SlotMenuModel& m, const Mech& mech, int location, const Pres
     m.mnuCritPopMount.visible = true;
     m.mnuCritPopTurretMount.caption =
         weapon.TurretMounted ? QStringLiteral("Remove From Turret") : QStringLiteral("Mount In Turret");
-    const bool turretHere = (location == 1 && mech.LTTurret()) || (location == 4 && mech.RTTurret()) ||
-                            (location == 7 && mech.HTurret());
+    const bool turretHere = (location == LocLeftTorso && mech.LTTurret()) ||
+                            (location == LocRightTorso && mech.RTTurret()) ||
+                            (location == LocHead && mech.HTurret());
     if (mech.TechLevel() == RulesLevel3 && !pressed.spread && turretHere) {
         m.mnuCritPopTurretMount.visible = true;
         if (weapon.RearMounted)
@@ -228,7 +229,7 @@ void SlotMenuCommands::SetupSlotMenu(int location, int slot) {
     setKindItems(m, pressed);
 
     // 8. The centre torso's layout may be rebuilt unless it belongs to a locked base.
-    const bool normalize = location == 6 && !(mech.IsOmniMech() && mech.OmniBaseLocked());
+    const bool normalize = location == LocCenterTorso && !(mech.IsOmniMech() && mech.OmniBaseLocked());
     m.mnuCritPopNormalizeCT.visible = normalize;
     m.mnuCritPopSepNormalize.visible = normalize;
 

@@ -21,9 +21,6 @@ namespace {
 
 constexpr int kHeadSystemSlots = 6;  // head slots 0-5 may take a targeting system
 
-bool headSystem(qint16 type) { return type == 3 || type == 6; }
-bool targetingComputer(qint16 type) { return type == 7 || type == 8; }
-
 }  // namespace
 
 // ---- null signature system ---------------------------------------------------------------
@@ -33,7 +30,7 @@ void WeaponsSubject::CBoxNullSigSys_Click() { ApplyNullSig(setup_.CBoxNullSigSys
 void WeaponsSubject::ApplyNullSig(bool fitted) {
     Mech& mech = ws_.CurrentMech();
     CheckModel& box = setup_.CBoxNullSigSys;
-    if (fitted && mech.TargSysType() != 0) {
+    if (fitted && mech.TargSysType() != TargSysStandard) {
         Services().message(
             QStringLiteral(
                 "The Null Signature System is incompatible with the specialty target and tracking systems."),
@@ -90,7 +87,7 @@ void WeaponsSubject::cmboTargSystemType_Click() {
     const qint16 newType = gGetTargSysIdx(chosen);
     // The combo shows a system the design keeps or takes.
     const auto selectType = [&](qint16 type) { PutComboBack(combo, gGetTargSysName(type), true); };
-    if (mech.NullSigSys() && newType != 0) {
+    if (mech.NullSigSys() && newType != TargSysStandard) {
         Services().message(
             QStringLiteral("This mech has a Null Signature System installed which is incompatible with "
                            "specialty target and tracking systems."),
@@ -102,11 +99,11 @@ void WeaponsSubject::cmboTargSystemType_Click() {
     if (oldType == newType) return;
     LocationSlots& head = ws_.Slots(LocHead);
     const int headSlots = std::min(kHeadSystemSlots, head.SlotCount());
-    if (headSystem(newType)) {
+    if (gIsHeadTargetingSystem(newType)) {
         bool found = false;
         for (int s = 0; s < headSlots && !found; ++s)
-            found =
-                !head.TSlotLocked(s) || (headSystem(oldType) && head.SlotItemID(s) == kCodeTargetingComputer);
+            found = !head.TSlotLocked(s) ||
+                    (gIsHeadTargetingSystem(oldType) && head.SlotItemID(s) == kCodeTargetingComputer);
         if (!found) {
             Services().message(QStringLiteral("Unable to switch to ") + chosen +
                                    QStringLiteral(" because there are no free critical slots in the head."),
@@ -116,13 +113,13 @@ void WeaponsSubject::cmboTargSystemType_Click() {
             return;
         }
     }
-    if (headSystem(oldType)) {
+    if (gIsHeadTargetingSystem(oldType)) {
         for (int s = 0; s < headSlots; ++s)
             if (head.SlotItemID(s) == kCodeTargetingComputer)
                 head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
     }
-    if (targetingComputer(oldType)) book_.SyncGenItems(kCodeTargetingComputer, 0, false);
-    if (headSystem(newType)) {
+    if (gIsTargetingComputer(oldType)) book_.SyncGenItems(kCodeTargetingComputer, 0, false);
+    if (gIsHeadTargetingSystem(newType)) {
         for (int s = 0; s < headSlots; ++s) {
             if (head.TSlotLocked(s)) continue;
             if (head.TSlotActive(s)) book_.UnallocateSlot(LocHead, s, true);
@@ -137,14 +134,14 @@ void WeaponsSubject::cmboTargSystemType_Click() {
 
 void WeaponsSubject::ResetTargSys() {
     const qint16 type = ws_.CurrentMech().TargSysType();
-    if (headSystem(type)) {
+    if (gIsHeadTargetingSystem(type)) {
         LocationSlots& head = ws_.Slots(LocHead);
         for (int s = 0; s < std::min(kHeadSystemSlots, head.SlotCount()); ++s) {
             if (head.SlotItemID(s) != kCodeTargetingComputer) continue;
             head.ChangeCrit(kRollAgain, s, false, false, false, false, false, kNoItemID);
             ws_.CritLocation(LocHead).RefreshCrit(s);
         }
-    } else if (targetingComputer(type)) {
+    } else if (gIsTargetingComputer(type)) {
         for (int loc = 0; loc < kCritLocationCount; ++loc) {
             ws_.Slots(loc).RemoveSpecial(kCodeTargetingComputer);
         }

@@ -38,7 +38,7 @@ bool TechSubject::WeaponAllowedByTech(qint16 weaponTechBase, qint16 weaponLevel,
                                       qint16 techLevel) {
     if (weaponLevel > techLevel) return false;
     // The mixed bases and Inner Sphere 'C' take either tech base.
-    if (techBase == 0 || techBase == 1) return weaponTechBase == techBase;
+    if (techBase == TechInnerSphere || techBase == TechClan) return weaponTechBase == techBase;
     return true;
 }
 
@@ -57,7 +57,7 @@ void TechSubject::ApplyTechBase(qint16 now) {
         ComboModel& levels = setup_.cmboTechLevel;
         const QString remembered = levels.Text();
         levels.Clear();
-        if (now == 0) levels.items.append(QStringLiteral("1"));
+        if (now == TechInnerSphere) levels.items.append(QStringLiteral("1"));
         levels.items << QStringLiteral("2") << QStringLiteral("3");
         int found = -1;
         if (TSearchCombo(remembered, levels.items, found)) {
@@ -106,13 +106,13 @@ void TechSubject::ApplyTechLevel(qint16 now) {
     const qint16 old = mech.TechLevel();
     if (now == old) return;
     mech.SetTechLevel(now);
-    if (old == 3) {
+    if (old == RulesLevel3) {
         // Armored components exist only at level 3.
         for (int loc = 0; loc < kCritLocationCount; ++loc) ws_.Slots(loc).UnArmorAllSlots();
     }
     RemoveInvalidTechEquipment();
     links_.updateAvailableTech();
-    if (old == 1) takeDoubleHeatSinks();
+    if (old == RulesLevel1) takeDoubleHeatSinks();
 }
 
 // Leaving level 1 the design takes double heat sinks: the combo shows them and the design

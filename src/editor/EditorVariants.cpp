@@ -65,7 +65,7 @@ void OmniCommands::PButLockChassis_Click() {
                kUnableToLock);
         return;
     }
-    if ((mech.TargSysType() == 7 || mech.TargSysType() == 8) && mech.TCSize() == 0) {
+    if (gIsTargetingComputer(mech.TargSysType()) && mech.TCSize() == 0) {
         Refuse(QStringLiteral(
                    "This mech has a targeting computer mounted but has not been allocated since there "
                    "are no weapons. ") +

@@ -11,6 +11,7 @@
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
+#include "design/SlotRules.h"
 #include "design/WeaponChart.h"
 #include "editor/EditNotes.h"
 #include "editor/EditScope.h"
@@ -28,12 +29,6 @@ QString shotsPart(const Mech& mech, const MountedWeapon& w, const WeaponRecord& 
     if (mech.FractionalAccounting() && rec.type == WeaponAmmunition && w.AmmoShots != rec.shotsperton)
         return QStringLiteral(" (") + QString::number(w.AmmoShots) + QStringLiteral(" shots)");
     return QString();
-}
-
-// The locked OmniMech base's targeting computer may grow only where it lies.
-bool targetingGuard(const Mech& mech) {
-    return mech.IsOmniMech() && mech.OmniBaseLocked() &&
-           (mech.OmniBaseTargSysType() == 7 || mech.OmniBaseTargSysType() == 8);
 }
 
 QString rangeText(qint16 value) {
@@ -82,7 +77,8 @@ void WeaponsSubject::RefreshWeapons() {
         if (!marks && rec->techbase != techBase) continue;
         if (currentOnly && !TAmmoHasWeapon(i)) continue;
         QString text = rec->name;
-        if (marks) text = (rec->techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + text;
+        if (marks)
+            text = (rec->techbase == TechClan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + text;
         list.Add({text, i, rec->crits, false});
     }
     links_.equipmentChanged();
@@ -106,7 +102,7 @@ void WeaponsSubject::ShowWeaponDetails(int weaponIndex) {
     WeaponDetailsModel& d = equipment_.details;
     const QString none = QStringLiteral("-");
     d.name = rec.name;
-    d.values[0] = rec.techbase == 1 ? QStringLiteral("Clan") : QStringLiteral("Inner Sphere");
+    d.values[0] = rec.techbase == TechClan ? QStringLiteral("Clan") : QStringLiteral("Inner Sphere");
     d.values[1] = QString::number(rec.techlevel);
     d.values[2] = gGetWeaponTypeName(rec.type);
     d.values[3] = rec.tonnage < 0 ? none : NumberText(rec.tonnage) + QStringLiteral(" tons");
@@ -119,9 +115,9 @@ void WeaponsSubject::ShowWeaponDetails(int weaponIndex) {
     d.values[11] = rec.shotsperton < 0 ? none : QString::number(rec.shotsperton);
     if (!rec.spreadablecrits)
         d.values[12] = QStringLiteral("No");
-    else if (rec.spreadtype == 0)
+    else if (rec.spreadtype == SpreadAnyNeighbour)
         d.values[12] = QStringLiteral("Yes");
-    else if (rec.spreadtype == 1)
+    else if (rec.spreadtype == SpreadNoArms)
         d.values[12] = QStringLiteral("Yes (no arms)");
     d.values[10] = rec.bv <= 0 ? none : NumberText(rec.bv);
     // Grouped in thousands, as every other cost the program shows.
@@ -151,7 +147,7 @@ void WeaponsSubject::RefreshSelectedWeapons() {
             if (w.IsFree()) continue;
             const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
             const QString shots = shotsPart(mech, w, rec);
-            const bool clan = rec.techbase == 1;
+            const bool clan = rec.techbase == TechClan;
             QString locations;
             if (!w.Allocated) {
                 locations = QStringLiteral("U");
@@ -201,7 +197,8 @@ void WeaponsSubject::refuseTargetingComputerGrowth(qint16 id) {
 }
 
 std::optional<int> WeaponsSubject::guardedComputerRoom() {
-    if (!targetingGuard(ws_.CurrentMech())) return std::nullopt;
+    // The locked OmniMech base's targeting computer may grow only where it lies.
+    if (!BaseLocksTargetingComputer(ws_.CurrentMech())) return std::nullopt;
     qint16 size = 0;
     return FindTargetingComputer(size);
 }

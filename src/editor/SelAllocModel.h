@@ -9,6 +9,8 @@
 #include <QString>
 #include <array>
 
+#include "rules/Vocabulary.h"
+
 class DesignWorkspace;
 class EditNotes;
 class Mech;
@@ -49,7 +51,7 @@ public:
     // The counters of the arms are hidden on an armless design, and the armless outline
     // is drawn.
     bool Armless() const { return armless_; }
-    bool LocationShown(int loc) const { return !(armless_ && (loc == 0 || loc == 5)); }
+    bool LocationShown(int loc) const { return !(armless_ && gIsArmLocation(loc)); }
 
     // Writes the chosen units (each into the first run of empty slots of its location that
     // is long enough; a unit without room is skipped), lowers or removes the row and marks

@@ -41,14 +41,14 @@ void ShowWalkingCaption(const Mech& mech, SetupPaneModel& setup) {
 void ShowArmControls(const Mech& mech, SetupPaneModel& setup) {
     const bool quad = mech.MechMoveType() == MoveQuad;
     const bool locked = mech.IsOmniMech() && mech.OmniBaseLocked();
-    const bool basePhysical = locked && mech.OmniBasePhysicalType() != 0;
+    const bool basePhysical = locked && mech.OmniBasePhysicalType() != PhysicalNone;
     const bool shoulders = !quad && !locked && mech.TechLevel() == RulesLevel3;
     const bool lockedArm[2] = {basePhysical && mech.OmniBaseLAPhysical(),
                                basePhysical && mech.OmniBaseRAPhysical()};
     for (int arm = 0; arm < 2; ++arm) {
         std::array<CheckModel, 4>& boxes = arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
         for (int i = 0; i < 4; ++i) boxes[i].enabled = (i >= 2 || shoulders) && !quad && !lockedArm[arm];
-        setup.CBoxPhysicals[arm].enabled = !quad && mech.PhysicalType() != 0 && !lockedArm[arm];
+        setup.CBoxPhysicals[arm].enabled = !quad && mech.PhysicalType() != PhysicalNone && !lockedArm[arm];
     }
     setup.cmboPhysicals.enabled = !quad && !basePhysical;
 }
@@ -78,7 +78,7 @@ void ShowSetupLabels(const Mech& mech, SetupPaneModel& setup, ArmorPaneModel& ar
     ShowMovementLabels(mech, setup);
     ShowWeightClass(mech, setup);
 
-    setup.lblPowerAmps.visible = mech.EngineType() == 11 || mech.EngineType() == 12;
+    setup.lblPowerAmps.visible = mech.IsLowtech();
     setup.lblLAMEQTonnage.visible = mech.IsLAM();
     setCaption(setup.lblEngineTonnage, NumberText(mech.EngineTonnage()));
     setCaption(setup.lblPowerAmps, QStringLiteral("Power Amps: ") + NumberText(mech.PowerAmpTonnage()));

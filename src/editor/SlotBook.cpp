@@ -25,8 +25,14 @@ QString SlotBook::GetGenItemText(const QString& id) const { return GenericItemTe
 int SlotBook::GetGenItemSlots(const QString& id) const { return GenericItemSlots(ws_.CurrentMech(), id); }
 
 void SlotBook::SyncGenItems(const QString& id, int size, bool locked) {
-    const ItemResizeResult placed = ResizePlacedItem(
-        ws_.CurrentMech(), id, size, locked, [this](int loc, int slot) { UnallocateSlot(loc, slot, true); });
+    FollowResize(id, size, ResizePlacedItem(ws_.CurrentMech(), id, size, locked, ReturnToListTakeOff()));
+}
+
+SlotTakeOff SlotBook::ReturnToListTakeOff() {
+    return [this](int loc, int slot) { UnallocateSlot(loc, slot, true); };
+}
+
+void SlotBook::FollowResize(const QString& id, int size, const ItemResizeResult& placed) {
     switch (placed.outcome) {
         case ItemResize::Unchanged:
             // The same size: nothing done, nothing repainted.

@@ -20,6 +20,8 @@
 #include <QString>
 #include <optional>
 
+#include "design/SlotRules.h"
+
 class DesignWorkspace;
 struct DragState;
 class EditNotes;
@@ -45,6 +47,13 @@ public:
     // Makes the single item with base code id take exactly size slots, on its grid or in its
     // waiting row; slots added on a grid get isLocked = locked.
     void SyncGenItems(const QString& id, int size, bool locked);
+    // The book's take-off for a rule that resizes an item on the grids: the occupant of a
+    // slot it takes goes back to its list (UnallocateSlot).
+    SlotTakeOff ReturnToListTakeOff();
+    // Follows a resize of the single placed item with base code id to size slots
+    // (ResizePlacedItem, done by a rule): a unit that left the grids, or one that was not
+    // placed, waits in its row with the new size; the grids it changed are repainted.
+    void FollowResize(const QString& id, int size, const ItemResizeResult& placed);
 
     // ---- taking occupants off ----
     // Takes the occupant of a slot off the grids: a weapon back to the unplaced weapons, a

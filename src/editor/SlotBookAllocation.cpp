@@ -17,6 +17,7 @@
 #include "editor/EditorState.h"
 #include "editor/MountingRules.h"
 #include "editor/SlotBook.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 

@@ -38,9 +38,10 @@ void SlotBook::CountFreeSlots() {
             if (const std::optional<MountedWeapon> w = mech.WeaponByInstance(qint16(entry.data))) {
                 if (const WeaponRecord* rec = gFindWeaponRecord(w->WeaponDbIndex)) {
                     if (rec->artemiscapable && rec->type != WeaponAmmunition) {
-                        const qint16 artemis =
-                            rec->artemislaunchertype == 1 ? mech.ArtemisLRM() : mech.ArtemisSRM();
-                        if (artemis != 0) extra = artemis == 1 ? 1 : 2;
+                        const qint16 artemis = rec->artemislaunchertype == ArtemisLauncherLRM
+                                                   ? mech.ArtemisLRM()
+                                                   : mech.ArtemisSRM();
+                        if (artemis != ArtemisNone) extra = artemis == ArtemisIV ? 1 : 2;
                     }
                 }
             }

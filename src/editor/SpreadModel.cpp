@@ -161,9 +161,9 @@ bool SpreadModel::PButDone_Click() {
 
     QString name = WeaponName;
     const qint16 techBase = spreadMech_ ? spreadMech_->TechBase() : mech.TechBase();
-    if (techBase == 2 || techBase == 3 || techBase == 4) {
+    if (gIsMixedTechBase(techBase)) {
         const WeaponRecord* rec = gFindWeaponRecord(weapon.WeaponDbIndex);
-        name = (rec && rec->techbase == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + name;
+        name = (rec && rec->techbase == TechClan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ")) + name;
     }
     const QString id = QString::number(WeaponID);
     const auto write = [&](int loc, int slot) {
@@ -204,7 +204,7 @@ bool SpreadModel::PButDone_Click() {
 
 void SpreadModel::PButCancel_Click() {
     validLocs_.fill(false);
-    if (PrimaryLoc >= 0 && PrimaryLoc < 8) ws_.CritLocation(PrimaryLoc).RefreshCrits();
+    if (PrimaryLoc >= 0 && PrimaryLoc < kCritLocationCount) ws_.CritLocation(PrimaryLoc).RefreshCrits();
     Cancel = true;
     Closed = true;
 }

@@ -5,10 +5,10 @@
 #include "rules/Vocabulary.h"
 
 TechOffer TechOfferFor(qint16 tb, int level) {
-    const bool notClan = tb != 1;
-    const bool mixed = tb == 3 || tb == 4;
-    const bool tb134 = tb == 1 || tb == 3 || tb == 4;
-    const bool tb234 = tb == 2 || tb == 3 || tb == 4;
+    const bool notClan = tb != TechClan;
+    const bool mixed = tb == TechMixedISChassis || tb == TechMixedClanChassis;
+    const bool tb134 = tb == TechClan || mixed;
+    const bool tb234 = gIsMixedTechBase(tb);
     TechOffer o;
     o.level = level;
     if (level == RulesLevel1) {

@@ -49,21 +49,11 @@ void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
     }
 }
 
-void RefreshDesignTonnage(Mech& mech, const SlotTakeOff& takeOffItem) {
+void RefreshDesignTonnage(Mech& mech, const SlotTakeOff& takeOff) {
     CountArmoredSlots(mech);
     mech.CalcTotalTonnage();
     mech.MaxHeat();
-    // The targeting computer follows the weapons it serves; on an OmniMech whose locked base
-    // chassis carries it, the slots it gains are locked too.
-    const qint16 targSys = mech.TargSysType();
-    if (targSys == 7 || targSys == 8) {
-        const qint16 baseTargSys = mech.OmniBaseTargSysType();
-        const bool locked =
-            mech.IsOmniMech() && mech.OmniBaseLocked() && (baseTargSys == 7 || baseTargSys == 8);
-        const SlotTakeOff takeOff =
-            takeOffItem ? takeOffItem : [&mech](int location, int slot) { TakeOff(mech, location, slot); };
-        ResizePlacedItem(mech, kCodeTargetingComputer, mech.TCSize(), locked, takeOff);
-    }
+    FitTargetingComputer(mech, takeOff);
 }
 
 void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOff) {

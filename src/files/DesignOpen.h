@@ -42,9 +42,9 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // The design's part of the editor's central refresh: the armored slots counted, the total
-// tonnage and the heat, the targeting computer at its size (what its slots take is taken
-// off by takeOff when given), the cost and Battle Value. The cost may throw
-// std::overflow_error.
+// tonnage and the heat, the targeting computer at its size (FitTargetingComputer: what its
+// slots take is taken off by takeOff when given), the cost and Battle Value. The cost may
+// throw std::overflow_error.
 void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOff = {});
 // The same without the cost and Battle Value (the part that changes the design's slots).
 void RefreshDesignTonnage(Mech& mech, const SlotTakeOff& takeOff = {});

@@ -1,6 +1,7 @@
 #include "files/MechFileReader.h"
 
 #include "MechBodyParser_p.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 namespace mechread {
@@ -26,9 +27,9 @@ void BodyParser::parseV2Front() {
     rd(f_.CurrentConfig);
     readDesignValues();
     const qint16 mod = r_.readInt16();
-    if (mod == 1) f_.IsLAM = true;
-    if (mod == 2) f_.IsOmniMech = true;
-    if (mod == 3) f_.IsUtility = true;
+    if (mod == ModLandAirMech) f_.IsLAM = true;
+    if (mod == ModOmniMech) f_.IsOmniMech = true;
+    if (mod == ModUtilityMech) f_.IsUtility = true;
     rd(f_.PatchworkHardend);
     readHistory(f_.History);
     for (int i = 0; i < 5; ++i) r_.readInt16();

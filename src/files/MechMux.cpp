@@ -45,14 +45,14 @@ QString SpecialsList(const Mech& mech) {
     const QString blank = QStringLiteral(" ");
     auto add = [&](const char* word) { AppendWithSeparator(list, QString::fromLatin1(word), blank); };
     const qint16 hs = mech.HSType();
-    if (hs >= 1 && hs <= 4) add("DoubleHS");
+    if (gIsDoubleHeatSink(hs)) add("DoubleHS");
     if (mech.MASC()) add("Masc");
     if (mech.TSM()) add("TripleMyomerTech");
     if (!mech.Armless() && !mech.GetLAActuator(2) && !mech.GetLAActuator(3) && !mech.GetRAActuator(2) &&
         !mech.GetRAActuator(3))
         add("FlipArms");
     if (gIsClanChassis(mech.TechBase())) add("Clan");
-    if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) add("ArtemisIV");
+    if (mech.ArtemisLRM() != ArtemisNone || mech.ArtemisSRM() != ArtemisNone) add("ArtemisIV");
     switch (mech.ArmorType()) {
         case ArmorFerroFibrous:
             add("FerroFibrous_Tech");
@@ -67,32 +67,32 @@ QString SpecialsList(const Mech& mech) {
             break;
     }
     switch (mech.ISType()) {
-        case 1:
-        case 4:
+        case StructureEndoSteel:
+        case StructureClanEndoSteel:
             add("EndoSteel_Tech");
             break;
-        case 2:
+        case StructureComposite:
             add("CompositeInternal_Tech");
             break;
-        case 3:
+        case StructureReinforced:
             add("ReinforcedInternal_Tech");
             break;
         default:
             break;
     }
     switch (mech.EngineType()) {
-        case 1:
-        case 7:
+        case EngineFusionXL:
+        case EngineClanFusionXL:
             add("XLEngine_Tech");
             break;
-        case 2:
-        case 8:
+        case EngineFusionXXL:
+        case EngineClanFusionXXL:
             add("XXL_Tech");
             break;
-        case 6:
+        case EngineCompact:
             add("CompactEngine_Tech");
             break;
-        case 13:
+        case EngineLight:
             add("LightEngine_Tech");
             break;
         default:
@@ -107,21 +107,21 @@ QString SpecialsList(const Mech& mech) {
 }
 
 QString SectionName(qint16 location, qint16 moveType) {
-    const bool quad = moveType == 1;
+    const bool quad = moveType == MoveQuad;
     switch (location) {
-        case 0:
+        case LocLeftArm:
             return quad ? QStringLiteral("Front_Left_Leg") : QStringLiteral("Left_Arm");
-        case 5:
+        case LocRightArm:
             return quad ? QStringLiteral("Front_Right_Leg") : QStringLiteral("Right_Arm");
-        case 1:
+        case LocLeftTorso:
             return QStringLiteral("Left_Torso");
-        case 4:
+        case LocRightTorso:
             return QStringLiteral("Right_Torso");
-        case 6:
+        case LocCenterTorso:
             return QStringLiteral("Center_Torso");
-        case 2:
+        case LocLeftLeg:
             return quad ? QStringLiteral("Rear_Left_Leg") : QStringLiteral("Left_Leg");
-        case 3:
+        case LocRightLeg:
             return quad ? QStringLiteral("Rear_Right_Leg") : QStringLiteral("Right_Leg");
         default:
             return QStringLiteral("Head");

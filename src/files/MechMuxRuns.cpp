@@ -7,6 +7,7 @@
 #include "design/LocationSlots.h"
 #include "design/Mech.h"
 #include "rules/MuxNames.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 namespace {
@@ -64,7 +65,7 @@ Run BeginRun(const Mech& mech, const LocCriticalSlot& slot, int s) {
         run.name = record.muxname;
         run.rearMounted = entry.RearMounted;
         run.oneShot = record.oneshot;
-        run.onTC = (mech.TargSysType() == 7 || mech.TargSysType() == 8) && record.tclinkable;
+        run.onTC = gIsTargetingComputer(mech.TargSysType()) && record.tclinkable;
     } else {
         run.firstText = TrimmedText(slot);
         run.name = gGetMUXItemName(run.firstText);

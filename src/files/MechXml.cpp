@@ -32,8 +32,8 @@ void WriteSpeed(XmlWriter& xml, const Mech& mech) {
 
 void WriteSpecials(XmlWriter& xml, const Mech& mech) {
     const bool any = mech.TSM() || mech.NullSigSys() || mech.MASC() || mech.Supercharger() ||
-                     mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0 || mech.RAPhysical() ||
-                     mech.LAPhysical();
+                     mech.ArtemisLRM() != ArtemisNone || mech.ArtemisSRM() != ArtemisNone ||
+                     mech.RAPhysical() || mech.LAPhysical();
     if (!any) return;
     const QString yes = QStringLiteral("yes");
     xml.Group(QStringLiteral("specials"), [&] {
@@ -44,11 +44,11 @@ void WriteSpecials(XmlWriter& xml, const Mech& mech) {
         if (mech.Supercharger())
             xml.WriteElementAttr(QStringLiteral("supercharger"), yes,
                                  {xmlAttr("tonnage", mech.SuperchargerTonnage())});
-        if (mech.ArtemisLRM() != 0 || mech.ArtemisSRM() != 0) {
+        if (mech.ArtemisLRM() != ArtemisNone || mech.ArtemisSRM() != ArtemisNone) {
             xml.Group(QStringLiteral("artemis"), [&] {
-                if (mech.ArtemisLRM() != 0)
+                if (mech.ArtemisLRM() != ArtemisNone)
                     xml.WriteElement(QStringLiteral("lrm"), gGetArtemisName(mech.ArtemisLRM()));
-                if (mech.ArtemisSRM() != 0)
+                if (mech.ArtemisSRM() != ArtemisNone)
                     xml.WriteElement(QStringLiteral("srm"), gGetArtemisName(mech.ArtemisSRM()));
             });
         }
@@ -90,7 +90,7 @@ void WriteBasics(XmlWriter& xml, const Mech& mech) {
         xml.WriteElement(QStringLiteral("name"), mech.MechName());
         xml.WriteElement(QStringLiteral("model"), mech.MechModel());
         const qint16 mod = mech.MechMod();
-        if (mod == 2) {
+        if (mod == ModOmniMech) {
             xml.WriteElement(QStringLiteral("isomni"), QStringLiteral("true"));
             xml.WriteElement(QStringLiteral("variant"), mech.CurrentConfig());
         }
@@ -98,13 +98,13 @@ void WriteBasics(XmlWriter& xml, const Mech& mech) {
                              {QStringLiteral("level|") + xmlValueText(mech.TechLevel())});
         xml.WriteElement(QStringLiteral("tonnage"), mech.Tonnage());
         xml.WriteElement(QStringLiteral("type"), gGetMoveTypeName(mech.MechMoveType()));
-        if (mod == 1) {
+        if (mod == ModLandAirMech) {
             xml.WriteElementAttr(QStringLiteral("movemechmod"), gGetMechModName(1),
                                  {xmlAttr("tonnage", mech.LAMTonnage())});
-        } else if (mod == 2) {
+        } else if (mod == ModOmniMech) {
             xml.WriteElementAttr(QStringLiteral("movemechmod"), QStringLiteral("Omni-Mech"),
                                  {xmlAttr("podspace", mech.PodTonnage())});
-        } else if (mod == 3) {
+        } else if (mod == ModUtilityMech) {
             xml.WriteElement(QStringLiteral("movemechmod"), QStringLiteral("Utility Mech"));
         }
         const QString yes = QStringLiteral("yes");

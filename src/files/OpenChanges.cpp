@@ -97,7 +97,7 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
     // ammunition rule gives, the same choice.
     const bool clanChassis = gIsClanChassis(file.techBase);
     const auto chosenCase = [clanChassis](qint16 type) -> qint16 {
-        return clanChassis && type == 1 ? 0 : type;
+        return clanChassis && type == CASEStandard ? qint16(CASENone) : type;
     };
     for (qint16 loc = 0; loc < qint16(file.caseTypes.size()); ++loc) {
         const qint16 before = file.caseTypes[size_t(loc)], after = now.caseTypes[size_t(loc)];

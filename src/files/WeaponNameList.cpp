@@ -2,6 +2,7 @@
 
 #include "common/TextHelpers.h"
 #include "common/Win1252.h"
+#include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
 
 namespace {
@@ -16,7 +17,8 @@ QByteArray WeaponNameListText(const std::vector<WeaponRecord>& table) {
     QString text;
     for (const WeaponRecord& record : table) {
         if (record.name.isEmpty()) continue;
-        const QString tech = record.techbase == 0 ? QStringLiteral("IS") : QStringLiteral("CLAN");
+        const QString tech =
+            record.techbase == TechInnerSphere ? QStringLiteral("IS") : QStringLiteral("CLAN");
         text += quoted(tech) + QLatin1Char(',') + quoted(record.name) + QLatin1Char(',') +
                 quoted(record.muxname) + QStringLiteral("\r\n");
     }

@@ -302,7 +302,7 @@ const Region* findRegion(const std::vector<Region>& regions, int location, bool 
 
 Outline OutlineFor(bool armless, int moveType) {
     if (armless) return Outline::Armless;
-    return moveType == 1 ? Outline::Quad : Outline::Biped;
+    return moveType == MoveQuad ? Outline::Quad : Outline::Biped;
 }
 
 const std::vector<Region>& Regions(Outline outline) {

@@ -71,7 +71,8 @@ void RecordSheetPrinter::PrintWeaponChart(qint32 ruleX, qint32 critTop, qint32 a
         // rows, the physical weapon's row and the closing empty line; the frame's bottom must
         // stay above the critical hit table's title, which straddles the table's top line
         // (half a line of this font is more than half of the title's smaller one).
-        const bool physicalRow = mech_.PhysicalType() != 0 && (mech_.LAPhysical() || mech_.RAPhysical());
+        const bool physicalRow =
+            mech_.PhysicalType() != PhysicalNone && (mech_.LAPhysical() || mech_.RAPhysical());
         const qint32 rows = qint32(kinds.size()) + 4 + (physicalRow ? 1 : 0);
         const double lineHeight = s.TextHeight(gGetWeaponName(kinds.front().index));
         const qint32 h = Twips(lineHeight * rows + lineHeight / 2);

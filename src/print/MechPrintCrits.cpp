@@ -38,7 +38,7 @@ void RecordSheetPrinter::AddCritLineEntry(std::vector<CritLineEntry>& list, bool
 }
 
 void RecordSheetPrinter::GetAmmoCASEProtection(qint16 location, qint16& level) const {
-    level = 0;
+    level = CASENone;
     const qint16 count = mech_.WeaponCount();
     for (qint16 n = 1; n <= count; ++n) {
         const std::optional<MountedWeapon> found = mech_.NthWeapon(n);
@@ -47,7 +47,7 @@ void RecordSheetPrinter::GetAmmoCASEProtection(qint16 location, qint16& level) c
         const WeaponRecord& rec = gGetWeaponRecord(w.WeaponDbIndex);
         if (!rec.explosiveammo || !w.Allocated || w.FirstLocation() != location) continue;
         if (gIsClanChassis(mech_.TechBase()))
-            level = mech_.GetCASE(location) == 2 ? 2 : 1;
+            level = mech_.GetCASE(location) == CASEII ? CASEII : CASEStandard;
         else
             level = mech_.GetCASE(location);
     }
@@ -77,7 +77,7 @@ void RecordSheetPrinter::PrintCritConnectionLines(const std::vector<CritLineAnch
                 else if (code == kCodeTargetingComputer)
                     slotCount = mech_.TCSize();
                 else if (code == kCodeJumpJet)
-                    slotCount = mech_.JumpJetType() == 1 ? 2 : 1;
+                    slotCount = mech_.JumpJetType() == JumpJetImproved ? 2 : 1;
                 else if (code == kCodePhysical)
                     slotCount = mech_.PhysicalSize();
             } else {
@@ -127,9 +127,9 @@ void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, 
             if (location != LocHead) {
                 qint16 level = 0;
                 GetAmmoCASEProtection(location, level);
-                if (level == 1)
+                if (level == CASEStandard)
                     mark = QStringLiteral(" [CASE]");
-                else if (level == 2)
+                else if (level == CASEII)
                     mark = QStringLiteral(" [CASE II]");
             }
             const QString& title = titles[size_t(location)];

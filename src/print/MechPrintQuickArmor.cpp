@@ -172,7 +172,7 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
             patchworkTop = target.CurrentY();
             target.Print();
             QString listing[ArmorTypeCount];
-            for (qint16 loc = 0; loc <= 10; ++loc) {
+            for (qint16 loc = 0; loc < kArmorLocationCount; ++loc) {
                 const qint16 type = mech_.GetPatchworkArmorType(loc);
                 if (type < 0 || type >= ArmorTypeCount) continue;  // no name to list it under
                 QString& text = listing[type];
@@ -206,8 +206,9 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
                   : QStringLiteral("Armor - ") + gGetArmorName(mech_.ArmorType()));
         frame(col[0], rearFrameTop, armorRight, rearBottom, QStringLiteral("Rear Armor"));
         frame(col[3], startY, structureRight, structureBottom,
-              mech_.ISType() == 0 ? QStringLiteral("Structure")
-                                  : QStringLiteral("Structure - ") + gGetStructureName(mech_.ISType()));
+              mech_.ISType() == StructureStandard
+                  ? QStringLiteral("Structure")
+                  : QStringLiteral("Structure - ") + gGetStructureName(mech_.ISType()));
         if (patchwork)
             frame(col[3], patchworkTop, structureRight, patchworkBottom, QStringLiteral("Patchwork Armor"));
     } catch (const std::exception& e) {

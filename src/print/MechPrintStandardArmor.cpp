@@ -27,8 +27,8 @@ static_assert(kOutlineWidthTwips == 6750 && kOutlineHeightTwips == 4680);
 QStringList captionsOf(const Mech& m, Outline outline) {
     std::array<int, 11> armor{};
     std::array<int, 8> structure{};
-    for (qint16 loc = 0; loc < 11; ++loc) armor[std::size_t(loc)] = m.GetArmor(loc);
-    for (qint16 loc = 0; loc < 8; ++loc)
+    for (qint16 loc = 0; loc < kArmorLocationCount; ++loc) armor[std::size_t(loc)] = m.GetArmor(loc);
+    for (qint16 loc = 0; loc < kCritLocationCount; ++loc)
         structure[std::size_t(loc)] = gGetInternalPoints(loc, m.Tonnage(), m.MechMoveType());
     QStringList captions;
     for (const LabelPlace& label : Labels(outline)) captions << LabelCaption(label, armor, structure);
@@ -91,13 +91,13 @@ void RecordSheetPrinter::PrintStandardArmor(qint32& bottomY) {
                 }
             }
         };
-        for (qint16 loc = 0; loc <= 10; ++loc) {
+        for (qint16 loc = 0; loc < kArmorLocationCount; ++loc) {
             const int total = mech_.GetArmor(loc);
             const int permanent =
                 mech_.IsLocDestroyed(gGetFrontLocation(loc)) ? total : mech_.GetPermArmorDamage(loc);
             drawPoints(false, loc + (quad ? 11 : 0), total, mech_.GetArmorDamage(loc), permanent);
         }
-        for (qint16 loc = 0; loc <= 7; ++loc) {
+        for (qint16 loc = 0; loc < kCritLocationCount; ++loc) {
             if (mech_.Armless() && gIsArmLocation(loc)) continue;
             const int total = gGetInternalPoints(loc, mech_.Tonnage(), mech_.MechMoveType());
             const int permanent = mech_.IsLocDestroyed(loc) ? total : mech_.GetPermIntDamage(loc);

@@ -114,13 +114,13 @@ void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
             QString type = gDesignWeaponName(rec, mech_.TechBase());
             if (rec.artemiscapable) {
                 qint16 artemis = 0;
-                if (rec.artemislaunchertype == 1)
+                if (rec.artemislaunchertype == ArtemisLauncherLRM)
                     artemis = mech_.ArtemisLRM();
-                else if (rec.artemislaunchertype == 0)
+                else if (rec.artemislaunchertype == ArtemisLauncherSRM)
                     artemis = mech_.ArtemisSRM();
-                if (artemis == 1)
+                if (artemis == ArtemisIV)
                     type += QStringLiteral(" w/ Artemis IV");
-                else if (artemis == 2)
+                else if (artemis == ArtemisV)
                     type += QStringLiteral(" w/ Artemis V");
             }
             QStringList codes;
@@ -135,12 +135,12 @@ void RecordSheetPrinter::PrintWeapons(qint32 x, qint32& y) {
 
         // The targeting system; the targeting computer is found on the grids, "N/A" when
         // no grid holds it.
-        if (mech_.TargSysType() != 0) {
+        if (mech_.TargSysType() != TargSysStandard) {
             QString where = QStringLiteral("N/A");
             qint16 location = -1;
-            if (mech_.TargSysType() == 3 || mech_.TargSysType() == 6)
+            if (gIsHeadTargetingSystem(mech_.TargSysType()))
                 location = LocHead;
-            else if (mech_.TargSysType() == 7 || mech_.TargSysType() == 8)
+            else if (gIsTargetingComputer(mech_.TargSysType()))
                 location = mech_.FindTC();
             if (location >= 0) where = gGetLocationCode(location, mech_.MechMoveType());
             if (location < 0 || !mech_.IsLocDestroyed(location)) {

@@ -50,7 +50,8 @@ void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
             if (merged) continue;
         }
         QString prefix;
-        if (mixed) prefix = gGetWeaponTechBase(idx) == 1 ? QStringLiteral("(C) ") : QStringLiteral("(IS) ");
+        if (mixed)
+            prefix = gGetWeaponTechBase(idx) == TechClan ? QStringLiteral("(C) ") : QStringLiteral("(IS) ");
         if (lockedOmni) prefix += w.BaseOmni ? QStringLiteral("[Base] ") : QStringLiteral("[Pod] ");
         ReadoutItem item;
         item.Name = prefix + gGetWeaponName(idx);
@@ -97,8 +98,8 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     if (m.RAPhysical())
         AddReadoutItem(gGetPhysicalName(m.PhysicalType()), m.PhysicalSize(), m.PhysicalTonnage(), 5, table);
 
-    if (m.ArtemisLRM() != 0 || m.ArtemisSRM() != 0) {
-        for (int L = 0; L < 8; ++L) {
+    if (m.ArtemisLRM() != ArtemisNone || m.ArtemisSRM() != ArtemisNone) {
+        for (int L = 0; L < kCritLocationCount; ++L) {
             const LocationSlots& grid = ws.Slots(L);
             const int a =
                 grid.SearchInstances(kCodeArtemisIVLRM, 1) + grid.SearchInstances(kCodeArtemisIVSRM, 1);
@@ -110,17 +111,18 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     }
 
     if (!gIsClanChassis(m.TechBase())) {
-        for (qint16 L = 0; L <= 6; ++L) {
+        for (qint16 L = 0; L < kCaseLocationCount; ++L) {
             const qint16 c = m.GetCASE(L);
-            if (c != 0) AddReadoutItem(gGetCASEName(c, true), 1, gGetCASETonnage(c, m.TechBase()), L, table);
+            if (c != CASENone)
+                AddReadoutItem(gGetCASEName(c, true), 1, gGetCASETonnage(c, m.TechBase()), L, table);
         }
     }
 
     if (m.Jumping() > 0) {
         // A row weighs the jets its slots hold, so that the rows add up to the jump-jet tonnage.
-        const int slotsPerJet = m.JumpJetType() == 0 ? 1 : 2;
+        const int slotsPerJet = m.JumpJetType() == JumpJetStandard ? 1 : 2;
         const double jetWeight = gGetJumpJetWeight(m.Tonnage(), m.JumpJetType());
-        for (int L = 0; L < 8; ++L) {
+        for (int L = 0; L < kCritLocationCount; ++L) {
             const int j = ws.Slots(L).GetItemTypeCritCount(kCodeJumpJet);
             if (j > 0)
                 AddReadoutItem(QStringLiteral("Jump Jet"), qint16(j), double(j) / slotsPerJet * jetWeight, L,
@@ -130,7 +132,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
 
     // MASC and the targeting computer go where their slots are; without a slot, no row.
     if (m.MASC()) {
-        for (int L = 0; L < 8; ++L) {
+        for (int L = 0; L < kCritLocationCount; ++L) {
             if (ws.Slots(L).ItemExists(kCodeMASC)) {
                 AddReadoutItem(QStringLiteral("MASC"), m.MASCSize(), m.MASCTonnage(), L, table);
                 break;
@@ -140,8 +142,8 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     if (m.Supercharger())
         AddReadoutItem(QStringLiteral("Supercharger"), 1, m.SuperchargerTonnage(), m.SuperchargerLoc(),
                        table);
-    if (m.TargSysType() == 7 || m.TargSysType() == 8) {
-        for (int L = 0; L < 8; ++L) {
+    if (gIsTargetingComputer(m.TargSysType())) {
+        for (int L = 0; L < kCritLocationCount; ++L) {
             if (ws.Slots(L).ItemExists(kCodeTargetingComputer)) {
                 AddReadoutItem(QStringLiteral("Targeting Computer"), m.TCSize(), m.TCSize(), L, table);
                 break;
@@ -149,7 +151,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         }
     }
     if (m.TSM()) {
-        for (int L = 0; L < 8; ++L) {
+        for (int L = 0; L < kCritLocationCount; ++L) {
             const int t = ws.Slots(L).GetItemTypeCritCount(kCodeTSM);
             if (t > 0) AddReadoutItem(QStringLiteral("TSM"), qint16(t), 0, L, table);
         }

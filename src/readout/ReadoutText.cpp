@@ -118,10 +118,10 @@ QString EngineSuffix(qint16 engineType) {
 
 QString CaseText(const Mech& m) {
     bool standard = false, two = false;
-    for (qint16 L = 0; L <= 6; ++L) {
+    for (qint16 L = 0; L < kCaseLocationCount; ++L) {
         const qint16 c = m.GetCASE(L);
-        if (c == 1) standard = true;
-        if (c == 2) two = true;
+        if (c == CASEStandard) standard = true;
+        if (c == CASEII) two = true;
     }
     if (standard && two) return QStringLiteral("with CASE and CASE II");
     if (standard) return QStringLiteral("with CASE");
@@ -146,7 +146,7 @@ QString SensorList(const Mech& m) {
     if (m.THasSpecialItem(kSpecialC3)) items << QStringLiteral("C3");
     if (m.THasSpecialItem(kSpecialC3Computer)) items << QStringLiteral("C3 Computer");
     const qint16 t = m.TargSysType();
-    if (t == 7 || t == 8)
+    if (gIsTargetingComputer(t))
         items << QStringLiteral("Special Targeting Computer");
     else if (t >= 1 && t <= 6)
         items << gGetTargSysName(t);
@@ -183,7 +183,8 @@ QString PairedArmor(const Mech& m, qint16 right, qint16 left) {
 }
 
 QString StructureSuffix(const Mech& m) {
-    return m.ISType() != 0 ? QStringLiteral(" - ") + gGetStructureName(m.ISType()) : QString();
+    return m.ISType() != StructureStandard ? QStringLiteral(" - ") + gGetStructureName(m.ISType())
+                                           : QString();
 }
 
 QString EngineText(const Mech& m) { return Whole(m.EngineRating()) + EngineSuffix(m.EngineType()); }
@@ -195,7 +196,7 @@ QString HeatSinkText(const Mech& m) {
 }
 
 QString GyroSuffix(const Mech& m) {
-    return m.GyroType() != 0 ? QStringLiteral(" - ") + gGetGyroName(m.GyroType()) : QString();
+    return m.GyroType() != GyroStandard ? QStringLiteral(" - ") + gGetGyroName(m.GyroType()) : QString();
 }
 
 QString CockpitSuffix(const Mech& m) {

@@ -184,12 +184,12 @@ QString gGetLocationName(qint16 location, qint16 moveType) {
 
 qint16 gGetFrontLocation(qint16 location) {
     switch (location) {
-        case 8:
-            return 1;
-        case 9:
-            return 4;
-        case 10:
-            return 6;
+        case LocLeftTorsoRear:
+            return LocLeftTorso;
+        case LocRightTorsoRear:
+            return LocRightTorso;
+        case LocCenterTorsoRear:
+            return LocCenterTorso;
         default:
             return location;
     }

@@ -34,7 +34,9 @@ enum TechBaseId : qint16 {
     TechBaseCount = 5
 };
 // Tech bases 2, 3 and 4 prefix weapon names with "(C) " or "(IS) ".
-inline bool gIsMixedTechBase(qint16 techBase) { return techBase >= 2 && techBase <= 4; }
+inline bool gIsMixedTechBase(qint16 techBase) {
+    return techBase >= TechInnerSphereC && techBase <= TechMixedClanChassis;
+}
 // A Clan chassis: the Clan tech base, or the mixed tech base on a Clan chassis. Its
 // standard CASE follows the ammunition.
 inline bool gIsClanChassis(qint16 techBase) {
@@ -76,6 +78,21 @@ enum EngineTypeId : qint16 {
     EngineLight = 13,
     EngineTypeCount = 14
 };
+// The large engines (rated up to 500; above 400 they weigh from the large engine table).
+inline bool gIsLargeEngine(qint16 engineType) {
+    return engineType == EngineLargeFusion || engineType == EngineLargeFusionXL ||
+           engineType == EngineLargeFusionXXL || engineType == EngineClanLargeFusionXL ||
+           engineType == EngineClanLargeFusionXXL || engineType == EngineLargeICE;
+}
+// The internal combustion engines: no heat sinks in the engine, every sink counted.
+inline bool gIsLowtechEngine(qint16 engineType) {
+    return engineType == EngineICE || engineType == EngineLargeICE;
+}
+// The engines that count as XXL for movement heat (and so for the Battle Value's heat): the
+// Inner Sphere types Fusion XXL and Large Fusion XXL; the Clan XXL types do not count.
+inline bool gIsMovementHeatXXLEngine(qint16 engineType) {
+    return engineType == EngineFusionXXL || engineType == EngineLargeFusionXXL;
+}
 
 enum GyroTypeId : qint16 {
     GyroStandard = 0,
@@ -158,6 +175,15 @@ enum TargSysTypeId : qint16 {
     TargSysClanTargetingComputer = 8,
     TargSysTypeCount = 9
 };
+// The two targeting systems that take a head slot.
+inline bool gIsHeadTargetingSystem(qint16 targSysType) {
+    return targSysType == TargSysVariableRange || targSysType == TargSysMultiTracII;
+}
+// The targeting computers (Inner Sphere and Clan): a generic item whose size follows the
+// weapons it serves.
+inline bool gIsTargetingComputer(qint16 targSysType) {
+    return targSysType == TargSysTargetingComputer || targSysType == TargSysClanTargetingComputer;
+}
 
 enum CASETypeId : qint16 { CASENone = 0, CASEStandard = 1, CASEII = 2, CASETypeCount = 3 };
 
@@ -181,6 +207,16 @@ enum WeaponTypeId : qint16 {
     WeaponAmmunition = 4,
     WeaponArtillery = 5,
     WeaponTypeCount = 6
+};
+
+// The artemislaunchertype field of a WeaponRecord: the launchers whose Artemis system the
+// design's SRM or LRM choice gives.
+enum ArtemisLauncherId : qint16 { ArtemisLauncherSRM = 0, ArtemisLauncherLRM = 1 };
+
+// The spreadtype field of a WeaponRecord: where the slots of a spread weapon may go.
+enum SpreadTypeId : qint16 {
+    SpreadAnyNeighbour = 0,  // any neighbouring location
+    SpreadNoArms = 1         // not into the arms
 };
 
 // Actuators, numbered from the top of an arm or leg.
@@ -213,6 +249,10 @@ inline constexpr int kArmorLocationCount = 11;
 
 // The arm locations 0 and 5 (a quad's front legs).
 inline bool gIsArmLocation(int location) { return location == LocLeftArm || location == LocRightArm; }
+// The torso locations with critical slots: left, right and centre torso (1, 4 and 6).
+inline bool gIsTorsoLocation(int location) {
+    return location == LocLeftTorso || location == LocRightTorso || location == LocCenterTorso;
+}
 
 // History pick lists, numbered like the first eight history texts of a design.
 inline constexpr qint16 HistoryFileCount = 8;

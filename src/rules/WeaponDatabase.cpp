@@ -115,5 +115,5 @@ bool gIsExplosiveAmmo(int index) { return gGetWeaponRecord(index).explosiveammo;
 bool gIsArmActuatorRestricted(int index) { return gGetWeaponRecord(index).noloweractuators; }
 bool gIsArmActuatorAllowed(int index) { return !gGetWeaponRecord(index).noloweractuators; }
 bool gIsSpreadable(int index) { return gGetWeaponRecord(index).spreadablecrits; }
-bool gIsSpreadNoArms(int index) { return gGetWeaponRecord(index).spreadtype != 0; }
+bool gIsSpreadNoArms(int index) { return gGetWeaponRecord(index).spreadtype != SpreadAnyNeighbour; }
 qint16 gGetSpreadType(int index) { return gGetWeaponRecord(index).spreadtype; }

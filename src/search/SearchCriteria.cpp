@@ -142,7 +142,8 @@ bool TypePositionAccepts(TypeList list, qint16 position, qint16 code) {
     if (position == 0) return true;
     if (!InList(position, TypeListSize(list))) return false;
     const qint16 listed = TypeListCodes(list).at(position - 1);
-    if (list == TypeList::HSType && listed == 1) return code == 1 || code == 4;  // both doubles
+    if (list == TypeList::HSType && listed == HeatSinkDouble)
+        return code == HeatSinkDouble || code == HeatSinkClanDouble;  // both doubles
     return code == listed;
 }
 
@@ -260,7 +261,7 @@ bool TMechMatchesCriteria(const Mech& m, const SearchCriteria& c) {
     const int baseFlag = TechBaseFlag(m.TechBase());
     if (baseFlag < 0 || !c.TechBase[size_t(baseFlag)]) return false;
     const int level = m.TechLevel();
-    if (level < 1 || level > 3 || !c.TechLevel[size_t(level - 1)]) return false;
+    if (level < RulesLevel1 || level > RulesLevel3 || !c.TechLevel[size_t(level - 1)]) return false;
     if (!TypePositionAccepts(TypeList::Mech, c.MechType, m.MechMoveType())) return false;
     if (!TypePositionAccepts(TypeList::MechMod, c.MechMod, m.MechMod())) return false;
     if (!TypePositionAccepts(TypeList::Engine, c.EngineType, m.EngineType())) return false;
@@ -283,8 +284,7 @@ bool TMechMatchesCriteria(const Mech& m, const SearchCriteria& c) {
     if (!range(c.CostMode, RangeList::Cost, c.Cost1, c.Cost2, m.TotalCost())) return false;
     if (!range(c.BVMode, RangeList::BV, c.BV1, c.BV2, m.BattleValue())) return false;
     if (c.HeatStatus == kHeatOverheats || c.HeatStatus == kHeatUnderheats) {
-        const qint64 hsType = m.HSType();
-        const qint64 dissipation = (hsType >= 1 && hsType <= 4) ? 2 * qint64(m.HSCount()) : m.HSCount();
+        const qint64 dissipation = gIsDoubleHeatSink(m.HSType()) ? 2 * qint64(m.HSCount()) : m.HSCount();
         // The design's maximum heat: movement heat plus the stored weapon heat.
         const qint64 maxHeat = qint64(m.MovementHeat()) + m.WeaponHeat();
         const qint64 n = qint64(c.HeatAmount) + 1;

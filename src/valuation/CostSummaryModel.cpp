@@ -147,7 +147,7 @@ void FillAdditionalRows(const Mech& mech, CostSummary& s) {
     int standardCase = 0;
     int caseII = 0;
     qint32 casePrice = 0;
-    for (qint16 loc = 0; loc <= 6; ++loc) {
+    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc) {
         const qint16 type = mech.GetCASE(loc);
         if (type == CASEStandard) ++standardCase;
         if (type == CASEII) ++caseII;

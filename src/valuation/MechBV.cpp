@@ -32,7 +32,7 @@ qint16 Store16(long long v) {
 qint16 BVMaxHeat(const Mech& mech) {
     const MechFields& f = mech.Fields();
     const int j = f.Jumping;
-    const bool xxl = f.EngineType == EngineFusionXXL || f.EngineType == EngineLargeFusionXXL;
+    const bool xxl = gIsMovementHeatXXLEngine(f.EngineType);
     const bool standardJets = f.JumpJetType == JumpJetStandard;
     int h = 0;
     if (j <= 0)

@@ -76,7 +76,8 @@ WeaponSums WeaponStep(const Mech& mech, const BVRun& run) {
         double a = 0;
         QString suffix;
         if (record.artemiscapable) {
-            const qint16 artemis = record.artemislaunchertype == 1 ? mech.ArtemisLRM() : mech.ArtemisSRM();
+            const qint16 artemis =
+                record.artemislaunchertype == ArtemisLauncherLRM ? mech.ArtemisLRM() : mech.ArtemisSRM();
             if (artemis == ArtemisIV) {
                 a = bv / 10 * 2;
                 suffix = QStringLiteral(" w/ Artemis IV");

@@ -37,11 +37,11 @@ QStringList OmniComparisonModel::WeaponHeaders() {
 
 QString OmniComparisonModel::WeaponText(const Mech& mech, qint16 weaponDbIndex, int count) {
     QString text = gGetWeaponName(weaponDbIndex);
-    if (gGetWeaponType(weaponDbIndex) == 4) text.prepend(QLatin1Char('@'));
+    if (gGetWeaponType(weaponDbIndex) == WeaponAmmunition) text.prepend(QLatin1Char('@'));
     const qint16 tech = mech.TechBase();
-    if (tech == 2 || tech == 3 || tech == 4)
-        text.prepend(gGetWeaponTechBase(weaponDbIndex) == 0 ? QStringLiteral("(IS) ")
-                                                            : QStringLiteral("(C) "));
+    if (gIsMixedTechBase(tech))
+        text.prepend(gGetWeaponTechBase(weaponDbIndex) == TechInnerSphere ? QStringLiteral("(IS) ")
+                                                                          : QStringLiteral("(C) "));
     if (count > 1) text.prepend(QLatin1Char('[') + QString::number(count) + QStringLiteral("] "));
     return text;
 }

@@ -4,6 +4,9 @@
 // the generic items and the resizing of a single placed item.
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "SlotRulesFixture.h"
 #include "design/SlotRules.h"
@@ -772,4 +775,122 @@ TEST_F(GenericItemsTest, OnlyTheFirstLocationInBodyOrderIsResized) {
 
     EXPECT_EQ(ResizePlacedItem(mech, "cMASC", 2, false, TakeOffLog().fn()).outcome, ItemResize::NotPlaced);
     EXPECT_EQ(ResizePlacedItem(mech, "cMASC", 2, false, TakeOffLog().fn()).location, -1);
+}
+
+// ---- the targeting computer --------------------------------------------------------------
+
+// The rule the central refresh and the core's refresh share: the targeting computer's placed
+// unit follows the weapons it serves, and the slots a locked OmniMech base's computer gains
+// are locked.
+TEST_F(SlotRulesFixture, TheTargetingComputerFollowsTheWeaponsItServes) {
+    struct Design {
+        qint16 techBase;
+        qint16 targSys;
+        std::vector<qint16> weapons;
+        bool omni = false;
+        bool baseLocked = false;
+    };
+    struct Expected {
+        std::optional<int> size;  // nothing: the rule leaves the design alone
+        ItemResize outcome;
+        bool grownLocked;
+    };
+    const qint16 IS = TechInnerSphere, TC = TargSysTargetingComputer;
+    const struct {
+        const char* what;
+        Design design;
+        int placedSlots;  // "cTS0" on the left torso from slot 0; 0: not placed
+        Expected expected;
+    } cases[] = {
+        {"no targeting system",
+         {IS, TargSysStandard, {kLargeLaser}},
+         0,
+         {std::nullopt, ItemResize::NotPlaced, false}},
+        {"a head system keeps its slot",
+         {IS, TargSysVariableRange, {kLargeLaser}},
+         1,
+         {std::nullopt, ItemResize::NotPlaced, false}},
+        {"grows with the weapons", {IS, TC, {kLargeLaser, kMediumLaser}}, 1, {2, ItemResize::Resized, false}},
+        {"shrinks with the weapons", {IS, TC, {kMediumLaser}}, 3, {1, ItemResize::Resized, false}},
+        {"has its size already", {IS, TC, {kGaussRifle}}, 4, {4, ItemResize::Unchanged, false}},
+        {"the Clan computer",
+         {TechClan, TargSysClanTargetingComputer, {kLargeLaser, kMediumLaser}},
+         1,
+         {2, ItemResize::Resized, false}},
+        {"not placed", {IS, TC, {kGaussRifle}}, 0, {4, ItemResize::NotPlaced, false}},
+        {"a locked base's computer", {IS, TC, {kGaussRifle}, true, true}, 1, {4, ItemResize::Resized, true}},
+        {"an OmniMech not locked yet",
+         {IS, TC, {kGaussRifle}, true, false},
+         1,
+         {4, ItemResize::Resized, false}},
+        {"a lock left on a design that is no OmniMech",
+         {IS, TC, {kGaussRifle}, false, true},
+         1,
+         {4, ItemResize::Resized, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mech mech;
+        NewDesign(mech, 50, c.design.techBase);
+        mech.SetTargSysType(c.design.targSys);
+        for (qint16 weapon : c.design.weapons) Add(mech, weapon);
+        if (c.design.omni) mech.SetMechMod(ModOmniMech);
+        mech.Fields().OmniBaseLocked = c.design.baseLocked;
+        // The base chassis carries the design's targeting system, locked or not.
+        mech.Fields().OmniBaseTargSysType = c.design.targSys;
+        if (c.placedSlots > 0) PlaceItem(mech, LocLeftTorso, 0, "cTS0", c.placedSlots);
+        const QStringList before = IdsOf(mech, LocLeftTorso);
+        TakeOffLog log;
+
+        const std::optional<TargetingComputerFit> fit = FitTargetingComputer(mech, log.fn());
+
+        const Expected& e = c.expected;
+        ASSERT_EQ(fit.has_value(), e.size.has_value());
+        int slotsAfter = c.placedSlots;
+        if (fit) {
+            EXPECT_EQ(fit->size, *e.size);
+            EXPECT_EQ(fit->placed.outcome, e.outcome);
+            EXPECT_EQ(fit->placed.location, c.placedSlots > 0 ? int(LocLeftTorso) : -1);
+            if (e.outcome != ItemResize::NotPlaced) slotsAfter = *e.size;
+        } else {
+            EXPECT_EQ(IdsOf(mech, LocLeftTorso), before);
+        }
+        const LocationSlots& grid = mech.Slots(LocLeftTorso);
+        for (int i = 0; i < grid.SlotCount(); ++i) {
+            EXPECT_EQ(grid.SlotItemID(i) == "cTS0", i < slotsAfter) << i;
+            // The unit's own slots keep their flag; only the slots it gained take the lock.
+            if (i < slotsAfter) {
+                EXPECT_EQ(grid.TSlotLocked(i), e.grownLocked && i >= c.placedSlots) << i;
+            }
+        }
+        EXPECT_EQ(BaseLocksTargetingComputer(mech), e.grownLocked);
+        EXPECT_TRUE(log.calls.empty());
+    }
+}
+
+TEST_F(SlotRulesFixture, WhatTheGrowingComputerCoversGoesThroughTheCallersTakeOffOrLeavesTheDesign) {
+    for (bool callerTakesOff : {true, false}) {
+        SCOPED_TRACE(callerTakesOff);
+        Mech mech;
+        NewDesign(mech);
+        mech.SetTargSysType(TargSysTargetingComputer);
+        Add(mech, kGaussRifle);  // a computer of four slots
+        PlaceItem(mech, LocLeftTorso, 0, "cTS0", 2);
+        const qint16 laser = Place(mech, kMediumLaser, LocLeftTorso, 2);
+        TakeOffLog log;
+
+        const std::optional<TargetingComputerFit> fit =
+            FitTargetingComputer(mech, callerTakesOff ? log.fn() : SlotTakeOff());
+
+        ASSERT_TRUE(fit.has_value());
+        EXPECT_EQ(fit->placed.outcome, ItemResize::Resized);
+        EXPECT_EQ(IdsOf(mech, LocLeftTorso).mid(0, 5), QStringList({"cTS0", "cTS0", "cTS0", "cTS0", "-"}));
+        if (callerTakesOff) {
+            // The caller was asked for the laser's slot; the design still holds the laser there.
+            EXPECT_EQ(log.calls, (std::vector<std::pair<int, int>>{{LocLeftTorso, 2}}));
+            EXPECT_TRUE(mech.WeaponByInstance(laser)->Allocated);
+        } else {
+            EXPECT_FALSE(mech.WeaponByInstance(laser)->Allocated);
+        }
+    }
 }

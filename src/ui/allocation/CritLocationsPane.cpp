@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "design/DesignWorkspace.h"
+#include "rules/Vocabulary.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 
 namespace {
@@ -69,7 +70,7 @@ CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setHorizontalSpacing(6);
     layout->setVerticalSpacing(4);
-    for (size_t loc = 0; loc < 8; ++loc) {
+    for (size_t loc = 0; loc < kCritLocationCount; ++loc) {
         above_[loc] = new QVBoxLayout();
         below_[loc] = new QVBoxLayout();
         for (QVBoxLayout* stack : {above_[loc], below_[loc]}) {
@@ -77,7 +78,7 @@ CritLocationsPane::CritLocationsPane(DesignWorkspace& workspace, QWidget* parent
             stack->setSpacing(4);
         }
     }
-    for (int loc = 0; loc < 8; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         MechCritLocation& grid = workspace.CritLocation(loc);
         auto* w = new MechCritLocationWidget(grid, loc, this);
         grids_[static_cast<size_t>(loc)] = w;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editor/SelAllocModel.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ void MechOutlineWidget::paintEvent(QPaintEvent*) {
         }
     } else {
         // Shoulder caps where the arms would be.
-        for (int loc : {1, 4}) {
+        for (int loc : {LocLeftTorso, LocRightTorso}) {
             const QRect r = kParts[loc];
-            const qreal x = loc == 1 ? r.left() - 10 : r.right() - 10;
+            const qreal x = loc == LocLeftTorso ? r.left() - 10 : r.right() - 10;
             p.drawRoundedRect(QRectF(x, r.top() + 6, 20, 34), 6, 6);
         }
     }
@@ -84,7 +85,7 @@ frmSelAlloc::frmSelAlloc(SelAllocModel& model, QWidget* parent) : QDialog(parent
     lblInfo->setWordWrap(true);
 
     outline = new MechOutlineWidget(model_.Armless(), this);
-    for (int loc = 0; loc < 8; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const size_t i = static_cast<size_t>(loc);
         auto* bar = new QScrollBar(Qt::Vertical, outline);
         bar->setObjectName(QStringLiteral("scrlAlloc%1").arg(loc));

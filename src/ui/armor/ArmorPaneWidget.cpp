@@ -13,6 +13,7 @@
 
 #include "common/PaneControls.h"
 #include "common/widgets/Twips.h"
+#include "rules/Vocabulary.h"
 #include "ui/armor/ArmorPaneParts.h"
 
 namespace {
@@ -131,7 +132,7 @@ void ArmorPaneWidget::buildLocationPanels() {
     lblArmPercent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTwips(lblArmPercent, kPanelInset, ArmorPane::kPercentLabelTopTwips,
                ArmorPane::kPercentLabelWidthTwips, ArmorPane::kPercentLabelHeightTwips);
-    for (int loc = 0; loc < 8; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const ArmorPane::VertBar& bar = pane_.Bar(loc);
         auto* caption = new QLabel(bar.caption, frameArmorDiagram[1]);
         caption->setObjectName(QStringLiteral("lblVertGraphLoc%1").arg(loc));
@@ -248,7 +249,7 @@ void ArmorPaneWidget::refresh() {
     lblArmPercent->setText(pane_.PercentCaption());
     lblArmPercent->setVisible(pane_.PercentVisible());
     picArmorCurLoc->setFill(pane_.CurLocBar().fillRight, pane_.CurLocBar().fillBottom);
-    for (int loc = 0; loc < 8; ++loc) {
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const ArmorPane::VertBar& bar = pane_.Bar(loc);
         PlaceTwips(picArmGraphVert[loc], kPanelInset + bar.leftTwips, bar.topTwips,
                    ArmorPane::kVertBarWidthTwips, bar.heightTwips);

@@ -14,6 +14,7 @@
 #include "common/Numbers.h"
 #include "design/Mech.h"
 #include "editor/DesignEditor.h"
+#include "rules/Vocabulary.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/GridDragDrop.h"
 #include "ui/allocation/SlotMenu.h"
@@ -163,7 +164,7 @@ QWidget* frmMainView::buildCritPane() {
         row->setContentsMargins(8, 0, 0, 0);
         row->addWidget(combo);
         row->addStretch(1);
-        const bool above = loc == 0 || loc == 1 || loc == 4 || loc == 5;
+        const bool above = gIsArmLocation(loc) || loc == LocLeftTorso || loc == LocRightTorso;
         if (above)
             critLocations_->AddAbove(loc, indented);
         else
@@ -176,7 +177,7 @@ QWidget* frmMainView::buildCritPane() {
     addTurret(1, "CBoxLTTurret", editor_.Armor().CBoxLTTurret);
     addTurret(7, "CBoxHTurret", editor_.Armor().CBoxHTurret);
     addTurret(4, "CBoxRTTurret", editor_.Armor().CBoxRTTurret);
-    for (int loc = 0; loc <= 6; ++loc) addCase(loc);
+    for (int loc = 0; loc < kCaseLocationCount; ++loc) addCase(loc);
     connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     // The lists of what waits for slots stand under the arm grids and take the pane's
     // height down to its bottom: the weapons under the left arm, the items under the right.

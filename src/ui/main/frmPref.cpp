@@ -420,7 +420,8 @@ void frmPref::UpdateMiniControls() {
 
 bool frmPref::ValidateDefaultMechData() {
     const int base = cmboDefBase->currentIndex();
-    if (base >= 1 && base <= 4 && cmboDefLevel->currentText() == QLatin1String("1")) {
+    if (base >= TechClan && base <= TechMixedClanChassis &&
+        cmboDefLevel->currentText() == QLatin1String("1")) {
         refuse(QStringLiteral("A mech that is classified as ") + cmboDefBase->currentText() +
                    QStringLiteral(" can not be tech level 1."),
                QStringLiteral("Illegal default settings"), MsgIcon::Critical);
