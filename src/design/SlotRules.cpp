@@ -278,7 +278,7 @@ void ClearCaseItems(Mech& mech, bool all, bool caseII) {
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         if (all || (caseII && mech.GetCASE(qint16(loc)) == CASEII)) {
             mech.Slots(loc).RemoveSpecial(kCodeCASE);
-            mech.SetCase(qint16(loc), 0);
+            mech.SetCase(qint16(loc), CASENone);
         }
     }
 }
@@ -289,7 +289,7 @@ void ApplyCaseRules(Mech& mech) {
         for (int loc = 0; loc < kCaseLocationCount; ++loc) {
             if (level < RulesLevel3) {
                 mech.Slots(loc).RemoveSpecial(kCodeCASE);
-                mech.SetCase(qint16(loc), 0);
+                mech.SetCase(qint16(loc), CASENone);
             } else {
                 // The choices of a Clan chassis at level 3 are no CASE, CASE and CASE II.
                 const qint16 chosen = mech.GetCASE(qint16(loc));

@@ -145,13 +145,13 @@ void CoreSubject::OfferList(TechList list, const TechOffer& offer) {
     } else if (list == TechList::EngineAndGyro) {
         // Engine and gyro each fall back to the standard type, laid again.
         ReselectOffered(setup_.cmboEngType, offer.engines, gGetEngineName, offer, [&] {
-            mech.SetEngineType(0);
+            mech.SetEngineType(EngineFusion);
             // The other fall-backs may still free the room the engine needs: a failure is
             // taken up again once they are done.
             ResetEngineOrWait();
         });
         ReselectOffered(setup_.cmboGyroType, offer.gyros, gGetGyroName, offer, [&] {
-            mech.SetGyroType(0);
+            mech.SetGyroType(GyroStandard);
             ResetGyro();
         });
     }

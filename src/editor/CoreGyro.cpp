@@ -122,6 +122,6 @@ void CoreSubject::ResetGyro() {
         if (ct.TSlotActive(*slot)) book_.UnallocateSlot(LocCenterTorso, *slot, true);
         ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kCodeGyro);
     }
-    ws_.CurrentMech().SetGyroType(0);
+    ws_.CurrentMech().SetGyroType(GyroStandard);
     notes_.CritsChanged();
 }

@@ -38,15 +38,15 @@ void refuseRestore(const QString& text) {
 
 // The actuator boxes of an arm (location 0 left, 5 right).
 std::array<CheckModel, 4>& armActuatorBoxes(SetupPaneModel& setup, int arm) {
-    return arm == 0 ? setup.CBoxLAActs : setup.CBoxRAActs;
+    return arm == LocLeftArm ? setup.CBoxLAActs : setup.CBoxRAActs;
 }
 
 bool armActuatorPresent(const Mech& mech, int arm, int actuator) {
-    return arm == 0 ? mech.GetLAActuator(qint16(actuator)) : mech.GetRAActuator(qint16(actuator));
+    return arm == LocLeftArm ? mech.GetLAActuator(qint16(actuator)) : mech.GetRAActuator(qint16(actuator));
 }
 
 void setArmActuatorPresent(Mech& mech, int arm, int actuator, bool present) {
-    if (arm == 0)
+    if (arm == LocLeftArm)
         mech.SetLAActuator(qint16(actuator), present);
     else
         mech.SetRAActuator(qint16(actuator), present);
@@ -64,12 +64,12 @@ void layActuatorPart(LocationSlots& grid, int slot, bool leg) {
 
 // The arm's physical weapon needs the hand: it goes with the lower arm or the hand.
 void dropArmPhysical(Mech& mech, SetupPaneModel& setup, int arm) {
-    if (arm == 0 ? mech.LAPhysical() : mech.RAPhysical()) {
-        if (arm == 0)
+    if (arm == LocLeftArm ? mech.LAPhysical() : mech.RAPhysical()) {
+        if (arm == LocLeftArm)
             mech.SetLAPhysical(false);
         else
             mech.SetRAPhysical(false);
-        setup.CBoxPhysicals[arm == 0 ? 0 : 1].Show(false);
+        setup.CBoxPhysicals[arm == LocLeftArm ? 0 : 1].Show(false);
     }
 }
 
@@ -104,14 +104,14 @@ bool ArmsSubject::CritGridVisible(int location) const {
 // The boxes 0 and 1 (shoulder, upper arm) make the design armless or give it its arms back;
 // 2 (lower arm) and 3 (hand) take or restore the lower arm and hand of one arm.
 void ArmsSubject::ClearLowerArmBox(int arm) {
-    CheckModel& box = (arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs)[2];
+    CheckModel& box = (arm == LocLeftArm ? setup_.CBoxLAActs : setup_.CBoxRAActs)[ActuatorLower];
     if (!box.value) return;
     box.Show(false);
-    ApplyArmActuator(arm, 2, false);
+    ApplyArmActuator(arm, ActuatorLower, false);
 }
 
 void ArmsSubject::ArmActuator_Click(int arm, int k) {
-    ApplyArmActuator(arm, k, (arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs)[k].value);
+    ApplyArmActuator(arm, k, (arm == LocLeftArm ? setup_.CBoxLAActs : setup_.CBoxRAActs)[k].value);
 }
 
 void ArmsSubject::ApplyArmActuator(int arm, int k, bool ticked) {
@@ -141,10 +141,10 @@ void ArmsSubject::ApplyArmActuator(int arm, int k, bool ticked) {
 void ArmsSubject::removeArms(int arm) {
     Mech& mech = ws_.CurrentMech();
     mech.SetArmless(true);
-    for (int a : {arm, arm == 0 ? 5 : 0}) {
+    for (int a : {arm, int(arm == LocLeftArm ? LocRightArm : LocLeftArm)}) {
         LocationSlots& g = ws_.Slots(a);
-        if (armActuatorPresent(mech, a, 2)) emptyActuatorSlot(g, 2);
-        if (armActuatorPresent(mech, a, 3)) emptyActuatorSlot(g, 3);
+        if (armActuatorPresent(mech, a, ActuatorLower)) emptyActuatorSlot(g, 2);
+        if (armActuatorPresent(mech, a, ActuatorHand)) emptyActuatorSlot(g, 3);
     }
     for (int i = 0; i < 4; ++i) {
         setup_.CBoxLAActs[i].Show(false);
@@ -182,7 +182,7 @@ void ArmsSubject::removeLowerArm(int arm) {
     Mech& mech = ws_.CurrentMech();
     LocationSlots& grid = ws_.Slots(arm);
     emptyActuatorSlot(grid, 2);
-    if (armActuatorPresent(mech, arm, 3)) {
+    if (armActuatorPresent(mech, arm, ActuatorHand)) {
         armActuatorBoxes(setup_, arm)[3].Show(false);
         emptyActuatorSlot(grid, 3);
     }
@@ -229,7 +229,7 @@ bool ArmsSubject::restoreHand(int arm) {
     Mech& mech = ws_.CurrentMech();
     LocationSlots& grid = ws_.Slots(arm);
     std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup_, arm);
-    if (!armActuatorPresent(mech, arm, 2) && grid.TSlotLocked(2)) {
+    if (!armActuatorPresent(mech, arm, ActuatorLower) && grid.TSlotLocked(2)) {
         refuseRestore(kLowerLocked);
         boxes[3].Show(false);
         return false;
@@ -241,7 +241,7 @@ bool ArmsSubject::restoreHand(int arm) {
     }
     if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
         refuseRestore(QStringLiteral("Unable to restore the actuators due to ") + kOmniArmRule);
-        boxes[2].Show(armActuatorPresent(mech, arm, 2));
+        boxes[2].Show(armActuatorPresent(mech, arm, ActuatorLower));
         boxes[3].Show(false);
         return false;
     }
@@ -256,12 +256,12 @@ void ArmsSubject::MakeArmless() {
     DebugTrace(QStringLiteral("Processing: MakeArmless"));
     Mech& mech = ws_.CurrentMech();
     TakeItemsOffArms(mech, [this](int arm, int slot) { book_.UnallocateSlot(arm, slot, true); });
-    for (int arm : {0, 5}) {
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
         // The arm's CASE goes with the arm, its locked slot too: it must not come back
         // when the arms do.
         ws_.Slots(arm).RemoveSpecial(kCodeCASE);
         mech.SetArmor(qint16(arm), 0);
-        mech.SetCase(qint16(arm), 0);
+        mech.SetCase(qint16(arm), CASENone);
         armor_.cmboCASE[arm].visible = false;
     }
     mech.SetArmless(true);
@@ -317,10 +317,11 @@ void ArmsSubject::CheckOmniArmWeapons() {
     DebugTrace(QStringLiteral("Processing: CheckOmniArmWeapons"));
     const Mech& mech = ws_.CurrentMech();
     bool changedAny = false;
-    for (int arm : {0, 5}) {
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
         LocationSlots& grid = ws_.Slots(arm);
-        const bool actuators = arm == 0 ? (mech.GetLAActuator(2) || mech.GetLAActuator(3))
-                                        : (mech.GetRAActuator(2) || mech.GetRAActuator(3));
+        const bool actuators = arm == LocLeftArm
+                                   ? (mech.GetLAActuator(ActuatorLower) || mech.GetLAActuator(ActuatorHand))
+                                   : (mech.GetRAActuator(ActuatorLower) || mech.GetRAActuator(ActuatorHand));
         if (!actuators) continue;
         for (int i = 0; i < grid.SlotCount(); ++i) {
             if (!grid.TSlotWeapon(i)) continue;

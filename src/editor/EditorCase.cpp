@@ -21,7 +21,7 @@ namespace {
 // "No CASE" or nothing shown selects the first entry, a text no longer listed nothing.
 void setCaseList(ComboModel& combo, const QStringList& items, const QString& keep) {
     combo.items = items;
-    if (keep.isEmpty() || keep == gGetCASEName(0, false))
+    if (keep.isEmpty() || keep == gGetCASEName(CASENone, false))
         combo.index = 0;
     else
         combo.index = static_cast<int>(items.indexOf(keep));
@@ -34,9 +34,9 @@ bool lockedByBase(const Mech& mech, int location) {
 }
 
 QStringList caseNames(bool standard, bool caseII) {
-    QStringList names{gGetCASEName(0, false)};
-    if (standard) names.append(gGetCASEName(1, false));
-    if (caseII) names.append(gGetCASEName(2, false));
+    QStringList names{gGetCASEName(CASENone, false)};
+    if (standard) names.append(gGetCASEName(CASEStandard, false));
+    if (caseII) names.append(gGetCASEName(CASEII, false));
     return names;
 }
 
@@ -67,20 +67,20 @@ void WeaponsSubject::cmboCASE_Click(int location) {
     if (gIsClanChassis(mech.TechBase())) {
         if (newType != CASEII) {
             grid.RemoveSpecial(kCodeCASE);
-            mech.SetCase(qint16(location), 0);
+            mech.SetCase(qint16(location), CASENone);
         } else if (grid.CountUnlockedSlots() == 0) {
             Services().message(
                 QStringLiteral("You cannot add CASE II to this location because there are no free slots."),
                 QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
-            mech.SetCase(qint16(location), 0);
+            mech.SetCase(qint16(location), CASENone);
             // The selector shows "No CASE", which the design now has.
             if (!combo.items.isEmpty()) combo.Show(0);
         } else {
-            writeCase(gGetCASEName(2, false));
-            mech.SetCase(qint16(location), 2);
+            writeCase(gGetCASEName(CASEII, false));
+            mech.SetCase(qint16(location), CASEII);
         }
         if (mech.GetCASE(qint16(location)) != CASEII) {
-            mech.SetCase(qint16(location), 0);
+            mech.SetCase(qint16(location), CASENone);
             applyClanAmmoRule(location);
         }
     } else {
@@ -95,7 +95,7 @@ void WeaponsSubject::cmboCASE_Click(int location) {
             Services().message(
                 QStringLiteral("You cannot add CASE to this location because there are no free slots."),
                 QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
-            mech.SetCase(qint16(location), 0);
+            mech.SetCase(qint16(location), CASENone);
             if (!combo.items.isEmpty()) combo.Show(0);
             links_.armorChanged();
             return;
@@ -122,7 +122,8 @@ void WeaponsSubject::CheckCASELoc(int location) {
             setCaseList(combo, caseNames(false, false), QString());
             combo.enabled = false;
         } else if (level == RulesLevel2) {
-            setCaseList(combo, caseNames(true, false), shown == gGetCASEName(1, false) ? shown : QString());
+            setCaseList(combo, caseNames(true, false),
+                        shown == gGetCASEName(CASEStandard, false) ? shown : QString());
             combo.enabled = true;
         } else {
             setCaseList(combo, caseNames(gIsTorsoLocation(location), true), shown);
@@ -135,7 +136,7 @@ void WeaponsSubject::CheckCASELoc(int location) {
     }
     if (level < RulesLevel3) {
         ws_.Slots(location).RemoveSpecial(kCodeCASE);
-        mech.SetCase(qint16(location), 0);
+        mech.SetCase(qint16(location), CASENone);
         combo.visible = true;
         combo.enabled = false;
         setCaseList(combo, caseNames(true, false), QString());
@@ -213,7 +214,7 @@ void WeaponsSubject::ResetCASE() {
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         ws_.Slots(loc).RemoveSpecial(kCodeCASE);
         ComboModel& combo = armor_.cmboCASE[loc];
-        mech.SetCase(qint16(loc), 0);
+        mech.SetCase(qint16(loc), CASENone);
         combo.items = caseNames(clan || gIsTorsoLocation(loc), level >= RulesLevel3);
         combo.index = 0;
         combo.visible = level >= RulesLevel2;

@@ -68,7 +68,7 @@ std::optional<ChassisSubject::QuadRefusal> ChassisSubject::QuadSwitchRefusal() c
             QStringLiteral("Unable to switch to a quad design because there are physical weapons "
                            "mounted on this mech."),
             MsgIcon::Critical};
-    if (!mech.GetLAActuator(3) || !mech.GetRAActuator(3))
+    if (!mech.GetLAActuator(ActuatorHand) || !mech.GetRAActuator(ActuatorHand))
         return QuadRefusal{
             QStringLiteral("Unable to switch to a quad design because there are actuators that are "
                            "not mounted on this mech."),

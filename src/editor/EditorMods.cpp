@@ -87,8 +87,8 @@ void ChassisSubject::ApplyMechMod(qint16 now) {
         // An OmniMech's arms have no lower arm or hand: the lower-arm box cleared takes
         // both out of the arm. A quad keeps its leg actuators.
         if (mech.MechMoveType() == MoveBiped) {
-            if (mech.GetLAActuator(2)) arms_.ClearLowerArmBox(0);
-            if (mech.GetRAActuator(2)) arms_.ClearLowerArmBox(5);
+            if (mech.GetLAActuator(ActuatorLower)) arms_.ClearLowerArmBox(LocLeftArm);
+            if (mech.GetRAActuator(ActuatorLower)) arms_.ClearLowerArmBox(LocRightArm);
         }
         arms_.CheckOmniArmWeapons();
         // Hardened armor is not allowed on an OmniMech: standard armor, as its combo's

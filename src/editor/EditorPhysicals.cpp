@@ -107,15 +107,15 @@ void ArmsSubject::uncheckArmPhysical(int k) {
 bool ArmsSubject::layPhysical(int arm, qint16 type, int size) {
     Mech& mech = ws_.CurrentMech();
     LocationSlots& grid = ws_.Slots(arm);
-    CheckModel& hand = (arm == 0 ? setup_.CBoxLAActs : setup_.CBoxRAActs)[3];
-    const QString side = arm == 0 ? QStringLiteral("left") : QStringLiteral("right");
+    CheckModel& hand = (arm == LocLeftArm ? setup_.CBoxLAActs : setup_.CBoxRAActs)[ActuatorHand];
+    const QString side = arm == LocLeftArm ? QStringLiteral("left") : QStringLiteral("right");
     // A refused arm drops the weapon. Outside busy work the box's rule clears the arm's
     // flag and slots; while busy only the flag is cleared here.
     auto drop = [&](const QString& text) {
         Services().message(text, kMountTitle, MsgButtons::Ok, MsgIcon::Critical);
-        uncheckArmPhysical(arm == 0 ? 0 : 1);
+        uncheckArmPhysical(arm == LocLeftArm ? 0 : 1);
         if (state_.busy) {
-            if (arm == 0)
+            if (arm == LocLeftArm)
                 mech.SetLAPhysical(false);
             else
                 mech.SetRAPhysical(false);
@@ -129,9 +129,10 @@ bool ArmsSubject::layPhysical(int arm, qint16 type, int size) {
     if (!hand.value && !state_.busy) {
         hand.Show(true);
         EditScope scope(notes_);
-        ApplyArmActuator(arm, 3, true);
+        ApplyArmActuator(arm, ActuatorHand, true);
     }
-    const bool hasHand = hand.value && (arm == 0 ? mech.GetLAActuator(3) : mech.GetRAActuator(3));
+    const bool hasHand = hand.value && (arm == LocLeftArm ? mech.GetLAActuator(ActuatorHand)
+                                                          : mech.GetRAActuator(ActuatorHand));
     if (!hasHand)
         return drop(QStringLiteral("You must have a hand actuator in the ") + side +
                     QStringLiteral(" arm to mount a physical weapon."));
@@ -163,7 +164,7 @@ void ArmsSubject::OfferList(TechList list, const TechOffer& offer) {
 void ArmsSubject::offerPhysicals(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
     ReselectOffered(setup_.cmboPhysicals, offer.physicals, gGetPhysicalName, offer, [&] {
-        mech.SetPhysicalType(0);
+        mech.SetPhysicalType(PhysicalNone);
         mech.SetLAPhysical(false);
         mech.SetRAPhysical(false);
         for (CheckModel& box : setup_.CBoxPhysicals) box.Show(false);

@@ -15,8 +15,8 @@ void NewDesignCommands::SetupCritDiagram() {
     // CASE rules rebuild the lists for the design.
     for (ComboModel& caseCombo : panes_.armor.cmboCASE) {
         caseCombo.visible = false;
-        caseCombo.items.append(gGetCASEName(0, false));
-        caseCombo.items.append(gGetCASEName(1, false));
+        caseCombo.items.append(gGetCASEName(CASENone, false));
+        caseCombo.items.append(gGetCASEName(CASEStandard, false));
     }
     notes_.CritsChanged();
     DebugTrace(QStringLiteral("Processing: SetupCritDiagram - Done"));

@@ -159,7 +159,7 @@ void WeaponsSubject::offerTargeting(const TechOffer& offer) {
     ReselectOffered(setup_.cmboTargSystemType, offer.targeting, gGetTargSysName, offer, [&] {
         // The old system's slots go while the design still names it.
         ResetTargSys();
-        mech.SetTargSysType(0);
+        mech.SetTargSysType(TargSysStandard);
     });
 }
 

@@ -71,13 +71,13 @@ void TechSubject::ApplyTechBase(qint16 now) {
         // The standard engine; when it finds no room the refresh below lays it again after
         // its own removals.
         setup_.cmboEngType.index = setup_.cmboEngType.items.isEmpty() ? -1 : 0;
-        mech.SetEngineType(0);
+        mech.SetEngineType(EngineFusion);
         subjects_.core.ResetEngineOrWait();
         subjects_.core.ResetGyro();
         subjects_.weapons.ResetTargSys();
         // The targeting system's slots are gone: the design goes back to the standard
         // system, as it does for gyro and cockpit.
-        mech.SetTargSysType(0);
+        mech.SetTargSysType(TargSysStandard);
         int standard = -1;
         if (TSearchCombo(gGetTargSysName(0), setup_.cmboTargSystemType.items, standard))
             setup_.cmboTargSystemType.index = standard;

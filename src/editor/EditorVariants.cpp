@@ -77,14 +77,14 @@ void OmniCommands::PButLockChassis_Click() {
         return;
     }
     if (mech.MechMoveType() == MoveBiped) {
-        if (mech.GetLAActuator(2) || mech.GetRAActuator(2)) {
+        if (mech.GetLAActuator(ActuatorLower) || mech.GetRAActuator(ActuatorLower)) {
             Refuse(QStringLiteral(
                        "You may not mount lower or hand actuators on the base omni chassis. These must be "
                        "removed before locking."),
                    kUnableToLock);
             return;
         }
-        if (!mech.GetLAActuator(1)) {
+        if (!mech.GetLAActuator(ActuatorUpper)) {
             Refuse(QStringLiteral("You may not make armless omnimechs."), kUnableToLock);
             return;
         }

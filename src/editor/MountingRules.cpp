@@ -29,8 +29,8 @@ bool OmniArmClosed(const Mech& mech, int weaponDbIndex, int location) {
     const WeaponRecord* rec = gFindWeaponRecord(weaponDbIndex);
     // The omni-arm flag: a weapon that may share the arm with lower arm and hand.
     if (!rec || !rec->noloweractuators) return false;
-    if (location == LocLeftArm) return mech.GetLAActuator(2) || mech.GetLAActuator(3);
-    return mech.GetRAActuator(2) || mech.GetRAActuator(3);
+    if (location == LocLeftArm) return mech.GetLAActuator(ActuatorLower) || mech.GetLAActuator(ActuatorHand);
+    return mech.GetRAActuator(ActuatorLower) || mech.GetRAActuator(ActuatorHand);
 }
 
 MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int location) {

@@ -43,7 +43,7 @@ Mech& NewDesignCommands::ReplaceDesign() {
 
 void NewDesignCommands::SetNewDesignDefaults() {
     Mech& mech = state_.Workspace().CurrentMech();
-    mech.SetTechBase(0);
+    mech.SetTechBase(TechInnerSphere);
     mech.SetTechLevel(RulesLevel1);
     mech.SetTonnage(kNewDesignTonnage);
     mech.SetWalking(1);

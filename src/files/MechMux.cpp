@@ -48,8 +48,8 @@ QString SpecialsList(const Mech& mech) {
     if (gIsDoubleHeatSink(hs)) add("DoubleHS");
     if (mech.MASC()) add("Masc");
     if (mech.TSM()) add("TripleMyomerTech");
-    if (!mech.Armless() && !mech.GetLAActuator(2) && !mech.GetLAActuator(3) && !mech.GetRAActuator(2) &&
-        !mech.GetRAActuator(3))
+    if (!mech.Armless() && !mech.GetLAActuator(ActuatorLower) && !mech.GetLAActuator(ActuatorHand) &&
+        !mech.GetRAActuator(ActuatorLower) && !mech.GetRAActuator(ActuatorHand))
         add("FlipArms");
     if (gIsClanChassis(mech.TechBase())) add("Clan");
     if (mech.ArtemisLRM() != ArtemisNone || mech.ArtemisSRM() != ArtemisNone) add("ArtemisIV");

@@ -55,7 +55,7 @@ void MechOutlineWidget::paintEvent(QPaintEvent*) {
     }
     if (!armless_) {
         // Arms hanging from the shoulders, with hands.
-        for (int loc : {0, 5}) {
+        for (int loc : {int(LocLeftArm), int(LocRightArm)}) {
             part(loc, 10);
             const QRect r = kParts[loc];
             p.drawEllipse(QRectF(r.center().x() - 14, r.bottom() - 6, 28, 26));
