@@ -10,8 +10,10 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "armor/ArmorPane.h"
+#include "armor/PatchworkBoxLayout.h"
 
 class ArmorBar;
 class ArmorDiagram;
@@ -65,12 +67,16 @@ private:
     void buildLocationPanels();
     void buildArmorButtons();
     void placeLabels();
-    void placePatchworkCombo(int loc);
-    static int patchworkComboWidth(const QComboBox* combo);
+    void placePatchworkBoxes();
+    static int patchworkComboWidth(const QComboBox* combo, bool current = false);
     void scrollMoved(int value);
 
     const ArmorPane& pane_;
     ArmorPaneInput& input_;
     ControlChanges& changes_;
     bool syncing_ = false;
+    // The last arrangement of the patchwork boxes and what it was made for.
+    PatchworkBoxLayoutInput patchworkInput_;
+    ArmorOutline patchworkOutline_ = ArmorOutline::None;
+    std::optional<std::array<QRect, armor::kArmorLocations>> patchworkPlaces_;
 };
