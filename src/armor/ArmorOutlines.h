@@ -35,8 +35,10 @@ const std::vector<OutlinePart>& OutlineParts(ArmorOutline outline);
 // either way).
 bool PolygonContains(const std::vector<TwipsPoint>& corners, double x, double y);
 
-// The place of one location's label and of its patchwork combo box (the combo is
-// kPatchworkComboWidthTwips wide).
+// The place of one location's label and the designer's place of its patchwork combo box
+// (the combo is kPatchworkComboWidthTwips wide there). The window arranges the boxes beside
+// the labels instead, wide enough for their armor types (PatchworkBoxLayout.h); the old
+// width stays the narrowest a box becomes.
 struct ArmorLabelPlace {
     int left;
     int top;

@@ -10,7 +10,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 
+#include "armor/PatchworkBoxLayout.h"
 #include "common/PaneControls.h"
 #include "common/widgets/Twips.h"
 #include "rules/Vocabulary.h"
@@ -19,9 +21,15 @@
 namespace {
 
 // Places of the tab's controls in twips.
-constexpr int kDiagramLeft = 120;
-constexpr int kDiagramTop = 120;
-constexpr int kColumnLeft = kDiagramLeft + kArmorCanvasWidthTwips + 120;
+constexpr int kMargin = 120;
+// Room around the picture for the patchwork boxes that find no place on it: beside it, above
+// and below.
+constexpr int kBoxRoomSide = 1050;
+constexpr int kBoxRoomTop = 360;
+constexpr int kBoxRoomBottom = 360;
+constexpr int kDiagramLeft = kMargin + kBoxRoomSide;
+constexpr int kDiagramTop = kMargin + kBoxRoomTop;
+constexpr int kColumnLeft = kDiagramLeft + kArmorCanvasWidthTwips + kBoxRoomSide + kMargin;
 constexpr int kColumnWidth = ArmorPane::kTotalBarWidthTwips;
 // Captions and buttons may reach a little past the bars.
 constexpr int kWideColumn = 2400;
@@ -49,7 +57,7 @@ void ArmorPaneWidget::build() {
 
     setMinimumSize(
         qMax(TwipsToPixelsX(kColumnLeft + kWideColumn + 120), CBoxBalanceArmor->geometry().right() + 8),
-        TwipsToPixelsY(kDiagramTop + kArmorCanvasHeightTwips + 360));
+        TwipsToPixelsY(kDiagramTop + kArmorCanvasHeightTwips + kBoxRoomBottom + kMargin));
 }
 
 // The armor picture with a label and a patchwork combo box per location.
@@ -64,10 +72,16 @@ void ArmorPaneWidget::buildDiagram() {
         connect(label, &ArmorLocLabel::doubleClicked, this, [this] { input_.lblArmorLoc_DblClick(); });
         lblArmorLoc[loc] = label;
         MarkShownControl(label, &pane_.Model().lblArmorLoc[loc]);
-        // The combo boxes stand on the tab over the picture: the lowest reach past its foot.
+        // The combo boxes stand on the tab, over the picture and around it. They write in the
+        // labels' font, as part of the diagram; their lists in the window's.
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
         combo->setVisible(false);
+        // The list's font is held whole, so that the box's font does not reach it.
+        QFont listFont = combo->font();
+        listFont.setResolveMask(QFont::AllPropertiesResolved);
+        combo->setFont(label->font());
+        combo->view()->setFont(listFont);
         connect(combo, qOverload<int>(&QComboBox::activated), this,
                 [this, patchwork = changes_.Handle(pane_.Model().cmboPatchwork[loc])](int index) {
                     changes_.Choose(patchwork, index);
@@ -177,40 +191,72 @@ void ArmorPaneWidget::placeLabels() {
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         const ArmorLabelPlace& p = pane_.LabelPlace(loc);
         PlaceTwips(lblArmorLoc[loc], p.left, p.top, p.width, p.height);
-        placePatchworkCombo(loc);
+    }
+    placePatchworkBoxes();
+}
+
+// The one place that arranges the patchwork boxes. Every box is as wide as its widest
+// armor type and stands beside its location's label, uncovering every shown label and
+// every other box (ArrangePatchworkBoxes); the room is the picture with the free margins
+// around it, up to the column beside it. A box that found no place for its whole width
+// shows its type whole on hover.
+void ArmorPaneWidget::placePatchworkBoxes() {
+    const bool shown = std::any_of(cmboPatchwork.begin(), cmboPatchwork.end(),
+                                   [](const QComboBox* combo) { return !combo->isHidden(); });
+    // Hidden boxes keep their places: the arrangement waits until they show.
+    if (!shown) return;
+    PatchworkBoxLayoutInput input;
+    const QPoint origin = picArmor->pos();
+    const int narrowest = TwipsToPixelsX(kPatchworkComboWidthTwips);
+    for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
+        PatchworkBoxLayoutInput::Box& box = input.boxes[size_t(loc)];
+        box.label = lblArmorLoc[loc]->geometry();
+        box.labelShown = !lblArmorLoc[loc]->isHidden();
+        box.width = qMax(narrowest, patchworkComboWidth(cmboPatchwork[size_t(loc)]));
+        box.minWidth = narrowest;
+        input.boxHeight = qMax(input.boxHeight, cmboPatchwork[size_t(loc)]->sizeHint().height());
+    }
+    input.room = QRect(QPoint(TwipsToPixelsX(kMargin), TwipsToPixelsY(kMargin)),
+                       QPoint(TwipsToPixelsX(kColumnLeft - kMargin),
+                              TwipsToPixelsY(kDiagramTop + kArmorCanvasHeightTwips + kBoxRoomBottom)))
+                     .translated(-origin);
+    input.gap = 2;
+    input.reach = 2 * input.boxHeight;
+    if (!patchworkPlaces_ || !SameBoxes(input, patchworkInput_) || patchworkOutline_ != picArmor->outline()) {
+        input.parts =
+            ScaledOutlineParts(picArmor->outline(), double(picArmor->width()) / kArmorCanvasWidthTwips,
+                               double(picArmor->height()) / kArmorCanvasHeightTwips);
+        input.mirrors = MirroredLocations();
+        patchworkPlaces_ = ArrangePatchworkBoxes(input);
+        patchworkInput_ = input;
+        patchworkOutline_ = picArmor->outline();
+    }
+    for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
+        QComboBox* combo = cmboPatchwork[size_t(loc)];
+        combo->setGeometry((*patchworkPlaces_)[size_t(loc)].translated(origin));
+        // A box narrower than its type shows the type whole on hover.
+        const bool cut = combo->currentIndex() >= 0 && combo->width() < patchworkComboWidth(combo, true);
+        combo->setToolTip(cut ? combo->currentText() : QString());
     }
 }
 
-// A patchwork box at its place over the picture; one that grew past the picture's right
-// edge moves left by as much, so that it covers none of the controls beside the picture.
-void ArmorPaneWidget::placePatchworkCombo(int loc) {
-    const ArmorLabelPlace& p = pane_.LabelPlace(loc);
-    QComboBox* combo = cmboPatchwork[size_t(loc)];
-    const int width = patchworkComboWidth(combo);
-    int left = picArmor->x() + TwipsToPixelsX(p.comboLeft);
-    const int grown = width - TwipsToPixelsX(kPatchworkComboWidthTwips);
-    const int past = left + width - (picArmor->x() + picArmor->width());
-    if (grown > 0 && past > 0) left -= qMin(grown, past);
-    combo->setGeometry(left, picArmor->y() + TwipsToPixelsY(p.comboTop), width, combo->sizeHint().height());
-}
-
-// The box keeps its place and its width in twips, but grows when the platform's font needs
-// more room to show the chosen armor type whole; its drop-down list shows every type whole.
-int ArmorPaneWidget::patchworkComboWidth(const QComboBox* combo) {
-    const int twipsWidth = TwipsToPixelsX(kPatchworkComboWidthTwips);
-    if (combo->currentIndex() < 0) return twipsWidth;
+// The width that shows the widest entry of the box's list whole (or, with current, its
+// chosen entry) in the box's font.
+int ArmorPaneWidget::patchworkComboWidth(const QComboBox* combo, bool current) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
-    option.currentText = combo->currentText();
-    const QSize text(combo->fontMetrics().horizontalAdvance(option.currentText), combo->fontMetrics().height());
-    const int needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
-    return qMax(twipsWidth, needed);
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (current && i != combo->currentIndex()) continue;
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    }
+    const QSize text(widest, combo->fontMetrics().height());
+    return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, combo).width();
 }
 
 void ArmorPaneWidget::refresh() {
     syncing_ = true;
     picArmor->setOutline(pane_.Outline());
-    placeLabels();
     const ArmorPaneModel& model = pane_.Model();
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         lblArmorLoc[loc]->setText(pane_.Caption(loc));
@@ -226,13 +272,11 @@ void ArmorPaneWidget::refresh() {
             combo->addItems(patchwork.items);
             combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
         }
-        if (combo->currentIndex() != patchwork.index) {
-            combo->setCurrentIndex(patchwork.index);
-            placePatchworkCombo(loc);
-        }
+        if (combo->currentIndex() != patchwork.index) combo->setCurrentIndex(patchwork.index);
         combo->setEnabled(patchwork.enabled);
         combo->setVisible(patchwork.visible);
     }
+    placeLabels();
     scrlArmor->setRange(pane_.ScrollMin(), pane_.ScrollMax());
     scrlArmor->setValue(pane_.ScrollValue());
     CBoxBalanceArmor->setChecked(pane_.BalanceArmor());

@@ -1,17 +1,19 @@
 #pragma once
 // The "Armor and Internals" tab: the diagram with its location labels and patchwork combo
-// boxes, the scroll bar, "Balance Armor Locations", the totals line with its bar, the two
-// panels that "Switch Armor Diagram" swaps, and the "Points", "Tonnage" and "Maximize"
-// buttons. The widgets draw the ArmorPane model and forward the user's actions to it (a
-// patchwork combo's choice to the owner of the armor model, as a control's change);
-// the keys that step the scroll bar are taken here, once per press, while the tab shows.
-// The lower part of the right-hand column is left free for the armor and structure types,
-// CASE and turrets.
+// boxes (each box arranged beside its label, in the room around the picture), the scroll
+// bar, "Balance Armor Locations", the totals line with its bar, the two panels that "Switch
+// Armor Diagram" swaps, and the "Points", "Tonnage" and "Maximize" buttons. The widgets draw
+// the ArmorPane model and forward the user's actions to it (a patchwork combo's choice to
+// the owner of the armor model, as a control's change); the keys that step the scroll bar
+// are taken here, once per press, while the tab shows. The lower part of the right-hand
+// column is left free for the armor and structure types, CASE and turrets.
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "armor/ArmorPane.h"
+#include "armor/PatchworkBoxLayout.h"
 
 class ArmorBar;
 class ArmorDiagram;
@@ -65,12 +67,16 @@ private:
     void buildLocationPanels();
     void buildArmorButtons();
     void placeLabels();
-    void placePatchworkCombo(int loc);
-    static int patchworkComboWidth(const QComboBox* combo);
+    void placePatchworkBoxes();
+    static int patchworkComboWidth(const QComboBox* combo, bool current = false);
     void scrollMoved(int value);
 
     const ArmorPane& pane_;
     ArmorPaneInput& input_;
     ControlChanges& changes_;
     bool syncing_ = false;
+    // The last arrangement of the patchwork boxes and what it was made for.
+    PatchworkBoxLayoutInput patchworkInput_;
+    ArmorOutline patchworkOutline_ = ArmorOutline::None;
+    std::optional<std::array<QRect, armor::kArmorLocations>> patchworkPlaces_;
 };

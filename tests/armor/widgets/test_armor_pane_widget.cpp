@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "armor/ArmorPane.h"
 #include "common/widgets/Twips.h"
@@ -68,6 +70,15 @@ protected:
     }
 
     Mech& mech() { return editor.CurrentMech(); }
+
+    // Rules level 3 with patchwork armor: the eleven boxes show.
+    void choosePatchwork() {
+        const SetupPaneModel& setup = editor.Setup();
+        editor.Choose(setup.cmboTechLevel, int(setup.cmboTechLevel.items.indexOf("3")));
+        const ComboModel& type = editor.Armor().cmboArmorType;
+        editor.Choose(type, int(type.items.indexOf("Patchwork")));
+        widget->refresh();
+    }
 
     ScriptedUiServices services;
     ScopedServices installed_;
@@ -131,7 +142,6 @@ TEST_F(ArmorPaneWidgetTest, BipedToQuadChangesTheOutlineAndTheLabelPlaces) {
     EXPECT_EQ(widget->picArmor->outline(), ArmorOutline::Quad);
     EXPECT_EQ(widget->lblArmorLoc[7]->geometry(),
               QRect(TwipsToPixelsX(2835), TwipsToPixelsY(120), TwipsToPixelsX(450), TwipsToPixelsY(225)));
-    EXPECT_EQ(widget->cmboPatchwork[10]->x(), widget->picArmor->x() + TwipsToPixelsX(1920));
 }
 
 TEST_F(ArmorPaneWidgetTest, KeysActOncePerPressAndOnlyOnTheArmorTab) {
@@ -168,15 +178,11 @@ TEST_F(ArmorPaneWidgetTest, TonnageIsDisabledUnderPatchworkArmor) {
     EXPECT_FALSE(widget->PButArmorAddTonnage->isEnabled());
 }
 
-// A patchwork box stands at its place but shows the chosen armor type whole in the
-// platform's font, however long its name; its list shows every type whole. A box that grows
-// stays over the picture: it covers none of the controls beside it.
+// A patchwork box shows the chosen armor type whole in the platform's font, however long
+// its name; its list shows every type whole. A box keeps its place and width whatever type
+// it shows, and stays off the controls beside the picture.
 TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
-    const SetupPaneModel& setup = editor.Setup();
-    editor.Choose(setup.cmboTechLevel, int(setup.cmboTechLevel.items.indexOf("3")));
-    const ComboModel& type = editor.Armor().cmboArmorType;
-    editor.Choose(type, int(type.items.indexOf("Patchwork")));
-    widget->refresh();
+    choosePatchwork();
     const auto editField = [](const QComboBox* combo) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
@@ -187,7 +193,7 @@ TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
                                     std::pair{6, "Heavy Ferro-Fibrous"}, std::pair{10, "Ferro-Fibrous"},
                                     std::pair{9, "Laser Reflective"}}) {
         SCOPED_TRACE(name);
-        const QPoint place = widget->cmboPatchwork[size_t(loc)]->pos();
+        const QRect place = widget->cmboPatchwork[size_t(loc)]->geometry();
         const ComboModel& model = editor.Armor().cmboPatchwork[size_t(loc)];
         editor.Choose(model, int(model.items.indexOf(name)));
         widget->refresh();
@@ -195,18 +201,103 @@ TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
         ASSERT_TRUE(combo->isVisible());
         ASSERT_EQ(combo->currentText(), name);
         EXPECT_GE(editField(combo).width(), combo->fontMetrics().horizontalAdvance(combo->currentText()));
+        EXPECT_TRUE(combo->toolTip().isEmpty());
         EXPECT_GE(combo->width(), TwipsToPixelsX(kPatchworkComboWidthTwips));
-        EXPECT_LE(combo->geometry().right(), widget->picArmor->geometry().right());
+        EXPECT_EQ(combo->geometry(), place);
+        EXPECT_LT(combo->geometry().right(), widget->scrlArmor->x());
         EXPECT_FALSE(combo->geometry().intersects(widget->CBoxBalanceArmor->geometry()));
-        // Only a box that would pass the picture's edge moves, and only to the left.
-        EXPECT_EQ(combo->y(), place.y());
-        EXPECT_LE(combo->x(), place.x());
-        if (place.x() + combo->width() <= widget->picArmor->geometry().right() + 1) {
-            EXPECT_EQ(combo->pos(), place);
-        }
+        // The list writes in the window's font, every type whole.
+        EXPECT_EQ(combo->view()->font().pointSizeF(), widget->font().pointSizeF());
         for (int i = 0; i < combo->count(); ++i)
             EXPECT_GE(combo->view()->minimumWidth(), combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
     }
+}
+
+// On every outline each patchwork box stands in line with its own label (above, below or
+// beside it, near), and covers no shown label and no other box; all stay inside the tab, off the
+// column beside the picture.
+TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) {
+    choosePatchwork();
+    struct Case {
+        const char* name;
+        qint16 moveType;
+        bool armless;
+    };
+    for (const Case& c : {Case{"biped", 0, false}, Case{"armless", 0, true}, Case{"quad", 1, false}}) {
+        SCOPED_TRACE(c.name);
+        mech().SetMechMoveType(c.moveType);
+        mech().SetArmless(c.armless);
+        pane.PaintCorrectPicture(false);
+        pane.ShowArmLabels();
+        widget->refresh();
+        const auto labelAt = [&](int loc) {
+            const QWidget* label = widget->lblArmorLoc[size_t(loc)];
+            return QRect(label->mapTo(widget, QPoint(0, 0)), label->size());
+        };
+        const auto distance = [](const QRect& a, const QRect& b) {
+            const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+            const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+            return std::hypot(double(dx), double(dy));
+        };
+        for (int loc = 0; loc < 11; ++loc) {
+            const QComboBox* box = widget->cmboPatchwork[size_t(loc)];
+            ASSERT_TRUE(box->isVisible()) << loc;
+            const QRect at = box->geometry();
+            EXPECT_TRUE(widget->rect().contains(at)) << loc;
+            EXPECT_LT(at.right(), widget->scrlArmor->x()) << loc;
+            for (int other = 0; other < 11; ++other) {
+                if (other != loc) {
+                    EXPECT_FALSE(at.intersects(widget->cmboPatchwork[size_t(other)]->geometry()))
+                        << loc << " " << other;
+                }
+                if (!widget->lblArmorLoc[size_t(other)]->isVisible()) continue;
+                EXPECT_FALSE(at.intersects(labelAt(other))) << loc << " " << other;
+            }
+            // Above, below or beside its label: across the label's middle.
+            const QPoint middle = labelAt(loc).center();
+            EXPECT_TRUE((at.left() <= middle.x() && middle.x() <= at.right()) ||
+                        (at.top() <= middle.y() && middle.y() <= at.bottom()))
+                << loc;
+            EXPECT_LE(distance(at, labelAt(loc)), 2 * at.height()) << loc;
+        }
+    }
+}
+
+// Where no place near its label holds a box's widest type, the box becomes narrower (never
+// narrower than its old fixed width) and shows its chosen type whole on hover; no box covers
+// a label or another box.
+TEST_F(ArmorPaneWidgetTest, ABoxWithoutRoomForItsTypeShowsItOnHover) {
+    choosePatchwork();
+    QFont large = widget->cmboPatchwork[0]->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    for (QComboBox* box : widget->cmboPatchwork) box->setFont(large);
+    const ComboModel& model = editor.Armor().cmboPatchwork[6];
+    editor.Choose(model, int(model.items.indexOf("Laser Reflective")));
+    widget->refresh();
+    int narrowed = 0;
+    for (int loc = 0; loc < 11; ++loc) {
+        const QComboBox* box = widget->cmboPatchwork[size_t(loc)];
+        const int wanted = box->fontMetrics().horizontalAdvance(box->currentText());
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        EXPECT_GE(box->width(), TwipsToPixelsX(kPatchworkComboWidthTwips)) << loc;
+        EXPECT_EQ(box->toolTip(), field.width() < wanted ? box->currentText() : QString()) << loc;
+        if (!box->toolTip().isEmpty()) ++narrowed;
+        for (int other = 0; other < 11; ++other) {
+            const QRect at = box->geometry();
+            if (other != loc) {
+                EXPECT_FALSE(at.intersects(widget->cmboPatchwork[size_t(other)]->geometry()))
+                    << loc << " " << other;
+            }
+            const QWidget* label = widget->lblArmorLoc[size_t(other)];
+            EXPECT_FALSE(at.intersects(QRect(label->mapTo(widget, QPoint(0, 0)), label->size())))
+                << loc << " " << other;
+        }
+    }
+    EXPECT_GT(narrowed, 0);
+    EXPECT_EQ(widget->cmboPatchwork[6]->toolTip(), "Laser Reflective");
 }
 
 // The tab as drawn: labels, outline and bars reach the screen. With QX_ARMOR_SHOTS set to

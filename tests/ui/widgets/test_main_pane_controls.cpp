@@ -1,24 +1,35 @@
 // Every control of the editor's pane models has its widget in the main window, shown
-// whenever its model is; the armor and structure types and the walking caption on the
-// "Setup Mech" pane; the pane shown whole at the default size with every option.
+// whenever its model is, and no control covers another widget; the armor and structure
+// types and the walking caption on the "Setup Mech" pane; the pane shown whole at the
+// default size with every option.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 #include "MainWindowFixture.h"
 #include "common/PaneControls.h"
 #include "editor/AllocationMenuModel.h"
 #include "editor/DragState.h"
+#include "rules/Vocabulary.h"
 #include "support/EditorModelAccess.h"
+#include "ui/allocation/MechCritLocationWidget.h"
+#include "ui/armor/ArmorPaneParts.h"
+#include "ui/armor/ArmorPaneWidget.h"
 #include "ui/main/frmMainView.h"
 
 namespace {
@@ -28,6 +39,17 @@ const QMap<QString, QString> kWithoutWidget = {
     {"lblJumping", "spinJumping shows the jumping points itself"},
     {"lblNumHS", "spinHS shows the number of heat sinks itself"},
     {"lblWeaponData9", "the details panel has no label for value 9"},
+};
+
+// Widgets that controls stand on without being inside them, and why: (control name
+// prefix, widget name, reason).
+struct StandsOn {
+    const char* control;
+    const char* widget;
+    const char* reason;
+};
+const StandsOn kStandsOn[] = {
+    {"cmboPatchwork", "picArmor", "a patchwork box stands on the armor picture beside the label it names"},
 };
 
 class PaneControlsTest : public MainWindowTest {
@@ -93,6 +115,104 @@ protected:
         if (!dir.isEmpty()) widget->grab().save(QDir(dir).filePath(QString::fromLatin1(file)));
     }
 
+    // A control that paints over what lies under it.
+    static bool paintsOver(const QWidget* w) {
+        return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+               qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+               qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+               qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const MechCritLocationWidget*>(w) ||
+               qobject_cast<const ArmorLocLabel*>(w);
+    }
+
+    // The part of a widget that shows in the window: its rectangle cut by every parent's.
+    static QRect shownRect(const QWidget* widget, const QWidget* window) {
+        QRect shown(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        for (const QWidget* p = widget->parentWidget(); p != nullptr && p != window; p = p->parentWidget())
+            shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        return shown;
+    }
+
+    static QString nameOf(const QWidget* w) {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) + " in " +
+                                               (w->parentWidget() ? nameOf(w->parentWidget()) : QString())
+                                         : w->objectName();
+    }
+
+    // Every visible control of the window that overlaps another visible widget by more than
+    // two pixels both across and down, except the widgets it lies inside. Labels are no
+    // controls here: they may share room with labels.
+    static QStringList coveringControls(frmMain& w) {
+        QList<QWidget*> shown;
+        for (QWidget* widget : w.findChildren<QWidget*>())
+            if (widget->isVisible() && !widget->isWindow() && widget->window() == &w) shown.append(widget);
+        QStringList found;
+        for (QWidget* control : std::as_const(shown)) {
+            if (!paintsOver(control)) continue;
+            // The parts of a control (a spinner's edit field) are the control's.
+            bool part = false;
+            for (QWidget* p = control->parentWidget(); p != nullptr && p != &w; p = p->parentWidget())
+                part = part || paintsOver(p);
+            if (part) continue;
+            const QRect at = shownRect(control, &w);
+            if (at.isEmpty()) continue;
+            for (QWidget* other : std::as_const(shown)) {
+                if (other == control || other->isAncestorOf(control) || control->isAncestorOf(other))
+                    continue;
+                // Two controls over each other are named once.
+                if (paintsOver(other) && other < control) continue;
+                const bool standsOn =
+                    std::any_of(std::begin(kStandsOn), std::end(kStandsOn), [&](const StandsOn& s) {
+                        return control->objectName().startsWith(s.control) && other->objectName() == s.widget;
+                    });
+                if (standsOn) continue;
+                const QRect both = at & shownRect(other, &w);
+                if (both.width() > 2 && both.height() > 2)
+                    found << nameOf(control) + " covers " + nameOf(other) +
+                                 QStringLiteral(" (%1x%2 at %3,%4)")
+                                     .arg(both.width())
+                                     .arg(both.height())
+                                     .arg(both.x())
+                                     .arg(both.y());
+            }
+        }
+        found.removeDuplicates();
+        return found;
+    }
+
+    // The covering controls on every tab (the armor tab with each of its two diagram panels),
+    // at the default size and at the smallest size the window allows.
+    void expectNothingCovered(frmMain& w, const std::string& state) {
+        const int tab = w.SSTab1->currentIndex();
+        const QSize size = w.size();
+        auto* armor = w.findChild<QPushButton*>("cmdSwitchArmor");
+        ASSERT_NE(armor, nullptr);
+        for (const bool smallest : {false, true}) {
+            if (smallest) w.resize(w.minimumSize().expandedTo(w.minimumSizeHint()));
+            QCoreApplication::processEvents();
+            const std::string at = state + (smallest ? " at the smallest size" : " at the default size");
+            for (int i = 0; i < w.SSTab1->count(); ++i) {
+                w.SSTab1->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                const QStringList covering = coveringControls(w);
+                EXPECT_TRUE(covering.isEmpty())
+                    << at << ", tab " << w.SSTab1->tabText(i).toStdString() << ":\n"
+                    << covering.join("\n").toStdString();
+                if (w.SSTab1->currentWidget()->isAncestorOf(armor)) {
+                    armor->click();
+                    QCoreApplication::processEvents();
+                    const QStringList other = coveringControls(w);
+                    EXPECT_TRUE(other.isEmpty()) << at << ", the other armor diagram:\n"
+                                                 << other.join("\n").toStdString();
+                    armor->click();
+                    QCoreApplication::processEvents();
+                }
+            }
+        }
+        w.resize(size);
+        w.SSTab1->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+    }
+
     // The window at the size it takes for itself (the test screen is smaller than a
     // desktop's, so it is given that size as where the screen allows).
     void showAtDefaultSize(frmMain& w) {
@@ -143,6 +263,86 @@ TEST_F(PaneControlsTest, EveryModelControlHasAWidgetShownWheneverTheModelShowsIt
         if (shown.control.state != nullptr) const_cast<ControlModel*>(shown.control.state)->visible = true;
     w.findChild<frmMainView*>()->refresh(EditorPane::All);
     EXPECT_TRUE(hiddenWhileShown(w).isEmpty()) << hiddenWhileShown(w).join(", ").toStdString();
+}
+
+// No control covers another widget of the window, on any tab, at the default and at the
+// smallest size, in the states of the test above: level 1, level 3 with MASC, a
+// supercharger and patchwork armor, and every model shown at once.
+TEST_F(PaneControlsTest, NoControlCoversAnotherWidgetInAnyState) {
+    frmMain& w = makeWindow();
+    showAtDefaultSize(w);
+    expectNothingCovered(w, "level 1");
+    ASSERT_TRUE(pick(w, "cmboTechLevel", "3"));
+    click(w, "CBoxMASC");
+    click(w, "CBoxSupercharger");
+    ASSERT_TRUE(pick(w, "cmboArmorType", "Patchwork"));
+    ASSERT_TRUE(w.Editor().Armor().cmboPatchwork[0].visible);
+    expectNothingCovered(w, "level 3 with MASC, a supercharger and patchwork armor");
+
+    for (const Shown& shown : shownControls(w))
+        if (shown.control.state != nullptr) const_cast<ControlModel*>(shown.control.state)->visible = true;
+    w.findChild<frmMainView*>()->refresh(EditorPane::All);
+    expectNothingCovered(w, "every model shown");
+}
+
+// A patchwork design whose boxes show the longest armor types it can take: every box reads
+// its type whole, and no control covers another widget, with arms, armless and as a quad.
+TEST_F(PaneControlsTest, PatchworkBoxesReadWholeAndCoverNothing) {
+    frmMain& w = makeWindow();
+    showAtDefaultSize(w);
+    DesignEditor& ed = w.Editor();
+    ASSERT_TRUE(pick(w, "cmboTonnage", "100"));
+    ASSERT_TRUE(pick(w, "cmboTechLevel", "3"));
+    ASSERT_TRUE(pick(w, "cmboTechBase", "Mixed (IS Chassis)"));
+    const auto patchwork = [&](const char* state) {
+        SCOPED_TRACE(state);
+        ASSERT_TRUE(pick(w, "cmboArmorType", "Patchwork"));
+        // The longest types each location takes (a location short of free slots keeps a
+        // shorter one).
+        const QStringList longest = {"Heavy Ferro-Fibrous", "Light Ferro-Fibrous", "(C) Ferro-Fibrous",
+                                     "Laser Reflective"};
+        for (int loc : {1, 4, 6, 8, 9, 10, 0, 5, 2, 3, 7}) {
+            const QString name = QStringLiteral("cmboPatchwork%1").arg(loc);
+            for (const QString& type : longest) {
+                if (!pick(w, name.toLatin1().constData(), type)) continue;
+                if (gGetArmorName(ed.CurrentMech().GetPatchworkArmorType(qint16(loc))) == type) break;
+            }
+        }
+        w.SSTab1->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");
+        ASSERT_NE(pane, nullptr);
+        QStringList shown;
+        for (QComboBox* box : pane->cmboPatchwork) {
+            ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+            shown << box->currentText();
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.currentText = box->currentText();
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->currentText()))
+                << box->objectName().toStdString() << " " << box->currentText().toStdString();
+            EXPECT_TRUE(box->toolTip().isEmpty()) << box->objectName().toStdString();
+        }
+        EXPECT_GE(shown.filter("Heavy Ferro-Fibrous").size(), 2) << shown.join(", ").toStdString();
+        snapshot(w.SSTab1->currentWidget(),
+                 (QStringLiteral("armor_pane_patchwork_") + state + ".png").toLatin1().constData());
+        expectNothingCovered(w, state);
+    };
+    patchwork("biped");
+    // The arms' patchwork slots would keep the design from becoming a quad.
+    w.SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(pick(w, "cmboArmorType", "Standard"));
+    ASSERT_TRUE(pick(w, "cmboMechType", "Quad"));
+    ASSERT_EQ(ed.CurrentMech().MechMoveType(), 1) << ui.services.messageTexts().join("\n").toStdString();
+    patchwork("quad");
+    w.SSTab1->setCurrentIndex(0);
+    ASSERT_TRUE(pick(w, "cmboArmorType", "Standard"));
+    ASSERT_TRUE(pick(w, "cmboMechType", "Biped"));
+    click(w, "CBoxLAActs0");
+    ASSERT_TRUE(ed.CurrentMech().Armless());
+    patchwork("armless");
 }
 
 // A 75-ton level-2 design gets ferro-fibrous armor and endo steel on the setup pane: their
