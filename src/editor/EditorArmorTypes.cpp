@@ -237,12 +237,14 @@ bool ArmorSubject::ShowPatchworkTypes() {
     bool changed = false;
     for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc) {
         ComboModel& combo = armor_.cmboPatchwork[loc];
-        if (combo.visible != patchwork) {
-            combo.visible = patchwork;
+        // An armless design has no arms to armor: their boxes go with the arm labels.
+        const bool shown = patchwork && !(mech.Armless() && gIsArmLocation(loc));
+        if (combo.visible != shown) {
+            combo.visible = shown;
             changed = true;
         }
         // A hidden box keeps whatever it held: it shows the design again when it comes back.
-        if (!patchwork) continue;
+        if (!shown) continue;
         const QString name = gGetArmorName(mech.GetPatchworkArmorType(qint16(loc)));
         int index = -1;
         if (!TSearchCombo(name, combo.items, index)) {

@@ -433,8 +433,10 @@ TEST_F(EditorPatchworkTest, TheBoxesFollowTheDesignThroughEveryChange) {
         const bool patchwork = mech().ArmorType() == ArmorPatchwork;
         for (int loc = 0; loc < 11; ++loc) {
             const ComboModel& box = ed.Armor().cmboPatchwork[loc];
-            EXPECT_EQ(box.visible, patchwork) << step << " " << loc;
-            if (patchwork) {
+            // An armless design shows no box for the arms it lacks.
+            const bool shown = patchwork && !(mech().Armless() && gIsArmLocation(loc));
+            EXPECT_EQ(box.visible, shown) << step << " " << loc;
+            if (shown) {
                 EXPECT_EQ(box.Text().toStdString(),
                           gGetArmorName(mech().GetPatchworkArmorType(qint16(loc))).toStdString())
                     << step << " " << loc;
@@ -463,6 +465,17 @@ TEST_F(EditorPatchworkTest, TheBoxesFollowTheDesignThroughEveryChange) {
     chooseArmor(ArmorPatchwork);
     expectBoxesShowDesign("patchwork chosen again");
     EXPECT_EQ(ed.Armor().cmboPatchwork[LocLeftArm].Text(), gGetArmorName(ArmorStandard));
+
+    // The arms' boxes go with the arms and come back with them.
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, "Inner Sphere"));
+    ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[LocRightArm], gGetArmorName(ArmorReactive)));
+    ed.SetValue(ed.Setup().CBoxLAActs[ActuatorShoulder], false);
+    ASSERT_TRUE(mech().Armless());
+    expectBoxesShowDesign("armless");
+    EXPECT_FALSE(ed.Armor().cmboPatchwork[LocRightArm].visible);
+    ed.SetValue(ed.Setup().CBoxRAActs[ActuatorShoulder], true);
+    ASSERT_FALSE(mech().Armless());
+    expectBoxesShowDesign("arms back");
 
     // A level that offers no patchwork armor takes it away; File > New starts without it.
     ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[LocLeftArm], gGetArmorName(ArmorFerroFibrous)));
