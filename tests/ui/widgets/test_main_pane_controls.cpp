@@ -301,7 +301,10 @@ TEST_F(PaneControlsTest, PatchworkBoxesReadWholeAndCoverNothing) {
         // shorter one).
         const QStringList longest = {"Heavy Ferro-Fibrous", "Light Ferro-Fibrous", "(C) Ferro-Fibrous",
                                      "Laser Reflective"};
+        // An armless design has no arms to armor: their boxes are hidden.
+        const bool armless = ed.CurrentMech().Armless();
         for (int loc : {1, 4, 6, 8, 9, 10, 0, 5, 2, 3, 7}) {
+            if (armless && gIsArmLocation(loc)) continue;
             const QString name = QStringLiteral("cmboPatchwork%1").arg(loc);
             for (const QString& type : longest) {
                 if (!pick(w, name.toLatin1().constData(), type)) continue;
@@ -313,8 +316,11 @@ TEST_F(PaneControlsTest, PatchworkBoxesReadWholeAndCoverNothing) {
         auto* pane = w.findChild<ArmorPaneWidget*>("paneArmor");
         ASSERT_NE(pane, nullptr);
         QStringList shown;
-        for (QComboBox* box : pane->cmboPatchwork) {
-            ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+        for (int loc = 0; loc < int(pane->cmboPatchwork.size()); ++loc) {
+            QComboBox* box = pane->cmboPatchwork[size_t(loc)];
+            const bool armBox = armless && gIsArmLocation(loc);
+            ASSERT_EQ(box->isVisible(), !armBox) << box->objectName().toStdString();
+            if (armBox) continue;
             shown << box->currentText();
             QStyleOptionComboBox option;
             option.initFrom(box);
