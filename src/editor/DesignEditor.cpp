@@ -220,6 +220,9 @@ void DesignEditor::CloseEditScope() {
     // nothing (a refused choice leaves its box on the user's choice until here). While a
     // file is applied the open shows them once the design is settled.
     if (!state_.loadingFile && armorTypes_.ShowPatchworkTypes()) changed(EditorPane::Armor);
+    // The armor outline follows the design's chassis and arms after every command: the arm
+    // boxes' rule gives the arms back while it is busy, when the picture is left alone.
+    if (!state_.loadingFile) armorPane.PaintCorrectPicture(true);
     if (pending.savedSet) {
         pending.savedSet = false;
         SetSaved(pending.saved);

@@ -36,6 +36,8 @@
 #include "ui/allocation/UnallocatedItemsPane.h"
 #include "ui/allocation/frmSelAlloc.h"
 #include "ui/allocation/frmSpread.h"
+#include "ui/armor/ArmorPaneParts.h"
+#include "ui/armor/ArmorPaneWidget.h"
 
 namespace {
 
@@ -103,6 +105,12 @@ protected:
         }
         EXPECT_EQ(places(), withArms) << step << ": a hidden grid keeps its room";
         for (int arm : kArms) EXPECT_EQ(drawsOver(withArms[size_t(arm)]), !armless) << step << " arm " << arm;
+        // The armor diagram draws the outline of the design's arms too.
+        const auto* armorPane = w.findChild<ArmorPaneWidget*>(QStringLiteral("paneArmor"));
+        ASSERT_NE(armorPane, nullptr);
+        const ArmorOutline outline = armless ? ArmorOutline::BipedArmless : ArmorOutline::BipedWithArms;
+        EXPECT_EQ(armorPane->picArmor->outline(), outline) << step;
+        EXPECT_EQ(ed.ArmorView().Outline(), outline) << step;
     }
 
     // The status panels' texts (tonnage, Battle Value, free slots ...).
