@@ -30,6 +30,7 @@
 #include "design/SlotRules.h"
 #include "editor/DragState.h"
 #include "files/MechFileIO.h"
+#include "support/widgets/ListClicks.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 #include "ui/allocation/SlotMenu.h"
@@ -171,17 +172,7 @@ protected:
     }
 
     // A press on a row of the item list.
-    void pressRow(int row, Qt::MouseButton button) {
-        QTreeWidget* list = lists->itemList();
-        const QPointF at = list->visualItemRect(list->topLevelItem(row - 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), button, button,
-                          Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &release);
-        QApplication::processEvents();
-    }
+    void pressRow(int row, Qt::MouseButton button) { PressListRow(lists->itemList(), row, button); }
 
     // A design written to a file by an editor of its own.
     QString writeDesign(const QString& fileName, const std::function<void(DesignEditor&)>& build) {

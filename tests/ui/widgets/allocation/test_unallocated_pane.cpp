@@ -18,6 +18,7 @@
 #include "../MainWindowFixture.h"
 #include "editor/SelAllocModel.h"
 #include "support/ScriptedEditorDialogs.h"
+#include "support/widgets/ListClicks.h"
 #include "ui/allocation/MechCritLocationWidget.h"
 #include "ui/allocation/UnallocatedItemsPane.h"
 
@@ -37,18 +38,7 @@ protected:
     }
 
     // A press on a row of the item list, as the user's mouse makes it.
-    void pressRow(int row, Qt::MouseButton button) {
-        QTreeWidget* list = pane->itemList();
-        const QRect r = list->visualItemRect(list->topLevelItem(row - 1));
-        const QPointF at = r.center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), button, button,
-                          Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &release);
-        QApplication::processEvents();
-    }
+    void pressRow(int row, Qt::MouseButton button) { PressListRow(pane->itemList(), row, button); }
 
     UnallocatedItemsPane* pane = nullptr;
 };
