@@ -427,8 +427,7 @@ TEST_F(SaveLoadTest, AFolderNameTheFileCannotHoldIsNamedBeforeTheSave) {
         const MessageRequest asked = services().messages().first();
         EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
         EXPECT_EQ(asked.defaultButton, MsgDefault::Second);
-        for (const QString& f : c.folders)
-            EXPECT_EQ(asked.text.contains(f), f != fits) << f.toStdString();
+        for (const QString& f : c.folders) EXPECT_EQ(asked.text.contains(f), f != fits) << f.toStdString();
         if (!saved) {
             EXPECT_TRUE(s.criteriaFilePath.isEmpty());
         }
@@ -436,4 +435,3 @@ TEST_F(SaveLoadTest, AFolderNameTheFileCannotHoldIsNamedBeforeTheSave) {
 }
 
 }  // namespace
-
