@@ -108,6 +108,8 @@ void ArmorPane::lblArmorLoc_DblClick() {
 
 void ArmorPane::picArmGraphVert_MouseUp(int index, Button button) {
     if (index < 0 || index > LocHead) return;
+    // An armless design has no arm to armor: its bar selects nothing, as its hidden label.
+    if (mech().Armless() && gIsArmLocation(index)) return;
     switch (button) {
         case Button::Left:
             lblArmorLoc_Click(index);

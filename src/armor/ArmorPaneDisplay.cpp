@@ -127,7 +127,10 @@ void ArmorPane::RefreshArmorDiagram() {
             bars_[7].topTwips = top;
             DrawArmorGraph(7);
             for (int loc = 0; loc <= LocRightArm; ++loc) {
-                bars_[loc].heightTwips = RoundEven(double(armor::DoubleStructure(m, loc)) / capCT * h);
+                // The arms of an armless design carry nothing and can carry nothing.
+                const bool none = m.Armless() && gIsArmLocation(loc);
+                bars_[loc].heightTwips =
+                    none ? 0 : RoundEven(double(armor::DoubleStructure(m, loc)) / capCT * h);
                 bars_[loc].topTwips = top;
                 DrawArmorGraph(loc);
             }

@@ -164,6 +164,23 @@ TEST_F(ArmorDisplayTest, SelectedLocationPanel) {
     EXPECT_EQ(pane.PercentCaption(), "The Left Leg carries 0 of 42 points of armor");
 }
 
+// An armless design's arm bars have no height, and a click on one selects nothing: no
+// armor can be given to an arm the design lacks.
+TEST_F(ArmorDisplayTest, AnArmlessDesignsArmBarsAreEmptyAndSelectNothing) {
+    Design(100, MoveBiped, true);
+    pane.cmdSwitchArmor_Click();
+    ASSERT_EQ(pane.VisiblePanel(), 1);
+    for (int loc = 0; loc < 8; ++loc) {
+        const bool arm = gIsArmLocation(loc);
+        EXPECT_EQ(pane.Bar(loc).heightTwips == 0, arm) << "bar " << loc;
+        for (const ArmorPane::Button button : {ArmorPane::Button::Left, ArmorPane::Button::Right}) {
+            pane.ResetArmorLocSelection();
+            pane.picArmGraphVert_MouseUp(loc, button);
+            EXPECT_EQ(pane.SelectedArmorLoc() == -1, arm) << "bar " << loc;
+        }
+    }
+}
+
 TEST_F(ArmorDisplayTest, BarGraphsScaleToTheCentreTorsoBar) {
     SetArmor({34, 21, 0, 0, 0, 0, 31, 9, 0, 0, 31});
     pane.cmdSwitchArmor_Click();
