@@ -209,8 +209,6 @@ void DesignEditor::CloseEditScope() {
                 book_.CountFreeSlots();
         }
         RepaintChangedGrids();
-        // The grids shown follow the design (an armless design's arm grids hidden).
-        showCritGrids();
     } catch (const std::exception& e) {
         pending.lists = pending.listsIdle = pending.totals = pending.recalc = pending.freeSlots = false;
         ReportError(QStringLiteral("UpdateAllTonnages"), true, true,
@@ -220,8 +218,9 @@ void DesignEditor::CloseEditScope() {
     // nothing (a refused choice leaves its box on the user's choice until here). While a
     // file is applied the open shows them once the design is settled.
     if (!state_.loadingFile && armorTypes_.ShowPatchworkTypes()) changed(EditorPane::Armor);
-    // The armor outline follows the design's chassis and arms after every command: the arm
-    // boxes' rule gives the arms back while it is busy, when the picture is left alone.
+    // The grids shown follow the design (an armless design's arm grids hidden), and so does
+    // the armor outline (its chassis and arms), whatever the command changed.
+    showCritGrids();
     if (!state_.loadingFile) armorPane.PaintCorrectPicture(true);
     if (pending.savedSet) {
         pending.savedSet = false;

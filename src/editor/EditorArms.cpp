@@ -267,7 +267,6 @@ void ArmsSubject::MakeArmless() {
     mech.SetArmless(true);
     armorPane_.ShowArmLabels();
     notes_.FreeSlotsChanged();
-    armorPane_.PaintCorrectPicture(false);
     notes_.CritsChanged();
 }
 
@@ -277,15 +276,14 @@ void ArmsSubject::ResetArmActuators() {
     if (mech.Armless()) mech.SetArmless(false);
     armorPane_.ShowArmLabels();
     if (mech.TechLevel() > RulesLevel1) {
-        armor_.cmboCASE[0].visible = true;
-        armor_.cmboCASE[5].visible = true;
+        armor_.cmboCASE[LocLeftArm].visible = true;
+        armor_.cmboCASE[LocRightArm].visible = true;
     }
     // Clan designs carry CASE where the rules put it: the arms get theirs back.
     if (gIsClanChassis(mech.TechBase())) {
-        links_.checkCaseLoc(0);
-        links_.checkCaseLoc(5);
+        links_.checkCaseLoc(LocLeftArm);
+        links_.checkCaseLoc(LocRightArm);
     }
-    if (!state_.busy) armorPane_.PaintCorrectPicture(false);
     notes_.CritsChanged();
 }
 

@@ -108,7 +108,6 @@ void ChassisSubject::ApplyMoveType(std::optional<qint16> value) {
     ShowArmControls(mech, setup_);
     // The actuator boxes name the limbs of the new move type.
     arms_.CaptionActuatorBoxes();
-    armorPane_.PaintCorrectPicture(true);
     armorPane_.CheckValidArmor();
     // The structure points, and with them the armor maximum and the armor pane's totals,
     // follow the move type: the component values are recomputed, not only shown.
