@@ -67,13 +67,6 @@ void ArmorSubject::ArmorTypeChosen() {
         for (int loc = 0; loc <= LocRightArm; ++loc)
             writeFixedArmorSlots(loc, 2, QStringLiteral("Stealth Armor"));
     }
-    if (type == ArmorPatchwork) {
-        // Every location starts on standard armor: the slots of the earlier armor are gone,
-        // and no type without its slots is left in the design. The boxes show it when the
-        // command ends.
-        for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
-            mech.SetPatchworkArmorType(qint16(loc), ArmorStandard);
-    }
     notes_.WeaponsChanged();
     notes_.FreeSlotsChanged();
     notes_.TotalsChanged(false);
@@ -120,9 +113,16 @@ void ArmorSubject::resetSlotItem(const QString& code, int needed, const QString&
 
 void ArmorSubject::ResetArmor() {
     DebugTrace(QStringLiteral("Processing: ResetArmor"));
-    const Mech& mech = ws_.CurrentMech();
+    Mech& mech = ws_.CurrentMech();
     resetSlotItem(kCodeArmor, gGetArmorCrits(mech.ArmorType(), mech.TechBase()),
                   gGetArmorItemName(mech.ArmorType()));
+    // The patchwork slots went with the other armor slots: every location is back on
+    // standard armor, so that no type without its slots is left in the design (a choice
+    // of patchwork armor, a tech base change). The boxes show it when the command ends.
+    if (mech.ArmorType() == ArmorPatchwork) {
+        for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc)
+            mech.SetPatchworkArmorType(qint16(loc), ArmorStandard);
+    }
 }
 
 void ArmorSubject::ResetIS() {

@@ -426,8 +426,7 @@ TEST_F(EditorPatchworkTest, ARefusalLeavesTheDesignAndShowsItsTypesInEveryBox) {
 }
 
 // Whatever changes the design, the boxes show it: seen exactly while its armor is patchwork,
-// each on its location's type (a type that the tech base no longer lists is added to the
-// box's list rather than shown as another).
+// each on its location's type.
 TEST_F(EditorPatchworkTest, TheBoxesFollowTheDesignThroughEveryChange) {
     const auto expectBoxesShowDesign = [this](const char* step) {
         const bool patchwork = mech().ArmorType() == ArmorPatchwork;
@@ -449,15 +448,16 @@ TEST_F(EditorPatchworkTest, TheBoxesFollowTheDesignThroughEveryChange) {
     ASSERT_TRUE(choose(ed, ed.Armor().cmboPatchwork[LocRightLeg], gGetArmorName(ArmorLightFerroFibrous)));
     expectBoxesShowDesign("two locations chosen");
 
-    // A tech base change takes the patchwork slots off but leaves the locations' types in
-    // the design: the boxes show those types, the one that Clan armor lacks included.
+    // A tech base change takes the patchwork slots off, and with them the locations' types:
+    // no location keeps a type without its slots (nor one the new tech base lacks), and
+    // the boxes show standard armor.
     ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, "Clan"));
     ASSERT_EQ(mech().ArmorType(), ArmorPatchwork);
-    EXPECT_EQ(mech().GetPatchworkArmorType(LocLeftArm), ArmorFerroFibrous);
-    EXPECT_EQ(mech().GetPatchworkArmorType(LocRightLeg), ArmorLightFerroFibrous);
+    EXPECT_EQ(mech().GetPatchworkArmorType(LocLeftArm), ArmorStandard);
+    EXPECT_EQ(mech().GetPatchworkArmorType(LocRightLeg), ArmorStandard);
     EXPECT_EQ(placedSlots("cArm"), 0);
     expectBoxesShowDesign("tech base changed");
-    EXPECT_EQ(ed.Armor().cmboPatchwork[LocRightLeg].Text(), gGetArmorName(ArmorLightFerroFibrous));
+    EXPECT_EQ(ed.Armor().cmboPatchwork[LocRightLeg].Text(), gGetArmorName(ArmorStandard));
 
     // Leaving patchwork hides them; coming back starts every location on standard armor.
     chooseArmor(ArmorStandard);
