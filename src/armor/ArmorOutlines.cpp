@@ -130,14 +130,7 @@ const std::vector<OutlinePart>& OutlineParts(ArmorOutline outline) {
 }
 
 bool PolygonContains(const std::vector<TwipsPoint>& corners, double x, double y) {
-    bool inside = false;
-    const size_t n = corners.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = corners[i].x, yi = corners[i].y;
-        const double xj = corners[j].x, yj = corners[j].y;
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-    }
-    return inside;
+    return PolygonContains(corners, x, y, [](const TwipsPoint& p) { return QPointF(p.x, p.y); });
 }
 
 const ArmorLabelTable& BipedLabelPlaces() { return kBipedPlaces; }

@@ -6,6 +6,7 @@
 // and the armless biped has no arm parts. The gui paints the polygons; the tables stay here
 // so that tests can check labels against the parts they stand on.
 
+#include <QPointF>
 #include <QtGlobal>
 #include <array>
 #include <vector>
@@ -34,6 +35,18 @@ const std::vector<OutlinePart>& OutlineParts(ArmorOutline outline);
 // Whether a point lies inside a closed polygon (even-odd rule; points on an edge may count
 // either way).
 bool PolygonContains(const std::vector<TwipsPoint>& corners, double x, double y);
+// The same test on corners of any kind, each read as a point by `at`.
+template <typename Corner, typename At>
+bool PolygonContains(const std::vector<Corner>& corners, double x, double y, At at) {
+    bool inside = false;
+    const size_t n = corners.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF a = at(corners[i]), b = at(corners[j]);
+        if ((a.y() > y) != (b.y() > y) && x < (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()) + a.x())
+            inside = !inside;
+    }
+    return inside;
+}
 
 // The place of one location's label and the designer's place of its patchwork combo box
 // (the combo is kPatchworkComboWidthTwips wide there). The window arranges the boxes beside

@@ -18,14 +18,7 @@ double rectDistance(const QRect& a, const QRect& b) {
 }
 
 bool contains(const std::vector<QPoint>& corners, double x, double y) {
-    bool inside = false;
-    const size_t n = corners.size();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = corners[i].x(), yi = corners[i].y();
-        const double xj = corners[j].x(), yj = corners[j].y();
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
-    }
-    return inside;
+    return PolygonContains(corners, x, y, [](const QPoint& p) { return QPointF(p); });
 }
 
 // Which location's body part every point of the room shows (-1 for none).
@@ -342,4 +335,12 @@ std::vector<PatchworkBoxLayoutInput::Part> ScaledOutlineParts(ArmorOutline outli
     return parts;
 }
 
-std::vector<std::pair<int, int>> MirroredLocations() { return {{0, 5}, {1, 4}, {2, 3}, {8, 9}}; }
+std::vector<std::pair<int, int>> MirroredLocations() {
+    // The left and right locations that mirror each other, as armor balancing pairs them.
+    std::vector<std::pair<int, int>> pairs;
+    for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
+        const int mirror = armor::BalanceMirror(loc);
+        if (mirror > loc) pairs.emplace_back(loc, mirror);
+    }
+    return pairs;
+}

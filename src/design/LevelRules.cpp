@@ -111,7 +111,7 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
     };
     const auto dropImprovedJets = [&mech] {
         if (mech.JumpJetType() == JumpJetStandard) return;
-        mech.SetJumpJetType(0);
+        mech.SetJumpJetType(JumpJetStandard);
         RemoveJumpJets(mech);
     };
     if (level == RulesLevel1) {
@@ -131,7 +131,7 @@ void ApplyRulesLevelOnOpen(Mech& mech) {
         mech.SetTSM(false);
         RemoveTripleStrengthMyomer(mech);
     } else if (level == RulesLevel3) {
-        if (mech.IsLowtech()) mech.SetJumpJetType(0);
+        if (mech.IsLowtech()) mech.SetJumpJetType(JumpJetStandard);
         lowtechJumping();
         if (mech.TechBase() == TechClan && mech.NullSigSys()) {
             mech.SetNullSigSys(false);

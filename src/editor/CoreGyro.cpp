@@ -120,7 +120,7 @@ void CoreSubject::ResetGyro() {
         const std::optional<int> slot = ct.FindFirstUnlocked();
         if (!slot) break;
         if (ct.TSlotActive(*slot)) book_.UnallocateSlot(LocCenterTorso, *slot, true);
-        ct.ChangeCrit(gGetGyroItemName(0), *slot, false, false, true, true, false, kCodeGyro);
+        ct.ChangeCrit(gGetGyroItemName(GyroStandard), *slot, false, false, true, true, false, kCodeGyro);
     }
     ws_.CurrentMech().SetGyroType(GyroStandard);
     notes_.CritsChanged();

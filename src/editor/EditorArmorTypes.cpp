@@ -3,6 +3,7 @@
 // armored components, the per-location types of patchwork armor, and the armor and
 // structure lists of the tech-availability refresh.
 
+#include "armor/ArmorLimits.h"
 #include "armor/ArmorPaneModel.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
@@ -273,7 +274,7 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
         refuse(QStringLiteral("You may not mount hardend armor on an omni-mech"));
         return;
     }
-    const bool torso = gIsTorsoLocation(index) || index >= LocLeftTorsoRear;
+    const bool torso = armor::IsTorsoFace(index);
     if (!torso) {
         LocationSlots& grid = ws_.Slots(index);
         if (grid.CountUnlockedSlots() < need) {
@@ -285,7 +286,7 @@ void ArmorSubject::PatchworkTypeChosen(int index) {
         writeFixedArmorSlots(index, need, text);
     } else {
         const int partner = gGetOppositeTorsoLocation(qint16(index));
-        const int front = index <= 7 ? index : partner;
+        const int front = int(gGetFrontLocation(qint16(index)));
         LocationSlots& grid = ws_.Slots(front);
         const qint16 partnerType = mech.GetPatchworkArmorType(qint16(partner));
         const int partnerNeed = gGetPatchworkArmorCrits(partnerType, mech.TechBase());

@@ -109,8 +109,8 @@ bool WeaponsSubject::AllocateArtemis(int location, int count, bool isV, bool isS
                 ApplyArtemis(srm, gGetArtemisIdx(combo.Text()));
             }
             Mech& mech = ws_.CurrentMech();
-            if (mech.ArtemisLRM() != ArtemisNone) mech.SetArtemisLRM(0);
-            if (mech.ArtemisSRM() != ArtemisNone) mech.SetArtemisSRM(0);
+            if (mech.ArtemisLRM() != ArtemisNone) mech.SetArtemisLRM(ArtemisNone);
+            if (mech.ArtemisSRM() != ArtemisNone) mech.SetArtemisSRM(ArtemisNone);
             ClearArtemisCrits();
             links_.setupChanged();
             return false;
@@ -151,11 +151,11 @@ void WeaponsSubject::ClearArtemisCrits() {
 void WeaponsSubject::offerArtemis(const TechOffer& offer) {
     Mech& mech = ws_.CurrentMech();
     ReselectOffered(setup_.cmboArtemisSRM, offer.artemis, gGetArtemisName, offer, [&] {
-        mech.SetArtemisSRM(0);
+        mech.SetArtemisSRM(ArtemisNone);
         ResetArtemisSRM();
     });
     ReselectOffered(setup_.cmboArtemisLRM, offer.artemis, gGetArtemisName, offer, [&] {
-        mech.SetArtemisLRM(0);
+        mech.SetArtemisLRM(ArtemisNone);
         ResetArtemisLRM();
     });
 }

@@ -249,7 +249,7 @@ void MovementSubject::DropImprovedJetsBox() {
 void MovementSubject::DropImprovedJets() {
     Mech& mech = ws_.CurrentMech();
     if (mech.JumpJetType() == JumpJetStandard) return;
-    mech.SetJumpJetType(0);
+    mech.SetJumpJetType(JumpJetStandard);
     setup_.spinJumping.Show(0);
     ClearJJs();
 }
@@ -294,7 +294,7 @@ void MovementSubject::OfferLevel3Boxes(const TechOffer& offer) {
     setup_.CBoxImpJJs.visible = true;
     if (mech.IsLowtech()) {
         setup_.CBoxImpJJs.Show(false);
-        if (!offer.settled) mech.SetJumpJetType(0);
+        if (!offer.settled) mech.SetJumpJetType(JumpJetStandard);
         setup_.CBoxImpJJs.visible = false;
     }
     ApplyLowtechJumping(offer);

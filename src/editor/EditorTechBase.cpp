@@ -79,7 +79,7 @@ void TechSubject::ApplyTechBase(qint16 now) {
         // system, as it does for gyro and cockpit.
         mech.SetTargSysType(TargSysStandard);
         int standard = -1;
-        if (TSearchCombo(gGetTargSysName(0), setup_.cmboTargSystemType.items, standard))
+        if (TSearchCombo(gGetTargSysName(TargSysStandard), setup_.cmboTargSystemType.items, standard))
             setup_.cmboTargSystemType.index = standard;
         subjects_.core.ResetCockpit();
         mech.CalcArmor();

@@ -99,7 +99,7 @@ void WriteBasics(XmlWriter& xml, const Mech& mech) {
         xml.WriteElement(QStringLiteral("tonnage"), mech.Tonnage());
         xml.WriteElement(QStringLiteral("type"), gGetMoveTypeName(mech.MechMoveType()));
         if (mod == ModLandAirMech) {
-            xml.WriteElementAttr(QStringLiteral("movemechmod"), gGetMechModName(1),
+            xml.WriteElementAttr(QStringLiteral("movemechmod"), gGetMechModName(ModLandAirMech),
                                  {xmlAttr("tonnage", mech.LAMTonnage())});
         } else if (mod == ModOmniMech) {
             xml.WriteElementAttr(QStringLiteral("movemechmod"), QStringLiteral("Omni-Mech"),

@@ -78,7 +78,8 @@ enum EngineTypeId : qint16 {
     EngineLight = 13,
     EngineTypeCount = 14
 };
-// The large engines (rated up to 500; above 400 they weigh from the large engine table).
+// The large engines: above rating 400 they weigh from the large engine table (the Clan ones
+// keep the ordinary rating limit of 400).
 inline bool gIsLargeEngine(qint16 engineType) {
     return engineType == EngineLargeFusion || engineType == EngineLargeFusionXL ||
            engineType == EngineLargeFusionXXL || engineType == EngineClanLargeFusionXL ||

@@ -22,7 +22,7 @@ PatchworkBoxLayoutInput inputFor(ArmorOutline outline, int width, int height = 2
         const ArmorLabelPlace& p = places[size_t(loc)];
         PatchworkBoxLayoutInput::Box& box = in.boxes[size_t(loc)];
         box.label = QRect(px(p.left), px(p.top), px(p.width), px(p.height));
-        box.labelShown = !(outline == ArmorOutline::BipedArmless && (loc == 0 || loc == 5));
+        box.labelShown = !(outline == ArmorOutline::BipedArmless && gIsArmLocation(loc));
         box.width = width;
         box.minWidth = kNarrowest;
     }

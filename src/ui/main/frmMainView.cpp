@@ -172,19 +172,19 @@ QWidget* frmMainView::buildCritPane() {
     };
     unallocatedPane_ = new UnallocatedItemsPane(editor_, critLocations_);
     // "Compact Crits" heads the left arm's column, "Clear All Crits" the right arm's.
-    critLocations_->AddAbove(0, unallocatedPane_->compactButton(), Qt::AlignLeft);
-    critLocations_->AddAbove(5, unallocatedPane_->clearButton(), Qt::AlignLeft);
-    addTurret(1, "CBoxLTTurret", editor_.Armor().CBoxLTTurret);
-    addTurret(7, "CBoxHTurret", editor_.Armor().CBoxHTurret);
-    addTurret(4, "CBoxRTTurret", editor_.Armor().CBoxRTTurret);
+    critLocations_->AddAbove(LocLeftArm, unallocatedPane_->compactButton(), Qt::AlignLeft);
+    critLocations_->AddAbove(LocRightArm, unallocatedPane_->clearButton(), Qt::AlignLeft);
+    addTurret(LocLeftTorso, "CBoxLTTurret", editor_.Armor().CBoxLTTurret);
+    addTurret(LocHead, "CBoxHTurret", editor_.Armor().CBoxHTurret);
+    addTurret(LocRightTorso, "CBoxRTTurret", editor_.Armor().CBoxRTTurret);
     for (int loc = 0; loc < kCaseLocationCount; ++loc) addCase(loc);
     connect(critBinder_, &ModelBinder::userChanged, this, [this] { critBinder_->draw(); });
     // The lists of what waits for slots stand under the arm grids and take the pane's
     // height down to its bottom: the weapons under the left arm, the items under the right.
-    critLocations_->AddBelow(0, unallocatedPane_->weaponCaption());
-    critLocations_->AddBelow(0, unallocatedPane_->weaponList(), 1);
-    critLocations_->AddBelow(5, unallocatedPane_->itemCaption());
-    critLocations_->AddBelow(5, unallocatedPane_->itemList(), 1);
+    critLocations_->AddBelow(LocLeftArm, unallocatedPane_->weaponCaption());
+    critLocations_->AddBelow(LocLeftArm, unallocatedPane_->weaponList(), 1);
+    critLocations_->AddBelow(LocRightArm, unallocatedPane_->itemCaption());
+    critLocations_->AddBelow(LocRightArm, unallocatedPane_->itemList(), 1);
     critLocations_->ShowGrids(editor_.Crits().gridVisible);
     scroll->setWidget(critLocations_);
     return scroll;

@@ -223,7 +223,8 @@ TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) 
         qint16 moveType;
         bool armless;
     };
-    for (const Case& c : {Case{"biped", 0, false}, Case{"armless", 0, true}, Case{"quad", 1, false}}) {
+    for (const Case& c :
+         {Case{"biped", MoveBiped, false}, Case{"armless", MoveBiped, true}, Case{"quad", MoveQuad, false}}) {
         SCOPED_TRACE(c.name);
         mech().SetMechMoveType(c.moveType);
         mech().SetArmless(c.armless);

@@ -341,7 +341,8 @@ TEST_F(PaneControlsTest, PatchworkBoxesReadWholeAndCoverNothing) {
     w.SSTab1->setCurrentIndex(0);
     ASSERT_TRUE(pick(w, "cmboArmorType", "Standard"));
     ASSERT_TRUE(pick(w, "cmboMechType", "Quad"));
-    ASSERT_EQ(ed.CurrentMech().MechMoveType(), 1) << ui.services.messageTexts().join("\n").toStdString();
+    ASSERT_EQ(ed.CurrentMech().MechMoveType(), MoveQuad)
+        << ui.services.messageTexts().join("\n").toStdString();
     patchwork("quad");
     w.SSTab1->setCurrentIndex(0);
     ASSERT_TRUE(pick(w, "cmboArmorType", "Standard"));

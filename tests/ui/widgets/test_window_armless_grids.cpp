@@ -228,7 +228,7 @@ TEST_F(ArmlessGridsWindow, TheArmGridsFollowTheArmsWhateverChangesThem) {
     const QString omniFile = writeDesign("Stumpf-Omni.zqm", [](DesignEditor& ed) {
         Mech& mech = ed.CurrentMech();
         armless(mech);
-        mech.SetMechMod(2);
+        mech.SetMechMod(ModOmniMech);
         ASSERT_TRUE(mech.LockBaseOmni());
         ASSERT_TRUE(mech.AddNewVariant("Prime"));
         mech.SetInitialOmniConfig("Prime");
@@ -373,7 +373,7 @@ TEST_F(ArmlessGridsWindow, NoPathOfTheWindowPutsEquipmentIntoAnArmlessArm) {
              // Mounted as the equipment list's ballistic category adds it.
              qint16 ac = -1;
              for (int i = 0; i < gGetWeaponCount() && ac < 0; ++i)
-                 if (gGetWeaponRecord(i).name == "Autocannon/10" && gGetWeaponRecord(i).techbase != 1)
+                 if (gGetWeaponRecord(i).name == "Autocannon/10" && gGetWeaponRecord(i).techbase != TechClan)
                      ed.CurrentMech().AddWeapon(qint16(i), true, ac);
              ed.Weapons().RefreshSelectedWeapons();
              QApplication::processEvents();
