@@ -169,6 +169,21 @@ bool LocationTakesEquipment(const Mech& mech, int location) {
     return !(mech.Armless() && gIsArmLocation(location));
 }
 
+SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff) {
+    if (takeOff) return takeOff;
+    return [&mech](int location, int slot) { TakeOffSlotItem(mech, location, slot); };
+}
+
+namespace {
+
+// A slot that holds an item the user placed (not a fixed part, not a rule's locked item).
+bool HoldsPlacedItem(const LocationSlots& grid, int slot) {
+    const QString id = grid.SlotItemID(slot);
+    return grid.TSlotActive(slot) && !grid.TSlotLocked(slot) && !id.isEmpty() && id != kNoItemID;
+}
+
+}  // namespace
+
 QStringList ItemsInArms(const Mech& mech) {
     QStringList texts;
     for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
@@ -177,8 +192,7 @@ QStringList ItemsInArms(const Mech& mech) {
         QString last;
         for (int i = 0; i < grid.SlotCount(); ++i) {
             const QString id = grid.SlotItemID(i);
-            const bool placed =
-                grid.TSlotActive(i) && !grid.TSlotLocked(i) && !id.isEmpty() && id != kNoItemID;
+            const bool placed = HoldsPlacedItem(grid, i);
             if (placed && id != last) texts.append(grid.SlotAt(i)->Text);
             last = placed ? id : QString();
         }
@@ -191,9 +205,7 @@ void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff) {
         LocationSlots& grid = mech.Slots(arm);
         // A slot emptied with an earlier slot of its item is inactive by then.
         for (int i = 0; i < grid.SlotCount(); ++i)
-            if (!grid.TSlotLocked(i) && grid.TSlotActive(i) && grid.SlotItemID(i) != kNoItemID &&
-                !grid.SlotItemID(i).isEmpty())
-                takeOff(arm, i);
+            if (HoldsPlacedItem(grid, i)) takeOff(arm, i);
     }
 }
 
@@ -410,7 +422,6 @@ std::optional<TargetingComputerFit> FitTargetingComputer(Mech& mech, const SlotT
     if (!gIsTargetingComputer(mech.TargSysType())) return std::nullopt;
     const int size = mech.TCSize();
     const bool locked = BaseLocksTargetingComputer(mech);
-    const SlotTakeOff alone = [&mech](int location, int slot) { TakeOffSlotItem(mech, location, slot); };
     return TargetingComputerFit{
-        size, ResizePlacedItem(mech, kCodeTargetingComputer, size, locked, takeOff ? takeOff : alone)};
+        size, ResizePlacedItem(mech, kCodeTargetingComputer, size, locked, TakeOffOrAlone(mech, takeOff))};
 }

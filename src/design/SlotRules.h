@@ -33,6 +33,8 @@ QList<qint16> TakeOffWeapon(Mech& mech, int location, int slot);
 // leaves exactly its own slots. An empty slot or a fixed component (item id "-1") is left
 // alone. Answers the base code of a generic unit taken off, empty otherwise.
 QString TakeOffSlotItem(Mech& mech, int location, int slot);
+// The caller's take-off, or, where it gives none, TakeOffSlotItem on the design alone.
+SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff);
 
 // Whether a body location takes equipment: every one but the arms of an armless design, whose
 // grids are hidden and hold nothing but what the rules lay there. Every way of placing an

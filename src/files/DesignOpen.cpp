@@ -20,8 +20,6 @@
 
 namespace {
 
-void TakeOff(Mech& mech, int location, int slot) { TakeOffSlotItem(mech, location, slot); }
-
 // A failure outside the reader's own reports, as the editor's open reports it.
 void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
     if (quiet)
@@ -34,8 +32,7 @@ void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
 }  // namespace
 
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
-    const SlotTakeOff takeOff =
-        takeOffItem ? takeOffItem : [&mech](int location, int slot) { TakeOff(mech, location, slot); };
+    const SlotTakeOff takeOff = TakeOffOrAlone(mech, takeOffItem);
     ApplyRulesLevelOnOpen(mech);
     // An armless design holds nothing in its arms: what a foreign or damaged file put there
     // waits to be placed again (before the CASE rules, which follow the ammunition).
