@@ -554,7 +554,21 @@ TEST_F(MultiPrintPrintTest, AFailureMidRunRestoresEveryControlAndFlag) {
 
 namespace {
 
-using MultiPrintPdfTest = MultiPrintWindowTest;
+class MultiPrintPdfTest : public MultiPrintWindowTest {
+protected:
+    // Multi-Print opened from the main window (its opener installed): the designs added and
+    // printed; the window closes when the run ends.
+    void PrintFromMainWindow(frmMain& host, const QStringList& designs) {
+        QTimer::singleShot(0, [this, designs] {
+            auto* w = qobject_cast<frmMultiPrint*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            ui().filesAnswers.push_back(designs);
+            w->cmdAdd_Click();
+            w->cmdPrint->click();
+        });
+        WindowOpeners::Open(SubsystemWindow::MultiPrint, host);
+    }
+};
 
 TEST_F(MultiPrintPdfTest, ThreeDesignsToAPdfFileGiveOneFileOfThreePages) {
     if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
@@ -592,16 +606,7 @@ TEST_F(MultiPrintPdfTest, EachRunToOnePdfFileIsNamedInTheMainWindowsStatusBar) {
     host.Tag = "TempForm";
     host.show();
     const QStringList lists[] = {paths, paths.mid(0, 1)};
-    for (const QStringList& list : lists) {
-        QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<frmMultiPrint*>(QApplication::activeModalWidget());
-            ASSERT_NE(w, nullptr);
-            ui().filesAnswers.push_back(list);
-            w->cmdAdd_Click();
-            w->cmdPrint->click();
-        });
-        WindowOpeners::Open(SubsystemWindow::MultiPrint, host);
-    }
+    for (const QStringList& list : lists) PrintFromMainWindow(host, list);
     WindowOpeners::Set(SubsystemWindow::MultiPrint, {});
     EXPECT_TRUE(ui().messages().isEmpty()) << ui().messageTexts().join("\n").toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files),
@@ -653,14 +658,7 @@ TEST_F(MultiPrintPdfTest, ARunAfterAFailedOneWritesTheChosenFileAndNoRunReplaces
         step.before();
         ui().clear();
         InstallMultiPrintWindow();
-        QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<frmMultiPrint*>(QApplication::activeModalWidget());
-            ASSERT_NE(w, nullptr);
-            ui().filesAnswers.push_back(paths);
-            w->cmdAdd_Click();
-            w->cmdPrint->click();
-        });
-        WindowOpeners::Open(SubsystemWindow::MultiPrint, host);
+        PrintFromMainWindow(host, paths);
         WindowOpeners::Set(SubsystemWindow::MultiPrint, {});
         EXPECT_EQ(host.StatusNoteText(), step.note);
         EXPECT_EQ(ui().messages().isEmpty(), !step.note.isEmpty())
