@@ -18,7 +18,7 @@ StatusNote::StatusNote(QStatusBar& bar) : QLabel(&bar) {
 }
 
 void StatusNote::keepLeastRoom() {
-    constexpr int kLeastCharacters = 40;
+    constexpr int kLeastCharacters = 32;
     const QFontMetrics metrics(font());
     setMinimumWidth(kLeastCharacters * metrics.averageCharWidth() +
                     metrics.horizontalAdvance(QLatin1Char('x')) + 2 * frameWidth());

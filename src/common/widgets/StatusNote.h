@@ -4,7 +4,7 @@
 // (the main window's totals) are seen together. A text wider than its room is cut in its
 // middle ("…"), so that its start and its end (the name of a file) stay in sight, and is
 // cut anew from the whole text whenever the room changes; while a cut text shows, the whole
-// text is the label's tool tip. The label keeps a least room of its own (forty average
+// text is the label's tool tip. The label keeps a least room of its own (32 average
 // characters: the start of a note and the name of a file), which its bar's window counts in
 // its least width. The label is hidden while there is no note; the note lasts until it is
 // replaced or taken away.
