@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/Progress.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
 #include "print/PrintCommands.h"
