@@ -166,8 +166,9 @@ void PrinterSurface::finishPdf() {
     if (pdfFile_->commit()) {
         SetWrittenFile(fileName);
         if (fileName == printer_->outputFileName()) chosenWritten_ = fileName;
-    } else
+    } else {
         SetError(QStringLiteral("Unable to write %1: %2").arg(fileName, pdfFile_->errorString()));
+    }
     pdfFile_.reset();
 }
 

@@ -8,11 +8,12 @@
 // replaces an earlier one or any other file the user did not choose. A job that fails
 // writes nothing and takes no name: the next job is offered the same. A surface chosen
 // anew in the print dialog starts again at the chosen file. WrittenFile names the file the
-// last job went to, so that the command can say it. A job is one document, or all the documents of a batch
-// (batch printing, a unit's record sheets): to a PDF file a batch gives one file with each document on pages
-// of its own. Each document of a batch is kept until it ends and only then written into
-// the file, so a killed one leaves no trace; the file is finished at the batch's end. To a
-// printer every document is sent as it ends, in a batch or not.
+// last job went to, so that the command can say it. A job is one document, or all the
+// documents of a batch (batch printing, a unit's record sheets): to a PDF file a batch
+// gives one file with each document on pages of its own. Each document of a batch is kept
+// until it ends and only then written into the file, so a killed one leaves no trace; the
+// file is finished at the batch's end. To a printer every document is sent as it ends, in
+// a batch or not.
 
 #include <memory>
 
