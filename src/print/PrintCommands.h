@@ -25,6 +25,6 @@ bool PrintAsksConsolePilot(const Mech& mech);
 // What the user is told when a print job on the printer has ended: "Saved the record sheet
 // to <file>" ("the record sheets" when the job holds more than one) with the file's full
 // name, when the printer wrote the job into a file (a PDF file, whose name the printer may
-// have numbered so as not to replace an earlier job's); empty when the job went to a
+// have numbered so as not to replace a file that exists); empty when the job went to a
 // printer or its file was not written, whose failure has been reported.
 QString PrintJobNote(const DrawingSurface& printer, int sheets);

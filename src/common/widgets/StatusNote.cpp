@@ -2,53 +2,48 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QStatusBar>
 #include <algorithm>
 
-namespace {
+StatusNote::StatusNote(QStatusBar& bar) : QLabel(&bar) {
+    setObjectName(QStringLiteral("lblStatusNote"));
+    setFrameShape(QFrame::StyledPanel);
+    // The room the other widgets leave, however long the text: its length never widens the
+    // bar or the window.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    keepLeastRoom();
+    setHidden(true);
+    bar.addWidget(this, 1);
+}
 
-// The bar paints its message from 6 pixels in to 12 pixels before its right edge.
-constexpr int kMessageMargins = 18;
+void StatusNote::keepLeastRoom() {
+    constexpr int kLeastCharacters = 32;
+    const QFontMetrics metrics(font());
+    setMinimumWidth(kLeastCharacters * metrics.averageCharWidth() +
+                    metrics.horizontalAdvance(QLatin1Char('x')) + 2 * frameWidth());
+}
 
-}  // namespace
-
-StatusNote::StatusNote(QStatusBar& bar) : QObject(&bar), bar_(bar) {
-    bar_.installEventFilter(this);
-    connect(&bar_, &QStatusBar::messageChanged, this, &StatusNote::messageChanged);
+void StatusNote::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) keepLeastRoom();
 }
 
 void StatusNote::Show(const QString& text) {
-    if (text.isEmpty()) {
-        if (!text_.isEmpty() && bar_.currentMessage() == shown_) bar_.clearMessage();
-        return;
-    }
     text_ = text;
+    setHidden(text_.isEmpty());
     fit();
 }
 
 void StatusNote::fit() {
-    // A hidden bar has no width of its own yet: it is fitted when it is shown and laid out.
-    const QString shown = bar_.isVisible()
-                              ? bar_.fontMetrics().elidedText(text_, Qt::ElideMiddle,
-                                                              std::max(0, bar_.width() - kMessageMargins))
-                              : text_;
-    // Set first: the bar announces the new message at once.
-    shown_ = shown;
-    bar_.setToolTip(shown == text_ ? QString() : text_);
-    bar_.showMessage(shown);
+    // The framed label indents its text by half an "x"; as much is kept free at its end.
+    const int room = std::max(0, contentsRect().width() - fontMetrics().horizontalAdvance(QLatin1Char('x')));
+    const QString shown = fontMetrics().elidedText(text_, Qt::ElideMiddle, room);
+    setText(shown);
+    setToolTip(shown == text_ ? QString() : text_);
 }
 
-void StatusNote::messageChanged(const QString& message) {
-    if (text_.isEmpty() || message == shown_) return;
-    // Cleared, or replaced by another message: the note is gone.
-    text_.clear();
-    shown_.clear();
-    bar_.setToolTip(QString());
-}
-
-bool StatusNote::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &bar_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
-        !text_.isEmpty())
-        fit();
-    return QObject::eventFilter(watched, event);
+void StatusNote::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    fit();
 }

@@ -1,35 +1,40 @@
 #pragma once
-// A status bar's message that is read whole: a text wider than the bar's message area is cut
-// in its middle ("…"), so that its start and its end (the name of a file) stay in sight, and
-// is cut anew from the whole text whenever the bar changes width; while a cut text shows,
-// the whole text is the bar's tool tip. The note lasts until it is replaced or cleared (by
-// the note, or by anything else that changes the bar's message).
+// A note in a status bar, in a label of its own after the bar's other widgets: it takes the
+// room they leave and none of theirs, so that the note and whatever the bar shows beside it
+// (the main window's totals) are seen together. A text wider than its room is cut in its
+// middle ("…"), so that its start and its end (the name of a file) stay in sight, and is
+// cut anew from the whole text whenever the room changes; while a cut text shows, the whole
+// text is the label's tool tip. The label keeps a least room of its own (32 average
+// characters: the start of a note and the name of a file), which its bar's window counts in
+// its least width. The label is hidden while there is no note; the note lasts until it is
+// replaced or taken away.
 
-#include <QObject>
+#include <QLabel>
 #include <QString>
 
 class QStatusBar;
 
-class StatusNote : public QObject {
+class StatusNote : public QLabel {
+    Q_OBJECT
+
 public:
-    // The note of a bar; it belongs to the bar.
+    // Adds the note to the bar, which owns it; its object name is "lblStatusNote".
     explicit StatusNote(QStatusBar& bar);
 
-    // Shows the text as the bar's message; an empty text takes the note away (a message that
-    // someone else has put in its place is left as it is).
+    // Shows the text as the note; an empty text takes the note away.
     void Show(const QString& text);
-    // The whole text of the note the bar shows; empty when it shows none.
+    // The whole text of the note; empty when there is none.
     QString Text() const { return text_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // Shows the whole text, cut to the bar's message area.
+    // Sets the least room for the label's font.
+    void keepLeastRoom();
+    // Shows the whole text, cut to the label's room.
     void fit();
-    void messageChanged(const QString& message);
 
-    QStatusBar& bar_;
-    QString text_;   // as given
-    QString shown_;  // as the bar shows it
+    QString text_;
 };

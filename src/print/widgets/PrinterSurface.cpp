@@ -17,9 +17,8 @@ namespace {
 
 QSizeF printableOf(const QPrinter& printer) { return PainterSurface::PrintableTwips(printer.pageLayout()); }
 
-// The file of the n-th job: the name itself for the first, "base (n).suffix" after.
+// "base (n).suffix" beside the given file.
 QString numberedPdfName(const QString& fileName, int n) {
-    if (fileName.isEmpty() || n <= 1) return fileName;
     const QFileInfo info(fileName);
     const QString suffix = info.suffix();
     QString base = info.fileName();
@@ -27,6 +26,22 @@ QString numberedPdfName(const QString& fileName, int n) {
     QString numbered = QStringLiteral("%1 (%2)").arg(base).arg(n);
     if (!suffix.isEmpty()) numbered += QLatin1Char('.') + suffix;
     return info.dir().filePath(numbered);
+}
+
+// Something is at the path: a file, a folder or a link (a dangling one too), which a new
+// file of that name would replace or follow.
+bool pathTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The first numbered name beside the given file that nothing has taken: "base (2).suffix",
+// "base (3).suffix" and so on.
+QString freeNumberedPdfName(const QString& fileName) {
+    for (int n = 2;; ++n) {
+        const QString numbered = numberedPdfName(fileName, n);
+        if (!pathTaken(numbered)) return numbered;
+    }
 }
 
 }  // namespace
@@ -95,12 +110,14 @@ QPaintDevice* PrinterSurface::openDevice() {
     SetScale(printable.width(), printable.height());
     if (printer_->outputFormat() != QPrinter::PdfFormat) return printer_.get();
 
-    const QString fileName = numberedPdfName(printer_->outputFileName(), pdfJobs_ + 1);
-    if (fileName.isEmpty()) {
+    const QString chosen = printer_->outputFileName();
+    if (chosen.isEmpty()) {
         SetError(QStringLiteral("No file name was given for the PDF file."));
         return nullptr;
     }
-    ++pdfJobs_;
+    // The chosen file takes the first job written; each later job a file nothing has taken,
+    // looked for now, so that no file the user did not choose is replaced.
+    const QString fileName = chosen == chosenWritten_ ? freeNumberedPdfName(chosen) : chosen;
     pdfFileName_ = fileName;
     pdfFile_ = std::make_unique<QSaveFile>(fileName);
     if (!pdfFile_->open(QIODevice::WriteOnly)) {
@@ -146,10 +163,12 @@ void PrinterSurface::finishPdf() {
     if (pdfFile_ == nullptr) return;
     pdfWriter_.reset();
     const QString fileName = pdfFile_->fileName();
-    if (pdfFile_->commit())
+    if (pdfFile_->commit()) {
         SetWrittenFile(fileName);
-    else
+        if (fileName == printer_->outputFileName()) chosenWritten_ = fileName;
+    } else {
         SetError(QStringLiteral("Unable to write %1: %2").arg(fileName, pdfFile_->errorString()));
+    }
     pdfFile_.reset();
 }
 

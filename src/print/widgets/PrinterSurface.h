@@ -2,14 +2,18 @@
 // The drawing surface of a printer chosen in the platform print dialog. When the printer
 // is set to print to a PDF file, the file is written through a temporary file that
 // replaces the named file only when the document ends well; a killed document leaves an
-// existing file as it was. A surface that prints several jobs to a PDF file writes the
-// second to "name (2).pdf", the third to "name (3).pdf" and so on, so that no job replaces
-// an earlier one; WrittenFile names the file the last job went to, so that the command
-// can say it. A job is one document, or all the documents of a batch (batch printing, a
-// unit's record sheets): to a PDF file a batch gives one file with each document on pages
-// of its own. Each document of a batch is kept until it ends and only then written into
-// the file, so a killed one leaves no trace; the file is finished at the batch's end. To a
-// printer every document is sent as it ends, in a batch or not.
+// existing file as it was. The first job written goes to the file chosen in the print
+// dialog (which asked before replacing it); each later job to the first of "name (2).pdf",
+// "name (3).pdf" and so on that does not exist when the job starts writing, so that no job
+// replaces an earlier one or any other file the user did not choose. A job that fails
+// writes nothing and takes no name: the next job is offered the same. A surface chosen
+// anew in the print dialog starts again at the chosen file. WrittenFile names the file the
+// last job went to, so that the command can say it. A job is one document, or all the
+// documents of a batch (batch printing, a unit's record sheets): to a PDF file a batch
+// gives one file with each document on pages of its own. Each document of a batch is kept
+// until it ends and only then written into the file, so a killed one leaves no trace; the
+// file is finished at the batch's end. To a printer every document is sent as it ends, in
+// a batch or not.
 
 #include <memory>
 
@@ -62,7 +66,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QSaveFile> pdfFile_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
-    int pdfJobs_ = 0;  // PDF files started by this surface
+    QString chosenWritten_;  // the chosen PDF file, once a job has been written to it
     QString pdfFileName_;
     bool pdfBatch_ = false;   // a batch to a PDF file is open
     int batchDocuments_ = 0;  // documents written into the batch's file

@@ -138,8 +138,9 @@ void frmMain::buildStatusBar() {
         sbarMain->addWidget(label);
         panels_.insert(key, label);
     }
-    sizeStatusPanels();
+    // The note of a job stands after the panels, in a room of its own.
     jobNote_ = new StatusNote(*sbarMain);
+    sizeStatusPanels();
     timerWeight = new QTimer(this);
     timerWeight->setObjectName(QStringLiteral("timerWeight"));
     timerWeight->setInterval(750);
@@ -195,7 +196,17 @@ void frmMain::sizeStatusPanels() {
         panel->setMinimumWidth(wanted);
         changed = true;
     }
-    if (changed) FitToContents();
+    if (changed || minimumWidth() != statusBarWidth()) FitToContents();
+}
+
+int frmMain::statusBarWidth() const {
+    // The status bar lays its panels out later, so their widths are added up here: the
+    // bar's 2-pixel lead, 6 pixels before each panel and the note and after the last; the
+    // note's least room is counted whether a note shows or not, so that the window keeps
+    // its width when one comes.
+    int width = 2 + 6;
+    for (const QLabel* panel : std::as_const(panels_)) width += panel->minimumWidth() + 6;
+    return width + jobNote_->minimumWidth() + 6;
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -206,11 +217,9 @@ void frmMain::showEvent(QShowEvent* event) {
 
 void frmMain::FitToContents() {
     // The status bar's panels each need the width of their text in the running font; the
-    // window is never narrower than all seven side by side (below that they would overlap).
-    // The status bar lays its panels out later, so their widths are added up here: the
-    // bar's 2-pixel lead, 6 pixels before each panel and after the last.
-    int barWidth = 2 + 6;
-    for (const QLabel* panel : std::as_const(panels_)) barWidth += panel->minimumWidth() + 6;
+    // window is never narrower than all seven side by side and the note's room beside them
+    // (below that they would overlap).
+    const int barWidth = statusBarWidth();
     setMinimumWidth(barWidth);
     const QSize needed = minimumSizeHint().expandedTo(QSize(barWidth, 0));
     if (width() < needed.width() || height() < needed.height()) resize(size().expandedTo(needed));
@@ -220,7 +229,7 @@ void frmMain::FitToContents() {
 
 void frmMain::editorChanged(EditorPane pane) {
     if (pane == EditorPane::Status || pane == EditorPane::All) {
-        // A changed design brings the totals back in place of a job's note.
+        // A job's note names a sheet of the design as it was: a change takes it away.
         jobNote_->Show(QString());
         showStatus();
     }

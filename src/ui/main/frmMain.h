@@ -161,11 +161,14 @@ private:
     // Sizes each status panel for the widest text it is expected to show (or its present
     // text, when that is wider) in the font it has now; FitToContents when a width changed.
     void sizeStatusPanels();
+    // The least width of the status bar: the seven panels and the note's room side by side.
+    int statusBarWidth() const;
 
     DesignEditor editor_;
     PilotList pilots_;
     QMap<QString, QLabel*> panels_;
-    // What a finished job tells the user (where a printout went), shown over the panels.
+    // What a finished job tells the user (where a printout went), in a room of its own after
+    // the panels.
     StatusNote* jobNote_ = nullptr;
     frmMainView* view_ = nullptr;
     // The dialogs installed on the editor (after it: they go first).

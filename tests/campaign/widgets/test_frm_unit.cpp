@@ -26,6 +26,7 @@
 #include "campaign/widgets/frmUnit.h"
 #include "campaign/widgets/frmUnitArmor.h"
 #include "campaign/widgets/frmUnitEdit.h"
+#include "common/widgets/StatusNote.h"
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
 #include "print/widgets/PrinterSurface.h"
@@ -51,6 +52,12 @@ QStringList RowTexts(const QTreeWidget& list, int column) {
     QStringList texts;
     for (int i = 0; i < list.topLevelItemCount(); ++i) texts.append(list.topLevelItem(i)->text(column));
     return texts;
+}
+
+// The whole text of the window's status line.
+QString StatusLine(const frmUnit& w) {
+    const StatusNote* line = w.sbarInfo->findChild<StatusNote*>();
+    return line != nullptr ? line->Text() : QStringLiteral("<no status line>");
 }
 
 }  // namespace
@@ -92,7 +99,7 @@ TEST_F(UnitWindowWidgetTest, TheWindowShowsItsMenusColumnsAndTotals) {
         EXPECT_FALSE(w.lvwUnit->isEnabled());
         EXPECT_FALSE(w.mnuFilePrint->isEnabled());
         w.model().setStatus(QStringLiteral("Printing x"));
-        EXPECT_EQ(w.sbarInfo->currentMessage(), QStringLiteral("Printing x"));
+        EXPECT_EQ(StatusLine(w), QStringLiteral("Printing x"));
     }
     EXPECT_TRUE(w.cmdAdd->isEnabled());
     EXPECT_TRUE(w.mnuFilePrint->isEnabled());
@@ -374,7 +381,7 @@ TEST_F(UnitWindowWidgetTest, PrintSelectedMechsPrintsTheTickedRowsOnTheSessionPr
     EXPECT_TRUE(printer->Text().contains(QStringLiteral("Bert")));
     EXPECT_FALSE(printer->Text().contains(QStringLiteral("Anna")));
     EXPECT_TRUE(w.cmdAdd->isEnabled());
-    EXPECT_TRUE(w.sbarInfo->currentMessage().isEmpty());
+    EXPECT_TRUE(StatusLine(w).isEmpty());
 }
 
 // Each print to one PDF file goes to a file of its own, which the window's status line
@@ -393,9 +400,10 @@ TEST_F(UnitWindowWidgetTest, PrintingTwiceToOnePdfFileNamesEachFileInTheStatusLi
         SCOPED_TRACE(name);
         w.mnuFilePrint->trigger();
         const QString note = "Saved the record sheets to " + QDir::toNativeSeparators(out + "/" + name);
-        EXPECT_EQ(w.sbarInfo->currentMessage(), note);
-        EXPECT_LE(w.sbarInfo->fontMetrics().horizontalAdvance(note), w.sbarInfo->width() - 18)
-            << "the window's status line shows the whole name";
+        EXPECT_EQ(StatusLine(w), note);
+        const StatusNote* line = w.sbarInfo->findChild<StatusNote*>();
+        EXPECT_EQ(line->text(), note) << "the window's status line shows the whole name";
+        EXPECT_TRUE(line->isVisible());
     }
     EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"unit (2).pdf", "unit.pdf"}));
@@ -404,8 +412,20 @@ TEST_F(UnitWindowWidgetTest, PrintingTwiceToOnePdfFileNamesEachFileInTheStatusLi
     w.mnuFilePrint->trigger();
     EXPECT_TRUE(ui.services.messageTexts().join("\n").contains("Unable to write " + out))
         << ui.services.messageTexts().join("\n").toStdString();
-    EXPECT_TRUE(w.sbarInfo->currentMessage().isEmpty());
+    EXPECT_TRUE(StatusLine(w).isEmpty());
     EXPECT_TRUE(w.cmdAdd->isEnabled());
+
+    // The folder back with a numbered file of someone else's in it: the failed print took no
+    // name, and the next goes past that file, which keeps its bytes.
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QByteArray someoneElses = "someone else's numbered file";
+    ASSERT_TRUE(folder.write("sheets/unit (2).pdf", someoneElses));
+    ui.services.clear();
+    w.mnuFilePrint->trigger();
+    EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"unit (2).pdf", "unit (3).pdf"}));
+    EXPECT_EQ(folder.read("sheets/unit (2).pdf"), someoneElses);
+    EXPECT_EQ(StatusLine(w), "Saved the record sheets to " + QDir::toNativeSeparators(out + "/unit (3).pdf"));
 }
 
 TEST_F(UnitWindowWidgetTest, PrintSelectedMechsToAPdfFileGivesOneFileWithASheetAPage) {

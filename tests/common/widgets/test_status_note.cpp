@@ -1,10 +1,12 @@
-// A status bar's note: whole when it fits, cut in its middle when it does not (its end, the
-// file's name, always in sight, the whole text as the bar's tool tip), cut anew as the bar
-// changes width, and gone when the bar's message is cleared or replaced.
+// A status bar's note: a label of its own after the bar's other widgets, which keep their
+// room and stay in sight beside it; whole when it fits, cut in its middle when it does not
+// (its end, the file's name, always in sight, the whole text as the label's tool tip), cut
+// anew as its room changes, and hidden once an empty note takes it away.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -12,27 +14,38 @@
 
 namespace {
 
-// A window of the given width with a status bar along its bottom, shown.
+// A window of the given width with a status bar along its bottom that holds one panel of
+// a fixed width before the note, shown.
 struct BarWindow {
     explicit BarWindow(int width) {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         bar = new QStatusBar(&window);
+        panel = new QLabel(QStringLiteral("Tons: 65"), bar);
+        panel->setMinimumWidth(120);
+        bar->addWidget(panel);
+        note = new StatusNote(*bar);
         layout->addStretch(1);
         layout->addWidget(bar);
         window.resize(width, 80);
         window.show();
         QApplication::processEvents();
     }
+    // The room the label gives its text.
+    int room() const {
+        return note->contentsRect().width() - note->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    }
     QWidget window;
     QStatusBar* bar = nullptr;
+    QLabel* panel = nullptr;
+    StatusNote* note = nullptr;
 };
 
 const QString kLong =
     "Saved the record sheets to /home/someone/Documents/Record sheets/Campaign three/"
     "Second company/Stone Heron XR-4C (2).pdf";
 
-TEST(StatusNote, ATextIsShownWholeOrCutInItsMiddleToTheBarsWidth) {
+TEST(StatusNote, ATextIsShownWholeOrCutInItsMiddleBesideTheBarsPanel) {
     struct Case {
         const char* name;
         int width;
@@ -40,74 +53,82 @@ TEST(StatusNote, ATextIsShownWholeOrCutInItsMiddleToTheBarsWidth) {
         bool cut;
     } cases[] = {
         {"fits", 900, "Saved the record sheet to /tmp/sheet (2).pdf", false},
-        {"too wide", 300, kLong, true},
+        {"too wide", 420, kLong, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BarWindow w(c.width);
-        StatusNote note(*w.bar);
-        note.Show(c.text);
-        const QString shown = w.bar->currentMessage();
-        EXPECT_EQ(note.Text(), c.text);
-        EXPECT_LE(w.bar->fontMetrics().horizontalAdvance(shown), w.bar->width() - 18) << shown.toStdString();
+        const QRect panelBefore = w.panel->geometry();
+        EXPECT_FALSE(w.note->isVisible()) << "no note, no label";
+        w.note->Show(c.text);
+        QApplication::processEvents();
+        const QString shown = w.note->text();
+        EXPECT_EQ(w.note->Text(), c.text);
+        EXPECT_TRUE(w.note->isVisible());
+        EXPECT_LE(w.note->fontMetrics().horizontalAdvance(shown), w.room()) << shown.toStdString();
+        // The panel keeps its place and its room; the note stands after it, inside the bar.
+        EXPECT_TRUE(w.panel->isVisible());
+        EXPECT_EQ(w.panel->geometry(), panelBefore);
+        EXPECT_FALSE(w.note->geometry().intersects(w.panel->geometry()));
+        EXPECT_LE(w.note->geometry().right(), w.bar->width());
+        EXPECT_TRUE(w.bar->currentMessage().isEmpty());
         if (!c.cut) {
             EXPECT_EQ(shown, c.text);
-            EXPECT_TRUE(w.bar->toolTip().isEmpty());
+            EXPECT_TRUE(w.note->toolTip().isEmpty());
             continue;
         }
         EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
         EXPECT_TRUE(shown.startsWith("Saved the")) << shown.toStdString();
         EXPECT_TRUE(shown.endsWith("XR-4C (2).pdf")) << shown.toStdString();
-        EXPECT_EQ(w.bar->toolTip(), c.text);
+        EXPECT_EQ(w.note->toolTip(), c.text);
     }
 }
 
-TEST(StatusNote, TheNoteIsCutAnewAsTheBarChangesWidth) {
-    BarWindow w(300);
-    StatusNote note(*w.bar);
-    note.Show(kLong);
-    ASSERT_NE(w.bar->currentMessage(), kLong);
-    w.window.resize(w.bar->fontMetrics().horizontalAdvance(kLong) + 40, 80);
+TEST(StatusNote, TheNoteIsCutAnewAsItsRoomChanges) {
+    BarWindow w(420);
+    w.note->Show(kLong);
     QApplication::processEvents();
-    EXPECT_EQ(w.bar->currentMessage(), kLong);
-    EXPECT_TRUE(w.bar->toolTip().isEmpty());
-    w.window.resize(300, 80);
+    ASSERT_NE(w.note->text(), kLong);
+    w.window.resize(w.note->fontMetrics().horizontalAdvance(kLong) + 300, 80);
     QApplication::processEvents();
-    EXPECT_NE(w.bar->currentMessage(), kLong);
-    EXPECT_TRUE(w.bar->currentMessage().endsWith("(2).pdf"));
-    EXPECT_EQ(w.bar->toolTip(), kLong);
+    EXPECT_EQ(w.note->text(), kLong);
+    EXPECT_TRUE(w.note->toolTip().isEmpty());
+    w.window.resize(420, 80);
+    QApplication::processEvents();
+    EXPECT_NE(w.note->text(), kLong);
+    EXPECT_TRUE(w.note->text().endsWith("(2).pdf"));
+    EXPECT_EQ(w.note->toolTip(), kLong);
 
     // A note given to a hidden window is fitted when the window is shown.
     w.window.hide();
-    note.Show(kLong + " ");
+    w.note->Show(kLong + " ");
     w.window.show();
     QApplication::processEvents();
-    EXPECT_LE(w.bar->fontMetrics().horizontalAdvance(w.bar->currentMessage()), w.bar->width() - 18);
-    EXPECT_EQ(w.bar->toolTip(), kLong + " ");
+    EXPECT_LE(w.note->fontMetrics().horizontalAdvance(w.note->text()), w.room());
+    EXPECT_EQ(w.note->toolTip(), kLong + " ");
 }
 
-TEST(StatusNote, ClearedOrReplacedTheNoteIsGoneAndAnEmptyNoteClearsOnlyItsOwn) {
-    BarWindow w(300);
-    StatusNote note(*w.bar);
-    // Replaced by another message: the note is gone, its tip too, and its clearing leaves
-    // the other message.
-    note.Show(kLong);
+TEST(StatusNote, AnEmptyNoteTakesItAwayAndTheBarsMessagesLeaveIt) {
+    BarWindow w(420);
+    w.note->Show(kLong);
+    // A message of the bar covers the note as it covers the panel, and both come back.
     w.bar->showMessage("Something else");
-    EXPECT_TRUE(note.Text().isEmpty());
-    EXPECT_TRUE(w.bar->toolTip().isEmpty());
-    note.Show(QString());
-    EXPECT_EQ(w.bar->currentMessage(), "Something else");
-    // Cleared by the note.
-    note.Show(kLong);
-    note.Show(QString());
-    EXPECT_TRUE(w.bar->currentMessage().isEmpty());
-    EXPECT_TRUE(note.Text().isEmpty());
-    EXPECT_TRUE(w.bar->toolTip().isEmpty());
-    // Cleared by the bar.
-    note.Show(kLong);
+    QApplication::processEvents();
+    EXPECT_FALSE(w.panel->isVisible());
+    EXPECT_FALSE(w.note->isVisible());
     w.bar->clearMessage();
-    EXPECT_TRUE(note.Text().isEmpty());
-    EXPECT_TRUE(w.bar->toolTip().isEmpty());
+    QApplication::processEvents();
+    EXPECT_TRUE(w.panel->isVisible());
+    EXPECT_TRUE(w.note->isVisible());
+    EXPECT_EQ(w.note->Text(), kLong);
+    // Taken away: hidden, no text, no tip; the panel stays.
+    w.note->Show(QString());
+    QApplication::processEvents();
+    EXPECT_FALSE(w.note->isVisible());
+    EXPECT_TRUE(w.note->Text().isEmpty());
+    EXPECT_TRUE(w.note->text().isEmpty());
+    EXPECT_TRUE(w.note->toolTip().isEmpty());
+    EXPECT_TRUE(w.panel->isVisible());
 }
 
 }  // namespace

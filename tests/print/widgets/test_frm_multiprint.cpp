@@ -43,9 +43,7 @@ namespace {
 
 class MultiPrintWindowTest : public BatchFixture {
 protected:
-    void SetUp() override {
-        BatchFixture::SetUp();
-    }
+    void SetUp() override { BatchFixture::SetUp(); }
     // The controls' state: enabled flags of Add, Remove, Use Search, MUX and Print, the
     // Cancel caption, whether the status label shows and the header takes clicks.
     static QString State(const frmMultiPrint& w) {
@@ -556,7 +554,21 @@ TEST_F(MultiPrintPrintTest, AFailureMidRunRestoresEveryControlAndFlag) {
 
 namespace {
 
-using MultiPrintPdfTest = MultiPrintWindowTest;
+class MultiPrintPdfTest : public MultiPrintWindowTest {
+protected:
+    // Multi-Print opened from the main window (its opener installed): the designs added and
+    // printed; the window closes when the run ends.
+    void PrintFromMainWindow(frmMain& host, const QStringList& designs) {
+        QTimer::singleShot(0, [this, designs] {
+            auto* w = qobject_cast<frmMultiPrint*>(QApplication::activeModalWidget());
+            ASSERT_NE(w, nullptr);
+            ui().filesAnswers.push_back(designs);
+            w->cmdAdd_Click();
+            w->cmdPrint->click();
+        });
+        WindowOpeners::Open(SubsystemWindow::MultiPrint, host);
+    }
+};
 
 TEST_F(MultiPrintPdfTest, ThreeDesignsToAPdfFileGiveOneFileOfThreePages) {
     if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
@@ -594,29 +606,66 @@ TEST_F(MultiPrintPdfTest, EachRunToOnePdfFileIsNamedInTheMainWindowsStatusBar) {
     host.Tag = "TempForm";
     host.show();
     const QStringList lists[] = {paths, paths.mid(0, 1)};
-    for (const QStringList& list : lists) {
-        QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<frmMultiPrint*>(QApplication::activeModalWidget());
-            ASSERT_NE(w, nullptr);
-            ui().filesAnswers.push_back(list);
-            w->cmdAdd_Click();
-            w->cmdPrint->click();
-        });
-        WindowOpeners::Open(SubsystemWindow::MultiPrint, host);
-    }
+    for (const QStringList& list : lists) PrintFromMainWindow(host, list);
     WindowOpeners::Set(SubsystemWindow::MultiPrint, {});
     EXPECT_TRUE(ui().messages().isEmpty()) << ui().messageTexts().join("\n").toStdString();
     EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files),
               (QStringList{"sheets (2).pdf", "sheets.pdf"}));
-    EXPECT_EQ(host.sbarMain->currentMessage(),
+    EXPECT_EQ(host.StatusNoteText(),
               "Saved the record sheet to " + QDir::toNativeSeparators(folder.file("sheets (2).pdf")));
+    EXPECT_TRUE(host.findChild<QLabel*>("colBV")->isVisible()) << "the totals stay in sight beside the note";
 
     // A window closed without a run says nothing and leaves the note.
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     InstallMultiPrintWindow();
     WindowOpeners::Open(SubsystemWindow::MultiPrint, host);
     WindowOpeners::Set(SubsystemWindow::MultiPrint, {});
-    EXPECT_TRUE(host.sbarMain->currentMessage().endsWith("sheets (2).pdf"));
+    EXPECT_TRUE(host.StatusNoteText().endsWith("sheets (2).pdf"));
+}
+
+// A run whose file could not be written takes no name: the next run writes the chosen file
+// itself, and a later one goes past a numbered file already there, which keeps its bytes.
+TEST_F(MultiPrintPdfTest, ARunAfterAFailedOneWritesTheChosenFileAndNoRunReplacesAnother) {
+    const QStringList paths = WriteCharlieAlphaBravo();
+    const QString out = folder.file("out");
+    const QString pdf = out + "/gone.pdf";
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    frmMain host;
+    host.Tag = "TempForm";
+    host.show();
+    const QByteArray someoneElses = "someone else's numbered file";
+    auto saved = [&](const QString& name) {
+        return "Saved the record sheets to " + QDir::toNativeSeparators(out + "/" + name);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> before;
+        QString note;  // empty: the run fails
+        QStringList files;
+    } steps[] = {
+        {"no folder: nothing written", [] {}, QString(), {}},
+        {"the folder made: the chosen file",
+         [&] { ASSERT_TRUE(QDir().mkpath(out)); },
+         saved("gone.pdf"),
+         {"gone.pdf"}},
+        {"a numbered file already there",
+         [&] { ASSERT_TRUE(folder.write("out/gone (2).pdf", someoneElses)); },
+         saved("gone (3).pdf"),
+         {"gone (2).pdf", "gone (3).pdf", "gone.pdf"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.before();
+        ui().clear();
+        InstallMultiPrintWindow();
+        PrintFromMainWindow(host, paths);
+        WindowOpeners::Set(SubsystemWindow::MultiPrint, {});
+        EXPECT_EQ(host.StatusNoteText(), step.note);
+        EXPECT_EQ(ui().messages().isEmpty(), !step.note.isEmpty())
+            << ui().messageTexts().join("\n").toStdString();
+        EXPECT_EQ(QDir(out).entryList({"*.pdf"}, QDir::Files), step.files);
+    }
+    EXPECT_EQ(folder.read("out/gone (2).pdf"), someoneElses);
 }
 
 }  // namespace

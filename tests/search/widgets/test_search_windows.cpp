@@ -34,8 +34,8 @@
 #include "print/RecordingSurface.h"
 #include "print/widgets/PrinterSurface.h"
 #include "print/widgets/SearchPrinting.h"
-#include "rules/Pilots.h"
 #include "print/widgets/frmPrinter.h"
+#include "rules/Pilots.h"
 #include "rules/WeaponDatabase.h"
 #include "search/CriteriaFile.h"
 #include "search/SearchWalk.h"
@@ -445,7 +445,8 @@ TEST_F(SearchWindowTest, AResultPrintsWithTheOwnersPilotList) {
         QTimer::singleShot(0, [&offered] {
             auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            for (int i = 0; i < dialog->cmboPilot->count(); ++i) offered.append(dialog->cmboPilot->itemText(i));
+            for (int i = 0; i < dialog->cmboPilot->count(); ++i)
+                offered.append(dialog->cmboPilot->itemText(i));
             dialog->PButPrint->click();
         });
         search->mnuPopPrint->trigger();
@@ -459,40 +460,67 @@ TEST_F(SearchWindowTest, AResultPrintsWithTheOwnersPilotList) {
 
 // The search window has no status line: where a result's sheet was written to a PDF file
 // is said in the status bar of the main window it was opened from, the second print's
-// numbered file as well.
+// numbered file as well; a numbered file already there keeps its bytes and the second
+// print goes past it.
 TEST_F(SearchWindowTest, AResultPrintedTwiceToOnePdfFileIsNamedInTheOwnersStatusBar) {
     const QString path = writeMech("M/p.zqm", 55, "Printed");
-    const QString pdf = folder.file("result.pdf");
-    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
-    InstallSearchWindow(PrintHostSearchResult);
-    frmMain owner;
-    owner.Tag = "TempForm";
-    owner.show();
-    QStringList notes;
-    QTimer::singleShot(0, [&] {
-        auto* search = qobject_cast<frmOpenMech*>(QApplication::activeModalWidget());
-        ASSERT_NE(search, nullptr);
-        search->results().append(SearchResultRow{path, "Printed"});
-        for (int job = 0; job < 2; ++job) {
-            ASSERT_TRUE(search->PreparePopup(0));
-            QTimer::singleShot(0, [] {
-                auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
-                ASSERT_NE(dialog, nullptr);
-                dialog->PButPrint->click();
-            });
-            search->mnuPopPrint->trigger();
-            notes.append(owner.sbarMain->currentMessage());
+    struct Case {
+        const char* name;
+        QString folderName;
+        bool numberedThere;  // "result (2).pdf" is there before the prints
+        QString second;      // the file of the second print
+    } cases[] = {
+        {"an empty folder", "empty", false, "result (2).pdf"},
+        {"a numbered file already there", "taken", true, "result (3).pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        const QString out = folder.file(c.folderName);
+        ASSERT_TRUE(QDir().mkpath(out));
+        const QByteArray someoneElses = "someone else's numbered file";
+        if (c.numberedThere) {
+            ASSERT_TRUE(folder.write(c.folderName + "/result (2).pdf", someoneElses));
         }
-        search->reject();
-    });
-    WindowOpeners::Open(SubsystemWindow::Search, owner);
-    WindowOpeners::Set(SubsystemWindow::Search, {});
-    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messageTexts().join("\n").toStdString();
-    EXPECT_EQ(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files),
-              (QStringList{"result (2).pdf", "result.pdf"}));
-    EXPECT_EQ(notes, (QStringList{"Saved the record sheet to " + QDir::toNativeSeparators(pdf),
-                                  "Saved the record sheet to " +
-                                      QDir::toNativeSeparators(folder.file("result (2).pdf"))}));
+        const QString pdf = out + "/result.pdf";
+        ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+        InstallSearchWindow(PrintHostSearchResult);
+        frmMain owner;
+        owner.Tag = "TempForm";
+        owner.show();
+        QStringList notes;
+        QTimer::singleShot(0, [&] {
+            auto* search = qobject_cast<frmOpenMech*>(QApplication::activeModalWidget());
+            ASSERT_NE(search, nullptr);
+            search->results().append(SearchResultRow{path, "Printed"});
+            for (int job = 0; job < 2; ++job) {
+                ASSERT_TRUE(search->PreparePopup(0));
+                QTimer::singleShot(0, [] {
+                    auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
+                    ASSERT_NE(dialog, nullptr);
+                    dialog->PButPrint->click();
+                });
+                search->mnuPopPrint->trigger();
+                notes.append(owner.StatusNoteText());
+            }
+            search->reject();
+        });
+        WindowOpeners::Open(SubsystemWindow::Search, owner);
+        WindowOpeners::Set(SubsystemWindow::Search, {});
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messageTexts().join("\n").toStdString();
+        QStringList files{"result.pdf", c.second};
+        if (c.numberedThere) files.append("result (2).pdf");
+        files.sort();
+        EXPECT_EQ(QDir(out).entryList({"*.pdf"}, QDir::Files), files);
+        if (c.numberedThere) {
+            EXPECT_EQ(folder.read(c.folderName + "/result (2).pdf"), someoneElses);
+        }
+        EXPECT_EQ(notes, (QStringList{
+                             "Saved the record sheet to " + QDir::toNativeSeparators(pdf),
+                             "Saved the record sheet to " + QDir::toNativeSeparators(out + "/" + c.second)}));
+        // The owner's totals stay in sight beside the note.
+        EXPECT_TRUE(owner.findChild<QLabel*>("colBV")->isVisible());
+    }
 }
 
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {

@@ -15,6 +15,7 @@
 
 #include "MainWindowFixture.h"
 #include "common/widgets/Twips.h"
+#include "editor/StatusPanels.h"
 #include "print/PrinterChoice.h"
 #include "print/RecordingSurface.h"
 #include "print/widgets/PrinterSurface.h"
@@ -256,15 +257,19 @@ TEST_F(PrintCommandsTest, PrintSetupKeepsTheChoiceAndItsCancelChangesNothing) {
     EXPECT_TRUE(ui.services.shown.isEmpty());
 }
 
-// The rightmost column of the status bar's picture that holds a dark pixel (its text);
-// -1 when none does.
-int rightmostInk(QWidget& bar) {
-    const QImage image = bar.grab().toImage();
+// The rightmost column of a part of a widget's picture that holds a dark pixel (its text),
+// in the widget's coordinates; -1 when none does.
+int rightmostInk(QWidget& widget, const QRect& area) {
+    const QImage image = widget.grab(area).toImage();
+    const int ratio = std::max(1, int(widget.devicePixelRatioF()));
     for (int x = image.width() - 1; x >= 0; --x)
         for (int y = 0; y < image.height(); ++y)
-            if (qGray(image.pixel(x, y)) < 128) return x / std::max(1, int(bar.devicePixelRatioF()));
+            if (qGray(image.pixel(x, y)) < 128) return area.left() + x / ratio;
     return -1;
 }
+
+// The label of the status bar's note.
+QLabel* noteLabel(frmMain& w) { return w.sbarMain->findChild<QLabel*>("lblStatusNote"); }
 
 TEST_F(PrintCommandsTest, TwoPrintsToOnePdfFileMakeTwoFilesAndTheStatusBarNamesEach) {
     frmMain& w = makeWindow();
@@ -276,6 +281,8 @@ TEST_F(PrintCommandsTest, TwoPrintsToOnePdfFileMakeTwoFilesAndTheStatusBarNamesE
     ScopedSessionPrinterSurface toPdf(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
     QLabel* bv = w.findChild<QLabel*>("colBV");
     ASSERT_NE(bv, nullptr);
+    QLabel* label = noteLabel(w);
+    ASSERT_NE(label, nullptr);
     auto print = [&](QAction* entry) {
         w.Editor().SetSaved(true);
         ui.services.clear();
@@ -286,31 +293,39 @@ TEST_F(PrintCommandsTest, TwoPrintsToOnePdfFileMakeTwoFilesAndTheStatusBarNamesE
 
     print(w.mnuFilePrint);
     EXPECT_TRUE(QFileInfo::exists(pdf));
-    EXPECT_EQ(w.sbarMain->currentMessage(), "Saved the record sheet to " + QDir::toNativeSeparators(pdf));
+    EXPECT_EQ(w.StatusNoteText(), "Saved the record sheet to " + QDir::toNativeSeparators(pdf));
 
     // The second job goes to a numbered file, which the bar names; the first stays.
     print(w.mnuFilePrint);
     EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
     EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"Skitra SK-1 (2).pdf", "Skitra SK-1.pdf"}));
     const QString note = "Saved the record sheet to " + QDir::toNativeSeparators(second);
-    EXPECT_EQ(w.sbarMain->currentMessage(), note);
     EXPECT_EQ(w.StatusNoteText(), note);
-    // The note is drawn whole across the bar in place of the totals, and ends where its text ends.
-    EXPECT_FALSE(bv->isVisible());
-    const int textWidth = w.sbarMain->fontMetrics().horizontalAdvance(note);
-    EXPECT_LE(6 + textWidth, w.sbarMain->width() - 12);
-    EXPECT_NEAR(rightmostInk(*w.sbarMain), 6 + textWidth, 4);
-    EXPECT_TRUE(w.sbarMain->toolTip().isEmpty()) << "nothing is cut, nothing to hover";
+    // In a window wide enough the note is drawn whole in a label of its own beside the
+    // totals, and ends where its text ends.
+    w.resize(w.minimumWidth() + label->fontMetrics().horizontalAdvance(note), w.height());
+    flush();
+    EXPECT_TRUE(bv->isVisible());
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), note);
+    const QRect inside = label->contentsRect();
+    const int textStart = inside.left() + label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    const int textWidth = label->fontMetrics().horizontalAdvance(note);
+    EXPECT_LE(textStart + textWidth, inside.right());
+    EXPECT_NEAR(rightmostInk(*label, inside), textStart + textWidth, 4);
+    EXPECT_TRUE(label->toolTip().isEmpty()) << "nothing is cut, nothing to hover";
+    EXPECT_TRUE(w.sbarMain->currentMessage().isEmpty());
 
-    // A change of the design brings the totals back.
+    // A change of the design takes the note away; the totals stay.
     w.Editor().SetText(w.Editor().Setup().txtName, "Skitra Prime");
     flush();
-    EXPECT_TRUE(w.sbarMain->currentMessage().isEmpty());
+    EXPECT_TRUE(w.StatusNoteText().isEmpty());
+    EXPECT_FALSE(label->isVisible());
     EXPECT_TRUE(bv->isVisible());
 
     // Print Blank Sheet is a job too: the third file.
     print(w.mnuFilePrintBlankSheet);
-    EXPECT_EQ(w.sbarMain->currentMessage(),
+    EXPECT_EQ(w.StatusNoteText(),
               "Saved the record sheet to " + QDir::toNativeSeparators(out + "/Skitra SK-1 (3).pdf"));
 
     // A file that cannot be written: the error as before, and no note of a success.
@@ -321,7 +336,123 @@ TEST_F(PrintCommandsTest, TwoPrintsToOnePdfFileMakeTwoFilesAndTheStatusBarNamesE
         << ui.services.messages().front().text.toStdString();
     EXPECT_TRUE(w.sbarMain->currentMessage().isEmpty());
     EXPECT_TRUE(w.StatusNoteText().isEmpty());
+    EXPECT_FALSE(label->isVisible());
     EXPECT_TRUE(bv->isVisible());
+}
+
+// The chosen file and a numbered one are already in the folder: the first print replaces the
+// chosen file (the print dialog asked), the second goes past the numbered one, which keeps
+// its bytes, and the note names the new file.
+TEST_F(PrintCommandsTest, PrintsBesideFilesAlreadyThereReplaceOnlyTheChosenFile) {
+    frmMain& w = makeWindow();
+    w.show();
+    w.Editor().SetSaved(true);
+    const QString out = folder.file("sheets");
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QByteArray someoneElses = "someone else's numbered file";
+    ASSERT_TRUE(folder.write("sheets/sheet.pdf", "the chosen file"));
+    ASSERT_TRUE(folder.write("sheets/sheet (2).pdf", someoneElses));
+    ScopedSessionPrinterSurface toPdf(std::make_shared<PrinterSurface>(PdfPrinter(out + "/sheet.pdf")));
+
+    answerDialog(w);
+    w.mnuFilePrint->trigger();
+    flush();
+    const QByteArray firstJob = folder.read("sheets/sheet.pdf");
+    EXPECT_TRUE(firstJob.startsWith("%PDF-"));
+    EXPECT_EQ(w.StatusNoteText(),
+              "Saved the record sheet to " + QDir::toNativeSeparators(out + "/sheet.pdf"));
+
+    answerDialog(w);
+    w.mnuFilePrint->trigger();
+    flush();
+    EXPECT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"sheet (2).pdf", "sheet (3).pdf", "sheet.pdf"}));
+    EXPECT_EQ(folder.read("sheets/sheet (2).pdf"), someoneElses);
+    EXPECT_EQ(folder.read("sheets/sheet.pdf"), firstJob);
+    EXPECT_TRUE(folder.read("sheets/sheet (3).pdf").startsWith("%PDF-"));
+    EXPECT_EQ(w.StatusNoteText(),
+              "Saved the record sheet to " + QDir::toNativeSeparators(out + "/sheet (3).pdf"));
+
+    // The file chosen anew in Print Setup (whose dialog asked again): the next print goes
+    // to it, the numbered files keep their bytes.
+    const QByteArray third = folder.read("sheets/sheet (3).pdf");
+    ScopedPrinterSurfaceChooser chooser(
+        [&](const QString&) { return std::make_shared<PrinterSurface>(PdfPrinter(out + "/sheet.pdf")); });
+    w.mnuFilePrintSetup->trigger();
+    answerDialog(w);
+    w.mnuFilePrint->trigger();
+    flush();
+    EXPECT_EQ(w.StatusNoteText(),
+              "Saved the record sheet to " + QDir::toNativeSeparators(out + "/sheet.pdf"));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), (QStringList{"sheet (2).pdf", "sheet (3).pdf", "sheet.pdf"}));
+    EXPECT_EQ(folder.read("sheets/sheet (2).pdf"), someoneElses);
+    EXPECT_EQ(folder.read("sheets/sheet (3).pdf"), third);
+}
+
+// After a print to a PDF file every total of the status bar stays in sight beside the note
+// and shows the design's figures, in a window wide enough for the whole note and in the
+// narrowest window (the note cut in its middle, the file's name in sight, the whole text on
+// hover).
+TEST_F(PrintCommandsTest, AfterAPrintToAPdfFileTheTotalsAndTheNoteAreSeenTogether) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.show();
+    makeSaveable(w, "Skitra");
+    w.Editor().SetValue(w.Editor().Setup().spinWalking, 5);
+    w.Editor().SetSaved(true);
+    flush();
+    const QString out = folder.file("Record sheets of the second company");
+    ASSERT_TRUE(QDir().mkpath(out));
+    ScopedSessionPrinterSurface toPdf(
+        std::make_shared<PrinterSurface>(PdfPrinter(out + "/Skitra SK-1 as printed for the campaign.pdf")));
+    QLabel* label = noteLabel(w);
+    ASSERT_NE(label, nullptr);
+
+    struct Case {
+        const char* name;
+        bool narrowest;
+        QString file;
+    } cases[] = {
+        {"wide window", false, "Skitra SK-1 as printed for the campaign.pdf"},
+        {"narrowest window", true, "Skitra SK-1 as printed for the campaign (2).pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString note = "Saved the record sheet to " + QDir::toNativeSeparators(out + "/" + c.file);
+        w.resize(w.minimumWidth() + (c.narrowest ? 0 : label->fontMetrics().horizontalAdvance(note)),
+                 w.height());
+        flush();
+        answerDialog(w);
+        w.mnuFilePrint->trigger();
+        flush();
+        ASSERT_TRUE(ui.services.messages().isEmpty()) << ui.services.messageTexts().join("\n").toStdString();
+        ASSERT_EQ(w.StatusNoteText(), note);
+
+        for (const QString& key : StatusPanels::Keys()) {
+            SCOPED_TRACE(key.toStdString());
+            const QLabel* panel = w.sbarMain->findChild<QLabel*>(key);
+            ASSERT_NE(panel, nullptr);
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_EQ(panel->text(), w.Editor().Status().Text(key));
+            EXPECT_FALSE(panel->text().trimmed().endsWith(": 0"))
+                << "the design's figure, not the start text";
+            EXPECT_GE(panel->width(), panel->sizeHint().width());
+            EXPECT_FALSE(panel->geometry().intersects(label->geometry()));
+        }
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_LE(label->geometry().right(), w.sbarMain->width());
+        const QString shown = label->text();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown),
+                  label->contentsRect().width() - label->fontMetrics().horizontalAdvance(QLatin1Char('x')));
+        EXPECT_TRUE(shown.startsWith("Saved the")) << shown.toStdString();
+        if (c.narrowest) {
+            EXPECT_TRUE(shown.endsWith("(2).pdf")) << shown.toStdString();
+            EXPECT_NE(shown, note);
+            EXPECT_EQ(label->toolTip(), note);
+        } else {
+            EXPECT_EQ(shown, note);
+        }
+    }
 }
 
 TEST_F(PrintCommandsTest, ASheetSentToAPrinterLeavesTheTotalsInTheStatusBar) {
