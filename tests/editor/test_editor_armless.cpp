@@ -298,7 +298,9 @@ TEST_F(ArmlessEditorTest, AnArmlessFileWithItemsInItsArmsOpensWithThemWaiting) {
             << ed.ArmorView().TotalCaption().toStdString();
         Mech alone;
         ASSERT_TRUE(OpenDesign(alone, path, true, reason)) << reason.toStdString();
+        EXPECT_EQ(alone.GetArmor(qint16(kLeftArm)) + alone.GetArmor(qint16(kRightArm)), armArmor);
         EXPECT_EQ(alone.ArmorPoints(), opened.ArmorPoints());
+        EXPECT_EQ(alone.ArmorTonnage(), opened.ArmorTonnage());
         EXPECT_EQ(alone.TotalTonnage(), opened.TotalTonnage());
         if (c.staysArmless) {
             const double tons = opened.TotalTonnage();
