@@ -222,6 +222,34 @@ protected:
         ed.UpdateAllTonnages();
     }
 
+    // A 50-ton level-3 OmniMech with two configurations: "Prime" with a Medium Laser in the
+    // left torso, and "B" (left live) with a hand and a hatchet on the left arm and Medium
+    // Lasers in both arms.
+    void OmniWithArmWeapons(DesignEditor& ed) {
+        Design(ed, 0, 3);
+        Pick(ed, ed.Setup().cmboTonnage, "50");
+        Mech& mech = ed.CurrentMech();
+        ed.SetValue(ed.Setup().CBoxLAActs[2], false);
+        ed.SetValue(ed.Setup().CBoxRAActs[2], false);
+        mech.SetMechMod(2);
+        ASSERT_TRUE(mech.LockBaseOmni());
+        ASSERT_TRUE(mech.AddNewVariant("Prime"));
+        mech.SetInitialOmniConfig("Prime");
+        Place(ed, Index("Medium Laser"), LocLeftTorso, 0);
+        ed.UpdateAllTonnages();
+        ASSERT_TRUE(mech.AddNewVariant("B"));
+        ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
+        ed.SetValue(ed.Setup().CBoxLAActs[3], true);
+        Pick(ed, ed.Setup().cmboPhysicals, "Hatchet");
+        ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
+        ASSERT_TRUE(mech.LAPhysical());
+        Place(ed, Index("Medium Laser"), LocLeftArm, 10);
+        Place(ed, Index("Medium Laser"), LocRightArm, 4);
+        ed.UpdateAllTonnages();
+        ASSERT_GE(mech.FreeTonnage(), 0);
+        ASSERT_TRUE(mech.SaveCurrentConfig());
+    }
+
     QString Write(const Built& sample) {
         DesignEditor ed;
         ed.LoadNewDesign();
@@ -586,28 +614,8 @@ TEST_F(DesignOpenTest, AnOpenedDesignShowsTheControlsOfChoosingItsTechBaseAndLev
 // the window's switch and the switch without a window agree on every figure.
 TEST_F(DesignOpenTest, AnArmlessOmniMechOpensWithItsArmsInEveryConfiguration) {
     const QString path = Write({"armless-omni", [this](DesignEditor& ed) {
-                                    Design(ed, 0, 3);
-                                    Pick(ed, ed.Setup().cmboTonnage, "50");
+                                    OmniWithArmWeapons(ed);
                                     Mech& mech = ed.CurrentMech();
-                                    ed.SetValue(ed.Setup().CBoxLAActs[2], false);
-                                    ed.SetValue(ed.Setup().CBoxRAActs[2], false);
-                                    mech.SetMechMod(2);
-                                    ASSERT_TRUE(mech.LockBaseOmni());
-                                    ASSERT_TRUE(mech.AddNewVariant("Prime"));
-                                    mech.SetInitialOmniConfig("Prime");
-                                    Place(ed, Index("Medium Laser"), LocLeftTorso, 0);
-                                    ed.UpdateAllTonnages();
-                                    ASSERT_TRUE(mech.AddNewVariant("B"));
-                                    ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
-                                    ed.SetValue(ed.Setup().CBoxLAActs[3], true);
-                                    Pick(ed, ed.Setup().cmboPhysicals, "Hatchet");
-                                    ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
-                                    ASSERT_TRUE(mech.LAPhysical());
-                                    Place(ed, Index("Medium Laser"), LocLeftArm, 10);
-                                    Place(ed, Index("Medium Laser"), LocRightArm, 4);
-                                    ed.UpdateAllTonnages();
-                                    ASSERT_GE(mech.FreeTonnage(), 0);
-                                    ASSERT_TRUE(mech.SaveCurrentConfig());
                                     // Made armless as only a foreign file is: every actuator
                                     // flag off, of the design, its base and each configuration.
                                     MechFields& f = mech.Fields();
@@ -681,23 +689,8 @@ TEST_F(DesignOpenTest, AnArmlessOmniMechOpensWithItsArmsInEveryConfiguration) {
 // open's rules) puts nothing in its arms and no physical weapon on them.
 TEST_F(DesignOpenTest, TheSwitchOfAnArmlessDesignPutsNothingInItsArms) {
     const QString path = Write({"armless-omni-raw", [this](DesignEditor& ed) {
-                                    Design(ed, 0, 3);
-                                    Pick(ed, ed.Setup().cmboTonnage, "50");
+                                    OmniWithArmWeapons(ed);
                                     Mech& mech = ed.CurrentMech();
-                                    ed.SetValue(ed.Setup().CBoxLAActs[2], false);
-                                    ed.SetValue(ed.Setup().CBoxRAActs[2], false);
-                                    mech.SetMechMod(2);
-                                    ASSERT_TRUE(mech.LockBaseOmni());
-                                    ASSERT_TRUE(mech.AddNewVariant("Prime"));
-                                    mech.SetInitialOmniConfig("Prime");
-                                    ASSERT_TRUE(mech.AddNewVariant("B"));
-                                    ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
-                                    ed.SetValue(ed.Setup().CBoxLAActs[3], true);
-                                    Pick(ed, ed.Setup().cmboPhysicals, "Hatchet");
-                                    ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
-                                    Place(ed, Index("Medium Laser"), LocRightArm, 4);
-                                    ed.UpdateAllTonnages();
-                                    ASSERT_TRUE(mech.SaveCurrentConfig());
                                     ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
                                 }});
     Mech mech;
@@ -712,9 +705,9 @@ TEST_F(DesignOpenTest, TheSwitchOfAnArmlessDesignPutsNothingInItsArms) {
     for (int arm : {int(LocLeftArm), int(LocRightArm)})
         EXPECT_FALSE(mech.Slots(arm).ItemExists(kCodePhysical)) << arm;
     for (qint16 i = 0; i < 4; ++i) EXPECT_FALSE(mech.GetLAActuator(i)) << i;
-    // The laser waits unplaced, in the design's weapons.
-    bool waits = false;
+    // The arms' lasers wait unplaced, in the design's weapons.
+    int waiting = 0;
     for (const MountedWeapon& w : mech.Weapons())
-        if (!w.IsFree() && w.WeaponDbIndex == Index("Medium Laser")) waits = !w.Allocated;
-    EXPECT_TRUE(waits);
+        waiting += !w.IsFree() && w.WeaponDbIndex == Index("Medium Laser") && !w.Allocated;
+    EXPECT_EQ(waiting, 2);
 }
