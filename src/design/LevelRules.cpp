@@ -87,19 +87,23 @@ std::array<bool, kActuatorCount> ArmGivenBack(const Holds& holds) {
 
 void RestoreArms(Mech& mech) {
     MechFields& f = mech.Fields();
-    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
-        const LocationSlots& grid = mech.Slots(arm);
-        const std::array<bool, kActuatorCount> back = ArmGivenBack([&grid](int actuator) {
-            return actuator < grid.SlotCount() &&
-                   HoldsActuatorPart(grid.SlotAt(actuator)->Text, grid.SlotItemID(actuator),
-                                     grid.TSlotActive(actuator), actuator);
-        });
-        (arm == LocLeftArm ? f.LAActuators : f.RAActuators) = back;
+    for (size_t i = 0; i <= 1; ++i) {
+        f.LAActuators[i] = true;
+        f.RAActuators[i] = true;
     }
-    // A locked OmniMech's base chassis and every configuration get them too, each from its
-    // own slots, so that a switch brings no armless arm back (the base chassis has no lower
-    // arm or hand).
+    // A locked OmniMech's configurations, the live one and those stored, get them too, and
+    // each the lower arm and hand that its own slots hold, so that no configuration brings an
+    // armless arm back and none holds an actuator part without its actuator (the base chassis
+    // has no lower arm or hand).
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
+        for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+            const LocationSlots& grid = mech.Slots(arm);
+            (arm == LocLeftArm ? f.LAActuators : f.RAActuators) = ArmGivenBack([&grid](int actuator) {
+                return actuator < grid.SlotCount() &&
+                       HoldsActuatorPart(grid.SlotAt(actuator)->Text, grid.SlotItemID(actuator),
+                                         grid.TSlotActive(actuator), actuator);
+            });
+        }
         for (size_t i = 0; i <= 1; ++i) {
             f.OmniBaseLAActuators[i] = true;
             f.OmniBaseRAActuators[i] = true;
