@@ -59,9 +59,7 @@ void RemoveNullSigSystem(Mech& mech) {
     RemoveEverywhere(mech, kCodeNullSig, kCritLocationCount - 1);
 }
 
-void RemoveTripleStrengthMyomer(Mech& mech) {
-    RemoveEverywhere(mech, kCodeTSM, kCritLocationCount);
-}
+void RemoveTripleStrengthMyomer(Mech& mech) { RemoveEverywhere(mech, kCodeTSM, kCritLocationCount); }
 
 void RemoveSupercharger(Mech& mech) {
     const int loc = mech.SuperchargerLoc();
@@ -69,10 +67,60 @@ void RemoveSupercharger(Mech& mech) {
     mech.Slots(loc).RemoveWeapon(kCodeSupercharger);
 }
 
+namespace {
+
+// Whether an arm slot holds the fixed part of a lower arm or hand actuator.
+bool HoldsActuatorPart(const QString& text, const QString& itemID, bool active, int actuator) {
+    return active && itemID == kNoItemID && text == gGetActuatorItemName(qint16(actuator), false);
+}
+
+// The actuators of an arm given back: shoulder and upper arm, the lower arm and hand where
+// its slots hold their parts (a hand only with its lower arm). holds(actuator) answers
+// whether the slot of the actuator holds its part.
+template <class Holds>
+std::array<bool, kActuatorCount> ArmGivenBack(const Holds& holds) {
+    const bool lower = holds(ActuatorLower);
+    return {true, true, lower, lower && holds(ActuatorHand)};
+}
+
+}  // namespace
+
 void RestoreArms(Mech& mech) {
-    for (qint16 i = 0; i <= 1; ++i) {
-        mech.SetLAActuator(i, true);
-        mech.SetRAActuator(i, true);
+    MechFields& f = mech.Fields();
+    for (size_t i = 0; i <= 1; ++i) {
+        f.LAActuators[i] = true;
+        f.RAActuators[i] = true;
+    }
+    // A locked OmniMech's configurations, the live one and those stored, get them too, and
+    // each the lower arm and hand that its own slots hold, so that no configuration brings an
+    // armless arm back and none holds an actuator part without its actuator (the base chassis
+    // has no lower arm or hand).
+    if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
+        for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+            const LocationSlots& grid = mech.Slots(arm);
+            (arm == LocLeftArm ? f.LAActuators : f.RAActuators) = ArmGivenBack([&grid](int actuator) {
+                return actuator < grid.SlotCount() &&
+                       HoldsActuatorPart(grid.SlotAt(actuator)->Text, grid.SlotItemID(actuator),
+                                         grid.TSlotActive(actuator), actuator);
+            });
+        }
+        for (size_t i = 0; i <= 1; ++i) {
+            f.OmniBaseLAActuators[i] = true;
+            f.OmniBaseRAActuators[i] = true;
+        }
+        for (const QString& name : f.ConfigNames) {
+            const std::shared_ptr<OmniActuators> actuators = f.ConfigActuators.Find(name);
+            const std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name);
+            if (!actuators || !layout) continue;
+            for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+                const std::array<bool, kActuatorCount> back = ArmGivenBack([&](int actuator) {
+                    if (!layout->IsSized(arm) || actuator > layout->Slots(arm)) return false;
+                    const CriticalSlot* slot = layout->GetSlot(arm, actuator);
+                    return slot && HoldsActuatorPart(slot->Text, slot->ItemID, slot->IsActive, actuator);
+                });
+                for (int i = 0; i < kActuatorCount; ++i) actuators->SetActuator(arm, i, back[size_t(i)]);
+            }
+        }
     }
     mech.SetArmless(false);
 }

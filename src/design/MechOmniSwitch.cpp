@@ -9,6 +9,7 @@
 #include "design/Mech.h"
 #include "design/MechErrors.h"
 #include "design/MechWindow.h"
+#include "design/SlotRules.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ bool Mech::SaveCurrentConfig() {
     return true;
 }
 
-bool Mech::ChangeOmniConfig(const QString& name, bool store) {
+bool Mech::ChangeOmniConfig(const QString& name, bool store, const std::function<void(int, int)>& takeOff) {
     const std::optional<qint16> found = FindOmniConfig(name);
     if (!found) return false;
     // The live configuration takes the stored spelling of its name, so that every lookup
@@ -149,20 +150,6 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
         f_.LAActuators[static_cast<size_t>(i)] = actuators->GetActuator(0, i);
         f_.RAActuators[static_cast<size_t>(i)] = actuators->GetActuator(5, i);
     }
-
-    OmniControlValues controls;
-    controls.heatSinks = f_.HSCount;
-    controls.jumpMP = f_.Jumping;
-    for (size_t loc = 0; loc < controls.caseTypes.size(); ++loc) controls.caseTypes[loc] = f_.CASE[loc];
-    controls.physicalType = f_.PhysicalType;
-    controls.laPhysical = f_.LAPhysical;
-    controls.raPhysical = f_.RAPhysical;
-    controls.targSysType = f_.TargSysType;
-    controls.artemisLRM = f_.ArtemisLRM;
-    controls.artemisSRM = f_.ArtemisSRM;
-    controls.laActuators = f_.LAActuators;
-    controls.raActuators = f_.RAActuators;
-    if (MechWindow* window = ParentWindow()) window->ShowOmniControlValues(controls);
 
     // The weapon list comes back in stored order, without free entries.
     const std::shared_ptr<OmniWeaponStorage> weapons = f_.ConfigWeapons.Get(storedName);
@@ -211,6 +198,24 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
         }
         grid.LayingDone();
     }
+
+    // A configuration puts nothing in the arms of an armless design, and no physical weapon
+    // on them.
+    if (f_.Armless) ClearArmlessArms(*this, takeOff);
+
+    OmniControlValues controls;
+    controls.heatSinks = f_.HSCount;
+    controls.jumpMP = f_.Jumping;
+    for (size_t loc = 0; loc < controls.caseTypes.size(); ++loc) controls.caseTypes[loc] = f_.CASE[loc];
+    controls.physicalType = f_.PhysicalType;
+    controls.laPhysical = f_.LAPhysical;
+    controls.raPhysical = f_.RAPhysical;
+    controls.targSysType = f_.TargSysType;
+    controls.artemisLRM = f_.ArtemisLRM;
+    controls.artemisSRM = f_.ArtemisSRM;
+    controls.laActuators = f_.LAActuators;
+    controls.raActuators = f_.RAActuators;
+    if (MechWindow* window = ParentWindow()) window->ShowOmniControlValues(controls);
 
     CalcWeaponTonnage();
     qint16 heat = 0;

@@ -140,7 +140,8 @@ QList<qint16> TakeOffWeapon(Mech& mech, int location, int slot) {
     // The locations the weapon leaves (before it becomes unplaced).
     QList<qint16> left;
     if (ok)
-        if (const std::optional<MountedWeapon> w = mech.WeaponByInstance(qint16(instance))) left = w->Locations.items;
+        if (const std::optional<MountedWeapon> w = mech.WeaponByInstance(qint16(instance)))
+            left = w->Locations.items;
     if (ok) mech.AlterWeapon(qint16(instance), -1, -1, false);
     grid.RemoveWeapon(itemID);
     return left;
@@ -207,6 +208,23 @@ void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff) {
         for (int i = 0; i < grid.SlotCount(); ++i)
             if (HoldsPlacedItem(grid, i)) takeOff(arm, i);
     }
+}
+
+void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff) {
+    TakeItemsOffArms(mech, TakeOffOrAlone(mech, takeOff));
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+        LocationSlots& grid = mech.Slots(arm);
+        grid.RemoveSpecial(kCodeCASE);
+        grid.RemoveSpecial(kCodePhysical);
+        mech.SetArmor(qint16(arm), 0);
+        mech.SetCase(qint16(arm), CASENone);
+    }
+    for (qint16 i = 0; i < 4; ++i) {
+        mech.SetLAActuator(i, false);
+        mech.SetRAActuator(i, false);
+    }
+    mech.SetLAPhysical(false);
+    mech.SetRAPhysical(false);
 }
 
 // ---- the slot rule ---------------------------------------------------------------------

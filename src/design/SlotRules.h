@@ -47,6 +47,12 @@ QStringList ItemsInArms(const Mech& mech);
 // unplaced, a generic unit waits again; a design on its own: TakeOffSlotItem). An armless
 // design keeps nothing there; a fixed part or a locked item stays.
 void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff);
+// The arms of an armless design as the design keeps them: the items of TakeItemsOffArms
+// taken off through takeOff (none given: TakeOffSlotItem), the arms' CASE, armor, actuator flags and
+// physical weapon (its slots too) gone; the tonnages that follow recalculated.
+// Unticking a shoulder, the open of an armless file and an armless design's configuration
+// switch leave the arms so.
+void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff);
 
 // The four Artemis item kinds, in the order the Artemis check handles them: every
 // Artemis-capable launcher of a kind whose Artemis type is chosen needs one item in its own

@@ -27,7 +27,8 @@ namespace {
 const QString kRestoreTitle = QStringLiteral("Unable to restore actuator");
 const QString kLowerLocked =
     QStringLiteral("Unable to restore the lower arm actuator due to a locked item being in the way.");
-const QString kHandLocked = QStringLiteral("Unable to restore the hand actuator due to a locked item being in the way.");
+const QString kHandLocked =
+    QStringLiteral("Unable to restore the hand actuator due to a locked item being in the way.");
 const QString kOmniArmRule =
     QStringLiteral("the weapons that are mounted in the arm. On an omni-mech, you may not have ") +
     QStringLiteral("lower or hand actuators in an arm that mounts a PPC, Gauss Rifle or Autocannon.");
@@ -255,15 +256,10 @@ bool ArmsSubject::restoreHand(int arm) {
 void ArmsSubject::MakeArmless() {
     DebugTrace(QStringLiteral("Processing: MakeArmless"));
     Mech& mech = ws_.CurrentMech();
-    TakeItemsOffArms(mech, [this](int arm, int slot) { book_.UnallocateSlot(arm, slot, true); });
-    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
-        // The arm's CASE goes with the arm, its locked slot too: it must not come back
-        // when the arms do.
-        ws_.Slots(arm).RemoveSpecial(kCodeCASE);
-        mech.SetArmor(qint16(arm), 0);
-        mech.SetCase(qint16(arm), CASENone);
-        armor_.cmboCASE[arm].visible = false;
-    }
+    // The arm's CASE goes with the arm, its locked slot too: it must not come back when the
+    // arms do.
+    ClearArmlessArms(mech, [this](int arm, int slot) { book_.UnallocateSlot(arm, slot, true); });
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) armor_.cmboCASE[arm].visible = false;
     mech.SetArmless(true);
     armorPane_.ShowArmLabels();
     notes_.FreeSlotsChanged();

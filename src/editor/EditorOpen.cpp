@@ -154,21 +154,20 @@ void OpenCommands::showOpenedDesign() {
     notes_.SetSaved(true);
     links_.setCaption(AppTitle() + QStringLiteral(" - ") + mech.SaveFilename());
     // What the availability refresh let fall back: the design differs from its file.
-    QStringList fallBacks;
+    QString changes;
     if (fileChoices_)
-        fallBacks = DescribeOpenChanges(*fileChoices_, DesignChoices::Of(mech), mech.MechMoveType());
+        changes = OpenChangesMessage(*fileChoices_, DesignChoices::Of(mech), mech.MechMoveType());
     fileChoices_.reset();
     if (!state_.quietLoad) {
         chart_.GenerateChart();
         chart_.RedrawChart();
         history_.RefreshHistoryData();
-        if (mech.SavedVersion() != 2 || !fallBacks.isEmpty()) notes_.SetSaved(false);
+        if (mech.SavedVersion() != 2 || !changes.isEmpty()) notes_.SetSaved(false);
     }
     notes_.PanesChanged();
     // Told once, over the design as it is now shown; the file stays as it is until a save.
-    if (!state_.quietLoad && !fallBacks.isEmpty())
-        Services().message(OpenChangesMessage(fallBacks), kOpenChangesTitle, MsgButtons::Ok,
-                           MsgIcon::Exclamation);
+    if (!state_.quietLoad && !changes.isEmpty())
+        Services().message(changes, kOpenChangesTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void OpenCommands::RefreshAllData() {
@@ -199,8 +198,10 @@ void OpenCommands::RefreshAllData() {
 void OpenCommands::showChassisValues() {
     Mech& mech = design();
     // Name and model shown; a text that changed goes into the design as the user's typing does.
-    ShowAndApply(setup_.txtName, mech.MechName(), notes_, [this](const QString& t) { chassis_.ApplyMechName(t); });
-    ShowAndApply(setup_.txtRef, mech.MechModel(), notes_, [this](const QString& t) { chassis_.ApplyMechModel(t); });
+    ShowAndApply(setup_.txtName, mech.MechName(), notes_,
+                 [this](const QString& t) { chassis_.ApplyMechName(t); });
+    ShowAndApply(setup_.txtRef, mech.MechModel(), notes_,
+                 [this](const QString& t) { chassis_.ApplyMechModel(t); });
     // A tonnage the list lacks is reported as any other missing entry.
     if (!ShowTonnage(mech.Tonnage(), setup_.cmboTonnage))
         links_.showComboText(QString::number(mech.Tonnage()), setup_.cmboTonnage);

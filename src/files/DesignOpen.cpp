@@ -34,9 +34,13 @@ void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
     const SlotTakeOff takeOff = TakeOffOrAlone(mech, takeOffItem);
     ApplyRulesLevelOnOpen(mech);
+    // The program makes no armless OmniMech: one that a foreign or damaged file holds gets its
+    // arms back in every configuration, as a level below 3 gives an armless design its arms.
+    if (mech.Armless() && mech.IsOmniMech() && mech.OmniBaseLocked()) RestoreArms(mech);
     // An armless design holds nothing in its arms: what a foreign or damaged file put there
-    // waits to be placed again (before the CASE rules, which follow the ammunition).
-    if (mech.Armless()) TakeItemsOffArms(mech, takeOff);
+    // waits to be placed again (before the CASE rules, which follow the ammunition), and the
+    // arms carry no armor.
+    if (mech.Armless()) ClearArmlessArms(mech, takeOff);
     ApplyCaseRules(mech);
     // A quad's front legs have six slots; the limited-slots rule takes its slots off the ends.
     if (mech.MechMoveType() == MoveQuad) LimitSlots(mech, 6, 0, 0, takeOff);
@@ -99,12 +103,10 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
                     ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
     }
     // Told once, over the design as it now is; the file stays as it is.
-    const QStringList fallBacks =
-        DescribeOpenChanges(*asInFile, DesignChoices::Of(mech), mech.MechMoveType());
-    if (!quiet && !fallBacks.isEmpty())
-        Services().message(OpenChangesMessage(fallBacks), kOpenChangesTitle, MsgButtons::Ok,
-                           MsgIcon::Exclamation);
-    if (asStored) *asStored = mech.SavedVersion() == 2 && fallBacks.isEmpty();
+    const QString changes = OpenChangesMessage(*asInFile, DesignChoices::Of(mech), mech.MechMoveType());
+    if (!quiet && !changes.isEmpty())
+        Services().message(changes, kOpenChangesTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (asStored) *asStored = mech.SavedVersion() == 2 && changes.isEmpty();
     return true;
 }
 

@@ -35,7 +35,11 @@ DesignChoices DesignChoices::Of(const Mech& mech) {
     c.rtTurret = mech.RTTurret();
     c.hTurret = mech.HTurret();
     c.armless = mech.Armless();
-    if (c.armless) c.armItems = ItemsInArms(mech);
+    if (c.armless) {
+        c.armItems = ItemsInArms(mech);
+        c.armArmor = mech.GetArmor(LocLeftArm) + mech.GetArmor(LocRightArm);
+    }
+    c.lockedOmni = mech.IsOmniMech() && mech.OmniBaseLocked();
     return c;
 }
 
@@ -74,7 +78,8 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
     l.choice(QStringLiteral("Jump jets"), file.jumpJetType, now.jumpJetType, gGetJumpJetTypeName);
     l.number(QStringLiteral("Jumping MP"), file.jumping, now.jumping);
     l.choice(QStringLiteral("Physical weapon"), file.physical, now.physical, gGetPhysicalName);
-    if (file.physical == now.physical) {
+    // An armless design's physical weapon is told with the arms it was in.
+    if (file.physical == now.physical && !(file.armless && now.armless)) {
         l.removed(QStringLiteral("Left arm physical weapon"), file.laPhysical, now.laPhysical);
         l.removed(QStringLiteral("Right arm physical weapon"), file.raPhysical, now.raPhysical);
     }
@@ -86,11 +91,6 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
     l.removed(QStringLiteral("Null signature system"), file.nullSig, now.nullSig);
     l.removed(QStringLiteral("Limit Slots By Weight"), file.limitCrits, now.limitCrits);
     l.removed(QStringLiteral("Fractional accounting"), file.fractional, now.fractional);
-    if (file.armless && !now.armless) l.out << QStringLiteral("Arms given back to the armless design");
-    // Items that stayed in the arms given back are where the file put them.
-    if (file.armless && now.armless && !file.armItems.isEmpty() && now.armItems.isEmpty())
-        l.out << QStringLiteral("Taken out of the arms of the armless design, waiting to be placed: ") +
-                     file.armItems.join(QStringLiteral(", "));
     l.choice(QStringLiteral("Armor"), file.armor, now.armor, gGetArmorName);
     l.choice(QStringLiteral("Internal structure"), file.structure, now.structure, gGetStructureName);
     // On a Clan chassis only CASE II is chosen: "No CASE" and standard CASE are what the
@@ -112,14 +112,54 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
     return l.out;
 }
 
-QString OpenChangesMessage(const QStringList& changes) {
-    if (changes.isEmpty()) return QString();
+QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& now) {
+    QStringList out;
+    if (!file.armless) return out;
+    if (!now.armless) {
+        // Items in the arms given back stay where the file put them.
+        out << (file.lockedOmni
+                    ? QStringLiteral("The file holds an armless OmniMech, which is not allowed: its "
+                                     "arms were given back in every configuration.")
+                    : QStringLiteral("The file holds an armless design, which only rules level 3 "
+                                     "allows: its arms were given back."));
+        return out;
+    }
+    QStringList physicals;
+    const QString physical = gGetPhysicalName(file.physical);
+    if (file.laPhysical && !now.laPhysical) physicals << physical + QStringLiteral(" (left arm)");
+    if (file.raPhysical && !now.raPhysical) physicals << physical + QStringLiteral(" (right arm)");
+    const bool items = !file.armItems.isEmpty() && now.armItems.isEmpty();
+    const bool armor = file.armArmor > 0 && now.armArmor == 0;
+    if (!items && !armor && physicals.isEmpty()) return out;
+    out << QStringLiteral("This design has no arms, but its file puts equipment in them.");
+    if (items)
+        out << QStringLiteral("Taken out of the arms, waiting to be placed: ") +
+                   file.armItems.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (!physicals.isEmpty())
+        out << QStringLiteral("Physical weapon removed: ") + physicals.join(QStringLiteral(", ")) +
+                   QLatin1Char('.');
+    if (armor) out << QStringLiteral("Armor removed from the arms: %1 points.").arg(file.armArmor);
+    return out;
+}
+
+QString OpenChangesMessage(const DesignChoices& file, const DesignChoices& now, qint16 moveType) {
+    const QStringList fallBacks = DescribeOpenChanges(file, now, moveType);
+    const QStringList arms = DescribeArmChanges(file, now);
+    if (fallBacks.isEmpty() && arms.isEmpty()) return QString();
     const QString crlf = QStringLiteral("\r\n");
-    QString text = QStringLiteral(
-                       "This design holds equipment that its tech base and rules level do not allow. "
-                       "Opening it made these changes:") +
-                   crlf + crlf;
-    for (const QString& line : changes) text += QStringLiteral("\t") + line + crlf;
+    QString text;
+    if (!fallBacks.isEmpty()) {
+        text = QStringLiteral(
+                   "This design holds equipment that its tech base and rules level do not allow. "
+                   "Opening it made these changes:") +
+               crlf + crlf;
+        for (const QString& line : fallBacks) text += QStringLiteral("\t") + line + crlf;
+    }
+    // The arms' sentences, each on a line of its own, as a paragraph after the fall-backs.
+    if (!arms.isEmpty()) {
+        if (!text.isEmpty()) text += crlf;
+        for (const QString& line : arms) text += line + crlf;
+    }
     text += crlf + QStringLiteral("The file is unchanged until the design is saved.");
     return text;
 }

@@ -24,17 +24,26 @@ struct DesignChoices {
     bool masc = false, tsm = false, supercharger = false, nullSig = false, limitCrits = false;
     bool fractional = false, ltTurret = false, rtTurret = false, hTurret = false, armless = false;
     // What an armless design holds in its arms (only a foreign or damaged file has anything
-    // there): the open takes it off the arms and it waits to be placed.
+    // there): the open takes the items off the arms (they wait to be placed) and the armor
+    // points away.
     QStringList armItems;
+    int armArmor = 0;
+    // A locked OmniMech, which the program never makes armless.
+    bool lockedOmni = false;
 
     static DesignChoices Of(const Mech& mech);
 };
 
-// One line for each choice that differs, in the order of the setup and armor panes, as
-// "<what>: <as the file holds it> changed to <now>" or "<what> removed"; and the items taken
-// out of the arms of a design that stays armless, by name.
+// One line for each choice that its tech base and rules level made fall back, in the order
+// of the setup and armor panes, as "<what>: <as the file holds it> changed to <now>" or
+// "<what> removed".
 QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& now, qint16 moveType);
+// What the open did to the arms of an armless file, in sentences: the arms given back (below
+// rules level 3, or to an OmniMech), or the items, armor and physical weapon that the file
+// put in the arms of a design that stays armless taken out, by name.
+QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& now);
 
-// The message of an open that changed the design (empty when nothing changed).
-QString OpenChangesMessage(const QStringList& changes);
+// The message of an open that changed the design (empty when nothing changed): the fall-backs
+// under their heading, the arm changes in sentences of their own.
+QString OpenChangesMessage(const DesignChoices& file, const DesignChoices& now, qint16 moveType);
 inline const QString kOpenChangesTitle = QStringLiteral("Design changed while opening");

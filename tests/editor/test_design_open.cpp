@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "WeaponFixture.h"
+#include "design/DefaultSlots.h"
+#include "design/SlotRules.h"
 #include "files/DesignOpen.h"
 #include "files/MechFileIO.h"
 #include "files/MechFixtures.h"
@@ -65,7 +67,8 @@ struct SheetRun {
 // The runs of the numbered slot lines ("   5. Hatchet") of an item in the sheet's
 // critical hit table, in the order they are drawn.
 std::vector<SheetRun> SlotRuns(const QStringList& sheet, const QString& item) {
-    static const QRegularExpression slotLine(QStringLiteral("^text ([0-9.]+),([0-9.]+) .*\"   \\(?[0-9]+\\)?\\. (.*)\"$"));
+    static const QRegularExpression slotLine(
+        QStringLiteral("^text ([0-9.]+),([0-9.]+) .*\"   \\(?[0-9]+\\)?\\. (.*)\"$"));
     std::vector<SheetRun> runs;
     bool inRun = false;
     for (const QString& line : sheet) {
@@ -217,6 +220,34 @@ protected:
         if (bravoAmmo) Place(ed, Index("SRM-2 Ammo", 1), 1, 0);
         Place(ed, Index("ER Medium Laser", 1), 0, 4);
         ed.UpdateAllTonnages();
+    }
+
+    // A 50-ton level-3 OmniMech with two configurations: "Prime" with a Medium Laser in the
+    // left torso, and "B" (left live) with a hand and a hatchet on the left arm and Medium
+    // Lasers in both arms.
+    void OmniWithArmWeapons(DesignEditor& ed) {
+        Design(ed, 0, 3);
+        Pick(ed, ed.Setup().cmboTonnage, "50");
+        Mech& mech = ed.CurrentMech();
+        ed.SetValue(ed.Setup().CBoxLAActs[2], false);
+        ed.SetValue(ed.Setup().CBoxRAActs[2], false);
+        mech.SetMechMod(2);
+        ASSERT_TRUE(mech.LockBaseOmni());
+        ASSERT_TRUE(mech.AddNewVariant("Prime"));
+        mech.SetInitialOmniConfig("Prime");
+        Place(ed, Index("Medium Laser"), LocLeftTorso, 0);
+        ed.UpdateAllTonnages();
+        ASSERT_TRUE(mech.AddNewVariant("B"));
+        ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
+        ed.SetValue(ed.Setup().CBoxLAActs[3], true);
+        Pick(ed, ed.Setup().cmboPhysicals, "Hatchet");
+        ed.SetValue(ed.Setup().CBoxPhysicals[0], true);
+        ASSERT_TRUE(mech.LAPhysical());
+        Place(ed, Index("Medium Laser"), LocLeftArm, 10);
+        Place(ed, Index("Medium Laser"), LocRightArm, 4);
+        ed.UpdateAllTonnages();
+        ASSERT_GE(mech.FreeTonnage(), 0);
+        ASSERT_TRUE(mech.SaveCurrentConfig());
     }
 
     QString Write(const Built& sample) {
@@ -392,7 +423,8 @@ TEST_F(DesignOpenTest, TheOpenedDesignsPhysicalWeaponTakesItsSlots) {
             ASSERT_EQ(int(runs.size()), arms);
             for (const SheetRun& run : runs) {
                 EXPECT_EQ(run.lines, c.size);
-                EXPECT_TRUE(HasBracketOver(sheet, run)) << "no bracket from " << run.firstY << " to " << run.lastY;
+                EXPECT_TRUE(HasBracketOver(sheet, run))
+                    << "no bracket from " << run.firstY << " to " << run.lastY;
             }
             QByteArray saved;
             ErrorInfo failure;
@@ -429,7 +461,7 @@ TEST_F(DesignOpenTest, ItemsInSlotsTheOpenCutsWaitInTheEditorsLists) {
             grid.AddCrit(kRollAgain, grid.SlotCount(), false, false, false, false, false, kNoItemID);
         grid.ChangeCrit(text, slot, weapon, !weapon, false, true, false, id);
     };
-    const auto placeCut = [this, put](DesignEditor& ed, int location, int slot) {
+    const auto placeCut = [put](DesignEditor& ed, int location, int slot) {
         const int index = Index("Medium Laser");
         const qint16 id = Mount(ed, index);
         put(ed, location, slot, "Medium Laser", true, QString::number(id));
@@ -448,10 +480,10 @@ TEST_F(DesignOpenTest, ItemsInSlotsTheOpenCutsWaitInTheEditorsLists) {
     };
     const CutSample cuts[] = {
         // 50 tons: the rule cuts one slot off each arm and side torso.
-        {"limited-with-items-at-the-ends", &SetupPaneModel::cmboTonnage, "50", LocRightArm, 11, LocLeftTorso, 11,
-         LocLeftArm, 11, true},
-        {"quad-with-items-beyond-the-front-legs", &SetupPaneModel::cmboMechType, "Quad", LocLeftArm, 8, LocRightArm,
-         11, LocRightArm, 7, false},
+        {"limited-with-items-at-the-ends", &SetupPaneModel::cmboTonnage, "50", LocRightArm, 11, LocLeftTorso,
+         11, LocLeftArm, 11, true},
+        {"quad-with-items-beyond-the-front-legs", &SetupPaneModel::cmboMechType, "Quad", LocLeftArm, 8,
+         LocRightArm, 11, LocRightArm, 7, false},
     };
     std::vector<Built> samples;
     for (const CutSample& c : cuts)
@@ -528,7 +560,8 @@ TEST_F(DesignOpenTest, TheEditorsConfigurationSwitchIsTheSwitchWithoutAWindow) {
         EXPECT_EQ(ui.services.messageTexts(), QStringList());
         // The editor's switch stores the configuration it leaves.
         ASSERT_TRUE(SwitchDesignConfig(design, name, true));
-        for (qint16 loc = 0; loc < 7; ++loc) EXPECT_EQ(editor.CurrentMech().GetCASE(loc), design.GetCASE(loc)) << loc;
+        for (qint16 loc = 0; loc < 7; ++loc)
+            EXPECT_EQ(editor.CurrentMech().GetCASE(loc), design.GetCASE(loc)) << loc;
         EXPECT_EQ(Seen(design), Seen(editor.CurrentMech()));
     }
 }
@@ -569,6 +602,112 @@ TEST_F(DesignOpenTest, AnOpenedDesignShowsTheControlsOfChoosingItsTechBaseAndLev
         Design(chosen, c.techBase, 3);
         tickLevel3Options(chosen);
         Pick(chosen, chosen.Setup().cmboTechLevel, QString::number(c.level));
-        EXPECT_EQ(ShownChoices(opened).join('\n').toStdString(), ShownChoices(chosen).join('\n').toStdString());
+        EXPECT_EQ(ShownChoices(opened).join('\n').toStdString(),
+                  ShownChoices(chosen).join('\n').toStdString());
     }
+}
+
+// An armless OmniMech, which only a foreign or damaged file holds (the program refuses to lock
+// one): its configuration "B" carries Medium Lasers in both arms and a hatchet on the left arm
+// with its hand. The open gives the arms back in every configuration and says so once; every
+// configuration keeps its items where the file put them, its actuators follow its slots, and
+// the window's switch and the switch without a window agree on every figure.
+TEST_F(DesignOpenTest, AnArmlessOmniMechOpensWithItsArmsInEveryConfiguration) {
+    const QString path = Write({"armless-omni", [this](DesignEditor& ed) {
+                                    OmniWithArmWeapons(ed);
+                                    Mech& mech = ed.CurrentMech();
+                                    // Made armless as only a foreign file is: every actuator
+                                    // flag off, of the design, its base and each configuration.
+                                    MechFields& f = mech.Fields();
+                                    f.Armless = true;
+                                    f.LAActuators = {};
+                                    f.RAActuators = {};
+                                    f.OmniBaseLAActuators = {};
+                                    f.OmniBaseRAActuators = {};
+                                    for (const QString& name : f.ConfigNames)
+                                        for (int arm : {0, 5})
+                                            for (int i = 0; i < 4; ++i)
+                                                f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
+                                }});
+    ExpectSameOpen(path, "armless OmniMech");
+
+    ui.services.clear();
+    DesignEditor editor;
+    QString reason;
+    ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+    const QStringList told = Told();
+    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    EXPECT_TRUE(
+        told[0].split("\r\n").contains("The file holds an armless OmniMech, which is not allowed: its arms "
+                                       "were given back in every configuration."))
+        << told[0].toStdString();
+    EXPECT_FALSE(told[0].startsWith("This design holds equipment")) << told[0].toStdString();
+    // Opened as printing opens it: quietly, each configuration switched to without storing.
+    Mech design;
+    ASSERT_TRUE(OpenDesign(design, path, true, reason)) << reason.toStdString();
+    editor.UnallocatedItems().Clear();
+
+    struct Expected {
+        const char* config;
+        bool hatchet;
+        std::array<bool, 4> left;
+        int armLasers;
+    };
+    for (const Expected& c : {Expected{"Prime", false, {true, true, false, false}, 0},
+                              Expected{"B", true, {true, true, true, true}, 2},
+                              Expected{"Prime", false, {true, true, false, false}, 0}}) {
+        SCOPED_TRACE(c.config);
+        Pick(editor, editor.Setup().cmboOmniVariant, c.config);
+        const Mech& shown = editor.CurrentMech();
+        ASSERT_EQ(shown.CurrentConfig(), QString(c.config));
+        EXPECT_EQ(Told(), QStringList());
+        EXPECT_FALSE(shown.Armless());
+        EXPECT_GE(shown.FreeTonnage(), 0);
+        EXPECT_EQ(shown.LAPhysical(), c.hatchet);
+        EXPECT_EQ(editor.Setup().CBoxPhysicals[0].value, c.hatchet);
+        for (qint16 i = 0; i < 4; ++i) {
+            EXPECT_EQ(shown.GetLAActuator(i), c.left[size_t(i)]) << i;
+            EXPECT_EQ(editor.Setup().CBoxLAActs[i].value, c.left[size_t(i)]) << i;
+            EXPECT_EQ(shown.GetRAActuator(i), i < 2) << i;
+        }
+        int lasers = 0;
+        for (const QString& item : ItemsInArms(shown)) lasers += item == "Medium Laser";
+        EXPECT_EQ(lasers, c.armLasers);
+        // The same configuration without a window: the same design and figures.
+        ASSERT_TRUE(SwitchDesignConfig(design, c.config));
+        EXPECT_EQ(design.TotalTonnage(), shown.TotalTonnage());
+        EXPECT_EQ(design.TotalCost(), shown.TotalCost());
+        EXPECT_EQ(design.BattleValue(), shown.BattleValue());
+        // What is printed and exported of the configuration (the file's stored figures of the
+        // other configurations are those each had when it was last shown).
+        EXPECT_EQ(MUXFileText(design), MUXFileText(editor.CurrentMech()));
+        EXPECT_EQ(Sheet(design), Sheet(editor.CurrentMech()));
+    }
+}
+
+// The configuration switch of a design that is armless when it is switched (read without the
+// open's rules) puts nothing in its arms and no physical weapon on them.
+TEST_F(DesignOpenTest, TheSwitchOfAnArmlessDesignPutsNothingInItsArms) {
+    const QString path = Write({"armless-omni-raw", [this](DesignEditor& ed) {
+                                    OmniWithArmWeapons(ed);
+                                    Mech& mech = ed.CurrentMech();
+                                    ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
+                                }});
+    Mech mech;
+    LayDefaultSlots(mech);
+    QString error;
+    ASSERT_TRUE(TOpenMech(mech, path, false, error)) << error.toStdString();
+    mech.SetArmless(true);
+    ASSERT_TRUE(SwitchDesignConfig(mech, "B"));
+    EXPECT_EQ(ItemsInArms(mech), QStringList());
+    EXPECT_FALSE(mech.LAPhysical());
+    EXPECT_EQ(mech.PhysicalTonnage(), 0);
+    for (int arm : {int(LocLeftArm), int(LocRightArm)})
+        EXPECT_FALSE(mech.Slots(arm).ItemExists(kCodePhysical)) << arm;
+    for (qint16 i = 0; i < 4; ++i) EXPECT_FALSE(mech.GetLAActuator(i)) << i;
+    // The arms' lasers wait unplaced, in the design's weapons.
+    int waiting = 0;
+    for (const MountedWeapon& w : mech.Weapons())
+        waiting += !w.IsFree() && w.WeaponDbIndex == Index("Medium Laser") && !w.Allocated;
+    EXPECT_EQ(waiting, 2);
 }

@@ -243,8 +243,13 @@ TEST_F(ArmlessEditorTest, AnArmlessFileWithItemsInItsArmsOpensWithThemWaiting) {
         {"level 3",
          3,
          true,
-         {"Taken out of the arms of the armless design, waiting to be placed: Medium Laser, Heat Sink"}},
-        {"level 2, arms given back", 2, false, {"Arms given back to the armless design"}},
+         {"This design has no arms, but its file puts equipment in them.",
+          "Taken out of the arms, waiting to be placed: Medium Laser, Heat Sink.",
+          "Armor removed from the arms: 16 points."}},
+        {"level 2, arms given back",
+         2,
+         false,
+         {"The file holds an armless design, which only rules level 3 allows: its arms were given back."}},
     };
     for (const ArmItemsFile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -256,6 +261,10 @@ TEST_F(ArmlessEditorTest, AnArmlessFileWithItemsInItsArmsOpensWithThemWaiting) {
             source.SetText(source.Setup().txtName, "Stumpf");
             laser = Place(source, Index("Medium Laser"), kLeftArm, 4);
             PlaceUnit(source, kRightArm, 6, "cHS0", "Heat Sink");
+            // Armor stored in the arms, as only a foreign or damaged file holds it.
+            source.CurrentMech().SetArmor(qint16(kLeftArm), 8);
+            source.CurrentMech().SetArmor(qint16(kRightArm), 8);
+            source.CurrentMech().SetArmor(qint16(kLeftTorso), 10);
             source.CurrentMech().SetTechLevel(qint16(c.level));
             source.UpdateAllTonnages();
             ASSERT_TRUE(source.Document().WriteMechFile(path)) << shownTexts();
@@ -268,12 +277,42 @@ TEST_F(ArmlessEditorTest, AnArmlessFileWithItemsInItsArmsOpensWithThemWaiting) {
         const QList<MessageRequest> shown = ui.services.messages();
         ASSERT_EQ(shown.size(), 1) << shownTexts();
         EXPECT_EQ(shown[0].title, kOpenChangesTitle);
-        for (const QString& line : c.lines)
-            EXPECT_TRUE(shown[0].text.contains("\t" + line + "\r\n")) << shownTexts();
+        // Said in lines of their own, without an indent, and not as a tech base and level fall-back.
+        const QStringList lines = shown[0].text.split("\r\n");
+        for (const QString& line : c.lines) EXPECT_TRUE(lines.contains(line)) << shownTexts();
+        EXPECT_FALSE(shown[0].text.contains("tech base and rules level")) << shownTexts();
+        EXPECT_FALSE(shown[0].text.contains("\t")) << shownTexts();
         EXPECT_FALSE(ed.IsSaved());
         EXPECT_EQ(ed.CurrentMech().Armless(), c.staysArmless);
         EXPECT_EQ(HeatSinks(ed), ed.CurrentMech().HSCount() - ed.CurrentMech().HSInEngine())
             << "no heat sink lost";
+        // The armor the design carries: none in the missing arms, its points and tons agreeing,
+        // and a shoulder ticked and unticked again changes nothing.
+        const Mech& opened = ed.CurrentMech();
+        const int armArmor = c.staysArmless ? 0 : 16;
+        EXPECT_EQ(opened.GetArmor(qint16(kLeftArm)) + opened.GetArmor(qint16(kRightArm)), armArmor);
+        EXPECT_EQ(opened.ArmorPoints(), 10 + armArmor);
+        // Standard armor, 16 points a ton, in half tons.
+        EXPECT_EQ(opened.ArmorTonnage(), c.staysArmless ? 1.0 : 2.0);
+        EXPECT_TRUE(ed.ArmorView().TotalCaption().startsWith(QString::number(10 + armArmor) + " "))
+            << ed.ArmorView().TotalCaption().toStdString();
+        Mech alone;
+        ASSERT_TRUE(OpenDesign(alone, path, true, reason)) << reason.toStdString();
+        EXPECT_EQ(alone.GetArmor(qint16(kLeftArm)) + alone.GetArmor(qint16(kRightArm)), armArmor);
+        EXPECT_EQ(alone.ArmorPoints(), opened.ArmorPoints());
+        EXPECT_EQ(alone.ArmorTonnage(), opened.ArmorTonnage());
+        EXPECT_EQ(alone.TotalTonnage(), opened.TotalTonnage());
+        if (c.staysArmless) {
+            const double tons = opened.TotalTonnage();
+            ed.SetValue(ed.Setup().CBoxLAActs[0], true);
+            ASSERT_FALSE(opened.Armless());
+            ed.SetValue(ed.Setup().CBoxLAActs[0], false);
+            ASSERT_TRUE(opened.Armless());
+            EXPECT_EQ(opened.ArmorPoints(), 10);
+            EXPECT_EQ(opened.TotalTonnage(), tons);
+            EXPECT_TRUE(ed.ArmorView().TotalCaption().startsWith("10 "))
+                << ed.ArmorView().TotalCaption().toStdString();
+        }
         if (!c.staysArmless) {
             EXPECT_EQ(Weapon(ed, laser).Locations.items, QList<qint16>{kLeftArm});
             EXPECT_EQ(Id(ed, kRightArm, 6), "cHS0");

@@ -1,7 +1,8 @@
 // The arm grids of "Allocate Equipment" follow the design's arms in the main window: hidden
 // while the design is armless, whatever made it so (a shoulder or upper arm unticked, a file
-// opened, an OmniMech configuration switched), shown again when the arms come back (a box
-// ticked, a rules level that gives them back, File > New, a design with arms opened). A
+// opened), shown again when the arms come back (a box ticked, a rules level that gives them
+// back, File > New, a design with arms opened, an armless OmniMech's file opened, which gets
+// its arms back in every configuration). A
 // hidden grid keeps its room and draws nothing there. Nothing reaches the arms of an armless
 // design by any path of the window (a drop from either list or from a torso, the slot menu's
 // Move To, the row menu's automatic and selective allocation, the spread dialog), and the
@@ -224,7 +225,7 @@ TEST_F(ArmlessGridsWindow, TheArmGridsFollowTheArmsWhateverChangesThem) {
     const QString armlessFile =
         writeDesign("Stumpf.zqm", [](DesignEditor& ed) { armless(ed.CurrentMech()); });
     const QString bipedFile = writeDesign("Biped.zqm", [](DesignEditor&) {});
-    // An armless OmniMech with two configurations (only a file can make one).
+    // An armless OmniMech with two configurations (only a foreign file holds one).
     const QString omniFile = writeDesign("Stumpf-Omni.zqm", [](DesignEditor& ed) {
         Mech& mech = ed.CurrentMech();
         armless(mech);
@@ -265,9 +266,17 @@ TEST_F(ArmlessGridsWindow, TheArmGridsFollowTheArmsWhateverChangesThem) {
          false},
         {"an armless design opened", [&] { open(w, armlessFile); }, true},
         {"a design with arms opened", [&] { open(w, bipedFile); }, false},
-        {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
-        {"its other configuration", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo")); }, true},
-        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, true},
+        // An OmniMech may not be armless: the open gives its arms back, in every configuration,
+        // and says so once.
+        {"an armless OmniMech opened",
+         [&] {
+             const QStringList told = open(w, omniFile);
+             ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+             EXPECT_TRUE(told[0].startsWith("The file holds an armless OmniMech")) << told[0].toStdString();
+         },
+         false},
+        {"its other configuration", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo")); }, false},
+        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, false},
         {"File > New after the armless OmniMech",
          [&] {
              ui.services.messageAnswers = {MsgResult::No};
