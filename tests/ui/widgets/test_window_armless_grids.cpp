@@ -461,4 +461,93 @@ TEST_F(ArmlessGridsWindow, ASavedArmlessDesignHoldsNothingInItsArms) {
     for (int arm : kArms) EXPECT_FALSE(pane->GridWidget(arm)->isVisible());
 }
 
+// The CASE selectors of "Allocate Equipment" follow the arms in the window as the grids do:
+// the arms' hidden while the design has none, whatever command made it so or kept it so (a
+// tech base change re-lays its CASE), shown again with the arms; every selector shows the
+// design's CASE, also after a configuration switch.
+TEST_F(ArmlessGridsWindow, TheArmCaseSelectorsFollowTheArmsWhateverChangesThem) {
+    const QString armlessFile =
+        writeDesign("Stumpf.zqm", [](DesignEditor& ed) { armless(ed.CurrentMech()); });
+    // An armless OmniMech whose configuration Bravo carries CASE in the left torso; its heat
+    // sinks placed in the side torsos, so that nothing waits and the configurations switch.
+    const QString omniFile = writeDesign("Stumpf-Omni.zqm", [](DesignEditor& ed) {
+        Mech& mech = ed.CurrentMech();
+        armless(mech);
+        for (int i = 0; i < 10; ++i)
+            ed.Slots(i < 5 ? LocLeftTorso : LocRightTorso)
+                .ChangeCrit("Heat Sink", i % 5, false, true, false, true, false,
+                            QStringLiteral("cHS%1").arg(i + 1));
+        ed.UnallocatedItems().Clear();
+        mech.SetMechMod(ModOmniMech);
+        ASSERT_TRUE(mech.LockBaseOmni());
+        ASSERT_TRUE(mech.AddNewVariant("Prime"));
+        mech.SetInitialOmniConfig("Prime");
+        ASSERT_TRUE(mech.AddNewVariant("Bravo"));
+        ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
+        ed.Slots(LocLeftTorso).ChangeCrit("CASE", 11, false, false, true, true, false, "cCASE");
+        mech.SetCase(LocLeftTorso, CASEStandard);
+        ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
+    });
+
+    frmMain& w = levelThreeWindow();
+    ASSERT_TRUE(pick(w, "cmboCASE5", "CASE II"));
+    // File > New starts at level 3, where the arms have CASE selectors.
+    gSettings.DefaultTechLevel = 3;
+    const auto fileNew = [&] {
+        ui.services.messageAnswers = {MsgResult::No};
+        w.mnuFileNew->trigger();
+        ui.services.clear();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool armless;
+    };
+    const Step steps[] = {
+        {"the left shoulder unticked", [&] { click(w, "CBoxLAActs0"); }, true},
+        {"tech base Clan", [&] { ASSERT_TRUE(pick(w, "cmboTechBase", "Clan")); }, true},
+        {"tech base Inner Sphere", [&] { ASSERT_TRUE(pick(w, "cmboTechBase", "Inner Sphere")); }, true},
+        {"the right shoulder ticked", [&] { click(w, "CBoxRAActs0"); }, false},
+        {"the right upper arm unticked", [&] { click(w, "CBoxRAActs1"); }, true},
+        {"rules level 2 gives the arms back", [&] { ASSERT_TRUE(pick(w, "cmboTechLevel", "2")); }, false},
+        {"level 3 and the left shoulder unticked",
+         [&] {
+             ASSERT_TRUE(pick(w, "cmboTechLevel", "3"));
+             click(w, "CBoxLAActs0");
+         },
+         true},
+        {"File > New", fileNew, false},
+        {"an armless design opened", [&] { open(w, armlessFile); }, true},
+        {"File > New again", fileNew, false},
+        {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
+        {"its configuration with CASE",
+         [&] {
+             ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo"));
+             ASSERT_EQ(w.Editor().CurrentMech().CurrentConfig(), "Bravo")
+                 << ui.services.messageTexts().join("\n").toStdString();
+             EXPECT_EQ(w.Editor().CurrentMech().GetCASE(LocLeftTorso), CASEStandard);
+         },
+         true},
+        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        QApplication::processEvents();
+        const Mech& mech = w.Editor().CurrentMech();
+        // An armless OmniMech is what its file makes of it; every other step says.
+        if (!mech.IsOmniMech()) {
+            EXPECT_EQ(mech.Armless(), step.armless) << step.what;
+        }
+        ASSERT_GE(mech.TechLevel(), 2) << step.what << ": CASE is shown from level 2 up";
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
+            const auto* combo = w.findChild<QComboBox*>(QStringLiteral("cmboCASE%1").arg(loc));
+            ASSERT_NE(combo, nullptr) << loc;
+            EXPECT_EQ(combo->isVisible(), mech.HasLocation(loc)) << step.what << ", location " << loc;
+            EXPECT_EQ(combo->currentText(), gGetCASEName(mech.GetCASE(qint16(loc)), false))
+                << step.what << ", location " << loc;
+        }
+    }
+    EXPECT_EQ(w.Editor().CurrentMech().CurrentConfig(), "Prime");
+}
+
 }  // namespace
