@@ -2,6 +2,7 @@
 // explosive ammunition, CASE II, and the refusal of a location without an unlocked slot.
 
 #include "WeaponFixture.h"
+#include "support/ArmlessOmni.h"
 
 namespace {
 
@@ -180,36 +181,11 @@ TEST_F(CaseTest, TheArmSelectorsFollowTheArmsWhateverCommandChangesThem) {
         EXPECT_TRUE(source.Document().WriteMechFile(path));
         return path;
     };
-    const auto armless = [](Mech& mech) {
-        mech.SetArmless(true);
-        for (qint16 i = 0; i < 4; ++i) {
-            mech.SetLAActuator(i, false);
-            mech.SetRAActuator(i, false);
-        }
-    };
-    const QString armlessFile = write("Stumpf", [&](DesignEditor& ed) { armless(ed.CurrentMech()); });
+    const QString armlessFile =
+        write("Stumpf", [](DesignEditor& ed) { MakeStoredArmless(ed.CurrentMech()); });
     const QString armsFile =
         write("Biped", [&](DesignEditor& ed) { Pick(ed, ed.Armor().cmboCASE[LocLeftArm], "CASE II"); });
-    const QString omniFile = write("Stumpf-Omni", [&](DesignEditor& ed) {
-        Mech& mech = ed.CurrentMech();
-        armless(mech);
-        // Its heat sinks placed in the side torsos: nothing waits, the configurations switch.
-        for (int i = 0; i < 10; ++i)
-            ed.Slots(i < 5 ? LocLeftTorso : LocRightTorso)
-                .ChangeCrit("Heat Sink", i % 5, false, true, false, true, false,
-                            QStringLiteral("cHS%1").arg(i + 1));
-        ed.UnallocatedItems().Clear();
-        mech.SetMechMod(ModOmniMech);
-        ASSERT_TRUE(mech.LockBaseOmni());
-        ASSERT_TRUE(mech.AddNewVariant("Prime"));
-        mech.SetInitialOmniConfig("Prime");
-        ASSERT_TRUE(mech.AddNewVariant("Bravo"));
-        // Bravo carries CASE in the left torso, Prime none: a switch changes what it shows.
-        ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
-        ed.Slots(LocLeftTorso).ChangeCrit("CASE", 11, false, false, true, true, false, "cCASE");
-        mech.SetCase(LocLeftTorso, CASEStandard);
-        ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
-    });
+    const QString omniFile = write("Stumpf-Omni", BuildArmlessOmniWithCase);
 
     DesignEditor ed;
     Design(ed, 0, 3);

@@ -1,7 +1,8 @@
 // The arm grids of "Allocate Equipment" follow the design's arms in the main window: hidden
 // while the design is armless, whatever made it so (a shoulder or upper arm unticked, a file
 // opened, an OmniMech configuration switched), shown again when the arms come back (a box
-// ticked, a rules level that gives them back, File > New, a design with arms opened). A
+// ticked, a rules level that gives them back, File > New, a design with arms opened), and so
+// do the arms' CASE selectors (also through tech base changes and OmniMech configurations). A
 // hidden grid keeps its room and draws nothing there. Nothing reaches the arms of an armless
 // design by any path of the window (a drop from either list or from a torso, the slot menu's
 // Move To, the row menu's automatic and selective allocation, the spread dialog), and the
@@ -30,6 +31,7 @@
 #include "design/SlotRules.h"
 #include "editor/DragState.h"
 #include "files/MechFileIO.h"
+#include "support/ArmlessOmni.h"
 #include "support/widgets/ListClicks.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/MechCritLocationWidget.h"
@@ -112,6 +114,18 @@ protected:
         const ArmorOutline outline = armless ? ArmorOutline::BipedArmless : ArmorOutline::BipedWithArms;
         EXPECT_EQ(armorPane->picArmor->outline(), outline) << step;
         EXPECT_EQ(ed.ArmorView().Outline(), outline) << step;
+        // So do the CASE selectors above and below the grids (from level 2 up): the arms'
+        // hidden while the design has none; each shows the design's CASE.
+        const Mech& mech = ed.CurrentMech();
+        const bool levelShowsCase = mech.TechLevel() > 1 || gIsClanChassis(mech.TechBase());
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
+            const auto* combo = w.findChild<QComboBox*>(QStringLiteral("cmboCASE%1").arg(loc));
+            ASSERT_NE(combo, nullptr) << loc;
+            EXPECT_EQ(combo->isVisible(), levelShowsCase && !(armless && gIsArmLocation(loc)))
+                << step << " CASE " << loc;
+            EXPECT_EQ(combo->currentText(), gGetCASEName(mech.GetCASE(qint16(loc)), false))
+                << step << " CASE " << loc;
+        }
     }
 
     // The status panels' texts (tonnage, Battle Value, free slots ...).
@@ -189,16 +203,6 @@ protected:
         return path;
     }
 
-    // A level-3 design without arms, as a file stores one.
-    static void armless(Mech& mech) {
-        mech.SetTechLevel(3);
-        mech.SetArmless(true);
-        for (qint16 i = 0; i < 4; ++i) {
-            mech.SetLAActuator(i, false);
-            mech.SetRAActuator(i, false);
-        }
-    }
-
     // File > Open of a file (a question to save the design before is answered No); the
     // messages the open showed.
     QStringList open(frmMain& w, const QString& path) {
@@ -222,12 +226,12 @@ protected:
 // Every change that takes the arms or gives them back, one after the other in one window.
 TEST_F(ArmlessGridsWindow, TheArmGridsFollowTheArmsWhateverChangesThem) {
     const QString armlessFile =
-        writeDesign("Stumpf.zqm", [](DesignEditor& ed) { armless(ed.CurrentMech()); });
+        writeDesign("Stumpf.zqm", [](DesignEditor& ed) { MakeStoredArmless(ed.CurrentMech()); });
     const QString bipedFile = writeDesign("Biped.zqm", [](DesignEditor&) {});
     // An armless OmniMech with two configurations (only a file can make one).
     const QString omniFile = writeDesign("Stumpf-Omni.zqm", [](DesignEditor& ed) {
         Mech& mech = ed.CurrentMech();
-        armless(mech);
+        MakeStoredArmless(mech);
         mech.SetMechMod(ModOmniMech);
         ASSERT_TRUE(mech.LockBaseOmni());
         ASSERT_TRUE(mech.AddNewVariant("Prime"));
@@ -461,64 +465,35 @@ TEST_F(ArmlessGridsWindow, ASavedArmlessDesignHoldsNothingInItsArms) {
     for (int arm : kArms) EXPECT_FALSE(pane->GridWidget(arm)->isVisible());
 }
 
-// The CASE selectors of "Allocate Equipment" follow the arms in the window as the grids do:
-// the arms' hidden while the design has none, whatever command made it so or kept it so (a
-// tech base change re-lays its CASE), shown again with the arms; every selector shows the
-// design's CASE, also after a configuration switch.
-TEST_F(ArmlessGridsWindow, TheArmCaseSelectorsFollowTheArmsWhateverChangesThem) {
-    const QString armlessFile =
-        writeDesign("Stumpf.zqm", [](DesignEditor& ed) { armless(ed.CurrentMech()); });
-    // An armless OmniMech whose configuration Bravo carries CASE in the left torso; its heat
-    // sinks placed in the side torsos, so that nothing waits and the configurations switch.
-    const QString omniFile = writeDesign("Stumpf-Omni.zqm", [](DesignEditor& ed) {
-        Mech& mech = ed.CurrentMech();
-        armless(mech);
-        for (int i = 0; i < 10; ++i)
-            ed.Slots(i < 5 ? LocLeftTorso : LocRightTorso)
-                .ChangeCrit("Heat Sink", i % 5, false, true, false, true, false,
-                            QStringLiteral("cHS%1").arg(i + 1));
-        ed.UnallocatedItems().Clear();
-        mech.SetMechMod(ModOmniMech);
-        ASSERT_TRUE(mech.LockBaseOmni());
-        ASSERT_TRUE(mech.AddNewVariant("Prime"));
-        mech.SetInitialOmniConfig("Prime");
-        ASSERT_TRUE(mech.AddNewVariant("Bravo"));
-        ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
-        ed.Slots(LocLeftTorso).ChangeCrit("CASE", 11, false, false, true, true, false, "cCASE");
-        mech.SetCase(LocLeftTorso, CASEStandard);
-        ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
-    });
-
+// The CASE selectors follow the arms through what the steps above leave out: a tech base
+// change, which re-lays every CASE, on an armless design; File > New at level 3 after it;
+// and the configurations of an armless OmniMech that differ in CASE.
+TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfigurations) {
+    const QString omniFile = writeDesign("Stumpf-Omni.zqm", BuildArmlessOmniWithCase);
     frmMain& w = levelThreeWindow();
+    const std::array<QRect, 9> withArms = places();
     ASSERT_TRUE(pick(w, "cmboCASE5", "CASE II"));
     // File > New starts at level 3, where the arms have CASE selectors.
     gSettings.DefaultTechLevel = 3;
-    const auto fileNew = [&] {
-        ui.services.messageAnswers = {MsgResult::No};
-        w.mnuFileNew->trigger();
-        ui.services.clear();
-    };
     struct Step {
         const char* what;
         std::function<void()> act;
         bool armless;
     };
     const Step steps[] = {
-        {"the left shoulder unticked", [&] { click(w, "CBoxLAActs0"); }, true},
+        {"CASE II in the right arm", [] {}, false},
+        {"the left upper arm unticked", [&] { click(w, "CBoxLAActs1"); }, true},
         {"tech base Clan", [&] { ASSERT_TRUE(pick(w, "cmboTechBase", "Clan")); }, true},
+        {"tech base Mixed (Clan Chassis)",
+         [&] { ASSERT_TRUE(pick(w, "cmboTechBase", "Mixed (Clan Chassis)")); }, true},
         {"tech base Inner Sphere", [&] { ASSERT_TRUE(pick(w, "cmboTechBase", "Inner Sphere")); }, true},
-        {"the right shoulder ticked", [&] { click(w, "CBoxRAActs0"); }, false},
-        {"the right upper arm unticked", [&] { click(w, "CBoxRAActs1"); }, true},
-        {"rules level 2 gives the arms back", [&] { ASSERT_TRUE(pick(w, "cmboTechLevel", "2")); }, false},
-        {"level 3 and the left shoulder unticked",
+        {"File > New at level 3",
          [&] {
-             ASSERT_TRUE(pick(w, "cmboTechLevel", "3"));
-             click(w, "CBoxLAActs0");
+             ui.services.messageAnswers = {MsgResult::No};
+             w.mnuFileNew->trigger();
+             ASSERT_EQ(w.Editor().CurrentMech().TechLevel(), 3);
          },
-         true},
-        {"File > New", fileNew, false},
-        {"an armless design opened", [&] { open(w, armlessFile); }, true},
-        {"File > New again", fileNew, false},
+         false},
         {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
         {"its configuration with CASE",
          [&] {
@@ -532,22 +507,8 @@ TEST_F(ArmlessGridsWindow, TheArmCaseSelectorsFollowTheArmsWhateverChangesThem) 
     };
     for (const Step& step : steps) {
         step.act();
-        QApplication::processEvents();
-        const Mech& mech = w.Editor().CurrentMech();
-        // An armless OmniMech is what its file makes of it; every other step says.
-        if (!mech.IsOmniMech()) {
-            EXPECT_EQ(mech.Armless(), step.armless) << step.what;
-        }
-        ASSERT_GE(mech.TechLevel(), 2) << step.what << ": CASE is shown from level 2 up";
-        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            const auto* combo = w.findChild<QComboBox*>(QStringLiteral("cmboCASE%1").arg(loc));
-            ASSERT_NE(combo, nullptr) << loc;
-            EXPECT_EQ(combo->isVisible(), mech.HasLocation(loc)) << step.what << ", location " << loc;
-            EXPECT_EQ(combo->currentText(), gGetCASEName(mech.GetCASE(qint16(loc)), false))
-                << step.what << ", location " << loc;
-        }
+        expectArmGrids(w, step.armless, withArms, step.what);
     }
-    EXPECT_EQ(w.Editor().CurrentMech().CurrentConfig(), "Prime");
 }
 
 }  // namespace
