@@ -51,7 +51,7 @@ qint16 LocationCap(const Mech& mech, int location) {
 qint16 CalcMaxArmor(const Mech& mech) {
     int max = armor::kHeadCap;
     for (int loc = 0; loc <= LocCenterTorso; ++loc) {
-        if (mech.Armless() && gIsArmLocation(loc)) continue;
+        if (!mech.HasLocation(loc)) continue;
         max += armor::DoubleStructure(mech, loc);
     }
     return qint16(max);

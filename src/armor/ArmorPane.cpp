@@ -68,8 +68,8 @@ void ArmorPane::ShowArmorPoints() {
 }
 
 void ArmorPane::ShowArmLabels() {
-    const bool arms = !mech().Armless();
-    for (int loc : {int(LocLeftArm), int(LocRightArm)}) model_.lblArmorLoc[loc].visible = arms;
+    for (int loc : {int(LocLeftArm), int(LocRightArm)})
+        model_.lblArmorLoc[loc].visible = mech().HasLocation(loc);
 }
 
 // ---- selection ----
@@ -109,17 +109,17 @@ void ArmorPane::lblArmorLoc_DblClick() {
 void ArmorPane::picArmGraphVert_MouseUp(int index, Button button) {
     if (index < 0 || index > LocHead) return;
     // An armless design has no arm to armor: its bar selects nothing, as its hidden label.
-    if (mech().Armless() && gIsArmLocation(index)) return;
+    if (!mech().HasLocation(index)) return;
     switch (button) {
         case Button::Left:
             lblArmorLoc_Click(index);
             break;
-        case Button::Right:
-            lblArmorLoc_Click(index == LocLeftTorso     ? LocLeftTorsoRear
-                              : index == LocRightTorso  ? LocRightTorsoRear
-                              : index == LocCenterTorso ? LocCenterTorsoRear
-                                                        : index);
+        case Button::Right: {
+            // A torso's bar selects its rear; any other bar its own location.
+            const int rear = armor::TorsoPartner(index);
+            lblArmorLoc_Click(rear >= 0 ? rear : index);
             break;
+        }
         case Button::Other:
             break;
     }

@@ -74,7 +74,6 @@ void ArmorPane::CheckValidArmor() {
 void ArmorPane::AllocateArmorPoints(qint16& points) {
     if (points < 1) return;
     Mech& m = mech();
-    const bool armless = m.Armless();
     // Worked out on a copy of the eleven locations; the design and the captions take the
     // result at the end.
     std::array<int, armor::kArmorLocations> a{};
@@ -91,7 +90,7 @@ void ArmorPane::AllocateArmorPoints(qint16& points) {
 
     for (const ShareStep& step : kShareSteps) {
         if (left < 1) break;
-        if (armless && gIsArmLocation(step.location)) continue;
+        if (!m.HasLocation(step.location)) continue;
         int amount = int(std::trunc(total / 100.0 * step.share));
         if (amount > left) amount = left;
         const int cap = armor::DoubleStructure(m, step.location);
@@ -138,7 +137,7 @@ void ArmorPane::AllocateArmorPoints(qint16& points) {
             if (left <= 0) break;
             if (a[1] + a[8] < capLT) pair(1, 4), added = true;
             if (left <= 0) break;
-            if (!armless && a[0] < capLA) pair(0, 5), added = true;
+            if (m.HasLocation(LocLeftArm) && a[0] < capLA) pair(0, 5), added = true;
             if (left <= 0) break;
             if (a[2] < capLL) pair(2, 3), added = true;
             if (left <= 0) break;
@@ -218,7 +217,7 @@ void ArmorPane::PButMaxArmor_Click() {
     Mech& m = mech();
     setLoc(LocHead, armor::kHeadCap);
     for (int loc = 0; loc <= LocCenterTorso; ++loc) {
-        if (m.Armless() && gIsArmLocation(loc)) continue;
+        if (!m.HasLocation(loc)) continue;
         const int cap = armor::DoubleStructure(m, loc);
         if (armor::IsTorsoFace(loc)) {
             const int rear = cap / 4;

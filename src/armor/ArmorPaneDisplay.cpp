@@ -128,7 +128,7 @@ void ArmorPane::RefreshArmorDiagram() {
             DrawArmorGraph(7);
             for (int loc = 0; loc <= LocRightArm; ++loc) {
                 // The arms of an armless design carry nothing and can carry nothing.
-                const bool none = m.Armless() && gIsArmLocation(loc);
+                const bool none = !m.HasLocation(loc);
                 bars_[loc].heightTwips =
                     none ? 0 : RoundEven(double(armor::DoubleStructure(m, loc)) / capCT * h);
                 bars_[loc].topTwips = top;

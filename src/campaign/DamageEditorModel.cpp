@@ -33,8 +33,7 @@ void DamageEditorModel::SetupForm(const Mech& design, const clsCampaignMech& mem
         r.intMax = HasInternal(i)
                        ? qMax<int>(0, gGetInternalPoints(qint16(i), design.Tonnage(), design.MechMoveType()))
                        : -1;
-        const bool armlessArm = design.Armless() && gIsArmLocation(i);
-        if (armlessArm) {
+        if (!design.HasLocation(i)) {
             // An armless design's arm rows stay at "0", whatever the member holds.
             r.nameEnabled = r.armorEnabled = r.intEnabled = false;
         } else {

@@ -262,6 +262,8 @@ qint16 Mech::MASCTonnage() const { return mechmath::ConvertToInt16(f_.MASCTonnag
 
 // ---- OmniMech read accessors ----
 
+bool Mech::HasLocation(int location) const { return !(f_.Armless && gIsArmLocation(location)); }
+
 qint16 Mech::OmniBaseGetCase(qint16 location) const { return f_.OmniBaseCASE.at(location); }
 
 qint16 Mech::CurrentConfigID() const {

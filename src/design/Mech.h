@@ -105,6 +105,9 @@ public:
     bool IsUtility() const { return f_.IsUtility; }
     bool Armless() const { return f_.Armless; }
     void SetArmless(bool v) { f_.Armless = v; }
+    // Whether the design has a body (or armor) location at all: every one but the arms of
+    // an armless design.
+    bool HasLocation(int location) const;
     bool LimitCrits() const { return f_.LimitCrits; }
     void SetLimitCrits(bool v) { f_.LimitCrits = v; }
     bool FractionalAccounting() const { return f_.FractionalAccounting; }

@@ -206,7 +206,6 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store, const std::function
     OmniControlValues controls;
     controls.heatSinks = f_.HSCount;
     controls.jumpMP = f_.Jumping;
-    for (size_t loc = 0; loc < controls.caseTypes.size(); ++loc) controls.caseTypes[loc] = f_.CASE[loc];
     controls.physicalType = f_.PhysicalType;
     controls.laPhysical = f_.LAPhysical;
     controls.raPhysical = f_.RAPhysical;

@@ -14,7 +14,6 @@
 struct OmniControlValues {
     int heatSinks = 0;                  // heat-sink spinner and its caption
     int jumpMP = 0;                     // jump spinner and its caption
-    std::array<int, 7> caseTypes{};     // CASE combo per body location 0-6 (0 none, 1 CASE, 2 CASE II)
     int physicalType = 0;               // physical weapon combo
     bool laPhysical = false;            // physical weapon check box, left arm
     bool raPhysical = false;            // physical weapon check box, right arm

@@ -166,9 +166,7 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot) {
 
 // ---- armless designs --------------------------------------------------------------------
 
-bool LocationTakesEquipment(const Mech& mech, int location) {
-    return !(mech.Armless() && gIsArmLocation(location));
-}
+bool LocationTakesEquipment(const Mech& mech, int location) { return mech.HasLocation(location); }
 
 SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff) {
     if (takeOff) return takeOff;
@@ -313,21 +311,23 @@ void ClearCaseItems(Mech& mech, bool all, bool caseII) {
     }
 }
 
+void ApplyClanCaseRules(Mech& mech, int location) {
+    if (mech.TechLevel() < RulesLevel3) {
+        mech.Slots(location).RemoveSpecial(kCodeCASE);
+        mech.SetCase(qint16(location), CASENone);
+    } else {
+        // The choices of a Clan chassis at level 3 are no CASE, CASE and CASE II.
+        const qint16 chosen = mech.GetCASE(qint16(location));
+        mech.SetCase(qint16(location),
+                     chosen == CASEStandard || chosen == CASEII ? chosen : qint16(CASENone));
+    }
+    ApplyClanAmmoRule(mech, location);
+}
+
 void ApplyCaseRules(Mech& mech) {
     const qint16 level = mech.TechLevel();
     if (gIsClanChassis(mech.TechBase())) {
-        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            if (level < RulesLevel3) {
-                mech.Slots(loc).RemoveSpecial(kCodeCASE);
-                mech.SetCase(qint16(loc), CASENone);
-            } else {
-                // The choices of a Clan chassis at level 3 are no CASE, CASE and CASE II.
-                const qint16 chosen = mech.GetCASE(qint16(loc));
-                mech.SetCase(qint16(loc),
-                             chosen == CASEStandard || chosen == CASEII ? chosen : qint16(CASENone));
-            }
-        }
-        for (int loc = 0; loc < kCaseLocationCount; ++loc) ApplyClanAmmoRule(mech, loc);
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) ApplyClanCaseRules(mech, loc);
     } else if (level <= RulesLevel1) {
         ClearCaseItems(mech, true, true);
     } else if (level == RulesLevel2) {

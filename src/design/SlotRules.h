@@ -36,9 +36,10 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot);
 // The caller's take-off, or, where it gives none, TakeOffSlotItem on the design alone.
 SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff);
 
-// Whether a body location takes equipment: every one but the arms of an armless design, whose
-// grids are hidden and hold nothing but what the rules lay there. Every way of placing an
-// item (a drop, a move, automatic and selective allocation, a spread) asks it.
+// Whether a body location takes equipment: every one the design has (Mech::HasLocation), so
+// not the arms of an armless design, whose grids are hidden and hold nothing but what the
+// rules lay there. Every way of placing an item (a drop, a move, automatic and selective
+// allocation, a spread) asks it.
 bool LocationTakesEquipment(const Mech& mech, int location);
 // What the user placed in the arms: every item of the arm slots that is not locked (a
 // weapon or a generic unit), one text per item in slot order, left arm first.
@@ -100,6 +101,9 @@ void NameFrontLegActuators(Mech& mech);
 // The Clan ammunition rule of one location: unless it holds CASE II, standard CASE exactly
 // where explosive ammunition is placed. Answers the location's CASE afterwards.
 qint16 ApplyClanAmmoRule(Mech& mech, int location);
+// The CASE of one location of a Clan chassis: below level 3 no CASE item and no chosen CASE,
+// at level 3 CASE as chosen (CASE II keeps its slot); then the ammunition rule.
+void ApplyClanCaseRules(Mech& mech, int location);
 // The CASE of every location for the design's tech base and rules level: on a Clan chassis
 // below level 3 no CASE item and no chosen CASE, at level 3 CASE as chosen (CASE II keeps
 // its slot), then the ammunition rule everywhere; an Inner Sphere design at level 1 carries

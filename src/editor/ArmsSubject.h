@@ -7,7 +7,7 @@
 // shoulder boxes a rules level offers or locks.
 //
 // It works on the workspace (the design and its grids), the setup pane, the armor pane (an
-// armless design shows no arm armor or CASE), the slot book and the edit notes; the rules of
+// armless design shows no arm armor labels), the slot book and the edit notes; the rules of
 // neighbouring subjects it needs (an arm's CASE, an arm's Artemis items) come in as
 // ArmsLinks.
 //
@@ -22,7 +22,6 @@
 #include "editor/EditorSubject.h"
 
 class ArmorPane;
-struct ArmorPaneModel;
 class DesignWorkspace;
 class EditNotes;
 class EditorState;
@@ -44,8 +43,8 @@ class ArmsSubject : public EditorSubject {
 public:
     // state: the design and its grids, with the busy flag (grids repaint once after it); an
     // actuator change raises the flag around its own steps.
-    ArmsSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor, ArmorPane& armorPane,
-                SlotBook& book, EditNotes& notes, ArmsLinks links);
+    ArmsSubject(EditorState& state, SetupPaneModel& setup, ArmorPane& armorPane, SlotBook& book,
+                EditNotes& notes, ArmsLinks links);
 
     // ---- the tech-availability passes (EditorSubject.h) ----
     // The physical-weapon list: a weapon no longer offered leaves both arms.
@@ -80,11 +79,12 @@ public:
 
     // ---- arms (EditorArms.cpp) ----
     // Every unlocked item of both arms back to its list, the arms' CASE, armor and armor
-    // labels taken away: the design is armless.
+    // labels taken away: the design is armless (its arm CASE selectors hidden by
+    // ShowCaseSelectors).
     void MakeArmless();
     // An armless design's shoulders and upper arms back, boxes and slots.
     void RestoreArmActuators();
-    // The arms' armor labels and CASE shown again (the Clan arms' CASE brought back).
+    // The arms' armor labels shown again (the Clan arms' CASE brought back).
     void ResetArmActuators();
     // The actuator boxes named for the design's chassis (a quad's front legs).
     void CaptionActuatorBoxes();
@@ -94,8 +94,6 @@ public:
     // Unplaces the weapons that may not share an OmniMech arm with lower-arm or hand
     // actuators from arms that still have them.
     void CheckOmniArmWeapons();
-    // The arm grids are hidden while the design is armless.
-    bool CritGridVisible(int location) const;
     // Below level 3: a design that was armless before the refresh gets its arms back, and
     // the shoulder and upper-arm boxes are locked.
     void DropArmlessness(const TechOffer& offer);
@@ -125,7 +123,6 @@ private:
 
     DesignWorkspace& ws_;
     SetupPaneModel& setup_;
-    ArmorPaneModel& armor_;
     ArmorPane& armorPane_;
     SlotBook& book_;
     EditNotes& notes_;

@@ -25,7 +25,7 @@ DesignEditor::DesignEditor(QObject* parent)
                 MovementLinks{[this](bool refresh) { arms_.CheckPhysicals(refresh); },
                               [this] { DisplayWeightClass(); },
                               [this] { changed(EditorPane::Setup); }}},
-      arms_{state_, setup, armor, armorPane, book_, *this,
+      arms_{state_, setup, armorPane, book_, *this,
             ArmsLinks{[this](int location) { weapons_.CheckCASELoc(location); },
                       [this](int location) { weapons_.CheckArtemisLoc(location, true, true); },
                       [this] { changed(EditorPane::Setup); }}},
@@ -218,9 +218,11 @@ void DesignEditor::CloseEditScope() {
     // nothing (a refused choice leaves its box on the user's choice until here). While a
     // file is applied the open shows them once the design is settled.
     if (!state_.loadingFile && armorTypes_.ShowPatchworkTypes()) changed(EditorPane::Armor);
-    // The grids shown follow the design (an armless design's arm grids hidden), and so does
-    // the armor outline (its chassis and arms), whatever the command changed.
+    // The grids shown follow the design (an armless design's arm grids hidden), and so do the
+    // CASE selectors and the armor outline (its chassis and arms), whatever the command
+    // changed. While a file is applied the open shows them once the design is settled.
     showCritGrids();
+    if (!state_.loadingFile) showCaseSelectors();
     if (!state_.loadingFile) armorPane.PaintCorrectPicture(true);
     if (pending.savedSet) {
         pending.savedSet = false;
@@ -232,8 +234,13 @@ void DesignEditor::showCritGrids() {
     if (ShowCritGrids(CurrentMech(), crits)) changed(EditorPane::Crits);
 }
 
+void DesignEditor::showCaseSelectors() {
+    if (ShowCaseSelectors(CurrentMech(), omni_.CaseLock(), armor)) changed(EditorPane::Armor);
+}
+
 void DesignEditor::PanesChanged() {
     ShowCritGrids(CurrentMech(), crits);
+    ShowCaseSelectors(CurrentMech(), omni_.CaseLock(), armor);
     changed(EditorPane::All);
 }
 
@@ -250,9 +257,8 @@ void DesignEditor::ShowOmniControlValues(const OmniControlValues& v) {
     // The configuration's heat sinks and jumping; its tonnages follow in the refresh.
     ShowMovementLabels(CurrentMech(), setup);
     setup.spinJumping.Show(v.jumpMP);
-    for (int i = 0; i < kCaseLocationCount; ++i)
-        armor.cmboCASE[i].Show(
-            ComboIndexOrFirst(gGetCASEName(qint16(v.caseTypes[i]), false), armor.cmboCASE[i].items));
+    // The design holds the configuration's CASE already.
+    ShowCaseSelectors(CurrentMech(), omni_.CaseLock(), armor);
     setup.cmboPhysicals.Show(
         ComboIndexOrFirst(gGetPhysicalName(qint16(v.physicalType)), setup.cmboPhysicals.items));
     setup.CBoxPhysicals[0].Show(v.laPhysical);

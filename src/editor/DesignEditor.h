@@ -353,6 +353,9 @@ private:
     void CloseEditScope();
     // The grids shown for the design (ShowCritGrids); a change redraws the allocation pane.
     void showCritGrids();
+    // The CASE selectors shown for the design (ShowCaseSelectors); a change redraws the
+    // armor pane.
+    void showCaseSelectors();
     // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
     void FlushWeaponLists();
     // The totals and status panels of the central refresh, without the saved flag.

@@ -239,7 +239,7 @@ bool ArmorSubject::ShowPatchworkTypes() {
     for (int loc = 0; loc < ArmorPaneModel::kArmorLocations; ++loc) {
         ComboModel& combo = armor_.cmboPatchwork[loc];
         // An armless design has no arms to armor: their boxes go with the arm labels.
-        const bool shown = patchwork && !(mech.Armless() && gIsArmLocation(loc));
+        const bool shown = patchwork && mech.HasLocation(loc);
         if (combo.visible != shown) {
             combo.visible = shown;
             changed = true;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "armor/ArmorPane.h"
-#include "armor/ArmorPaneModel.h"
 #include "common/BusyGuards.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
@@ -87,20 +86,15 @@ void putActuatorBack(DesignWorkspace& ws, SlotBook& book, int arm, int slot) {
 
 }  // namespace
 
-ArmsSubject::ArmsSubject(EditorState& state, SetupPaneModel& setup, ArmorPaneModel& armor,
-                         ArmorPane& armorPane, SlotBook& book, EditNotes& notes, ArmsLinks links)
+ArmsSubject::ArmsSubject(EditorState& state, SetupPaneModel& setup, ArmorPane& armorPane, SlotBook& book,
+                         EditNotes& notes, ArmsLinks links)
     : ws_(state.Workspace()),
       setup_(setup),
-      armor_(armor),
       armorPane_(armorPane),
       book_(book),
       notes_(notes),
       state_(state),
       links_(std::move(links)) {}
-
-bool ArmsSubject::CritGridVisible(int location) const {
-    return LocationTakesEquipment(ws_.CurrentMech(), location);
-}
 
 // The boxes 0 and 1 (shoulder, upper arm) make the design armless or give it its arms back;
 // 2 (lower arm) and 3 (hand) take or restore the lower arm and hand of one arm.
@@ -259,7 +253,6 @@ void ArmsSubject::MakeArmless() {
     // The arm's CASE goes with the arm, its locked slot too: it must not come back when the
     // arms do.
     ClearArmlessArms(mech, [this](int arm, int slot) { book_.UnallocateSlot(arm, slot, true); });
-    for (int arm : {int(LocLeftArm), int(LocRightArm)}) armor_.cmboCASE[arm].visible = false;
     mech.SetArmless(true);
     armorPane_.ShowArmLabels();
     notes_.FreeSlotsChanged();
@@ -271,10 +264,6 @@ void ArmsSubject::ResetArmActuators() {
     Mech& mech = ws_.CurrentMech();
     if (mech.Armless()) mech.SetArmless(false);
     armorPane_.ShowArmLabels();
-    if (mech.TechLevel() > RulesLevel1) {
-        armor_.cmboCASE[LocLeftArm].visible = true;
-        armor_.cmboCASE[LocRightArm].visible = true;
-    }
     // Clan designs carry CASE where the rules put it: the arms get theirs back.
     if (gIsClanChassis(mech.TechBase())) {
         links_.checkCaseLoc(LocLeftArm);

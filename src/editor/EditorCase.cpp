@@ -1,37 +1,24 @@
 // CASE: one selector per body location 0-6. Inner Sphere designs choose freely and each
 // CASE takes a locked "cCASE" slot; on a Clan chassis standard CASE takes no slot and
-// follows the placed explosive ammunition, and only CASE II is chosen (at level 3).
+// follows the placed explosive ammunition, and only CASE II is chosen (at level 3). The
+// handlers and rules change the design only; the selectors show it (ShowCaseSelectors).
 
+#include "armor/ArmorPaneModel.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
 #include "design/DesignWorkspace.h"
 #include "design/Mech.h"
-#include "design/MechWindow.h"
 #include "design/SlotRules.h"
 #include "editor/EditNotes.h"
+#include "editor/EditScope.h"
 #include "editor/EditorState.h"
+#include "editor/OmniCommands.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
 #include "editor/WeaponsSubject.h"
 #include "rules/Vocabulary.h"
 
 namespace {
-
-// The list a selector offers, keeping the text shown before when it is still listed;
-// "No CASE" or nothing shown selects the first entry, a text no longer listed nothing.
-void setCaseList(ComboModel& combo, const QStringList& items, const QString& keep) {
-    combo.items = items;
-    if (keep.isEmpty() || keep == gGetCASEName(CASENone, false))
-        combo.index = 0;
-    else
-        combo.index = static_cast<int>(items.indexOf(keep));
-}
-
-// The CASE of a locked OmniMech base chassis stays as the base has it: its selector stays
-// disabled whatever the rebuild of the lists would allow.
-bool lockedByBase(const Mech& mech, int location) {
-    return mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniBaseGetCase(qint16(location)) != CASENone;
-}
 
 QStringList caseNames(bool standard, bool caseII) {
     QStringList names{gGetCASEName(CASENone, false)};
@@ -40,22 +27,69 @@ QStringList caseNames(bool standard, bool caseII) {
     return names;
 }
 
+// The CASE of a locked OmniMech base chassis stays as the base has it: its selector is
+// disabled whatever the tech base and level would allow.
+bool fixedByBase(const Mech& mech, int location, BaseCaseLock lock) {
+    if (!mech.IsOmniMech() || !mech.OmniBaseLocked()) return false;
+    const qint16 base = mech.OmniBaseGetCase(qint16(location));
+    if (lock == BaseCaseLock::ClanCaseIIOnly && gIsClanChassis(mech.TechBase())) return base == CASEII;
+    return base != CASENone;
+}
+
+// One selector as the design has it; true when anything it shows changed.
+bool showSelector(ComboModel& combo, const QStringList& items, int index, bool visible, bool enabled) {
+    const bool changed =
+        combo.items != items || combo.index != index || combo.visible != visible || combo.enabled != enabled;
+    combo.items = items;
+    combo.index = index;
+    combo.visible = visible;
+    combo.enabled = enabled;
+    return changed;
+}
+
 }  // namespace
 
-void WeaponsSubject::applyClanAmmoRule(int location) {
-    const qint16 value = ApplyClanAmmoRule(ws_.CurrentMech(), location);
-    ComboModel& combo = armor_.cmboCASE[location];
-    int index = -1;
-    if (TSearchCombo(gGetCASEName(value, false), combo.items, index)) combo.Show(index);
+bool ShowCaseSelectors(const Mech& mech, BaseCaseLock lock, ArmorPaneModel& armor) {
+    const qint16 level = mech.TechLevel();
+    const bool clanChassis = gIsClanChassis(mech.TechBase());
+    bool changed = false;
+    for (int loc = 0; loc < kCaseLocationCount; ++loc) {
+        const bool torso = gIsTorsoLocation(loc);
+        QStringList items;
+        // An Inner Sphere design below level 2 has no CASE: its selectors are hidden.
+        bool visible = clanChassis || level > RulesLevel1;
+        bool enabled = true;
+        if (clanChassis) {
+            // Clan standard CASE follows the ammunition: only CASE II at level 3 is chosen.
+            items = caseNames(true, level >= RulesLevel3);
+            enabled = level >= RulesLevel3;
+        } else if (level <= RulesLevel1) {
+            items = caseNames(torso, false);
+        } else if (level == RulesLevel2) {
+            // Level 2 offers standard CASE in the torsos only.
+            items = caseNames(torso, false);
+            enabled = torso;
+        } else {
+            items = caseNames(torso, true);
+        }
+        // The design's CASE; "No CASE" is the first entry, a type the list lacks selects
+        // nothing.
+        const qint16 type = mech.GetCASE(qint16(loc));
+        const int index = type == CASENone ? 0 : int(items.indexOf(gGetCASEName(type, false)));
+        if (fixedByBase(mech, loc, lock)) enabled = false;
+        // The arms of an armless design have no CASE to choose.
+        if (!mech.HasLocation(loc)) visible = false;
+        changed = showSelector(armor.cmboCASE[size_t(loc)], items, index, visible, enabled) || changed;
+    }
+    return changed;
 }
 
 void WeaponsSubject::cmboCASE_Click(int location) {
     if (location < 0 || location >= kCaseLocationCount) return;
     Mech& mech = ws_.CurrentMech();
-    ComboModel& combo = armor_.cmboCASE[location];
     LocationSlots& grid = ws_.Slots(location);
     const qint16 oldType = mech.GetCASE(qint16(location));
-    const qint16 newType = gGetCASEIdx(combo.Text());
+    const qint16 newType = gGetCASEIdx(armor_.cmboCASE[location].Text());
     if (oldType == newType) return;
     // The bottom-most unlocked slot takes the CASE; an item there goes back to its list.
     const auto writeCase = [&](const QString& text) {
@@ -65,6 +99,7 @@ void WeaponsSubject::cmboCASE_Click(int location) {
         grid.ChangeCrit(text, *slot, false, false, true, true, false, kCodeCASE);
     };
     if (gIsClanChassis(mech.TechBase())) {
+        // Only CASE II is chosen; standard CASE follows the ammunition (CheckCASELoc).
         if (newType != CASEII) {
             grid.RemoveSpecial(kCodeCASE);
             mech.SetCase(qint16(location), CASENone);
@@ -73,15 +108,9 @@ void WeaponsSubject::cmboCASE_Click(int location) {
                 QStringLiteral("You cannot add CASE II to this location because there are no free slots."),
                 QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
             mech.SetCase(qint16(location), CASENone);
-            // The selector shows "No CASE", which the design now has.
-            if (!combo.items.isEmpty()) combo.Show(0);
         } else {
             writeCase(gGetCASEName(CASEII, false));
             mech.SetCase(qint16(location), CASEII);
-        }
-        if (mech.GetCASE(qint16(location)) != CASEII) {
-            mech.SetCase(qint16(location), CASENone);
-            applyClanAmmoRule(location);
         }
     } else {
         if (newType == CASENone) {
@@ -92,18 +121,18 @@ void WeaponsSubject::cmboCASE_Click(int location) {
                 if (const std::optional<int> slot = grid.FindLastItem(kCodeCASE, 1, itemID))
                     grid.SetSlotText(*slot, gGetCASEName(newType, true));
         } else if (grid.CountUnlockedSlots() == 0) {
+            // Refused: the design keeps no CASE there, and its selector shows it again.
             Services().message(
                 QStringLiteral("You cannot add CASE to this location because there are no free slots."),
                 QStringLiteral("Unable to add case"), MsgButtons::Ok, MsgIcon::Critical);
             mech.SetCase(qint16(location), CASENone);
-            if (!combo.items.isEmpty()) combo.Show(0);
             links_.armorChanged();
             return;
         } else {
             writeCase(gGetCASEName(newType, true));
         }
+        mech.SetCase(qint16(location), newType);
     }
-    mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
     CheckCASELoc(location);
     notes_.WeaponsChanged();
     notes_.TotalsChanged(false);
@@ -112,113 +141,27 @@ void WeaponsSubject::cmboCASE_Click(int location) {
 void WeaponsSubject::CheckCASELoc(int location) {
     DebugTrace(QStringLiteral("Processing: CheckCASELoc"));
     if (location < 0 || location >= kCaseLocationCount) return;
+    // An Inner Sphere design's CASE is what the user chose; a Clan chassis' follows its rules.
     Mech& mech = ws_.CurrentMech();
-    ComboModel& combo = armor_.cmboCASE[location];
-    const qint16 level = mech.TechLevel();
-    const QString shown = combo.Text();
-    if (!gIsClanChassis(mech.TechBase())) {
-        if (level <= RulesLevel1) return;
-        if (level == RulesLevel2 && !gIsTorsoLocation(location)) {
-            setCaseList(combo, caseNames(false, false), QString());
-            combo.enabled = false;
-        } else if (level == RulesLevel2) {
-            setCaseList(combo, caseNames(true, false),
-                        shown == gGetCASEName(CASEStandard, false) ? shown : QString());
-            combo.enabled = true;
-        } else {
-            setCaseList(combo, caseNames(gIsTorsoLocation(location), true), shown);
-            combo.enabled = true;
-        }
-        combo.visible = true;
-        if (lockedByBase(mech, location)) combo.enabled = false;
-        links_.armorChanged();
-        return;
-    }
-    if (level < RulesLevel3) {
-        ws_.Slots(location).RemoveSpecial(kCodeCASE);
-        mech.SetCase(qint16(location), CASENone);
-        combo.visible = true;
-        combo.enabled = false;
-        setCaseList(combo, caseNames(true, false), QString());
-    } else {
-        setCaseList(combo, caseNames(true, true), shown);
-        mech.SetCase(qint16(location), gGetCASEIdx(combo.Text()));
-        combo.enabled = true;
-        combo.visible = true;
-    }
-    applyClanAmmoRule(location);
-    if (lockedByBase(mech, location)) combo.enabled = false;
+    if (gIsClanChassis(mech.TechBase())) ApplyClanCaseRules(mech, location);
     links_.armorChanged();
 }
 
 void WeaponsSubject::CheckCASE() {
     DebugTrace(QStringLiteral("Processing: CheckCASE"));
+    // Called on its own (a rebuild of the weapon lists outside a command), the selectors show
+    // the design when this scope closes.
+    EditScope scope(notes_);
     Mech& mech = ws_.CurrentMech();
-    // The design takes the CASE rules of its tech base and level; the selectors follow it.
+    // The design takes the CASE rules of its tech base and level.
     ApplyCaseRules(mech);
     // Below level 2 an Inner Sphere design has no CASE: its slots go too.
     if (!gIsClanChassis(mech.TechBase()) && mech.TechLevel() <= RulesLevel1) ResetCASE();
-    ShowCaseSelectors();
-}
-
-void WeaponsSubject::ShowCaseSelectors() {
-    const Mech& mech = ws_.CurrentMech();
-    const qint16 level = mech.TechLevel();
-    if (gIsClanChassis(mech.TechBase())) {
-        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            ComboModel& combo = armor_.cmboCASE[loc];
-            setCaseList(combo, caseNames(true, level >= RulesLevel3),
-                        gGetCASEName(mech.GetCASE(qint16(loc)), false));
-            combo.visible = true;
-            combo.enabled = level >= RulesLevel3;
-        }
-    } else if (level <= RulesLevel1) {
-        // No CASE below level 2: the selectors hidden, each at "No CASE".
-        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            ComboModel& combo = armor_.cmboCASE[loc];
-            combo.items = caseNames(gIsTorsoLocation(loc), false);
-            combo.index = 0;
-            combo.visible = false;
-            combo.enabled = true;
-        }
-    } else {
-        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-            ComboModel& combo = armor_.cmboCASE[loc];
-            // The selectors show the design's CASE (after an open they may still show
-            // the previous design's).
-            const QString current = gGetCASEName(mech.GetCASE(qint16(loc)), false);
-            if (level == RulesLevel2) {
-                setCaseList(combo, caseNames(gIsTorsoLocation(loc), false), current);
-                combo.enabled = gIsTorsoLocation(loc);
-            } else {
-                setCaseList(combo, caseNames(gIsTorsoLocation(loc), true), current);
-                combo.enabled = true;
-            }
-            combo.visible = true;
-        }
-    }
-    for (int loc = 0; loc < kCaseLocationCount; ++loc)
-        if (lockedByBase(mech, loc)) armor_.cmboCASE[loc].enabled = false;
-    if (mech.Armless()) {
-        armor_.cmboCASE[0].visible = false;
-        armor_.cmboCASE[5].visible = false;
-    }
     links_.armorChanged();
 }
 
 void WeaponsSubject::ResetCASE() {
     DebugTrace(QStringLiteral("Processing: ResetCASE"));
-    Mech& mech = ws_.CurrentMech();
-    const qint16 level = mech.TechLevel();
-    const bool clan = gIsClanChassis(mech.TechBase());
-    for (int loc = 0; loc < kCaseLocationCount; ++loc) {
-        ws_.Slots(loc).RemoveSpecial(kCodeCASE);
-        ComboModel& combo = armor_.cmboCASE[loc];
-        mech.SetCase(qint16(loc), CASENone);
-        combo.items = caseNames(clan || gIsTorsoLocation(loc), level >= RulesLevel3);
-        combo.index = 0;
-        combo.visible = level >= RulesLevel2;
-        combo.enabled = (level >= RulesLevel3 || !clan) && !lockedByBase(mech, loc);
-    }
+    ClearCaseItems(ws_.CurrentMech(), true, false);
     links_.armorChanged();
 }

@@ -78,11 +78,7 @@ void OmniCommands::LockOmniControls() {
     if (mech.OmniBaseArtemisLRM()) setup_.cmboArtemisLRM.enabled = false;
     if (mech.OmniBaseArtemisSRM()) setup_.cmboArtemisSRM.enabled = false;
     // Clan chassis keep standard CASE changeable and fix CASE II; others fix any CASE.
-    const bool clanChassis = gIsClanChassis(mech.TechBase());
-    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc) {
-        const qint16 caseType = mech.GetCASE(loc);
-        if (clanChassis ? caseType == CASEII : caseType != CASENone) armor_.cmboCASE[loc].enabled = false;
-    }
+    caseLock_ = BaseCaseLock::ClanCaseIIOnly;
     for (int g = 0; g < kCritLocationCount; ++g) ws_.Slots(g).LockAllActiveSlots();
     notes_.PanesChanged();
 }
@@ -99,8 +95,8 @@ void OmniCommands::LockOmniControls2() {
     }
     if (mech.OmniBaseArtemisLRM()) setup_.cmboArtemisLRM.enabled = false;
     if (mech.OmniBaseArtemisSRM()) setup_.cmboArtemisSRM.enabled = false;
-    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc)
-        if (mech.OmniBaseGetCase(loc) != CASENone) armor_.cmboCASE[loc].enabled = false;
+    // Any CASE of the base is fixed, whatever the tech base.
+    caseLock_ = BaseCaseLock::AnyCase;
     notes_.PanesChanged();
 }
 
@@ -113,7 +109,7 @@ void OmniCommands::UnLockOmniControls() {
     ShowArmControls(mech, setup_);
     setup_.cmboArtemisLRM.enabled = true;
     setup_.cmboArtemisSRM.enabled = true;
-    for (auto& combo : armor_.cmboCASE) combo.enabled = true;
+    caseLock_ = BaseCaseLock::AnyCase;
     notes_.PanesChanged();
 }
 

@@ -79,7 +79,7 @@ bool OpenCommands::OpenMech(const QString& fileName, bool quiet, QString& reason
 
 // The file read into the design and settled by the open's rules (the core's open, the
 // items that the slot rules take off returned to the lists), then the design shown: the
-// controls, the OmniMech controls locked, the CASE selectors and the waiting heat sinks.
+// controls, the OmniMech controls locked and the waiting heat sinks.
 // Nothing after the core's open changes the design. False after a failure, reported or put
 // into reason.
 bool OpenCommands::readDesignIntoEditor(const QString& fileName, bool quiet, QString& reason) {
@@ -101,7 +101,6 @@ bool OpenCommands::readDesignIntoEditor(const QString& fileName, bool quiet, QSt
                 setup_.PButDelVariant.enabled = true;
                 setup_.cmdOmniVariantCompare.enabled = true;
             }
-            weapons_.ShowCaseSelectors();
             // The core's open took the surplus heat sinks off: the row only shows those to place.
             movement_.MatchWaitingHeatSinks();
         } catch (const std::exception& e) {
@@ -286,8 +285,8 @@ void OpenCommands::showArmValues() {
     ShowArmControls(mech, setup_);
 }
 
-// Artemis, then the armor pane: armor points, armor and structure types, CASE, turrets and
-// the patchwork armor types.
+// Artemis, then the armor pane: armor points, armor and structure types, turrets and the
+// patchwork armor types (the CASE selectors follow the design when the open shows it).
 void OpenCommands::showArmorValues() {
     Mech& mech = design();
     showDesignChoice(gGetArtemisName(mech.ArtemisLRM()), setup_.cmboArtemisLRM);
@@ -298,15 +297,6 @@ void OpenCommands::showArmorValues() {
     armorPane_.ShowArmLabels();
     showDesignChoice(gGetArmorName(mech.ArmorType()), armor_.cmboArmorType);
     showDesignChoice(gGetStructureName(mech.ISType()), armor_.cmboISType);
-
-    const bool clanChassis = gIsClanChassis(mech.TechBase());
-    for (qint16 loc = 0; loc < kCaseLocationCount; ++loc) {
-        links_.showComboText(gGetCASEName(mech.GetCASE(loc), false), armor_.cmboCASE[loc]);
-        if (!clanChassis)
-            armor_.cmboCASE[loc].enabled = true;
-        else if (mech.TechLevel() < RulesLevel3)
-            armor_.cmboCASE[loc].enabled = false;
-    }
 
     armor_.CBoxLTTurret.Show(mech.LTTurret());
     armor_.CBoxRTTurret.Show(mech.RTTurret());

@@ -60,7 +60,7 @@ void ArmsSubject::ApplyArmPhysical(int k, bool mounted) {
         CheckPhysicals(true);
         return;
     }
-    LocationSlots& grid = ws_.Slots(k == 0 ? 0 : 5);
+    LocationSlots& grid = ws_.Slots(k == 0 ? LocLeftArm : LocRightArm);
     grid.RemoveSpecial(kCodePhysical);
     if (k == 0)
         mech.SetLAPhysical(false);
@@ -82,8 +82,8 @@ void ArmsSubject::CheckPhysicals(bool refresh) {
         const int size = mech.PhysicalSize();
         // A refusal for the left arm does not keep the right arm without its run: both
         // arms were emptied above, so each carrying arm is laid again.
-        if (mech.LAPhysical()) layPhysical(0, type, size);
-        if (mech.RAPhysical()) layPhysical(5, type, size);
+        if (mech.LAPhysical()) layPhysical(LocLeftArm, type, size);
+        if (mech.RAPhysical()) layPhysical(LocRightArm, type, size);
     }
     if (refresh) {
         notes_.WeaponsChanged();

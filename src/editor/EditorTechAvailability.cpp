@@ -54,11 +54,9 @@ void DesignEditor::offerAvailableTech(bool settled) {
         // What waited for every other removal (an engine that found no room).
         for (EditorSubject* subject : subjects_) subject->OfferSettled();
     }
-    // An opened design has its CASE settled by the open: the selectors only show it.
-    if (settled)
-        Weapons().ShowCaseSelectors();
-    else
-        Weapons().CheckCASE();
+    // An opened design has its CASE settled by the open; the selectors show the design when
+    // the command ends.
+    if (!settled) Weapons().CheckCASE();
     WeaponsChanged();
     Weapons().RefreshWeapons();
     // The walking caption follows the MASC and supercharger the refresh may have dropped,

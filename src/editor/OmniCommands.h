@@ -23,6 +23,11 @@ struct ArmorPaneModel;
 struct CritPaneModel;
 struct SetupPaneModel;
 
+// How the lock of an OmniMech's base chassis fixes the CASE selectors: locked by the lock
+// command, a Clan chassis fixes only its CASE II (its standard CASE follows the ammunition);
+// a locked base read from a file fixes any CASE the base holds, whatever the tech base.
+enum class BaseCaseLock { AnyCase, ClanCaseIIOnly };
+
 // What the OmniMech commands tell the editor beyond the edit notes.
 struct OmniLinks {
     // The setup pane's controls changed: its views redraw.
@@ -44,7 +49,8 @@ public:
     // ---- control locking (EditorOmniLock.cpp) ----
     // The chassis controls of the design being locked disabled, the jump and heat-sink
     // up-downs kept at the design's values as their minimum, the fixed actuators, physical
-    // weapons, Artemis and CASE choices disabled, and every active slot locked.
+    // weapons and Artemis choices disabled, and every active slot locked; the CASE
+    // selectors the base fixes follow (CaseLock).
     void LockOmniControls();
     // The same lock from the base chassis a locked OmniMech's file holds (an open); a
     // biped whose base has no physical weapon gets its physical-weapon controls enabled.
@@ -52,6 +58,8 @@ public:
     // Every control the locks disable enabled again, the up-down minima at the design's
     // values.
     void UnLockOmniControls();
+    // How the last lock fixes the CASE selectors (ShowCaseSelectors).
+    BaseCaseLock CaseLock() const { return caseLock_; }
     // The lock flag of every grid (the pane's and the grid's own). No grid draws it: the
     // slots the lock locks repaint their grids themselves.
     void SetCritsOmniLocked(bool locked);
@@ -73,4 +81,5 @@ private:
     CritPaneModel& crits_;
     EditNotes& notes_;
     OmniLinks links_;
+    BaseCaseLock caseLock_ = BaseCaseLock::AnyCase;
 };

@@ -31,6 +31,7 @@ class EditNotes;
 class EditorState;
 struct EquipmentPaneModel;
 class HistoryPane;
+class Mech;
 struct SetupPaneModel;
 class SlotBook;
 class WeaponListModel;
@@ -46,6 +47,16 @@ struct WeaponsLinks {
     // The weapon lists rebuilt now when a rebuild is due (before a rule reads them).
     std::function<void()> flushWeaponLists;
 };
+
+// How a locked base chassis fixes the CASE selectors (OmniCommands.h).
+enum class BaseCaseLock;
+
+// The CASE selectors show the design, one per body location 0-6: the types its tech base and
+// level offer there, its CASE chosen, hidden below level 2 for an Inner Sphere design and for
+// the arms of an armless design, disabled where the level offers no choice or the locked
+// base chassis holds the CASE. The one writer of the selectors; the edit scope's close, every
+// redraw of all panes and a configuration switch call it. True when a selector changed.
+bool ShowCaseSelectors(const Mech& mech, BaseCaseLock lock, ArmorPaneModel& armor);
 
 class WeaponsSubject : public EditorSubject {
 public:
@@ -116,13 +127,12 @@ public:
     void ResetArtemisLRM();
     void ClearArtemisCrits();
 
-    // ---- CASE (EditorCase.cpp): the combos of one or all locations for the tech base and
-    // level, and the Clan ammunition rule ----
+    // ---- CASE (EditorCase.cpp): the CASE rules of the tech base and level for one or all
+    // locations, with the Clan ammunition rule; the selectors follow the design when the
+    // command ends (ShowCaseSelectors) ----
     void CheckCASELoc(int location);
     void CheckCASE();
-    // The CASE selectors show the design's CASE for its tech base and level (which
-    // selectors show, what they list, which may be changed); the design is not touched.
-    void ShowCaseSelectors();
+    // Every CASE item and value taken off the design.
     void ResetCASE();
 
     // ---- null signature system and targeting systems (EditorTargeting.cpp) ----
@@ -142,8 +152,6 @@ private:
     // computer of a locked OmniMech base too large for its place.
     void refuseTargetingComputerGrowth(qint16 id);
     void artemisComboClick(bool srm);
-    // The CASE selector of a location shows the value the Clan ammunition rule gives it.
-    void applyClanAmmoRule(int location);
     void offerTargeting(const TechOffer& offer);
     void offerArtemis(const TechOffer& offer);
 

@@ -2,13 +2,14 @@
 // specials list, then one section per body location with its armor, internal structure
 // and the runs of items in its critical slots.
 
+#include "files/MechMux.h"
+
 #include <stdexcept>
 
 #include "common/Log.h"
 #include "common/TextHelpers.h"
 #include "design/Mech.h"
 #include "design/WeaponChart.h"
-#include "files/MechMux.h"
 #include "files/MechMuxRuns.h"
 #include "rules/ConstructionTables.h"
 #include "rules/MuxNames.h"
@@ -146,7 +147,7 @@ void WriteSectionHead(QByteArray& file, const Mech& mech, qint16 location) {
 
 // The arm (or front leg) section: the fixed actuator lines the arm has, then its items.
 void WriteMUXArmLocation(QByteArray& file, const Mech& mech, bool isLeft) {
-    const qint16 location = isLeft ? 0 : 5;
+    const qint16 location = isLeft ? LocLeftArm : LocRightArm;
     WriteSectionHead(file, mech, location);
     const auto hasActuator = [&](qint16 actuator) {
         return isLeft ? mech.GetLAActuator(actuator) : mech.GetRAActuator(actuator);
@@ -194,10 +195,8 @@ QByteArray MUXFileText(const Mech& mech) {
         WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Jump_Speed"), gFormatSpeedKph(mech.Jumping())));
     const QString specials = SpecialsList(mech);
     if (!specials.isEmpty()) WriteMUXLine(file, MUXKeyedLine(QStringLiteral("Specials"), specials));
-    if (!mech.Armless()) {
-        WriteMUXArmLocation(file, mech, true);
-        WriteMUXArmLocation(file, mech, false);
-    }
+    if (mech.HasLocation(LocLeftArm)) WriteMUXArmLocation(file, mech, true);
+    if (mech.HasLocation(LocRightArm)) WriteMUXArmLocation(file, mech, false);
     for (qint16 location : {1, 4, 6, 2, 3, 7}) WriteMUXLocation(file, mech, location);
     return file;
 }

@@ -141,7 +141,7 @@ void WriteCritDefs(XmlWriter& xml, const Mech& mech) {
     xml.Group(QStringLiteral("critdefs"), [&] {
         const qint16 moveType = mech.MechMoveType();
         for (qint16 n = 0; n < kCritLocationCount; ++n) {
-            if (mech.Armless() && (n == 0 || n == 5)) continue;
+            if (!mech.HasLocation(n)) continue;
             const LocationSlots& grid = mech.Slots(n);
             xml.GroupAttr(
                 QStringLiteral("location"),

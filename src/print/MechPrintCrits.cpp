@@ -166,10 +166,10 @@ void RecordSheetPrinter::PrintCrits(const qint32 (&subCol)[3], qint32& critTop, 
             }
             AddCritLineEntry(list, false, false, false, QString(), NoLine());
         };
-        if (!mech_.Armless()) collect(lists[0], 0);
+        if (mech_.HasLocation(LocLeftArm)) collect(lists[0], LocLeftArm);
         collect(lists[0], 1);
         collect(lists[0], 2);
-        if (!mech_.Armless()) collect(lists[2], 5);
+        if (mech_.HasLocation(LocRightArm)) collect(lists[2], LocRightArm);
         collect(lists[2], 4);
         collect(lists[2], 3);
         collect(lists[1], 7);

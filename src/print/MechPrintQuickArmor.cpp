@@ -23,7 +23,6 @@ enum class Column { Left, Middle, Right };
 struct Block {
     qint16 location;
     bool emptyAfter;
-    bool arm;  // left out of an armless design
 };
 
 // The heading of a location block, "name (value)", as it fits into width in the current
@@ -114,22 +113,23 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
         auto runColumn = [&](int k, bool left, std::initializer_list<Block> blocks, bool structure) {
             const double x = columnX(k, left);
             for (const Block& b : blocks)
-                if (!(b.arm && mech_.Armless())) block(k, x, b, structure);
+                if (mech_.HasLocation(b.location))
+                    block(k, x, b, structure);  // an armless design's arms left out
         };
 
         target.Print();
         // Front armor.
         headingFont();
         const double top = target.CurrentY();
-        runColumn(0, true, {{1, true, false}, {0, true, true}, {2, true, false}}, false);
+        runColumn(0, true, {{1, true}, {0, true}, {2, true}}, false);
         double frontBottom = target.CurrentY();
         target.SetCurrentY(top);
         headingFont();
-        runColumn(1, false, {{7, true, false}, {6, true, false}}, false);
+        runColumn(1, false, {{7, true}, {6, true}}, false);
         frontBottom = std::max(frontBottom, target.CurrentY());
         target.SetCurrentY(top);
         headingFont();
-        runColumn(2, false, {{4, true, false}, {5, true, true}, {3, true, false}}, false);
+        runColumn(2, false, {{4, true}, {5, true}, {3, true}}, false);
         frontBottom = std::max(frontBottom, target.CurrentY());
 
         // Rear armor, below the longest front column.
@@ -140,27 +140,27 @@ void RecordSheetPrinter::PrintQuickArmor(const qint32 (&col)[10], qint32& bottom
         target.Print();
         headingFont();
         const double rearTop = target.CurrentY();
-        block(0, columnX(0, true), {8, true, false}, false);
+        block(0, columnX(0, true), {8, true}, false);
         double rearBottom = target.CurrentY();
         target.SetCurrentY(rearTop);
         headingFont();
-        block(1, columnX(1, false), {10, false, false}, false);
+        block(1, columnX(1, false), {10, false}, false);
         rearBottom = std::max(rearBottom, target.CurrentY());
         target.SetCurrentY(rearTop);
         headingFont();
-        block(2, columnX(2, false), {9, false, false}, false);
+        block(2, columnX(2, false), {9, false}, false);
         rearBottom = std::max(rearBottom, target.CurrentY());
 
         // Internal structure, on the right half from the same top.
         target.SetCurrentY(top);
         headingFont();
-        runColumn(3, true, {{1, true, false}, {0, true, true}, {2, false, false}}, true);
+        runColumn(3, true, {{1, true}, {0, true}, {2, false}}, true);
         target.SetCurrentY(top);
         headingFont();
-        runColumn(4, false, {{7, true, false}, {6, false, false}}, true);
+        runColumn(4, false, {{7, true}, {6, false}}, true);
         target.SetCurrentY(top);
         headingFont();
-        runColumn(5, false, {{4, true, false}, {5, true, true}, {3, true, false}}, true);
+        runColumn(5, false, {{4, true}, {5, true}, {3, true}}, true);
         const double structureBottom = target.CurrentY();
         double diagramBottom = std::max(rearBottom, structureBottom);
         target.Print();

@@ -98,7 +98,7 @@ void RecordSheetPrinter::PrintStandardArmor(qint32& bottomY) {
             drawPoints(false, loc + (quad ? 11 : 0), total, mech_.GetArmorDamage(loc), permanent);
         }
         for (qint16 loc = 0; loc < kCritLocationCount; ++loc) {
-            if (mech_.Armless() && gIsArmLocation(loc)) continue;
+            if (!mech_.HasLocation(loc)) continue;
             const int total = gGetInternalPoints(loc, mech_.Tonnage(), mech_.MechMoveType());
             const int permanent = mech_.IsLocDestroyed(loc) ? total : mech_.GetPermIntDamage(loc);
             drawPoints(true, loc + (quad ? 8 : 0), total, mech_.GetIntDamage(loc), permanent);

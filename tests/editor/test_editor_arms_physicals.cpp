@@ -34,7 +34,7 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
         EXPECT_FALSE(mech().GetRAActuator(qint16(i))) << i;
     }
     for (int arm : {0, 5}) {
-        EXPECT_FALSE(ed.Arms().CritGridVisible(arm));
+        EXPECT_FALSE(ed.Crits().gridVisible[size_t(arm)]);
         EXPECT_EQ(mech().GetArmor(qint16(arm)), 0);
         EXPECT_EQ(mech().GetCASE(qint16(arm)), 0);
         EXPECT_FALSE(ed.Armor().lblArmorLoc[arm].visible);
@@ -48,7 +48,7 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
     EXPECT_EQ(waiting("cHS"), before + 2);
     EXPECT_FALSE(mech().RAPhysical());
     EXPECT_FALSE(ed.Setup().CBoxPhysicals[1].value);
-    EXPECT_TRUE(ed.Arms().CritGridVisible(1));
+    EXPECT_TRUE(ed.Crits().gridVisible[1]);
 
     // Ticking a shoulder brings back shoulders and upper arms of both arms only.
     ed.SetValue(ed.Setup().CBoxRAActs[0], true);
@@ -58,7 +58,7 @@ TEST_F(EditorArmsTest, UntickingAShoulderMakesTheDesignArmless) {
         EXPECT_TRUE(ed.Setup().CBoxLAActs[i].value && ed.Setup().CBoxRAActs[i].value) << i;
     }
     for (int i = 2; i < 4; ++i) EXPECT_FALSE(mech().GetLAActuator(qint16(i)) || mech().GetRAActuator(qint16(i)));
-    EXPECT_TRUE(ed.Arms().CritGridVisible(0));
+    EXPECT_TRUE(ed.Crits().gridVisible[0]);
     EXPECT_TRUE(ed.Armor().lblArmorLoc[5].visible);
     EXPECT_EQ(count(5, "cCASE"), 0);
     EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
@@ -164,7 +164,10 @@ TEST_F(EditorArmsTest, RestoreArmActuatorsKeepsTheCallersBusyState) {
     ed.SetIsBusy(false);
     EXPECT_TRUE(mech().GetLAActuator(0));
     EXPECT_TRUE(mech().GetRAActuator(1));
-    EXPECT_TRUE(ed.Arms().CritGridVisible(5));
+    // Shown for the design, the arm grids are there again.
+    CritPaneModel shown;
+    ShowCritGrids(mech(), shown);
+    EXPECT_TRUE(shown.gridVisible[5]);
 }
 
 TEST_F(EditorPhysicalsTest, TheWeaponTakesTheFirstRunOfUnlockedSlotsOfItsArm) {

@@ -2,6 +2,7 @@
 // explosive ammunition, CASE II, and the refusal of a location without an unlocked slot.
 
 #include "WeaponFixture.h"
+#include "support/ArmlessOmni.h"
 
 namespace {
 
@@ -159,6 +160,95 @@ TEST_F(CaseTest, AnArmlessDesignShowsNoArmSelectors) {
     EXPECT_FALSE(ed.Armor().cmboCASE[0].visible);
     EXPECT_FALSE(ed.Armor().cmboCASE[5].visible);
     EXPECT_TRUE(ed.Armor().cmboCASE[1].visible);
+}
+
+// Every command that can make a design armless, keep it so or give it its arms back, one
+// after the other on one editor: the selectors follow the design, the arms' hidden exactly
+// while the design has no arms, the others as its tech base and level show them.
+TEST_F(CaseTest, TheArmSelectorsFollowTheArmsWhateverCommandChangesThem) {
+    // Files written by an editor of their own: a level-3 design without arms, one with arms
+    // and CASE II in its left arm, and an armless OmniMech with two configurations (only a
+    // file holds one).
+    const auto write = [&](const QString& name, const std::function<void(DesignEditor&)>& build) {
+        DesignEditor source;
+        source.LoadNewDesign();
+        source.SetText(source.Setup().txtName, name);
+        // Level 3 as a file stores it: the new design's heat sinks stay placed, nothing waits.
+        source.CurrentMech().SetTechLevel(3);
+        source.UpdateAvailableTech();
+        build(source);
+        const QString path = folder.file(name + ".zqm");
+        EXPECT_TRUE(source.Document().WriteMechFile(path));
+        return path;
+    };
+    const QString armlessFile =
+        write("Stumpf", [](DesignEditor& ed) { MakeStoredArmless(ed.CurrentMech()); });
+    const QString armsFile =
+        write("Biped", [&](DesignEditor& ed) { Pick(ed, ed.Armor().cmboCASE[LocLeftArm], "CASE II"); });
+    const QString omniFile = write("Stumpf-Omni", BuildArmlessOmniWithCase);
+
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    Pick(ed, ed.Armor().cmboCASE[LocRightArm], "CASE II");
+    gSettings.DefaultTechLevel = 3;  // File > New starts at level 3, where arms show CASE
+    QString reason;
+    const auto open = [&](const QString& path) {
+        ASSERT_TRUE(ed.OpenMech(path, false, reason)) << shownTexts();
+    };
+    const auto variant = [&](const QString& name) {
+        Pick(ed, ed.Setup().cmboOmniVariant, name);
+        ASSERT_EQ(ed.CurrentMech().CurrentConfig().toStdString(), name.toStdString()) << shownTexts();
+    };
+    // armless: what the design is after the step; -1 where the open decides (an armless
+    // OmniMech, which the window itself never makes).
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int armless;
+    };
+    const Step steps[] = {
+        {"the left shoulder unticked", [&] { ed.SetValue(ed.Setup().CBoxLAActs[ActuatorShoulder], false); },
+         1},
+        {"tech base Clan", [&] { Pick(ed, ed.Setup().cmboTechBase, "Clan"); }, 1},
+        {"tech base Mixed (IS Chassis)", [&] { Pick(ed, ed.Setup().cmboTechBase, "Mixed (IS Chassis)"); }, 1},
+        {"tech base Inner Sphere", [&] { Pick(ed, ed.Setup().cmboTechBase, "Inner Sphere"); }, 1},
+        {"the right shoulder ticked", [&] { ed.SetValue(ed.Setup().CBoxRAActs[ActuatorShoulder], true); }, 0},
+        {"the right upper arm unticked", [&] { ed.SetValue(ed.Setup().CBoxRAActs[ActuatorUpper], false); },
+         1},
+        {"the left hand ticked", [&] { ed.SetValue(ed.Setup().CBoxLAActs[ActuatorHand], true); }, 0},
+        {"the left upper arm unticked", [&] { ed.SetValue(ed.Setup().CBoxLAActs[ActuatorUpper], false); }, 1},
+        {"rules level 2 gives the arms back", [&] { Pick(ed, ed.Setup().cmboTechLevel, "2"); }, 0},
+        {"level 3 and the left shoulder unticked",
+         [&] {
+             Pick(ed, ed.Setup().cmboTechLevel, "3");
+             ed.SetValue(ed.Setup().CBoxLAActs[ActuatorShoulder], false);
+         },
+         1},
+        {"File > New", [&] { ed.NewDesign(); }, 0},
+        {"an armless design opened", [&] { open(armlessFile); }, 1},
+        {"a design with arms and arm CASE opened", [&] { open(armsFile); }, 0},
+        {"an armless OmniMech opened", [&] { open(omniFile); }, -1},
+        {"its other configuration", [&] { variant("Bravo"); }, -1},
+        {"its first configuration by the core's switch",
+         [&] { ASSERT_TRUE(ed.CurrentMech().ChangeOmniConfig("Prime", true)); }, -1},
+        {"File > New after the OmniMech", [&] { ed.NewDesign(); }, 0},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const Mech& mech = ed.CurrentMech();
+        if (step.armless >= 0) {
+            EXPECT_EQ(mech.Armless(), step.armless == 1) << step.what;
+        }
+        ASSERT_GE(mech.TechLevel(), 2) << step.what << ": every level from 2 up shows CASE";
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
+            const ComboModel& combo = ed.Armor().cmboCASE[size_t(loc)];
+            const bool arm = loc == LocLeftArm || loc == LocRightArm;
+            EXPECT_EQ(combo.visible, !(arm && mech.Armless())) << step.what << ", location " << loc;
+            // The selector shows the design's CASE (an armless design's arms hold none).
+            EXPECT_EQ(gGetCASEIdx(combo.Text()), mech.GetCASE(qint16(loc)))
+                << step.what << ", location " << loc;
+        }
+    }
 }
 
 }  // namespace

@@ -401,7 +401,7 @@ TEST_F(EditorTechTest, AnArmlessDesignGetsItsShouldersBackAtLevelOne) {
             EXPECT_TRUE(ed.Setup().CBoxLAActs[i].value && ed.Setup().CBoxRAActs[i].value) << i;
             EXPECT_FALSE(ed.Setup().CBoxLAActs[i].enabled || ed.Setup().CBoxRAActs[i].enabled) << i;
         }
-        EXPECT_TRUE(ed.Arms().CritGridVisible(0));
+        EXPECT_TRUE(ed.Crits().gridVisible[0]);
         EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
     }
 }

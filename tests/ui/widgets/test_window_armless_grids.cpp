@@ -1,8 +1,9 @@
 // The arm grids of "Allocate Equipment" follow the design's arms in the main window: hidden
 // while the design is armless, whatever made it so (a shoulder or upper arm unticked, a file
-// opened), shown again when the arms come back (a box ticked, a rules level that gives them
-// back, File > New, a design with arms opened, an armless OmniMech's file opened, which gets
-// its arms back in every configuration). A
+// opened, an OmniMech configuration switched), shown again when the arms come back (a box
+// ticked, a rules level that gives them back, File > New, a design with arms opened, an
+// armless OmniMech's file opened, which gets its arms back in every configuration), and so
+// do the arms' CASE selectors (also through tech base changes and OmniMech configurations). A
 // hidden grid keeps its room and draws nothing there. Nothing reaches the arms of an armless
 // design by any path of the window (a drop from either list or from a torso, the slot menu's
 // Move To, the row menu's automatic and selective allocation, the spread dialog), and the
@@ -31,6 +32,7 @@
 #include "design/SlotRules.h"
 #include "editor/DragState.h"
 #include "files/MechFileIO.h"
+#include "support/ArmlessOmni.h"
 #include "support/widgets/ListClicks.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/MechCritLocationWidget.h"
@@ -113,6 +115,18 @@ protected:
         const ArmorOutline outline = armless ? ArmorOutline::BipedArmless : ArmorOutline::BipedWithArms;
         EXPECT_EQ(armorPane->picArmor->outline(), outline) << step;
         EXPECT_EQ(ed.ArmorView().Outline(), outline) << step;
+        // So do the CASE selectors above and below the grids (from level 2 up): the arms'
+        // hidden while the design has none; each shows the design's CASE.
+        const Mech& mech = ed.CurrentMech();
+        const bool levelShowsCase = mech.TechLevel() > 1 || gIsClanChassis(mech.TechBase());
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
+            const auto* combo = w.findChild<QComboBox*>(QStringLiteral("cmboCASE%1").arg(loc));
+            ASSERT_NE(combo, nullptr) << loc;
+            EXPECT_EQ(combo->isVisible(), levelShowsCase && !(armless && gIsArmLocation(loc)))
+                << step << " CASE " << loc;
+            EXPECT_EQ(combo->currentText(), gGetCASEName(mech.GetCASE(qint16(loc)), false))
+                << step << " CASE " << loc;
+        }
     }
 
     // The status panels' texts (tonnage, Battle Value, free slots ...).
@@ -190,16 +204,6 @@ protected:
         return path;
     }
 
-    // A level-3 design without arms, as a file stores one.
-    static void armless(Mech& mech) {
-        mech.SetTechLevel(3);
-        mech.SetArmless(true);
-        for (qint16 i = 0; i < 4; ++i) {
-            mech.SetLAActuator(i, false);
-            mech.SetRAActuator(i, false);
-        }
-    }
-
     // File > Open of a file (a question to save the design before is answered No); the
     // messages the open showed.
     QStringList open(frmMain& w, const QString& path) {
@@ -223,12 +227,12 @@ protected:
 // Every change that takes the arms or gives them back, one after the other in one window.
 TEST_F(ArmlessGridsWindow, TheArmGridsFollowTheArmsWhateverChangesThem) {
     const QString armlessFile =
-        writeDesign("Stumpf.zqm", [](DesignEditor& ed) { armless(ed.CurrentMech()); });
+        writeDesign("Stumpf.zqm", [](DesignEditor& ed) { MakeStoredArmless(ed.CurrentMech()); });
     const QString bipedFile = writeDesign("Biped.zqm", [](DesignEditor&) {});
     // An armless OmniMech with two configurations (only a foreign file holds one).
     const QString omniFile = writeDesign("Stumpf-Omni.zqm", [](DesignEditor& ed) {
         Mech& mech = ed.CurrentMech();
-        armless(mech);
+        MakeStoredArmless(mech);
         mech.SetMechMod(ModOmniMech);
         ASSERT_TRUE(mech.LockBaseOmni());
         ASSERT_TRUE(mech.AddNewVariant("Prime"));
@@ -468,6 +472,52 @@ TEST_F(ArmlessGridsWindow, ASavedArmlessDesignHoldsNothingInItsArms) {
     EXPECT_TRUE(ed.IsSaved());
     EXPECT_TRUE(ed.CurrentMech().Armless());
     for (int arm : kArms) EXPECT_FALSE(pane->GridWidget(arm)->isVisible());
+}
+
+// The CASE selectors follow the arms through what the steps above leave out: a tech base
+// change, which re-lays every CASE, on an armless design; File > New at level 3 after it;
+// and the configurations of an armless OmniMech that differ in CASE.
+TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfigurations) {
+    const QString omniFile = writeDesign("Stumpf-Omni.zqm", BuildArmlessOmniWithCase);
+    frmMain& w = levelThreeWindow();
+    const std::array<QRect, 9> withArms = places();
+    ASSERT_TRUE(pick(w, "cmboCASE5", "CASE II"));
+    // File > New starts at level 3, where the arms have CASE selectors.
+    gSettings.DefaultTechLevel = 3;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool armless;
+    };
+    const Step steps[] = {
+        {"CASE II in the right arm", [] {}, false},
+        {"the left upper arm unticked", [&] { click(w, "CBoxLAActs1"); }, true},
+        {"tech base Clan", [&] { ASSERT_TRUE(pick(w, "cmboTechBase", "Clan")); }, true},
+        {"tech base Mixed (Clan Chassis)",
+         [&] { ASSERT_TRUE(pick(w, "cmboTechBase", "Mixed (Clan Chassis)")); }, true},
+        {"tech base Inner Sphere", [&] { ASSERT_TRUE(pick(w, "cmboTechBase", "Inner Sphere")); }, true},
+        {"File > New at level 3",
+         [&] {
+             ui.services.messageAnswers = {MsgResult::No};
+             w.mnuFileNew->trigger();
+             ASSERT_EQ(w.Editor().CurrentMech().TechLevel(), 3);
+         },
+         false},
+        {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
+        {"its configuration with CASE",
+         [&] {
+             ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo"));
+             ASSERT_EQ(w.Editor().CurrentMech().CurrentConfig(), "Bravo")
+                 << ui.services.messageTexts().join("\n").toStdString();
+             EXPECT_EQ(w.Editor().CurrentMech().GetCASE(LocLeftTorso), CASEStandard);
+         },
+         true},
+        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        expectArmGrids(w, step.armless, withArms, step.what);
+    }
 }
 
 }  // namespace
