@@ -503,7 +503,9 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
              ASSERT_EQ(w.Editor().CurrentMech().TechLevel(), 3);
          },
          false},
-        {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
+        // The open gives an armless OmniMech its arms back in every configuration, and with
+        // them the arms' CASE selectors.
+        {"an armless OmniMech opened", [&] { open(w, omniFile); }, false},
         {"its configuration with CASE",
          [&] {
              ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo"));
@@ -511,8 +513,8 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
                  << ui.services.messageTexts().join("\n").toStdString();
              EXPECT_EQ(w.Editor().CurrentMech().GetCASE(LocLeftTorso), CASEStandard);
          },
-         true},
-        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, true},
+         false},
+        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, false},
     };
     for (const Step& step : steps) {
         step.act();
