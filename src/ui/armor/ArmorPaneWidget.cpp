@@ -22,7 +22,7 @@ namespace {
 
 // Places of the tab's controls in twips.
 constexpr int kMargin = 120;
-// Room around the picture for the patchwork boxes that find no place on it: beside it, above
+// Room around the picture for the patchwork boxes that stand beside labels near its edges: beside it, above
 // and below.
 constexpr int kBoxRoomSide = 1050;
 constexpr int kBoxRoomTop = 360;
@@ -196,22 +196,24 @@ void ArmorPaneWidget::placeLabels() {
 }
 
 // The one place that arranges the patchwork boxes. Every box is as wide as its widest
-// armor type and stands beside its location's label, uncovering every shown label and
-// every other box (ArrangePatchworkBoxes); the room is the picture with the free margins
-// around it, up to the column beside it. A box that found no place for its whole width
-// shows its type whole on hover.
+// armor type and stands beside its location's label where the outline's table puts it
+// (ArrangePatchworkBoxes); the room is the picture with the free margins around it, up to
+// the column beside it. A box narrower than its type shows the type whole on hover. The
+// boxes are measured only while they show: a design without patchwork armor costs nothing.
 void ArmorPaneWidget::placePatchworkBoxes() {
     const bool shown = std::any_of(cmboPatchwork.begin(), cmboPatchwork.end(),
                                    [](const QComboBox* combo) { return !combo->isHidden(); });
     // Hidden boxes keep their places: the arrangement waits until they show.
     if (!shown) return;
     PatchworkBoxLayoutInput input;
+    input.outline = picArmor->outline();
     const QPoint origin = picArmor->pos();
     const int narrowest = TwipsToPixelsX(kPatchworkComboWidthTwips);
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         PatchworkBoxLayoutInput::Box& box = input.boxes[size_t(loc)];
         box.label = lblArmorLoc[loc]->geometry();
         box.labelShown = !lblArmorLoc[loc]->isHidden();
+        box.boxShown = !cmboPatchwork[size_t(loc)]->isHidden();
         box.width = qMax(narrowest, patchworkComboWidth(cmboPatchwork[size_t(loc)]));
         box.minWidth = narrowest;
         input.boxHeight = qMax(input.boxHeight, cmboPatchwork[size_t(loc)]->sizeHint().height());
@@ -220,21 +222,10 @@ void ArmorPaneWidget::placePatchworkBoxes() {
                        QPoint(TwipsToPixelsX(kColumnLeft - kMargin),
                               TwipsToPixelsY(kDiagramTop + kArmorCanvasHeightTwips + kBoxRoomBottom)))
                      .translated(-origin);
-    input.gap = 2;
-    input.reach = 2 * input.boxHeight;
-    if (!patchworkPlaces_ || !SameBoxes(input, patchworkInput_) || patchworkOutline_ != picArmor->outline()) {
-        input.parts =
-            ScaledOutlineParts(picArmor->outline(), double(picArmor->width()) / kArmorCanvasWidthTwips,
-                               double(picArmor->height()) / kArmorCanvasHeightTwips);
-        input.mirrors = MirroredLocations();
-        patchworkPlaces_ = ArrangePatchworkBoxes(input);
-        patchworkInput_ = input;
-        patchworkOutline_ = picArmor->outline();
-    }
+    const std::array<QRect, armor::kArmorLocations> places = ArrangePatchworkBoxes(input);
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         QComboBox* combo = cmboPatchwork[size_t(loc)];
-        combo->setGeometry((*patchworkPlaces_)[size_t(loc)].translated(origin));
-        // A box narrower than its type shows the type whole on hover.
+        combo->setGeometry(places[size_t(loc)].translated(origin));
         const bool cut = combo->currentIndex() >= 0 && combo->width() < patchworkComboWidth(combo, true);
         combo->setToolTip(cut ? combo->currentText() : QString());
     }
@@ -265,14 +256,18 @@ void ArmorPaneWidget::refresh() {
         lblArmorLoc[loc]->setVisible(model.lblArmorLoc[loc].visible);
         const ComboModel& patchwork = model.cmboPatchwork[loc];
         QComboBox* combo = cmboPatchwork[loc];
-        QStringList shown;
-        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-        if (shown != patchwork.items) {
-            combo->clear();
-            combo->addItems(patchwork.items);
-            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
+        // A box's list is filled and measured when the box shows.
+        if (patchwork.visible) {
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+            if (shown != patchwork.items) {
+                combo->clear();
+                combo->addItems(patchwork.items);
+                combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) +
+                                               2 * combo->view()->frameWidth());
+            }
+            if (combo->currentIndex() != patchwork.index) combo->setCurrentIndex(patchwork.index);
         }
-        if (combo->currentIndex() != patchwork.index) combo->setCurrentIndex(patchwork.index);
         combo->setEnabled(patchwork.enabled);
         combo->setVisible(patchwork.visible);
     }

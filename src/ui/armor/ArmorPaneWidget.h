@@ -10,10 +10,8 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 
 #include "armor/ArmorPane.h"
-#include "armor/PatchworkBoxLayout.h"
 
 class ArmorBar;
 class ArmorDiagram;
@@ -75,8 +73,4 @@ private:
     ArmorPaneInput& input_;
     ControlChanges& changes_;
     bool syncing_ = false;
-    // The last arrangement of the patchwork boxes and what it was made for.
-    PatchworkBoxLayoutInput patchworkInput_;
-    ArmorOutline patchworkOutline_ = ArmorOutline::None;
-    std::optional<std::array<QRect, armor::kArmorLocations>> patchworkPlaces_;
 };
