@@ -72,16 +72,11 @@ void ArmorPaneWidget::buildDiagram() {
         connect(label, &ArmorLocLabel::doubleClicked, this, [this] { input_.lblArmorLoc_DblClick(); });
         lblArmorLoc[loc] = label;
         MarkShownControl(label, &pane_.Model().lblArmorLoc[loc]);
-        // The combo boxes stand on the tab, over the picture and around it. They write in the
-        // labels' font, as part of the diagram; their lists in the window's.
+        // The combo boxes stand on the tab, over the picture and around it; their fonts are
+        // set when they first show (showPatchworkBox).
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
         combo->setVisible(false);
-        // The list's font is held whole, so that the box's font does not reach it.
-        QFont listFont = combo->font();
-        listFont.setResolveMask(QFont::AllPropertiesResolved);
-        combo->setFont(label->font());
-        combo->view()->setFont(listFont);
         connect(combo, qOverload<int>(&QComboBox::activated), this,
                 [this, patchwork = changes_.Handle(pane_.Model().cmboPatchwork[loc])](int index) {
                     changes_.Choose(patchwork, index);
@@ -214,8 +209,11 @@ void ArmorPaneWidget::placePatchworkBoxes() {
         box.label = lblArmorLoc[loc]->geometry();
         box.labelShown = !lblArmorLoc[loc]->isHidden();
         box.boxShown = !cmboPatchwork[size_t(loc)]->isHidden();
-        box.width = qMax(narrowest, patchworkComboWidth(cmboPatchwork[size_t(loc)]));
         box.minWidth = narrowest;
+        box.width = narrowest;
+        // A hidden box is neither measured nor readied (showPatchworkBox).
+        if (!box.boxShown) continue;
+        box.width = qMax(narrowest, patchworkComboWidth(cmboPatchwork[size_t(loc)]));
         input.boxHeight = qMax(input.boxHeight, cmboPatchwork[size_t(loc)]->sizeHint().height());
     }
     input.room = QRect(QPoint(TwipsToPixelsX(kMargin), TwipsToPixelsY(kMargin)),
@@ -229,6 +227,20 @@ void ArmorPaneWidget::placePatchworkBoxes() {
         const bool cut = combo->currentIndex() >= 0 && combo->width() < patchworkComboWidth(combo, true);
         combo->setToolTip(cut ? combo->currentText() : QString());
     }
+}
+
+// Readies a patchwork box the first time it shows (a design without patchwork armor never
+// pays for it): the box writes in the labels' font, as part of the diagram; its list in the
+// window's.
+void ArmorPaneWidget::showPatchworkBox(int loc) {
+    if (patchworkReady_[size_t(loc)]) return;
+    patchworkReady_[size_t(loc)] = true;
+    QComboBox* combo = cmboPatchwork[size_t(loc)];
+    // The list's font is held whole, so that the box's font does not reach it.
+    QFont listFont = combo->font();
+    listFont.setResolveMask(QFont::AllPropertiesResolved);
+    combo->setFont(lblArmorLoc[size_t(loc)]->font());
+    combo->view()->setFont(listFont);
 }
 
 // The width that shows the widest entry of the box's list whole (or, with current, its
@@ -256,8 +268,9 @@ void ArmorPaneWidget::refresh() {
         lblArmorLoc[loc]->setVisible(model.lblArmorLoc[loc].visible);
         const ComboModel& patchwork = model.cmboPatchwork[loc];
         QComboBox* combo = cmboPatchwork[loc];
-        // A box's list is filled and measured when the box shows.
+        // A box's font is set, and its list filled and measured, when the box shows.
         if (patchwork.visible) {
+            showPatchworkBox(loc);
             QStringList shown;
             for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
             if (shown != patchwork.items) {

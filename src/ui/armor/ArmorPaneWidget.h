@@ -66,6 +66,7 @@ private:
     void buildArmorButtons();
     void placeLabels();
     void placePatchworkBoxes();
+    void showPatchworkBox(int loc);
     static int patchworkComboWidth(const QComboBox* combo, bool current = false);
     void scrollMoved(int value);
 
@@ -73,4 +74,5 @@ private:
     ArmorPaneInput& input_;
     ControlChanges& changes_;
     bool syncing_ = false;
+    std::array<bool, armor::kArmorLocations> patchworkReady_{};  // readied by showPatchworkBox
 };

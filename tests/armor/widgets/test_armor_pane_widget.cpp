@@ -278,6 +278,32 @@ TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) 
     }
 }
 
+// The patchwork boxes cost nothing until a patchwork design shows them: before, no box
+// holds a list or the labels' font. An armless design readies no arm box, and the boxes it
+// shows are as tall as the labels' font makes them.
+TEST_F(ArmorPaneWidgetTest, PatchworkBoxesAreReadiedWhenTheyFirstShow) {
+    for (const QComboBox* box : widget->cmboPatchwork) {
+        EXPECT_EQ(box->count(), 0) << box->objectName().toStdString();
+        EXPECT_NE(box->font().pointSizeF(), widget->lblArmorLoc[0]->font().pointSizeF());
+    }
+    mech().SetArmless(true);
+    pane.PaintCorrectPicture(false);
+    pane.ShowArmLabels();
+    choosePatchwork();
+    for (int loc = 0; loc < 11; ++loc) {
+        const QComboBox* box = widget->cmboPatchwork[size_t(loc)];
+        if (gIsArmLocation(loc)) {
+            EXPECT_FALSE(box->isVisible()) << loc;
+            EXPECT_EQ(box->count(), 0) << loc;
+            continue;
+        }
+        ASSERT_TRUE(box->isVisible()) << loc;
+        EXPECT_GT(box->count(), 0) << loc;
+        EXPECT_EQ(box->font().pointSizeF(), widget->lblArmorLoc[size_t(loc)]->font().pointSizeF()) << loc;
+        EXPECT_EQ(box->height(), box->sizeHint().height()) << loc;
+    }
+}
+
 // Where no place near its label holds a box's widest type, the box becomes narrower (never
 // narrower than its old fixed width) and shows its chosen type whole on hover; no box covers
 // a label or another box.
