@@ -1,5 +1,6 @@
 // Painting the "Armor and Internals" tab offscreen, the outline image already cached, for
-// a maximised 100-ton biped with a location selected. Target: under 5 ms per paint.
+// a maximised 100-ton biped with a location selected (target: under 5 ms per paint); and
+// building the tab.
 
 #include <benchmark/benchmark.h>
 
@@ -27,5 +28,16 @@ void BM_PaintArmorTab(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PaintArmorTab)->Unit(benchmark::kMillisecond);
+
+// Building the tab for a design without patchwork armor, as start-up does: its patchwork
+// boxes are readied only when a patchwork design shows them.
+void BM_BuildArmorTab(benchmark::State& state) {
+    DesignEditor editor;
+    for (auto _ : state) {
+        ArmorPaneWidget widget(editor.ArmorView(), editor.ArmorInput(), editor);
+        benchmark::DoNotOptimize(widget.minimumWidth());
+    }
+}
+BENCHMARK(BM_BuildArmorTab)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,346 +1,204 @@
 #include "armor/PatchworkBoxLayout.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <optional>
+
+#include "rules/Vocabulary.h"
 
 namespace {
 
 using Input = PatchworkBoxLayoutInput;
-constexpr int kLocations = armor::kArmorLocations;
+using Side = BoxSide;
+using Align = BoxAlign;
 
-// The distance between two rectangles (0 when they touch or overlap).
-double rectDistance(const QRect& a, const QRect& b) {
-    const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
-    const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
-    return std::hypot(double(dx), double(dy));
+// The biped with arms: the rear torso's boxes above its labels, outwards; the torso's above
+// theirs beside them and the head's above all three (its label sits between the torso's,
+// lower); the arms' and the legs' below their labels, the legs' outwards.
+const std::vector<PatchworkBoxPlace> kBipedBoxPlaces = {
+    {LocLeftTorsoRear, Side::Above, Align::End},
+    {LocLeftTorso, Side::Above, Align::End},
+    {LocHead, Side::Above, Align::Centre},
+    {LocCenterTorso, Side::Below, Align::Centre},
+    {LocLeftArm, Side::Below, Align::Centre},
+    {LocLeftLeg, Side::Below, Align::End},
+    {LocCenterTorsoRear, Side::Below, Align::Centre},
+};
+
+// Without arms the rear torso's boxes stand below its labels, where the right arm's label
+// stood, and leave the room above the front torso to its boxes and the head's.
+const std::vector<PatchworkBoxPlace> kArmlessBoxPlaces = {
+    {LocLeftTorsoRear, Side::Below, Align::End}, {LocLeftTorso, Side::Above, Align::End},
+    {LocHead, Side::Above, Align::Centre},       {LocCenterTorso, Side::Below, Align::Centre},
+    {LocLeftLeg, Side::Below, Align::End},       {LocCenterTorsoRear, Side::Below, Align::Centre},
+    {LocLeftArm, Side::Below, Align::Centre},
+};
+
+// The quad: the head's and the front legs' boxes above their labels, the others below
+// (the torso's outwards), the rear torso's beside its labels.
+const std::vector<PatchworkBoxPlace> kQuadBoxPlaces = {
+    {LocHead, Side::Above, Align::Centre},
+    {LocLeftArm, Side::Above, Align::Centre},
+    {LocLeftTorso, Side::Below, Align::End},
+    {LocCenterTorso, Side::Below, Align::Centre},
+    {LocLeftLeg, Side::Below, Align::Centre},
+    {LocLeftTorsoRear, Side::Left, Align::Centre},
+    {LocCenterTorsoRear, Side::Below, Align::Centre},
+};
+
+// The box of a place, `away` from its label.
+QRect besideLabel(const QRect& label, const PatchworkBoxPlace& place, int width, int height, int away) {
+    const auto along = [&place](int start, int length, int size) {
+        switch (place.align) {
+            case Align::Start:
+                return start;
+            case Align::End:
+                return start + length - size;
+            case Align::Centre:
+                break;
+        }
+        return start + (length - size) / 2;
+    };
+    switch (place.side) {
+        case Side::Above:
+            return {along(label.left(), label.width(), width), label.top() - away - height, width, height};
+        case Side::Below:
+            return {along(label.left(), label.width(), width), label.bottom() + 1 + away, width, height};
+        case Side::Left:
+            return {label.left() - away - width, along(label.top(), label.height(), height), width, height};
+        case Side::Right:
+            break;
+    }
+    return {label.right() + 1 + away, along(label.top(), label.height(), height), width, height};
 }
 
-bool contains(const std::vector<QPoint>& corners, double x, double y) {
-    return PolygonContains(corners, x, y, [](const QPoint& p) { return QPointF(p); });
+// The mirror image of a box beside one label, beside its twin's label: the box's left edge
+// stands as far from the twin's right edge as its right edge stood from the label's.
+QRect mirroredBox(const QRect& box, const QRect& label, const QRect& twin) {
+    return QRect(QPoint(twin.left() - (box.right() - label.right()), twin.top() + box.top() - label.top()),
+                 QPoint(twin.right() - (box.left() - label.left()), twin.top() + box.bottom() - label.top()));
 }
-
-// Which location's body part every point of the room shows (-1 for none).
-class PartMap {
-public:
-    PartMap(const QRect& room, const std::vector<Input::Part>& parts) : room_(room) {
-        cells_.assign(size_t(room.width()) * size_t(room.height()), -1);
-        for (const Input::Part& part : parts) {
-            if (part.corners.empty()) continue;
-            QRect bounds;
-            for (const QPoint& p : part.corners) bounds |= QRect(p, QSize(1, 1));
-            bounds &= room;
-            for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-                for (int x = bounds.left(); x <= bounds.right(); ++x)
-                    if (contains(part.corners, x + 0.5, y + 0.5)) cell(x, y) = qint8(part.location);
-        }
-    }
-    int at(int x, int y) const { return room_.contains(x, y) ? cells_[index(x, y)] : -1; }
-
-private:
-    size_t index(int x, int y) const {
-        return size_t(y - room_.top()) * size_t(room_.width()) + size_t(x - room_.left());
-    }
-    qint8& cell(int x, int y) { return cells_[index(x, y)]; }
-
-    QRect room_;
-    std::vector<qint8> cells_;
-};
-
-struct Candidate {
-    QRect rect;
-    double cost;
-};
-
-// The boxes are placed one after another, hardest first; the best few hundred partial
-// arrangements are kept at each step (a beam search), each grown by the best few distinct
-// places of the next box, and the cheapest whole arrangement is then polished box by box.
-class Arranger {
-public:
-    explicit Arranger(const Input& in) : in_(in), parts_(in.room, in.parts) {
-        mirror_.fill(-1);
-        for (const auto& [a, b] : in.mirrors) {
-            if (a < 0 || b < 0 || a >= kLocations || b >= kLocations) continue;
-            mirror_[size_t(a)] = b;
-            mirror_[size_t(b)] = a;
-        }
-        step_ = std::max(1, in.boxHeight / 10);
-        for (int loc = 0; loc < kLocations; ++loc) {
-            const Input::Box& box = in.boxes[size_t(loc)];
-            std::vector<Level>& levels = levels_[size_t(loc)];
-            // Whole near the label; then narrower near it, each step dearer; then whole
-            // anywhere; then narrowest anywhere.
-            const int full = std::max(box.width, 1);
-            const int narrowest = std::clamp(box.minWidth, 1, full);
-            const int shrink = std::max(step_, full / 20);
-            levels.push_back({full, in.reach, 0});
-            for (int w = full - shrink; w > narrowest; w -= shrink)
-                levels.push_back({w, in.reach, kNarrower * (1 + full - w)});
-            if (narrowest < full) levels.push_back({narrowest, in.reach, kNarrower * (1 + full - narrowest)});
-            levels.push_back({full, -1, kFar});
-            if (narrowest < full)
-                levels.push_back({narrowest, -1, kFar + kNarrower * (1 + full - narrowest)});
-        }
-    }
-
-    std::array<QRect, kLocations> run() {
-        std::array<int, kLocations> order{};
-        for (int loc = 0; loc < kLocations; ++loc) order[size_t(loc)] = loc;
-        std::stable_sort(order.begin(), order.end(),
-                         [this](int a, int b) { return candidates(a, 0).size() < candidates(b, 0).size(); });
-        std::vector<State> beam(1);
-        for (int loc : order) {
-            std::vector<State> next;
-            for (const State& state : beam) grow(state, loc, next);
-            std::stable_sort(next.begin(), next.end(),
-                             [](const State& a, const State& b) { return a.cost < b.cost; });
-            if (next.size() > kBeam) next.resize(kBeam);
-            beam = std::move(next);
-        }
-        State best = beam.front();
-        polish(best);
-        return best.at;
-    }
-
-private:
-    static constexpr size_t kBeam = 160;
-    static constexpr int kBranches = 6;
-    static constexpr double kNarrower = 40;  // per unit of width given up
-    static constexpr double kFar = 1e6;
-    static constexpr double kNowhere = 1e9;
-
-    struct Level {
-        int width;
-        int reach;  // -1: anywhere in the room
-        double penalty;
-    };
-    struct State {
-        std::array<QRect, kLocations> at{};
-        std::array<int, kLocations> level{};
-        std::array<bool, kLocations> placed{};
-        double cost = 0;
-    };
-
-    // The states that place the box of a location into a state: its best distinct free
-    // places at the best level that has any.
-    void grow(const State& state, int loc, std::vector<State>& out) {
-        const int distinct = std::max(1, in_.boxHeight / 3);
-        const std::vector<Level>& levels = levels_[size_t(loc)];
-        for (size_t level = 0; level < levels.size(); ++level) {
-            std::vector<QRect> taken;
-            for (const Candidate& c : candidates(loc, level)) {
-                if (!free(state, loc, c.rect)) continue;
-                const bool near = std::any_of(taken.begin(), taken.end(), [&](const QRect& r) {
-                    return std::abs(r.x() - c.rect.x()) <= distinct &&
-                           std::abs(r.y() - c.rect.y()) <= distinct;
-                });
-                if (near) continue;
-                taken.push_back(c.rect);
-                State s = state;
-                place(s, loc, c.rect, int(level), c.cost + levels[level].penalty);
-                out.push_back(s);
-                if (int(taken.size()) == kBranches) break;
-            }
-            if (!taken.empty()) return;
-        }
-        // No free place at all: the box stands under its label, narrowest.
-        const Input::Box& box = in_.boxes[size_t(loc)];
-        const int width = std::clamp(box.minWidth, 1, std::max(box.width, 1));
-        State s = state;
-        place(
-            s, loc,
-            QRect(box.label.center().x() - width / 2, box.label.bottom() + 1 + in_.gap, width, in_.boxHeight),
-            int(levels.size()), kNowhere);
-        out.push_back(s);
-    }
-
-    void place(State& s, int loc, const QRect& rect, int level, double cost) const {
-        s.at[size_t(loc)] = rect;
-        s.level[size_t(loc)] = level;
-        s.placed[size_t(loc)] = true;
-        s.cost += cost + symmetry(s, loc, rect);
-    }
-
-    // Each box in turn moves to its cheapest free place, at its level or a better one,
-    // while that lowers the cost.
-    void polish(State& s) {
-        for (int pass = 0; pass < 4; ++pass) {
-            bool moved = false;
-            for (int loc = 0; loc < kLocations; ++loc) {
-                const int current = s.level[size_t(loc)];
-                if (current >= int(levels_[size_t(loc)].size())) continue;
-                const double now = levels_[size_t(loc)][size_t(current)].penalty +
-                                   ownCost(loc, size_t(current), s.at[size_t(loc)]) +
-                                   symmetry(s, loc, s.at[size_t(loc)]);
-                double bestCost = now;
-                std::optional<std::pair<QRect, int>> better;
-                for (int level = 0; level <= current; ++level) {
-                    const double penalty = levels_[size_t(loc)][size_t(level)].penalty;
-                    for (const Candidate& c : candidates(loc, size_t(level))) {
-                        if (penalty + c.cost >= bestCost - 0.01) break;
-                        if (!free(s, loc, c.rect)) continue;
-                        const double total = penalty + c.cost + symmetry(s, loc, c.rect);
-                        if (total < bestCost - 0.01) {
-                            bestCost = total;
-                            better = std::pair{c.rect, level};
-                        }
-                    }
-                }
-                if (better) {
-                    s.at[size_t(loc)] = better->first;
-                    s.level[size_t(loc)] = better->second;
-                    s.cost += bestCost - now;
-                    moved = true;
-                }
-            }
-            if (!moved) break;
-        }
-    }
-
-    double ownCost(int loc, size_t level, const QRect& rect) const {
-        for (const Candidate& c : candidates(loc, level))
-            if (c.rect == rect) return c.cost;
-        return 0;
-    }
-
-    // How far a box stands from the mirror image of its mirror location's box.
-    double symmetry(const State& s, int loc, const QRect& rect) const {
-        const int other = mirror_[size_t(loc)];
-        if (other < 0 || !s.placed[size_t(other)]) return 0;
-        // The mirror axis lies halfway between the two labels' centres.
-        const QRect& mine = in_.boxes[size_t(loc)].label;
-        const QRect& theirs = in_.boxes[size_t(other)].label;
-        const double axis2 = (mine.left() + mine.right() + theirs.left() + theirs.right()) / 2.0;
-        const QRect& box = s.at[size_t(other)];
-        const double dx = (rect.left() + rect.right() + box.left() + box.right()) / 2.0 - axis2;
-        const double dy = (rect.top() + rect.bottom() - box.top() - box.bottom()) / 2.0;
-        return 0.2 * std::hypot(dx, dy);
-    }
-
-    bool free(const State& s, int loc, const QRect& rect) const {
-        const QRect kept = rect.adjusted(-in_.gap, -in_.gap, in_.gap, in_.gap);
-        for (int other = 0; other < kLocations; ++other)
-            if (other != loc && s.placed[size_t(other)] && kept.intersects(s.at[size_t(other)])) return false;
-        return true;
-    }
-
-    // The places of one box at one level that cover no shown label, with their own cost,
-    // cheapest first.
-    const std::vector<Candidate>& candidates(int loc, size_t level) const {
-        auto& cached = cache_[size_t(loc)];
-        if (cached.size() <= level) cached.resize(levels_[size_t(loc)].size());
-        std::optional<std::vector<Candidate>>& list = cached[level];
-        if (list) return *list;
-        list.emplace();
-        const Level& lv = levels_[size_t(loc)][level];
-        const QRect& label = in_.boxes[size_t(loc)].label;
-        const int w = lv.width, h = in_.boxHeight;
-        QRect span = in_.room;
-        if (lv.reach >= 0)
-            span &= QRect(QPoint(label.left() - w - lv.reach, label.top() - h - lv.reach),
-                          QPoint(label.right() + lv.reach + w, label.bottom() + lv.reach + h));
-        for (int y = span.top(); y + h - 1 <= span.bottom(); y += step_) {
-            for (int x = span.left(); x + w - 1 <= span.right(); x += step_) {
-                const QRect rect(x, y, w, h);
-                const double own = rectDistance(rect, label);
-                if (lv.reach >= 0 && own > lv.reach) continue;
-                std::optional<double> c = placeCost(loc, rect, own);
-                if (c) list->push_back({rect, *c});
-            }
-        }
-        std::stable_sort(list->begin(), list->end(),
-                         [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
-        return *list;
-    }
-
-    // The cost of a place for the box of a location, or nothing where it covers a label.
-    std::optional<double> placeCost(int loc, const QRect& rect, double own) const {
-        const QRect kept = rect.adjusted(-in_.gap, -in_.gap, in_.gap, in_.gap);
-        double nearestOther = std::numeric_limits<double>::max();
-        for (int other = 0; other < kLocations; ++other) {
-            const Input::Box& box = in_.boxes[size_t(other)];
-            if (!box.labelShown) continue;
-            if (kept.intersects(box.label)) return std::nullopt;
-            if (other != loc) nearestOther = std::min(nearestOther, rectDistance(rect, box.label));
-        }
-        const double h = in_.boxHeight;
-        const QRect& label = in_.boxes[size_t(loc)].label;
-        // Close to its label: above or below it best (across the label's middle), beside it
-        // next, off a corner last.
-        double cost = 3.0 * std::max(0.0, own - in_.gap);
-        const double labelX = (label.left() + label.right()) / 2.0;
-        const double labelY = (label.top() + label.bottom()) / 2.0;
-        const double dx = std::abs((rect.left() + rect.right()) / 2.0 - labelX);
-        const double dy = std::abs((rect.top() + rect.bottom()) / 2.0 - labelY);
-        if (rect.left() <= labelX && labelX <= rect.right())
-            cost += 0.25 * dx;
-        else if (rect.top() <= labelY && labelY <= rect.bottom())
-            cost += h / 2 + 0.3 * dy;
-        else
-            cost += 2 * h + 0.1 * dx + 0.3 * dy;
-        // A box nearer to another label than to its own reads as that label's.
-        const double clear = own + h / 4 - nearestOther;
-        if (clear > 0) cost += 3.0 * clear;
-        // A box over another location's body part reads as that part's.
-        constexpr int kCols = 7, kRows = 3;
-        int foreign = 0;
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kCols; ++c) {
-                const int x = rect.left() + (2 * c + 1) * rect.width() / (2 * kCols);
-                const int y = rect.top() + (2 * r + 1) * rect.height() / (2 * kRows);
-                const int part = parts_.at(x, y);
-                if (part >= 0 && part != loc) ++foreign;
-            }
-        }
-        cost += 0.25 * h * foreign / double(kCols * kRows);
-        return cost;
-    }
-
-    const Input& in_;
-    PartMap parts_;
-    int step_ = 1;
-    std::array<int, kLocations> mirror_{};
-    std::array<std::vector<Level>, kLocations> levels_;
-    mutable std::array<std::vector<std::optional<std::vector<Candidate>>>, kLocations> cache_;
-};
 
 }  // namespace
 
+const std::vector<PatchworkBoxPlace>& PatchworkBoxPlaces(ArmorOutline outline) {
+    static const std::vector<PatchworkBoxPlace> none;
+    switch (outline) {
+        case ArmorOutline::BipedWithArms:
+            return kBipedBoxPlaces;
+        case ArmorOutline::BipedArmless:
+            return kArmlessBoxPlaces;
+        case ArmorOutline::Quad:
+            return kQuadBoxPlaces;
+        case ArmorOutline::None:
+            break;
+    }
+    return none;
+}
+
+PatchworkBoxPlace MirroredPlace(const PatchworkBoxPlace& place) {
+    PatchworkBoxPlace mirrored = place;
+    const int twin = armor::BalanceMirror(place.location);
+    if (twin >= 0) mirrored.location = twin;
+    switch (place.side) {
+        case Side::Left:
+            mirrored.side = Side::Right;
+            break;
+        case Side::Right:
+            mirrored.side = Side::Left;
+            break;
+        case Side::Above:
+        case Side::Below:
+            mirrored.align = place.align == Align::Start ? Align::End
+                             : place.align == Align::End ? Align::Start
+                                                         : Align::Centre;
+            break;
+    }
+    return mirrored;
+}
+
 std::array<QRect, armor::kArmorLocations> ArrangePatchworkBoxes(const PatchworkBoxLayoutInput& input) {
-    if (input.boxHeight <= 0 || input.room.isEmpty()) return {};
-    return Arranger(input).run();
-}
-
-bool SameBoxes(const PatchworkBoxLayoutInput& a, const PatchworkBoxLayoutInput& b) {
-    if (a.boxHeight != b.boxHeight || a.room != b.room || a.gap != b.gap || a.reach != b.reach) return false;
-    for (size_t i = 0; i < a.boxes.size(); ++i) {
-        const PatchworkBoxLayoutInput::Box &x = a.boxes[i], &y = b.boxes[i];
-        if (x.label != y.label || x.labelShown != y.labelShown || x.width != y.width ||
-            x.minWidth != y.minWidth)
-            return false;
+    std::array<QRect, armor::kArmorLocations> at{};
+    if (input.boxHeight <= 0 || input.room.isEmpty()) return at;
+    std::vector<QRect> taken;  // the boxes placed so far
+    const auto covers = [&](const QRect& box) {
+        const QRect kept = box.adjusted(-input.gap, -input.gap, input.gap, input.gap);
+        return std::any_of(
+                   input.boxes.begin(), input.boxes.end(),
+                   [&kept](const Input::Box& b) { return b.labelShown && kept.intersects(b.label); }) ||
+               std::any_of(taken.begin(), taken.end(),
+                           [&kept](const QRect& r) { return kept.intersects(r); });
+    };
+    const auto nearestFreePlace = [&](const QSize& size, const QRect& label) {
+        std::optional<QRect> nearest;
+        double best = 0;
+        for (int y = input.room.top(); y + size.height() - 1 <= input.room.bottom(); ++y) {
+            for (int x = input.room.left(); x + size.width() - 1 <= input.room.right(); ++x) {
+                const QRect box(QPoint(x, y), size);
+                const QPointF d = QRectF(box).center() - QRectF(label).center();
+                const double distance = d.x() * d.x() + d.y() * d.y();
+                if ((!nearest || distance < best) && !covers(box)) {
+                    nearest = box;
+                    best = distance;
+                }
+            }
+        }
+        return nearest;
+    };
+    for (const PatchworkBoxPlace& place : PatchworkBoxPlaces(input.outline)) {
+        const Input::Box& box = input.boxes[size_t(place.location)];
+        const int twin = armor::BalanceMirror(place.location);
+        // Twins are as wide as the wider of the two.
+        int width = std::max(box.width, 1);
+        int narrowest = box.minWidth;
+        if (twin >= 0) {
+            width = std::max(width, input.boxes[size_t(twin)].width);
+            narrowest = std::max(narrowest, input.boxes[size_t(twin)].minWidth);
+        }
+        narrowest = std::clamp(narrowest, 1, width);
+        const auto boxesAt = [&](int w, int away) {
+            std::vector<QRect> boxes{besideLabel(box.label, place, w, input.boxHeight, away)};
+            if (twin >= 0)
+                boxes.push_back(mirroredBox(boxes.front(), box.label, input.boxes[size_t(twin)].label));
+            return boxes;
+        };
+        std::vector<QRect> chosen;
+        if (box.boxShown || (twin >= 0 && input.boxes[size_t(twin)].boxShown)) {
+            // Whole width as near as the room allows; then narrower.
+            for (int w = width; chosen.empty() && w >= narrowest; --w) {
+                for (int away = input.gap;; ++away) {
+                    std::vector<QRect> boxes = boxesAt(w, away);
+                    if (!std::all_of(boxes.begin(), boxes.end(),
+                                     [&input](const QRect& r) { return input.room.contains(r); }))
+                        break;
+                    const bool apart =
+                        boxes.size() < 2 ||
+                        !boxes[0].adjusted(-input.gap, -input.gap, input.gap, input.gap).intersects(boxes[1]);
+                    if (apart && std::none_of(boxes.begin(), boxes.end(), covers)) {
+                        chosen = std::move(boxes);
+                        break;
+                    }
+                }
+            }
+            if (chosen.empty()) {
+                // No place on its side holds even the narrowest box: each of the group
+                // stands, narrowest, at the free place of the room nearest to its label.
+                chosen = boxesAt(narrowest, input.gap);
+                for (size_t i = 0; i < chosen.size(); ++i) {
+                    const QRect& label = input.boxes[size_t(i == 0 ? place.location : twin)].label;
+                    if (std::optional<QRect> free = nearestFreePlace(chosen[i].size(), label))
+                        chosen[i] = *free;
+                    taken.push_back(chosen[i]);
+                }
+            } else {
+                taken.insert(taken.end(), chosen.begin(), chosen.end());
+            }
+        } else {
+            chosen = boxesAt(width, input.gap);
+        }
+        at[size_t(place.location)] = chosen.front();
+        if (twin >= 0) at[size_t(twin)] = chosen.back();
     }
-    return true;
-}
-
-std::vector<PatchworkBoxLayoutInput::Part> ScaledOutlineParts(ArmorOutline outline, double perTwipX,
-                                                              double perTwipY) {
-    std::vector<PatchworkBoxLayoutInput::Part> parts;
-    for (const OutlinePart& part : OutlineParts(outline)) {
-        PatchworkBoxLayoutInput::Part scaled{part.location, {}};
-        for (const TwipsPoint& p : part.corners)
-            scaled.corners.emplace_back(qRound(p.x * perTwipX), qRound(p.y * perTwipY));
-        parts.push_back(std::move(scaled));
-    }
-    return parts;
-}
-
-std::vector<std::pair<int, int>> MirroredLocations() {
-    // The left and right locations that mirror each other, as armor balancing pairs them.
-    std::vector<std::pair<int, int>> pairs;
-    for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
-        const int mirror = armor::BalanceMirror(loc);
-        if (mirror > loc) pairs.emplace_back(loc, mirror);
-    }
-    return pairs;
+    return at;
 }

@@ -3,62 +3,42 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointF>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "armor/PatchworkBoxLayout.h"
+#include "rules/Vocabulary.h"
 
 namespace {
 
 constexpr double kPixelsPerTwip = 1.0 / 15.0;
 constexpr int kNarrowest = 73;  // the boxes' old fixed width
+constexpr int kWhole = 129;     // the longest armor types in the labels' font
+constexpr ArmorOutline kOutlines[] = {ArmorOutline::BipedWithArms, ArmorOutline::BipedArmless,
+                                      ArmorOutline::Quad};
 
 int px(int twips) { return int(std::lround(twips * kPixelsPerTwip)); }
 
 PatchworkBoxLayoutInput inputFor(ArmorOutline outline, int width, int height = 22) {
     PatchworkBoxLayoutInput in;
+    in.outline = outline;
     const ArmorLabelTable& places = outline == ArmorOutline::Quad ? QuadLabelPlaces() : BipedLabelPlaces();
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         const ArmorLabelPlace& p = places[size_t(loc)];
         PatchworkBoxLayoutInput::Box& box = in.boxes[size_t(loc)];
         box.label = QRect(px(p.left), px(p.top), px(p.width), px(p.height));
         box.labelShown = !(outline == ArmorOutline::BipedArmless && gIsArmLocation(loc));
+        box.boxShown = box.labelShown;
         box.width = width;
         box.minWidth = kNarrowest;
     }
     in.boxHeight = height;
-    // The picture with 70 pixels beside it and 24 above and below.
-    in.room =
-        QRect(QPoint(-70, -24), QPoint(px(kArmorCanvasWidthTwips) + 69, px(kArmorCanvasHeightTwips) + 23));
+    // The picture with 70 pixels beside it and 24 above and below, up to the column.
+    in.room = QRect(QPoint(-70, -24), QPoint(503, px(kArmorCanvasHeightTwips) + 24));
     in.gap = 2;
-    in.reach = 2 * height;
-    in.parts = ScaledOutlineParts(outline, kPixelsPerTwip, kPixelsPerTwip);
-    in.mirrors = MirroredLocations();
     return in;
-}
-
-double distance(const QRect& a, const QRect& b) {
-    const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
-    const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
-    return std::hypot(double(dx), double(dy));
-}
-
-// No box leaves the room, covers a shown label or comes within the gap of another box.
-void expectNothingCovered(const PatchworkBoxLayoutInput& in, const std::array<QRect, 11>& boxes) {
-    for (int loc = 0; loc < 11; ++loc) {
-        const QRect& at = boxes[size_t(loc)];
-        const QRect kept = at.adjusted(-in.gap, -in.gap, in.gap, in.gap);
-        EXPECT_TRUE(in.room.contains(at)) << loc;
-        for (int other = 0; other < 11; ++other) {
-            if (in.boxes[size_t(other)].labelShown) {
-                EXPECT_FALSE(kept.intersects(in.boxes[size_t(other)].label))
-                    << loc << " covers label " << other;
-            }
-            if (other != loc) {
-                EXPECT_FALSE(kept.intersects(boxes[size_t(other)])) << loc << " covers box " << other;
-            }
-        }
-    }
 }
 
 const char* nameOf(ArmorOutline outline) {
@@ -67,53 +47,129 @@ const char* nameOf(ArmorOutline outline) {
                                                    : "biped";
 }
 
-// Boxes as wide as the longest types in the labels' font (129), in larger fonts (149) and
-// at the old fixed width: each keeps its whole width and stands in line with its label
-// (above, below or beside it), near it.
-TEST(PatchworkBoxLayout, EveryBoxStandsWholeInLineWithItsLabelAndCoversNothing) {
-    for (ArmorOutline outline :
-         {ArmorOutline::BipedWithArms, ArmorOutline::BipedArmless, ArmorOutline::Quad}) {
-        for (int width : {kNarrowest, 129, 149}) {
-            SCOPED_TRACE(std::string(nameOf(outline)) + " " + std::to_string(width));
-            const PatchworkBoxLayoutInput in = inputFor(outline, width);
-            const std::array<QRect, 11> boxes = ArrangePatchworkBoxes(in);
-            expectNothingCovered(in, boxes);
-            for (int loc = 0; loc < 11; ++loc) {
-                const QRect& at = boxes[size_t(loc)];
-                const QRect& label = in.boxes[size_t(loc)].label;
-                EXPECT_EQ(at.size(), QSize(width, in.boxHeight)) << loc;
-                const QPoint middle = label.center();
-                EXPECT_TRUE((at.left() <= middle.x() && middle.x() <= at.right()) ||
-                            (at.top() <= middle.y() && middle.y() <= at.bottom()))
-                    << loc;
-                EXPECT_LE(distance(at, label), in.reach) << loc;
+double centreDistance(const QRect& a, const QRect& b) {
+    const QPointF d = QRectF(a).center() - QRectF(b).center();
+    return std::hypot(d.x(), d.y());
+}
+
+// No shown box leaves the room, covers a shown label or comes within the gap of another
+// shown box.
+void expectNothingCovered(const PatchworkBoxLayoutInput& in, const std::array<QRect, 11>& boxes) {
+    for (int loc = 0; loc < 11; ++loc) {
+        if (!in.boxes[size_t(loc)].labelShown) continue;
+        const QRect& at = boxes[size_t(loc)];
+        const QRect kept = at.adjusted(-in.gap, -in.gap, in.gap, in.gap);
+        EXPECT_TRUE(in.room.contains(at)) << loc;
+        for (int other = 0; other < 11; ++other) {
+            if (!in.boxes[size_t(other)].labelShown) continue;
+            EXPECT_FALSE(kept.intersects(in.boxes[size_t(other)].label)) << loc << " covers label " << other;
+            if (other != loc) {
+                EXPECT_FALSE(kept.intersects(boxes[size_t(other)])) << loc << " covers box " << other;
             }
         }
     }
 }
 
-// The quad is drawn symmetric: each left location's box is the mirror image of its right
-// location's (within the layout's two-pixel steps).
-TEST(PatchworkBoxLayout, MirrorLocationsOfTheQuadGetMirroredBoxes) {
-    const PatchworkBoxLayoutInput in = inputFor(ArmorOutline::Quad, 129);
-    const std::array<QRect, 11> boxes = ArrangePatchworkBoxes(in);
-    for (const auto& [left, right] : MirroredLocations()) {
-        const QRect& a = in.boxes[size_t(left)].label;
-        const QRect& b = in.boxes[size_t(right)].label;
-        // Twice the axis between the two labels.
-        const int axis2 = a.left() + a.right() + b.left() + b.right();
-        const QRect& l = boxes[size_t(left)];
-        const QRect& r = boxes[size_t(right)];
-        EXPECT_NEAR(l.left() + l.right() + r.left() + r.right(), axis2, 8) << left << " " << right;
-        EXPECT_NEAR(l.top(), r.top(), 2) << left << " " << right;
+// Each box stands on its table side of its own label, whole, and nearer to its own label
+// than to any other shown label; none covers a label or another box. Boxes as wide as the
+// longest types in the labels' font and at the old fixed width, in the labels' font and a
+// taller one.
+TEST(PatchworkBoxLayout, EveryBoxStandsWholeOnItsSideOfItsOwnLabelAndCoversNothing) {
+    for (ArmorOutline outline : kOutlines) {
+        for (const auto& [width, height] :
+             {std::pair{kNarrowest, 22}, std::pair{kWhole, 22}, std::pair{kWhole, 20}}) {
+            SCOPED_TRACE(std::string(nameOf(outline)) + " " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            const PatchworkBoxLayoutInput in = inputFor(outline, width, height);
+            const std::array<QRect, 11> boxes = ArrangePatchworkBoxes(in);
+            expectNothingCovered(in, boxes);
+            std::vector<PatchworkBoxPlace> places = PatchworkBoxPlaces(outline);
+            for (const PatchworkBoxPlace& place : PatchworkBoxPlaces(outline))
+                if (armor::BalanceMirror(place.location) >= 0) places.push_back(MirroredPlace(place));
+            ASSERT_EQ(places.size(), 11u);
+            for (const PatchworkBoxPlace& place : places) {
+                const int loc = place.location;
+                if (!in.boxes[size_t(loc)].labelShown) continue;
+                const QRect& at = boxes[size_t(loc)];
+                const QRect& label = in.boxes[size_t(loc)].label;
+                EXPECT_EQ(at.size(), QSize(width, height)) << loc;
+                switch (place.side) {
+                    case BoxSide::Above:
+                        EXPECT_LT(at.bottom(), label.top()) << loc;
+                        break;
+                    case BoxSide::Below:
+                        EXPECT_GT(at.top(), label.bottom()) << loc;
+                        break;
+                    case BoxSide::Left:
+                        EXPECT_LT(at.right(), label.left()) << loc;
+                        break;
+                    case BoxSide::Right:
+                        EXPECT_GT(at.left(), label.right()) << loc;
+                        break;
+                }
+                for (int other = 0; other < 11; ++other) {
+                    if (other == loc || !in.boxes[size_t(other)].labelShown) continue;
+                    EXPECT_LT(centreDistance(at, label), centreDistance(at, in.boxes[size_t(other)].label))
+                        << loc << " reads as " << other << "'s";
+                }
+            }
+        }
     }
 }
 
-// Boxes too wide for any place near their labels become narrower, never below their
-// narrowest width, rather than cover a label or each other; in a room too small even for
-// that, a box keeps its narrowest width.
+// A left location's box stands where its right twin's stands, mirrored: as far from its
+// label's left edge as the twin's from its label's right edge, at the same height.
+TEST(PatchworkBoxLayout, TwinsStandMirroredBesideTheirLabels) {
+    for (ArmorOutline outline : kOutlines) {
+        SCOPED_TRACE(nameOf(outline));
+        const PatchworkBoxLayoutInput in = inputFor(outline, kWhole);
+        const std::array<QRect, 11> boxes = ArrangePatchworkBoxes(in);
+        int pairs = 0;
+        for (int left : {LocLeftArm, LocLeftTorso, LocLeftLeg, LocLeftTorsoRear}) {
+            const int right = armor::BalanceMirror(left);
+            if (!in.boxes[size_t(left)].labelShown) continue;
+            const QRect& l = boxes[size_t(left)];
+            const QRect& r = boxes[size_t(right)];
+            const QRect& a = in.boxes[size_t(left)].label;
+            const QRect& b = in.boxes[size_t(right)].label;
+            EXPECT_EQ(l.left() - a.left(), b.right() - r.right()) << left;
+            EXPECT_EQ(l.right() - a.right(), b.left() - r.left()) << left;
+            EXPECT_EQ(l.top() - a.top(), r.top() - b.top()) << left;
+            EXPECT_EQ(l.height(), r.height()) << left;
+            ++pairs;
+        }
+        EXPECT_EQ(pairs, outline == ArmorOutline::BipedArmless ? 3 : 4);
+    }
+}
+
+// The table of every outline names each location once, its right locations by mirroring
+// their left twins.
+TEST(PatchworkBoxLayout, EachTableNamesEveryLocationOnceAndMirrorsLeftToRight) {
+    for (ArmorOutline outline : kOutlines) {
+        SCOPED_TRACE(nameOf(outline));
+        std::array<int, 11> named{};
+        for (const PatchworkBoxPlace& place : PatchworkBoxPlaces(outline)) {
+            ++named[size_t(place.location)];
+            const int twin = armor::BalanceMirror(place.location);
+            if (twin < 0) continue;
+            EXPECT_NE(place.location, LocRightArm);
+            const PatchworkBoxPlace mirrored = MirroredPlace(place);
+            ++named[size_t(mirrored.location)];
+            EXPECT_EQ(mirrored.location, twin);
+            const PatchworkBoxPlace back = MirroredPlace(mirrored);
+            EXPECT_EQ(back.location, place.location);
+            EXPECT_EQ(back.side, place.side);
+            EXPECT_EQ(back.align, place.align);
+        }
+        for (int loc = 0; loc < 11; ++loc) EXPECT_EQ(named[size_t(loc)], 1) << loc;
+    }
+}
+
+// Boxes too wide for their table places become narrower, never below their narrowest
+// width, rather than cover a label or each other; in a room too small even for that, a box
+// keeps its narrowest width.
 TEST(PatchworkBoxLayout, BoxesWithoutRoomBecomeNarrowerRatherThanCover) {
-    for (ArmorOutline outline : {ArmorOutline::BipedWithArms, ArmorOutline::Quad}) {
+    for (ArmorOutline outline : kOutlines) {
         SCOPED_TRACE(nameOf(outline));
         const PatchworkBoxLayoutInput in = inputFor(outline, 260);
         const std::array<QRect, 11> boxes = ArrangePatchworkBoxes(in);
@@ -126,7 +182,7 @@ TEST(PatchworkBoxLayout, BoxesWithoutRoomBecomeNarrowerRatherThanCover) {
         }
         EXPECT_GT(narrowed, 0);
     }
-    PatchworkBoxLayoutInput tiny = inputFor(ArmorOutline::BipedWithArms, 129);
+    PatchworkBoxLayoutInput tiny = inputFor(ArmorOutline::BipedWithArms, kWhole);
     tiny.room = QRect(0, 0, 100, 30);
     for (const QRect& at : ArrangePatchworkBoxes(tiny)) EXPECT_EQ(at.size(), QSize(kNarrowest, 22));
 }

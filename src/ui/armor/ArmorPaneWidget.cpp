@@ -22,7 +22,7 @@ namespace {
 
 // Places of the tab's controls in twips.
 constexpr int kMargin = 120;
-// Room around the picture for the patchwork boxes that find no place on it: beside it, above
+// Room around the picture for the patchwork boxes that stand beside labels near its edges: beside it, above
 // and below.
 constexpr int kBoxRoomSide = 1050;
 constexpr int kBoxRoomTop = 360;
@@ -72,16 +72,11 @@ void ArmorPaneWidget::buildDiagram() {
         connect(label, &ArmorLocLabel::doubleClicked, this, [this] { input_.lblArmorLoc_DblClick(); });
         lblArmorLoc[loc] = label;
         MarkShownControl(label, &pane_.Model().lblArmorLoc[loc]);
-        // The combo boxes stand on the tab, over the picture and around it. They write in the
-        // labels' font, as part of the diagram; their lists in the window's.
+        // The combo boxes stand on the tab, over the picture and around it; their fonts are
+        // set when they first show (showPatchworkBox).
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("cmboPatchwork%1").arg(loc));
         combo->setVisible(false);
-        // The list's font is held whole, so that the box's font does not reach it.
-        QFont listFont = combo->font();
-        listFont.setResolveMask(QFont::AllPropertiesResolved);
-        combo->setFont(label->font());
-        combo->view()->setFont(listFont);
         connect(combo, qOverload<int>(&QComboBox::activated), this,
                 [this, patchwork = changes_.Handle(pane_.Model().cmboPatchwork[loc])](int index) {
                     changes_.Choose(patchwork, index);
@@ -196,48 +191,56 @@ void ArmorPaneWidget::placeLabels() {
 }
 
 // The one place that arranges the patchwork boxes. Every box is as wide as its widest
-// armor type and stands beside its location's label, uncovering every shown label and
-// every other box (ArrangePatchworkBoxes); the room is the picture with the free margins
-// around it, up to the column beside it. A box that found no place for its whole width
-// shows its type whole on hover.
+// armor type and stands beside its location's label where the outline's table puts it
+// (ArrangePatchworkBoxes); the room is the picture with the free margins around it, up to
+// the column beside it. A box narrower than its type shows the type whole on hover. The
+// boxes are measured only while they show: a design without patchwork armor costs nothing.
 void ArmorPaneWidget::placePatchworkBoxes() {
     const bool shown = std::any_of(cmboPatchwork.begin(), cmboPatchwork.end(),
                                    [](const QComboBox* combo) { return !combo->isHidden(); });
     // Hidden boxes keep their places: the arrangement waits until they show.
     if (!shown) return;
     PatchworkBoxLayoutInput input;
+    input.outline = picArmor->outline();
     const QPoint origin = picArmor->pos();
     const int narrowest = TwipsToPixelsX(kPatchworkComboWidthTwips);
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         PatchworkBoxLayoutInput::Box& box = input.boxes[size_t(loc)];
         box.label = lblArmorLoc[loc]->geometry();
         box.labelShown = !lblArmorLoc[loc]->isHidden();
-        box.width = qMax(narrowest, patchworkComboWidth(cmboPatchwork[size_t(loc)]));
+        box.boxShown = !cmboPatchwork[size_t(loc)]->isHidden();
         box.minWidth = narrowest;
+        box.width = narrowest;
+        // A hidden box is neither measured nor readied (showPatchworkBox).
+        if (!box.boxShown) continue;
+        box.width = qMax(narrowest, patchworkComboWidth(cmboPatchwork[size_t(loc)]));
         input.boxHeight = qMax(input.boxHeight, cmboPatchwork[size_t(loc)]->sizeHint().height());
     }
     input.room = QRect(QPoint(TwipsToPixelsX(kMargin), TwipsToPixelsY(kMargin)),
                        QPoint(TwipsToPixelsX(kColumnLeft - kMargin),
                               TwipsToPixelsY(kDiagramTop + kArmorCanvasHeightTwips + kBoxRoomBottom)))
                      .translated(-origin);
-    input.gap = 2;
-    input.reach = 2 * input.boxHeight;
-    if (!patchworkPlaces_ || !SameBoxes(input, patchworkInput_) || patchworkOutline_ != picArmor->outline()) {
-        input.parts =
-            ScaledOutlineParts(picArmor->outline(), double(picArmor->width()) / kArmorCanvasWidthTwips,
-                               double(picArmor->height()) / kArmorCanvasHeightTwips);
-        input.mirrors = MirroredLocations();
-        patchworkPlaces_ = ArrangePatchworkBoxes(input);
-        patchworkInput_ = input;
-        patchworkOutline_ = picArmor->outline();
-    }
+    const std::array<QRect, armor::kArmorLocations> places = ArrangePatchworkBoxes(input);
     for (int loc = 0; loc < armor::kArmorLocations; ++loc) {
         QComboBox* combo = cmboPatchwork[size_t(loc)];
-        combo->setGeometry((*patchworkPlaces_)[size_t(loc)].translated(origin));
-        // A box narrower than its type shows the type whole on hover.
+        combo->setGeometry(places[size_t(loc)].translated(origin));
         const bool cut = combo->currentIndex() >= 0 && combo->width() < patchworkComboWidth(combo, true);
         combo->setToolTip(cut ? combo->currentText() : QString());
     }
+}
+
+// Readies a patchwork box the first time it shows (a design without patchwork armor never
+// pays for it): the box writes in the labels' font, as part of the diagram; its list in the
+// window's.
+void ArmorPaneWidget::showPatchworkBox(int loc) {
+    if (patchworkReady_[size_t(loc)]) return;
+    patchworkReady_[size_t(loc)] = true;
+    QComboBox* combo = cmboPatchwork[size_t(loc)];
+    // The list's font is held whole, so that the box's font does not reach it.
+    QFont listFont = combo->font();
+    listFont.setResolveMask(QFont::AllPropertiesResolved);
+    combo->setFont(lblArmorLoc[size_t(loc)]->font());
+    combo->view()->setFont(listFont);
 }
 
 // The width that shows the widest entry of the box's list whole (or, with current, its
@@ -265,14 +268,19 @@ void ArmorPaneWidget::refresh() {
         lblArmorLoc[loc]->setVisible(model.lblArmorLoc[loc].visible);
         const ComboModel& patchwork = model.cmboPatchwork[loc];
         QComboBox* combo = cmboPatchwork[loc];
-        QStringList shown;
-        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
-        if (shown != patchwork.items) {
-            combo->clear();
-            combo->addItems(patchwork.items);
-            combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
+        // A box's font is set, and its list filled and measured, when the box shows.
+        if (patchwork.visible) {
+            showPatchworkBox(loc);
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+            if (shown != patchwork.items) {
+                combo->clear();
+                combo->addItems(patchwork.items);
+                combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) +
+                                               2 * combo->view()->frameWidth());
+            }
+            if (combo->currentIndex() != patchwork.index) combo->setCurrentIndex(patchwork.index);
         }
-        if (combo->currentIndex() != patchwork.index) combo->setCurrentIndex(patchwork.index);
         combo->setEnabled(patchwork.enabled);
         combo->setVisible(patchwork.visible);
     }

@@ -10,10 +10,8 @@
 
 #include <QWidget>
 #include <array>
-#include <optional>
 
 #include "armor/ArmorPane.h"
-#include "armor/PatchworkBoxLayout.h"
 
 class ArmorBar;
 class ArmorDiagram;
@@ -68,6 +66,7 @@ private:
     void buildArmorButtons();
     void placeLabels();
     void placePatchworkBoxes();
+    void showPatchworkBox(int loc);
     static int patchworkComboWidth(const QComboBox* combo, bool current = false);
     void scrollMoved(int value);
 
@@ -75,8 +74,5 @@ private:
     ArmorPaneInput& input_;
     ControlChanges& changes_;
     bool syncing_ = false;
-    // The last arrangement of the patchwork boxes and what it was made for.
-    PatchworkBoxLayoutInput patchworkInput_;
-    ArmorOutline patchworkOutline_ = ArmorOutline::None;
-    std::optional<std::array<QRect, armor::kArmorLocations>> patchworkPlaces_;
+    std::array<bool, armor::kArmorLocations> patchworkReady_{};  // readied by showPatchworkBox
 };

@@ -24,10 +24,10 @@
 #include "common/widgets/Twips.h"
 #include "editor/DesignEditor.h"
 #include "print/QtGtestPrinters.h"
+#include "support/EditorModelAccess.h"
 #include "support/TestSupport.h"
 #include "ui/armor/ArmorPaneParts.h"
 #include "ui/armor/ArmorPaneWidget.h"
-#include "support/EditorModelAccess.h"
 
 namespace {
 
@@ -187,11 +187,12 @@ TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.currentText = combo->currentText();
-        return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                              combo);
     };
-    for (const auto& [loc, name] : {std::pair{0, "Standard"}, std::pair{1, "Laser Reflective"},
-                                    std::pair{6, "Heavy Ferro-Fibrous"}, std::pair{10, "Ferro-Fibrous"},
-                                    std::pair{9, "Laser Reflective"}}) {
+    for (const auto& [loc, name] :
+         {std::pair{0, "Standard"}, std::pair{1, "Laser Reflective"}, std::pair{6, "Heavy Ferro-Fibrous"},
+          std::pair{10, "Ferro-Fibrous"}, std::pair{9, "Laser Reflective"}}) {
         SCOPED_TRACE(name);
         const QRect place = widget->cmboPatchwork[size_t(loc)]->geometry();
         const ComboModel& model = editor.Armor().cmboPatchwork[size_t(loc)];
@@ -209,12 +210,15 @@ TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
         // The list writes in the window's font, every type whole.
         EXPECT_EQ(combo->view()->font().pointSizeF(), widget->font().pointSizeF());
         for (int i = 0; i < combo->count(); ++i)
-            EXPECT_GE(combo->view()->minimumWidth(), combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
+            EXPECT_GE(combo->view()->minimumWidth(),
+                      combo->view()->fontMetrics().horizontalAdvance(combo->itemText(i)));
     }
 }
 
 // On every outline each patchwork box stands in line with its own label (above, below or
-// beside it, near), and covers no shown label and no other box; all stay inside the tab, off the
+// beside it), nearer to it than to any other label, mirrored to its twin's box (a left
+// location's box as far from its label's left edge as the right location's from its label's
+// right edge), and covers no shown label and no other box; all stay inside the tab, off the
 // column beside the picture.
 TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) {
     choosePatchwork();
@@ -236,9 +240,8 @@ TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) 
             return QRect(label->mapTo(widget, QPoint(0, 0)), label->size());
         };
         const auto distance = [](const QRect& a, const QRect& b) {
-            const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
-            const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
-            return std::hypot(double(dx), double(dy));
+            const QPointF d = QRectF(a).center() - QRectF(b).center();
+            return std::hypot(d.x(), d.y());
         };
         for (int loc = 0; loc < 11; ++loc) {
             const QComboBox* box = widget->cmboPatchwork[size_t(loc)];
@@ -259,8 +262,45 @@ TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) 
             EXPECT_TRUE((at.left() <= middle.x() && middle.x() <= at.right()) ||
                         (at.top() <= middle.y() && middle.y() <= at.bottom()))
                 << loc;
-            EXPECT_LE(distance(at, labelAt(loc)), 2 * at.height()) << loc;
+            for (int other = 0; other < 11; ++other) {
+                if (other == loc || !widget->lblArmorLoc[size_t(other)]->isVisible()) continue;
+                EXPECT_LT(distance(at, labelAt(loc)), distance(at, labelAt(other)))
+                    << loc << " reads as " << other;
+            }
+            const int twin = armor::BalanceMirror(loc);
+            if (twin > loc && widget->cmboPatchwork[size_t(twin)]->isVisible()) {
+                const QRect r = widget->cmboPatchwork[size_t(twin)]->geometry();
+                EXPECT_EQ(at.left() - labelAt(loc).left(), labelAt(twin).right() - r.right()) << loc;
+                EXPECT_EQ(at.right() - labelAt(loc).right(), labelAt(twin).left() - r.left()) << loc;
+                EXPECT_EQ(at.top() - labelAt(loc).top(), r.top() - labelAt(twin).top()) << loc;
+            }
         }
+    }
+}
+
+// The patchwork boxes cost nothing until a patchwork design shows them: before, no box
+// holds a list or the labels' font. An armless design readies no arm box, and the boxes it
+// shows are as tall as the labels' font makes them.
+TEST_F(ArmorPaneWidgetTest, PatchworkBoxesAreReadiedWhenTheyFirstShow) {
+    for (const QComboBox* box : widget->cmboPatchwork) {
+        EXPECT_EQ(box->count(), 0) << box->objectName().toStdString();
+        EXPECT_NE(box->font().pointSizeF(), widget->lblArmorLoc[0]->font().pointSizeF());
+    }
+    mech().SetArmless(true);
+    pane.PaintCorrectPicture(false);
+    pane.ShowArmLabels();
+    choosePatchwork();
+    for (int loc = 0; loc < 11; ++loc) {
+        const QComboBox* box = widget->cmboPatchwork[size_t(loc)];
+        if (gIsArmLocation(loc)) {
+            EXPECT_FALSE(box->isVisible()) << loc;
+            EXPECT_EQ(box->count(), 0) << loc;
+            continue;
+        }
+        ASSERT_TRUE(box->isVisible()) << loc;
+        EXPECT_GT(box->count(), 0) << loc;
+        EXPECT_EQ(box->font().pointSizeF(), widget->lblArmorLoc[size_t(loc)]->font().pointSizeF()) << loc;
+        EXPECT_EQ(box->height(), box->sizeHint().height()) << loc;
     }
 }
 
@@ -272,8 +312,10 @@ TEST_F(ArmorPaneWidgetTest, ABoxWithoutRoomForItsTypeShowsItOnHover) {
     QFont large = widget->cmboPatchwork[0]->font();
     large.setPointSizeF(large.pointSizeF() * 2);
     for (QComboBox* box : widget->cmboPatchwork) box->setFont(large);
-    const ComboModel& model = editor.Armor().cmboPatchwork[6];
-    editor.Choose(model, int(model.items.indexOf("Laser Reflective")));
+    for (int loc = 0; loc < 11; ++loc) {
+        const ComboModel& model = editor.Armor().cmboPatchwork[size_t(loc)];
+        editor.Choose(model, int(model.items.indexOf("Laser Reflective")));
+    }
     widget->refresh();
     int narrowed = 0;
     for (int loc = 0; loc < 11; ++loc) {
@@ -285,7 +327,10 @@ TEST_F(ArmorPaneWidgetTest, ABoxWithoutRoomForItsTypeShowsItOnHover) {
             box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
         EXPECT_GE(box->width(), TwipsToPixelsX(kPatchworkComboWidthTwips)) << loc;
         EXPECT_EQ(box->toolTip(), field.width() < wanted ? box->currentText() : QString()) << loc;
-        if (!box->toolTip().isEmpty()) ++narrowed;
+        if (!box->toolTip().isEmpty()) {
+            EXPECT_EQ(box->toolTip(), "Laser Reflective") << loc;
+            ++narrowed;
+        }
         for (int other = 0; other < 11; ++other) {
             const QRect at = box->geometry();
             if (other != loc) {
@@ -298,7 +343,6 @@ TEST_F(ArmorPaneWidgetTest, ABoxWithoutRoomForItsTypeShowsItOnHover) {
         }
     }
     EXPECT_GT(narrowed, 0);
-    EXPECT_EQ(widget->cmboPatchwork[6]->toolTip(), "Laser Reflective");
 }
 
 // The tab as drawn: labels, outline and bars reach the screen. With QX_ARMOR_SHOTS set to
