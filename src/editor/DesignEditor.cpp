@@ -21,35 +21,72 @@ DesignEditor::DesignEditor(QObject* parent)
       book_{state_, crits.lboxUnallocatedEQ, *this},
       core_{state_, setup, armor, book_, *this},
       armorTypes_{state_, armor, book_, *this},
-      movement_{state_, setup, armorPane, history, book_, *this,
+      movement_{state_,
+                setup,
+                armorPane,
+                history,
+                book_,
+                *this,
                 MovementLinks{[this](bool refresh) { arms_.CheckPhysicals(refresh); },
-                              [this] { DisplayWeightClass(); },
-                              [this] { changed(EditorPane::Setup); }}},
-      arms_{state_, setup, armor, armorPane, book_, *this,
+                              [this] { DisplayWeightClass(); }, [this] { changed(EditorPane::Setup); }}},
+      arms_{state_,
+            setup,
+            armor,
+            armorPane,
+            book_,
+            *this,
             ArmsLinks{[this](int location) { weapons_.CheckCASELoc(location); },
                       [this](int location) { weapons_.CheckArtemisLoc(location, true, true); },
                       [this] { changed(EditorPane::Setup); }}},
-      weapons_{state_, setup, armor, equipment, crits.lboxUnallocatedEQ, history, book_, *this,
-               WeaponsLinks{[this] { changed(EditorPane::Setup); },
-                            [this] { changed(EditorPane::Armor); },
-                            [this] { changed(EditorPane::Equipment); },
-                            [this] { UpdateHeatData(); },
+      weapons_{state_,
+               setup,
+               armor,
+               equipment,
+               crits.lboxUnallocatedEQ,
+               history,
+               book_,
+               *this,
+               WeaponsLinks{[this] { changed(EditorPane::Setup); }, [this] { changed(EditorPane::Armor); },
+                            [this] { changed(EditorPane::Equipment); }, [this] { UpdateHeatData(); },
                             [this] { FlushWeaponLists(); }}},
       slotMenu_{*this, book_, *this, slotCommandLinks()},
       allocation_{*this, crits.lboxUnallocatedEQ, book_, *this, slotCommandLinks()},
-      omni_{*this, setup, armor, crits, *this,
+      omni_{*this,
+            setup,
+            armor,
+            crits,
+            *this,
             OmniLinks{[this] { changed(EditorPane::Setup); }, [this] { return dialogs_; },
                       [this](int location, int slot) { book_.UnallocateSlot(location, slot, true); }}},
       document_{*this, setup, crits.lboxUnallocatedEQ, *this,
                 DocumentLinks{[this](const QString& caption) { SetCaption(caption); },
                               [this] { emit recentFilesChanged(); }}},
-      chassis_{state_, setup, crits, armorPane, movement_, arms_, armorTypes_, book_, *this,
-               ChassisLinks{[this] { return IsSaved(); }, [this] { FlushWeaponLists(); }}},
-      tech_{state_, setup, armor, equipment, TechSubjects{core_, movement_, arms_, armorTypes_, weapons_}, *this,
+      chassis_{state_,      setup,
+               crits,       armorPane,
+               movement_,   arms_,
+               armorTypes_, book_,
+               *this,       ChassisLinks{[this] { return IsSaved(); }, [this] { FlushWeaponLists(); }}},
+      tech_{state_,
+            setup,
+            armor,
+            equipment,
+            TechSubjects{core_, movement_, arms_, armorTypes_, weapons_},
+            *this,
             TechLinks{[this] { UpdateAvailableTech(); }, [this] { FlushWeaponLists(); }}},
       status_{*this, StatusLinks{[this] { changed(EditorPane::Status); }, [this] { return IsSaved(); }}},
-      open_{state_, setup, armor, armorPane, chart, history, movement_, arms_, weapons_, chassis_,
-            armorTypes_, omni_, *this,
+      open_{state_,
+            setup,
+            armor,
+            armorPane,
+            chart,
+            history,
+            movement_,
+            arms_,
+            weapons_,
+            chassis_,
+            armorTypes_,
+            omni_,
+            *this,
             OpenLinks{[this](bool withPreferences) { ResetAllData(withPreferences); },
                       [this](int location, int slot) { book_.UnallocateSlot(location, slot, true); },
                       [this] { ShowAvailableTech(); }, [this] { DisplayWeightClass(); },
@@ -59,9 +96,10 @@ DesignEditor::DesignEditor(QObject* parent)
                       [this](const QString& text, ComboModel& combo) { ShowComboText(text, combo); }}},
       newDesign_{state_,
                  NewDesignPanes{setup, armor, equipment, crits, armorPane, chart, history},
-                 NewDesignSubjects{core_, movement_, arms_, armorTypes_, weapons_, chassis_,
-                                   omni_},
-                 book_, *this, newDesignLinks()} {
+                 NewDesignSubjects{core_, movement_, arms_, armorTypes_, weapons_, chassis_, omni_},
+                 book_,
+                 *this,
+                 newDesignLinks()} {
     chart.changed = [this] { changed(EditorPane::Chart); };
     history.setSaved = [this](bool saved) { SetSaved(saved); };
     history.changed = [this] { changed(EditorPane::History); };
@@ -84,8 +122,7 @@ DesignEditor::DesignEditor(QObject* parent)
         newDesign_.ResetControls();
     }
     // The grids carry the pane's titles from the start (the record sheet reads them there).
-    for (int loc = 0; loc < kCritLocationCount; ++loc)
-        CritLocation(loc).SetTitle(crits.titles[loc]);
+    for (int loc = 0; loc < kCritLocationCount; ++loc) CritLocation(loc).SetTitle(crits.titles[loc]);
     state_.saved = true;
 }
 
@@ -196,17 +233,20 @@ void DesignEditor::CloseEditScope() {
         // The grids follow their slots: what the command wrote is shown first, as the
         // command's own repaint did.
         RepaintChangedGrids();
+        // The free slots are counted last, once: after the lists and the totals, whose
+        // targeting computer may take or give back slots.
         while (pending.Due()) {
             FlushWeaponLists();
-            const bool totals = pending.totals;
-            const bool recalc = pending.recalc;
-            const bool freeSlots = pending.freeSlots;
-            pending.totals = pending.recalc = pending.freeSlots = false;
-            // The totals count the free slots themselves.
-            if (totals)
+            if (pending.totals) {
+                const bool recalc = pending.recalc;
+                pending.totals = pending.recalc = false;
                 RecalculateTotals(recalc);
-            else if (freeSlots)
+                continue;
+            }
+            if (pending.freeSlots) {
+                pending.freeSlots = false;
                 book_.CountFreeSlots();
+            }
         }
         RepaintChangedGrids();
     } catch (const std::exception& e) {
