@@ -284,6 +284,15 @@ TEST_F(EditorHeatSinksTest, AWaitingDoubleHeatSinkOfAFileTakesItsSlotsOnEveryPla
         int location;  // where the first unit lies, -1 none
         int firstSlot;
     };
+    // A waiting unit dragged over a grid slot and dropped there; allowed: the hover's verdict.
+    const auto dropOn = [](int loc, int slot, bool allowed) {
+        return [loc, slot, allowed](DesignEditor& editor, int row) {
+            editor.Allocation().StartListItemDrag(row);
+            EXPECT_EQ(editor.Allocation().GridDragOver(loc, slot, 0), allowed);
+            editor.Allocation().GridDragDrop(loc);
+            editor.Allocation().EndGridDrag();
+        };
+    };
     const std::vector<Case> cases = {
         {"Auto-Allocate",
          [](DesignEditor& editor, int row) {
@@ -300,21 +309,8 @@ TEST_F(EditorHeatSinksTest, AWaitingDoubleHeatSinkOfAFileTakesItsSlotsOnEveryPla
              m.Done();
          },
          1, kRightTorso, 0},
-        {"drop on the right torso",
-         [](DesignEditor& editor, int row) {
-             editor.Allocation().StartListItemDrag(row);
-             EXPECT_TRUE(editor.Allocation().GridDragOver(kRightTorso, 0, 0));
-             editor.Allocation().GridDragDrop(kRightTorso);
-         },
-         1, kRightTorso, 0},
-        {"drop on the head's one free slot",
-         [](DesignEditor& editor, int row) {
-             editor.Allocation().StartListItemDrag(row);
-             EXPECT_FALSE(editor.Allocation().GridDragOver(kHead, 3, 0));
-             editor.Allocation().GridDragDrop(kHead);
-             editor.Allocation().EndGridDrag();
-         },
-         0, -1, 0},
+        {"drop on the right torso", dropOn(kRightTorso, 0, true), 1, kRightTorso, 0},
+        {"drop on the head's one free slot", dropOn(kHead, 3, false), 0, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -119,12 +119,7 @@ TEST_F(ReadoutPrintoutTest, FailingPrinterKillsTheJobAndReports) {
 TEST_F(ReadoutPrintoutTest, EquipmentTableFailureKillsTheJobAndReports) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
-    MountedWeapon lost;
-    lost.WeaponDbIndex = kMediumLaser;
-    lost.InstanceID = 9;
-    lost.Allocated = true;
-    lost.SetSingleLocation(9);
-    ws.CurrentMech().Fields().Weapons.push_back(lost);
+    MountWithoutSlots(ws, kMediumLaser, 9, 9);
     auto surface = std::make_shared<RecordingSurface>();
     ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
     PrintHistory(ws, WorkedExampleInputs());
@@ -138,11 +133,7 @@ TEST_F(ReadoutPrintoutTest, EquipmentTableFailureKillsTheJobAndReports) {
 TEST_F(ReadoutPrintoutTest, AWaitingWeaponIsPrintedWithoutALocation) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
-    MountedWeapon waiting;
-    waiting.WeaponDbIndex = kLRM10;
-    waiting.InstanceID = 9;
-    waiting.SetSingleLocation(-1);
-    ws.CurrentMech().Fields().Weapons.insert(ws.CurrentMech().Fields().Weapons.begin(), waiting);
+    MountWithoutSlots(ws, kLRM10, 9, -1, true);
     auto surface = std::make_shared<RecordingSurface>();
     ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
     PrintHistory(ws, WorkedExampleInputs());

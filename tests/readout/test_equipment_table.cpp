@@ -145,12 +145,7 @@ TEST_F(EquipmentTableTest, QuadPhysicalWeaponsGoToTheFrontLegs) {
 
 TEST_F(EquipmentTableTest, APlacedWeaponOutsideTheBodyLocationsEndsTheFillingWithAnError) {
     Mount(ws, kMediumLaser, 1, {{5, 0, 1}});
-    MountedWeapon lost;
-    lost.WeaponDbIndex = kLRM10;
-    lost.InstanceID = 2;
-    lost.Allocated = true;
-    lost.SetSingleLocation(9);
-    f().Weapons.push_back(lost);
+    MountWithoutSlots(ws, kLRM10, 2, 9);
     Mount(ws, kMediumLaser, 3, {{0, 0, 1}});
     ReadoutEquipmentTable t;
     QString error;
@@ -169,18 +164,11 @@ TEST_F(EquipmentTableTest, APlacedWeaponOutsideTheBodyLocationsEndsTheFillingWit
 // rows: the weapons sorted (ammunition merged), then jump jets beyond those placed, MASC and
 // the targeting computer without a slot, TSM beyond its placed slots.
 TEST_F(EquipmentTableTest, ItemsWaitingForSlotsAreListedAfterTheLocations) {
-    const auto waiting = [this](qint16 dbIndex, qint16 id) {
-        MountedWeapon w;
-        w.WeaponDbIndex = dbIndex;
-        w.InstanceID = id;
-        w.SetSingleLocation(-1);
-        f().Weapons.push_back(w);
-    };
     Mount(ws, kMediumLaser, 1, {{5, 0, 1}});
-    waiting(kMediumLaser, 2);
-    waiting(kAC10Ammo, 3);
-    waiting(kLRM10, 4);
-    waiting(kAC10Ammo, 5);
+    MountWithoutSlots(ws, kMediumLaser, 2);
+    MountWithoutSlots(ws, kAC10Ammo, 3);
+    MountWithoutSlots(ws, kLRM10, 4);
+    MountWithoutSlots(ws, kAC10Ammo, 5);
     Mount(ws, kAC10, 6, {{4, 0, 7}});
     f().Jumping = 3;
     f().JumpJetType = 0;

@@ -234,11 +234,7 @@ TEST_F(ReadoutExportTest, AWaitingWeaponIsListedAndEveryItemAfterItToo) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
     MechFields& f = ws.CurrentMech().Fields();
-    MountedWeapon waiting;
-    waiting.WeaponDbIndex = kLRM10;
-    waiting.InstanceID = 7;
-    waiting.SetSingleLocation(-1);
-    f.Weapons.insert(f.Weapons.begin(), waiting);
+    MountWithoutSlots(ws, kLRM10, 7, -1, true);
     Mount(ws, kAC10, 8, {{4, 0, 7}});
     f.CASE[4] = 1;
     f.MASC = true;
@@ -272,12 +268,7 @@ TEST_F(ReadoutExportTest, AWaitingWeaponIsListedAndEveryItemAfterItToo) {
 TEST_F(ReadoutExportTest, AnEquipmentTableThatCannotBeFilledWritesNothing) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
-    MountedWeapon lost;
-    lost.WeaponDbIndex = kLRM10;
-    lost.InstanceID = 7;
-    lost.Allocated = true;
-    lost.SetSingleLocation(9);
-    ws.CurrentMech().Fields().Weapons.insert(ws.CurrentMech().Fields().Weapons.begin(), lost);
+    MountWithoutSlots(ws, kLRM10, 7, 9, true);
     const QString fresh = dir.filePath("Fresh.txt");
     const QString old = dir.filePath("Old.txt");
     {
