@@ -196,17 +196,20 @@ void DesignEditor::CloseEditScope() {
         // The grids follow their slots: what the command wrote is shown first, as the
         // command's own repaint did.
         RepaintChangedGrids();
+        // The free slots are counted last, once: after the lists and the totals, whose
+        // targeting computer may take or give back slots.
         while (pending.Due()) {
             FlushWeaponLists();
-            const bool totals = pending.totals;
-            const bool recalc = pending.recalc;
-            const bool freeSlots = pending.freeSlots;
-            pending.totals = pending.recalc = pending.freeSlots = false;
-            // The totals count the free slots themselves.
-            if (totals)
+            if (pending.totals) {
+                const bool recalc = pending.recalc;
+                pending.totals = pending.recalc = false;
                 RecalculateTotals(recalc);
-            else if (freeSlots)
+                continue;
+            }
+            if (pending.freeSlots) {
+                pending.freeSlots = false;
                 book_.CountFreeSlots();
+            }
         }
         RepaintChangedGrids();
     } catch (const std::exception& e) {

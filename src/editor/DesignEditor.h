@@ -11,8 +11,8 @@
 //                            restoring, refresh failed, the edit scope's notes), shared by
 //                            the slot book and the subjects
 //   EditScope, EditNotes     a command opens the scope and notes what it changed; the
-//                            outermost close refreshes once (weapon lists, totals with the
-//                            free-slot count, patchwork boxes, saved flag)
+//                            outermost close refreshes once (weapon lists, totals, the
+//                            free-slot count after them, patchwork boxes, saved flag)
 //   control models           (common/ControlModels.h) Show sets a value from code and runs no
 //                            handler; Choose/SetValue/SetText are the user's change
 //   SlotBook (Book())        unallocation, generic items, free slots, the default layout,

@@ -2,8 +2,9 @@
 // The edit scope: every command of the design editor opens one; the handlers that a command
 // sets off (a value set from code runs its control's handler) open nested ones. What the
 // command changed is noted on the editor while a scope is open; when the outermost scope
-// closes, the refresh runs once, in its fixed order: the weapon lists, the totals (with the
-// free-slot count), the free-slot count alone where only slots changed, then, after every
+// closes, the refresh runs once, in its fixed order: the weapon lists, the totals (the
+// targeting computer brought to its size among them), the free-slot count last, once, over
+// the slots as the totals left them, then, after every
 // command (one that changed nothing too), what is shown from the design: the patchwork boxes,
 // the grids shown (an armless design's arm grids hidden) and the armor outline; last the
 // saved flag.

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "common/ControlModels.h"
 #include "common/Log.h"
+#include "design/DesignWorkspace.h"
 #include "design/Mech.h"
 #include "design/SlotRules.h"
-#include "common/ControlModels.h"
-#include "design/DesignWorkspace.h"
 #include "editor/EditNotes.h"
 #include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
@@ -68,6 +68,15 @@ int MovementSubject::MatchWaitingHeatSinks() {
     const Mech& mech = ws_.CurrentMech();
     const int size = gGetHeatSinkCrits(mech.HSType(), mech.TechBase());
     const std::optional<int> row = ws_.UnallocatedItems().FindRowByCode(kCodeHeatSink);
+    // A waiting row is the design's heat sink, whatever it was made for (the row of the new
+    // design that an open starts from holds single heat sinks): every placement of its units
+    // takes their caption and slots from it.
+    if (row) {
+        const QString name = gGetHeatSinkItemName(mech.HSType());
+        if (ws_.UnallocatedItems().Row(*row).name != name) ws_.UnallocatedItems().SetName(*row, name);
+        if (ws_.UnallocatedItems().Row(*row).unitSlots != size)
+            ws_.UnallocatedItems().SetUnitSlots(*row, size);
+    }
     const int waiting = row ? ws_.UnallocatedItems().Row(*row).count : 0;
     const int diff = HeatSinksToPlace(mech) - waiting;
     if (diff == 0) return 0;

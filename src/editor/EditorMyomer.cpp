@@ -1,19 +1,20 @@
 // MASC, triple strength myomer and the supercharger: the three boxes, the supercharger's
 // location, and the procedures that the engine and tech changes call.
 
+#include "common/ControlModels.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
+#include "design/DesignWorkspace.h"
 #include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "design/MechWindow.h"
-#include "common/ControlModels.h"
-#include "design/DesignWorkspace.h"
 #include "editor/EditNotes.h"
 #include "editor/EditScope.h"
 #include "editor/EditorState.h"
 #include "editor/MovementSubject.h"
 #include "editor/PaneModels.h"
 #include "editor/SlotBook.h"
+#include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 
 namespace {
@@ -54,7 +55,8 @@ void MovementSubject::ApplyTSM(bool fitted) {
             ApplyTSM(false);
             return;
         }
-        ws_.UnallocatedItems().AddRow(UnallocatedItemRow{6, book_.GetGenItemText(kCodeTSM), 1, kCodeTSM});
+        ws_.UnallocatedItems().AddRow(
+            UnallocatedItemRow{kTSMSlots, book_.GetGenItemText(kCodeTSM), 1, kCodeTSM});
     } else {
         ClearTSM();
     }
@@ -86,9 +88,10 @@ void MovementSubject::ApplySupercharger(bool fitted) {
     for (int i = 0; i < allowed.size() && first < 0; ++i)
         if (ws_.Slots(allowed.at(i)).CountUnlockedSlots() > 0) first = i;
     if (first < 0) {
-        Services().message(QStringLiteral("There are no valid locations to put a supercharger. Superchargers need "
-                                          "to be put in the same location as an engine."),
-                           QStringLiteral("Unable to mount system"), MsgButtons::Ok, MsgIcon::Critical);
+        Services().message(
+            QStringLiteral("There are no valid locations to put a supercharger. Superchargers need "
+                           "to be put in the same location as an engine."),
+            QStringLiteral("Unable to mount system"), MsgButtons::Ok, MsgIcon::Critical);
         // The box is cleared again and the design drops the supercharger.
         setup_.CBoxSupercharger.Show(false);
         ApplySupercharger(false);
@@ -120,9 +123,10 @@ void MovementSubject::PlaceSupercharger(std::optional<qint16> target) {
                         kCodeSupercharger);
         mech.SetSuperchargerLoc(*target);
     } else {
-        Services().message(QStringLiteral("There is not an unlocked slot in this location to add the supercharger "
-                                          "to. Removing supercharger."),
-                           QStringLiteral("Unable to move supercharger"), MsgButtons::Ok, MsgIcon::Critical);
+        Services().message(
+            QStringLiteral("There is not an unlocked slot in this location to add the supercharger "
+                           "to. Removing supercharger."),
+            QStringLiteral("Unable to move supercharger"), MsgButtons::Ok, MsgIcon::Critical);
         ResetSupercharger();
     }
     // The slots changed and an item may have gone back to its list: the design is not
@@ -162,7 +166,8 @@ void MovementSubject::CheckSupercharger() {
     }
     fillSuperchargerLocations(allowed);
     int index = -1;
-    if (TSearchCombo(gGetLocationCode(*current, mech.MechMoveType()), setup_.cmboSuperchargerLoc.items, index))
+    if (TSearchCombo(gGetLocationCode(*current, mech.MechMoveType()), setup_.cmboSuperchargerLoc.items,
+                     index))
         setup_.cmboSuperchargerLoc.Show(index);
 }
 

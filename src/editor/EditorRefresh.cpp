@@ -47,7 +47,6 @@ void DesignEditor::RecalculateTotals(bool recalc) {
 
     mech.CalcTotalTonnage();
     status_.ShowTonnage();
-    book_.CountFreeSlots();
     UpdateHeatData();
 
     // The targeting computer follows the weapons it serves, the book taking what its slots
@@ -55,6 +54,9 @@ void DesignEditor::RecalculateTotals(bool recalc) {
     if (const std::optional<TargetingComputerFit> fit =
             FitTargetingComputer(mech, book_.ReturnToListTakeOff()))
         book_.FollowResize(kCodeTargetingComputer, fit->size, fit->placed);
+    // The free slots are counted with the computer at its size: inside a command at the
+    // close of its scope, after everything the refresh set off; on its own at once.
+    FreeSlotsChanged();
 
     status_.CheckOverweight();
     status_.GenTotalCostAndBV();

@@ -104,8 +104,9 @@ public:
     void SetHeatSinkType(qint16 type);
     // The placed and waiting heat sinks brought to the count the design needs.
     void CheckCorrectHSCount();
-    // The waiting heat sinks' row follows the design's heat sinks still to place; returns
-    // how many placed heat sinks are more than the design has (the row could not take them).
+    // The waiting heat sinks' row follows the design's heat sinks still to place (their count,
+    // caption and slots); returns how many placed heat sinks are more than the design has
+    // (the row could not take them).
     int MatchWaitingHeatSinks();
     // Every heat sink taken off the grids, the ones the engine does not hold waiting anew.
     void ResetHS();

@@ -176,17 +176,13 @@ bool EquipmentBlock(DrawingSurface& s, const DesignWorkspace& ws, const Grid& g,
 
     ReadoutEquipmentTable table;
     if (!BuildEquipmentTable(ws, table, error)) return false;
-    for (int L = 0; L < ReadoutEquipmentTable::kLocations; ++L) {
-        if (table.IsEmpty(L)) continue;
-        for (const ReadoutItem& row : table.lists[std::size_t(L)]) {
-            s.SetCurrentX(200);
-            y = First(s, row.Name);
-            At(s, y, g.e2 + 200,
-               row.LocationText.isEmpty() ? gGetLocationCode(qint16(L), m.MechMoveType()) : row.LocationText);
-            At(s, y, g.e3 + 200, row.CritText.isEmpty() ? NumberItem(int(row.Crits)) : row.CritText);
-            At(s, y, g.e4 + 200, NumberItem(row.Tonnage));
-        }
-    }
+    ForEachReadoutRow(table, m.MechMoveType(), [&s, &g, &y](const ReadoutItem& row, const QString& loc) {
+        s.SetCurrentX(200);
+        y = First(s, row.Name);
+        At(s, y, g.e2 + 200, loc);
+        At(s, y, g.e3 + 200, row.CritText.isEmpty() ? NumberItem(int(row.Crits)) : row.CritText);
+        At(s, y, g.e4 + 200, NumberItem(row.Tonnage));
+    });
     return true;
 }
 }  // namespace

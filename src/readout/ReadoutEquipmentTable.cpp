@@ -34,7 +34,9 @@ void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         if (w.IsFree()) continue;
         const qint16 idx = w.WeaponDbIndex;
         const qint16 loc = w.FirstLocation();
-        std::vector<ReadoutItem>& list = ListOf(table, loc);
+        // A weapon waiting for slots is listed with what waits.
+        const bool waits = !w.Allocated || loc == -1;
+        std::vector<ReadoutItem>& list = waits ? table.waiting : ListOf(table, loc);
         // Cargo pods count like ammunition: several of them in one location make one row.
         if (gGetWeaponType(idx) == WeaponAmmunition || gIsCargoPod(idx)) {
             bool merged = false;
@@ -56,7 +58,7 @@ void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         ReadoutItem item;
         item.Name = prefix + gGetWeaponName(idx);
         item.Tonnage = gGetWeaponTonnage(idx);
-        if (w.Spread) {
+        if (w.Spread && !waits) {
             if (w.Locations.items.size() < 2)
                 throw std::out_of_range("spread weapon without its second location");
             const qint16 first = w.Locations.items.at(0);
@@ -71,7 +73,10 @@ void AddWeaponRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
             item.WeaponDbIndex = idx;
             item.Crits = gGetWeaponCrits(idx);
         }
-        NewRow(table, loc) = item;
+        if (waits)
+            table.waiting.push_back(item);
+        else
+            NewRow(table, loc) = item;
     }
 }
 
@@ -89,6 +94,21 @@ void SortList(std::vector<ReadoutItem>& list) {
         }
         if (!swapped) break;
     }
+}
+
+// The first body location whose grid holds an item of the code, -1 when none does.
+int FirstLocationHolding(const DesignWorkspace& ws, const QString& code) {
+    for (int L = 0; L < kCritLocationCount; ++L)
+        if (ws.Slots(L).ItemExists(code)) return L;
+    return -1;
+}
+
+void AddWaitingItem(const QString& name, int crits, double tonnage, ReadoutEquipmentTable& table) {
+    ReadoutItem row;
+    row.Name = name;
+    row.Crits = qint16(crits);
+    row.Tonnage = tonnage;
+    table.waiting.push_back(row);
 }
 
 void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
@@ -122,45 +142,53 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         // A row weighs the jets its slots hold, so that the rows add up to the jump-jet tonnage.
         const int slotsPerJet = m.JumpJetType() == JumpJetStandard ? 1 : 2;
         const double jetWeight = gGetJumpJetWeight(m.Tonnage(), m.JumpJetType());
+        int placed = 0;
         for (int L = 0; L < kCritLocationCount; ++L) {
             const int j = ws.Slots(L).GetItemTypeCritCount(kCodeJumpJet);
+            placed += j;
             if (j > 0)
                 AddReadoutItem(QStringLiteral("Jump Jet"), qint16(j), double(j) / slotsPerJet * jetWeight, L,
                                table);
         }
+        const int rest = m.Jumping() * slotsPerJet - placed;
+        if (rest > 0)
+            AddWaitingItem(QStringLiteral("Jump Jet"), rest, double(rest) / slotsPerJet * jetWeight, table);
     }
 
-    // MASC and the targeting computer go where their slots are; without a slot, no row.
+    // MASC and the targeting computer go where their slots are; without a slot, they wait.
     if (m.MASC()) {
-        for (int L = 0; L < kCritLocationCount; ++L) {
-            if (ws.Slots(L).ItemExists(kCodeMASC)) {
-                AddReadoutItem(QStringLiteral("MASC"), m.MASCSize(), m.MASCTonnage(), L, table);
-                break;
-            }
-        }
+        const int L = FirstLocationHolding(ws, kCodeMASC);
+        if (L >= 0)
+            AddReadoutItem(QStringLiteral("MASC"), m.MASCSize(), m.MASCTonnage(), L, table);
+        else
+            AddWaitingItem(QStringLiteral("MASC"), m.MASCSize(), m.MASCTonnage(), table);
     }
     if (m.Supercharger())
         AddReadoutItem(QStringLiteral("Supercharger"), 1, m.SuperchargerTonnage(), m.SuperchargerLoc(),
                        table);
     if (gIsTargetingComputer(m.TargSysType())) {
-        for (int L = 0; L < kCritLocationCount; ++L) {
-            if (ws.Slots(L).ItemExists(kCodeTargetingComputer)) {
-                AddReadoutItem(QStringLiteral("Targeting Computer"), m.TCSize(), m.TCSize(), L, table);
-                break;
-            }
-        }
+        const int L = FirstLocationHolding(ws, kCodeTargetingComputer);
+        if (L >= 0)
+            AddReadoutItem(QStringLiteral("Targeting Computer"), m.TCSize(), m.TCSize(), L, table);
+        else if (m.TCSize() > 0)
+            AddWaitingItem(QStringLiteral("Targeting Computer"), m.TCSize(), m.TCSize(), table);
     }
     if (m.TSM()) {
+        int placed = 0;
         for (int L = 0; L < kCritLocationCount; ++L) {
             const int t = ws.Slots(L).GetItemTypeCritCount(kCodeTSM);
+            placed += t;
             if (t > 0) AddReadoutItem(QStringLiteral("TSM"), qint16(t), 0, L, table);
         }
+        const int rest = kTSMSlots - placed;
+        if (rest > 0) AddWaitingItem(QStringLiteral("TSM"), rest, 0, table);
     }
 }
 }  // namespace
 
 void ReadoutEquipmentTable::Reset() {
     for (std::vector<ReadoutItem>& list : lists) list.assign(1, ReadoutItem());
+    waiting.clear();
 }
 
 bool ReadoutEquipmentTable::IsEmpty(int location) const {
@@ -181,10 +209,21 @@ bool BuildEquipmentTable(const DesignWorkspace& workspace, ReadoutEquipmentTable
     try {
         AddWeaponRows(workspace, table);
         for (std::vector<ReadoutItem>& list : table.lists) SortList(list);
+        SortList(table.waiting);
         AddEquipmentRows(workspace, table);
     } catch (const std::exception& e) {
         if (error) *error = QString::fromLocal8Bit(e.what());
         return false;
     }
     return true;
+}
+
+void ForEachReadoutRow(const ReadoutEquipmentTable& table, qint16 moveType,
+                       const std::function<void(const ReadoutItem& row, const QString& location)>& visit) {
+    for (int L = 0; L < ReadoutEquipmentTable::kLocations; ++L) {
+        if (table.IsEmpty(L)) continue;
+        for (const ReadoutItem& row : table.lists[std::size_t(L)])
+            visit(row, row.LocationText.isEmpty() ? gGetLocationCode(qint16(L), moveType) : row.LocationText);
+    }
+    for (const ReadoutItem& row : table.waiting) visit(row, kWaitingLocationCode);
 }

@@ -6,9 +6,15 @@
 // Within a list the rows made from the weapon list come first, sorted by Name (character
 // codes, equal names in weapon-list order), then the equipment rows: physical weapon,
 // Artemis IV, Artemis V, CASE, jump jets, MASC, supercharger, targeting computer, TSM.
+//
+// What the design carries without a place in its slots (a weapon waiting for slots, a MASC
+// or targeting computer without a slot, jump jets and TSM beyond the slots that hold them)
+// is listed after the body locations, in the same order, with the location code "U" (as the
+// weapon lists mark an unplaced weapon): a readout lists every item.
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 class DesignWorkspace;
@@ -27,6 +33,8 @@ struct ReadoutItem {
 struct ReadoutEquipmentTable {
     static constexpr int kLocations = 8;
     std::array<std::vector<ReadoutItem>, kLocations> lists;
+    // The rows of what waits for slots; empty when nothing waits.
+    std::vector<ReadoutItem> waiting;
 
     // Every list back to its single empty row.
     void Reset();
@@ -40,8 +48,18 @@ struct ReadoutEquipmentTable {
 void AddReadoutItem(const QString& name, qint16 crits, double tonnage, int location,
                     ReadoutEquipmentTable& table);
 
-// Resets and fills the table from the workspace's design and grids. A weapon-list entry
-// without a body location 0-7 (or another failure) ends the filling there: the rows made so
-// far stay, the result is false and *error names the failure.
+// The location code of the rows of what waits for slots.
+inline const QString kWaitingLocationCode = QStringLiteral("U");
+
+// Resets and fills the table from the workspace's design and grids. A weapon that is not
+// placed (or has no location) is a row of the waiting items. A placed weapon whose location
+// lies outside 0-7 (or another failure) ends the filling there: the result is false and
+// *error names the failure; a reader then writes nothing.
 bool BuildEquipmentTable(const DesignWorkspace& workspace, ReadoutEquipmentTable& table,
                          QString* error = nullptr);
+
+// Every row of the table in the readers' order, the body locations 0-7 and then the waiting
+// items, with the location text a reader writes: a spread weapon's own text, else the code
+// of the list's body location (moveType names a quad's legs), else kWaitingLocationCode.
+void ForEachReadoutRow(const ReadoutEquipmentTable& table, qint16 moveType,
+                       const std::function<void(const ReadoutItem& row, const QString& location)>& visit);

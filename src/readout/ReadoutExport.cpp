@@ -45,6 +45,13 @@ bool ExportHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs
 
     QString tableError;
     const QByteArray bytes = Readout::ReadoutFileBytes(Readout::ReadoutLines(workspace, inputs, &tableError));
+    // An equipment table that could not be filled (a damaged design) is reported and nothing
+    // is written: never a readout without its items.
+    if (!tableError.isEmpty()) {
+        ReportError(QStringLiteral("ExportHistory"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, tableError});
+        return false;
+    }
     QString reason;
     if (!SaveWholeFile(path, bytes, &reason)) {
         Services().message(QStringLiteral("The technical readout could not be written to ") + path +
@@ -52,10 +59,5 @@ bool ExportHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs
                            kUnableToExport, MsgButtons::Ok, MsgIcon::Critical);
         return false;
     }
-    // The equipment table stopped at a weapon it could not place: the file holds the rows
-    // made so far, and the failure is reported.
-    if (!tableError.isEmpty())
-        ReportError(QStringLiteral("ExportHistory"), true, true,
-                    ErrorInfo{kErrSubscriptOutOfRange, tableError});
     return true;
 }

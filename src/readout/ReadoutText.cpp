@@ -319,20 +319,15 @@ void TechnicalBlock(const DesignWorkspace& ws, QStringList& out, QString* tableE
     out << heading;
 
     ReadoutEquipmentTable table;
-    // A table that stopped early still gives the rows made so far (tableError names why).
-    BuildEquipmentTable(ws, table, tableError);
-    for (int L = 0; L < ReadoutEquipmentTable::kLocations; ++L) {
-        if (table.IsEmpty(L)) continue;
-        for (const ReadoutItem& row : table.lists[std::size_t(L)]) {
-            const QString loc =
-                row.LocationText.isEmpty() ? gGetLocationCode(qint16(L), move) : row.LocationText;
-            const QString crits = row.CritText.isEmpty() ? Whole(row.Crits) : row.CritText;
-            QString line = FitToWidth(row.Name + kBlank + loc, 42);
-            line = FitToWidth(line + kBlank + crits, 53);
-            line = FitToWidth(line + kBlank + Float(row.Tonnage), 62);
-            out << line;
-        }
-    }
+    // A table that could not be filled writes no row; tableError names why.
+    if (!BuildEquipmentTable(ws, table, tableError)) return;
+    ForEachReadoutRow(table, move, [&out](const ReadoutItem& row, const QString& loc) {
+        const QString crits = row.CritText.isEmpty() ? Whole(row.Crits) : row.CritText;
+        QString line = FitToWidth(row.Name + kBlank + loc, 42);
+        line = FitToWidth(line + kBlank + crits, 53);
+        line = FitToWidth(line + kBlank + Float(row.Tonnage), 62);
+        out << line;
+    });
 }
 }  // namespace
 

@@ -59,8 +59,8 @@ QString CockpitSuffix(const Mech& mech);
 QString ArmorFactorText(const Mech& mech);  // "160" or "160 - Ferro-Fibrous"
 QString TechnologyText(const Mech& mech);   // "Inner Sphere - Level 2 (Omni-Mech)"
 
-// Every line of the readout, L1 to L43. A failure while the equipment table is filled ends
-// the table there; *tableError then names it (the rows made so far are in the lines).
+// Every line of the readout, L1 to L43. When the equipment table cannot be filled the
+// lines hold none of its rows and *tableError names the failure.
 QStringList ReadoutLines(const DesignWorkspace& workspace, const ReadoutInputs& inputs,
                          QString* tableError = nullptr);
 // The file's bytes: Windows-1252, every line ended by CR LF.

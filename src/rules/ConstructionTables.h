@@ -16,6 +16,9 @@
 #include <optional>
 #include <span>
 
+// Triple strength myomer takes six slots of one unit each.
+constexpr int kTSMSlots = 6;
+
 // Internal structure points of a location (0-10) for a tonnage that is a multiple of 5
 // from 10 to 100; rear locations give their front location's points, a quad's front legs
 // (0, 5) the leg points. 0 for any other tonnage or location.

@@ -2,6 +2,8 @@
 // tech base, and the reconciliation of placed and waiting units.
 
 #include "SetupRulesFixture.h"
+#include "editor/SelAllocModel.h"
+#include "files/MechFileIO.h"
 
 namespace {
 class EditorHeatSinksTest : public SetupRulesTest {
@@ -24,20 +26,25 @@ TEST_F(EditorHeatSinksTest, SlotsPerHeatSinkFollowTypeAndTechBase) {
         const char* item;
     };
     const Case cases[] = {
-        {"Inner Sphere", 0, 1, "Heat Sink"},   {"Inner Sphere", 1, 3, "Double Heat Sink"},
+        {"Inner Sphere", 0, 1, "Heat Sink"},
+        {"Inner Sphere", 1, 3, "Double Heat Sink"},
         {"Inner Sphere", 2, 1, "2 Compact Heat Sinks"},
-        {"Clan", 1, 2, "Double Heat Sink"},     {"Clan", 3, 2, "Laser Heat Sink"},
-        {"Mixed (IS Chassis)", 3, 1, "Laser Heat Sink"}, {"Mixed (IS Chassis)", 4, 2, "(C) Double Heat Sink"},
+        {"Clan", 1, 2, "Double Heat Sink"},
+        {"Clan", 3, 2, "Laser Heat Sink"},
+        {"Mixed (IS Chassis)", 3, 1, "Laser Heat Sink"},
+        {"Mixed (IS Chassis)", 4, 2, "(C) Double Heat Sink"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, c.techBase)) << c.techBase;
         ed.SetValue(ed.Setup().spinHS, 13);
         ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(c.type == 0 ? 1 : 0)));
         place(1, 0, "cHS1", "Heat Sink");  // a placed one leaves the grid on a type change
-        ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(c.type))) << c.techBase << c.type;
+        ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(c.type)))
+            << c.techBase << c.type;
         EXPECT_EQ(mech().HSType(), c.type);
         ASSERT_NE(row("cHS"), nullptr) << c.techBase << c.type;
-        EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{3, c.item, c.crits, "cHS"})) << c.techBase << " " << c.type;
+        EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{3, c.item, c.crits, "cHS"}))
+            << c.techBase << " " << c.type;
         EXPECT_EQ(placedSlots("cHS"), 0);
     }
 }
@@ -53,7 +60,13 @@ TEST_F(EditorHeatSinksTest, CountChangesAddToTheRowOrTakeFromRowThenGrids) {
     };
     const std::vector<Case> cases = {
         {"raise with one placed and one waiting", 12, 14, {{1, 0}}, 1, 3, {{1, 0}}},
-        {"lower by three with a row of one", 15, 12, {{4, 0}, {1, 0}, {1, 1}, {0, 5}}, 1, 0, {{4, 0}, {1, 0}}},
+        {"lower by three with a row of one",
+         15,
+         12,
+         {{4, 0}, {1, 0}, {1, 1}, {0, 5}},
+         1,
+         0,
+         {{4, 0}, {1, 0}}},
         {"lower within the row", 14, 13, {}, 4, 3, {}},
         {"lower below the engine's sinks", 12, 8, {{2, 4}}, 1, 0, {}},
     };
@@ -69,7 +82,8 @@ TEST_F(EditorHeatSinksTest, CountChangesAddToTheRowOrTakeFromRowThenGrids) {
         EXPECT_EQ(waiting("cHS"), c.waitingAfter) << c.name;
         EXPECT_EQ(placedSlots("cHS"), int(c.left.size())) << c.name;
         for (const auto& [loc, slot] : c.left)
-            EXPECT_EQ(LocCriticalSlot::BaseItemIDOf(grid(loc).SlotItemID(slot)), "cHS") << c.name << loc << slot;
+            EXPECT_EQ(LocCriticalSlot::BaseItemIDOf(grid(loc).SlotItemID(slot)), "cHS")
+                << c.name << loc << slot;
     }
 }
 
@@ -192,24 +206,36 @@ TEST_F(EditorJumpJetsTest, GridsShowTheSlotsAJetOrSinkCommandLeft) {
         for (const Placed& p : placed) place(p.loc, p.slot, p.id, text);
     };
     expectGridsFollowSteps({
-        {"fewer jets", [&] { ed.SetValue(ed.Setup().spinJumping, 2); }, {0, 1},
+        {"fewer jets",
+         [&] { ed.SetValue(ed.Setup().spinJumping, 2); },
+         {0, 1},
          {{0, 4, "Roll Again"}, {1, 0, "Jump Jet"}, {1, 1, "Roll Again"}, {4, 0, "Jump Jet"}},
          [&] {
              lay(ed.Setup().spinJumping, 4, "cJJ", "Jump Jet",
                  {{0, 4, "cJJ1"}, {1, 0, "cJJ1"}, {1, 1, "cJJ2"}, {4, 0, "cJJ1"}});
          }},
         // Improved jets take every placed jet off the grids.
-        {"improved jets", [&] { ed.SetValue(ed.Setup().CBoxImpJJs, true); }, {1, 4},
+        {"improved jets",
+         [&] { ed.SetValue(ed.Setup().CBoxImpJJs, true); },
+         {1, 4},
          {{1, 0, "Roll Again"}, {4, 0, "Roll Again"}}},
         // Three too many: from the end of each location, locations in order.
-        {"fewer sinks", [&] { ed.SetValue(ed.Setup().spinHS, 12); }, {3, 5},
-         {{3, 2, "Roll Again"}, {5, 0, "Roll Again"}, {5, 1, "Roll Again"}, {7, 3, "Heat Sink"}, {7, 4, "Heat Sink"}},
+        {"fewer sinks",
+         [&] { ed.SetValue(ed.Setup().spinHS, 12); },
+         {3, 5},
+         {{3, 2, "Roll Again"},
+          {5, 0, "Roll Again"},
+          {5, 1, "Roll Again"},
+          {7, 3, "Heat Sink"},
+          {7, 4, "Heat Sink"}},
          [&] {
              lay(ed.Setup().spinHS, 15, "cHS", "Heat Sink",
                  {{3, 2, "cHS1"}, {5, 0, "cHS1"}, {5, 1, "cHS2"}, {7, 3, "cHS1"}, {7, 4, "cHS2"}});
          }},
         // Another type lays the heat sinks out afresh.
-        {"double sinks", [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(1))); }, {7},
+        {"double sinks",
+         [&] { ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, gGetHeatSinkName(1))); },
+         {7},
          {{7, 3, "Roll Again"}, {7, 4, "Roll Again"}}},
     });
 }
@@ -228,6 +254,104 @@ TEST_F(EditorJumpJetsTest, ImprovedJetsListEveryJetAgainWithTwoSlots) {
     EXPECT_EQ(*row("cJJ"), (UnallocatedItemRow{3, "Jump Jet", 1, "cJJ"}));
 }
 
+// A file that places fewer double heat sinks than its count: what the engine does not hold
+// waits. Every way of placing a waiting unit gives it the slots and the caption of a double
+// heat sink (three slots on an Inner Sphere design), and refuses where three do not fit.
+TEST_F(EditorHeatSinksTest, AWaitingDoubleHeatSinkOfAFileTakesItsSlotsOnEveryPlacement) {
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboHeatsinkType, "Double"));
+    ed.SetValue(ed.Setup().spinHS, 12);
+    const QString file = folder.file("waiting-double-sinks.zqm");
+    ASSERT_TRUE(SaveMech(mech(), file, true));
+    const QString caption = gGetHeatSinkItemName(1);
+    ASSERT_EQ(caption, "Double Heat Sink");
+
+    // The slot ids and captions of every grid, one text a grid.
+    const auto layout = [](DesignEditor& editor) {
+        QStringList out;
+        for (int loc = 0; loc < 8; ++loc) {
+            QStringList cells;
+            const LocationSlots& g = editor.Slots(loc);
+            for (int i = 0; i < g.SlotCount(); ++i) cells << g.SlotItemID(i) + ":" + g.SlotAt(i)->Text;
+            out << cells.join(' ');
+        }
+        return out.join('\n').toStdString();
+    };
+    constexpr int kRightTorso = 4, kHead = 7;
+    struct Case {
+        const char* name;
+        std::function<void(DesignEditor&, int row)> place;
+        int placed;    // units placed
+        int location;  // where the first unit lies, -1 none
+        int firstSlot;
+    };
+    // A waiting unit dragged over a grid slot and dropped there; allowed: the hover's verdict.
+    const auto dropOn = [](int loc, int slot, bool allowed) {
+        return [loc, slot, allowed](DesignEditor& editor, int row) {
+            editor.Allocation().StartListItemDrag(row);
+            EXPECT_EQ(editor.Allocation().GridDragOver(loc, slot, 0), allowed);
+            editor.Allocation().GridDragDrop(loc);
+            editor.Allocation().EndGridDrag();
+        };
+    };
+    const std::vector<Case> cases = {
+        {"Auto-Allocate",
+         [](DesignEditor& editor, int row) {
+             editor.Allocation().lvUnallocatedItems_MouseDown(row, MouseBits::Right);
+             editor.Allocation().mnuPopAutoDo_Click();
+         },
+         2, 0, 4},
+        {"Selective Allocate",
+         [](DesignEditor& editor, int row) {
+             SelAllocModel m(editor, editor);
+             ASSERT_TRUE(m.SetupItem(row, editor.CurrentMech()));
+             EXPECT_EQ(m.Max(kHead), 0) << "one free head slot";
+             m.SetValue(kRightTorso, 1);
+             m.Done();
+         },
+         1, kRightTorso, 0},
+        {"drop on the right torso", dropOn(kRightTorso, 0, true), 1, kRightTorso, 0},
+        {"drop on the head's one free slot", dropOn(kHead, 3, false), 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignEditor opened;
+        QString reason;
+        ASSERT_TRUE(opened.OpenMech(file, false, reason)) << reason.toStdString();
+        const std::optional<int> row = opened.UnallocatedItems().FindRowByCode("cHS");
+        ASSERT_TRUE(row.has_value());
+        EXPECT_EQ(opened.UnallocatedItems().Row(*row), (UnallocatedItemRow{2, caption, 3, "cHS"}));
+
+        c.place(opened, *row);
+        int taken = 0;
+        for (int loc = 0; loc < 8; ++loc) {
+            const LocationSlots& g = opened.Slots(loc);
+            for (int i = 0; i < g.SlotCount(); ++i) {
+                if (LocCriticalSlot::StripTrailingDigits(g.SlotItemID(i)) != "cHS") continue;
+                ++taken;
+                EXPECT_EQ(g.SlotAt(i)->Text, caption) << loc << " " << i;
+            }
+        }
+        EXPECT_EQ(taken, 3 * c.placed);
+        if (c.location >= 0) {
+            const LocationSlots& g = opened.Slots(c.location);
+            const QString unit = g.SlotItemID(c.firstSlot);
+            EXPECT_TRUE(unit.startsWith("cHS")) << unit.toStdString();
+            for (int i = c.firstSlot; i < c.firstSlot + 3; ++i) EXPECT_EQ(g.SlotItemID(i), unit) << i;
+            EXPECT_NE(g.SlotItemID(c.firstSlot + 3), unit);
+        }
+        const std::optional<int> left = opened.UnallocatedItems().FindRowByCode("cHS");
+        EXPECT_EQ(left ? opened.UnallocatedItems().Row(*left).count : 0, 2 - c.placed);
+
+        // Saved and opened again: the same slots and the same sinks waiting.
+        const QString again = folder.file("placed.zqm");
+        ASSERT_TRUE(SaveMech(opened.CurrentMech(), again, true));
+        DesignEditor reopened;
+        ASSERT_TRUE(reopened.OpenMech(again, false, reason)) << reason.toStdString();
+        EXPECT_EQ(layout(reopened), layout(opened));
+        const std::optional<int> waitingAgain = reopened.UnallocatedItems().FindRowByCode("cHS");
+        EXPECT_EQ(waitingAgain ? reopened.UnallocatedItems().Row(*waitingAgain).count : 0, 2 - c.placed);
+    }
+}
 }  // namespace
 
 // The movement subject answers the heat-sink list of the tech-availability passes and no
@@ -248,8 +372,8 @@ TEST_F(EditorHeatSinksTest, MovementAnswersOnlyTheHeatSinkListOfTheTechPasses) {
         EXPECT_EQ(mech().HSType(), answered ? 0 : 1) << int(list);
         EXPECT_EQ(ed.Setup().cmboHeatsinkType.Text(), gGetHeatSinkName(answered ? 0 : 1)) << int(list);
         ASSERT_NE(row("cHS"), nullptr) << int(list);
-        EXPECT_EQ(*row("cHS"), (UnallocatedItemRow{2, gGetHeatSinkItemName(answered ? 0 : 1),
-                                                   answered ? 1 : 3, "cHS"}))
+        EXPECT_EQ(*row("cHS"),
+                  (UnallocatedItemRow{2, gGetHeatSinkItemName(answered ? 0 : 1), answered ? 1 : 3, "cHS"}))
             << int(list);
         if (answered) {
             EXPECT_EQ(ed.Setup().cmboHeatsinkType.items, QStringList{gGetHeatSinkName(0)});

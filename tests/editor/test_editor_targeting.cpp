@@ -1,7 +1,13 @@
 // The null signature system and the targeting systems: their slots, their refusals, the
 // targeting computer's row and the room of a locked base's computer.
 
+#include <QStringList>
+#include <functional>
+#include <vector>
+
 #include "WeaponFixture.h"
+#include "files/DesignOpen.h"
+#include "files/MechFileIO.h"
 
 namespace {
 
@@ -247,6 +253,210 @@ TEST_F(TargetingTest, WeaponsAnswerOnlyTheTargetingAndArtemisListsOfTheTechPasse
             EXPECT_EQ(combo->Text(), gGetArtemisName(artemis || combo == &ed.Setup().cmboArtemisSRM ? 0 : 1))
                 << int(list);
         }
+    }
+}
+
+}  // namespace
+
+// ---- the free-slot count around a computer that follows its weapons ----------------------------
+
+namespace {
+
+class ComputerFreeSlotsTest : public WeaponEditorTest {
+public:
+    // The empty slots of the eight grids, counted from the design's slots.
+    static int FreeSlotsOfGrids(DesignEditor& ed) {
+        int free = 0;
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
+            const LocationSlots& grid = ed.Slots(loc);
+            for (int i = 0; i < grid.SlotCount(); ++i)
+                if (!grid.SlotAt(i) || !grid.SlotAt(i)->IsActive) ++free;
+        }
+        return free;
+    }
+
+    // The number "Crits Free" shows, -1 when the panel does not read "Crits Free: n ...".
+    static int ShownFreeSlots(const DesignEditor& ed) {
+        const QStringList words = ed.Status().Text("colFreeSlots").split(' ');
+        bool ok = false;
+        const int n = words.size() >= 3 && words.at(0) == "Crits" && words.at(1) == "Free:"
+                          ? words.at(2).toInt(&ok)
+                          : -1;
+        return ok ? n : -1;
+    }
+
+    // Places the waiting computer through its row's automatic allocation (left arm first).
+    static void PlaceComputer(DesignEditor& ed) {
+        const std::optional<int> row = ed.UnallocatedItems().FindRowByCode(kCodeTargetingComputer);
+        ASSERT_TRUE(row.has_value());
+        ASSERT_EQ(ed.Book().AutoAllocateRow(*row), 1);
+    }
+
+    // A 75-ton Clan design at level 3 with a Clan targeting computer of three slots in the
+    // left arm (slots 4-6, slot 7 free) for an ER PPC (right torso 0-1), an ER Large Laser
+    // (right torso 2) and an ER Medium Pulse Laser (right torso 3): 12 tons of weapons.
+    void ClanComputer(DesignEditor& ed) {
+        Design(ed, 1, 3);
+        Pick(ed, ed.Setup().cmboTonnage, "75");
+        Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
+        Place(ed, Index("ER PPC", 1), 4, 0);
+        Place(ed, Index("ER Large Laser", 1), 4, 2);
+        Place(ed, Index("ER Medium Pulse Laser", 1), 4, 3);
+        ed.Weapons().RefreshSelectedWeapons();
+        ed.UpdateAllTonnages(true);
+        PlaceComputer(ed);
+        ed.UpdateAllTonnages(false);
+        ASSERT_EQ(ed.CurrentMech().TCSize(), 3);
+        ASSERT_EQ(ed.Slots(0).SearchInstances(kCodeTargetingComputer, 1), 3);
+        ASSERT_EQ(ShownFreeSlots(ed), FreeSlotsOfGrids(ed));
+    }
+
+    // A Clan OmniMech whose configuration "Prime" carries a computer of two slots (left arm
+    // 4-5) for an ER PPC and an ER Large Laser, stored with an ER Medium Laser placed after
+    // the computer took its size (a stored size the weapons do not give, as a foreign file
+    // holds); "A", live, carries nothing.
+    void OmniWithStaleComputer(DesignEditor& ed) {
+        Design(ed, 1, 2);
+        Pick(ed, ed.Setup().cmboTonnage, "75");
+        Pick(ed, ed.Setup().cmboMechMod, "Omni-Mech");
+        ed.SetText(ed.Setup().txtName, "Test");
+        ed.UnallocatedItems().Clear();
+        ui.services.inputAnswers = {QStringLiteral("Prime"), QStringLiteral("A")};
+        ed.Omni().PButLockChassis_Click();
+        ed.Omni().PButAddVariant_Click();
+        ASSERT_EQ(ed.CurrentMech().CurrentConfig(), "Prime") << shownTexts();
+        Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
+        Place(ed, Index("ER PPC", 1), 4, 0);
+        Place(ed, Index("ER Large Laser", 1), 4, 2);
+        ed.Weapons().RefreshSelectedWeapons();
+        ed.UpdateAllTonnages(true);
+        PlaceComputer(ed);
+        ASSERT_EQ(ed.Slots(0).SearchInstances(kCodeTargetingComputer, 1), 2);
+        Place(ed, Index("ER Medium Laser", 1), 4, 3);
+        ed.UnallocatedItems().Clear();
+        Pick(ed, ed.Setup().cmboOmniVariant, "A");
+        ASSERT_EQ(ed.CurrentMech().CurrentConfig(), "A") << shownTexts();
+        ui.services.clear();
+    }
+};
+
+// "Crits Free" counts the grids after the computer followed its weapons, whatever command
+// added or removed a weapon: a computer that shrinks gives its slot back before the count,
+// one that grows takes it before the count.
+TEST_F(ComputerFreeSlotsTest, CritsFreeIsTheGridsFreeSlotsAfterTheComputerFollowsItsWeapons) {
+    struct Case {
+        const char* name;
+        std::function<void(ComputerFreeSlotsTest&, DesignEditor&)> arrange;
+        std::function<void(DesignEditor&)> act;
+        int computerSlots;  // the computer's slots after the command
+    };
+    const auto noArrange = [](ComputerFreeSlotsTest& t, DesignEditor& ed) { t.ClanComputer(ed); };
+    const auto deletePPC = [](DesignEditor& ed) { ed.SlotMenu().mnuCritPopDelete_Click(4, 0); };
+    const std::vector<Case> cases = {
+        {"slot menu Delete", noArrange, deletePPC, 2},
+        {"<< of the selected weapon", noArrange,
+         [](DesignEditor& ed) {
+             const WeaponListModel& sel = ed.Equipment().LBoxSelEQ;
+             ed.ClickEntry(sel, static_cast<int>(sel.Texts().indexOf("(RT) ER PPC")));
+             ed.Weapons().RemoveWeapon();
+         },
+         2},
+        {"Add", noArrange,
+         [](DesignEditor& ed) {
+             ed.Choose(ed.Equipment().RButShowType, 0);
+             const WeaponListModel& avail = ed.Equipment().LBoxAvailEQ;
+             ed.ClickEntry(avail, static_cast<int>(avail.Texts().indexOf("ER PPC")));
+             ed.Weapons().AddWeaponItems();
+         },
+         4},
+        {"rules level 3 to 2", noArrange, [](DesignEditor& ed) { Pick(ed, ed.Setup().cmboTechLevel, "2"); },
+         2},
+        {"tech base", noArrange,
+         [](DesignEditor& ed) { Pick(ed, ed.Setup().cmboTechBase, gGetTechBaseName(TechInnerSphere)); }, 0},
+        {"Delete, then Compact Crits", noArrange,
+         [deletePPC](DesignEditor& ed) {
+             deletePPC(ed);
+             ed.Allocation().PButCompactCrits_Click();
+         },
+         2},
+        {"OmniMech configuration switch",
+         [](ComputerFreeSlotsTest& t, DesignEditor& ed) { t.OmniWithStaleComputer(ed); },
+         [](DesignEditor& ed) { Pick(ed, ed.Setup().cmboOmniVariant, "Prime"); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.services.clear();
+        DesignEditor ed;
+        c.arrange(*this, ed);
+        if (HasFatalFailure()) return;
+        c.act(ed);
+        EXPECT_EQ(CountCode(ed, kCodeTargetingComputer), c.computerSlots) << shownTexts();
+        EXPECT_EQ(ed.CurrentMech().TCSize(), c.computerSlots);
+        EXPECT_EQ(ShownFreeSlots(ed), FreeSlotsOfGrids(ed)) << ed.Status().Text("colFreeSlots").toStdString();
+    }
+}
+
+// ---- a file whose stored computer is not the size its weapons give --------------------------
+
+// A foreign or damaged file: opened without a window (printing, exporting, search) its
+// computer follows the weapons, as the editor's open leaves it.
+class ComputerOpenTest : public WeaponEditorTest {
+protected:
+    // A 75-ton Inner Sphere design with a PPC (7 tons: a computer of two slots) in the right
+    // torso, its computer placed from slot 4 of the left arm on and
+    // stored over `stored` slots there.
+    QString WriteWithComputerOf(int stored) {
+        DesignEditor ed;
+        Design(ed, 0, 2);
+        Pick(ed, ed.Setup().cmboTonnage, "75");
+        Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
+        Place(ed, Index("PPC"), 4, 0);
+        ed.Weapons().RefreshSelectedWeapons();
+        ed.UpdateAllTonnages(true);
+        Mech& mech = ed.CurrentMech();
+        EXPECT_EQ(mech.TCSize(), 2);
+        const std::optional<int> row = ed.UnallocatedItems().FindRowByCode(kCodeTargetingComputer);
+        EXPECT_TRUE(row && ed.Book().AutoAllocateRow(*row) == 1);
+        LocationSlots& arm = ed.Slots(0);
+        const LocCriticalSlot placed = *arm.SlotAt(4);
+        for (int i = 4; i < 4 + std::max(stored, 2); ++i) {
+            if (i < 4 + stored)
+                arm.ChangeCrit(placed.Text, i, false, false, false, true, false, placed.ItemID);
+            else
+                arm.ChangeCrit(kRollAgain, i, false, false, false, false, false, kNoItemID);
+        }
+        const QString path = folder.file(QStringLiteral("computer-%1.zqm").arg(stored));
+        EXPECT_TRUE(SaveMech(mech, path, true));
+        return path;
+    }
+
+    // The slot ids of the left arm, one text.
+    static std::string ArmIds(const Mech& mech) {
+        QStringList ids;
+        const LocationSlots& arm = mech.Slots(0);
+        for (int i = 0; i < arm.SlotCount(); ++i) ids << arm.SlotItemID(i);
+        return ids.join(' ').toStdString();
+    }
+};
+
+TEST_F(ComputerOpenTest, AStoredComputerOfTheWrongSizeFollowsItsWeaponsWithoutAWindow) {
+    // The left arm after the open: the actuators, the computer's two slots, empty slots.
+    const std::string expected = "-1 -1 -1 -1 cTS0 cTS0 -1 -1 -1 -1 -1 -1";
+    for (int stored : {2, 3, 1}) {
+        SCOPED_TRACE(stored);
+        const QString path = WriteWithComputerOf(stored);
+        QString reason;
+        Mech design;
+        ASSERT_TRUE(OpenDesign(design, path, false, reason)) << reason.toStdString();
+        EXPECT_EQ(design.TCSize(), 2);
+        EXPECT_EQ(design.Slots(0).SearchInstances(kCodeTargetingComputer, 1), 2);
+        EXPECT_EQ(ArmIds(design), expected);
+
+        // The editor's open leaves the same slots and the same total.
+        DesignEditor ed;
+        ASSERT_TRUE(ed.OpenMech(path, false, reason)) << reason.toStdString();
+        EXPECT_EQ(ArmIds(design), ArmIds(ed.CurrentMech()));
+        EXPECT_EQ(design.TotalTonnage(), ed.CurrentMech().TotalTonnage());
     }
 }
 

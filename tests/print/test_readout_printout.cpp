@@ -6,8 +6,8 @@
 #include "print/PrinterChoice.h"
 #include "print/ReadoutPrintout.h"
 #include "print/RecordingSurface.h"
-#include "support/ReadoutFixture.h"
 #include "support/Golden.h"
+#include "support/ReadoutFixture.h"
 
 using namespace ReadoutPrint;
 
@@ -119,15 +119,35 @@ TEST_F(ReadoutPrintoutTest, FailingPrinterKillsTheJobAndReports) {
 TEST_F(ReadoutPrintoutTest, EquipmentTableFailureKillsTheJobAndReports) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
-    MountedWeapon lost;
-    lost.WeaponDbIndex = kMediumLaser;
-    lost.InstanceID = 9;
-    lost.SetSingleLocation(-1);
-    ws.CurrentMech().Fields().Weapons.push_back(lost);
+    MountWithoutSlots(ws, kMediumLaser, 9, 9);
     auto surface = std::make_shared<RecordingSurface>();
     ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
     PrintHistory(ws, WorkedExampleInputs());
     EXPECT_EQ(surface->Lines().last(), "killdoc");
     ASSERT_EQ(ui_.services.messages().size(), 1);
     EXPECT_TRUE(ui_.services.messages().at(0).text.contains("Function: PrintHistory"));
+}
+
+// A weapon waiting for slots is printed with the location "U" after the placed items, and
+// the job ends.
+TEST_F(ReadoutPrintoutTest, AWaitingWeaponIsPrintedWithoutALocation) {
+    WindowlessWorkspace ws;
+    BuildWorkedExample(ws);
+    MountWithoutSlots(ws, kLRM10, 9, -1, true);
+    auto surface = std::make_shared<RecordingSurface>();
+    ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
+    PrintHistory(ws, WorkedExampleInputs());
+    const QStringList lines = surface->Lines();
+    EXPECT_EQ(lines.last(), "enddoc");
+    EXPECT_TRUE(ui_.services.messages().isEmpty());
+    // The texts of the table's last two rows: the placed laser, then the waiting launcher.
+    QStringList texts;
+    for (const QString& line : lines)
+        if (line.startsWith("text ")) texts << line.mid(line.indexOf('"'));
+    const qsizetype laser = texts.lastIndexOf("\"Medium Laser\"");
+    ASSERT_GE(laser, 0) << texts.join("\n").toStdString();
+    EXPECT_EQ(texts.mid(laser, 8),
+              QStringList({"\"Medium Laser\"", "\"RA\"", "\" 1 \"", "\" 1 \"", "\"LRM-10\"", "\"U\"",
+                           "\" " + QString::number(gGetWeaponCrits(kLRM10)) + " \"",
+                           "\" " + QString::number(gGetWeaponTonnage(kLRM10)) + " \""}));
 }

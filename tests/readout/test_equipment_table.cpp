@@ -1,6 +1,7 @@
 // The readout's equipment table built from a design and its grids.
 
 #include "readout/ReadoutEquipmentTable.h"
+#include "rules/ConstructionTables.h"
 #include "support/ReadoutFixture.h"
 
 namespace {
@@ -142,13 +143,9 @@ TEST_F(EquipmentTableTest, QuadPhysicalWeaponsGoToTheFrontLegs) {
     EXPECT_EQ(Rows(t, 5), QStringList({"Hatchet|||0|4|4"}));
 }
 
-TEST_F(EquipmentTableTest, WeaponWithoutABodyLocationEndsTheFillingWithAnError) {
+TEST_F(EquipmentTableTest, APlacedWeaponOutsideTheBodyLocationsEndsTheFillingWithAnError) {
     Mount(ws, kMediumLaser, 1, {{5, 0, 1}});
-    MountedWeapon lost;
-    lost.WeaponDbIndex = kLRM10;
-    lost.InstanceID = 2;
-    lost.SetSingleLocation(-1);
-    f().Weapons.push_back(lost);
+    MountWithoutSlots(ws, kLRM10, 2, 9);
     Mount(ws, kMediumLaser, 3, {{0, 0, 1}});
     ReadoutEquipmentTable t;
     QString error;
@@ -161,4 +158,51 @@ TEST_F(EquipmentTableTest, WeaponWithoutABodyLocationEndsTheFillingWithAnError) 
     AddReadoutItem("Y", 1, 1, 0, t);
     AddReadoutItem("Z", 2, 2, 0, t);
     EXPECT_EQ(Rows(t, 0), QStringList({"Y|||0|1|1", "Z|||0|2|2"}));
+}
+
+// What waits for slots is listed after the body locations, in the order of the locations'
+// rows: the weapons sorted (ammunition merged), then jump jets beyond those placed, MASC and
+// the targeting computer without a slot, TSM beyond its placed slots.
+TEST_F(EquipmentTableTest, ItemsWaitingForSlotsAreListedAfterTheLocations) {
+    Mount(ws, kMediumLaser, 1, {{5, 0, 1}});
+    MountWithoutSlots(ws, kMediumLaser, 2);
+    MountWithoutSlots(ws, kAC10Ammo, 3);
+    MountWithoutSlots(ws, kLRM10, 4);
+    MountWithoutSlots(ws, kAC10Ammo, 5);
+    Mount(ws, kAC10, 6, {{4, 0, 7}});
+    f().Jumping = 3;
+    f().JumpJetType = 0;
+    Item(ws, 2, 4, 1, "Jump Jet", "cJJ1");
+    f().MASC = true;
+    f().MASCSize = 2;
+    f().MASCTonnage = 2;
+    f().TargSysType = 7;
+    f().TCSize = 3;
+    f().TSM = true;
+    Item(ws, 3, 4, 2, "TSM", "cTSM1");
+
+    const ReadoutEquipmentTable t = Build();
+    const QString jet = QString::number(gGetJumpJetWeight(50, 0));
+    QStringList rows;
+    for (const ReadoutItem& r : t.waiting) rows << Row(r);
+    EXPECT_EQ(
+        rows,
+        QStringList({QString("AC/10 Ammo|||3|2|%1").arg(2 * gGetWeaponTonnage(kAC10Ammo)),
+                     QString("LRM-10|||4|%1|%2").arg(gGetWeaponCrits(kLRM10)).arg(gGetWeaponTonnage(kLRM10)),
+                     QString("Medium Laser|||1|1|%1").arg(gGetWeaponTonnage(kMediumLaser)),
+                     QString("Jump Jet|||0|2|%1").arg(2 * jet.toDouble()), "MASC|||0|2|2",
+                     "Targeting Computer|||0|3|3", "TSM|||0|4|0"}));
+    // The placed items keep their locations.
+    EXPECT_EQ(Rows(t, 5),
+              QStringList({QString("Medium Laser|||1|1|%1").arg(gGetWeaponTonnage(kMediumLaser))}));
+    EXPECT_EQ(Rows(t, 4).size(), 1);
+    EXPECT_EQ(Rows(t, 2), QStringList({QString("Jump Jet|||0|1|%1").arg(jet)}));
+
+    // Every row in the readers' order with the location they write: "U" for what waits.
+    QStringList seen;
+    ForEachReadoutRow(t, 0,
+                      [&seen](const ReadoutItem& r, const QString& loc) { seen << r.Name + "@" + loc; });
+    EXPECT_EQ(seen,
+              QStringList({"Jump Jet@LL", "TSM@RL", "AC/10@RT", "Medium Laser@RA", "AC/10 Ammo@U", "LRM-10@U",
+                           "Medium Laser@U", "Jump Jet@U", "MASC@U", "Targeting Computer@U", "TSM@U"}));
 }

@@ -9,8 +9,8 @@
 #include "common/FileDialogs.h"
 #include "readout/ReadoutExport.h"
 #include "readout/ReadoutText.h"
-#include "support/ReadoutFixture.h"
 #include "support/Golden.h"
+#include "support/ReadoutFixture.h"
 
 using namespace Readout;
 
@@ -225,4 +225,65 @@ TEST_F(ReadoutExportTest, FailedWriteIsReportedAndLeavesWhatWasThere) {
     EXPECT_EQ(ui_.services.messages().at(1).title, "Unable to export");
     EXPECT_TRUE(ui_.services.messages().at(1).text.contains(path));
     EXPECT_TRUE(QFileInfo(path + "/inside").isDir());
+}
+
+// A design with a weapon waiting for slots ahead of placed items in its weapon list (as an
+// armless open leaves one): the exported readout lists every item, the waiting weapon with
+// the location "U"; the equipment table's lines are the same as without it.
+TEST_F(ReadoutExportTest, AWaitingWeaponIsListedAndEveryItemAfterItToo) {
+    WindowlessWorkspace ws;
+    BuildWorkedExample(ws);
+    MechFields& f = ws.CurrentMech().Fields();
+    MountWithoutSlots(ws, kLRM10, 7, -1, true);
+    Mount(ws, kAC10, 8, {{4, 0, 7}});
+    f.CASE[4] = 1;
+    f.MASC = true;
+    f.MASCSize = 2;
+    f.MASCTonnage = 2;
+    Item(ws, 1, 0, 2, "MASC", "cMASC1");
+
+    const QString path = dir.filePath("Waiting.txt");
+    ui_.services.fileAnswers = {path};
+    EXPECT_TRUE(ExportHistory(ws, WorkedExampleInputs(), dialog));
+    EXPECT_TRUE(ui_.services.messages().isEmpty()) << ui_.services.messageTexts().join("\n").toStdString();
+    const QStringList lines = QString::fromLatin1(Read(path)).split("\r\n");
+    const auto lineOf = [&lines](const QString& start) {
+        for (const QString& l : lines)
+            if (l.startsWith(start)) return l.simplified();
+        return QString("<no line>");
+    };
+    EXPECT_EQ(lineOf("Medium Laser"), "Medium Laser RA 1 1");
+    EXPECT_EQ(lineOf("AC/10"),
+              QString("AC/10 RT %1 %2").arg(gGetWeaponCrits(kAC10)).arg(gGetWeaponTonnage(kAC10)));
+    EXPECT_EQ(lineOf("CASE"), "CASE RT 1 0.5");
+    EXPECT_EQ(lineOf("MASC"), "MASC LT 2 2");
+    EXPECT_EQ(lineOf("LRM-10"),
+              QString("LRM-10 U %1 %2").arg(gGetWeaponCrits(kLRM10)).arg(gGetWeaponTonnage(kLRM10)));
+    // The waiting weapon's line is the last.
+    EXPECT_TRUE(lines.at(lines.size() - 2).startsWith("LRM-10")) << lines.join("\n").toStdString();
+}
+
+// A damaged design whose equipment table cannot be filled (a placed weapon outside the body
+// locations): the export is reported and writes nothing; a file already there stays.
+TEST_F(ReadoutExportTest, AnEquipmentTableThatCannotBeFilledWritesNothing) {
+    WindowlessWorkspace ws;
+    BuildWorkedExample(ws);
+    MountWithoutSlots(ws, kLRM10, 7, 9, true);
+    const QString fresh = dir.filePath("Fresh.txt");
+    const QString old = dir.filePath("Old.txt");
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ui_.services.fileAnswers = {fresh, old};
+    ui_.services.messageAnswers = {MsgResult::Ok, MsgResult::Yes, MsgResult::Ok};
+    EXPECT_FALSE(ExportHistory(ws, WorkedExampleInputs(), dialog));
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_FALSE(ExportHistory(ws, WorkedExampleInputs(), dialog));
+    EXPECT_EQ(Read(old), "old");
+    const QStringList told = ui_.services.messageTexts();
+    ASSERT_EQ(told.size(), 3) << told.join("\n").toStdString();
+    EXPECT_TRUE(told.at(0).contains("Function: ExportHistory")) << told.at(0).toStdString();
+    EXPECT_TRUE(told.at(2).contains("Function: ExportHistory")) << told.at(2).toStdString();
 }

@@ -78,6 +78,20 @@ void ReadoutFixture::Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id,
     }
 }
 
+void ReadoutFixture::MountWithoutSlots(DesignWorkspace& ws, qint16 dbIndex, qint16 id, qint16 location,
+                                       bool atFront) {
+    MountedWeapon w;
+    w.WeaponDbIndex = dbIndex;
+    w.InstanceID = id;
+    w.Allocated = location != -1;
+    w.SetSingleLocation(location);
+    std::vector<MountedWeapon>& list = ws.CurrentMech().Fields().Weapons;
+    if (list.size() == 1 && list.front().IsFree())
+        list.front() = w;
+    else
+        list.insert(atFront ? list.begin() : list.end(), w);
+}
+
 void ReadoutFixture::Item(DesignWorkspace& ws, int location, int first, int count, const QString& text,
                           const QString& id) {
     for (int s = first; s < first + count; ++s)

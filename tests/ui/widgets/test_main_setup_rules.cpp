@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "MainWindowFixture.h"
+#include "rules/WeaponDatabase.h"
 
 namespace {
 class MainSetupRulesTest : public MainWindowTest {
@@ -75,6 +76,48 @@ TEST_F(MainSetupRulesTest, ARefusalComesThroughTheServices) {
     EXPECT_EQ(ed.Setup().cmboTonnage.Text(), "20");
     EXPECT_EQ(ed.CurrentMech().Tonnage(), 20);
     EXPECT_EQ(w.findChild<QComboBox*>("cmboTonnage")->currentText(), "20");
+}
+
+// The status bar's "Crits Free" after a weapon that a targeting computer served is deleted:
+// the slots of the grids, the computer's given-back slot among them.
+TEST_F(MainSetupRulesTest, CritsFreeShowsTheGridsAfterTheComputerShrinks) {
+    frmMain& w = makeWindow();
+    DesignEditor& ed = w.Editor();
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTechBase, "Clan"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTonnage, "75"));
+    ASSERT_TRUE(choose(ed, ed.Setup().cmboTargSystemType, "Targeting Computer"));
+    // An ER PPC (right torso 0-1), an ER Large Laser and an ER Medium Laser (11 tons): a Clan
+    // computer of three slots; without the PPC it takes one.
+    int slot = 0;
+    for (const char* name : {"ER PPC", "ER Large Laser", "ER Medium Laser"}) {
+        int index = -1;
+        for (int i = 0; i < gGetWeaponCount() && index < 0; ++i)
+            if (const WeaponRecord* r = gFindWeaponRecord(i); r && r->name == name && r->techbase == 1)
+                index = i;
+        ASSERT_GE(index, 0) << name;
+        qint16 id = -1;
+        ed.CurrentMech().AddWeapon(qint16(index), true, id);
+        const int first = slot;
+        for (int k = 0; k < gGetWeaponRecord(index).crits; ++k)
+            ed.Slots(4).ChangeCrit(name, slot++, true, false, false, true, false, QString::number(id));
+        ed.CurrentMech().AlterWeapon(id, 4, qint16(first), true);
+    }
+    ed.Weapons().RefreshSelectedWeapons();
+    ed.UpdateAllTonnages(true);
+    const std::optional<int> row = ed.UnallocatedItems().FindRowByCode("cTS");
+    ASSERT_TRUE(row.has_value());
+    ASSERT_EQ(ed.Book().AutoAllocateRow(*row), 1);
+    ASSERT_EQ(ed.CurrentMech().TCSize(), 3);
+
+    ed.SlotMenu().mnuCritPopDelete_Click(4, 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ed.CurrentMech().TCSize(), 1);
+    int free = 0;
+    for (int loc = 0; loc < 8; ++loc)
+        for (int i = 0; i < ed.Slots(loc).SlotCount(); ++i)
+            if (!ed.Slots(loc).TSlotActive(i)) ++free;
+    EXPECT_TRUE(panel(w, "colFreeSlots").startsWith(QString("Crits Free: %1 ").arg(free)))
+        << panel(w, "colFreeSlots").toStdString() << " " << free;
 }
 
 }  // namespace
