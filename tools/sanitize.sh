@@ -17,9 +17,14 @@ build="${SAN_BUILD_DIR:-build-san}"
 logs="$build/sanitize-logs"
 start=$SECONDS
 
+# Under CI a compiler warning fails this build too, as it fails the release build.
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+
 ./tools/setup-deps.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_COMPILER=clang++ \
-      -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DQX_BUILD_FUZZ=ON -DQX_BUILD_BENCH=OFF >/dev/null
+      -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DQX_BUILD_FUZZ=ON -DQX_BUILD_BENCH=OFF \
+      -DQX_WERROR=$werror >/dev/null
 cmake --build "$build" --parallel "$jobs"
 echo "sanitizer build: $((SECONDS - start)) s"
 rm -rf "$logs"
