@@ -99,9 +99,9 @@ void RestoreArms(Mech& mech) {
         for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
             const LocationSlots& grid = mech.Slots(arm);
             (arm == LocLeftArm ? f.LAActuators : f.RAActuators) = ArmGivenBack([&grid](int actuator) {
-                return actuator < grid.SlotCount() &&
-                       HoldsActuatorPart(grid.SlotAt(actuator)->Text, grid.SlotItemID(actuator),
-                                         grid.TSlotActive(actuator), actuator);
+                const auto* slot = actuator < grid.SlotCount() ? grid.SlotAt(actuator) : nullptr;
+                return slot && HoldsActuatorPart(slot->Text, grid.SlotItemID(actuator),
+                                                 grid.TSlotActive(actuator), actuator);
             });
         }
         for (size_t i = 0; i <= 1; ++i) {

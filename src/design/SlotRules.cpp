@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/UiServices.h"
+#include "design/ConfigStorage.h"
 #include "design/Mech.h"
+#include "design/MechFields.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
@@ -181,20 +184,47 @@ bool HoldsPlacedItem(const LocationSlots& grid, int slot) {
     return grid.TSlotActive(slot) && !grid.TSlotLocked(slot) && !id.isEmpty() && id != kNoItemID;
 }
 
+// The texts of the items placed in slots 0 to count - 1, one text per item: the first slot
+// of each run of one id. placed(i) gives the slot's item id and text when the slot holds an
+// item the user placed.
+template <class Placed>
+void AppendPlacedItems(QStringList& texts, int count, const Placed& placed) {
+    QString last;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<std::pair<QString, QString>> item = placed(i);
+        if (item && item->first != last) texts.append(item->second);
+        last = item ? item->first : QString();
+    }
+}
+
 }  // namespace
 
 QStringList ItemsInArms(const Mech& mech) {
     QStringList texts;
     for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
         const LocationSlots& grid = mech.Slots(arm);
-        // One text per item: the first slot of each run of one id.
-        QString last;
-        for (int i = 0; i < grid.SlotCount(); ++i) {
-            const QString id = grid.SlotItemID(i);
-            const bool placed = HoldsPlacedItem(grid, i);
-            if (placed && id != last) texts.append(grid.SlotAt(i)->Text);
-            last = placed ? id : QString();
-        }
+        AppendPlacedItems(texts, grid.SlotCount(), [&grid](int i) -> std::optional<std::pair<QString, QString>> {
+            if (!HoldsPlacedItem(grid, i)) return std::nullopt;
+            return std::make_pair(grid.SlotItemID(i), grid.SlotAt(i)->Text);
+        });
+    }
+    return texts;
+}
+
+QStringList ItemsInStoredArms(const Mech& mech, const QString& config) {
+    QStringList texts;
+    const std::shared_ptr<OmniCritLocationStorage> layout = mech.Fields().ConfigSlots.Find(config);
+    if (!layout) return texts;
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+        if (!layout->IsSized(arm)) continue;
+        AppendPlacedItems(texts, layout->Slots(arm) + 1,
+                          [&layout, arm](int i) -> std::optional<std::pair<QString, QString>> {
+                              const CriticalSlot* slot = layout->GetSlot(arm, i);
+                              if (!slot || !slot->IsActive || slot->IsLocked || slot->ItemID.isEmpty() ||
+                                  slot->ItemID == kNoItemID)
+                                  return std::nullopt;
+                              return std::make_pair(slot->ItemID, slot->Text);
+                          });
     }
     return texts;
 }
@@ -212,6 +242,13 @@ void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff) {
     TakeItemsOffArms(mech, TakeOffOrAlone(mech, takeOff));
     for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
         LocationSlots& grid = mech.Slots(arm);
+        // The lower arm and hand that a configuration brought leave their slots empty, as
+        // unticking a shoulder leaves them.
+        for (qint16 actuator : {qint16(ActuatorLower), qint16(ActuatorHand)}) {
+            const bool present = arm == LocLeftArm ? mech.GetLAActuator(actuator) : mech.GetRAActuator(actuator);
+            if (present && actuator < grid.SlotCount())
+                grid.ChangeCrit(kRollAgain, actuator, false, false, false, false, false, kNoItemID);
+        }
         grid.RemoveSpecial(kCodeCASE);
         grid.RemoveSpecial(kCodePhysical);
         mech.SetArmor(qint16(arm), 0);

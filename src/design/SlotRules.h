@@ -44,6 +44,9 @@ bool LocationTakesEquipment(const Mech& mech, int location);
 // What the user placed in the arms: every item of the arm slots that is not locked (a
 // weapon or a generic unit), one text per item in slot order, left arm first.
 QStringList ItemsInArms(const Mech& mech);
+// The same of a stored OmniMech configuration, as its stored slots hold them (none for a
+// name that the design does not store).
+QStringList ItemsInStoredArms(const Mech& mech, const QString& config);
 // Every item of the arm slots that is not locked goes through takeOff (a weapon becomes
 // unplaced, a generic unit waits again; a design on its own: TakeOffSlotItem). An armless
 // design keeps nothing there; a fixed part or a locked item stays.

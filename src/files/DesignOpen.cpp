@@ -34,12 +34,12 @@ void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
     const SlotTakeOff takeOff = TakeOffOrAlone(mech, takeOffItem);
     ApplyRulesLevelOnOpen(mech);
-    // The program makes no armless OmniMech: one that a foreign or damaged file holds gets its
-    // arms back in every configuration, as a level below 3 gives an armless design its arms.
-    if (mech.Armless() && mech.IsOmniMech() && mech.OmniBaseLocked()) RestoreArms(mech);
     // An armless design holds nothing in its arms: what a foreign or damaged file put there
     // waits to be placed again (before the CASE rules, which follow the ammunition), and the
-    // arms carry no armor.
+    // arms carry no armor. An armless OmniMech (which the program never makes, but a foreign
+    // or damaged file may hold) stays armless at level 3: its live configuration is settled
+    // here, each other one by the same rule when it is switched to, and the open names what
+    // each holds in its arms.
     if (mech.Armless()) ClearArmlessArms(mech, takeOff);
     ApplyCaseRules(mech);
     // A quad's front legs have six slots; the limited-slots rule takes its slots off the ends.
@@ -111,7 +111,7 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
 }
 
 bool ChangeDesignConfig(Mech& mech, const QString& name, bool store, const SlotTakeOff& takeOff) {
-    if (!mech.ChangeOmniConfig(name, store)) return false;
+    if (!mech.ChangeOmniConfig(name, store, takeOff)) return false;
     // On a Clan chassis CASE follows the configuration's ammunition.
     if (gIsClanChassis(mech.TechBase())) ApplyCaseRules(mech);
     RefreshDesignTonnage(mech, takeOff);

@@ -1,6 +1,7 @@
 #include "files/OpenChanges.h"
 
 #include "design/Mech.h"
+#include "design/MechFields.h"
 #include "design/SlotRules.h"
 #include "rules/Vocabulary.h"
 
@@ -40,6 +41,23 @@ DesignChoices DesignChoices::Of(const Mech& mech) {
         c.armArmor = mech.GetArmor(LocLeftArm) + mech.GetArmor(LocRightArm);
     }
     c.lockedOmni = mech.IsOmniMech() && mech.OmniBaseLocked();
+    if (c.armless && c.lockedOmni) {
+        const MechFields& f = mech.Fields();
+        for (qint16 k = 0; k < mech.OmniConfigCount(); ++k) {
+            const QString name = mech.GetOmniConfigName(k);
+            if (name.compare(mech.CurrentConfig(), Qt::CaseInsensitive) == 0) continue;
+            ConfigArms arms{name, ItemsInStoredArms(mech, name), {}};
+            const size_t at = size_t(k);
+            if (at < f.ConfigPhysicalType.size()) {
+                const QString physical = gGetPhysicalName(f.ConfigPhysicalType[at]);
+                if (at < f.ConfigLAPhysical.size() && f.ConfigLAPhysical[at])
+                    arms.physicals << physical + QStringLiteral(" (left arm)");
+                if (at < f.ConfigRAPhysical.size() && f.ConfigRAPhysical[at])
+                    arms.physicals << physical + QStringLiteral(" (right arm)");
+            }
+            if (!arms.items.isEmpty() || !arms.physicals.isEmpty()) c.configArms << arms;
+        }
+    }
     return c;
 }
 
@@ -130,15 +148,22 @@ QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& n
     if (file.raPhysical && !now.raPhysical) physicals << physical + QStringLiteral(" (right arm)");
     const bool items = !file.armItems.isEmpty() && now.armItems.isEmpty();
     const bool armor = file.armArmor > 0 && now.armArmor == 0;
-    if (!items && !armor && physicals.isEmpty()) return out;
-    out << QStringLiteral("This design has no arms, but its file puts equipment in them.");
-    if (items)
-        out << QStringLiteral("Taken out of the arms, waiting to be placed: ") +
-                   file.armItems.join(QStringLiteral(", ")) + QLatin1Char('.');
-    if (!physicals.isEmpty())
-        out << QStringLiteral("Physical weapon removed: ") + physicals.join(QStringLiteral(", ")) +
-                   QLatin1Char('.');
+    if (!items && !armor && physicals.isEmpty() && file.configArms.isEmpty()) return out;
+    const auto list = [](const QStringList& names) { return names.join(QStringLiteral(", ")) + QLatin1Char('.'); };
+    out << (file.lockedOmni ? QStringLiteral("This OmniMech has no arms, but its file puts equipment in them.")
+                            : QStringLiteral("This design has no arms, but its file puts equipment in them."));
+    if (items) out << QStringLiteral("Taken out of the arms, waiting to be placed: ") + list(file.armItems);
+    if (!physicals.isEmpty()) out << QStringLiteral("Physical weapon removed: ") + list(physicals);
     if (armor) out << QStringLiteral("Armor removed from the arms: %1 points.").arg(file.armArmor);
+    // The other configurations are settled when each is chosen.
+    for (const DesignChoices::ConfigArms& c : file.configArms) {
+        const QString in = QStringLiteral("In configuration ") + c.config;
+        if (!c.items.isEmpty())
+            out << in + QStringLiteral(", taken out of the arms when it is chosen, waiting to be placed: ") +
+                       list(c.items);
+        if (!c.physicals.isEmpty())
+            out << in + QStringLiteral(", physical weapon removed when it is chosen: ") + list(c.physicals);
+    }
     return out;
 }
 

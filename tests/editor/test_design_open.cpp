@@ -608,14 +608,17 @@ TEST_F(DesignOpenTest, AnOpenedDesignShowsTheControlsOfChoosingItsTechBaseAndLev
 }
 
 // An armless OmniMech, which only a foreign or damaged file holds (the program refuses to lock
-// one): its configuration "B" carries Medium Lasers in both arms and a hatchet on the left arm
-// with its hand. The open gives the arms back in every configuration and says so once; every
-// configuration keeps its items where the file put them, its actuators follow its slots, and
-// the window's switch and the switch without a window agree on every figure.
-TEST_F(DesignOpenTest, AnArmlessOmniMechOpensWithItsArmsInEveryConfiguration) {
+// one): "Prime" is live, and "B" carries Medium Lasers in both arms and a hatchet on the left
+// arm with its hand. The open keeps it armless at level 3 and names once what each
+// configuration holds in its arms. Switched to by the window's variant box, no configuration
+// puts anything in the arms: B's lasers wait to be placed, its hatchet, lower arm and hand are
+// gone and it is not overweight; and the switch without a window (printing, units) gives the
+// same design and figures.
+TEST_F(DesignOpenTest, AnArmlessOmniMechHoldsNothingInItsArmsInAnyConfiguration) {
     const QString path = Write({"armless-omni", [this](DesignEditor& ed) {
                                     OmniWithArmWeapons(ed);
                                     Mech& mech = ed.CurrentMech();
+                                    ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
                                     // Made armless as only a foreign file is: every actuator
                                     // flag off, of the design, its base and each configuration.
                                     MechFields& f = mech.Fields();
@@ -625,8 +628,8 @@ TEST_F(DesignOpenTest, AnArmlessOmniMechOpensWithItsArmsInEveryConfiguration) {
                                     f.OmniBaseLAActuators = {};
                                     f.OmniBaseRAActuators = {};
                                     for (const QString& name : f.ConfigNames)
-                                        for (int arm : {0, 5})
-                                            for (int i = 0; i < 4; ++i)
+                                        for (int arm : {int(LocLeftArm), int(LocRightArm)})
+                                            for (int i = 0; i < kActuatorCount; ++i)
                                                 f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
                                 }});
     ExpectSameOpen(path, "armless OmniMech");
@@ -637,44 +640,57 @@ TEST_F(DesignOpenTest, AnArmlessOmniMechOpensWithItsArmsInEveryConfiguration) {
     ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
     const QStringList told = Told();
     ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
-    EXPECT_TRUE(
-        told[0].split("\r\n").contains("The file holds an armless OmniMech, which is not allowed: its arms "
-                                       "were given back in every configuration."))
-        << told[0].toStdString();
+    const QStringList lines = told[0].split("\r\n");
+    for (const char* line :
+         {"This OmniMech has no arms, but its file puts equipment in them.",
+          "In configuration B, taken out of the arms when it is chosen, waiting to be placed: Medium "
+          "Laser, Medium Laser.",
+          "In configuration B, physical weapon removed when it is chosen: Hatchet (left arm)."})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << told[0].toStdString();
     EXPECT_FALSE(told[0].startsWith("This design holds equipment")) << told[0].toStdString();
+    EXPECT_TRUE(editor.CurrentMech().Armless());
+    // The sample's heat sinks wait unplaced, which would keep the configuration from changing.
+    editor.UnallocatedItems().Clear();
     // Opened as printing opens it: quietly, each configuration switched to without storing.
     Mech design;
     ASSERT_TRUE(OpenDesign(design, path, true, reason)) << reason.toStdString();
-    editor.UnallocatedItems().Clear();
 
+    const auto waitingLasers = [](const Mech& mech) {
+        int waiting = 0;
+        for (const MountedWeapon& w : mech.Weapons())
+            waiting += !w.IsFree() && w.WeaponDbIndex == Index("Medium Laser") && !w.Allocated;
+        return waiting;
+    };
     struct Expected {
         const char* config;
-        bool hatchet;
-        std::array<bool, 4> left;
-        int armLasers;
+        int waitingLasers;
     };
-    for (const Expected& c : {Expected{"Prime", false, {true, true, false, false}, 0},
-                              Expected{"B", true, {true, true, true, true}, 2},
-                              Expected{"Prime", false, {true, true, false, false}, 0}}) {
+    for (const Expected& c : {Expected{"Prime", 0}, Expected{"B", 2}}) {
         SCOPED_TRACE(c.config);
         Pick(editor, editor.Setup().cmboOmniVariant, c.config);
         const Mech& shown = editor.CurrentMech();
-        ASSERT_EQ(shown.CurrentConfig(), QString(c.config));
+        ASSERT_EQ(shown.CurrentConfig(), QString(c.config)) << Told().join("\n").toStdString();
         EXPECT_EQ(Told(), QStringList());
-        EXPECT_FALSE(shown.Armless());
+        EXPECT_TRUE(shown.Armless());
         EXPECT_GE(shown.FreeTonnage(), 0);
-        EXPECT_EQ(shown.LAPhysical(), c.hatchet);
-        EXPECT_EQ(editor.Setup().CBoxPhysicals[0].value, c.hatchet);
-        for (qint16 i = 0; i < 4; ++i) {
-            EXPECT_EQ(shown.GetLAActuator(i), c.left[size_t(i)]) << i;
-            EXPECT_EQ(editor.Setup().CBoxLAActs[i].value, c.left[size_t(i)]) << i;
-            EXPECT_EQ(shown.GetRAActuator(i), i < 2) << i;
+        EXPECT_EQ(ItemsInArms(shown), QStringList());
+        EXPECT_FALSE(shown.LAPhysical());
+        EXPECT_EQ(shown.PhysicalTonnage(), 0);
+        EXPECT_FALSE(editor.Setup().CBoxPhysicals[0].value);
+        for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+            EXPECT_FALSE(shown.Slots(arm).ItemExists(kCodePhysical)) << arm;
+            EXPECT_FALSE(editor.Crits().gridVisible[size_t(arm)]) << arm;
         }
-        int lasers = 0;
-        for (const QString& item : ItemsInArms(shown)) lasers += item == "Medium Laser";
-        EXPECT_EQ(lasers, c.armLasers);
+        for (qint16 i = 0; i < kActuatorCount; ++i) {
+            EXPECT_FALSE(shown.GetLAActuator(i)) << i;
+            EXPECT_FALSE(editor.Setup().CBoxLAActs[i].value) << i;
+        }
+        // What the arms held waits to be placed: nothing of it is lost.
+        EXPECT_EQ(waitingLasers(shown), c.waitingLasers);
         // The same configuration without a window: the same design and figures.
         ASSERT_TRUE(SwitchDesignConfig(design, c.config));
+        EXPECT_EQ(ItemsInArms(design), QStringList());
+        EXPECT_EQ(waitingLasers(design), c.waitingLasers);
         EXPECT_EQ(design.TotalTonnage(), shown.TotalTonnage());
         EXPECT_EQ(design.TotalCost(), shown.TotalCost());
         EXPECT_EQ(design.BattleValue(), shown.BattleValue());

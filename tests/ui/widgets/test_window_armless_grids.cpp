@@ -1,8 +1,7 @@
 // The arm grids of "Allocate Equipment" follow the design's arms in the main window: hidden
 // while the design is armless, whatever made it so (a shoulder or upper arm unticked, a file
 // opened, an OmniMech configuration switched), shown again when the arms come back (a box
-// ticked, a rules level that gives them back, File > New, a design with arms opened, an
-// armless OmniMech's file opened, which gets its arms back in every configuration), and so
+// ticked, a rules level that gives them back, File > New, a design with arms opened), and so
 // do the arms' CASE selectors (also through tech base changes and OmniMech configurations). A
 // hidden grid keeps its room and draws nothing there. Nothing reaches the arms of an armless
 // design by any path of the window (a drop from either list or from a torso, the slot menu's
@@ -270,17 +269,9 @@ TEST_F(ArmlessGridsWindow, TheArmGridsFollowTheArmsWhateverChangesThem) {
          false},
         {"an armless design opened", [&] { open(w, armlessFile); }, true},
         {"a design with arms opened", [&] { open(w, bipedFile); }, false},
-        // An OmniMech may not be armless: the open gives its arms back, in every configuration,
-        // and says so once.
-        {"an armless OmniMech opened",
-         [&] {
-             const QStringList told = open(w, omniFile);
-             ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
-             EXPECT_TRUE(told[0].startsWith("The file holds an armless OmniMech")) << told[0].toStdString();
-         },
-         false},
-        {"its other configuration", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo")); }, false},
-        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, false},
+        {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
+        {"its other configuration", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo")); }, true},
+        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, true},
         {"File > New after the armless OmniMech",
          [&] {
              ui.services.messageAnswers = {MsgResult::No};
@@ -503,9 +494,7 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
              ASSERT_EQ(w.Editor().CurrentMech().TechLevel(), 3);
          },
          false},
-        // The open gives an armless OmniMech its arms back in every configuration, and with
-        // them the arms' CASE selectors.
-        {"an armless OmniMech opened", [&] { open(w, omniFile); }, false},
+        {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
         {"its configuration with CASE",
          [&] {
              ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo"));
@@ -513,8 +502,8 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
                  << ui.services.messageTexts().join("\n").toStdString();
              EXPECT_EQ(w.Editor().CurrentMech().GetCASE(LocLeftTorso), CASEStandard);
          },
-         false},
-        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, false},
+         true},
+        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, true},
     };
     for (const Step& step : steps) {
         step.act();
