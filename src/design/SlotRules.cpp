@@ -203,10 +203,11 @@ QStringList ItemsInArms(const Mech& mech) {
     QStringList texts;
     for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
         const LocationSlots& grid = mech.Slots(arm);
-        AppendPlacedItems(texts, grid.SlotCount(), [&grid](int i) -> std::optional<std::pair<QString, QString>> {
-            if (!HoldsPlacedItem(grid, i)) return std::nullopt;
-            return std::make_pair(grid.SlotItemID(i), grid.SlotAt(i)->Text);
-        });
+        AppendPlacedItems(texts, grid.SlotCount(),
+                          [&grid](int i) -> std::optional<std::pair<QString, QString>> {
+                              if (!HoldsPlacedItem(grid, i)) return std::nullopt;
+                              return std::make_pair(grid.SlotItemID(i), grid.SlotAt(i)->Text);
+                          });
     }
     return texts;
 }
@@ -245,7 +246,8 @@ void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff) {
         // The lower arm and hand that a configuration brought leave their slots empty, as
         // unticking a shoulder leaves them.
         for (qint16 actuator : {qint16(ActuatorLower), qint16(ActuatorHand)}) {
-            const bool present = arm == LocLeftArm ? mech.GetLAActuator(actuator) : mech.GetRAActuator(actuator);
+            const bool present =
+                arm == LocLeftArm ? mech.GetLAActuator(actuator) : mech.GetRAActuator(actuator);
             if (present && actuator < grid.SlotCount())
                 grid.ChangeCrit(kRollAgain, actuator, false, false, false, false, false, kNoItemID);
         }

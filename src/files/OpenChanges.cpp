@@ -149,9 +149,12 @@ QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& n
     const bool items = !file.armItems.isEmpty() && now.armItems.isEmpty();
     const bool armor = file.armArmor > 0 && now.armArmor == 0;
     if (!items && !armor && physicals.isEmpty() && file.configArms.isEmpty()) return out;
-    const auto list = [](const QStringList& names) { return names.join(QStringLiteral(", ")) + QLatin1Char('.'); };
-    out << (file.lockedOmni ? QStringLiteral("This OmniMech has no arms, but its file puts equipment in them.")
-                            : QStringLiteral("This design has no arms, but its file puts equipment in them."));
+    const auto list = [](const QStringList& names) {
+        return names.join(QStringLiteral(", ")) + QLatin1Char('.');
+    };
+    out << (file.lockedOmni
+                ? QStringLiteral("This OmniMech has no arms, but its file puts equipment in them.")
+                : QStringLiteral("This design has no arms, but its file puts equipment in them."));
     if (items) out << QStringLiteral("Taken out of the arms, waiting to be placed: ") + list(file.armItems);
     if (!physicals.isEmpty()) out << QStringLiteral("Physical weapon removed: ") + list(physicals);
     if (armor) out << QStringLiteral("Armor removed from the arms: %1 points.").arg(file.armArmor);
