@@ -264,17 +264,6 @@ namespace {
 
 class ComputerFreeSlotsTest : public WeaponEditorTest {
 public:
-    // The empty slots of the eight grids, counted from the design's slots.
-    static int FreeSlotsOfGrids(DesignEditor& ed) {
-        int free = 0;
-        for (int loc = 0; loc < kCritLocationCount; ++loc) {
-            const LocationSlots& grid = ed.Slots(loc);
-            for (int i = 0; i < grid.SlotCount(); ++i)
-                if (!grid.SlotAt(i) || !grid.SlotAt(i)->IsActive) ++free;
-        }
-        return free;
-    }
-
     // The number "Crits Free" shows, -1 when the panel does not read "Crits Free: n ...".
     static int ShownFreeSlots(const DesignEditor& ed) {
         const QStringList words = ed.Status().Text("colFreeSlots").split(' ');
