@@ -41,11 +41,13 @@ const LocationSlots& Mech::Slots(int location) const {
     return slots_[size_t(location)];
 }
 
-qint16 Mech::FindTC() const {
+qint16 Mech::FirstLocationHolding(const QString& code) const {
     for (qint16 location = 0; location < kCritLocationCount; ++location)
-        if (Slots(location).ItemExists(kCodeTargetingComputer)) return location;
+        if (Slots(location).ItemExists(code)) return location;
     return -1;
 }
+
+qint16 Mech::FindTC() const { return FirstLocationHolding(kCodeTargetingComputer); }
 
 void Mech::ResetSlots() {
     for (int loc = 0; loc < kCritLocationCount; ++loc)

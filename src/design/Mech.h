@@ -377,8 +377,10 @@ public:
     std::shared_ptr<OmniWeaponStorage> GetOmniWeaponStorage(qint16 configId) const;
 
     // ---- Slot queries ----
-    // The first body location (0-7) whose slots hold the targeting computer, or -1 when
-    // none does.
+    // The first body location (0-7) whose slots hold an item of the code, or -1 when none
+    // does.
+    qint16 FirstLocationHolding(const QString& code) const;
+    // The first body location whose slots hold the targeting computer, or -1.
     qint16 FindTC() const;
 
 private:

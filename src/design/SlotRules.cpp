@@ -256,7 +256,7 @@ void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff) {
         mech.SetArmor(qint16(arm), 0);
         mech.SetCase(qint16(arm), CASENone);
     }
-    for (qint16 i = 0; i < 4; ++i) {
+    for (qint16 i = 0; i < kActuatorCount; ++i) {
         mech.SetLAActuator(i, false);
         mech.SetRAActuator(i, false);
     }

@@ -52,8 +52,9 @@ QStringList ItemsInStoredArms(const Mech& mech, const QString& config);
 // design keeps nothing there; a fixed part or a locked item stays.
 void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff);
 // The arms of an armless design as the design keeps them: the items of TakeItemsOffArms
-// taken off through takeOff (none given: TakeOffSlotItem), the arms' CASE, armor, actuator flags and
-// physical weapon (its slots too) gone; the tonnages that follow recalculated.
+// taken off through takeOff (none given: TakeOffSlotItem), the arms' CASE, armor, actuator
+// flags and physical weapon (its slots too) gone. It recalculates no tonnage: the caller's
+// refresh does.
 // Unticking a shoulder, the open of an armless file and an armless design's configuration
 // switch leave the arms so.
 void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff);

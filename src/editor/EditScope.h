@@ -4,10 +4,9 @@
 // command changed is noted on the editor while a scope is open; when the outermost scope
 // closes, the refresh runs once, in its fixed order: the weapon lists, the totals (the
 // targeting computer brought to its size among them), the free-slot count last, once, over
-// the slots as the totals left them, then, after every
-// command (one that changed nothing too), what is shown from the design: the patchwork boxes,
-// the grids shown (an armless design's arm grids hidden) and the armor outline; last the
-// saved flag.
+// the slots as the totals left them, then, after every command (one that changed nothing
+// too), what is shown from the design: the patchwork boxes, the grids shown (an armless
+// design's arm grids hidden), the CASE selectors and the armor outline; last the saved flag.
 
 #include "editor/EditNotes.h"
 

@@ -96,13 +96,6 @@ void SortList(std::vector<ReadoutItem>& list) {
     }
 }
 
-// The first body location whose grid holds an item of the code, -1 when none does.
-int FirstLocationHolding(const DesignWorkspace& ws, const QString& code) {
-    for (int L = 0; L < kCritLocationCount; ++L)
-        if (ws.Slots(L).ItemExists(code)) return L;
-    return -1;
-}
-
 void AddWaitingItem(const QString& name, int crits, double tonnage, ReadoutEquipmentTable& table) {
     ReadoutItem row;
     row.Name = name;
@@ -157,7 +150,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
 
     // MASC and the targeting computer go where their slots are; without a slot, they wait.
     if (m.MASC()) {
-        const int L = FirstLocationHolding(ws, kCodeMASC);
+        const int L = m.FirstLocationHolding(kCodeMASC);
         if (L >= 0)
             AddReadoutItem(QStringLiteral("MASC"), m.MASCSize(), m.MASCTonnage(), L, table);
         else
@@ -167,7 +160,7 @@ void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
         AddReadoutItem(QStringLiteral("Supercharger"), 1, m.SuperchargerTonnage(), m.SuperchargerLoc(),
                        table);
     if (gIsTargetingComputer(m.TargSysType())) {
-        const int L = FirstLocationHolding(ws, kCodeTargetingComputer);
+        const int L = m.FindTC();
         if (L >= 0)
             AddReadoutItem(QStringLiteral("Targeting Computer"), m.TCSize(), m.TCSize(), L, table);
         else if (m.TCSize() > 0)

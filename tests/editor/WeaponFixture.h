@@ -4,6 +4,7 @@
 
 #include "EditorFixture.h"
 #include "rules/Vocabulary.h"
+#include "support/EditorWeapons.h"
 
 class WeaponEditorTest : public EditorTest {
 protected:
@@ -18,31 +19,14 @@ protected:
     }
 
     // The database index of the named record of a tech base (1 Clan, 0 Inner Sphere).
-    static int Index(const QString& name, int techBase = 0) {
-        for (int i = 0; i < gGetWeaponCount(); ++i) {
-            const WeaponRecord* rec = gFindWeaponRecord(i);
-            if (rec && rec->name == name && (rec->techbase == 1) == (techBase == 1)) return i;
-        }
-        ADD_FAILURE() << "no record " << name.toStdString();
-        return -1;
-    }
+    static int Index(const QString& name, int techBase = 0) { return WeaponRecordIndex(name, techBase); }
 
     // Mounts a weapon without placing it; returns its instance number.
-    static qint16 Mount(DesignEditor& ed, int index) {
-        qint16 id = -1;
-        ed.CurrentMech().AddWeapon(qint16(index), true, id);
-        return id;
-    }
+    static qint16 Mount(DesignEditor& ed, int index) { return MountWeapon(ed, index); }
 
     // Mounts a weapon and writes its slots from start on in a grid.
     static qint16 Place(DesignEditor& ed, int index, int location, int start) {
-        const qint16 id = Mount(ed, index);
-        const WeaponRecord& rec = gGetWeaponRecord(index);
-        for (int i = 0; i < std::max<int>(1, rec.crits); ++i)
-            ed.Slots(location).ChangeCrit(rec.name, start + i, true, false, false, true, false,
-                                          QString::number(id));
-        ed.CurrentMech().AlterWeapon(id, qint16(location), qint16(start), true);
-        return id;
+        return PlaceWeapon(ed, index, location, start);
     }
 
     // An Inner Sphere level-2 OmniMech whose locked base carries a targeting computer for

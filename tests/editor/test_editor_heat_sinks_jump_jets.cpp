@@ -276,7 +276,6 @@ TEST_F(EditorHeatSinksTest, AWaitingDoubleHeatSinkOfAFileTakesItsSlotsOnEveryPla
         }
         return out.join('\n').toStdString();
     };
-    constexpr int kRightTorso = 4, kHead = 7;
     struct Case {
         const char* name;
         std::function<void(DesignEditor&, int row)> place;
@@ -304,13 +303,13 @@ TEST_F(EditorHeatSinksTest, AWaitingDoubleHeatSinkOfAFileTakesItsSlotsOnEveryPla
          [](DesignEditor& editor, int row) {
              SelAllocModel m(editor, editor);
              ASSERT_TRUE(m.SetupItem(row, editor.CurrentMech()));
-             EXPECT_EQ(m.Max(kHead), 0) << "one free head slot";
-             m.SetValue(kRightTorso, 1);
+             EXPECT_EQ(m.Max(LocHead), 0) << "one free head slot";
+             m.SetValue(LocRightTorso, 1);
              m.Done();
          },
-         1, kRightTorso, 0},
-        {"drop on the right torso", dropOn(kRightTorso, 0, true), 1, kRightTorso, 0},
-        {"drop on the head's one free slot", dropOn(kHead, 3, false), 0, -1, 0},
+         1, LocRightTorso, 0},
+        {"drop on the right torso", dropOn(LocRightTorso, 0, true), 1, LocRightTorso, 0},
+        {"drop on the head's one free slot", dropOn(LocHead, 3, false), 0, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -264,17 +264,6 @@ namespace {
 
 class ComputerFreeSlotsTest : public WeaponEditorTest {
 public:
-    // The empty slots of the eight grids, counted from the design's slots.
-    static int FreeSlotsOfGrids(DesignEditor& ed) {
-        int free = 0;
-        for (int loc = 0; loc < kCritLocationCount; ++loc) {
-            const LocationSlots& grid = ed.Slots(loc);
-            for (int i = 0; i < grid.SlotCount(); ++i)
-                if (!grid.SlotAt(i) || !grid.SlotAt(i)->IsActive) ++free;
-        }
-        return free;
-    }
-
     // The number "Crits Free" shows, -1 when the panel does not read "Crits Free: n ...".
     static int ShownFreeSlots(const DesignEditor& ed) {
         const QStringList words = ed.Status().Text("colFreeSlots").split(' ');
@@ -350,18 +339,18 @@ TEST_F(ComputerFreeSlotsTest, CritsFreeIsTheGridsFreeSlotsAfterTheComputerFollow
         std::function<void(DesignEditor&)> act;
         int computerSlots;  // the computer's slots after the command
     };
-    const auto noArrange = [](ComputerFreeSlotsTest& t, DesignEditor& ed) { t.ClanComputer(ed); };
+    const auto clanComputer = [](ComputerFreeSlotsTest& t, DesignEditor& ed) { t.ClanComputer(ed); };
     const auto deletePPC = [](DesignEditor& ed) { ed.SlotMenu().mnuCritPopDelete_Click(4, 0); };
     const std::vector<Case> cases = {
-        {"slot menu Delete", noArrange, deletePPC, 2},
-        {"<< of the selected weapon", noArrange,
+        {"slot menu Delete", clanComputer, deletePPC, 2},
+        {"<< of the selected weapon", clanComputer,
          [](DesignEditor& ed) {
              const WeaponListModel& sel = ed.Equipment().LBoxSelEQ;
              ed.ClickEntry(sel, static_cast<int>(sel.Texts().indexOf("(RT) ER PPC")));
              ed.Weapons().RemoveWeapon();
          },
          2},
-        {"Add", noArrange,
+        {"Add", clanComputer,
          [](DesignEditor& ed) {
              ed.Choose(ed.Equipment().RButShowType, 0);
              const WeaponListModel& avail = ed.Equipment().LBoxAvailEQ;
@@ -369,11 +358,11 @@ TEST_F(ComputerFreeSlotsTest, CritsFreeIsTheGridsFreeSlotsAfterTheComputerFollow
              ed.Weapons().AddWeaponItems();
          },
          4},
-        {"rules level 3 to 2", noArrange, [](DesignEditor& ed) { Pick(ed, ed.Setup().cmboTechLevel, "2"); },
-         2},
-        {"tech base", noArrange,
+        {"rules level 3 to 2", clanComputer,
+         [](DesignEditor& ed) { Pick(ed, ed.Setup().cmboTechLevel, "2"); }, 2},
+        {"tech base", clanComputer,
          [](DesignEditor& ed) { Pick(ed, ed.Setup().cmboTechBase, gGetTechBaseName(TechInnerSphere)); }, 0},
-        {"Delete, then Compact Crits", noArrange,
+        {"Delete, then Compact Crits", clanComputer,
          [deletePPC](DesignEditor& ed) {
              deletePPC(ed);
              ed.Allocation().PButCompactCrits_Click();

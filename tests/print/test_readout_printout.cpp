@@ -119,7 +119,7 @@ TEST_F(ReadoutPrintoutTest, FailingPrinterKillsTheJobAndReports) {
 TEST_F(ReadoutPrintoutTest, EquipmentTableFailureKillsTheJobAndReports) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
-    MountWithoutSlots(ws, kMediumLaser, 9, 9);
+    MountPlacedWithoutSlots(ws, kMediumLaser, 9, LocRightTorsoRear);
     auto surface = std::make_shared<RecordingSurface>();
     ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
     PrintHistory(ws, WorkedExampleInputs());
@@ -133,7 +133,7 @@ TEST_F(ReadoutPrintoutTest, EquipmentTableFailureKillsTheJobAndReports) {
 TEST_F(ReadoutPrintoutTest, AWaitingWeaponIsPrintedWithoutALocation) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
-    MountWithoutSlots(ws, kLRM10, 9, -1, true);
+    MountWaiting(ws, kLRM10, 9, true);
     auto surface = std::make_shared<RecordingSurface>();
     ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
     PrintHistory(ws, WorkedExampleInputs());

@@ -145,7 +145,7 @@ TEST_F(EquipmentTableTest, QuadPhysicalWeaponsGoToTheFrontLegs) {
 
 TEST_F(EquipmentTableTest, APlacedWeaponOutsideTheBodyLocationsEndsTheFillingWithAnError) {
     Mount(ws, kMediumLaser, 1, {{5, 0, 1}});
-    MountWithoutSlots(ws, kLRM10, 2, 9);
+    MountPlacedWithoutSlots(ws, kLRM10, 2, LocRightTorsoRear);
     Mount(ws, kMediumLaser, 3, {{0, 0, 1}});
     ReadoutEquipmentTable t;
     QString error;
@@ -165,10 +165,10 @@ TEST_F(EquipmentTableTest, APlacedWeaponOutsideTheBodyLocationsEndsTheFillingWit
 // the targeting computer without a slot, TSM beyond its placed slots.
 TEST_F(EquipmentTableTest, ItemsWaitingForSlotsAreListedAfterTheLocations) {
     Mount(ws, kMediumLaser, 1, {{5, 0, 1}});
-    MountWithoutSlots(ws, kMediumLaser, 2);
-    MountWithoutSlots(ws, kAC10Ammo, 3);
-    MountWithoutSlots(ws, kLRM10, 4);
-    MountWithoutSlots(ws, kAC10Ammo, 5);
+    MountWaiting(ws, kMediumLaser, 2);
+    MountWaiting(ws, kAC10Ammo, 3);
+    MountWaiting(ws, kLRM10, 4);
+    MountWaiting(ws, kAC10Ammo, 5);
     Mount(ws, kAC10, 6, {{4, 0, 7}});
     f().Jumping = 3;
     f().JumpJetType = 0;

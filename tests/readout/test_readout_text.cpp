@@ -234,7 +234,7 @@ TEST_F(ReadoutExportTest, AWaitingWeaponIsListedAndEveryItemAfterItToo) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
     MechFields& f = ws.CurrentMech().Fields();
-    MountWithoutSlots(ws, kLRM10, 7, -1, true);
+    MountWaiting(ws, kLRM10, 7, true);
     Mount(ws, kAC10, 8, {{4, 0, 7}});
     f.CASE[4] = 1;
     f.MASC = true;
@@ -268,7 +268,7 @@ TEST_F(ReadoutExportTest, AWaitingWeaponIsListedAndEveryItemAfterItToo) {
 TEST_F(ReadoutExportTest, AnEquipmentTableThatCannotBeFilledWritesNothing) {
     WindowlessWorkspace ws;
     BuildWorkedExample(ws);
-    MountWithoutSlots(ws, kLRM10, 7, 9, true);
+    MountPlacedWithoutSlots(ws, kLRM10, 7, LocRightTorsoRear, true);
     const QString fresh = dir.filePath("Fresh.txt");
     const QString old = dir.filePath("Old.txt");
     {

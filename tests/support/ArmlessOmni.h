@@ -12,7 +12,7 @@
 inline void MakeStoredArmless(Mech& mech) {
     mech.SetTechLevel(3);
     mech.SetArmless(true);
-    for (qint16 i = 0; i < 4; ++i) {
+    for (qint16 i = 0; i < kActuatorCount; ++i) {
         mech.SetLAActuator(i, false);
         mech.SetRAActuator(i, false);
     }

@@ -78,8 +78,9 @@ void ReadoutFixture::Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id,
     }
 }
 
-void ReadoutFixture::MountWithoutSlots(DesignWorkspace& ws, qint16 dbIndex, qint16 id, qint16 location,
-                                       bool atFront) {
+namespace {
+// Adds a weapon-list entry that holds no slot, at location (-1: waiting for slots).
+void AddEntryWithoutSlots(DesignWorkspace& ws, qint16 dbIndex, qint16 id, qint16 location, bool atFront) {
     MountedWeapon w;
     w.WeaponDbIndex = dbIndex;
     w.InstanceID = id;
@@ -90,6 +91,16 @@ void ReadoutFixture::MountWithoutSlots(DesignWorkspace& ws, qint16 dbIndex, qint
         list.front() = w;
     else
         list.insert(atFront ? list.begin() : list.end(), w);
+}
+}  // namespace
+
+void ReadoutFixture::MountWaiting(DesignWorkspace& ws, qint16 dbIndex, qint16 id, bool atFront) {
+    AddEntryWithoutSlots(ws, dbIndex, id, -1, atFront);
+}
+
+void ReadoutFixture::MountPlacedWithoutSlots(DesignWorkspace& ws, qint16 dbIndex, qint16 id, qint16 location,
+                                             bool atFront) {
+    AddEntryWithoutSlots(ws, dbIndex, id, location, atFront);
 }
 
 void ReadoutFixture::Item(DesignWorkspace& ws, int location, int first, int count, const QString& text,

@@ -46,11 +46,13 @@ public:
     // Adds a weapon-list entry with that instance number and fills its slots.
     static void Mount(DesignWorkspace& ws, qint16 dbIndex, qint16 id, std::initializer_list<SlotRun> places,
                       bool baseOmni = false, const QString& maker = QString());
-    // Adds a weapon-list entry that holds no slot: waiting for slots (location -1), or, with
-    // a location, recorded as placed there (a damaged design when the location lies outside
-    // 0-7). atFront puts it ahead of the entries already listed.
-    static void MountWithoutSlots(DesignWorkspace& ws, qint16 dbIndex, qint16 id, qint16 location = -1,
-                                  bool atFront = false);
+    // Adds a weapon-list entry waiting for slots (no location, no slot). atFront puts it
+    // ahead of the entries already listed.
+    static void MountWaiting(DesignWorkspace& ws, qint16 dbIndex, qint16 id, bool atFront = false);
+    // Adds a weapon-list entry recorded as placed at a location though it holds no slot there
+    // (a damaged design when the location lies outside 0-7). atFront as above.
+    static void MountPlacedWithoutSlots(DesignWorkspace& ws, qint16 dbIndex, qint16 id, qint16 location,
+                                        bool atFront = false);
     // A generic item in slots first .. first + count - 1 of a location, under one id.
     static void Item(DesignWorkspace& ws, int location, int first, int count, const QString& text,
                      const QString& id);

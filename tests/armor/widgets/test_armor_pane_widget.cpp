@@ -216,10 +216,10 @@ TEST_F(ArmorPaneWidgetTest, APatchworkBoxShowsItsArmorTypeWhole) {
 }
 
 // On every outline each patchwork box stands in line with its own label (above, below or
-// beside it), nearer to it than to any other label, mirrored to its twin's box (a left
-// location's box as far from its label's left edge as the right location's from its label's
-// right edge), and covers no shown label and no other box; all stay inside the tab, off the
-// column beside the picture.
+// beside it), near it (within two and a half box heights) and nearer to it than to any other
+// label, mirrored to its twin's box (a left location's box as far from its label's left edge
+// as the right location's from its label's right edge), and covers no shown label and no
+// other box; all stay inside the tab, off the column beside the picture.
 TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) {
     choosePatchwork();
     struct Case {
@@ -243,6 +243,12 @@ TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) 
             const QPointF d = QRectF(a).center() - QRectF(b).center();
             return std::hypot(d.x(), d.y());
         };
+        // The empty space between two rectangles' edges, 0 when they touch or overlap.
+        const auto gap = [](const QRect& a, const QRect& b) {
+            const int dx = std::max({0, b.left() - a.right() - 1, a.left() - b.right() - 1});
+            const int dy = std::max({0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
+            return std::hypot(double(dx), double(dy));
+        };
         for (int loc = 0; loc < 11; ++loc) {
             const QComboBox* box = widget->cmboPatchwork[size_t(loc)];
             ASSERT_TRUE(box->isVisible()) << loc;
@@ -262,6 +268,9 @@ TEST_F(ArmorPaneWidgetTest, PatchworkBoxesStandBesideTheirLabelsOnEveryOutline) 
             EXPECT_TRUE((at.left() <= middle.x() && middle.x() <= at.right()) ||
                         (at.top() <= middle.y() && middle.y() <= at.bottom()))
                 << loc;
+            // Near its label: the farthest today is the biped's head box, about two box
+            // heights above its label.
+            EXPECT_LE(gap(at, labelAt(loc)), 2.5 * at.height()) << loc;
             for (int other = 0; other < 11; ++other) {
                 if (other == loc || !widget->lblArmorLoc[size_t(other)]->isVisible()) continue;
                 EXPECT_LT(distance(at, labelAt(loc)), distance(at, labelAt(other)))

@@ -8,7 +8,9 @@
 #include <QStatusBar>
 
 #include "MainWindowFixture.h"
+#include "rules/SaveCodes.h"
 #include "rules/WeaponDatabase.h"
+#include "support/EditorWeapons.h"
 
 namespace {
 class MainSetupRulesTest : public MainWindowTest {
@@ -90,32 +92,22 @@ TEST_F(MainSetupRulesTest, CritsFreeShowsTheGridsAfterTheComputerShrinks) {
     // computer of three slots; without the PPC it takes one.
     int slot = 0;
     for (const char* name : {"ER PPC", "ER Large Laser", "ER Medium Laser"}) {
-        int index = -1;
-        for (int i = 0; i < gGetWeaponCount() && index < 0; ++i)
-            if (const WeaponRecord* r = gFindWeaponRecord(i); r && r->name == name && r->techbase == 1)
-                index = i;
+        const int index = WeaponRecordIndex(name, TechClan);
         ASSERT_GE(index, 0) << name;
-        qint16 id = -1;
-        ed.CurrentMech().AddWeapon(qint16(index), true, id);
-        const int first = slot;
-        for (int k = 0; k < gGetWeaponRecord(index).crits; ++k)
-            ed.Slots(4).ChangeCrit(name, slot++, true, false, false, true, false, QString::number(id));
-        ed.CurrentMech().AlterWeapon(id, 4, qint16(first), true);
+        PlaceWeapon(ed, index, LocRightTorso, slot);
+        slot += gGetWeaponRecord(index).crits;
     }
     ed.Weapons().RefreshSelectedWeapons();
     ed.UpdateAllTonnages(true);
-    const std::optional<int> row = ed.UnallocatedItems().FindRowByCode("cTS");
+    const std::optional<int> row = ed.UnallocatedItems().FindRowByCode(kCodeTargetingComputer);
     ASSERT_TRUE(row.has_value());
     ASSERT_EQ(ed.Book().AutoAllocateRow(*row), 1);
     ASSERT_EQ(ed.CurrentMech().TCSize(), 3);
 
-    ed.SlotMenu().mnuCritPopDelete_Click(4, 0);
+    ed.SlotMenu().mnuCritPopDelete_Click(LocRightTorso, 0);
     QCoreApplication::processEvents();
     ASSERT_EQ(ed.CurrentMech().TCSize(), 1);
-    int free = 0;
-    for (int loc = 0; loc < 8; ++loc)
-        for (int i = 0; i < ed.Slots(loc).SlotCount(); ++i)
-            if (!ed.Slots(loc).TSlotActive(i)) ++free;
+    const int free = FreeSlotsOfGrids(ed);
     EXPECT_TRUE(panel(w, "colFreeSlots").startsWith(QString("Crits Free: %1 ").arg(free)))
         << panel(w, "colFreeSlots").toStdString() << " " << free;
 }
