@@ -106,7 +106,9 @@ public:
     bool Armless() const { return f_.Armless; }
     void SetArmless(bool v) { f_.Armless = v; }
     // Whether the design has a body (or armor) location at all: every one but the arms of
-    // an armless design.
+    // an armless design, whose grids are hidden and hold nothing but what the rules lay
+    // there. Every way of placing an item (a drop, a move, automatic and selective
+    // allocation, a spread) asks it.
     bool HasLocation(int location) const;
     bool LimitCrits() const { return f_.LimitCrits; }
     void SetLimitCrits(bool v) { f_.LimitCrits = v; }

@@ -169,8 +169,6 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot) {
 
 // ---- armless designs --------------------------------------------------------------------
 
-bool LocationTakesEquipment(const Mech& mech, int location) { return mech.HasLocation(location); }
-
 SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff) {
     if (takeOff) return takeOff;
     return [&mech](int location, int slot) { TakeOffSlotItem(mech, location, slot); };
@@ -317,7 +315,7 @@ void LimitSlots(Mech& mech, int arms, int sideTorsos, int legs, const SlotTakeOf
 }
 
 void NameFrontLegActuators(Mech& mech) {
-    for (qint16 i = 0; i < 4; ++i) {
+    for (qint16 i = 0; i < kActuatorCount; ++i) {
         mech.Slots(LocLeftArm)
             .ChangeCrit(gGetActuatorItemName(i, true), i, false, false, true, true, false, kNoItemID);
         mech.Slots(LocRightArm)

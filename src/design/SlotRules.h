@@ -36,11 +36,6 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot);
 // The caller's take-off, or, where it gives none, TakeOffSlotItem on the design alone.
 SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff);
 
-// Whether a body location takes equipment: every one the design has (Mech::HasLocation), so
-// not the arms of an armless design, whose grids are hidden and hold nothing but what the
-// rules lay there. Every way of placing an item (a drop, a move, automatic and selective
-// allocation, a spread) asks it.
-bool LocationTakesEquipment(const Mech& mech, int location);
 // What the user placed in the arms: every item of the arm slots that is not locked (a
 // weapon or a generic unit), one text per item in slot order, left arm first.
 QStringList ItemsInArms(const Mech& mech);
@@ -53,8 +48,8 @@ QStringList ItemsInStoredArms(const Mech& mech, const QString& config);
 void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff);
 // The arms of an armless design as the design keeps them: the items of TakeItemsOffArms
 // taken off through takeOff (none given: TakeOffSlotItem), the arms' CASE, armor, actuator
-// flags and physical weapon (its slots too) gone. It recalculates no tonnage: the caller's
-// refresh does.
+// flags and physical weapon (its slots too) gone, and the slots of a lower arm or hand that
+// was present left empty. It recalculates no tonnage: the caller's refresh does.
 // Unticking a shoulder, the open of an armless file and an armless design's configuration
 // switch leave the arms so.
 void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff);

@@ -176,7 +176,7 @@ bool AllocationCommands::GridDragOver(int loc, int hitSlot, int state) {
     MechCritLocation& grid = ws_.CritLocation(loc);
     const int size = drag_.Size();
     // The arms of an armless design take nothing, whatever is dragged.
-    if (!LocationTakesEquipment(ws_.CurrentMech(), loc)) {
+    if (!ws_.CurrentMech().HasLocation(loc)) {
         grid.HitSlot(-1);
         drag_.DropAllowed = false;
         return false;
@@ -253,7 +253,7 @@ void AllocationCommands::GridDragDrop(int loc) {
     LocationSlots& grid = ws_.Slots(loc);
     // The verdict of the last hover, which may have been over another grid, and the arms of
     // an armless design, which take nothing.
-    if (!drag_.DropAllowed || !LocationTakesEquipment(ws_.CurrentMech(), loc)) {
+    if (!drag_.DropAllowed || !ws_.CurrentMech().HasLocation(loc)) {
         ws_.CritLocation(loc).HitSlot(-1);
         if (drag_.DragFromGrid) RestoreDraggedItem();
         return;

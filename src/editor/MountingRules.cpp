@@ -35,7 +35,7 @@ bool OmniArmClosed(const Mech& mech, int weaponDbIndex, int location) {
 
 MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int location) {
     MountVerdict v;
-    if (!LocationTakesEquipment(mech, location)) {
+    if (!mech.HasLocation(location)) {
         refuse(v, "An armless mech has no arms to mount equipment in.");
         return v;
     }
@@ -72,7 +72,7 @@ MountVerdict WeaponMountVerdict(const Mech& mech, int weaponDbIndex, int locatio
 }
 
 bool ItemMountAllowed(const Mech& mech, const QString& itemBaseId, int location) {
-    if (!LocationTakesEquipment(mech, location)) return false;
+    if (!mech.HasLocation(location)) return false;
     if (itemBaseId != kCodeJumpJet) return true;
     // Jump jets go into the torsos and legs: never the head, and a biped's arms are no legs.
     if (location == LocHead) return false;

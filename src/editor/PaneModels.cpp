@@ -67,7 +67,7 @@ CritPaneModel::CritPaneModel() {
 bool ShowCritGrids(const Mech& mech, CritPaneModel& crits) {
     bool changed = false;
     for (int loc = 0; loc < int(crits.gridVisible.size()); ++loc) {
-        const bool shown = LocationTakesEquipment(mech, loc);
+        const bool shown = mech.HasLocation(loc);
         changed = changed || crits.gridVisible[size_t(loc)] != shown;
         crits.gridVisible[size_t(loc)] = shown;
     }

@@ -24,7 +24,7 @@ void SlotBook::CountFreeSlots() {
         int free = 0;
         for (int loc = 0; loc < kCritLocationCount; ++loc) {
             // The hidden arms of an armless design have no slot to offer.
-            if (!LocationTakesEquipment(mech, loc)) continue;
+            if (!mech.HasLocation(loc)) continue;
             const LocationSlots& grid = ws_.Slots(loc);
             for (int i = 0; i < grid.SlotCount(); ++i) {
                 const LocCriticalSlot* slot = grid.SlotAt(i);

@@ -43,7 +43,7 @@ QString SlotBook::WeaponSlotText(int weaponDbIndex) const {
 
 bool SlotBook::PlaceDraggedItem(const DragState& drag, int loc, int start) {
     DebugTrace(QStringLiteral("Processing: PlaceDraggedItem"));
-    if (!LocationTakesEquipment(ws_.CurrentMech(), loc)) return false;
+    if (!ws_.CurrentMech().HasLocation(loc)) return false;
     LocationSlots& grid = ws_.Slots(loc);
     const bool fromGrid = drag.DragFromGrid;
     // A system item keeps its own id; a generic unit takes the lowest free instance number
@@ -80,7 +80,7 @@ std::optional<int> SlotBook::PlaceDraggedWeapon(const DragState& drag, int n, in
     DebugTrace(QStringLiteral("Processing: PlaceDraggedWeapon"));
     const int index = drag.DragWeaponIndexes.value(n, -1);
     const WeaponRecord* rec = gFindWeaponRecord(index);
-    if (!rec || !LocationTakesEquipment(ws_.CurrentMech(), loc)) return std::nullopt;
+    if (!rec || !ws_.CurrentMech().HasLocation(loc)) return std::nullopt;
     LocationSlots& grid = ws_.Slots(loc);
     const int slotCount = rec->crits;
     // The hover verdict keeps a drop within the grid; a start past its end places nothing.

@@ -57,7 +57,7 @@ SpreadModel::SpreadModel(DesignWorkspace& workspace, SlotBook& book, EditNotes& 
 
 void SpreadModel::SetLocValid(int location) {
     // The arms of an armless design are no candidates.
-    if (inRange(location) && LocationTakesEquipment(ws_.CurrentMech(), location))
+    if (inRange(location) && ws_.CurrentMech().HasLocation(location))
         validLocs_[size_t(location)] = true;
 }
 
@@ -140,7 +140,7 @@ bool SpreadModel::PButDone_Click() {
     }
     Mech& mech = ws_.CurrentMech();
     // Nothing is written into a location that takes no equipment (an armless design's arm).
-    if (!LocationTakesEquipment(mech, PrimaryLoc)) return false;
+    if (!mech.HasLocation(PrimaryLoc)) return false;
     const std::optional<MountedWeapon> found = mech.WeaponByInstance(qint16(WeaponID));
     if (!found) return false;
     MountedWeapon weapon = *found;

@@ -215,7 +215,7 @@ TEST_F(ArmlessEditorTest, TheMountingRulesCloseOnlyTheArmsOfAnArmlessDesign) {
     const int laser = Index("Medium Laser");
     for (int loc = 0; loc < kCritLocationCount; ++loc) {
         const bool arm = gIsArmLocation(loc);
-        EXPECT_EQ(LocationTakesEquipment(mech, loc), !arm) << loc;
+        EXPECT_EQ(mech.HasLocation(loc), !arm) << loc;
         EXPECT_EQ(ItemMountAllowed(mech, "cHS", loc), !arm) << loc;
         const MountVerdict v = WeaponMountVerdict(mech, laser, loc);
         EXPECT_EQ(v.Allowed(), !arm) << loc;
