@@ -57,8 +57,7 @@ SpreadModel::SpreadModel(DesignWorkspace& workspace, SlotBook& book, EditNotes& 
 
 void SpreadModel::SetLocValid(int location) {
     // The arms of an armless design are no candidates.
-    if (inRange(location) && ws_.CurrentMech().HasLocation(location))
-        validLocs_[size_t(location)] = true;
+    if (inRange(location) && ws_.CurrentMech().HasLocation(location)) validLocs_[size_t(location)] = true;
 }
 
 void SpreadModel::SetupSpread(const Mech& mech) {
