@@ -32,6 +32,7 @@
 #include "editor/DragState.h"
 #include "files/MechFileIO.h"
 #include "support/ArmlessOmni.h"
+#include "support/EditorWeapons.h"
 #include "support/widgets/ListClicks.h"
 #include "ui/allocation/CritLocationsPane.h"
 #include "ui/allocation/MechCritLocationWidget.h"
@@ -509,6 +510,55 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
         step.act();
         expectArmGrids(w, step.armless, withArms, step.what);
     }
+}
+
+// An armless OmniMech (only a foreign file holds one) whose configuration "Bravo" holds a
+// Medium Laser in each arm and a hatchet on the left arm: the open names them once, and the
+// window's variant box switched to Bravo puts nothing in the missing arms. The arm grids stay
+// hidden, "Mount physical" and the arm actuators stay unticked, the lasers wait in the weapons
+// list and the design is not overweight.
+TEST_F(ArmlessGridsWindow, AConfigurationPutsNothingInTheMissingArms) {
+    const QString omniFile = writeDesign("Stumpf-Armed.zqm", [](DesignEditor& ed) {
+        BuildArmlessOmniWithCase(ed);
+        Mech& mech = ed.CurrentMech();
+        ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
+        for (int arm : kArms) PlaceWeapon(ed, WeaponRecordIndex("Medium Laser"), arm, 4);
+        mech.SetPhysicalType(PhysicalHatchet);
+        mech.SetLAPhysical(true);
+        ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
+    });
+    frmMain& w = levelThreeWindow();
+    const std::array<QRect, 9> withArms = places();
+    const QStringList told = open(w, omniFile);
+    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+    EXPECT_TRUE(told[0].contains("In configuration Bravo, taken out of the arms when it is chosen, waiting "
+                                 "to be placed: Medium Laser, Medium Laser."))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("In configuration Bravo, physical weapon removed when it is chosen: "
+                                 "Hatchet (left arm)."))
+        << told[0].toStdString();
+
+    ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo"));
+    const Mech& mech = w.Editor().CurrentMech();
+    ASSERT_EQ(mech.CurrentConfig(), "Bravo") << ui.services.messageTexts().join("\n").toStdString();
+    expectArmGrids(w, true, withArms, "Bravo");
+    EXPECT_EQ(ItemsInArms(mech), QStringList());
+    EXPECT_GE(mech.FreeTonnage(), 0);
+    for (int side = 0; side < 2; ++side) {
+        const auto* mount = w.findChild<QCheckBox*>(QStringLiteral("CBoxPhysicals%1").arg(side));
+        ASSERT_NE(mount, nullptr);
+        EXPECT_FALSE(mount->isChecked()) << side;
+    }
+    for (const char* arm : {"CBoxLAActs", "CBoxRAActs"})
+        for (int i = 0; i < kActuatorCount; ++i) {
+            const auto* box = w.findChild<QCheckBox*>(QString::fromLatin1(arm) + QString::number(i));
+            ASSERT_NE(box, nullptr);
+            EXPECT_FALSE(box->isChecked()) << arm << i;
+        }
+    int waiting = 0;
+    for (int row = 0; row < lists->weaponList()->count(); ++row)
+        waiting += lists->weaponList()->item(row)->text().startsWith("Medium Laser");
+    EXPECT_EQ(waiting, 2);
 }
 
 }  // namespace
