@@ -6,7 +6,7 @@
 #include "common/UiServices.h"
 #include "common/Win1252.h"
 #include "design/Mech.h"
-#include "files/MechFileIO.h"
+#include "files/DesignOpen.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QStringList MemberEditorModel::SkillItems() {
 bool MemberEditorModel::ReadDesign(const QString& path) {
     design_ = std::make_unique<Mech>();
     QString error;
-    if (path.isEmpty() || !TOpenMech(*design_, path, true, error)) {
+    if (path.isEmpty() || !ReadDesignQuietly(*design_, path, error)) {
         design_.reset();
         return false;
     }

@@ -4,7 +4,7 @@
 
 #include "common/CaseOrder.h"
 #include "design/Mech.h"
-#include "files/MechFileIO.h"
+#include "files/DesignOpen.h"
 #include "valuation/PilotAdjustedBV.h"
 
 QStringList UnitColumnHeaders() {
@@ -17,7 +17,9 @@ std::unique_ptr<Mech> OpenCampaignMechFile(const QString& path) {
     if (path.isEmpty()) return nullptr;
     auto design = std::make_unique<Mech>();
     QString error;
-    if (!TOpenMech(*design, path, true, error)) return nullptr;
+    // Read as the open settles it, so that a configuration the open changes lists the
+    // figures it prints with.
+    if (!ReadDesignQuietly(*design, path, error)) return nullptr;
     return design;
 }
 

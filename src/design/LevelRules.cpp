@@ -69,11 +69,6 @@ void RemoveSupercharger(Mech& mech) {
 
 namespace {
 
-// Whether an arm slot holds the fixed part of a lower arm or hand actuator.
-bool HoldsActuatorPart(const QString& text, const QString& itemID, bool active, int actuator) {
-    return active && itemID == kNoItemID && text == gGetActuatorItemName(qint16(actuator), false);
-}
-
 // The actuators of an arm given back: shoulder and upper arm, the lower arm and hand where
 // its slots hold their parts (a hand only with its lower arm). holds(actuator) answers
 // whether the slot of the actuator holds its part.

@@ -360,10 +360,9 @@ public:
     // False, with nothing changed, for a name the design does not have and when the store of
     // the live configuration fails. A window that shows the design is shown the switched
     // values (MechWindow::ShowOmniControlValues); a design without one switches on its own.
-    // An armless design's arms take nothing from the configuration (ClearArmlessArms): the
-    // items that it puts in them are taken off through takeOff (none given: off the design).
-    bool ChangeOmniConfig(const QString& name, bool store,
-                          const std::function<void(int location, int slot)>& takeOff = {});
+    // A locked OmniMech is never armless (the open gives such a file its arms back), so a
+    // configuration's arms are laid as it stores them.
+    bool ChangeOmniConfig(const QString& name, bool store);
     // Stores the live configuration under CurrentConfig; a failure is reported (shown and
     // logged) and answered false, so that a save can stop.
     bool SaveCurrentConfig();

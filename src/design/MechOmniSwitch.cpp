@@ -9,7 +9,6 @@
 #include "design/Mech.h"
 #include "design/MechErrors.h"
 #include "design/MechWindow.h"
-#include "design/SlotRules.h"
 
 namespace {
 
@@ -104,7 +103,7 @@ bool Mech::SaveCurrentConfig() {
     return true;
 }
 
-bool Mech::ChangeOmniConfig(const QString& name, bool store, const std::function<void(int, int)>& takeOff) {
+bool Mech::ChangeOmniConfig(const QString& name, bool store) {
     const std::optional<qint16> found = FindOmniConfig(name);
     if (!found) return false;
     // The live configuration takes the stored spelling of its name, so that every lookup
@@ -198,10 +197,6 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store, const std::function
         }
         grid.LayingDone();
     }
-
-    // A configuration puts nothing in the arms of an armless design, and no physical weapon
-    // on them.
-    if (f_.Armless) ClearArmlessArms(*this, takeOff);
 
     OmniControlValues controls;
     controls.heatSinks = f_.HSCount;

@@ -176,54 +176,36 @@ SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff) {
 
 namespace {
 
-// A slot that holds an item the user placed (not a fixed part, not a rule's locked item).
-bool HoldsPlacedItem(const LocationSlots& grid, int slot) {
+// A slot that holds an item of the arms that an armless design takes off: anything but a
+// fixed part, the arm's CASE and physical weapon (which the rule removes as such) and the
+// Artemis items (which go with their launchers).
+bool HoldsArmItem(const LocationSlots& grid, int slot) {
     const QString id = grid.SlotItemID(slot);
-    return grid.TSlotActive(slot) && !grid.TSlotLocked(slot) && !id.isEmpty() && id != kNoItemID;
-}
-
-// The texts of the items placed in slots 0 to count - 1, one text per item: the first slot
-// of each run of one id. placed(i) gives the slot's item id and text when the slot holds an
-// item the user placed.
-template <class Placed>
-void AppendPlacedItems(QStringList& texts, int count, const Placed& placed) {
-    QString last;
-    for (int i = 0; i < count; ++i) {
-        const std::optional<std::pair<QString, QString>> item = placed(i);
-        if (item && item->first != last) texts.append(item->second);
-        last = item ? item->first : QString();
-    }
+    if (!grid.TSlotActive(slot) || id.isEmpty() || id == kNoItemID) return false;
+    const QString code = LocCriticalSlot::StripTrailingDigits(id);
+    if (code == kCodeCASE || code == kCodePhysical) return false;
+    for (const ArtemisKind& kind : kArtemisKinds)
+        if (code == kind.code) return false;
+    return true;
 }
 
 }  // namespace
+
+bool HoldsActuatorPart(const QString& text, const QString& itemID, bool active, int actuator) {
+    return active && itemID == kNoItemID && text == gGetActuatorItemName(qint16(actuator), false);
+}
 
 QStringList ItemsInArms(const Mech& mech) {
     QStringList texts;
     for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
         const LocationSlots& grid = mech.Slots(arm);
-        AppendPlacedItems(texts, grid.SlotCount(),
-                          [&grid](int i) -> std::optional<std::pair<QString, QString>> {
-                              if (!HoldsPlacedItem(grid, i)) return std::nullopt;
-                              return std::make_pair(grid.SlotItemID(i), grid.SlotAt(i)->Text);
-                          });
-    }
-    return texts;
-}
-
-QStringList ItemsInStoredArms(const Mech& mech, const QString& config) {
-    QStringList texts;
-    const std::shared_ptr<OmniCritLocationStorage> layout = mech.Fields().ConfigSlots.Find(config);
-    if (!layout) return texts;
-    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
-        if (!layout->IsSized(arm)) continue;
-        AppendPlacedItems(texts, layout->Slots(arm) + 1,
-                          [&layout, arm](int i) -> std::optional<std::pair<QString, QString>> {
-                              const CriticalSlot* slot = layout->GetSlot(arm, i);
-                              if (!slot || !slot->IsActive || slot->IsLocked || slot->ItemID.isEmpty() ||
-                                  slot->ItemID == kNoItemID)
-                                  return std::nullopt;
-                              return std::make_pair(slot->ItemID, slot->Text);
-                          });
+        // One text per item: the first slot of each run of one id.
+        QString last;
+        for (int i = 0; i < grid.SlotCount(); ++i) {
+            const bool item = HoldsArmItem(grid, i);
+            if (item && grid.SlotItemID(i) != last) texts.append(grid.SlotAt(i)->Text);
+            last = item ? grid.SlotItemID(i) : QString();
+        }
     }
     return texts;
 }
@@ -233,7 +215,9 @@ void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff) {
         LocationSlots& grid = mech.Slots(arm);
         // A slot emptied with an earlier slot of its item is inactive by then.
         for (int i = 0; i < grid.SlotCount(); ++i)
-            if (HoldsPlacedItem(grid, i)) takeOff(arm, i);
+            if (HoldsArmItem(grid, i)) takeOff(arm, i);
+        // The Artemis items of the launchers that left, and any without a launcher there.
+        RemoveSurplusArtemis(mech, arm);
     }
 }
 
@@ -241,25 +225,26 @@ void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff) {
     TakeItemsOffArms(mech, TakeOffOrAlone(mech, takeOff));
     for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
         LocationSlots& grid = mech.Slots(arm);
-        // The lower arm and hand that a configuration brought leave their slots empty, as
-        // unticking a shoulder leaves them.
-        for (qint16 actuator : {qint16(ActuatorLower), qint16(ActuatorHand)}) {
-            const bool present =
-                arm == LocLeftArm ? mech.GetLAActuator(actuator) : mech.GetRAActuator(actuator);
-            if (present && actuator < grid.SlotCount())
+        // The slots of a lower arm and hand are left empty, as unticking a shoulder leaves
+        // them, whatever the actuator flags of a damaged file say.
+        for (int actuator : {int(ActuatorLower), int(ActuatorHand)})
+            if (actuator < grid.SlotCount() &&
+                HoldsActuatorPart(grid.SlotAt(actuator)->Text, grid.SlotItemID(actuator),
+                                  grid.TSlotActive(actuator), actuator))
                 grid.ChangeCrit(kRollAgain, actuator, false, false, false, false, false, kNoItemID);
-        }
         grid.RemoveSpecial(kCodeCASE);
         grid.RemoveSpecial(kCodePhysical);
-        mech.SetArmor(qint16(arm), 0);
-        mech.SetCase(qint16(arm), CASENone);
+        // Only what the arm holds changes: a stored tonnage that needs no change stays as
+        // the file has it.
+        if (mech.GetArmor(qint16(arm)) != 0) mech.SetArmor(qint16(arm), 0);
+        if (mech.GetCASE(qint16(arm)) != CASENone) mech.SetCase(qint16(arm), CASENone);
     }
     for (qint16 i = 0; i < kActuatorCount; ++i) {
         mech.SetLAActuator(i, false);
         mech.SetRAActuator(i, false);
     }
-    mech.SetLAPhysical(false);
-    mech.SetRAPhysical(false);
+    if (mech.LAPhysical()) mech.SetLAPhysical(false);
+    if (mech.RAPhysical()) mech.SetRAPhysical(false);
 }
 
 // ---- the slot rule ---------------------------------------------------------------------

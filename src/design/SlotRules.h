@@ -36,22 +36,23 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot);
 // The caller's take-off, or, where it gives none, TakeOffSlotItem on the design alone.
 SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff);
 
-// What the user placed in the arms: every item of the arm slots that is not locked (a
-// weapon or a generic unit), one text per item in slot order, left arm first.
+// Whether an arm slot holds the fixed part of a lower arm or hand actuator.
+bool HoldsActuatorPart(const QString& text, const QString& itemID, bool active, int actuator);
+
+// The items in the arms that an armless design cannot keep, one text per item in slot
+// order, left arm first: every item, locked or not, but the fixed parts, the arms' CASE and
+// physical weapon and the Artemis items, which go with their launchers.
 QStringList ItemsInArms(const Mech& mech);
-// The same of a stored OmniMech configuration, as its stored slots hold them (none for a
-// name that the design does not store).
-QStringList ItemsInStoredArms(const Mech& mech, const QString& config);
-// Every item of the arm slots that is not locked goes through takeOff (a weapon becomes
-// unplaced, a generic unit waits again; a design on its own: TakeOffSlotItem). An armless
-// design keeps nothing there; a fixed part or a locked item stays.
+// The items of ItemsInArms go through takeOff (a weapon becomes unplaced, a generic unit
+// waits again; a design on its own: TakeOffSlotItem), and the Artemis items of the
+// launchers that left go too.
 void TakeItemsOffArms(Mech& mech, const SlotTakeOff& takeOff);
 // The arms of an armless design as the design keeps them: the items of TakeItemsOffArms
-// taken off through takeOff (none given: TakeOffSlotItem), the arms' CASE, armor, actuator
-// flags and physical weapon (its slots too) gone, and the slots of a lower arm or hand that
-// was present left empty. It recalculates no tonnage: the caller's refresh does.
-// Unticking a shoulder, the open of an armless file and an armless design's configuration
-// switch leave the arms so.
+// taken off through takeOff (none given: TakeOffSlotItem), the slots of a lower arm or hand
+// left empty, the arms' CASE, armor, actuator flags and physical weapon (its slots too)
+// gone. Only what is there changes: an arm without armor, CASE or physical weapon leaves
+// the stored tonnages as they are. It recalculates no total: the caller's refresh does.
+// Unticking a shoulder and the open of an armless file leave the arms so.
 void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff);
 
 // The four Artemis item kinds, in the order the Artemis check handles them: every

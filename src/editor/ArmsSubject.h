@@ -107,7 +107,7 @@ private:
     // The steps of an actuator box's change: both arms taken (armless) or their shoulders
     // given back; one arm's lower arm or hand taken or restored (false after a refusal, with
     // the boxes put back).
-    void removeArms(int arm);
+    void removeArms();
     void restoreShoulders();
     void removeLowerArm(int arm);
     bool restoreLowerArm(int arm);

@@ -113,7 +113,7 @@ void ArmsSubject::ApplyArmActuator(int arm, int k, bool ticked) {
     {
         ScopedFlag<bool> busy(state_.busy, true);
         if (k <= ActuatorUpper && !ticked) {
-            removeArms(arm);
+            removeArms();
         } else if (k <= ActuatorUpper) {
             restoreShoulders();
         } else if (k == ActuatorLower && !ticked) {
@@ -131,32 +131,17 @@ void ArmsSubject::ApplyArmActuator(int arm, int k, bool ticked) {
     notes_.TotalsChanged(false);
 }
 
-// Shoulder or upper arm unticked: both arms lose their lower arms and hands, every box is
-// cleared, the physical weapons go and the design becomes armless.
-void ArmsSubject::removeArms(int arm) {
+// Shoulder or upper arm unticked: the design becomes armless (MakeArmless), and the boxes
+// show it: every actuator and physical weapon of both arms gone.
+void ArmsSubject::removeArms() {
     Mech& mech = ws_.CurrentMech();
-    mech.SetArmless(true);
-    for (int a : {arm, int(arm == LocLeftArm ? LocRightArm : LocLeftArm)}) {
-        LocationSlots& g = ws_.Slots(a);
-        if (armActuatorPresent(mech, a, ActuatorLower)) emptyActuatorSlot(g, 2);
-        if (armActuatorPresent(mech, a, ActuatorHand)) emptyActuatorSlot(g, 3);
-    }
-    for (int i = 0; i < 4; ++i) {
-        setup_.CBoxLAActs[i].Show(false);
-        setup_.CBoxRAActs[i].Show(false);
-        mech.SetLAActuator(qint16(i), false);
-        mech.SetRAActuator(qint16(i), false);
-    }
-    if (mech.LAPhysical()) {
-        mech.SetLAPhysical(false);
-        setup_.CBoxPhysicals[0].Show(false);
-    }
-    if (mech.RAPhysical()) {
-        mech.SetRAPhysical(false);
-        setup_.CBoxPhysicals[1].Show(false);
-    }
-    CheckPhysicals(true);
     MakeArmless();
+    for (qint16 i = 0; i < kActuatorCount; ++i) {
+        setup_.CBoxLAActs[i].Show(mech.GetLAActuator(i));
+        setup_.CBoxRAActs[i].Show(mech.GetRAActuator(i));
+    }
+    setup_.CBoxPhysicals[0].Show(mech.LAPhysical());
+    setup_.CBoxPhysicals[1].Show(mech.RAPhysical());
 }
 
 // Both arms' shoulders and upper arms back (an armless design gets its arms again).
@@ -176,13 +161,13 @@ void ArmsSubject::restoreShoulders() {
 void ArmsSubject::removeLowerArm(int arm) {
     Mech& mech = ws_.CurrentMech();
     LocationSlots& grid = ws_.Slots(arm);
-    emptyActuatorSlot(grid, 2);
+    emptyActuatorSlot(grid, ActuatorLower);
     if (armActuatorPresent(mech, arm, ActuatorHand)) {
-        armActuatorBoxes(setup_, arm)[3].Show(false);
-        emptyActuatorSlot(grid, 3);
+        armActuatorBoxes(setup_, arm)[ActuatorHand].Show(false);
+        emptyActuatorSlot(grid, ActuatorHand);
     }
-    setArmActuatorPresent(mech, arm, 2, false);
-    setArmActuatorPresent(mech, arm, 3, false);
+    setArmActuatorPresent(mech, arm, ActuatorLower, false);
+    setArmActuatorPresent(mech, arm, ActuatorHand, false);
     dropArmPhysical(mech, setup_, arm);
     CheckPhysicals(true);
 }
@@ -193,17 +178,17 @@ bool ArmsSubject::restoreLowerArm(int arm) {
     Mech& mech = ws_.CurrentMech();
     LocationSlots& grid = ws_.Slots(arm);
     std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup_, arm);
-    if (grid.TSlotLocked(2)) {
+    if (grid.TSlotLocked(ActuatorLower)) {
         refuseRestore(kLowerLocked);
-        boxes[2].Show(false);
+        boxes[ActuatorLower].Show(false);
         return false;
     }
     if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
         refuseRestore(QStringLiteral("Unable to restore the lower arm actuator due to ") + kOmniArmRule);
-        boxes[2].Show(false);
+        boxes[ActuatorLower].Show(false);
         return false;
     }
-    putActuatorBack(ws_, book_, arm, 2);
+    putActuatorBack(ws_, book_, arm, ActuatorLower);
     if (mech.Armless()) restoreShoulders();
     return true;
 }
@@ -211,9 +196,9 @@ bool ArmsSubject::restoreLowerArm(int arm) {
 // The hand unticked: the arm's physical weapon goes with it.
 void ArmsSubject::removeHand(int arm) {
     Mech& mech = ws_.CurrentMech();
-    armActuatorBoxes(setup_, arm)[3].Show(false);
-    setArmActuatorPresent(mech, arm, 3, false);
-    emptyActuatorSlot(ws_.Slots(arm), 3);
+    armActuatorBoxes(setup_, arm)[ActuatorHand].Show(false);
+    setArmActuatorPresent(mech, arm, ActuatorHand, false);
+    emptyActuatorSlot(ws_.Slots(arm), ActuatorHand);
     dropArmPhysical(mech, setup_, arm);
     CheckPhysicals(true);
 }
@@ -224,25 +209,25 @@ bool ArmsSubject::restoreHand(int arm) {
     Mech& mech = ws_.CurrentMech();
     LocationSlots& grid = ws_.Slots(arm);
     std::array<CheckModel, 4>& boxes = armActuatorBoxes(setup_, arm);
-    if (!armActuatorPresent(mech, arm, ActuatorLower) && grid.TSlotLocked(2)) {
+    if (!armActuatorPresent(mech, arm, ActuatorLower) && grid.TSlotLocked(ActuatorLower)) {
         refuseRestore(kLowerLocked);
-        boxes[3].Show(false);
+        boxes[ActuatorHand].Show(false);
         return false;
     }
-    if (grid.TSlotLocked(3)) {
+    if (grid.TSlotLocked(ActuatorHand)) {
         refuseRestore(kHandLocked);
-        boxes[3].Show(false);
+        boxes[ActuatorHand].Show(false);
         return false;
     }
     if (mech.IsOmniMech() && !TArmWeaponsAllowActuators(arm)) {
         refuseRestore(QStringLiteral("Unable to restore the actuators due to ") + kOmniArmRule);
-        boxes[2].Show(armActuatorPresent(mech, arm, ActuatorLower));
-        boxes[3].Show(false);
+        boxes[ActuatorLower].Show(armActuatorPresent(mech, arm, ActuatorLower));
+        boxes[ActuatorHand].Show(false);
         return false;
     }
-    putActuatorBack(ws_, book_, arm, 2);
-    boxes[2].Show(true);
-    putActuatorBack(ws_, book_, arm, 3);
+    putActuatorBack(ws_, book_, arm, ActuatorLower);
+    boxes[ActuatorLower].Show(true);
+    putActuatorBack(ws_, book_, arm, ActuatorHand);
     if (mech.Armless()) restoreShoulders();
     return true;
 }
@@ -250,10 +235,11 @@ bool ArmsSubject::restoreHand(int arm) {
 void ArmsSubject::MakeArmless() {
     DebugTrace(QStringLiteral("Processing: MakeArmless"));
     Mech& mech = ws_.CurrentMech();
-    // The arm's CASE goes with the arm, its locked slot too: it must not come back when the
-    // arms do.
-    ClearArmlessArms(mech, [this](int arm, int slot) { book_.UnallocateSlot(arm, slot, true); });
+    // The armless rule: the items go back to their lists; the lower arms and hands, the arms'
+    // CASE (its locked slot too, so that it does not come back with the arms), armor and
+    // physical weapons go.
     mech.SetArmless(true);
+    ClearArmlessArms(mech, [this](int arm, int slot) { book_.UnallocateSlot(arm, slot, true); });
     armorPane_.ShowArmLabels();
     notes_.FreeSlotsChanged();
     notes_.CritsChanged();

@@ -44,6 +44,7 @@ bool SelAllocModel::SetupItem(int rowIndex, const Mech& mech) {
     for (int loc = 0; loc < kLocations; ++loc) {
         max_[static_cast<size_t>(loc)] = countFit(loc, mech);
         value_[static_cast<size_t>(loc)] = 0;
+        shown_[static_cast<size_t>(loc)] = mech.HasLocation(loc);
     }
     armless_ = mech.Armless();
     return true;

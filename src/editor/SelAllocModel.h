@@ -51,7 +51,8 @@ public:
     // The counters of the arms are hidden on an armless design, and the armless outline
     // is drawn.
     bool Armless() const { return armless_; }
-    bool LocationShown(int loc) const { return !(armless_ && gIsArmLocation(loc)); }
+    // Whether the design has the location (Mech::HasLocation), as the dialog was set up.
+    bool LocationShown(int loc) const { return shown_.at(static_cast<size_t>(loc)); }
 
     // Writes the chosen units (each into the first run of empty slots of its location that
     // is long enough; a unit without room is skipped), lowers or removes the row and marks
@@ -76,6 +77,7 @@ private:
     QString itemBaseID_;
     QString info_;
     bool armless_ = false;
+    std::array<bool, kLocations> shown_{true, true, true, true, true, true, true, true};
     bool cancelled_ = true;
     std::array<int, kLocations> max_{};
     std::array<int, kLocations> value_{};

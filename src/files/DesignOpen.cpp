@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include "common/Log.h"
 #include "common/UiServices.h"
@@ -11,6 +12,7 @@
 #include "design/LevelRules.h"
 #include "design/Mech.h"
 #include "design/SlotRules.h"
+#include "files/MechFileFormat.h"
 #include "files/MechFileIO.h"
 #include "files/MechOpenCommon.h"
 #include "files/OpenChanges.h"
@@ -34,13 +36,18 @@ void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
     const SlotTakeOff takeOff = TakeOffOrAlone(mech, takeOffItem);
     ApplyRulesLevelOnOpen(mech);
-    // An armless design holds nothing in its arms: what a foreign or damaged file put there
-    // waits to be placed again (before the CASE rules, which follow the ammunition), and the
-    // arms carry no armor. An armless OmniMech (which the program never makes, but a foreign
-    // or damaged file may hold) stays armless at level 3: its live configuration is settled
-    // here, each other one by the same rule when it is switched to, and the open names what
-    // each holds in its arms.
-    if (mech.Armless()) ClearArmlessArms(mech, takeOff);
+    if (mech.Armless()) {
+        // The program never makes an armless locked OmniMech (the lock refuses one); a
+        // foreign or damaged file that holds one gets its arms back in every configuration,
+        // at every rules level, so that nothing its configurations hold is lost.
+        if (mech.IsOmniMech() && mech.OmniBaseLocked())
+            RestoreArms(mech);
+        else
+            // An armless design holds nothing in its arms: what the file put there waits to
+            // be placed again (before the CASE rules, which follow the ammunition), and the
+            // arms carry no armor.
+            ClearArmlessArms(mech, takeOff);
+    }
     ApplyCaseRules(mech);
     // A quad's front legs have six slots; the limited-slots rule takes its slots off the ends.
     if (mech.MechMoveType() == MoveQuad) LimitSlots(mech, 6, 0, 0, takeOff);
@@ -48,6 +55,25 @@ void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
         const qint16 t = mech.Tonnage();
         LimitSlots(mech, gGetLimitedCrits(t, 5), gGetLimitedCrits(t, 4), gGetLimitedCrits(t, 3), takeOff);
     }
+}
+
+void SettleEveryConfiguration(Mech& mech, const SlotTakeOff& takeOff) {
+    const QString live = mech.CurrentConfig();
+    if (!mech.FindOmniConfig(live)) return;
+    // The live configuration as the open settled it is stored first; each other one is
+    // switched to on the design alone (what a slot rule takes off it becomes unplaced in its
+    // storage), valued and stored; the live one is made live again.
+    if (!mech.SaveCurrentConfig()) return;
+    for (qint16 k = 0; k < mech.OmniConfigCount(); ++k) {
+        const QString name = mech.GetOmniConfigName(k);
+        if (name == live) continue;
+        try {
+            if (SwitchDesignConfig(mech, name, false)) mech.SaveCurrentConfig();
+        } catch (const std::overflow_error&) {
+            // A cost beyond its range keeps the figures the file stores for it.
+        }
+    }
+    ChangeDesignConfig(mech, live, false, takeOff);
 }
 
 void RefreshDesignTonnage(Mech& mech, const SlotTakeOff& takeOff) {
@@ -79,7 +105,17 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
             SettleOpenedDesign(m, takeOff);
         };
         if (!ReadMechData(mech, path, data, quiet, reason, settle)) return false;
+        // A quiet read of a version-2 file lays no slots; a locked OmniMech's live
+        // configuration holds them in its storage.
+        if (quiet && mech.SavedVersion() != kMechFileVersion1 && mech.IsOmniMech() && mech.OmniBaseLocked())
+            mech.ChangeOmniConfig(mech.CurrentConfig(), false);
         if (!asInFile) settle(mech);
+        // Arms given back to an armless locked OmniMech change every configuration: each is
+        // settled now, as a switch leaves it, so that its stored figures are those it shows.
+        // (A version-1 reader recalculates every configuration after its settle itself.)
+        if (mech.SavedVersion() != kMechFileVersion1 && asInFile->armless && asInFile->lockedOmni &&
+            !mech.Armless())
+            SettleEveryConfiguration(mech, takeOff);
         ApplyCaseRules(mech);
         RemoveSurplusHeatSinks(mech, std::max(0, -HeatSinksToPlace(mech)));
         if (mech.MechMoveType() == MoveQuad) NameFrontLegActuators(mech);
@@ -88,6 +124,11 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
         return false;
     }
     return true;
+}
+
+bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason) {
+    std::optional<DesignChoices> asInFile;
+    return ReadSettledDesign(mech, path, true, reason, asInFile);
 }
 
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored) {
@@ -111,7 +152,7 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
 }
 
 bool ChangeDesignConfig(Mech& mech, const QString& name, bool store, const SlotTakeOff& takeOff) {
-    if (!mech.ChangeOmniConfig(name, store, takeOff)) return false;
+    if (!mech.ChangeOmniConfig(name, store)) return false;
     // On a Clan chassis CASE follows the configuration's ammunition.
     if (gIsClanChassis(mech.TechBase())) ApplyCaseRules(mech);
     RefreshDesignTonnage(mech, takeOff);

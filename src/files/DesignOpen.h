@@ -35,11 +35,23 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
 bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
                        std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff = {});
 
+// The design of the file at path read quietly and settled as the open settles it, without
+// its totals: the figures it stores stay as stored, but for the configurations that the open
+// changes, which are valued afresh (SettleEveryConfiguration). For lists that show a file's
+// stored figures (campaign units). False, with the failure in reason, when it was not read.
+bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason);
+
 // The rules of the open that act on a design just read: what its rules level lets fall
-// back, the items an armless design's arms hold taken off them, the CASE rules of the tech
-// base and level, and the slots a quad's front legs and the limited-slots rule take off the
-// ends (the items taken off by takeOff when given).
+// back, an armless locked OmniMech's arms given back in every configuration, the items an
+// armless design's arms hold taken off them, the CASE rules of the tech base and level, and
+// the slots a quad's front legs and the limited-slots rule take off the ends (the items taken
+// off by takeOff when given).
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOff = {});
+// Every stored configuration of a locked OmniMech switched to and stored again, as the
+// switch leaves it (its CASE rule, its targeting computer and its totals, cost and Battle
+// Value), the live one last so that it stays live; takeOff serves the live one's slots.
+// The open calls it when it changed every configuration.
+void SettleEveryConfiguration(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // The design's part of the editor's central refresh: the armored slots counted, the total
 // tonnage and the heat, the targeting computer at its size (FitTargetingComputer: what its

@@ -1,7 +1,8 @@
 #include "files/OpenChanges.h"
 
+#include <utility>
+
 #include "design/Mech.h"
-#include "design/MechFields.h"
 #include "design/SlotRules.h"
 #include "rules/Vocabulary.h"
 
@@ -41,27 +42,16 @@ DesignChoices DesignChoices::Of(const Mech& mech) {
         c.armArmor = mech.GetArmor(LocLeftArm) + mech.GetArmor(LocRightArm);
     }
     c.lockedOmni = mech.IsOmniMech() && mech.OmniBaseLocked();
-    if (c.armless && c.lockedOmni) {
-        const MechFields& f = mech.Fields();
-        for (qint16 k = 0; k < mech.OmniConfigCount(); ++k) {
-            const QString name = mech.GetOmniConfigName(k);
-            if (name.compare(mech.CurrentConfig(), Qt::CaseInsensitive) == 0) continue;
-            ConfigArms arms{name, ItemsInStoredArms(mech, name), {}};
-            const size_t at = size_t(k);
-            if (at < f.ConfigPhysicalType.size()) {
-                const QString physical = gGetPhysicalName(f.ConfigPhysicalType[at]);
-                if (at < f.ConfigLAPhysical.size() && f.ConfigLAPhysical[at])
-                    arms.physicals << physical + QStringLiteral(" (left arm)");
-                if (at < f.ConfigRAPhysical.size() && f.ConfigRAPhysical[at])
-                    arms.physicals << physical + QStringLiteral(" (right arm)");
-            }
-            if (!arms.items.isEmpty() || !arms.physicals.isEmpty()) c.configArms << arms;
-        }
-    }
     return c;
 }
 
 namespace {
+
+// On a Clan chassis only CASE II is chosen: "No CASE" and standard CASE are what the
+// ammunition rule gives, the same choice.
+qint16 ChosenCase(qint16 type, bool clanChassis) {
+    return clanChassis && type == CASEStandard ? qint16(CASENone) : type;
+}
 
 class Lines {
 public:
@@ -111,13 +101,13 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
     l.removed(QStringLiteral("Fractional accounting"), file.fractional, now.fractional);
     l.choice(QStringLiteral("Armor"), file.armor, now.armor, gGetArmorName);
     l.choice(QStringLiteral("Internal structure"), file.structure, now.structure, gGetStructureName);
-    // On a Clan chassis only CASE II is chosen: "No CASE" and standard CASE are what the
-    // ammunition rule gives, the same choice.
     const bool clanChassis = gIsClanChassis(file.techBase);
-    const auto chosenCase = [clanChassis](qint16 type) -> qint16 {
-        return clanChassis && type == CASEStandard ? qint16(CASENone) : type;
-    };
+    const auto chosenCase = [clanChassis](qint16 type) { return ChosenCase(type, clanChassis); };
+    // The CASE of the arms of a design that stays armless goes with the arms, and is told
+    // with them.
+    const bool armsGone = file.armless && now.armless;
     for (qint16 loc = 0; loc < qint16(file.caseTypes.size()); ++loc) {
+        if (armsGone && gIsArmLocation(loc)) continue;
         const qint16 before = file.caseTypes[size_t(loc)], after = now.caseTypes[size_t(loc)];
         if (chosenCase(before) == chosenCase(after)) continue;
         l.out << QStringLiteral("CASE (") + gGetLocationCode(loc, moveType) + QStringLiteral("): ") +
@@ -142,31 +132,27 @@ QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& n
                                      "allows: its arms were given back."));
         return out;
     }
-    QStringList physicals;
+    QStringList physicals, cases;
     const QString physical = gGetPhysicalName(file.physical);
     if (file.laPhysical && !now.laPhysical) physicals << physical + QStringLiteral(" (left arm)");
     if (file.raPhysical && !now.raPhysical) physicals << physical + QStringLiteral(" (right arm)");
+    const bool clanChassis = gIsClanChassis(file.techBase);
+    for (const auto& [arm, side] : {std::pair{LocLeftArm, "left arm"}, std::pair{LocRightArm, "right arm"}}) {
+        const qint16 type = ChosenCase(file.caseTypes[size_t(arm)], clanChassis);
+        if (type != CASENone && now.caseTypes[size_t(arm)] == CASENone)
+            cases << gGetCASEName(type, false) + QStringLiteral(" (") + QLatin1String(side) + QLatin1Char(')');
+    }
     const bool items = !file.armItems.isEmpty() && now.armItems.isEmpty();
     const bool armor = file.armArmor > 0 && now.armArmor == 0;
-    if (!items && !armor && physicals.isEmpty() && file.configArms.isEmpty()) return out;
+    if (!items && !armor && physicals.isEmpty() && cases.isEmpty()) return out;
     const auto list = [](const QStringList& names) {
         return names.join(QStringLiteral(", ")) + QLatin1Char('.');
     };
-    out << (file.lockedOmni
-                ? QStringLiteral("This OmniMech has no arms, but its file puts equipment in them.")
-                : QStringLiteral("This design has no arms, but its file puts equipment in them."));
+    out << QStringLiteral("This design has no arms, but its file puts equipment in them.");
     if (items) out << QStringLiteral("Taken out of the arms, waiting to be placed: ") + list(file.armItems);
     if (!physicals.isEmpty()) out << QStringLiteral("Physical weapon removed: ") + list(physicals);
+    if (!cases.isEmpty()) out << QStringLiteral("CASE removed from the arms: ") + list(cases);
     if (armor) out << QStringLiteral("Armor removed from the arms: %1 points.").arg(file.armArmor);
-    // The other configurations are settled when each is chosen.
-    for (const DesignChoices::ConfigArms& c : file.configArms) {
-        const QString in = QStringLiteral("In configuration ") + c.config;
-        if (!c.items.isEmpty())
-            out << in + QStringLiteral(", taken out of the arms when it is chosen, waiting to be placed: ") +
-                       list(c.items);
-        if (!c.physicals.isEmpty())
-            out << in + QStringLiteral(", physical weapon removed when it is chosen: ") + list(c.physicals);
-    }
     return out;
 }
 

@@ -8,7 +8,6 @@
 // chassis standard CASE follows the explosive ammunition of its location, and the open's
 // CASE check adds or takes it away as every change of the weapons does.
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -29,16 +28,9 @@ struct DesignChoices {
     // points away.
     QStringList armItems;
     int armArmor = 0;
-    // A locked OmniMech, which the program never makes armless.
+    // A locked OmniMech, which the program never makes armless: the open gives such a file
+    // its arms back in every configuration.
     bool lockedOmni = false;
-    // What the other configurations of an armless OmniMech hold in their arms: each is
-    // settled by the armless rule when it is switched to (its items wait to be placed, its
-    // physical weapon is removed), and the open names it all at once.
-    struct ConfigArms {
-        QString config;
-        QStringList items, physicals;
-    };
-    QList<ConfigArms> configArms;
 
     static DesignChoices Of(const Mech& mech);
 };
@@ -48,9 +40,9 @@ struct DesignChoices {
 // "<what> removed".
 QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& now, qint16 moveType);
 // What the open did to the arms of an armless file, in sentences: the arms given back (below
-// rules level 3), or the items, armor and physical weapon that the file put in the arms of a
-// design that stays armless taken out, by name (an OmniMech's other configurations too, as
-// each is settled when it is chosen).
+// rules level 3, and a locked OmniMech's in every configuration at any level), or the items,
+// physical weapon, CASE and armor that the file put in the arms of a design that stays
+// armless taken out, by name.
 QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& now);
 
 // The message of an open that changed the design (empty when nothing changed): the fall-backs

@@ -157,8 +157,10 @@ void TechnicalBlock(DrawingSurface& s, const Mech& m, const Grid& g) {
                  PairedArmor(m, LocRightTorso, LocLeftTorso));
     PrintColumns(s, QStringLiteral("R/L Torso(rear)"), x2, QString(), x3,
                  PairedArmor(m, LocRightTorsoRear, LocLeftTorsoRear));
-    PrintColumns(s, QStringLiteral("R/L Arm"), x2, is(LocLeftArm), x3,
-                 PairedArmor(m, LocRightArm, LocLeftArm));
+    // A design without arms has no arm structure to list.
+    if (m.HasLocation(LocLeftArm))
+        PrintColumns(s, QStringLiteral("R/L Arm"), x2, is(LocLeftArm), x3,
+                     PairedArmor(m, LocRightArm, LocLeftArm));
     PrintColumns(s, QStringLiteral("R/L Leg"), x2, is(LocLeftLeg), x3,
                  PairedArmor(m, LocRightLeg, LocLeftLeg));
 }

@@ -309,7 +309,9 @@ void TechnicalBlock(const DesignWorkspace& ws, QStringList& out, QString* tableE
     out << FitToWidth(
         QStringLiteral("R/L Torso(rear) ") + kBlank + PairedArmor(m, LocRightTorsoRear, LocLeftTorsoRear),
         42);
-    out << ArmorRow(QStringLiteral("R/L Arm "), is(LocLeftArm), PairedArmor(m, LocRightArm, LocLeftArm));
+    // A design without arms has no arm structure to list.
+    if (m.HasLocation(LocLeftArm))
+        out << ArmorRow(QStringLiteral("R/L Arm "), is(LocLeftArm), PairedArmor(m, LocRightArm, LocLeftArm));
     out << ArmorRow(QStringLiteral("R/L Leg "), is(LocLeftLeg), PairedArmor(m, LocRightLeg, LocLeftLeg));
     out << QString();
 

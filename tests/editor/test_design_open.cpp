@@ -9,11 +9,13 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "WeaponFixture.h"
 #include "design/DefaultSlots.h"
 #include "design/SlotRules.h"
+#include "campaign/UnitList.h"
 #include "files/DesignOpen.h"
 #include "files/MechFileIO.h"
 #include "files/MechFixtures.h"
@@ -225,12 +227,13 @@ protected:
     // A 50-ton level-3 OmniMech with two configurations: "Prime" with a Medium Laser in the
     // left torso, and "B" (left live) with a hand and a hatchet on the left arm and Medium
     // Lasers in both arms.
-    void OmniWithArmWeapons(DesignEditor& ed) {
+    void OmniWithArmWeapons(DesignEditor& ed, const std::function<void(DesignEditor&)>& onBase = {}) {
         Design(ed, 0, 3);
         Pick(ed, ed.Setup().cmboTonnage, "50");
         Mech& mech = ed.CurrentMech();
         ed.SetValue(ed.Setup().CBoxLAActs[2], false);
         ed.SetValue(ed.Setup().CBoxRAActs[2], false);
+        if (onBase) onBase(ed);
         mech.SetMechMod(2);
         ASSERT_TRUE(mech.LockBaseOmni());
         ASSERT_TRUE(mech.AddNewVariant("Prime"));
@@ -607,123 +610,153 @@ TEST_F(DesignOpenTest, AnOpenedDesignShowsTheControlsOfChoosingItsTechBaseAndLev
     }
 }
 
-// An armless OmniMech, which only a foreign or damaged file holds (the program refuses to lock
-// one): "Prime" is live, and "B" carries Medium Lasers in both arms and a hatchet on the left
-// arm with its hand. The open keeps it armless at level 3 and names once what each
-// configuration holds in its arms. Switched to by the window's variant box, no configuration
-// puts anything in the arms: B's lasers wait to be placed, its hatchet, lower arm and hand are
-// gone and it is not overweight; and the switch without a window (printing, units) gives the
-// same design and figures.
-TEST_F(DesignOpenTest, AnArmlessOmniMechHoldsNothingInItsArmsInAnyConfiguration) {
-    const QString path = Write({"armless-omni", [this](DesignEditor& ed) {
-                                    OmniWithArmWeapons(ed);
-                                    Mech& mech = ed.CurrentMech();
-                                    ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
-                                    // Made armless as only a foreign file is: every actuator
-                                    // flag off, of the design, its base and each configuration.
-                                    MechFields& f = mech.Fields();
+// An armless locked OmniMech, which only a foreign or damaged file holds (the program refuses
+// to lock one): its locked base carries a Medium Laser in the left arm, "Prime" nothing in the
+// arms, and "B" a hand and a hatchet on the left arm and Medium Lasers in both arms. Saved with
+// either configuration live, the open gives the arms back in every configuration and says so
+// once; each configuration, switched to in the editor or without a window, holds what its file
+// puts in its arms, and every configuration's stored figures (the variant comparison's, the
+// unit list's) are the figures it shows when it is chosen.
+TEST_F(DesignOpenTest, AnArmlessLockedOmniMechOpensWithItsArmsInEveryConfiguration) {
+    for (const char* live : {"Prime", "B"}) {
+        SCOPED_TRACE(live);
+        const QString path =
+            Write({live, [this, live](DesignEditor& ed) {
+                       // The base's laser is placed before the lock, in the last slot of the arm,
+                       // and locked with the base as the lock command locks it.
+                       const auto baseLaser = [this](DesignEditor& e) {
+                           const qint16 id = Place(e, Index("Medium Laser"), LocLeftArm, 11);
+                           e.Slots(LocLeftArm).ChangeCrit("Medium Laser", 11, true, false, true, true, false,
+                                                          QString::number(id));
+                       };
+                       OmniWithArmWeapons(ed, baseLaser);
+                       Mech& mech = ed.CurrentMech();
+                       ASSERT_TRUE(mech.ChangeOmniConfig(live, true));
+                       // Made armless as only a foreign file is: every actuator flag off, of
+                       // the design, its base and each configuration; the slots as they were.
+                       MechFields& f = mech.Fields();
+                       f.Armless = true;
+                       f.LAActuators = {};
+                       f.RAActuators = {};
+                       f.OmniBaseLAActuators = {};
+                       f.OmniBaseRAActuators = {};
+                       for (const QString& name : f.ConfigNames)
+                           for (int arm : {int(LocLeftArm), int(LocRightArm)})
+                               for (int i = 0; i < kActuatorCount; ++i)
+                                   f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
+                       // Its figures as the other program valued the armless configurations.
+                       for (size_t k = 0; k < f.ConfigBV.size(); ++k) {
+                           f.ConfigBV[k] = qint16(f.ConfigBV[k] - 100);
+                           f.ConfigCost[k] -= 100000;
+                       }
+                   }});
+        ExpectSameOpen(path, "armless OmniMech");
+
+        ui.services.clear();
+        DesignEditor editor;
+        QString reason;
+        ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+        EXPECT_EQ(Told(), QStringList{"The file holds an armless OmniMech, which is not allowed: its arms were "
+                                      "given back in every configuration.\r\n\r\nThe file is unchanged until "
+                                      "the design is saved."});
+        EXPECT_FALSE(editor.IsSaved());
+        // The sample's heat sinks wait unplaced, which would keep the configuration from changing.
+        editor.UnallocatedItems().Clear();
+        // The figures of every configuration as the open leaves them stored.
+        const Mech& opened = editor.CurrentMech();
+        std::map<QString, std::pair<qint32, qint32>> stored;
+        for (qint16 k = 0; k < opened.OmniConfigCount(); ++k)
+            stored[opened.GetOmniConfigName(k)] = {opened.GetOmniBV(k), opened.GetOmniCost(k)};
+        // The campaign unit list reads the same figures.
+        const std::unique_ptr<Mech> listed = OpenCampaignMechFile(path);
+        ASSERT_NE(listed, nullptr);
+        for (qint16 k = 0; k < listed->OmniConfigCount(); ++k)
+            EXPECT_EQ(listed->GetOmniBV(k), stored[listed->GetOmniConfigName(k)].first) << k;
+
+        Mech design;
+        ASSERT_TRUE(OpenDesign(design, path, true, reason)) << reason.toStdString();
+        for (const char* config : {"Prime", "B", "Prime"}) {
+            SCOPED_TRACE(config);
+            Pick(editor, editor.Setup().cmboOmniVariant, config);
+            const Mech& shown = editor.CurrentMech();
+            ASSERT_EQ(shown.CurrentConfig(), QString(config)) << Told().join("\n").toStdString();
+            EXPECT_EQ(Told(), QStringList());
+            EXPECT_FALSE(shown.Armless());
+            const bool b = QString(config) == "B";
+            for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+                EXPECT_TRUE(editor.Crits().gridVisible[size_t(arm)]) << arm;
+                const LocationSlots& grid = shown.Slots(arm);
+                const bool hand = b && arm == LocLeftArm;
+                for (qint16 i = 0; i < kActuatorCount; ++i) {
+                    const bool present = i <= ActuatorUpper || hand;
+                    EXPECT_EQ(arm == LocLeftArm ? shown.GetLAActuator(i) : shown.GetRAActuator(i), present)
+                        << arm << ":" << i;
+                    EXPECT_EQ((arm == LocLeftArm ? editor.Setup().CBoxLAActs : editor.Setup().CBoxRAActs)[i].value,
+                              present)
+                        << arm << ":" << i;
+                    // No configuration holds an actuator part without its actuator.
+                    if (i >= ActuatorLower)
+                        EXPECT_EQ(HoldsActuatorPart(grid.SlotAt(i)->Text, grid.SlotItemID(i), grid.TSlotActive(i), i),
+                                  present)
+                            << arm << ":" << i;
+                }
+            }
+            // The base's locked laser stays in the left arm, and B's lasers and hatchet are in
+            // the arms where its file puts them.
+            EXPECT_EQ(shown.Slots(LocLeftArm).SlotAt(11)->Text, "Medium Laser");
+            EXPECT_TRUE(shown.Slots(LocLeftArm).TSlotLocked(11));
+            EXPECT_EQ(ItemsInArms(shown).size(), b ? 3 : 1) << ItemsInArms(shown).join(", ").toStdString();
+            EXPECT_EQ(shown.LAPhysical(), b);
+            EXPECT_EQ(shown.Slots(LocLeftArm).ItemExists(kCodePhysical), b);
+            EXPECT_EQ(editor.Setup().CBoxPhysicals[0].value, b);
+            EXPECT_GE(shown.FreeTonnage(), 0);
+            // One figure for each configuration: the one stored at the open is the one shown.
+            EXPECT_EQ(shown.BattleValue(), stored[config].first);
+            EXPECT_EQ(shown.TotalCost(), stored[config].second);
+            // The same configuration without a window (printing, units).
+            ASSERT_TRUE(SwitchDesignConfig(design, config));
+            EXPECT_EQ(design.TotalTonnage(), shown.TotalTonnage());
+            EXPECT_EQ(design.TotalCost(), shown.TotalCost());
+            EXPECT_EQ(design.BattleValue(), shown.BattleValue());
+            EXPECT_EQ(MUXFileText(design), MUXFileText(editor.CurrentMech()));
+            EXPECT_EQ(Sheet(design), Sheet(editor.CurrentMech()));
+        }
+    }
+}
+
+// An armless design that is no OmniMech keeps nothing in its missing arms after the open: the
+// items go, locked or not (a damaged file's locked laser waits to be placed like any other),
+// and so do a lower arm and hand left in their slots, whatever the actuator flags say.
+TEST_F(DesignOpenTest, AnArmlessDesignKeepsNoItemAndNoActuatorPartInItsArms) {
+    const QString path = Write({"armless-locked-item", [this](DesignEditor& ed) {
+                                    Design(ed, 0, 3);
+                                    const qint16 laser = Place(ed, Index("Medium Laser"), LocLeftArm, 5);
+                                    LocationSlots& arm = ed.Slots(LocLeftArm);
+                                    arm.ChangeCrit("Medium Laser", 5, true, false, true, true, false,
+                                                   QString::number(laser));
+                                    Place(ed, Index("Small Laser"), LocRightArm, 6);
+                                    MechFields& f = ed.CurrentMech().Fields();
                                     f.Armless = true;
                                     f.LAActuators = {};
                                     f.RAActuators = {};
-                                    f.OmniBaseLAActuators = {};
-                                    f.OmniBaseRAActuators = {};
-                                    for (const QString& name : f.ConfigNames)
-                                        for (int arm : {int(LocLeftArm), int(LocRightArm)})
-                                            for (int i = 0; i < kActuatorCount; ++i)
-                                                f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
                                 }});
-    ExpectSameOpen(path, "armless OmniMech");
-
+    ExpectSameOpen(path, "armless, a locked laser in the arm");
     ui.services.clear();
     DesignEditor editor;
     QString reason;
     ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
     const QStringList told = Told();
-    ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
-    const QStringList lines = told[0].split("\r\n");
-    for (const char* line :
-         {"This OmniMech has no arms, but its file puts equipment in them.",
-          "In configuration B, taken out of the arms when it is chosen, waiting to be placed: Medium "
-          "Laser, Medium Laser.",
-          "In configuration B, physical weapon removed when it is chosen: Hatchet (left arm)."})
-        EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << told[0].toStdString();
-    EXPECT_FALSE(told[0].startsWith("This design holds equipment")) << told[0].toStdString();
-    EXPECT_TRUE(editor.CurrentMech().Armless());
-    // The sample's heat sinks wait unplaced, which would keep the configuration from changing.
-    editor.UnallocatedItems().Clear();
-    // Opened as printing opens it: quietly, each configuration switched to without storing.
-    Mech design;
-    ASSERT_TRUE(OpenDesign(design, path, true, reason)) << reason.toStdString();
-
-    const auto waitingLasers = [](const Mech& mech) {
-        int waiting = 0;
-        for (const MountedWeapon& w : mech.Weapons())
-            waiting += !w.IsFree() && w.WeaponDbIndex == Index("Medium Laser") && !w.Allocated;
-        return waiting;
-    };
-    struct Expected {
-        const char* config;
-        int waitingLasers;
-    };
-    for (const Expected& c : {Expected{"Prime", 0}, Expected{"B", 2}}) {
-        SCOPED_TRACE(c.config);
-        Pick(editor, editor.Setup().cmboOmniVariant, c.config);
-        const Mech& shown = editor.CurrentMech();
-        ASSERT_EQ(shown.CurrentConfig(), QString(c.config)) << Told().join("\n").toStdString();
-        EXPECT_EQ(Told(), QStringList());
-        EXPECT_TRUE(shown.Armless());
-        EXPECT_GE(shown.FreeTonnage(), 0);
-        EXPECT_EQ(ItemsInArms(shown), QStringList());
-        EXPECT_FALSE(shown.LAPhysical());
-        EXPECT_EQ(shown.PhysicalTonnage(), 0);
-        EXPECT_FALSE(editor.Setup().CBoxPhysicals[0].value);
-        for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
-            EXPECT_FALSE(shown.Slots(arm).ItemExists(kCodePhysical)) << arm;
-            EXPECT_FALSE(editor.Crits().gridVisible[size_t(arm)]) << arm;
-        }
-        for (qint16 i = 0; i < kActuatorCount; ++i) {
-            EXPECT_FALSE(shown.GetLAActuator(i)) << i;
-            EXPECT_FALSE(editor.Setup().CBoxLAActs[i].value) << i;
-        }
-        // What the arms held waits to be placed: nothing of it is lost.
-        EXPECT_EQ(waitingLasers(shown), c.waitingLasers);
-        // The same configuration without a window: the same design and figures.
-        ASSERT_TRUE(SwitchDesignConfig(design, c.config));
-        EXPECT_EQ(ItemsInArms(design), QStringList());
-        EXPECT_EQ(waitingLasers(design), c.waitingLasers);
-        EXPECT_EQ(design.TotalTonnage(), shown.TotalTonnage());
-        EXPECT_EQ(design.TotalCost(), shown.TotalCost());
-        EXPECT_EQ(design.BattleValue(), shown.BattleValue());
-        // What is printed and exported of the configuration (the file's stored figures of the
-        // other configurations are those each had when it was last shown).
-        EXPECT_EQ(MUXFileText(design), MUXFileText(editor.CurrentMech()));
-        EXPECT_EQ(Sheet(design), Sheet(editor.CurrentMech()));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("Taken out of the arms, waiting to be placed: Medium Laser, Small Laser."))
+        << told[0].toStdString();
+    const Mech& mech = editor.CurrentMech();
+    EXPECT_TRUE(mech.Armless());
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+        const LocationSlots& grid = mech.Slots(arm);
+        for (int i = ActuatorLower; i < grid.SlotCount(); ++i)
+            EXPECT_FALSE(grid.TSlotActive(i)) << arm << ":" << i << " " << grid.SlotAt(i)->Text.toStdString();
     }
-}
-
-// The configuration switch of a design that is armless when it is switched (read without the
-// open's rules) puts nothing in its arms and no physical weapon on them.
-TEST_F(DesignOpenTest, TheSwitchOfAnArmlessDesignPutsNothingInItsArms) {
-    const QString path = Write({"armless-omni-raw", [this](DesignEditor& ed) {
-                                    OmniWithArmWeapons(ed);
-                                    Mech& mech = ed.CurrentMech();
-                                    ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
-                                }});
-    Mech mech;
-    LayDefaultSlots(mech);
-    QString error;
-    ASSERT_TRUE(TOpenMech(mech, path, false, error)) << error.toStdString();
-    mech.SetArmless(true);
-    ASSERT_TRUE(SwitchDesignConfig(mech, "B"));
-    EXPECT_EQ(ItemsInArms(mech), QStringList());
-    EXPECT_FALSE(mech.LAPhysical());
-    EXPECT_EQ(mech.PhysicalTonnage(), 0);
-    for (int arm : {int(LocLeftArm), int(LocRightArm)})
-        EXPECT_FALSE(mech.Slots(arm).ItemExists(kCodePhysical)) << arm;
-    for (qint16 i = 0; i < 4; ++i) EXPECT_FALSE(mech.GetLAActuator(i)) << i;
-    // The arms' lasers wait unplaced, in the design's weapons.
     int waiting = 0;
-    for (const MountedWeapon& w : mech.Weapons())
-        waiting += !w.IsFree() && w.WeaponDbIndex == Index("Medium Laser") && !w.Allocated;
+    for (const MountedWeapon& w : mech.Weapons()) waiting += !w.IsFree() && !w.Allocated;
     EXPECT_EQ(waiting, 2);
 }

@@ -42,13 +42,12 @@ const Sample kSamples[] = {
     {"armless",
      [](DesignEditor& ed) {
          Named(ed, "Armless");
-         // Armless designs belong to level 3 (a lower level gives the arms back).
+         // Armless designs belong to level 3 (a lower level gives the arms back); the
+         // shoulder unticked makes one as the program does, the lower arms and hands out of
+         // their slots.
          ed.CurrentMech().SetTechLevel(3);
-         ed.CurrentMech().Fields().Armless = true;
-         for (int i = 0; i < 4; ++i) {
-             ed.CurrentMech().SetLAActuator(qint16(i), false);
-             ed.CurrentMech().SetRAActuator(qint16(i), false);
-         }
+         ed.SetValue(ed.Setup().CBoxLAActs[ActuatorShoulder], false);
+         ASSERT_TRUE(ed.CurrentMech().Armless());
      }},
     {"limited",
      [](DesignEditor& ed) {

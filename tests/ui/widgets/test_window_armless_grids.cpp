@@ -1,8 +1,9 @@
 // The arm grids of "Allocate Equipment" follow the design's arms in the main window: hidden
 // while the design is armless, whatever made it so (a shoulder or upper arm unticked, a file
-// opened, an OmniMech configuration switched), shown again when the arms come back (a box
-// ticked, a rules level that gives them back, File > New, a design with arms opened), and so
-// do the arms' CASE selectors (also through tech base changes and OmniMech configurations). A
+// opened), shown again when the arms come back (a box ticked, a rules level that gives them
+// back, File > New, a design with arms opened, an armless locked OmniMech's file, which opens
+// with its arms in every configuration), and so do the arms' CASE selectors (also through
+// tech base changes and OmniMech configurations). A
 // hidden grid keeps its room and draws nothing there. Nothing reaches the arms of an armless
 // design by any path of the window (a drop from either list or from a torso, the slot menu's
 // Move To, the row menu's automatic and selective allocation, the spread dialog), and the
@@ -270,10 +271,11 @@ TEST_F(ArmlessGridsWindow, TheArmGridsFollowTheArmsWhateverChangesThem) {
          false},
         {"an armless design opened", [&] { open(w, armlessFile); }, true},
         {"a design with arms opened", [&] { open(w, bipedFile); }, false},
-        {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
-        {"its other configuration", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo")); }, true},
-        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, true},
-        {"File > New after the armless OmniMech",
+        {"an armless OmniMech opened (its arms given back)", [&] { open(w, omniFile); }, false},
+        {"its other configuration", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo")); }, false},
+        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, false},
+        {"the armless design opened again", [&] { open(w, armlessFile); }, true},
+        {"File > New after the armless design",
          [&] {
              ui.services.messageAnswers = {MsgResult::No};
              w.mnuFileNew->trigger();
@@ -495,7 +497,7 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
              ASSERT_EQ(w.Editor().CurrentMech().TechLevel(), 3);
          },
          false},
-        {"an armless OmniMech opened", [&] { open(w, omniFile); }, true},
+        {"an armless OmniMech opened (its arms given back)", [&] { open(w, omniFile); }, false},
         {"its configuration with CASE",
          [&] {
              ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo"));
@@ -503,8 +505,15 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
                  << ui.services.messageTexts().join("\n").toStdString();
              EXPECT_EQ(w.Editor().CurrentMech().GetCASE(LocLeftTorso), CASEStandard);
          },
-         true},
-        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, true},
+         false},
+        {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, false},
+        {"the left upper arm unticked again", [&] {
+             ui.services.messageAnswers = {MsgResult::No};
+             w.mnuFileNew->trigger();
+             ASSERT_TRUE(pick(w, "cmboTechLevel", "3"));
+             ASSERT_TRUE(pick(w, "cmboCASE5", "CASE II"));
+             click(w, "CBoxLAActs1");
+         }, true},
     };
     for (const Step& step : steps) {
         step.act();
@@ -512,53 +521,58 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
     }
 }
 
-// An armless OmniMech (only a foreign file holds one) whose configuration "Bravo" holds a
-// Medium Laser in each arm and a hatchet on the left arm: the open names them once, and the
-// window's variant box switched to Bravo puts nothing in the missing arms. The arm grids stay
-// hidden, "Mount physical" and the arm actuators stay unticked, the lasers wait in the weapons
-// list and the design is not overweight.
-TEST_F(ArmlessGridsWindow, AConfigurationPutsNothingInTheMissingArms) {
+// An armless locked OmniMech (only a foreign file holds one) whose configuration "Bravo"
+// holds a Medium Laser in each arm and a hand and hatchet on the left arm: the open says once
+// that the arms were given back in every configuration, and the window's variant box switched
+// to Bravo shows the arm grids with the lasers in them, "Mount physical" ticked, every
+// actuator whose part its arms hold (all of them: the file keeps the lower arms and hands in
+// their slots) ticked, the design within its tonnage and the figures the variant comparison
+// read for Bravo at the open.
+TEST_F(ArmlessGridsWindow, AnArmlessOmniMechOpensWithItsArmsInEveryConfiguration) {
     const QString omniFile = writeDesign("Stumpf-Armed.zqm", [](DesignEditor& ed) {
         BuildArmlessOmniWithCase(ed);
         Mech& mech = ed.CurrentMech();
         ASSERT_TRUE(mech.ChangeOmniConfig("Bravo", true));
+        LocationSlots& left = ed.Slots(LocLeftArm);
         for (int arm : kArms) PlaceWeapon(ed, WeaponRecordIndex("Medium Laser"), arm, 4);
         mech.SetPhysicalType(PhysicalHatchet);
         mech.SetLAPhysical(true);
+        for (int i = 0; i < mech.PhysicalSize(); ++i)
+            left.ChangeCrit("Hatchet", 5 + i, false, true, true, true, false, kCodePhysical);
         ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
     });
     frmMain& w = levelThreeWindow();
     const std::array<QRect, 9> withArms = places();
     const QStringList told = open(w, omniFile);
     ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
-    EXPECT_TRUE(told[0].contains("In configuration Bravo, taken out of the arms when it is chosen, waiting "
-                                 "to be placed: Medium Laser, Medium Laser."))
+    EXPECT_TRUE(told[0].startsWith("The file holds an armless OmniMech, which is not allowed: its arms were "
+                                   "given back in every configuration."))
         << told[0].toStdString();
-    EXPECT_TRUE(told[0].contains("In configuration Bravo, physical weapon removed when it is chosen: "
-                                 "Hatchet (left arm)."))
-        << told[0].toStdString();
-
-    ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo"));
     const Mech& mech = w.Editor().CurrentMech();
+    const qint16 bravo = mech.GetOmniConfigIDFromName("Bravo");
+    const qint16 storedBV = mech.GetOmniBV(bravo);
+    const qint32 storedCost = mech.GetOmniCost(bravo);
+    expectArmGrids(w, false, withArms, "Prime");
+
+    w.Editor().UnallocatedItems().Clear();
+    ASSERT_TRUE(pick(w, "cmboOmniVariant", "Bravo"));
     ASSERT_EQ(mech.CurrentConfig(), "Bravo") << ui.services.messageTexts().join("\n").toStdString();
-    expectArmGrids(w, true, withArms, "Bravo");
-    EXPECT_EQ(ItemsInArms(mech), QStringList());
+    expectArmGrids(w, false, withArms, "Bravo");
+    EXPECT_EQ(ItemsInArms(mech), (QStringList{"Medium Laser", "Medium Laser"}));
     EXPECT_GE(mech.FreeTonnage(), 0);
+    EXPECT_EQ(mech.BattleValue(), storedBV);
+    EXPECT_EQ(mech.TotalCost(), storedCost);
     for (int side = 0; side < 2; ++side) {
         const auto* mount = w.findChild<QCheckBox*>(QStringLiteral("CBoxPhysicals%1").arg(side));
         ASSERT_NE(mount, nullptr);
-        EXPECT_FALSE(mount->isChecked()) << side;
+        EXPECT_EQ(mount->isChecked(), side == 0) << side;
     }
     for (const char* arm : {"CBoxLAActs", "CBoxRAActs"})
         for (int i = 0; i < kActuatorCount; ++i) {
             const auto* box = w.findChild<QCheckBox*>(QString::fromLatin1(arm) + QString::number(i));
             ASSERT_NE(box, nullptr);
-            EXPECT_FALSE(box->isChecked()) << arm << i;
+            EXPECT_TRUE(box->isChecked()) << arm << i;
         }
-    int waiting = 0;
-    for (int row = 0; row < lists->weaponList()->count(); ++row)
-        waiting += lists->weaponList()->item(row)->text().startsWith("Medium Laser");
-    EXPECT_EQ(waiting, 2);
 }
 
 }  // namespace
