@@ -347,4 +347,71 @@ TEST_F(ArmlessEditorTest, AnArmlessFileWithItemsInItsArmsOpensWithThemWaiting) {
     }
 }
 
+// An armless file is changed by the open only where its arms hold something: arms with
+// nothing in them leave the design as its file stores it (a stored armor tonnage that the
+// points would not give included: nothing recalculates it), unsaved is only what changed, and
+// an arm's CASE, which goes because the arm is missing, is told with the arms, not as a
+// fall-back of the rules level.
+TEST_F(ArmlessEditorTest, AnArmlessFileChangesAtTheOpenOnlyWhereItsArmsHoldSomething) {
+    struct Case {
+        const char* what;
+        std::function<void(DesignEditor&)> arms;
+        QStringList lines;  // the message's lines; none: no message, the design as stored
+    };
+    const Case cases[] = {
+        {"empty arms", [](DesignEditor&) {}, {}},
+        {"CASE II in the left arm",
+         [](DesignEditor& ed) {
+             ed.Slots(kLeftArm).ChangeCrit("CASE II", 5, false, true, true, true, false, kCodeCASE);
+             ed.CurrentMech().SetCase(qint16(kLeftArm), CASEII);
+         },
+         {"This design has no arms, but its file puts equipment in them.",
+          "CASE removed from the arms: CASE II (left arm)."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = folder.file("armless-open.zqm");
+        double storedArmorTons = 0;
+        {
+            DesignEditor source;
+            MakeArmless(source);
+            source.SetText(source.Setup().txtName, "Stumpf");
+            source.CurrentMech().SetArmor(qint16(kLeftTorso), 10);
+            c.arms(source);
+            source.UpdateAllTonnages();
+            // A tonnage as another program stored it, half a ton from what the points give.
+            storedArmorTons = source.CurrentMech().ArmorTonnage() + 0.5;
+            source.CurrentMech().Fields().ArmorTonnage = storedArmorTons;
+            ASSERT_TRUE(source.Document().WriteMechFile(path)) << shownTexts();
+        }
+        DesignEditor ed;
+        ed.LoadNewDesign();
+        ui.services.clear();
+        QString reason;
+        ASSERT_TRUE(ed.OpenMech(path, false, reason)) << reason.toStdString();
+        Mech alone;
+        bool asStored = false;
+        ASSERT_TRUE(OpenDesign(alone, path, true, reason, &asStored)) << reason.toStdString();
+        EXPECT_TRUE(ed.CurrentMech().Armless());
+        EXPECT_EQ(ed.CurrentMech().GetCASE(qint16(kLeftArm)), CASENone);
+        EXPECT_EQ(alone.TotalCost(), ed.CurrentMech().TotalCost());
+        if (c.lines.isEmpty()) {
+            EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+            EXPECT_TRUE(ed.IsSaved());
+            EXPECT_TRUE(asStored);
+            EXPECT_EQ(ed.CurrentMech().ArmorTonnage(), storedArmorTons);
+            EXPECT_EQ(alone.ArmorTonnage(), storedArmorTons);
+            continue;
+        }
+        const QList<MessageRequest> shown = ui.services.messages();
+        ASSERT_EQ(shown.size(), 1) << shownTexts();
+        const QStringList lines = shown[0].text.split("\r\n");
+        for (const QString& line : c.lines) EXPECT_TRUE(lines.contains(line)) << shownTexts();
+        EXPECT_FALSE(shown[0].text.contains("tech base and rules level")) << shownTexts();
+        EXPECT_FALSE(shown[0].text.contains("CASE (LA)")) << shownTexts();
+        EXPECT_FALSE(ed.IsSaved());
+        EXPECT_FALSE(asStored);
+    }
+}
+
 }  // namespace

@@ -151,3 +151,24 @@ TEST_F(ReadoutPrintoutTest, AWaitingWeaponIsPrintedWithoutALocation) {
                            "\" " + QString::number(gGetWeaponCrits(kLRM10)) + " \"",
                            "\" " + QString::number(gGetWeaponTonnage(kLRM10)) + " \""}));
 }
+
+// A design without arms prints no arm structure row; every other row of the table stays.
+TEST_F(ReadoutPrintoutTest, AnArmlessDesignPrintsNoArmStructure) {
+    const auto printed = [](bool armless) {
+        WindowlessWorkspace ws;
+        BuildWorkedExample(ws);
+        ws.CurrentMech().SetArmless(armless);
+        auto surface = std::make_shared<RecordingSurface>();
+        ScopedPrinterSurfaceChooser chooser([&](const QString&) { return surface; });
+        PrintHistory(ws, WorkedExampleInputs());
+        return surface->Lines();
+    };
+    const auto rows = [](const QStringList& lines, const char* label) {
+        return lines.filter(QStringLiteral("10 \"%1\"").arg(QLatin1String(label))).size();
+    };
+    const QStringList withArms = printed(false), armless = printed(true);
+    EXPECT_EQ(rows(withArms, "R/L Arm"), 1);
+    EXPECT_EQ(rows(armless, "R/L Arm"), 0);
+    for (const char* label : {"Head", "R/L Torso", "R/L Leg"}) EXPECT_EQ(rows(armless, label), 1) << label;
+    EXPECT_EQ(armless.last(), "enddoc");
+}

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -156,6 +157,26 @@ INSTANTIATE_TEST_SUITE_P(
                    ? std::string("WorkedExample")
                    : (name[0] == 'm' ? std::string("MixedOmni") : std::string("Quad"));
     });
+
+// A design without arms has no arm structure to list: the worked example made armless lists
+// every other location as before and no "R/L Arm" row.
+TEST_F(ReadoutTextTest, AnArmlessDesignListsNoArmStructure) {
+    WindowlessWorkspace ws;
+    BuildWorkedExample(ws);
+    QString error;
+    const QStringList withArms = ReadoutLines(ws, WorkedExampleInputs(), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ws.CurrentMech().SetArmless(true);
+    const QStringList armless = ReadoutLines(ws, WorkedExampleInputs(), &error);
+    const auto rows = [](const QStringList& lines, const QString& start) {
+        return lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(start))).size();
+    };
+    EXPECT_EQ(rows(withArms, "R/L Arm"), 1);
+    EXPECT_EQ(rows(armless, "R/L Arm"), 0);
+    for (const char* row : {"Head", "Center Torso", "R/L Torso", "R/L Leg"})
+        EXPECT_EQ(rows(armless, row), rows(withArms, row)) << row;
+    EXPECT_EQ(armless.size(), withArms.size() - 1);
+}
 
 class ReadoutExportTest : public ReadoutFixture {
 protected:
