@@ -760,3 +760,46 @@ TEST_F(DesignOpenTest, AnArmlessDesignKeepsNoItemAndNoActuatorPartInItsArms) {
     for (const MountedWeapon& w : mech.Weapons()) waiting += !w.IsFree() && !w.Allocated;
     EXPECT_EQ(waiting, 2);
 }
+
+// The window's configuration switch takes off through the editor what the targeting computer
+// takes as it follows the configuration's weapons: configuration "B", stored with a computer of
+// one slot for five Medium Lasers and a heat sink in the slot below it, grows its computer over
+// that slot when it is chosen, and the heat sink waits to be placed again, nothing lost.
+TEST_F(DesignOpenTest, TheEditorsSwitchSendsWhatTheComputerTakesBackToTheLists) {
+    const QString path = Write({"omni-computer", [this](DesignEditor& ed) {
+                                    Design(ed, 0, 2);
+                                    Mech& mech = ed.CurrentMech();
+                                    Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
+                                    for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
+                                    LocationSlots& lt = ed.Slots(LocLeftTorso);
+                                    lt.ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
+                                    ed.UnallocatedItems().Clear();
+                                    ed.UpdateAllTonnages(true);
+                                    ASSERT_EQ(mech.TCSize(), 1);
+                                    mech.SetMechMod(ModOmniMech);
+                                    ASSERT_TRUE(mech.LockBaseOmni());
+                                    ASSERT_TRUE(mech.AddNewVariant("Prime"));
+                                    mech.SetInitialOmniConfig("Prime");
+                                    ASSERT_TRUE(mech.AddNewVariant("B"));
+                                    ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
+                                    // Two lasers more and a heat sink below the computer, stored
+                                    // before the computer followed them.
+                                    for (int i = 3; i < 5; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
+                                    lt.ChangeCrit("Heat Sink", 1, false, true, false, true, false, "cHS1");
+                                    mech.SetHSCount(qint16(mech.HSCount() + 1));
+                                    ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
+                                }});
+    DesignEditor editor;
+    QString reason;
+    ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+    editor.UnallocatedItems().Clear();
+    Told();
+    Pick(editor, editor.Setup().cmboOmniVariant, "B");
+    const Mech& mech = editor.CurrentMech();
+    ASSERT_EQ(mech.CurrentConfig(), "B") << Told().join("\n").toStdString();
+    ASSERT_EQ(mech.TCSize(), 2);
+    EXPECT_EQ(mech.Slots(LocLeftTorso).SearchInstances(kCodeTargetingComputer, 1), 2);
+    const std::optional<int> row = editor.UnallocatedItems().FindRowByCode(kCodeHeatSink);
+    ASSERT_TRUE(row.has_value()) << "the heat sink the computer took is lost";
+    EXPECT_EQ(editor.UnallocatedItems().Row(*row).count, 1);
+}
