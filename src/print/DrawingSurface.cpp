@@ -14,6 +14,13 @@ void DrawingSurface::SetError(const QString& text) {
     if (error_.isEmpty()) error_ = text.isEmpty() ? QStringLiteral("Printing failed") : text;
 }
 
+void DrawingSurface::SetFileError(const QString& path, const QString& cause) {
+    if (HasError()) return;
+    SetError(QStringLiteral("Unable to write %1: %2").arg(path, cause));
+    unwrittenFile_ = path;
+    unwrittenCause_ = cause;
+}
+
 void DrawingSurface::SetFontName(const QString& name) {
     if (!name.trimmed().isEmpty()) font_.name = name;
 }
@@ -129,6 +136,8 @@ void DrawingSurface::KillDoc() {
     if (documentOpen_) killDocument();
     documentOpen_ = false;
     error_.clear();
+    unwrittenFile_.clear();
+    unwrittenCause_.clear();
     page_ = 1;
     currentX_ = 0;
     currentY_ = 0;

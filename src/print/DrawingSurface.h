@@ -29,7 +29,9 @@
 //   as outside a batch. A killed document leaves nothing in the job.
 // - A surface that writes each job into a file (a printer set to print to a PDF file) names
 //   the file a finished job was written to (WrittenFile), so that the command can tell the
-//   user where the job went.
+//   user where the job went. When the file cannot be written (a folder that is read-only or
+//   gone), the error names the file and the cause (UnwrittenFile, UnwrittenFileCause): the
+//   user is told which file and why, and no fault of the program is reported.
 
 #include <QByteArray>
 #include <QString>
@@ -151,6 +153,11 @@ public:
 
     bool HasError() const { return !error_.isEmpty(); }
     QString ErrorText() const { return error_; }
+    // When the error is that the job's file could not be written: that file and the file
+    // system's reason ("Permission denied"); empty for any other error. Cleared with the
+    // error.
+    QString UnwrittenFile() const { return unwrittenFile_; }
+    QString UnwrittenFileCause() const { return unwrittenCause_; }
 
     // The file the last job was written to in full: set when the job's file is complete,
     // empty after a job sent to a printer or one whose file was not written, and emptied as
@@ -164,6 +171,9 @@ protected:
     void SetScale(double scaleWidth, double scaleHeight);
     // Puts the surface in error; the first error is kept.
     void SetError(const QString& text);
+    // Puts the surface in error because the job's file could not be written, with the file
+    // system's reason ("Unable to write <path>: <cause>"); the first error is kept.
+    void SetFileError(const QString& path, const QString& cause);
     // Names the file the job that has just finished was written to (WrittenFile).
     void SetWrittenFile(const QString& path) { writtenFile_ = path; }
 
@@ -206,5 +216,7 @@ private:
     bool onePage_ = false;
     bool inBatch_ = false;
     QString error_;
+    QString unwrittenFile_;
+    QString unwrittenCause_;
     QString writtenFile_;
 };

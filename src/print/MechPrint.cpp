@@ -12,6 +12,7 @@
 #include "common/UiServices.h"
 #include "design/Mech.h"
 #include "print/DrawingSurface.h"
+#include "print/PrintFailure.h"
 #include "print/PrintJobSettings.h"
 #include "print/RecordSheet.h"
 #include "print/RecordSheetPrinter.h"
@@ -300,7 +301,7 @@ bool RecordSheetPrinter::PrintMech(PrintJobSettings p) {
         VerboseLog(QStringLiteral("Printing complete"));
         return true;
     } catch (const SurfaceFailure&) {
-        ReportError(QStringLiteral("PrintMech"), true, true, ErrorInfo{kErrPrinter, s.ErrorText()});
+        ReportPrintFailure(QStringLiteral("PrintMech"), PrinterFailure(s));
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("PrintMech"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromLocal8Bit(e.what())});
@@ -365,7 +366,7 @@ bool RecordSheetPrinter::PrintPreviewMech(const PrintJobSettings& pilots) {
         CheckSurface(s);
         return true;
     } catch (const SurfaceFailure&) {
-        ReportError(QStringLiteral("PrintQuick"), true, true, ErrorInfo{kErrPrinter, s.ErrorText()});
+        ReportPrintFailure(QStringLiteral("PrintQuick"), PrinterFailure(s));
     } catch (const std::exception& e) {
         ReportError(QStringLiteral("PrintQuick"), true, true,
                     ErrorInfo{kErrSubscriptOutOfRange, QString::fromLocal8Bit(e.what())});

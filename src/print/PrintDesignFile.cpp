@@ -1,9 +1,9 @@
 #include "print/PrintDesignFile.h"
 
-#include "common/Log.h"
 #include "design/Mech.h"
 #include "files/DesignOpen.h"
 #include "print/DrawingSurface.h"
+#include "print/PrintFailure.h"
 #include "print/RecordSheetPrinter.h"
 
 ScopedPrintBatch::ScopedPrintBatch(DrawingSurface& printer, QString procedureName)
@@ -13,7 +13,7 @@ ScopedPrintBatch::ScopedPrintBatch(DrawingSurface& printer, QString procedureNam
 
 ScopedPrintBatch::~ScopedPrintBatch() {
     if (printer_.EndBatch()) return;
-    ReportError(procedureName_, true, true, ErrorInfo{kErrPrinter, printer_.ErrorText()});
+    ReportPrintFailure(procedureName_, PrinterFailure(printer_));
     printer_.KillDoc();
 }
 

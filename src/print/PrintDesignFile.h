@@ -22,9 +22,9 @@ enum class PrintFileOutcome {
 
 // The sheets of one run of batch or unit printing as one job on the printer (a batch,
 // DrawingSurface::BeginBatch): begun with the guard, finished when it goes out of scope,
-// however the run ends. A job that could not be finished (its PDF file not written) is
-// reported under the run's procedure name, shown and logged, and the printer's error
-// cleared.
+// however the run ends. A job that could not be finished is told (ReportPrintFailure: a PDF
+// file not written is named with its cause, any other failure is reported as a fault under
+// the run's procedure name), and the printer's error cleared.
 class ScopedPrintBatch {
 public:
     ScopedPrintBatch(DrawingSurface& printer, QString procedureName);

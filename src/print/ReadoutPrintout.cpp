@@ -6,6 +6,7 @@
 #include "design/DesignWorkspace.h"
 #include "design/WeaponChart.h"
 #include "print/DrawingSurface.h"
+#include "print/PrintFailure.h"
 #include "print/PrinterChoice.h"
 #include "readout/HistoryFields.h"
 #include "readout/ReadoutEquipmentTable.h"
@@ -239,8 +240,8 @@ QString GetWrappedLine(const DrawingSurface& s, const QString& text) {
     return result;
 }
 
-bool LayoutReadout(DrawingSurface& s, const DesignWorkspace& ws, const ReadoutInputs& in, QString* error,
-                   qint32* errorNumber) {
+bool LayoutReadout(DrawingSurface& s, const DesignWorkspace& ws, const ReadoutInputs& in,
+                   PrintFailure* failure) {
     const Mech& m = ws.CurrentMech();
     const Grid g = Grid::ForWidth(s.ScaleWidth());
     QString tableError;
@@ -250,8 +251,9 @@ bool LayoutReadout(DrawingSurface& s, const DesignWorkspace& ws, const ReadoutIn
     const bool tableOk = EquipmentBlock(s, ws, g, &tableError);
     if (tableOk && !s.HasError()) s.EndDoc();
     if (!tableOk || s.HasError()) {
-        if (error) *error = s.HasError() ? s.ErrorText() : tableError;
-        if (errorNumber) *errorNumber = s.HasError() ? kErrPrinter : kErrSubscriptOutOfRange;
+        if (failure)
+            *failure = s.HasError() ? PrinterFailure(s)
+                                    : PrintFailure{ErrorInfo{kErrSubscriptOutOfRange, tableError}, {}, {}};
         s.KillDoc();
         return false;
     }
@@ -262,8 +264,7 @@ bool LayoutReadout(DrawingSurface& s, const DesignWorkspace& ws, const ReadoutIn
 void PrintHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs) {
     const std::shared_ptr<DrawingSurface> surface = ChoosePrinterSurface();
     if (!surface) return;
-    QString error;
-    qint32 number = 0;
-    if (!ReadoutPrint::LayoutReadout(*surface, workspace, inputs, &error, &number))
-        ReportError(QStringLiteral("PrintHistory"), true, true, ErrorInfo{number, error});
+    PrintFailure failure;
+    if (!ReadoutPrint::LayoutReadout(*surface, workspace, inputs, &failure))
+        ReportPrintFailure(QStringLiteral("PrintHistory"), failure);
 }

@@ -11,6 +11,7 @@
 
 class DrawingSurface;
 class DesignWorkspace;
+struct PrintFailure;
 
 namespace ReadoutPrint {
 // Column positions (twips) of one page width: Col(i) = W / 15 * i, E2..E4 = W / 5 * k,
@@ -35,12 +36,13 @@ void PrintColumns(DrawingSurface& surface, const QString& text1, qint32 x2, cons
 QString GetWrappedLine(const DrawingSurface& surface, const QString& text);
 
 // Lays the whole readout out and ends the document. False, with the document killed and
-// *error and *errorNumber set, when the surface failed or the equipment table could not be
-// filled.
+// *failure set, when the surface failed (PrinterFailure) or the equipment table could not
+// be filled (a fault).
 bool LayoutReadout(DrawingSurface& surface, const DesignWorkspace& workspace, const ReadoutInputs& inputs,
-                   QString* error = nullptr, qint32* errorNumber = nullptr);
+                   PrintFailure* failure = nullptr);
 }  // namespace ReadoutPrint
 
 // The "Print" command: asks for the printer (a cancel prints nothing) and prints the
-// readout; a failure is reported under "PrintHistory" and the job is killed.
+// readout; a failure is told (ReportPrintFailure, a fault under "PrintHistory") and the job
+// is killed.
 void PrintHistory(const DesignWorkspace& workspace, const ReadoutInputs& inputs);

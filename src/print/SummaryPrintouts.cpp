@@ -7,6 +7,7 @@
 #include "common/TextHelpers.h"
 #include "design/Mech.h"
 #include "print/DrawingSurface.h"
+#include "print/PrintFailure.h"
 #include "print/WrapLine.h"
 #include "rules/Vocabulary.h"
 #include "valuation/CostSummaryModel.h"
@@ -16,8 +17,9 @@ namespace {
 const QString kSectionIndent = QStringLiteral("     ");    // 5 blanks
 const QString kDescIndent = QStringLiteral("          ");  // 10 blanks
 
-struct PrintFailure {
-    ErrorInfo error;
+// The first failure of the surface, thrown to end the printout.
+struct SurfaceFailed {
+    PrintFailure failure;
 };
 
 // Printing with a check of the surface after every operation.
@@ -28,7 +30,7 @@ public:
     DrawingSurface& Surface() { return s_; }
 
     void Check() {
-        if (s_.HasError()) throw PrintFailure{ErrorInfo{kErrPrinter, s_.ErrorText()}};
+        if (s_.HasError()) throw SurfaceFailed{PrinterFailure(s_)};
     }
 
     void Line(const QString& text = QString()) {
@@ -105,18 +107,18 @@ private:
 // Runs a printout body; reports its first failure and kills the document.
 template <class Body>
 bool RunPrintout(DrawingSurface& surface, const QString& procedure, Body body) {
-    ErrorInfo error;
+    PrintFailure failure;
     try {
         Printout printout(surface);
         body(printout);
         return true;
-    } catch (const PrintFailure& failure) {
-        error = failure.error;
+    } catch (const SurfaceFailed& failed) {
+        failure = failed.failure;
     } catch (const std::exception& e) {
-        error = ErrorInfo{0, QString::fromLocal8Bit(e.what())};
+        failure.fault = ErrorInfo{0, QString::fromLocal8Bit(e.what())};
     }
     surface.KillDoc();
-    ReportError(procedure, true, true, error);
+    ReportPrintFailure(procedure, failure);
     return false;
 }
 

@@ -5,8 +5,9 @@
 // right-aligned 1000 twips from the right edge and the descriptions on the same line from
 // the left edge; lines that do not fit continue on a new page.
 //
-// The first failure of the surface stops the printout: it is reported (ReportError with
-// the procedure's name, shown and logged), the document is killed and false returned.
+// The first failure of the surface stops the printout: it is told (ReportPrintFailure: a
+// file that could not be written is named with its cause, any other failure is reported as
+// a fault under the procedure's name), the document is killed and false returned.
 
 #include <QString>
 #include <vector>

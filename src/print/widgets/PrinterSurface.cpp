@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -35,12 +36,20 @@ bool pathTaken(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
-// The first numbered name beside the given file that nothing has taken: "base (2).suffix",
-// "base (3).suffix" and so on.
-QString freeNumberedPdfName(const QString& fileName) {
+// Reserves the first numbered name beside the given file that nothing has taken ("base
+// (2).suffix", "base (3).suffix" and so on) by creating it, empty, new-only: the creation
+// fails when anything is at the path, so nothing there is replaced, and no other program can
+// create that name while the job is written. True with the reserved name; false when a free
+// name could not be created (a folder that is read-only or gone), with that name and why.
+bool reserveNumberedPdfName(const QString& fileName, QString& name, QString& cause) {
     for (int n = 2;; ++n) {
-        const QString numbered = numberedPdfName(fileName, n);
-        if (!pathTaken(numbered)) return numbered;
+        name = numberedPdfName(fileName, n);
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+        if (!pathTaken(name)) {
+            cause = file.errorString();
+            return false;
+        }
     }
 }
 
@@ -103,6 +112,15 @@ void PrinterSurface::dropPdf() {
     pdfWriter_.reset();
     if (pdfFile_ != nullptr) pdfFile_->cancelWriting();
     pdfFile_.reset();
+    releaseReservedName();
+}
+
+void PrinterSurface::releaseReservedName() {
+    if (reservedFile_.isEmpty()) return;
+    // Only the empty file this surface created goes: anything else now at the name stays.
+    const QFileInfo info(reservedFile_);
+    if (info.isFile() && !info.isSymLink() && info.size() == 0) QFile::remove(reservedFile_);
+    reservedFile_.clear();
 }
 
 QPaintDevice* PrinterSurface::openDevice() {
@@ -115,14 +133,26 @@ QPaintDevice* PrinterSurface::openDevice() {
         SetError(QStringLiteral("No file name was given for the PDF file."));
         return nullptr;
     }
-    // The chosen file takes the first job written; each later job a file nothing has taken,
-    // looked for now, so that no file the user did not choose is replaced.
-    const QString fileName = chosen == chosenWritten_ ? freeNumberedPdfName(chosen) : chosen;
+    // The chosen file takes the first job written (the print dialog asked before replacing
+    // it); each later job a numbered name that nothing has taken, reserved now, so that no
+    // file the user did not choose is replaced. The job is written through a temporary file
+    // that replaces the chosen file, or the reserved empty one, only when it is complete.
+    QString fileName = chosen;
+    if (chosen == chosenWritten_) {
+        QString cause;
+        if (!reserveNumberedPdfName(chosen, fileName, cause)) {
+            pdfFileName_ = fileName;
+            SetFileError(fileName, cause);
+            return nullptr;
+        }
+        reservedFile_ = fileName;
+    }
     pdfFileName_ = fileName;
     pdfFile_ = std::make_unique<QSaveFile>(fileName);
     if (!pdfFile_->open(QIODevice::WriteOnly)) {
-        SetError(QStringLiteral("Unable to write %1: %2").arg(fileName, pdfFile_->errorString()));
+        SetFileError(fileName, pdfFile_->errorString());
         pdfFile_.reset();
+        releaseReservedName();
         return nullptr;
     }
     pdfWriter_ = std::make_unique<QPdfWriter>(pdfFile_.get());
@@ -164,10 +194,13 @@ void PrinterSurface::finishPdf() {
     pdfWriter_.reset();
     const QString fileName = pdfFile_->fileName();
     if (pdfFile_->commit()) {
+        // The reserved name now holds the job.
+        reservedFile_.clear();
         SetWrittenFile(fileName);
         if (fileName == printer_->outputFileName()) chosenWritten_ = fileName;
     } else {
-        SetError(QStringLiteral("Unable to write %1: %2").arg(fileName, pdfFile_->errorString()));
+        SetFileError(fileName, pdfFile_->errorString());
+        releaseReservedName();
     }
     pdfFile_.reset();
 }

@@ -4,16 +4,19 @@
 // replaces the named file only when the document ends well; a killed document leaves an
 // existing file as it was. The first job written goes to the file chosen in the print
 // dialog (which asked before replacing it); each later job to the first of "name (2).pdf",
-// "name (3).pdf" and so on that does not exist when the job starts writing, so that no job
-// replaces an earlier one or any other file the user did not choose. A job that fails
-// writes nothing and takes no name: the next job is offered the same. A surface chosen
-// anew in the print dialog starts again at the chosen file. WrittenFile names the file the
-// last job went to, so that the command can say it. A job is one document, or all the
-// documents of a batch (batch printing, a unit's record sheets): to a PDF file a batch
-// gives one file with each document on pages of its own. Each document of a batch is kept
-// until it ends and only then written into the file, so a killed one leaves no trace; the
-// file is finished at the batch's end. To a printer every document is sent as it ends, in
-// a batch or not.
+// "name (3).pdf" and so on that nothing (a file, a folder, a link, a dangling one too) has
+// taken when the job starts writing. That name is reserved then by creating it, empty and
+// new-only, so that no job replaces an earlier one, any other file the user did not choose,
+// or one another program creates while the job is written. A job that fails writes nothing
+// and takes no name (its reserved empty file is removed): the next job is offered the same.
+// A file that cannot be written puts the surface in error naming the file and the cause
+// (UnwrittenFile). A surface chosen anew in the print dialog starts again at the chosen
+// file. WrittenFile names the file the last job went to, so that the command can say it.
+// A job is one document, or all the documents of a batch (batch printing, a unit's record
+// sheets): to a PDF file a batch gives one file with each document on pages of its own.
+// Each document of a batch is kept until it ends and only then written into the file, so a
+// killed one leaves no trace; the file is finished at the batch's end. To a printer every
+// document is sent as it ends, in a batch or not.
 
 #include <memory>
 
@@ -61,13 +64,17 @@ private:
     void writeBatchDocument();
     // Ends painting and commits the PDF file (an error when it cannot be written).
     void finishPdf();
+    // Gives up the job's file; the reserved numbered name is released.
     void dropPdf();
+    // Removes the empty file that reserved the job's numbered name, if it is still that.
+    void releaseReservedName();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QSaveFile> pdfFile_;
     std::unique_ptr<QPdfWriter> pdfWriter_;
     QString chosenWritten_;  // the chosen PDF file, once a job has been written to it
     QString pdfFileName_;
+    QString reservedFile_;    // the numbered name this job created to reserve it
     bool pdfBatch_ = false;   // a batch to a PDF file is open
     int batchDocuments_ = 0;  // documents written into the batch's file
 };

@@ -33,6 +33,7 @@
 #include "rules/ConstructionTables.h"
 #include "support/CodePageTexts.h"
 #include "support/PdfTools.h"
+#include "support/PrintFileError.h"
 #include "support/widgets/CodePageTyping.h"
 #include "support/widgets/PdfPrinter.h"
 
@@ -410,8 +411,7 @@ TEST_F(UnitWindowWidgetTest, PrintingTwiceToOnePdfFileNamesEachFileInTheStatusLi
 
     ASSERT_TRUE(QDir(out).removeRecursively());
     w.mnuFilePrint->trigger();
-    EXPECT_TRUE(ui.services.messageTexts().join("\n").contains("Unable to write " + out))
-        << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(ToldFileNotWritten(ui.services, out + "/unit (2).pdf"));
     EXPECT_TRUE(StatusLine(w).isEmpty());
     EXPECT_TRUE(w.cmdAdd->isEnabled());
 

@@ -36,6 +36,7 @@
 #include "search/widgets/SearchModal.h"
 #include "search/widgets/frmLoadCriteria.h"
 #include "support/PdfTools.h"
+#include "support/PrintFileError.h"
 #include "support/widgets/PdfPrinter.h"
 #include "ui/main/frmMain.h"
 
@@ -663,6 +664,9 @@ TEST_F(MultiPrintPdfTest, ARunAfterAFailedOneWritesTheChosenFileAndNoRunReplaces
         EXPECT_EQ(host.StatusNoteText(), step.note);
         EXPECT_EQ(ui().messages().isEmpty(), !step.note.isEmpty())
             << ui().messageTexts().join("\n").toStdString();
+        if (step.note.isEmpty()) {
+            EXPECT_TRUE(ToldFileNotWritten(ui(), pdf));
+        }
         EXPECT_EQ(QDir(out).entryList({"*.pdf"}, QDir::Files), step.files);
     }
     EXPECT_EQ(folder.read("out/gone (2).pdf"), someoneElses);

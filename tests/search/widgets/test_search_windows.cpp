@@ -45,6 +45,7 @@
 #include "search/widgets/frmDirSearch.h"
 #include "search/widgets/frmLoadCriteria.h"
 #include "search/widgets/frmOpenMech.h"
+#include "support/PrintFileError.h"
 #include "support/TestSupport.h"
 #include "support/widgets/PdfPrinter.h"
 #include "ui/main/frmMain.h"
@@ -521,6 +522,38 @@ TEST_F(SearchWindowTest, AResultPrintedTwiceToOnePdfFileIsNamedInTheOwnersStatus
         // The owner's totals stay in sight beside the note.
         EXPECT_TRUE(owner.findChild<QLabel*>("colBV")->isVisible());
     }
+}
+
+// A result printed to a PDF file in a folder that is gone: the file is named with why it
+// could not be written, as no fault of the program, and the owner's status bar names no file.
+TEST_F(SearchWindowTest, AResultPrintedToAPdfFileThatCannotBeWrittenIsToldAsAPrintError) {
+    const QString path = writeMech("M/p.zqm", 55, "Printed");
+    const QString pdf = folder.file("gone") + "/result.pdf";
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    InstallSearchWindow(PrintHostSearchResult);
+    frmMain owner;
+    owner.Tag = "TempForm";
+    owner.show();
+    ui.clear();
+    QTimer::singleShot(0, [&] {
+        auto* search = qobject_cast<frmOpenMech*>(QApplication::activeModalWidget());
+        ASSERT_NE(search, nullptr);
+        search->results().append(SearchResultRow{path, "Printed"});
+        ASSERT_TRUE(search->PreparePopup(0));
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<frmPrinter*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->PButPrint->click();
+        });
+        search->mnuPopPrint->trigger();
+        search->reject();
+    });
+    WindowOpeners::Open(SubsystemWindow::Search, owner);
+    WindowOpeners::Set(SubsystemWindow::Search, {});
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ToldFileNotWritten(ui, pdf));
+    EXPECT_TRUE(owner.StatusNoteText().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder.file("gone")));
 }
 
 TEST_F(SearchWindowTest, RegisteredAsTheMainWindowsSearch) {

@@ -22,6 +22,7 @@
 #include "print/widgets/frmPrintPrev.h"
 #include "print/widgets/frmPrinter.h"
 #include "rules/Pilots.h"
+#include "support/PrintFileError.h"
 #include "support/widgets/PdfPrinter.h"
 
 namespace {
@@ -328,12 +329,12 @@ TEST_F(PrintCommandsTest, TwoPrintsToOnePdfFileMakeTwoFilesAndTheStatusBarNamesE
     EXPECT_EQ(w.StatusNoteText(),
               "Saved the record sheet to " + QDir::toNativeSeparators(out + "/Skitra SK-1 (3).pdf"));
 
-    // A file that cannot be written: the error as before, and no note of a success.
+    // A file that cannot be written: the file and why, no fault report, and no note of a
+    // success.
     ASSERT_TRUE(QDir(out).removeRecursively());
     print(w.mnuFilePrint);
     ASSERT_EQ(ui.services.messages().size(), 1);
-    EXPECT_TRUE(ui.services.messages().front().text.contains("Unable to write " + out))
-        << ui.services.messages().front().text.toStdString();
+    EXPECT_TRUE(ToldFileNotWritten(ui.services, second));
     EXPECT_TRUE(w.sbarMain->currentMessage().isEmpty());
     EXPECT_TRUE(w.StatusNoteText().isEmpty());
     EXPECT_FALSE(label->isVisible());
