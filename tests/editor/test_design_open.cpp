@@ -695,10 +695,11 @@ TEST_F(DesignOpenTest, AnArmlessLockedOmniMechOpensWithItsArmsInEveryConfigurati
                               present)
                         << arm << ":" << i;
                     // No configuration holds an actuator part without its actuator.
-                    if (i >= ActuatorLower)
+                    if (i >= ActuatorLower) {
                         EXPECT_EQ(HoldsActuatorPart(grid.SlotAt(i)->Text, grid.SlotItemID(i), grid.TSlotActive(i), i),
                                   present)
                             << arm << ":" << i;
+                    }
                 }
             }
             // The base's locked laser stays in the left arm, and B's lasers and hatchet are in
