@@ -12,21 +12,16 @@ StatusNote::StatusNote(QStatusBar& bar) : QLabel(&bar) {
     // The room the other widgets leave, however long the text: its length never widens the
     // bar or the window.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    keepLeastRoom();
     setHidden(true);
     bar.addWidget(this, 1);
 }
 
-void StatusNote::keepLeastRoom() {
-    constexpr int kLeastCharacters = 32;
-    const QFontMetrics metrics(font());
-    setMinimumWidth(kLeastCharacters * metrics.averageCharWidth() +
-                    metrics.horizontalAdvance(QLatin1Char('x')) + 2 * frameWidth());
-}
+QSize StatusNote::minimumSizeHint() const { return QSize(0, QLabel::minimumSizeHint().height()); }
 
 void StatusNote::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) keepLeastRoom();
+    // Another font measures the text anew.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fit();
 }
 
 void StatusNote::Show(const QString& text) {

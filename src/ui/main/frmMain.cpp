@@ -23,6 +23,7 @@
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
 #include "common/UiServices.h"
+#include "common/WindowPlacement.h"
 #include "common/widgets/ColorMapping.h"
 #include "common/widgets/ScopedDisabled.h"
 #include "common/widgets/StatusNote.h"
@@ -160,16 +161,28 @@ void frmMain::buildPanes() {
 
 void frmMain::Move(double left, double top, double width, double height) {
     const QScreen* s = screen();
-    move(TwipsToPixelsX(left, s), TwipsToPixelsY(top, s));
+    Move(left, top, width, height, s != nullptr ? s->availableGeometry() : QRect());
+}
+
+void frmMain::Move(double left, double top, double width, double height, const QRect& available) {
+    const QScreen* s = screen();
+    // The frame's margins are known once the window exists on the platform.
+    create();
+    const QSize frame = frameGeometry().size() - size();
     // The client area is the twips size at the screen's resolution, but never smaller than
     // what the panes, menus and status bar need to show their texts whole.
-    QSize wanted(TwipsToPixelsX(width, s), TwipsToPixelsY(height, s));
+    const QSize wanted(TwipsToPixelsX(width, s), TwipsToPixelsY(height, s));
     // Nor smaller than what shows every pane's controls without scrolling, at any rules
     // level, as far as the screen allows.
     QSize whole = WholePanesSize();
-    if (s != nullptr)
-        whole = whole.boundedTo(s->availableGeometry().size() - (frameGeometry().size() - size()));
-    resize(wanted.expandedTo(minimumSizeHint()).expandedTo(whole));
+    if (available.isValid()) whole = whole.boundedTo(available.size() - frame);
+    const QSize client = wanted.expandedTo(minimumSizeHint()).expandedTo(whole);
+    // The whole window, its status bar included, on the screen's free area where it fits.
+    const QSize least = minimumSize().expandedTo(minimumSizeHint());
+    const QRect desired(QPoint(TwipsToPixelsX(left, s), TwipsToPixelsY(top, s)), client + frame);
+    const QRect placed = PlaceWindowOnScreen(desired, least + frame, available);
+    move(placed.topLeft());
+    resize(placed.size() - frame);
 }
 
 QSize frmMain::WholePanesSize() {
@@ -201,12 +214,11 @@ void frmMain::sizeStatusPanels() {
 
 int frmMain::statusBarWidth() const {
     // The status bar lays its panels out later, so their widths are added up here: the
-    // bar's 2-pixel lead, 6 pixels before each panel and the note and after the last; the
-    // note's least room is counted whether a note shows or not, so that the window keeps
-    // its width when one comes.
+    // bar's 2-pixel lead, 6 pixels before each panel and after the last. A job's note asks
+    // for no room of its own: it takes what the window's width leaves beside the panels.
     int width = 2 + 6;
     for (const QLabel* panel : std::as_const(panels_)) width += panel->minimumWidth() + 6;
-    return width + jobNote_->minimumWidth() + 6;
+    return width;
 }
 
 void frmMain::showEvent(QShowEvent* event) {
@@ -217,8 +229,7 @@ void frmMain::showEvent(QShowEvent* event) {
 
 void frmMain::FitToContents() {
     // The status bar's panels each need the width of their text in the running font; the
-    // window is never narrower than all seven side by side and the note's room beside them
-    // (below that they would overlap).
+    // window is never narrower than all seven side by side (below that they would overlap).
     const int barWidth = statusBarWidth();
     setMinimumWidth(barWidth);
     const QSize needed = minimumSizeHint().expandedTo(QSize(barWidth, 0));

@@ -30,6 +30,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QRect;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -45,8 +46,12 @@ public:
     ~frmMain() override;
 
     // Places the window; all four values in twips at the resolution of its screen. Left
-    // and top place the frame, width and height the client area.
+    // and top place the frame, width and height the client area. The window stands wholly
+    // on its screen's free area where it fits (PlaceWindowOnScreen): moved up or left, and
+    // made smaller, down to its least size, when the screen is too small.
     void Move(double left, double top, double width, double height);
+    // The same on a free area given in global pixels (the screen's, in the first form).
+    void Move(double left, double top, double width, double height, const QRect& available);
     // The least window size at which every pane shows all its controls without scrolling,
     // at every rules level (Move gives the window this size where the screen allows).
     QSize WholePanesSize();
@@ -161,7 +166,7 @@ private:
     // Sizes each status panel for the widest text it is expected to show (or its present
     // text, when that is wider) in the font it has now; FitToContents when a width changed.
     void sizeStatusPanels();
-    // The least width of the status bar: the seven panels and the note's room side by side.
+    // The least width of the status bar: the seven panels side by side.
     int statusBarWidth() const;
 
     DesignEditor editor_;

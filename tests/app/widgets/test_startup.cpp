@@ -8,12 +8,14 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <stdexcept>
 
 #include "app/widgets/Startup.h"
 #include "app/widgets/frmSplash.h"
 #include "common/Log.h"
 #include "common/Settings.h"
+#include "common/WindowPlacement.h"
 #include "common/widgets/Twips.h"
 #include "rules/BVData.h"
 #include "rules/Credits.h"
@@ -26,6 +28,14 @@ namespace {
 const QRegularExpression kFirstLine(
     "^Logging initialized for Oskerwynde's The Quorvalindrex on [^ ]+ \\d\\d,\\d{4} at "
     "\\d\\d:\\d\\d:\\d\\d$");
+// Where the main window stands when its layout puts its frame at `layout` (in pixels): there,
+// or moved up and left as far as keeps the window on the test screen's free area (the test
+// screen is narrower than the window's least width).
+QPoint OnScreen(const frmMain& window, const QPoint& layout) {
+    const QSize frame = window.frameGeometry().size();
+    return PlaceWindowOnScreen(QRect(layout, frame), frame, window.screen()->availableGeometry()).topLeft();
+}
+
 const QRegularExpression kClosingLine("^Logging closed on [^ ]+ \\d\\d,\\d{4} at \\d\\d:\\d\\d:\\d\\d$");
 
 // Runs start-up in a temporary program folder holding the built data files, with an
@@ -91,8 +101,8 @@ TEST_F(StartupTest, StartsWithLogSplashAndMainWindow) {
     frmMain& window = *started.mainWindow;
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "The Quorvalindrex");
-    // Placed at the default position, 9240 x 7365 twips.
-    EXPECT_EQ(window.pos(), QPoint(TwipsToPixelsX(1000), TwipsToPixelsY(2000)));
+    // Placed at the default position, 9240 x 7365 twips, kept on the screen.
+    EXPECT_EQ(window.pos(), OnScreen(window, QPoint(TwipsToPixelsX(1000), TwipsToPixelsY(2000))));
     // (widened where a Linux font needs more room for the window's texts, and enlarged, as
     // far as the screen allows, until every pane shows all its controls)
     const QSize least =
@@ -114,7 +124,8 @@ TEST_F(StartupTest, ClosingStoresThePositionAndAppendsTheClosingLine) {
     settings.set("Boot/Main/Left", "1500");
     const StartupResult started = Main(QStringList{"quorvalindrex"});
     ASSERT_TRUE(started.mainWindow);
-    EXPECT_EQ(started.mainWindow->pos(), QPoint(TwipsToPixelsX(1500), TwipsToPixelsY(3000)));
+    const QPoint stood = OnScreen(*started.mainWindow, QPoint(TwipsToPixelsX(1500), TwipsToPixelsY(3000)));
+    EXPECT_EQ(started.mainWindow->pos(), stood);
     gLastDir = "/mechs/";
     // Other open windows go with the main window.
     QPointer<QWidget> other = new QWidget();
@@ -129,10 +140,8 @@ TEST_F(StartupTest, ClosingStoresThePositionAndAppendsTheClosingLine) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(kClosingLine.match(lines.at(1)).hasMatch()) << lines.at(1).toStdString();
     // Whole-number twips of where the window stood.
-    EXPECT_EQ(settings.get("Boot/Main/Top").toString(),
-              QString::number(qRound(PixelsToTwipsY(TwipsToPixelsY(3000)))));
-    EXPECT_EQ(settings.get("Boot/Main/Left").toString(),
-              QString::number(qRound(PixelsToTwipsX(TwipsToPixelsX(1500)))));
+    EXPECT_EQ(settings.get("Boot/Main/Top").toString(), QString::number(qRound(PixelsToTwipsY(stood.y()))));
+    EXPECT_EQ(settings.get("Boot/Main/Left").toString(), QString::number(qRound(PixelsToTwipsX(stood.x()))));
     EXPECT_EQ(settings.get("Boot/Main/LastDir").toString(), "/mechs/");
 }
 
@@ -143,7 +152,8 @@ TEST_F(StartupTest, OffScreenPositionIsResetAgainstTheScreen) {
     settings.set("Boot/Main/Left", QString::number(screen.width() + 1));
     const StartupResult started = Main(QStringList{"quorvalindrex"});
     ASSERT_TRUE(started.mainWindow);
-    EXPECT_EQ(started.mainWindow->pos(), QPoint(TwipsToPixelsX(1000), TwipsToPixelsY(2000)));
+    EXPECT_EQ(started.mainWindow->pos(),
+              OnScreen(*started.mainWindow, QPoint(TwipsToPixelsX(1000), TwipsToPixelsY(2000))));
 }
 
 TEST_F(StartupTest, AMissingRequiredFileEndsTheProgramAtOnce) {

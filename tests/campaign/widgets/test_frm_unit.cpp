@@ -447,3 +447,37 @@ TEST_F(UnitWindowWidgetTest, PrintSelectedMechsToAPdfFileGivesOneFileWithASheetA
         for (int other = 0; other < 3; ++other)
             EXPECT_EQ(pages[page].contains("Pilot Name: " + pilots[other]), page == other) << page;
 }
+
+// The window's least width is what its list, buttons and stats need: the status line asks
+// for none of it, with a long note showing or without one. In the narrowest window the note
+// takes the bar's width, cut in its middle with the whole text on hover.
+TEST_F(UnitWindowWidgetTest, TheLeastWidthIsTheListsAndALongNoteTakesTheRoomLeft) {
+    frmUnit w;
+    w.show();
+    QApplication::processEvents();
+    // What the window needs without its status line.
+    w.sbarInfo->hide();
+    const int withoutStatusLine = w.minimumSizeHint().width();
+    w.sbarInfo->show();
+    EXPECT_LE(w.minimumSizeHint().width(), withoutStatusLine);
+
+    const QString note =
+        "Saved the record sheets to /home/someone/Documents/Record sheets/Campaign three/"
+        "Second company/the whole company as printed for the campaign of the year (2).pdf";
+    w.model().setStatus(note);
+    QApplication::processEvents();
+    EXPECT_LE(w.minimumSizeHint().width(), withoutStatusLine) << "a note never widens the window";
+    w.resize(w.minimumSizeHint().width(), w.height());
+    QApplication::processEvents();
+    const StatusNote* line = w.sbarInfo->findChild<StatusNote*>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_LE(line->geometry().right(), w.sbarInfo->width() - 1);
+    EXPECT_NE(line->text(), note);
+    EXPECT_TRUE(line->text().startsWith("Saved the")) << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith("(2).pdf")) << line->text().toStdString();
+    EXPECT_EQ(line->toolTip(), note);
+    EXPECT_EQ(StatusLine(w), note);
+    for (const QWidget* control : {static_cast<QWidget*>(w.lvwUnit), static_cast<QWidget*>(w.cmdDone)})
+        EXPECT_LE(control->geometry().right(), w.width() - 1);
+}

@@ -108,6 +108,29 @@ TEST(StatusNote, TheNoteIsCutAnewAsItsRoomChanges) {
     EXPECT_EQ(w.note->toolTip(), kLong + " ");
 }
 
+// The note asks for no width of its own: with a long note showing the bar needs no more
+// than its panel and the gap before the note, so the bar's window is as narrow as the
+// panel allows; in a window that narrow the note is cut to what is left, the whole text on
+// hover, and the panel keeps its room.
+TEST(StatusNote, TheNoteAsksForNoWidthOfItsOwn) {
+    BarWindow w(420);
+    const int withoutNote = w.bar->minimumSizeHint().width();
+    w.note->Show(kLong);
+    QApplication::processEvents();
+    EXPECT_EQ(w.note->minimumSizeHint().width(), 0);
+    constexpr int kGap = 6;  // between the bar's widgets
+    EXPECT_LE(w.bar->minimumSizeHint().width(), withoutNote + kGap);
+    EXPECT_LE(w.window.minimumSizeHint().width(), withoutNote + kGap);
+
+    w.window.resize(withoutNote + kGap, 80);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.note->isVisible());
+    EXPECT_GE(w.panel->width(), 120);
+    EXPECT_FALSE(w.note->geometry().intersects(w.panel->geometry()));
+    EXPECT_NE(w.note->text(), kLong);
+    EXPECT_EQ(w.note->toolTip(), kLong);
+}
+
 TEST(StatusNote, AnEmptyNoteTakesItAwayAndTheBarsMessagesLeaveIt) {
     BarWindow w(420);
     w.note->Show(kLong);

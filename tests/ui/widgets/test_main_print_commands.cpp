@@ -303,8 +303,9 @@ TEST_F(PrintCommandsTest, TwoPrintsToOnePdfFileMakeTwoFilesAndTheStatusBarNamesE
     const QString note = "Saved the record sheet to " + QDir::toNativeSeparators(second);
     EXPECT_EQ(w.StatusNoteText(), note);
     // In a window wide enough the note is drawn whole in a label of its own beside the
-    // totals, and ends where its text ends.
-    w.resize(w.minimumWidth() + label->fontMetrics().horizontalAdvance(note), w.height());
+    // totals, and ends where its text ends. (The narrowest window leaves the note no room:
+    // it is wider by the text, the label's frame and indent, and the bar's gap.)
+    w.resize(w.minimumWidth() + label->fontMetrics().horizontalAdvance(note) + 50, w.height());
     flush();
     EXPECT_TRUE(bv->isVisible());
     EXPECT_TRUE(label->isVisible());
@@ -391,9 +392,9 @@ TEST_F(PrintCommandsTest, PrintsBesideFilesAlreadyThereReplaceOnlyTheChosenFile)
 }
 
 // After a print to a PDF file every total of the status bar stays in sight beside the note
-// and shows the design's figures, in a window wide enough for the whole note and in the
-// narrowest window (the note cut in its middle, the file's name in sight, the whole text on
-// hover).
+// and shows the design's figures, in a window wide enough for the whole note, in a narrow
+// one (the note cut in its middle, the file's name in sight, the whole text on hover) and in
+// the narrowest (the note cut to the room the panels leave, the whole text on hover).
 TEST_F(PrintCommandsTest, AfterAPrintToAPdfFileTheTotalsAndTheNoteAreSeenTogether) {
     frmMain& w = makeWindow();
     w.Move(1000, 2000, 9240, 7365);
@@ -409,19 +410,23 @@ TEST_F(PrintCommandsTest, AfterAPrintToAPdfFileTheTotalsAndTheNoteAreSeenTogethe
     QLabel* label = noteLabel(w);
     ASSERT_NE(label, nullptr);
 
+    enum Width { Wide, Narrow, Narrowest };
     struct Case {
         const char* name;
-        bool narrowest;
+        Width width;
         QString file;
     } cases[] = {
-        {"wide window", false, "Skitra SK-1 as printed for the campaign.pdf"},
-        {"narrowest window", true, "Skitra SK-1 as printed for the campaign (2).pdf"},
+        {"wide window", Wide, "Skitra SK-1 as printed for the campaign.pdf"},
+        {"narrow window", Narrow, "Skitra SK-1 as printed for the campaign (2).pdf"},
+        {"narrowest window", Narrowest, "Skitra SK-1 as printed for the campaign (3).pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString note = "Saved the record sheet to " + QDir::toNativeSeparators(out + "/" + c.file);
-        w.resize(w.minimumWidth() + (c.narrowest ? 0 : label->fontMetrics().horizontalAdvance(note)),
-                 w.height());
+        const int extra = c.width == Wide     ? label->fontMetrics().horizontalAdvance(note) + 50
+                          : c.width == Narrow ? label->fontMetrics().averageCharWidth() * 32
+                                              : 0;
+        w.resize(w.minimumWidth() + extra, w.height());
         flush();
         answerDialog(w);
         w.mnuFilePrint->trigger();
@@ -444,14 +449,17 @@ TEST_F(PrintCommandsTest, AfterAPrintToAPdfFileTheTotalsAndTheNoteAreSeenTogethe
         EXPECT_LE(label->geometry().right(), w.sbarMain->width());
         const QString shown = label->text();
         EXPECT_LE(label->fontMetrics().horizontalAdvance(shown),
-                  label->contentsRect().width() - label->fontMetrics().horizontalAdvance(QLatin1Char('x')));
-        EXPECT_TRUE(shown.startsWith("Saved the")) << shown.toStdString();
-        if (c.narrowest) {
-            EXPECT_TRUE(shown.endsWith("(2).pdf")) << shown.toStdString();
-            EXPECT_NE(shown, note);
-            EXPECT_EQ(label->toolTip(), note);
-        } else {
+                  std::max(0, label->contentsRect().width() -
+                                  label->fontMetrics().horizontalAdvance(QLatin1Char('x'))));
+        if (c.width == Wide) {
             EXPECT_EQ(shown, note);
+            continue;
+        }
+        EXPECT_NE(shown, note);
+        EXPECT_EQ(label->toolTip(), note);
+        if (c.width == Narrow) {
+            EXPECT_TRUE(shown.startsWith("Saved the")) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith("(2).pdf")) << shown.toStdString();
         }
     }
 }

@@ -47,7 +47,8 @@ TEST_F(MainWindowTest, TheSavedLabelIsGreenWhenSavedAndRedOtherwise) {
         const char* text;
         const char* style;
     };
-    for (const Case& c : {Case{false, "Not Saved", "color: #ff0000;"}, Case{true, "Saved", "color: #00ff00;"}}) {
+    for (const Case& c :
+         {Case{false, "Not Saved", "color: #ff0000;"}, Case{true, "Saved", "color: #00ff00;"}}) {
         w.Editor().SetSaved(c.saved);
         QCoreApplication::processEvents();
         EXPECT_EQ(w.lblSaved->text(), c.text);
@@ -378,5 +379,91 @@ TEST_F(MainWindowTest, TheSlotGridsShowEveryItemNameWhole) {
             EXPECT_TRUE(cut.isEmpty()) << grid->objectName().toStdString() << " at width " << size.width()
                                        << " cuts" << cut.join(",").toStdString();
         }
+    }
+}
+
+namespace {
+
+const QString kLongNote =
+    "Saved the record sheet to /home/someone/Documents/Record sheets/Campaign three/Second company/"
+    "Skitra SK-1 as printed for the campaign (2).pdf";
+
+// The status bar's figure panels in their order.
+QList<QLabel*> FigurePanels(frmMain& w) {
+    QList<QLabel*> panels;
+    for (const QString& key : StatusPanels::Keys()) panels.append(w.sbarMain->findChild<QLabel*>(key));
+    return panels;
+}
+
+// A widget's rectangle on the screen.
+QRect GlobalRect(const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); }
+
+}  // namespace
+
+// The window's least width is what its figure panels need side by side (the panes need less):
+// a job's note asks for none of it. In the narrowest window a long note takes the room the
+// panels leave, cut in its middle with the whole text on hover, and covers or pushes no panel.
+TEST_F(MainWindowTest, TheLeastWidthIsThePanelsAndALongNoteTakesTheRoomLeft) {
+    frmMain& w = makeWindow();
+    w.Move(1000, 2000, 9240, 7365);
+    w.show();
+    flush();
+    const int least = w.minimumWidth();
+    w.resize(least, w.height());
+    flush();
+    ASSERT_EQ(w.width(), least);
+    const QList<QLabel*> panels = FigurePanels(w);
+    ASSERT_EQ(panels.size(), 7);
+    // The panels end where the last one does; after it the bar keeps its two gaps of 6
+    // pixels (after the last panel, before a note) and no more.
+    const int panelsEnd = panels.last()->geometry().right() + 1;
+    EXPECT_LE(least, std::max(w.minimumSizeHint().width(), panelsEnd + 2 * 6));
+
+    w.ShowJobNote(kLongNote);
+    flush();
+    EXPECT_EQ(w.minimumWidth(), least) << "a note never widens the window";
+    EXPECT_EQ(w.width(), least);
+    auto* note = w.sbarMain->findChild<QLabel*>("lblStatusNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    for (int i = 0; i < panels.size(); ++i) {
+        SCOPED_TRACE(panels[i]->objectName().toStdString());
+        EXPECT_TRUE(panels[i]->isVisible());
+        EXPECT_GE(panels[i]->width(), panels[i]->sizeHint().width()) << panels[i]->text().toStdString();
+        EXPECT_LE(panels[i]->geometry().right(), w.sbarMain->width() - 1);
+        EXPECT_FALSE(panels[i]->geometry().intersects(note->geometry()));
+        if (i > 0) {
+            EXPECT_LT(panels[i - 1]->geometry().right(), panels[i]->geometry().left());
+        }
+    }
+    EXPECT_GT(note->geometry().left(), panels.last()->geometry().right());
+    EXPECT_LE(note->geometry().right(), w.sbarMain->width() - 1);
+    EXPECT_NE(note->text(), kLongNote);
+    EXPECT_EQ(note->toolTip(), kLongNote);
+    EXPECT_EQ(w.StatusNoteText(), kLongNote);
+}
+
+// On a 1024x768 and a 1280x720 screen (a task bar of 40 pixels along the bottom) the window
+// starts wholly on the free area, its status bar in sight. The free area is handed to the
+// placement, as the test screen has a size of its own.
+TEST_F(MainWindowTest, OnASmallScreenTheWholeWindowAndItsStatusBarShowAtStart) {
+    for (const QSize& screen : {QSize(1024, 768), QSize(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+        const QRect available(QPoint(0, 0), screen - QSize(0, 40));
+        frmMain& w = makeWindow();
+        w.Move(1000, 2000, 9240, 7365, available);
+        w.show();
+        flush();
+        EXPECT_TRUE(available.contains(w.frameGeometry()))
+            << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width()
+            << "x" << w.frameGeometry().height();
+        EXPECT_TRUE(w.sbarMain->isVisible());
+        EXPECT_GT(w.sbarMain->height(), 0);
+        EXPECT_TRUE(available.contains(GlobalRect(*w.sbarMain)));
+        for (QLabel* panel : FigurePanels(w)) EXPECT_TRUE(available.contains(GlobalRect(*panel)));
+        EXPECT_GE(w.width(), w.minimumWidth());
+        w.Tag = "TempForm";
+        w.close();
+        flush();
     }
 }
