@@ -23,15 +23,17 @@ class Mech;
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored = nullptr);
 
 // The design of the file at path read and settled by the rules of the open, before its
-// totals: the default slot layout under the file's slots, what its rules level lets fall
-// back, the items an armless design's arms hold, the CASE rules, the slots a quad's front
-// legs and the limited-slots rule take off, the surplus heat sinks taken off and a quad's
-// front-leg actuators named. asInFile gets the equipment choices as the file holds them,
-// before anything fell back. takeOff (when
-// given) takes an item off a slot that the slot rules take away, in place of taking it off
-// the design alone (the editor returns it to its lists). The reader's messages are shown
-// (not quiet) or go into reason; false when the design was not read. Both the open
-// without a window and the editor's open read a file through it.
+// totals: the default slot layout under the file's slots (a quiet read of a locked OmniMech
+// takes the live configuration's slots from its storage), what its rules level lets fall
+// back, an armless locked OmniMech's arms given back and every configuration settled
+// (SettleEveryConfiguration), the items an armless design's arms hold, the CASE rules, the
+// slots a quad's front legs and the limited-slots rule take off, the surplus heat sinks taken
+// off and a quad's front-leg actuators named. asInFile gets the equipment choices as the file
+// holds them, before anything fell back. takeOff (when given) takes an item off a slot that
+// the slot rules take away, in place of taking it off the design alone (the editor returns it
+// to its lists). The reader's messages are shown (not quiet) or go into reason; false when
+// the design was not read. Both the open without a window and the editor's open read a file
+// through it.
 bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
                        std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff = {});
 
