@@ -140,7 +140,8 @@ QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& n
     for (const auto& [arm, side] : {std::pair{LocLeftArm, "left arm"}, std::pair{LocRightArm, "right arm"}}) {
         const qint16 type = ChosenCase(file.caseTypes[size_t(arm)], clanChassis);
         if (type != CASENone && now.caseTypes[size_t(arm)] == CASENone)
-            cases << gGetCASEName(type, false) + QStringLiteral(" (") + QLatin1String(side) + QLatin1Char(')');
+            cases << gGetCASEName(type, false) + QStringLiteral(" (") + QLatin1String(side) +
+                         QLatin1Char(')');
     }
     const bool items = !file.armItems.isEmpty() && now.armItems.isEmpty();
     const bool armor = file.armArmor > 0 && now.armArmor == 0;

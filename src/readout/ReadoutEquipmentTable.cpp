@@ -107,9 +107,11 @@ void AddWaitingItem(const QString& name, int crits, double tonnage, ReadoutEquip
 void AddEquipmentRows(const DesignWorkspace& ws, ReadoutEquipmentTable& table) {
     const Mech& m = ws.CurrentMech();
     if (m.LAPhysical())
-        AddReadoutItem(gGetPhysicalName(m.PhysicalType()), m.PhysicalSize(), m.PhysicalTonnage(), LocLeftArm, table);
+        AddReadoutItem(gGetPhysicalName(m.PhysicalType()), m.PhysicalSize(), m.PhysicalTonnage(), LocLeftArm,
+                       table);
     if (m.RAPhysical())
-        AddReadoutItem(gGetPhysicalName(m.PhysicalType()), m.PhysicalSize(), m.PhysicalTonnage(), LocRightArm, table);
+        AddReadoutItem(gGetPhysicalName(m.PhysicalType()), m.PhysicalSize(), m.PhysicalTonnage(), LocRightArm,
+                       table);
 
     if (m.ArtemisLRM() != ArtemisNone || m.ArtemisSRM() != ArtemisNone) {
         for (int L = 0; L < kCritLocationCount; ++L) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "WeaponFixture.h"
+#include "campaign/UnitList.h"
 #include "design/DefaultSlots.h"
 #include "design/SlotRules.h"
-#include "campaign/UnitList.h"
 #include "files/DesignOpen.h"
 #include "files/MechFileIO.h"
 #include "files/MechFixtures.h"
@@ -620,45 +620,47 @@ TEST_F(DesignOpenTest, AnOpenedDesignShowsTheControlsOfChoosingItsTechBaseAndLev
 TEST_F(DesignOpenTest, AnArmlessLockedOmniMechOpensWithItsArmsInEveryConfiguration) {
     for (const char* live : {"Prime", "B"}) {
         SCOPED_TRACE(live);
-        const QString path =
-            Write({live, [this, live](DesignEditor& ed) {
-                       // The base's laser is placed before the lock, in the last slot of the arm,
-                       // and locked with the base as the lock command locks it.
-                       const auto baseLaser = [this](DesignEditor& e) {
-                           const qint16 id = Place(e, Index("Medium Laser"), LocLeftArm, 11);
-                           e.Slots(LocLeftArm).ChangeCrit("Medium Laser", 11, true, false, true, true, false,
-                                                          QString::number(id));
-                       };
-                       OmniWithArmWeapons(ed, baseLaser);
-                       Mech& mech = ed.CurrentMech();
-                       ASSERT_TRUE(mech.ChangeOmniConfig(live, true));
-                       // Made armless as only a foreign file is: every actuator flag off, of
-                       // the design, its base and each configuration; the slots as they were.
-                       MechFields& f = mech.Fields();
-                       f.Armless = true;
-                       f.LAActuators = {};
-                       f.RAActuators = {};
-                       f.OmniBaseLAActuators = {};
-                       f.OmniBaseRAActuators = {};
-                       for (const QString& name : f.ConfigNames)
-                           for (int arm : {int(LocLeftArm), int(LocRightArm)})
-                               for (int i = 0; i < kActuatorCount; ++i)
-                                   f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
-                       // Its figures as the other program valued the armless configurations.
-                       for (size_t k = 0; k < f.ConfigBV.size(); ++k) {
-                           f.ConfigBV[k] = qint16(f.ConfigBV[k] - 100);
-                           f.ConfigCost[k] -= 100000;
-                       }
-                   }});
+        const QString path = Write({live, [this, live](DesignEditor& ed) {
+                                        // The base's laser is placed before the lock, in the last slot of the
+                                        // arm, and locked with the base as the lock command locks it.
+                                        const auto baseLaser = [this](DesignEditor& e) {
+                                            const qint16 id = Place(e, Index("Medium Laser"), LocLeftArm, 11);
+                                            e.Slots(LocLeftArm)
+                                                .ChangeCrit("Medium Laser", 11, true, false, true, true,
+                                                            false, QString::number(id));
+                                        };
+                                        OmniWithArmWeapons(ed, baseLaser);
+                                        Mech& mech = ed.CurrentMech();
+                                        ASSERT_TRUE(mech.ChangeOmniConfig(live, true));
+                                        // Made armless as only a foreign file is: every actuator flag off, of
+                                        // the design, its base and each configuration; the slots as they
+                                        // were.
+                                        MechFields& f = mech.Fields();
+                                        f.Armless = true;
+                                        f.LAActuators = {};
+                                        f.RAActuators = {};
+                                        f.OmniBaseLAActuators = {};
+                                        f.OmniBaseRAActuators = {};
+                                        for (const QString& name : f.ConfigNames)
+                                            for (int arm : {int(LocLeftArm), int(LocRightArm)})
+                                                for (int i = 0; i < kActuatorCount; ++i)
+                                                    f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
+                                        // Its figures as the other program valued the armless configurations.
+                                        for (size_t k = 0; k < f.ConfigBV.size(); ++k) {
+                                            f.ConfigBV[k] = qint16(f.ConfigBV[k] - 100);
+                                            f.ConfigCost[k] -= 100000;
+                                        }
+                                    }});
         ExpectSameOpen(path, "armless OmniMech");
 
         ui.services.clear();
         DesignEditor editor;
         QString reason;
         ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
-        EXPECT_EQ(Told(), QStringList{"The file holds an armless OmniMech, which is not allowed: its arms were "
-                                      "given back in every configuration.\r\n\r\nThe file is unchanged until "
-                                      "the design is saved."});
+        EXPECT_EQ(Told(),
+                  QStringList{"The file holds an armless OmniMech, which is not allowed: its arms were "
+                              "given back in every configuration.\r\n\r\nThe file is unchanged until "
+                              "the design is saved."});
         EXPECT_FALSE(editor.IsSaved());
         // The sample's heat sinks wait unplaced, which would keep the configuration from changing.
         editor.UnallocatedItems().Clear();
@@ -691,12 +693,14 @@ TEST_F(DesignOpenTest, AnArmlessLockedOmniMechOpensWithItsArmsInEveryConfigurati
                     const bool present = i <= ActuatorUpper || hand;
                     EXPECT_EQ(arm == LocLeftArm ? shown.GetLAActuator(i) : shown.GetRAActuator(i), present)
                         << arm << ":" << i;
-                    EXPECT_EQ((arm == LocLeftArm ? editor.Setup().CBoxLAActs : editor.Setup().CBoxRAActs)[i].value,
-                              present)
+                    EXPECT_EQ(
+                        (arm == LocLeftArm ? editor.Setup().CBoxLAActs : editor.Setup().CBoxRAActs)[i].value,
+                        present)
                         << arm << ":" << i;
                     // No configuration holds an actuator part without its actuator.
                     if (i >= ActuatorLower) {
-                        EXPECT_EQ(HoldsActuatorPart(grid.SlotAt(i)->Text, grid.SlotItemID(i), grid.TSlotActive(i), i),
+                        EXPECT_EQ(HoldsActuatorPart(grid.SlotAt(i)->Text, grid.SlotItemID(i),
+                                                    grid.TSlotActive(i), i),
                                   present)
                             << arm << ":" << i;
                     }
@@ -729,18 +733,18 @@ TEST_F(DesignOpenTest, AnArmlessLockedOmniMechOpensWithItsArmsInEveryConfigurati
 // items go, locked or not (a damaged file's locked laser waits to be placed like any other),
 // and so do a lower arm and hand left in their slots, whatever the actuator flags say.
 TEST_F(DesignOpenTest, AnArmlessDesignKeepsNoItemAndNoActuatorPartInItsArms) {
-    const QString path = Write({"armless-locked-item", [this](DesignEditor& ed) {
-                                    Design(ed, 0, 3);
-                                    const qint16 laser = Place(ed, Index("Medium Laser"), LocLeftArm, 5);
-                                    LocationSlots& arm = ed.Slots(LocLeftArm);
-                                    arm.ChangeCrit("Medium Laser", 5, true, false, true, true, false,
-                                                   QString::number(laser));
-                                    Place(ed, Index("Small Laser"), LocRightArm, 6);
-                                    MechFields& f = ed.CurrentMech().Fields();
-                                    f.Armless = true;
-                                    f.LAActuators = {};
-                                    f.RAActuators = {};
-                                }});
+    const QString path =
+        Write({"armless-locked-item", [this](DesignEditor& ed) {
+                   Design(ed, 0, 3);
+                   const qint16 laser = Place(ed, Index("Medium Laser"), LocLeftArm, 5);
+                   LocationSlots& arm = ed.Slots(LocLeftArm);
+                   arm.ChangeCrit("Medium Laser", 5, true, false, true, true, false, QString::number(laser));
+                   Place(ed, Index("Small Laser"), LocRightArm, 6);
+                   MechFields& f = ed.CurrentMech().Fields();
+                   f.Armless = true;
+                   f.LAActuators = {};
+                   f.RAActuators = {};
+               }});
     ExpectSameOpen(path, "armless, a locked laser in the arm");
     ui.services.clear();
     DesignEditor editor;
@@ -767,29 +771,30 @@ TEST_F(DesignOpenTest, AnArmlessDesignKeepsNoItemAndNoActuatorPartInItsArms) {
 // one slot for five Medium Lasers and a heat sink in the slot below it, grows its computer over
 // that slot when it is chosen, and the heat sink waits to be placed again, nothing lost.
 TEST_F(DesignOpenTest, TheEditorsSwitchSendsWhatTheComputerTakesBackToTheLists) {
-    const QString path = Write({"omni-computer", [this](DesignEditor& ed) {
-                                    Design(ed, 0, 2);
-                                    Mech& mech = ed.CurrentMech();
-                                    Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
-                                    for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
-                                    LocationSlots& lt = ed.Slots(LocLeftTorso);
-                                    lt.ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
-                                    ed.UnallocatedItems().Clear();
-                                    ed.UpdateAllTonnages(true);
-                                    ASSERT_EQ(mech.TCSize(), 1);
-                                    mech.SetMechMod(ModOmniMech);
-                                    ASSERT_TRUE(mech.LockBaseOmni());
-                                    ASSERT_TRUE(mech.AddNewVariant("Prime"));
-                                    mech.SetInitialOmniConfig("Prime");
-                                    ASSERT_TRUE(mech.AddNewVariant("B"));
-                                    ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
-                                    // Two lasers more and a heat sink below the computer, stored
-                                    // before the computer followed them.
-                                    for (int i = 3; i < 5; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
-                                    lt.ChangeCrit("Heat Sink", 1, false, true, false, true, false, "cHS1");
-                                    mech.SetHSCount(qint16(mech.HSCount() + 1));
-                                    ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
-                                }});
+    const QString path =
+        Write({"omni-computer", [this](DesignEditor& ed) {
+                   Design(ed, 0, 2);
+                   Mech& mech = ed.CurrentMech();
+                   Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
+                   for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
+                   LocationSlots& lt = ed.Slots(LocLeftTorso);
+                   lt.ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
+                   ed.UnallocatedItems().Clear();
+                   ed.UpdateAllTonnages(true);
+                   ASSERT_EQ(mech.TCSize(), 1);
+                   mech.SetMechMod(ModOmniMech);
+                   ASSERT_TRUE(mech.LockBaseOmni());
+                   ASSERT_TRUE(mech.AddNewVariant("Prime"));
+                   mech.SetInitialOmniConfig("Prime");
+                   ASSERT_TRUE(mech.AddNewVariant("B"));
+                   ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
+                   // Two lasers more and a heat sink below the computer, stored
+                   // before the computer followed them.
+                   for (int i = 3; i < 5; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
+                   lt.ChangeCrit("Heat Sink", 1, false, true, false, true, false, "cHS1");
+                   mech.SetHSCount(qint16(mech.HSCount() + 1));
+                   ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
+               }});
     DesignEditor editor;
     QString reason;
     ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();

@@ -55,7 +55,8 @@ const Sample kSamples[] = {
          Mech& mech = ed.CurrentMech();
          mech.SetTechLevel(3);
          mech.SetLimitCrits(true);
-         ed.Movement().LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5), gGetLimitedCrits(mech.Tonnage(), 4),
+         ed.Movement().LimitCriticalSlots(gGetLimitedCrits(mech.Tonnage(), 5),
+                                          gGetLimitedCrits(mech.Tonnage(), 4),
                                           gGetLimitedCrits(mech.Tonnage(), 3));
      }},
     {"omni",
@@ -527,10 +528,11 @@ TEST_F(EditorOpenTest, NameModelAndFractionalAccountingAreTheFilesWhateverWasSho
         bool shownFA;
         const char* shownName;
     };
-    const Case cases[] = {{true, false, ""}, {false, true, "Other"}, {true, true, "Stayer"}, {false, false, ""}};
+    const Case cases[] = {
+        {true, false, ""}, {false, true, "Other"}, {true, true, "Stayer"}, {false, false, ""}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.fileFA ? "file FA" : "file -") + (c.shownFA ? ", shown FA, " : ", shown -, ") +
-                     c.shownName);
+        SCOPED_TRACE(std::string(c.fileFA ? "file FA" : "file -") +
+                     (c.shownFA ? ", shown FA, " : ", shown -, ") + c.shownName);
         auto source = freshEditor("Biped");
         source->CurrentMech().SetTonnage(55);
         source->CurrentMech().SetWalking(3);

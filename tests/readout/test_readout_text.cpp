@@ -3,8 +3,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "common/FileDialogs.h"
@@ -169,7 +169,8 @@ TEST_F(ReadoutTextTest, AnArmlessDesignListsNoArmStructure) {
     ws.CurrentMech().SetArmless(true);
     const QStringList armless = ReadoutLines(ws, WorkedExampleInputs(), &error);
     const auto rows = [](const QStringList& lines, const QString& start) {
-        return lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(start))).size();
+        return lines.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(start)))
+            .size();
     };
     EXPECT_EQ(rows(withArms, "R/L Arm"), 1);
     EXPECT_EQ(rows(armless, "R/L Arm"), 0);

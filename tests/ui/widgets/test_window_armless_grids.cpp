@@ -507,13 +507,15 @@ TEST_F(ArmlessGridsWindow, TheCaseSelectorsFollowTechBaseChangesAndConfiguration
          },
          false},
         {"its first configuration again", [&] { ASSERT_TRUE(pick(w, "cmboOmniVariant", "Prime")); }, false},
-        {"the left upper arm unticked again", [&] {
+        {"the left upper arm unticked again",
+         [&] {
              ui.services.messageAnswers = {MsgResult::No};
              w.mnuFileNew->trigger();
              ASSERT_TRUE(pick(w, "cmboTechLevel", "3"));
              ASSERT_TRUE(pick(w, "cmboCASE5", "CASE II"));
              click(w, "CBoxLAActs1");
-         }, true},
+         },
+         true},
     };
     for (const Step& step : steps) {
         step.act();
@@ -545,8 +547,9 @@ TEST_F(ArmlessGridsWindow, AnArmlessOmniMechOpensWithItsArmsInEveryConfiguration
     const std::array<QRect, 9> withArms = places();
     const QStringList told = open(w, omniFile);
     ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
-    EXPECT_TRUE(told[0].startsWith("The file holds an armless OmniMech, which is not allowed: its arms were "
-                                   "given back in every configuration."))
+    EXPECT_TRUE(
+        told[0].startsWith("The file holds an armless OmniMech, which is not allowed: its arms were "
+                           "given back in every configuration."))
         << told[0].toStdString();
     const Mech& mech = w.Editor().CurrentMech();
     const qint16 bravo = mech.GetOmniConfigIDFromName("Bravo");
