@@ -28,26 +28,18 @@ struct CaseOffer {
     bool caseII = false;
 };
 
-// The long names of the CASE types, made once: the selectors run at every command's close.
-const QString& caseName(qint16 type) {
-    static const std::array<QString, CASETypeCount> names = {
-        gGetCASEName(CASENone, false), gGetCASEName(CASEStandard, false), gGetCASEName(CASEII, false)};
-    return names[size_t(type)];
-}
-
-QStringList caseEntries(CaseOffer offer) {
-    QStringList names{caseName(CASENone)};
-    if (offer.standard) names.append(caseName(CASEStandard));
-    if (offer.caseII) names.append(caseName(CASEII));
-    return names;
-}
-
-// Whether the entries are those of the offer, without building them.
-bool listsOffer(const QStringList& items, CaseOffer offer) {
-    const int count = 1 + int(offer.standard) + int(offer.caseII);
-    if (items.size() != count || items.front() != caseName(CASENone)) return false;
-    if (offer.standard && items.at(1) != caseName(CASEStandard)) return false;
-    return !offer.caseII || items.back() == caseName(CASEII);
+// The entries of an offer, made once and shared by every selector that shows them: the
+// selectors run at every command's close, and a list the model already holds compares
+// equal at once.
+const QStringList& caseEntries(CaseOffer offer) {
+    static const std::array<QStringList, 4> lists = [] {
+        const QString none = gGetCASEName(CASENone, false);
+        const QString standard = gGetCASEName(CASEStandard, false);
+        const QString caseII = gGetCASEName(CASEII, false);
+        return std::array<QStringList, 4>{QStringList{none}, QStringList{none, standard},
+                                          QStringList{none, caseII}, QStringList{none, standard, caseII}};
+    }();
+    return lists[size_t(int(offer.standard) + 2 * int(offer.caseII))];
 }
 
 // The entry of a CASE type: "No CASE" is the first, a type the offer lacks selects nothing.
@@ -73,12 +65,13 @@ bool fixedByBase(const Mech& mech, int location, BaseCaseLock lock) {
     return base != CASENone;
 }
 
-// One selector as the design has it, written only where it differs (the entries are built
-// only when the offer changed); true when anything it shows changed.
+// One selector as the design has it, written only where it differs; true when anything it
+// shows changed.
 bool showSelector(ComboModel& combo, CaseOffer offer, int index, bool visible, bool enabled) {
     bool changed = false;
-    if (!listsOffer(combo.items, offer)) {
-        combo.items = caseEntries(offer);
+    const QStringList& entries = caseEntries(offer);
+    if (combo.items != entries) {
+        combo.items = entries;
         changed = true;
     }
     if (combo.index != index) {
