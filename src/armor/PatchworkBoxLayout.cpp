@@ -97,27 +97,6 @@ const std::vector<PatchworkBoxPlace>& PatchworkBoxPlaces(ArmorOutline outline) {
     return none;
 }
 
-PatchworkBoxPlace MirroredPlace(const PatchworkBoxPlace& place) {
-    PatchworkBoxPlace mirrored = place;
-    const int twin = armor::BalanceMirror(place.location);
-    if (twin >= 0) mirrored.location = twin;
-    switch (place.side) {
-        case Side::Left:
-            mirrored.side = Side::Right;
-            break;
-        case Side::Right:
-            mirrored.side = Side::Left;
-            break;
-        case Side::Above:
-        case Side::Below:
-            mirrored.align = place.align == Align::Start ? Align::End
-                             : place.align == Align::End ? Align::Start
-                                                         : Align::Centre;
-            break;
-    }
-    return mirrored;
-}
-
 std::array<QRect, armor::kArmorLocations> ArrangePatchworkBoxes(const PatchworkBoxLayoutInput& input) {
     std::array<QRect, armor::kArmorLocations> at{};
     if (input.boxHeight <= 0 || input.room.isEmpty()) return at;

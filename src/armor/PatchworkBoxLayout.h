@@ -37,9 +37,6 @@ struct PatchworkBoxPlace {
 // The table of an outline in the order the boxes are placed: the left and middle
 // locations (a left location's twin is placed with it, mirrored).
 const std::vector<PatchworkBoxPlace>& PatchworkBoxPlaces(ArmorOutline outline);
-// The place of a left location's right twin (or the other way round): left and right
-// swapped, and above or below a label the start and end.
-PatchworkBoxPlace MirroredPlace(const PatchworkBoxPlace& place);
 
 struct PatchworkBoxLayoutInput {
     struct Box {

@@ -196,15 +196,15 @@ void DesignEditor::CloseEditScope() {
         // The grids follow their slots: what the command wrote is shown first, as the
         // command's own repaint did.
         RepaintChangedGrids();
-        // The free slots are counted last, once: after the lists and the totals, whose
-        // targeting computer may take or give back slots.
+        // In the refresh's order: the lists, the totals, the free slots. The totals note the
+        // free-slot count themselves once their targeting computer has taken or given back
+        // slots, so the count follows them.
         while (pending.Due()) {
             FlushWeaponLists();
             if (pending.totals) {
                 const bool recalc = pending.recalc;
                 pending.totals = pending.recalc = false;
                 RecalculateTotals(recalc);
-                continue;
             }
             if (pending.freeSlots) {
                 pending.freeSlots = false;

@@ -3,6 +3,8 @@
 // follows the placed explosive ammunition, and only CASE II is chosen (at level 3). The
 // handlers and rules change the design only; the selectors show it (ShowCaseSelectors).
 
+#include <array>
+
 #include "armor/ArmorPaneModel.h"
 #include "common/Log.h"
 #include "common/UiServices.h"
@@ -20,11 +22,38 @@
 
 namespace {
 
-QStringList caseNames(bool standard, bool caseII) {
-    QStringList names{gGetCASEName(CASENone, false)};
-    if (standard) names.append(gGetCASEName(CASEStandard, false));
-    if (caseII) names.append(gGetCASEName(CASEII, false));
-    return names;
+// The entries of a selector: "No CASE" first, then standard CASE and CASE II where offered.
+struct CaseOffer {
+    bool standard = false;
+    bool caseII = false;
+};
+
+// The entries of an offer, made once and shared by every selector that shows them: the
+// selectors run at every command's close, and a list the model already holds compares
+// equal at once.
+const QStringList& caseEntries(CaseOffer offer) {
+    static const std::array<QStringList, 4> lists = [] {
+        const QString none = gGetCASEName(CASENone, false);
+        const QString standard = gGetCASEName(CASEStandard, false);
+        const QString caseII = gGetCASEName(CASEII, false);
+        return std::array<QStringList, 4>{QStringList{none}, QStringList{none, standard},
+                                          QStringList{none, caseII}, QStringList{none, standard, caseII}};
+    }();
+    return lists[size_t(int(offer.standard) + 2 * int(offer.caseII))];
+}
+
+// The entry of a CASE type: "No CASE" is the first, a type the offer lacks selects nothing.
+int entryOf(qint16 type, CaseOffer offer) {
+    switch (type) {
+        case CASENone:
+            return 0;
+        case CASEStandard:
+            return offer.standard ? 1 : -1;
+        case CASEII:
+            return offer.caseII ? 1 + int(offer.standard) : -1;
+        default:
+            return -1;
+    }
 }
 
 // The CASE of a locked OmniMech base chassis stays as the base has it: its selector is
@@ -36,14 +65,27 @@ bool fixedByBase(const Mech& mech, int location, BaseCaseLock lock) {
     return base != CASENone;
 }
 
-// One selector as the design has it; true when anything it shows changed.
-bool showSelector(ComboModel& combo, const QStringList& items, int index, bool visible, bool enabled) {
-    const bool changed =
-        combo.items != items || combo.index != index || combo.visible != visible || combo.enabled != enabled;
-    combo.items = items;
-    combo.index = index;
-    combo.visible = visible;
-    combo.enabled = enabled;
+// One selector as the design has it, written only where it differs; true when anything it
+// shows changed.
+bool showSelector(ComboModel& combo, CaseOffer offer, int index, bool visible, bool enabled) {
+    bool changed = false;
+    const QStringList& entries = caseEntries(offer);
+    if (combo.items != entries) {
+        combo.items = entries;
+        changed = true;
+    }
+    if (combo.index != index) {
+        combo.index = index;
+        changed = true;
+    }
+    if (combo.visible != visible) {
+        combo.visible = visible;
+        changed = true;
+    }
+    if (combo.enabled != enabled) {
+        combo.enabled = enabled;
+        changed = true;
+    }
     return changed;
 }
 
@@ -55,31 +97,28 @@ bool ShowCaseSelectors(const Mech& mech, BaseCaseLock lock, ArmorPaneModel& armo
     bool changed = false;
     for (int loc = 0; loc < kCaseLocationCount; ++loc) {
         const bool torso = gIsTorsoLocation(loc);
-        QStringList items;
+        CaseOffer offer;
         // An Inner Sphere design below level 2 has no CASE: its selectors are hidden.
         bool visible = clanChassis || level > RulesLevel1;
         bool enabled = true;
         if (clanChassis) {
             // Clan standard CASE follows the ammunition: only CASE II at level 3 is chosen.
-            items = caseNames(true, level >= RulesLevel3);
+            offer = {true, level >= RulesLevel3};
             enabled = level >= RulesLevel3;
         } else if (level <= RulesLevel1) {
-            items = caseNames(torso, false);
+            offer = {torso, false};
         } else if (level == RulesLevel2) {
             // Level 2 offers standard CASE in the torsos only.
-            items = caseNames(torso, false);
+            offer = {torso, false};
             enabled = torso;
         } else {
-            items = caseNames(torso, true);
+            offer = {torso, true};
         }
-        // The design's CASE; "No CASE" is the first entry, a type the list lacks selects
-        // nothing.
-        const qint16 type = mech.GetCASE(qint16(loc));
-        const int index = type == CASENone ? 0 : int(items.indexOf(gGetCASEName(type, false)));
+        const int index = entryOf(mech.GetCASE(qint16(loc)), offer);
         if (fixedByBase(mech, loc, lock)) enabled = false;
         // The arms of an armless design have no CASE to choose.
         if (!mech.HasLocation(loc)) visible = false;
-        changed = showSelector(armor.cmboCASE[size_t(loc)], items, index, visible, enabled) || changed;
+        changed = showSelector(armor.cmboCASE[size_t(loc)], offer, index, visible, enabled) || changed;
     }
     return changed;
 }

@@ -55,7 +55,9 @@ enum class BaseCaseLock;
 // level offer there, its CASE chosen, hidden below level 2 for an Inner Sphere design and for
 // the arms of an armless design, disabled where the level offers no choice or the locked
 // base chassis holds the CASE. The one writer of the selectors; the edit scope's close, every
-// redraw of all panes and a configuration switch call it. True when a selector changed.
+// redraw of all panes and a configuration switch call it. A selector is written only where it
+// differs from the design, so that a command that leaves the CASE as it was writes nothing.
+// True when a selector changed.
 bool ShowCaseSelectors(const Mech& mech, BaseCaseLock lock, ArmorPaneModel& armor);
 
 class WeaponsSubject : public EditorSubject {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "armor/PatchworkBoxLayout.h"
 #include "rules/Vocabulary.h"
@@ -47,6 +49,20 @@ const char* nameOf(ArmorOutline outline) {
                                                    : "biped";
 }
 
+// The side of its label a right twin's box stands on, its left twin's box standing on `side`.
+BoxSide mirroredSide(BoxSide side) {
+    switch (side) {
+        case BoxSide::Left:
+            return BoxSide::Right;
+        case BoxSide::Right:
+            return BoxSide::Left;
+        case BoxSide::Above:
+        case BoxSide::Below:
+            break;
+    }
+    return side;
+}
+
 double centreDistance(const QRect& a, const QRect& b) {
     const QPointF d = QRectF(a).center() - QRectF(b).center();
     return std::hypot(d.x(), d.y());
@@ -83,17 +99,21 @@ TEST(PatchworkBoxLayout, EveryBoxStandsWholeOnItsSideOfItsOwnLabelAndCoversNothi
             const PatchworkBoxLayoutInput in = inputFor(outline, width, height);
             const std::array<QRect, 11> boxes = ArrangePatchworkBoxes(in);
             expectNothingCovered(in, boxes);
-            std::vector<PatchworkBoxPlace> places = PatchworkBoxPlaces(outline);
-            for (const PatchworkBoxPlace& place : PatchworkBoxPlaces(outline))
-                if (armor::BalanceMirror(place.location) >= 0) places.push_back(MirroredPlace(place));
+            // Every location with its side: a right twin's box is its left twin's mirror
+            // image, on the same side above or below its label, on the other beside it.
+            std::vector<std::pair<int, BoxSide>> places;
+            for (const PatchworkBoxPlace& place : PatchworkBoxPlaces(outline)) {
+                places.emplace_back(place.location, place.side);
+                const int twin = armor::BalanceMirror(place.location);
+                if (twin >= 0) places.emplace_back(twin, mirroredSide(place.side));
+            }
             ASSERT_EQ(places.size(), 11u);
-            for (const PatchworkBoxPlace& place : places) {
-                const int loc = place.location;
+            for (const auto& [loc, side] : places) {
                 if (!in.boxes[size_t(loc)].labelShown) continue;
                 const QRect& at = boxes[size_t(loc)];
                 const QRect& label = in.boxes[size_t(loc)].label;
                 EXPECT_EQ(at.size(), QSize(width, height)) << loc;
-                switch (place.side) {
+                switch (side) {
                     case BoxSide::Above:
                         EXPECT_LT(at.bottom(), label.top()) << loc;
                         break;
@@ -152,14 +172,12 @@ TEST(PatchworkBoxLayout, EachTableNamesEveryLocationOnceAndMirrorsLeftToRight) {
             ++named[size_t(place.location)];
             const int twin = armor::BalanceMirror(place.location);
             if (twin < 0) continue;
-            EXPECT_NE(place.location, LocRightArm);
-            const PatchworkBoxPlace mirrored = MirroredPlace(place);
-            ++named[size_t(mirrored.location)];
-            EXPECT_EQ(mirrored.location, twin);
-            const PatchworkBoxPlace back = MirroredPlace(mirrored);
-            EXPECT_EQ(back.location, place.location);
-            EXPECT_EQ(back.side, place.side);
-            EXPECT_EQ(back.align, place.align);
+            // The table holds the left twin; the layout places the right one with it.
+            EXPECT_TRUE(place.location == LocLeftArm || place.location == LocLeftTorso ||
+                        place.location == LocLeftLeg || place.location == LocLeftTorsoRear)
+                << place.location;
+            EXPECT_EQ(armor::BalanceMirror(twin), place.location);
+            ++named[size_t(twin)];
         }
         for (int loc = 0; loc < 11; ++loc) EXPECT_EQ(named[size_t(loc)], 1) << loc;
     }

@@ -1,7 +1,12 @@
 // CASE: the selectors by tech base and level, the Inner Sphere slot, Clan CASE following the
 // explosive ammunition, CASE II, and the refusal of a location without an unlocked slot.
 
+#include <array>
+#include <vector>
+
 #include "WeaponFixture.h"
+#include "editor/OmniCommands.h"
+#include "editor/WeaponsSubject.h"
 #include "support/ArmlessOmni.h"
 
 namespace {
@@ -279,6 +284,75 @@ TEST_F(CaseTest, ABusyRefreshLeavesClanCaseAlone) {
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 0) << "the Clan rule waits for a refresh that is not busy";
     ed.Weapons().RefreshSelectedWeapons();
     EXPECT_EQ(ed.CurrentMech().GetCASE(4), 1);
+}
+
+// Showing writes a selector only where it differs from the design, and leaves it as a first
+// showing into fresh selectors leaves it, whatever it showed before: every tech base and
+// level, CASE types and arms, also between two offers of one length (a Clan level-2 arm
+// offers standard CASE, an Inner Sphere level-3 arm CASE II). Showing the same design again
+// writes nothing: every selector keeps the very list it holds.
+TEST_F(CaseTest, TheSelectorsAreWrittenOnlyWhereTheyDifferAndShowWhatAFirstShowingShows) {
+    struct State {
+        const char* what;
+        qint16 techBase;
+        qint16 level;
+        bool armless;
+        qint16 leftArmCase;
+        qint16 leftTorsoCase;
+    };
+    const std::vector<State> states = {
+        {"Inner Sphere level 3", TechInnerSphere, 3, false, CASEII, CASEStandard},
+        {"Clan level 2", TechClan, 2, false, CASENone, CASEStandard},
+        {"Inner Sphere level 3 again", TechInnerSphere, 3, false, CASEII, CASENone},
+        {"Inner Sphere level 1", TechInnerSphere, 1, false, CASENone, CASENone},
+        {"Clan level 3", TechClan, 3, false, CASEII, CASEII},
+        {"armless Inner Sphere level 3", TechInnerSphere, 3, true, CASENone, CASEII},
+        {"Inner Sphere level 2", TechInnerSphere, 2, false, CASENone, CASEStandard},
+        {"Inner Sphere level 2, CASE II the level lacks", TechInnerSphere, 2, false, CASENone, CASEII},
+        {"Clan level 2 again", TechClan, 2, false, CASENone, CASENone},
+    };
+    ArmorPaneModel shown;  // carried from state to state
+    for (const State& state : states) {
+        SCOPED_TRACE(state.what);
+        Mech mech;
+        mech.SetTechBase(state.techBase);
+        mech.SetTechLevel(state.level);
+        mech.SetArmless(state.armless);
+        mech.SetCase(LocLeftArm, state.leftArmCase);
+        mech.SetCase(LocLeftTorso, state.leftTorsoCase);
+        ShowCaseSelectors(mech, BaseCaseLock::AnyCase, shown);
+        ArmorPaneModel first;
+        ShowCaseSelectors(mech, BaseCaseLock::AnyCase, first);
+        std::array<QStringList, kCaseLocationCount> lists;
+        for (int loc = 0; loc < kCaseLocationCount; ++loc) {
+            const ComboModel& was = shown.cmboCASE[size_t(loc)];
+            const ComboModel& fresh = first.cmboCASE[size_t(loc)];
+            EXPECT_EQ(was.items, fresh.items) << loc;
+            EXPECT_EQ(was.index, fresh.index) << loc;
+            EXPECT_EQ(was.visible, fresh.visible) << loc;
+            EXPECT_EQ(was.enabled, fresh.enabled) << loc;
+            lists[size_t(loc)] = was.items;
+        }
+        EXPECT_FALSE(ShowCaseSelectors(mech, BaseCaseLock::AnyCase, shown));
+        for (int loc = 0; loc < kCaseLocationCount; ++loc)
+            EXPECT_TRUE(shown.cmboCASE[size_t(loc)].items.isSharedWith(lists[size_t(loc)])) << loc;
+    }
+}
+
+// A plain edit (walking, heat sinks) leaves the CASE selectors' lists as they are: the close
+// of its scope writes none of them.
+TEST_F(CaseTest, APlainEditWritesNoCaseSelector) {
+    DesignEditor ed;
+    Design(ed, 0, 3);
+    Pick(ed, ed.Armor().cmboCASE[LocLeftTorso], "Standard CASE");
+    std::array<QStringList, kCaseLocationCount> lists;
+    for (int loc = 0; loc < kCaseLocationCount; ++loc)
+        lists[size_t(loc)] = ed.Armor().cmboCASE[size_t(loc)].items;
+    ed.SetValue(ed.Setup().spinWalking, ed.CurrentMech().Walking() + 1);
+    ed.SetValue(ed.Setup().spinHS, ed.CurrentMech().HSCount() + 1);
+    for (int loc = 0; loc < kCaseLocationCount; ++loc)
+        EXPECT_TRUE(ed.Armor().cmboCASE[size_t(loc)].items.isSharedWith(lists[size_t(loc)])) << loc;
+    EXPECT_EQ(ed.Armor().cmboCASE[LocLeftTorso].Text(), "Standard CASE");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // targeting computer's row and the room of a locked base's computer.
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -371,6 +372,20 @@ TEST_F(ComputerFreeSlotsTest, CritsFreeIsTheGridsFreeSlotsAfterTheComputerFollow
         {"OmniMech configuration switch",
          [](ComputerFreeSlotsTest& t, DesignEditor& ed) { t.OmniWithStaleComputer(ed); },
          [](DesignEditor& ed) { Pick(ed, ed.Setup().cmboOmniVariant, "Prime"); }, 3},
+        // Outside any command the totals count the free slots at once, not at a scope's close.
+        {"the totals refreshed on their own, the ER PPC taken out by hand", clanComputer,
+         [](DesignEditor& ed) {
+             Mech& mech = ed.CurrentMech();
+             const int ppc = Index("ER PPC", 1);
+             const auto w = std::find_if(mech.Weapons().begin(), mech.Weapons().end(),
+                                         [ppc](const MountedWeapon& m) { return m.WeaponDbIndex == ppc; });
+             ASSERT_NE(w, mech.Weapons().end());
+             const qint16 instance = w->InstanceID;
+             ed.Book().UnallocateSlot(LocRightTorso, 0, true);
+             mech.RemoveWeapon(instance);
+             ed.UpdateAllTonnages(true);
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
