@@ -623,7 +623,7 @@ TEST_F(DesignOpenTest, AnArmlessLockedOmniMechOpensWithItsArmsInEveryConfigurati
         const QString path = Write({live, [this, live](DesignEditor& ed) {
                                         // The base's laser is placed before the lock, in the last slot of the
                                         // arm, and locked with the base as the lock command locks it.
-                                        const auto baseLaser = [this](DesignEditor& e) {
+                                        const auto baseLaser = [](DesignEditor& e) {
                                             const qint16 id = Place(e, Index("Medium Laser"), LocLeftArm, 11);
                                             e.Slots(LocLeftArm)
                                                 .ChangeCrit("Medium Laser", 11, true, false, true, true,
