@@ -93,11 +93,8 @@ void RestoreArms(Mech& mech) {
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
         for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
             const LocationSlots& grid = mech.Slots(arm);
-            (arm == LocLeftArm ? f.LAActuators : f.RAActuators) = ArmGivenBack([&grid](int actuator) {
-                const auto* slot = actuator < grid.SlotCount() ? grid.SlotAt(actuator) : nullptr;
-                return slot && HoldsActuatorPart(slot->Text, grid.SlotItemID(actuator),
-                                                 grid.TSlotActive(actuator), actuator);
-            });
+            (arm == LocLeftArm ? f.LAActuators : f.RAActuators) =
+                ArmGivenBack([&grid](int actuator) { return HoldsActuatorPart(grid, actuator); });
         }
         for (size_t i = 0; i <= 1; ++i) {
             f.OmniBaseLAActuators[i] = true;

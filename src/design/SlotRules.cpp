@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "common/UiServices.h"
-#include "design/ConfigStorage.h"
 #include "design/Mech.h"
-#include "design/MechFields.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
@@ -195,6 +192,12 @@ bool HoldsActuatorPart(const QString& text, const QString& itemID, bool active, 
     return active && itemID == kNoItemID && text == gGetActuatorItemName(qint16(actuator), false);
 }
 
+bool HoldsActuatorPart(const LocationSlots& grid, int actuator) {
+    const LocCriticalSlot* slot = actuator < grid.SlotCount() ? grid.SlotAt(actuator) : nullptr;
+    return slot &&
+           HoldsActuatorPart(slot->Text, grid.SlotItemID(actuator), grid.TSlotActive(actuator), actuator);
+}
+
 QStringList ItemsInArms(const Mech& mech) {
     QStringList texts;
     for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
@@ -228,9 +231,7 @@ void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff) {
         // The slots of a lower arm and hand are left empty, as unticking a shoulder leaves
         // them, whatever the actuator flags of a damaged file say.
         for (int actuator : {int(ActuatorLower), int(ActuatorHand)})
-            if (actuator < grid.SlotCount() &&
-                HoldsActuatorPart(grid.SlotAt(actuator)->Text, grid.SlotItemID(actuator),
-                                  grid.TSlotActive(actuator), actuator))
+            if (HoldsActuatorPart(grid, actuator))
                 grid.ChangeCrit(kRollAgain, actuator, false, false, false, false, false, kNoItemID);
         grid.RemoveSpecial(kCodeCASE);
         grid.RemoveSpecial(kCodePhysical);

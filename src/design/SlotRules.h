@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class LocationSlots;
 class Mech;
 
 // What a rule does with the occupant of a slot it needs (a slot cut off the end of a
@@ -36,8 +37,10 @@ QString TakeOffSlotItem(Mech& mech, int location, int slot);
 // The caller's take-off, or, where it gives none, TakeOffSlotItem on the design alone.
 SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff);
 
-// Whether an arm slot holds the fixed part of a lower arm or hand actuator.
+// Whether an arm slot holds the fixed part of a lower arm or hand actuator: a slot of its
+// texts and flags (a stored configuration's), or the actuator's slot of a grid.
 bool HoldsActuatorPart(const QString& text, const QString& itemID, bool active, int actuator);
+bool HoldsActuatorPart(const LocationSlots& grid, int actuator);
 
 // The items in the arms that an armless design cannot keep, one text per item in slot
 // order, left arm first: every item, locked or not, but the fixed parts, the arms' CASE and

@@ -699,10 +699,7 @@ TEST_F(DesignOpenTest, AnArmlessLockedOmniMechOpensWithItsArmsInEveryConfigurati
                         << arm << ":" << i;
                     // No configuration holds an actuator part without its actuator.
                     if (i >= ActuatorLower) {
-                        EXPECT_EQ(HoldsActuatorPart(grid.SlotAt(i)->Text, grid.SlotItemID(i),
-                                                    grid.TSlotActive(i), i),
-                                  present)
-                            << arm << ":" << i;
+                        EXPECT_EQ(HoldsActuatorPart(grid, i), present) << arm << ":" << i;
                     }
                 }
             }
