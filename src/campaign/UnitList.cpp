@@ -1,5 +1,6 @@
 #include "campaign/UnitList.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "common/CaseOrder.h"
@@ -13,13 +14,22 @@ QStringList UnitColumnHeaders() {
             QStringLiteral("Adjusted BV")};
 }
 
-std::unique_ptr<Mech> OpenCampaignMechFile(const QString& path) {
+std::unique_ptr<Mech> OpenCampaignMechFile(const QString& path, QString* why) {
     if (path.isEmpty()) return nullptr;
+    // The reader takes a missing file for an empty one, which its header test refuses: the
+    // list says what is wrong.
+    if (!QFileInfo::exists(path)) {
+        if (why) *why = QStringLiteral("The file does not exist.");
+        return nullptr;
+    }
     auto design = std::make_unique<Mech>();
     QString error;
     // Read as the open settles it, so that a configuration the open changes lists the
     // figures it prints with.
-    if (!ReadDesignQuietly(*design, path, error)) return nullptr;
+    if (!ReadDesignQuietly(*design, path, error)) {
+        if (why) *why = error;
+        return nullptr;
+    }
     return design;
 }
 
@@ -36,13 +46,7 @@ void UpdateUnitRowBV(UnitRow& row, const Mech* design, qint16 piloting, qint16 g
         return;
     }
     const QString& config = row.texts[kColOmniConfig];
-    qint32 base = design->BattleValue();
-    if (design->IsOmniMech() && design->OmniBaseLocked()) {
-        const qint16 id = design->GetOmniConfigIDFromName(config);
-        // A locked design without stored configurations keeps its own value.
-        if (id >= 0 && id < design->OmniConfigCount()) base = design->GetOmniBV(id);
-    }
-    row.texts[kColBV] = QString::number(base);
+    row.texts[kColBV] = QString::number(ListedBattleValue(*design, config));
     row.texts[kColAdjustedBV] = QString::number(GetPilotAdjustedBV(*design, piloting, gunnery, config));
 }
 

@@ -31,12 +31,14 @@ struct UnitRow {
     int tag = 0;
 };
 
-// A new design read quietly from a mech file; nullptr when it does not open.
-std::unique_ptr<Mech> OpenCampaignMechFile(const QString& path);
+// A new design read quietly from a mech file, as the open reads it; nullptr when it does not
+// open, with why (when given) the reader's reason.
+std::unique_ptr<Mech> OpenCampaignMechFile(const QString& path, QString* why = nullptr);
 // "" without a design; the name when it equals the model; else model, a blank and name.
 QString GetMechDisplayName(const Mech* design);
-// Fills the two Battle Value columns from the design (the configuration of the row's
-// "Omni Config" column), "0" in both without a design.
+// Fills the two Battle Value columns from the design (ListedBattleValue of the row's
+// "Omni Config" column: a locked OmniMech's "N/A" member lists its live configuration, the
+// one its sheet prints), "0" in both without a design.
 void UpdateUnitRowBV(UnitRow& row, const Mech* design, qint16 piloting, qint16 gunnery);
 
 class UnitList {

@@ -42,9 +42,9 @@ void UnitWindowModel::setUnitName(const QString& name) {
     changed_ = true;
 }
 
-UnitRow UnitWindowModel::MakeRow(const clsCampaignMech& member, int index, bool* opened) const {
+UnitRow UnitWindowModel::MakeRow(const clsCampaignMech& member, int index, bool* opened, QString* why) const {
     UnitRow row;
-    const std::unique_ptr<Mech> design = OpenCampaignMechFile(member.FileName());
+    const std::unique_ptr<Mech> design = OpenCampaignMechFile(member.FileName(), why);
     if (opened) *opened = design != nullptr;
     row.texts[kColPilot] = TrimBlanks(member.PilotName());
     row.texts[kColGunnery] = QString::number(member.GunnerySkill());
@@ -173,11 +173,15 @@ UnitReadResult UnitWindowModel::ReadUnitIntoWindow(const QString& path, QStringL
         // A member whose design does not open here is kept, with an empty "Mech" column,
         // and written back unchanged.
         bool opened = false;
-        list.add(MakeRow(member, index, &opened));
-        if (!opened)
-            unopened.append(
-                TrimBlanks(member.PilotName()) + QStringLiteral(": ") +
-                (member.FileName().isEmpty() ? QStringLiteral("(no design file)") : member.FileName()));
+        QString why;
+        list.add(MakeRow(member, index, &opened, &why));
+        if (opened) continue;
+        QString line = TrimBlanks(member.PilotName()) + QStringLiteral(": ") +
+                       (member.FileName().isEmpty() ? QStringLiteral("(no design file)") : member.FileName());
+        // The reader's reason, on a line of its own under the file.
+        const QString reason = why.simplified();
+        if (!reason.isEmpty()) line += QStringLiteral("\r\n\t\t") + reason;
+        unopened.append(line);
     }
     unit_ = std::move(unit);
     list_ = std::move(list);

@@ -87,8 +87,10 @@ public:
     void setStatusHook(std::function<void(const QString&)> hook) { statusHook_ = std::move(hook); }
 
     // A row of the list shown for a member, and its design opened from the member's file;
-    // `opened` (when given) tells whether the design opened.
-    UnitRow MakeRow(const clsCampaignMech& member, int index, bool* opened = nullptr) const;
+    // `opened` (when given) tells whether the design opened, and `why` (when given) gets the
+    // reader's reason when it did not.
+    UnitRow MakeRow(const clsCampaignMech& member, int index, bool* opened = nullptr,
+                    QString* why = nullptr) const;
 
 private:
     // The reading and showing part of LoadUnitFile; the members whose design did not open

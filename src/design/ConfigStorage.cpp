@@ -119,6 +119,20 @@ void OmniCritLocationStorage::CutSlots(int location, int n) {
     locations_[size_t(location)].CutSlots(n);
 }
 
+void OmniCritLocationStorage::SetSlot(int location, CriticalSlot slot) {
+    if (!own(location)) {
+        const CriticalLocation* under = shown(location);
+        if (!under || !under->IsSized())
+            RangeError("OmniCritLocationStorage.SetSlot: body location never stored");
+        CriticalLocation taken;
+        taken.ConfigName = ConfigName;
+        taken.LocationIndex = static_cast<qint16>(location);
+        taken.SetSlots(under->Slots());
+        Add(std::move(taken));
+    }
+    locations_[size_t(location)].Add(std::move(slot));
+}
+
 bool OmniCritLocationStorage::TIsBaseItem(int location, int slot) const {
     const CriticalSlot* stored = GetSlot(location, slot);
     return stored && stored->IsLocked;

@@ -119,6 +119,10 @@ public:
     const CriticalSlot* GetSlot(int location, int slot) const;
     // The location's list keeps its entries 0 to n and ends there.
     void CutSlots(int location, int n);
+    // Stores the slot (at its Index) in this layout's own location; a location that only
+    // the base chassis layout holds is taken over first, sized as the base's, every other
+    // slot still the base chassis slot.
+    void SetSlot(int location, CriticalSlot slot);
     QString ConfigName;
     // IsLocked / IsBaseArmored of a stored slot; a slot never added reads false.
     bool TIsBaseItem(int location, int slot) const;

@@ -82,20 +82,22 @@ std::array<bool, kActuatorCount> ArmGivenBack(const Holds& holds) {
 
 void RestoreArms(Mech& mech) {
     MechFields& f = mech.Fields();
-    for (size_t i = 0; i <= 1; ++i) {
-        f.LAActuators[i] = true;
-        f.RAActuators[i] = true;
+    // The live design's arms: shoulder and upper arm, and the lower arm and hand whose parts
+    // its slots hold, so that no arm holds an actuator part without its actuator; a hand
+    // part without its lower arm leaves its slot. (A design the window made armless holds no
+    // such part: the armless rule emptied those slots.)
+    for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+        LocationSlots& grid = mech.Slots(arm);
+        const std::array<bool, kActuatorCount> back =
+            ArmGivenBack([&grid](int actuator) { return HoldsActuatorPart(grid, actuator); });
+        if (!back[ActuatorHand] && HoldsActuatorPart(grid, ActuatorHand))
+            EmptyActuatorSlot(grid, ActuatorHand);
+        (arm == LocLeftArm ? f.LAActuators : f.RAActuators) = back;
     }
-    // A locked OmniMech's configurations, the live one and those stored, get them too, and
-    // each the lower arm and hand that its own slots hold, so that no configuration brings an
-    // armless arm back and none holds an actuator part without its actuator (the base chassis
-    // has no lower arm or hand).
+    // A locked OmniMech's stored configurations get them too, each from its own slots (the
+    // base chassis has no lower arm or hand), so that no configuration brings an armless arm
+    // back.
     if (mech.IsOmniMech() && mech.OmniBaseLocked()) {
-        for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
-            const LocationSlots& grid = mech.Slots(arm);
-            (arm == LocLeftArm ? f.LAActuators : f.RAActuators) =
-                ArmGivenBack([&grid](int actuator) { return HoldsActuatorPart(grid, actuator); });
-        }
         for (size_t i = 0; i <= 1; ++i) {
             f.OmniBaseLAActuators[i] = true;
             f.OmniBaseRAActuators[i] = true;
@@ -105,11 +107,19 @@ void RestoreArms(Mech& mech) {
             const std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name);
             if (!actuators || !layout) continue;
             for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
-                const std::array<bool, kActuatorCount> back = ArmGivenBack([&](int actuator) {
+                const auto holds = [&](int actuator) {
                     if (!layout->IsSized(arm) || actuator > layout->Slots(arm)) return false;
                     const CriticalSlot* slot = layout->GetSlot(arm, actuator);
                     return slot && HoldsActuatorPart(slot->Text, slot->ItemID, slot->IsActive, actuator);
-                });
+                };
+                const std::array<bool, kActuatorCount> back = ArmGivenBack(holds);
+                if (!back[ActuatorHand] && holds(ActuatorHand)) {
+                    CriticalSlot empty;
+                    empty.Index = ActuatorHand;
+                    empty.Text = kRollAgain;
+                    empty.ItemID = kNoItemID;
+                    layout->SetSlot(arm, std::move(empty));
+                }
                 for (int i = 0; i < kActuatorCount; ++i) actuators->SetActuator(arm, i, back[size_t(i)]);
             }
         }

@@ -28,9 +28,10 @@ void RemoveTripleStrengthMyomer(Mech& mech);
 // The supercharger leaves the slots of its location (a location outside the slots, as a
 // damaged file may hold, has none).
 void RemoveSupercharger(Mech& mech);
-// An armless design gets its arms back: shoulder and upper arm actuators; a locked
-// OmniMech's base chassis and every configuration too, each configuration with the lower arm
-// and hand that its own slots hold.
+// An armless design gets its arms back: shoulder and upper arm actuators, and the lower arm
+// and hand whose parts its slots hold (a hand part without its lower arm leaves its slot); a
+// locked OmniMech's base chassis (shoulder and upper arm) and every stored configuration
+// too, each from its own slots.
 void RestoreArms(Mech& mech);
 // The slot counts the limited-slots rule took from the arms, side torsos and legs, as
 // negative counts for LimitSlots (a quad's front legs count six slots in full).

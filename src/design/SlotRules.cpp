@@ -198,6 +198,10 @@ bool HoldsActuatorPart(const LocationSlots& grid, int actuator) {
            HoldsActuatorPart(slot->Text, grid.SlotItemID(actuator), grid.TSlotActive(actuator), actuator);
 }
 
+void EmptyActuatorSlot(LocationSlots& grid, int actuator) {
+    grid.ChangeCrit(kRollAgain, actuator, false, false, false, false, false, kNoItemID);
+}
+
 QStringList ItemsInArms(const Mech& mech) {
     QStringList texts;
     for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
@@ -231,8 +235,7 @@ void ClearArmlessArms(Mech& mech, const SlotTakeOff& takeOff) {
         // The slots of a lower arm and hand are left empty, as unticking a shoulder leaves
         // them, whatever the actuator flags of a damaged file say.
         for (int actuator : {int(ActuatorLower), int(ActuatorHand)})
-            if (HoldsActuatorPart(grid, actuator))
-                grid.ChangeCrit(kRollAgain, actuator, false, false, false, false, false, kNoItemID);
+            if (HoldsActuatorPart(grid, actuator)) EmptyActuatorSlot(grid, actuator);
         grid.RemoveSpecial(kCodeCASE);
         grid.RemoveSpecial(kCodePhysical);
         // Only what the arm holds changes: a stored tonnage that needs no change stays as

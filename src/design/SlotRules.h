@@ -41,6 +41,9 @@ SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff);
 // texts and flags (a stored configuration's), or the actuator's slot of a grid.
 bool HoldsActuatorPart(const QString& text, const QString& itemID, bool active, int actuator);
 bool HoldsActuatorPart(const LocationSlots& grid, int actuator);
+// Empties the slot of an arm actuator's part (a Roll Again slot, as the default layout
+// leaves a slot without its part).
+void EmptyActuatorSlot(LocationSlots& grid, int actuator);
 
 // The items in the arms that an armless design cannot keep, one text per item in slot
 // order, left arm first: every item, locked or not, but the fixed parts, the arms' CASE and

@@ -52,10 +52,6 @@ void setArmActuatorPresent(Mech& mech, int arm, int actuator, bool present) {
         mech.SetRAActuator(qint16(actuator), present);
 }
 
-void emptyActuatorSlot(LocationSlots& grid, int slot) {
-    grid.ChangeCrit(kRollAgain, slot, false, false, false, false, false, kNoItemID);
-}
-
 // The fixed, locked slot of an actuator (a quad's front legs name theirs as leg parts).
 void layActuatorPart(LocationSlots& grid, int slot, bool leg) {
     grid.ChangeCrit(gGetActuatorItemName(qint16(slot), leg), slot, false, false, true, true, false,
@@ -161,10 +157,10 @@ void ArmsSubject::restoreShoulders() {
 void ArmsSubject::removeLowerArm(int arm) {
     Mech& mech = ws_.CurrentMech();
     LocationSlots& grid = ws_.Slots(arm);
-    emptyActuatorSlot(grid, ActuatorLower);
+    EmptyActuatorSlot(grid, ActuatorLower);
     if (armActuatorPresent(mech, arm, ActuatorHand)) {
         armActuatorBoxes(setup_, arm)[ActuatorHand].Show(false);
-        emptyActuatorSlot(grid, ActuatorHand);
+        EmptyActuatorSlot(grid, ActuatorHand);
     }
     setArmActuatorPresent(mech, arm, ActuatorLower, false);
     setArmActuatorPresent(mech, arm, ActuatorHand, false);
@@ -198,7 +194,7 @@ void ArmsSubject::removeHand(int arm) {
     Mech& mech = ws_.CurrentMech();
     armActuatorBoxes(setup_, arm)[ActuatorHand].Show(false);
     setArmActuatorPresent(mech, arm, ActuatorHand, false);
-    emptyActuatorSlot(ws_.Slots(arm), ActuatorHand);
+    EmptyActuatorSlot(ws_.Slots(arm), ActuatorHand);
     dropArmPhysical(mech, setup_, arm);
     CheckPhysicals(true);
 }

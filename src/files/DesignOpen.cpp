@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -60,20 +61,31 @@ void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
 void SettleEveryConfiguration(Mech& mech, const SlotTakeOff& takeOff) {
     const QString live = mech.CurrentConfig();
     if (!mech.FindOmniConfig(live)) return;
-    // The live configuration as the open settled it is stored first; each other one is
-    // switched to on the design alone (what a slot rule takes off it becomes unplaced in its
-    // storage), valued and stored; the live one is made live again.
+    // A cost beyond its range keeps the figures the file stores for the configuration being
+    // valued; the open reports it with the design's totals.
+    const auto valued = [](const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::overflow_error&) {
+        }
+    };
+    // The live configuration as the open settled it is valued first, so that what it stores
+    // is the figure it shows, and stored whole (the arms given back). Its stored tonnages
+    // stay as the file has them.
+    valued([&] { RefreshDesignTotals(mech, takeOff); });
     if (!mech.SaveCurrentConfig()) return;
+    // Each other one is switched to on the design alone and valued: the calculations write
+    // the live configuration's Battle Value and cost into its storage. Its slots are not
+    // stored again, so that what its CASE rule and targeting computer take is taken by the
+    // switch that shows it, as for a file the open leaves alone (the window's lists get it).
     for (qint16 k = 0; k < mech.OmniConfigCount(); ++k) {
         const QString name = mech.GetOmniConfigName(k);
         if (name == live) continue;
-        try {
-            if (SwitchDesignConfig(mech, name, false)) mech.SaveCurrentConfig();
-        } catch (const std::overflow_error&) {
-            // A cost beyond its range keeps the figures the file stores for it.
-        }
+        valued([&] { SwitchDesignConfig(mech, name, false); });
     }
-    ChangeDesignConfig(mech, live, false, takeOff);
+    // The live one is made live again from its storage, with its own figures, whatever its
+    // totals then do.
+    valued([&] { SwitchDesignConfig(mech, live, false, takeOff); });
 }
 
 void RefreshDesignTonnage(Mech& mech, const SlotTakeOff& takeOff) {
@@ -90,7 +102,7 @@ void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOff) {
 }
 
 bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
-                       std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff) {
+                       std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff, SavedSlots laid) {
     // The file's design starts from the default layout of a biped with every slot: the
     // rules of the open cut a quad's front legs and limited slots from there, once.
     LayDefaultSlots(mech);
@@ -104,21 +116,23 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
             asInFile = DesignChoices::Of(m);
             SettleOpenedDesign(m, takeOff);
         };
-        if (!ReadMechData(mech, path, data, quiet, reason, settle)) return false;
-        // A quiet read of a version-2 file lays no slots; a locked OmniMech's live
-        // configuration holds them in its storage.
-        if (quiet && mech.SavedVersion() != kMechFileVersion1 && mech.IsOmniMech() && mech.OmniBaseLocked())
+        if (!ReadMechData(mech, path, data, quiet, reason, settle, laid)) return false;
+        // A quiet read of a version-2 file that lays no slots takes a locked OmniMech's from
+        // its live configuration's storage.
+        if (quiet && laid != SavedSlots::Laid && mech.SavedVersion() != kMechFileVersion1 &&
+            mech.IsOmniMech() && mech.OmniBaseLocked())
             mech.ChangeOmniConfig(mech.CurrentConfig(), false);
         if (!asInFile) settle(mech);
-        // Arms given back to an armless locked OmniMech change every configuration: each is
-        // settled now, as a switch leaves it, so that its stored figures are those it shows.
-        // (A version-1 reader recalculates every configuration after its settle itself.)
-        if (mech.SavedVersion() != kMechFileVersion1 && asInFile->armless && asInFile->lockedOmni &&
-            !mech.Armless())
-            SettleEveryConfiguration(mech, takeOff);
         ApplyCaseRules(mech);
         RemoveSurplusHeatSinks(mech, std::max(0, -HeatSinksToPlace(mech)));
         if (mech.MechMoveType() == MoveQuad) NameFrontLegActuators(mech);
+        // Arms given back to an armless locked OmniMech change every configuration: each is
+        // valued now, the live one as settled above, so that the figures it stores are
+        // those it shows. (A version-1 reader recalculates every configuration after its
+        // settle itself.)
+        if (mech.SavedVersion() != kMechFileVersion1 && asInFile->armless && asInFile->lockedOmni &&
+            !mech.Armless())
+            SettleEveryConfiguration(mech, takeOff);
     } catch (const std::exception& e) {
         ReportOpenFailure(quiet, reason, e);
         return false;
@@ -128,13 +142,13 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
 
 bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason) {
     std::optional<DesignChoices> asInFile;
-    return ReadSettledDesign(mech, path, true, reason, asInFile);
+    return ReadSettledDesign(mech, path, true, reason, asInFile, {}, SavedSlots::Laid);
 }
 
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored) {
     // The choices as the file holds them, to tell what the open let fall back.
     std::optional<DesignChoices> asInFile;
-    if (!ReadSettledDesign(mech, path, quiet, reason, asInFile)) return false;
+    if (!ReadSettledDesign(mech, path, quiet, reason, asInFile, {}, SavedSlots::Laid)) return false;
     try {
         RefreshDesignTotals(mech);
     } catch (const std::exception& e) {

@@ -10,37 +10,42 @@
 #include <optional>
 
 #include "design/SlotRules.h"
+#include "files/MechFileIO.h"
 #include "files/OpenChanges.h"
 
 class Mech;
 
-// Opens the mech file at path into the newly created design. quiet: nothing is shown and
-// the refusal or failure goes into reason; otherwise the reader's messages are shown. False
-// when the file was not read (the design is then not to be used). What the open let fall
+// Opens the mech file at path into the newly created design, its slots laid. quiet: nothing
+// is shown and the refusal or failure goes into reason; otherwise the reader's messages are
+// shown. False when the file was not read (the design is then not to be used). What the open let fall
 // back is told once (not quiet), as the editor's open tells it. asStored (when given) tells
 // whether the design is as its file holds it, as the editor counts an opened design saved:
 // a version-2 file that nothing fell back from.
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored = nullptr);
 
 // The design of the file at path read and settled by the rules of the open, before its
-// totals: the default slot layout under the file's slots (a quiet read of a locked OmniMech
-// takes the live configuration's slots from its storage), what its rules level lets fall
-// back, an armless locked OmniMech's arms given back and every configuration settled
-// (SettleEveryConfiguration), the items an armless design's arms hold, the CASE rules, the
-// slots a quad's front legs and the limited-slots rule take off, the surplus heat sinks taken
-// off and a quad's front-leg actuators named. asInFile gets the equipment choices as the file
-// holds them, before anything fell back. takeOff (when given) takes an item off a slot that
-// the slot rules take away, in place of taking it off the design alone (the editor returns it
+// totals: the default slot layout under the file's slots (a quiet read lays them when laid
+// asks it to; one that does not takes a locked OmniMech's from its live configuration's
+// storage), what its rules level lets fall back, an armless locked OmniMech's arms given
+// back, the items an armless design's arms hold, the CASE rules, the slots a quad's front
+// legs and the limited-slots rule take off, the surplus heat sinks taken off and a quad's
+// front-leg actuators named; then, where the arms were given back, every configuration
+// valued (SettleEveryConfiguration). asInFile gets the equipment choices as the file holds
+// them, before anything fell back. takeOff (when given) takes an item off a slot that the
+// slot rules take away, in place of taking it off the design alone (the editor returns it
 // to its lists). The reader's messages are shown (not quiet) or go into reason; false when
 // the design was not read. Both the open without a window and the editor's open read a file
 // through it.
 bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
-                       std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff = {});
+                       std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff = {},
+                       SavedSlots laid = SavedSlots::UnlessQuiet);
 
 // The design of the file at path read quietly and settled as the open settles it, without
 // its totals: the figures it stores stay as stored, but for the configurations that the open
 // changes, which are valued afresh (SettleEveryConfiguration). For lists that show a file's
-// stored figures (campaign units). False, with the failure in reason, when it was not read.
+// stored figures (campaign units): the file's slots laid, so that it reads what the open
+// reads. False, with the
+// failure in reason, when it was not read.
 bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason);
 
 // The rules of the open that act on a design just read: what its rules level lets fall
@@ -49,10 +54,13 @@ bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason);
 // the slots a quad's front legs and the limited-slots rule take off the ends (the items taken
 // off by takeOff when given).
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOff = {});
-// Every stored configuration of a locked OmniMech switched to and stored again, as the
-// switch leaves it (its CASE rule, its targeting computer and its totals, cost and Battle
-// Value), the live one last so that it stays live; takeOff serves the live one's slots.
-// The open calls it when it changed every configuration.
+// Every configuration of a locked OmniMech valued as the switch leaves it (its CASE rule,
+// its targeting computer, its totals, cost and Battle Value), for the figures it stores: the
+// live one first, as settled, and stored whole; each other one switched to on the design
+// alone, its slots left in its storage as they are, so that the switch that shows it takes
+// what it takes, as for any file. The live one is made live again last; takeOff serves its
+// slots. A cost beyond its range keeps the stored figures. The open calls it when it changed
+// every configuration.
 void SettleEveryConfiguration(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // The design's part of the editor's central refresh: the armored slots counted, the total

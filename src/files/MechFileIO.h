@@ -34,11 +34,16 @@ bool TOpenMechV1(Mech& mech, const QString& path, bool quiet, QString& errorText
 // is refreshed by its window instead, and a read for the stored values only takes none.
 using DesignSettle = std::function<void(Mech&)>;
 
+// Whether a read lays the slots of a version-2 file into the design: a read that is not
+// quiet always does; a quiet read only when it is asked to (a design read for use, as the
+// open reads it), since a read for the stored values alone needs none.
+enum class SavedSlots { UnlessQuiet, Laid };
+
 // Reads a whole mech file held in memory into a newly created design, as TOpenMech does
 // with the file at path (path becomes SaveFilename and locates a version-1 design's
 // history file). True when the design was read.
 bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
-                  const DesignSettle& settle = {});
+                  const DesignSettle& settle = {}, SavedSlots laid = SavedSlots::UnlessQuiet);
 // The version-1 reader on bytes in memory (the version number is not looked at); settle: as
 // for ReadMechData.
 bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,

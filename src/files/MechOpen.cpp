@@ -1,5 +1,7 @@
 // Reading mech files: the header and version test, the version-2 reader and the probe.
 
+#include <utility>
+
 #include "common/BusyGuards.h"
 #include "common/UiServices.h"
 #include "design/Mech.h"
@@ -8,12 +10,10 @@
 #include "files/MechOpenCommon.h"
 #include "files/QuietMessages.h"
 
-#include <utility>
-
 namespace {
 
 // Version 2 after the header: parse everything, then apply.
-bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal) {
+bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, bool laySlots, QString& refusal) {
     MechFileContent content{mech.Fields(), {}};
     ParseMechBodyV2(reader, content);
     if (reader.failed()) {
@@ -23,7 +23,7 @@ bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, QString& refusal
     mech.Fields() = std::move(content.fields);
     // The file keeps the physical weapon, not its size.
     mech.CalcPhysicalSize();
-    if (!quiet) {
+    if (laySlots) {
         // As LaySavedSlots, the records' texts moved into the slots.
         for (CritSlotRecord& rec : content.designSlots)
             mech.Slots(rec.Location).AddSlot(SlotOfRecord<LocCriticalSlot>(std::move(rec)));
@@ -39,7 +39,7 @@ void LaySavedSlots(Mech& mech, const std::vector<CritSlotRecord>& saved) {
 }
 
 bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
-                  const DesignSettle& settle) {
+                  const DesignSettle& settle, SavedSlots laid) {
     mech.SetSaveFilename(path);
     ScopedBusyCursor busy;
     QuietMessageCollector collector(quiet);
@@ -56,7 +56,7 @@ bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool 
     } else {
         BinaryReader reader(data);
         reader.readBytes(kMechFileHeadSize);
-        result = ReadVersion2(mech, reader, quiet, refusal);
+        result = ReadVersion2(mech, reader, quiet, !quiet || laid == SavedSlots::Laid, refusal);
     }
     if (quiet) FinishQuietText(collector, refusal, errorText);
     return result;

@@ -1,7 +1,11 @@
 #include "files/OpenChanges.h"
 
+#include <array>
+#include <functional>
+#include <memory>
 #include <utility>
 
+#include "design/ConfigStorage.h"
 #include "design/Mech.h"
 #include "design/SlotRules.h"
 #include "rules/Vocabulary.h"
@@ -42,7 +46,45 @@ DesignChoices DesignChoices::Of(const Mech& mech) {
         c.armArmor = mech.GetArmor(LocLeftArm) + mech.GetArmor(LocRightArm);
     }
     c.lockedOmni = mech.IsOmniMech() && mech.OmniBaseLocked();
+    c.armParts = ActuatorPartsInArms(mech);
     return c;
+}
+
+namespace {
+
+const std::array<std::pair<qint16, const char*>, 2> kArms{
+    {{qint16(LocLeftArm), "left arm"}, {qint16(LocRightArm), "right arm"}}};
+
+}  // namespace
+
+QStringList ActuatorPartsInArms(const Mech& mech) {
+    QStringList parts;
+    const auto add = [&parts](const QString& where, const std::function<bool(int)>& holds) {
+        for (int actuator : {int(ActuatorLower), int(ActuatorHand)})
+            if (holds(actuator))
+                parts << gGetActuatorItemName(qint16(actuator), false) + QStringLiteral(" (") + where +
+                             QLatin1Char(')');
+    };
+    for (const auto& [arm, side] : kArms) {
+        const LocationSlots& grid = mech.Slots(arm);
+        add(QLatin1String(side), [&grid](int actuator) { return HoldsActuatorPart(grid, actuator); });
+    }
+    if (!mech.IsOmniMech() || !mech.OmniBaseLocked()) return parts;
+    const MechFields& f = mech.Fields();
+    for (const QString& name : f.ConfigNames) {
+        if (name.compare(mech.CurrentConfig(), Qt::CaseInsensitive) == 0) continue;
+        const std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name);
+        if (!layout) continue;
+        for (const auto& [arm, side] : kArms) {
+            add(QStringLiteral("configuration ") + name + QStringLiteral(", ") + QLatin1String(side),
+                [&layout, arm = arm](int actuator) {
+                    if (!layout->IsSized(arm) || actuator > layout->Slots(arm)) return false;
+                    const CriticalSlot* slot = layout->GetSlot(arm, actuator);
+                    return slot && HoldsActuatorPart(slot->Text, slot->ItemID, slot->IsActive, actuator);
+                });
+        }
+    }
+    return parts;
 }
 
 namespace {
@@ -123,6 +165,15 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
 QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& now) {
     QStringList out;
     if (!file.armless) return out;
+    const auto list = [](const QStringList& names) {
+        return names.join(QStringLiteral(", ")) + QLatin1Char('.');
+    };
+    // The actuator parts the open took out of the arms' slots: every one of a design that
+    // stays armless, a hand without its lower arm of arms given back.
+    QStringList parts;
+    for (const QString& part : file.armParts)
+        if (!now.armParts.contains(part)) parts << part;
+    const QString partsLine = QStringLiteral("Actuators taken out of the arms: ") + list(parts);
     if (!now.armless) {
         // Items in the arms given back stay where the file put them.
         out << (file.lockedOmni
@@ -130,6 +181,7 @@ QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& n
                                      "arms were given back in every configuration.")
                     : QStringLiteral("The file holds an armless design, which only rules level 3 "
                                      "allows: its arms were given back."));
+        if (!parts.isEmpty()) out << partsLine;
         return out;
     }
     QStringList physicals, cases;
@@ -137,7 +189,7 @@ QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& n
     if (file.laPhysical && !now.laPhysical) physicals << physical + QStringLiteral(" (left arm)");
     if (file.raPhysical && !now.raPhysical) physicals << physical + QStringLiteral(" (right arm)");
     const bool clanChassis = gIsClanChassis(file.techBase);
-    for (const auto& [arm, side] : {std::pair{LocLeftArm, "left arm"}, std::pair{LocRightArm, "right arm"}}) {
+    for (const auto& [arm, side] : kArms) {
         const qint16 type = ChosenCase(file.caseTypes[size_t(arm)], clanChassis);
         if (type != CASENone && now.caseTypes[size_t(arm)] == CASENone)
             cases << gGetCASEName(type, false) + QStringLiteral(" (") + QLatin1String(side) +
@@ -145,12 +197,10 @@ QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& n
     }
     const bool items = !file.armItems.isEmpty() && now.armItems.isEmpty();
     const bool armor = file.armArmor > 0 && now.armArmor == 0;
-    if (!items && !armor && physicals.isEmpty() && cases.isEmpty()) return out;
-    const auto list = [](const QStringList& names) {
-        return names.join(QStringLiteral(", ")) + QLatin1Char('.');
-    };
+    if (!items && !armor && physicals.isEmpty() && cases.isEmpty() && parts.isEmpty()) return out;
     out << QStringLiteral("This design has no arms, but its file puts equipment in them.");
     if (items) out << QStringLiteral("Taken out of the arms, waiting to be placed: ") + list(file.armItems);
+    if (!parts.isEmpty()) out << partsLine;
     if (!physicals.isEmpty()) out << QStringLiteral("Physical weapon removed: ") + list(physicals);
     if (!cases.isEmpty()) out << QStringLiteral("CASE removed from the arms: ") + list(cases);
     if (armor) out << QStringLiteral("Armor removed from the arms: %1 points.").arg(file.armArmor);

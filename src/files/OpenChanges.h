@@ -31,9 +31,18 @@ struct DesignChoices {
     // A locked OmniMech, which the program never makes armless: the open gives such a file
     // its arms back in every configuration.
     bool lockedOmni = false;
+    // The lower arm and hand actuator parts that the arms' slots hold, one text each:
+    // "Hand Actuator (left arm)", and for a locked OmniMech's stored configurations other than
+    // the live one "Hand Actuator (configuration B, left arm)". The open keeps those whose
+    // actuators the design has (none in an armless design, no hand without its lower arm).
+    QStringList armParts;
 
     static DesignChoices Of(const Mech& mech);
 };
+
+// The lower arm and hand actuator parts that the arms' slots hold, as DesignChoices::armParts
+// names them.
+QStringList ActuatorPartsInArms(const Mech& mech);
 
 // One line for each choice that its tech base and rules level made fall back, in the order
 // of the setup and armor panes, as "<what>: <as the file holds it> changed to <now>" or

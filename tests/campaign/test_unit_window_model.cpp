@@ -91,6 +91,7 @@ TEST_F(UnitWindowTest, LoadingKeepsMembersWhoseDesignIsMissingAndSavesThemBackUn
     EXPECT_EQ(ui.services.messageTexts(), QStringList{"Unit saved"});
 }
 
+// Each with the reason its file did not open, on a line of its own.
 TEST_F(UnitWindowTest, MembersWhoseDesignsDoNotOpenAreNamedInOneMessage) {
     const QString a = writeDesign("a.zqm");
     ASSERT_TRUE(folder.write("junk.zqm", "not a mech"));
@@ -108,8 +109,11 @@ TEST_F(UnitWindowTest, MembersWhoseDesignsDoNotOpenAreNamedInOneMessage) {
         ui.services.messageTexts(),
         QStringList{QStringLiteral("The design files of these members could not be opened:\r\n\r\n"
                                    "\tBert: ") +
-                    folder.file("gone.zqm") + QStringLiteral("\r\n\tJo: ") + folder.file("junk.zqm") +
-                    QStringLiteral("\r\n\tNobody: (no design file)\r\n\r\nThey stay in the unit, without a "
+                    folder.file("gone.zqm") + QStringLiteral("\r\n\t\tThe file does not exist.\r\n\tJo: ") +
+                    folder.file("junk.zqm") +
+                    QStringLiteral("\r\n\t\tThis mech file has an incorrect header. The file is either not a "
+                                   "Quorvalindrex mech or the file is corrupt. It will not be opened."
+                                   "\r\n\tNobody: (no design file)\r\n\r\nThey stay in the unit, without a "
                                    "design, and are saved with it as they are.")});
     EXPECT_EQ(ui.services.messages().at(0).title, QStringLiteral("Designs not opened"));
     EXPECT_EQ(ui.services.messages().at(0).icon, MsgIcon::Exclamation);
@@ -425,7 +429,8 @@ TEST_F(UnitWindowTest, MemberEditorsOpenTheirFileDialogWhereTheLastOneLeftIt) {
         bool toldWhere;
         bool opensThere;
     };
-    for (const Case& c : {Case{"a window told where", true, true}, Case{"a window of its own", false, false}}) {
+    for (const Case& c :
+         {Case{"a window told where", true, true}, Case{"a window of its own", false, false}}) {
         UnitWindowModel later;
         if (c.toldWhere) later.KeepMemberFolderIn(kept);
         QString opened;

@@ -134,20 +134,42 @@ TEST_F(LevelRulesTest, TheSuperchargerLeavesItsOwnLocation) {
     }
 }
 
-TEST_F(LevelRulesTest, AnArmlessDesignGetsItsShouldersAndUpperArmsBack) {
-    Mech mech;
-    NewDesign(mech);
-    mech.SetArmless(true);
-    for (qint16 i = 0; i < 4; ++i) {
-        mech.SetLAActuator(i, false);
-        mech.SetRAActuator(i, false);
-    }
-    RestoreArms(mech);
-    EXPECT_FALSE(mech.Armless());
-    const bool expected[] = {true, true, false, false};
-    for (qint16 i = 0; i < 4; ++i) {
-        EXPECT_EQ(mech.GetLAActuator(i), expected[i]) << i;
-        EXPECT_EQ(mech.GetRAActuator(i), expected[i]) << i;
+// The arms come back with the shoulder and upper arm, and with the lower arm and hand whose
+// parts the slots still hold, so that no part is left without its actuator; a hand part
+// without its lower arm leaves its slot.
+TEST_F(LevelRulesTest, AnArmlessDesignGetsItsArmsBackAsItsSlotsHoldThem) {
+    const struct {
+        const char* what;
+        bool lowerPart, handPart;
+        std::array<bool, 4> expected;
+    } cases[] = {
+        {"lower arm and hand in the slots", true, true, {true, true, true, true}},
+        {"lower arm only", true, false, {true, true, true, false}},
+        {"empty slots", false, false, {true, true, false, false}},
+        {"a hand without its lower arm", false, true, {true, true, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mech mech;
+        NewDesign(mech);
+        mech.SetArmless(true);
+        for (qint16 i = 0; i < 4; ++i) {
+            mech.SetLAActuator(i, false);
+            mech.SetRAActuator(i, false);
+        }
+        for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+            if (!c.lowerPart) EmptyActuatorSlot(mech.Slots(arm), ActuatorLower);
+            if (!c.handPart) EmptyActuatorSlot(mech.Slots(arm), ActuatorHand);
+        }
+        RestoreArms(mech);
+        EXPECT_FALSE(mech.Armless());
+        for (qint16 i = 0; i < 4; ++i) {
+            EXPECT_EQ(mech.GetLAActuator(i), c.expected[size_t(i)]) << i;
+            EXPECT_EQ(mech.GetRAActuator(i), c.expected[size_t(i)]) << i;
+        }
+        for (int arm : {int(LocLeftArm), int(LocRightArm)})
+            for (int i : {int(ActuatorLower), int(ActuatorHand)})
+                EXPECT_EQ(HoldsActuatorPart(mech.Slots(arm), i), c.expected[size_t(i)]) << arm << ":" << i;
     }
 }
 
@@ -211,12 +233,17 @@ protected:
         mech.SetCockpitType(cockpit);
         mech.SetEngineType(engine);
         mech.SetLimitCrits(true);
-        LimitSlots(mech, gGetLimitedCrits(20, 5), gGetLimitedCrits(20, 4), gGetLimitedCrits(20, 3), NoTakeOff);
+        LimitSlots(mech, gGetLimitedCrits(20, 5), gGetLimitedCrits(20, 4), gGetLimitedCrits(20, 3),
+                   NoTakeOff);
+        // No arms, as the armless rule leaves them: no flag, no lower arm or hand part.
         mech.SetArmless(true);
         for (qint16 i = 0; i < 4; ++i) {
             mech.SetLAActuator(i, false);
             mech.SetRAActuator(i, false);
         }
+        for (int arm : {int(LocLeftArm), int(LocRightArm)})
+            for (int actuator : {int(ActuatorLower), int(ActuatorHand)})
+                EmptyActuatorSlot(mech.Slots(arm), actuator);
         mech.SetLTTurret(true);
         mech.SetHTurret(true);
         PlaceItem(mech, LocLeftTorso, 0, kCodeTurret, 1, true, "Turret Mechanism");
