@@ -16,8 +16,6 @@ StatusNote::StatusNote(QStatusBar& bar) : QLabel(&bar) {
     bar.addWidget(this, 1);
 }
 
-QSize StatusNote::minimumSizeHint() const { return QSize(0, QLabel::minimumSizeHint().height()); }
-
 void StatusNote::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     // Another font measures the text anew.

@@ -15,7 +15,6 @@
 #include "app/widgets/frmSplash.h"
 #include "common/Log.h"
 #include "common/Settings.h"
-#include "common/WindowPlacement.h"
 #include "common/widgets/Twips.h"
 #include "rules/BVData.h"
 #include "rules/Credits.h"
@@ -28,12 +27,20 @@ namespace {
 const QRegularExpression kFirstLine(
     "^Logging initialized for Oskerwynde's The Quorvalindrex on [^ ]+ \\d\\d,\\d{4} at "
     "\\d\\d:\\d\\d:\\d\\d$");
-// Where the main window stands when its layout puts its frame at `layout` (in pixels): there,
-// or moved up and left as far as keeps the window on the test screen's free area (the test
-// screen is narrower than the window's least width).
-QPoint OnScreen(const frmMain& window, const QPoint& layout) {
-    const QSize frame = window.frameGeometry().size();
-    return PlaceWindowOnScreen(QRect(layout, frame), frame, window.screen()->availableGeometry()).topLeft();
+// The test screen: the offscreen platform's one screen, 800 x 800 pixels at 96 dots per
+// inch (15 twips to the pixel), all of it free. The positions the tests expect are worked
+// out by hand for this screen. The main window is wider than it (its least width, the
+// status bar's panels side by side, is 847 pixels with the frame in the test fonts), so it
+// always starts at the screen's left edge; its height (623 pixels with the frame) depends
+// on the fonts too, so where it meets the bottom edge it is checked against that edge.
+constexpr int kTestScreenSide = 800;
+
+void ExpectTheTestScreen(const frmMain& window) {
+    ASSERT_TRUE(window.screen());
+    ASSERT_EQ(window.screen()->availableGeometry(), QRect(0, 0, kTestScreenSide, kTestScreenSide));
+    ASSERT_EQ(window.screen()->logicalDotsPerInchX(), 96);
+    ASSERT_EQ(window.screen()->logicalDotsPerInchY(), 96);
+    ASSERT_GT(window.frameGeometry().width(), kTestScreenSide);
 }
 
 const QRegularExpression kClosingLine("^Logging closed on [^ ]+ \\d\\d,\\d{4} at \\d\\d:\\d\\d:\\d\\d$");
@@ -101,8 +108,13 @@ TEST_F(StartupTest, StartsWithLogSplashAndMainWindow) {
     frmMain& window = *started.mainWindow;
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "The Quorvalindrex");
-    // Placed at the default position, 9240 x 7365 twips, kept on the screen.
-    EXPECT_EQ(window.pos(), OnScreen(window, QPoint(TwipsToPixelsX(1000), TwipsToPixelsY(2000))));
+    // Placed at the default position, 9240 x 7365 twips, kept on the screen: the default
+    // top, 2000 twips, is pixel 133, where the whole window fits above the bottom edge; the
+    // default left, 1000 twips (pixel 67), would run the window past the right edge, so it
+    // stands at the screen's left.
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTestScreen(window));
+    ASSERT_LE(133 + window.frameGeometry().height(), kTestScreenSide);
+    EXPECT_EQ(window.pos(), QPoint(0, 133));
     // (widened where a Linux font needs more room for the window's texts, and enlarged, as
     // far as the screen allows, until every pane shows all its controls)
     const QSize least =
@@ -124,7 +136,13 @@ TEST_F(StartupTest, ClosingStoresThePositionAndAppendsTheClosingLine) {
     settings.set("Boot/Main/Left", "1500");
     const StartupResult started = Main(QStringList{"quorvalindrex"});
     ASSERT_TRUE(started.mainWindow);
-    const QPoint stood = OnScreen(*started.mainWindow, QPoint(TwipsToPixelsX(1500), TwipsToPixelsY(3000)));
+    // Stored at 1500, 3000 twips: pixel 100, 200. The window is wider than the screen, so it
+    // stands at the screen's left; at 200 it would run past the bottom edge, so it is moved up
+    // until its bottom is the screen's (to pixel 177, 2655 twips, in the test fonts).
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTestScreen(*started.mainWindow));
+    const int height = started.mainWindow->frameGeometry().height();
+    ASSERT_GT(200 + height, kTestScreenSide);
+    const QPoint stood(0, kTestScreenSide - height);
     EXPECT_EQ(started.mainWindow->pos(), stood);
     gLastDir = "/mechs/";
     // Other open windows go with the main window.
@@ -139,9 +157,9 @@ TEST_F(StartupTest, ClosingStoresThePositionAndAppendsTheClosingLine) {
     const QStringList lines = logLines();
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(kClosingLine.match(lines.at(1)).hasMatch()) << lines.at(1).toStdString();
-    // Whole-number twips of where the window stood.
-    EXPECT_EQ(settings.get("Boot/Main/Top").toString(), QString::number(qRound(PixelsToTwipsY(stood.y()))));
-    EXPECT_EQ(settings.get("Boot/Main/Left").toString(), QString::number(qRound(PixelsToTwipsX(stood.x()))));
+    // Whole-number twips of where the window stood, 15 twips to the pixel.
+    EXPECT_EQ(settings.get("Boot/Main/Top").toString(), QString::number(stood.y() * 15));
+    EXPECT_EQ(settings.get("Boot/Main/Left").toString(), "0");
     EXPECT_EQ(settings.get("Boot/Main/LastDir").toString(), "/mechs/");
 }
 
@@ -152,8 +170,10 @@ TEST_F(StartupTest, OffScreenPositionIsResetAgainstTheScreen) {
     settings.set("Boot/Main/Left", QString::number(screen.width() + 1));
     const StartupResult started = Main(QStringList{"quorvalindrex"});
     ASSERT_TRUE(started.mainWindow);
-    EXPECT_EQ(started.mainWindow->pos(),
-              OnScreen(*started.mainWindow, QPoint(TwipsToPixelsX(1000), TwipsToPixelsY(2000))));
+    // Back at the default position, as at a first start: the screen's left, pixel 133.
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTestScreen(*started.mainWindow));
+    ASSERT_LE(133 + started.mainWindow->frameGeometry().height(), kTestScreenSide);
+    EXPECT_EQ(started.mainWindow->pos(), QPoint(0, 133));
 }
 
 TEST_F(StartupTest, AMissingRequiredFileEndsTheProgramAtOnce) {
