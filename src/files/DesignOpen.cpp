@@ -69,10 +69,7 @@ void SettleEveryConfiguration(Mech& mech, const SlotTakeOff& takeOff) {
         } catch (const std::overflow_error&) {
         }
     };
-    // The live configuration as the open settled it is valued first, so that what it stores
-    // is the figure it shows, and stored whole (the arms given back). Its stored tonnages
-    // stay as the file has them.
-    valued([&] { RefreshDesignTotals(mech, takeOff); });
+    // The live configuration as the open settled it is stored whole (the arms given back).
     if (!mech.SaveCurrentConfig()) return;
     // Each other one is switched to on the design alone and valued: the calculations write
     // the live configuration's Battle Value and cost into its storage. Its slots are not
@@ -83,7 +80,8 @@ void SettleEveryConfiguration(Mech& mech, const SlotTakeOff& takeOff) {
         if (name == live) continue;
         valued([&] { SwitchDesignConfig(mech, name, false); });
     }
-    // The live one is made live again from its storage, with its own figures, whatever its
+    // The live one is made live again from its storage and valued, so that the figures it
+    // stores are those it shows (its stored tonnages stay as the file has them), whatever its
     // totals then do.
     valued([&] { SwitchDesignConfig(mech, live, false, takeOff); });
 }

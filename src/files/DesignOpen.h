@@ -56,11 +56,11 @@ bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason);
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOff = {});
 // Every configuration of a locked OmniMech valued as the switch leaves it (its CASE rule,
 // its targeting computer, its totals, cost and Battle Value), for the figures it stores: the
-// live one first, as settled, and stored whole; each other one switched to on the design
+// live one, as settled, is stored whole first; each other one is switched to on the design
 // alone, its slots left in its storage as they are, so that the switch that shows it takes
-// what it takes, as for any file. The live one is made live again last; takeOff serves its
-// slots. A cost beyond its range keeps the stored figures. The open calls it when it changed
-// every configuration.
+// what it takes, as for any file; the live one is made live again and valued last (takeOff
+// serves its slots). A cost beyond its range keeps the stored figures. The open calls it when
+// it changed every configuration.
 void SettleEveryConfiguration(Mech& mech, const SlotTakeOff& takeOff = {});
 
 // The design's part of the editor's central refresh: the armored slots counted, the total

@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "WeaponFixture.h"
+#include "campaign/UnitFile.h"
 #include "campaign/UnitList.h"
+#include "campaign/UnitPrint.h"
+#include "campaign/UnitWindowModel.h"
 #include "design/DefaultSlots.h"
 #include "design/SlotRules.h"
 #include "files/DesignOpen.h"
@@ -25,6 +28,7 @@
 #include "print/RecordingSurface.h"
 #include "readout/ReadoutEquipmentTable.h"
 #include "rules/ConstructionTables.h"
+#include "valuation/PilotAdjustedBV.h"
 
 namespace {
 
@@ -251,6 +255,63 @@ protected:
         ed.UpdateAllTonnages();
         ASSERT_GE(mech.FreeTonnage(), 0);
         ASSERT_TRUE(mech.SaveCurrentConfig());
+    }
+
+    // Made armless as only a foreign file is: every actuator flag off, of the design, its base
+    // and each configuration; the slots as they were.
+    static void MakeFileArmless(Mech& mech) {
+        MechFields& f = mech.Fields();
+        f.Armless = true;
+        f.LAActuators = {};
+        f.RAActuators = {};
+        f.OmniBaseLAActuators = {};
+        f.OmniBaseRAActuators = {};
+        for (const QString& name : f.ConfigNames)
+            for (int arm : {int(LocLeftArm), int(LocRightArm)})
+                for (int i = 0; i < kActuatorCount; ++i)
+                    f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
+    }
+
+    // An OmniMech whose configuration "B" is stored with a targeting computer of one slot for
+    // five Medium Lasers and a heat sink in the slot below it, before the computer followed
+    // them; "Prime" is live.
+    void OmniWithGrowingComputer(DesignEditor& ed) {
+        Design(ed, 0, 2);
+        Mech& mech = ed.CurrentMech();
+        Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
+        for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
+        LocationSlots& lt = ed.Slots(LocLeftTorso);
+        lt.ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
+        ed.UnallocatedItems().Clear();
+        ed.UpdateAllTonnages(true);
+        ASSERT_EQ(mech.TCSize(), 1);
+        mech.SetMechMod(ModOmniMech);
+        ASSERT_TRUE(mech.LockBaseOmni());
+        ASSERT_TRUE(mech.AddNewVariant("Prime"));
+        mech.SetInitialOmniConfig("Prime");
+        ASSERT_TRUE(mech.AddNewVariant("B"));
+        ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
+        // Two lasers more and a heat sink below the computer, stored before the computer
+        // followed them.
+        for (int i = 3; i < 5; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
+        lt.ChangeCrit("Heat Sink", 1, false, true, false, true, false, "cHS1");
+        mech.SetHSCount(qint16(mech.HSCount() + 1));
+        ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
+    }
+
+    // The file's design as stored, changed by edit and written back as it is (nothing
+    // recalculated), as another program or a damaged copy holds it.
+    void RewriteStored(const QString& path, const std::function<void(Mech&)>& edit) {
+        Mech stored;
+        LayDefaultSlots(stored);
+        QString error;
+        ASSERT_TRUE(TOpenMech(stored, path, false, error)) << error.toStdString();
+        edit(stored);
+        // The bytes of the design as it is: a save would store the live configuration anew.
+        QByteArray bytes;
+        ErrorInfo failure;
+        ASSERT_TRUE(BuildMechData(stored, bytes, failure)) << failure.description.toStdString();
+        ASSERT_TRUE(WriteFile(path, bytes));
     }
 
     QString Write(const Built& sample) {
@@ -632,19 +693,8 @@ TEST_F(DesignOpenTest, AnArmlessLockedOmniMechOpensWithItsArmsInEveryConfigurati
                                         OmniWithArmWeapons(ed, baseLaser);
                                         Mech& mech = ed.CurrentMech();
                                         ASSERT_TRUE(mech.ChangeOmniConfig(live, true));
-                                        // Made armless as only a foreign file is: every actuator flag off, of
-                                        // the design, its base and each configuration; the slots as they
-                                        // were.
+                                        MakeFileArmless(mech);
                                         MechFields& f = mech.Fields();
-                                        f.Armless = true;
-                                        f.LAActuators = {};
-                                        f.RAActuators = {};
-                                        f.OmniBaseLAActuators = {};
-                                        f.OmniBaseRAActuators = {};
-                                        for (const QString& name : f.ConfigNames)
-                                            for (int arm : {int(LocLeftArm), int(LocRightArm)})
-                                                for (int i = 0; i < kActuatorCount; ++i)
-                                                    f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
                                         // Its figures as the other program valued the armless configurations.
                                         for (size_t k = 0; k < f.ConfigBV.size(); ++k) {
                                             f.ConfigBV[k] = qint16(f.ConfigBV[k] - 100);
@@ -768,30 +818,7 @@ TEST_F(DesignOpenTest, AnArmlessDesignKeepsNoItemAndNoActuatorPartInItsArms) {
 // one slot for five Medium Lasers and a heat sink in the slot below it, grows its computer over
 // that slot when it is chosen, and the heat sink waits to be placed again, nothing lost.
 TEST_F(DesignOpenTest, TheEditorsSwitchSendsWhatTheComputerTakesBackToTheLists) {
-    const QString path =
-        Write({"omni-computer", [this](DesignEditor& ed) {
-                   Design(ed, 0, 2);
-                   Mech& mech = ed.CurrentMech();
-                   Pick(ed, ed.Setup().cmboTargSystemType, "Targeting Computer");
-                   for (int i = 0; i < 3; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
-                   LocationSlots& lt = ed.Slots(LocLeftTorso);
-                   lt.ChangeCrit("Targeting Computer", 0, false, false, false, true, false, "cTS0");
-                   ed.UnallocatedItems().Clear();
-                   ed.UpdateAllTonnages(true);
-                   ASSERT_EQ(mech.TCSize(), 1);
-                   mech.SetMechMod(ModOmniMech);
-                   ASSERT_TRUE(mech.LockBaseOmni());
-                   ASSERT_TRUE(mech.AddNewVariant("Prime"));
-                   mech.SetInitialOmniConfig("Prime");
-                   ASSERT_TRUE(mech.AddNewVariant("B"));
-                   ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
-                   // Two lasers more and a heat sink below the computer, stored
-                   // before the computer followed them.
-                   for (int i = 3; i < 5; ++i) Place(ed, Index("Medium Laser"), LocRightTorso, i);
-                   lt.ChangeCrit("Heat Sink", 1, false, true, false, true, false, "cHS1");
-                   mech.SetHSCount(qint16(mech.HSCount() + 1));
-                   ASSERT_TRUE(mech.ChangeOmniConfig("Prime", true));
-               }});
+    const QString path = Write({"omni-computer", [this](DesignEditor& ed) { OmniWithGrowingComputer(ed); }});
     DesignEditor editor;
     QString reason;
     ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
@@ -805,4 +832,181 @@ TEST_F(DesignOpenTest, TheEditorsSwitchSendsWhatTheComputerTakesBackToTheLists) 
     const std::optional<int> row = editor.UnallocatedItems().FindRowByCode(kCodeHeatSink);
     ASSERT_TRUE(row.has_value()) << "the heat sink the computer took is lost";
     EXPECT_EQ(editor.UnallocatedItems().Row(*row).count, 1);
+}
+
+// A unit lists each member at the Battle Value that Print Selected Mechs prints for it: that of
+// the member's configuration, and for a member that names none ("N/A") that of the live one,
+// in which the design prints as it opens. The files, each saved with B live: an armless
+// OmniMech whose every stored figure is 100 over (the open gives its arms back and values every
+// configuration afresh, the live one too); the same with an impossible jumping MP stored for
+// its live configuration alone, which the open takes from the design's own record; and the
+// same OmniMech with its arms, which the open leaves as its file stores it.
+TEST_F(DesignOpenTest, AUnitListsEachMemberAtTheBattleValueItsSheetPrints) {
+    struct Case {
+        const char* what;
+        bool armless;
+        bool liveJumping;
+    };
+    for (const Case& c : {Case{"armless, figures off", true, false},
+                          Case{"armless, live jumping", true, true}, Case{"with arms", false, false}}) {
+        SCOPED_TRACE(c.what);
+        const QString path = Write({"member", [this, &c](DesignEditor& ed) {
+                                        OmniWithArmWeapons(ed);
+                                        if (c.armless) MakeFileArmless(ed.CurrentMech());
+                                    }});
+        if (c.armless)
+            RewriteStored(path, [&c](Mech& stored) {
+                MechFields& f = stored.Fields();
+                f.BattleValue = qint16(f.BattleValue + 100);
+                f.TotalCost += 100000;
+                for (size_t k = 0; k < f.ConfigBV.size(); ++k) {
+                    f.ConfigBV[k] = qint16(f.ConfigBV[k] + 100);
+                    f.ConfigCost[k] += 100000;
+                }
+                if (c.liveJumping) f.ConfigJumping.at(size_t(*stored.FindOmniConfig("B"))) = 32767;
+            });
+        std::vector<UnitRecord> records;
+        for (const char* config : {"Prime", "B", "N/A"}) {
+            UnitRecord r;
+            r.FileName = path;
+            r.PilotName = QString::fromLatin1(config);
+            r.GunnerySkill = 3;
+            r.PilotSkill = 4;
+            r.OmniConfig = QString::fromLatin1(config);
+            records.push_back(r);
+        }
+        const QString unitFile = folder.file("unit.zqu");
+        ASSERT_TRUE(WriteUnitFile(unitFile, "Unit", records));
+        UnitWindowModel model;
+        ui.services.clear();
+        ASSERT_EQ(model.LoadUnitFile(unitFile), UnitReadResult::Ok);
+        EXPECT_TRUE(ui.services.shown.isEmpty()) << Told().join("\n").toStdString();
+        ASSERT_EQ(model.list().count(), 3);
+        const Mech sample;
+        for (int row = 0; row < 3; ++row) {
+            const UnitRow& listed = model.list().rows()[size_t(row)];
+            SCOPED_TRACE(listed.texts[kColOmniConfig].toStdString());
+            for (int r = 0; r < 3; ++r) model.SetChecked(r, r == row);
+            RecordingSurface printer;
+            ASSERT_EQ(UnitPrint(model, printer), 1) << Told().join("\n").toStdString();
+            const QRegularExpressionMatch printed =
+                QRegularExpression("Battle Value: (\\d+)").match(printer.Text());
+            ASSERT_TRUE(printed.hasMatch());
+            EXPECT_EQ(listed.texts[kColBV], printed.captured(1));
+            EXPECT_EQ(listed.texts[kColAdjustedBV],
+                      QString::number(
+                          CalcPilotAdjustedBV(printed.captured(1).toInt(), 4, 3, sample.CockpitType())));
+        }
+        // The member without a configuration flies the live one.
+        EXPECT_EQ(model.list().rows()[2].texts[kColBV], model.list().rows()[1].texts[kColBV]);
+        // The list reads the design the open reads: the design's own record and every
+        // configuration's stored figures.
+        const std::unique_ptr<Mech> listed = OpenCampaignMechFile(path);
+        ASSERT_NE(listed, nullptr);
+        Mech opened;
+        QString reason;
+        ASSERT_TRUE(OpenDesign(opened, path, true, reason)) << reason.toStdString();
+        EXPECT_EQ(listed->CurrentConfig(), opened.CurrentConfig());
+        EXPECT_EQ(listed->Jumping(), opened.Jumping());
+        EXPECT_EQ(listed->TotalTonnage(), opened.TotalTonnage());
+        for (qint16 k = 0; k < opened.OmniConfigCount(); ++k) {
+            EXPECT_EQ(listed->GetOmniBV(k), opened.GetOmniBV(k)) << k;
+            EXPECT_EQ(listed->GetOmniCost(k), opened.GetOmniCost(k)) << k;
+        }
+    }
+}
+
+// A configuration whose targeting computer grows over a heat sink when it is chosen: the heat
+// sink waits to be placed again in the window's list, whether or not the open gave the file's
+// arms back and valued every configuration (which leaves each configuration's slots to the
+// switch that shows it), and the figures the open stored for it are those shown.
+TEST_F(DesignOpenTest, WhatAConfigurationsComputerTakesWaitsAfterEveryOpen) {
+    for (const bool armless : {false, true}) {
+        SCOPED_TRACE(armless ? "armless file" : "file left alone");
+        const QString path = Write({"omni-computer", [this, armless](DesignEditor& ed) {
+                                        OmniWithGrowingComputer(ed);
+                                        if (armless) MakeFileArmless(ed.CurrentMech());
+                                    }});
+        DesignEditor editor;
+        QString reason;
+        ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+        ASSERT_EQ(editor.CurrentMech().Armless(), false);
+        const qint16 b = *editor.CurrentMech().FindOmniConfig("B");
+        const qint32 storedBV = editor.CurrentMech().GetOmniBV(b);
+        const qint32 storedCost = editor.CurrentMech().GetOmniCost(b);
+        editor.UnallocatedItems().Clear();
+        Told();
+        Pick(editor, editor.Setup().cmboOmniVariant, "B");
+        const Mech& mech = editor.CurrentMech();
+        ASSERT_EQ(mech.CurrentConfig(), "B") << Told().join("\n").toStdString();
+        ASSERT_EQ(mech.TCSize(), 2);
+        const std::optional<int> row = editor.UnallocatedItems().FindRowByCode(kCodeHeatSink);
+        ASSERT_TRUE(row.has_value()) << "the heat sink the computer took is lost";
+        EXPECT_EQ(editor.UnallocatedItems().Row(*row).count, 1);
+        // (A file that the open leaves alone keeps the figures it stores.)
+        if (armless) {
+            EXPECT_EQ(mech.BattleValue(), storedBV);
+            EXPECT_EQ(mech.TotalCost(), storedCost);
+        }
+    }
+}
+
+// A damaged armless OmniMech file whose configuration B holds a hand in its right arm without
+// the lower arm: given back, no arm of any configuration holds an actuator part without its
+// actuator; the hand leaves its slot, and the open says so, with the configuration named
+// where it is not the live one.
+TEST_F(DesignOpenTest, ArmsGivenBackHoldNoHandWithoutItsLowerArm) {
+    struct Case {
+        const char* live;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"Prime", "Actuators taken out of the arms: Hand Actuator (configuration B, right arm)."},
+          Case{"B", "Actuators taken out of the arms: Hand Actuator (right arm)."}}) {
+        SCOPED_TRACE(c.live);
+        const QString path =
+            Write({c.live, [this, &c](DesignEditor& ed) {
+                       OmniWithArmWeapons(ed);
+                       Mech& mech = ed.CurrentMech();
+                       ed.Slots(LocRightArm)
+                           .ChangeCrit(gGetActuatorItemName(ActuatorHand, false), ActuatorHand, false, false,
+                                       true, true, false, kNoItemID);
+                       ASSERT_TRUE(mech.ChangeOmniConfig(c.live, true));
+                       MakeFileArmless(mech);
+                   }});
+        ExpectSameOpen(path, c.live);
+
+        DesignEditor editor;
+        QString reason;
+        ui.services.clear();
+        ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+        const QStringList told = Told();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].split("\r\n").contains(QString::fromLatin1(c.line))) << told[0].toStdString();
+        editor.UnallocatedItems().Clear();
+        for (const char* config : {"Prime", "B", c.live}) {
+            SCOPED_TRACE(config);
+            Pick(editor, editor.Setup().cmboOmniVariant, config);
+            const Mech& shown = editor.CurrentMech();
+            ASSERT_EQ(shown.CurrentConfig(), QString(config)) << Told().join("\n").toStdString();
+            for (int arm : {int(LocLeftArm), int(LocRightArm)})
+                for (qint16 i : {qint16(ActuatorLower), qint16(ActuatorHand)}) {
+                    const bool actuator = arm == LocLeftArm ? shown.GetLAActuator(i) : shown.GetRAActuator(i);
+                    EXPECT_EQ(HoldsActuatorPart(shown.Slots(arm), i), actuator) << arm << ":" << i;
+                }
+            EXPECT_FALSE(shown.GetRAActuator(ActuatorHand));
+            EXPECT_EQ(shown.GetLAActuator(ActuatorHand), QString(config) == "B");
+            // B's laser in the right arm stays where the file puts it.
+            EXPECT_EQ(shown.Slots(LocRightArm).SlotAt(4)->Text,
+                      QString(config) == "B" ? "Medium Laser" : "Roll Again");
+        }
+        // Saved, the design opens as saved: nothing more to change.
+        const QString saved = folder.file("saved.zqm");
+        ASSERT_TRUE(editor.Document().WriteMechFile(saved));
+        ui.services.clear();
+        DesignEditor again;
+        ASSERT_TRUE(again.OpenMech(saved, false, reason)) << reason.toStdString();
+        EXPECT_EQ(Told(), QStringList());
+        EXPECT_TRUE(again.IsSaved());
+    }
 }

@@ -367,6 +367,25 @@ TEST_F(ArmlessEditorTest, AnArmlessFileChangesAtTheOpenOnlyWhereItsArmsHoldSomet
          },
          {"This design has no arms, but its file puts equipment in them.",
           "CASE removed from the arms: CASE II (left arm)."}},
+        // The parts of a lower arm and hand left in their slots, their actuators gone.
+        {"a lower arm and hand in the left arm",
+         [](DesignEditor& ed) {
+             for (int actuator : {int(ActuatorLower), int(ActuatorHand)})
+                 ed.Slots(kLeftArm).ChangeCrit(gGetActuatorItemName(qint16(actuator), false), actuator, false,
+                                               false, true, true, false, kNoItemID);
+         },
+         {"This design has no arms, but its file puts equipment in them.",
+          "Actuators taken out of the arms: Lower Arm Actuator (left arm), Hand Actuator (left arm)."}},
+        // A launcher's Artemis item goes with the launcher: it is not named as waiting.
+        {"an LRM-5 with its Artemis item in the left arm",
+         [this](DesignEditor& ed) {
+             ed.CurrentMech().SetArtemisLRM(1);
+             Place(ed, Index("LRM-5"), kLeftArm, 4);
+             ed.Slots(kLeftArm).ChangeCrit("Artemis IV FCS [LRM]", 6, false, true, true, true, false,
+                                           "cA-IVL0");
+         },
+         {"This design has no arms, but its file puts equipment in them.",
+          "Taken out of the arms, waiting to be placed: LRM-5."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 
 #include "WeaponFixture.h"
 #include "common/Progress.h"
+#include "design/SlotRules.h"
 #include "files/ConvertStatus.h"
 #include "files/ConvertV1.h"
 #include "files/MechFixtures.h"
@@ -123,6 +124,45 @@ TEST_F(EditorOpenTest, EverySampleOpensAsItsFileUnderEveryChassisPreference) {
             ASSERT_TRUE(ed->Document().WriteMechFile(again));
             EXPECT_EQ(ReadFile(again), original);
         }
+    }
+}
+
+// The armless sample as a foreign file holds it: its actuator flags cleared over the slots of
+// a design with arms, the lower arms and hands left in them. The open takes the parts out and
+// says so, and the design is unsaved; saved, it is the armless sample the program makes.
+TEST_F(EditorOpenTest, AnArmlessFileWithActuatorPartsLeftInItsArmsOpensChangedAndSaysWhy) {
+    std::array<int, 8> counts{};
+    const QByteArray made = ReadFile(writeSample(kSamples[2], counts));
+    const Sample byFlags{"armless-by-flags", [](DesignEditor& ed) {
+                             Named(ed, "Armless");
+                             Mech& mech = ed.CurrentMech();
+                             mech.SetTechLevel(3);
+                             mech.Fields().Armless = true;
+                             for (qint16 i = 0; i < kActuatorCount; ++i) {
+                                 mech.SetLAActuator(i, false);
+                                 mech.SetRAActuator(i, false);
+                             }
+                         }};
+    const QString path = writeSample(byFlags, counts);
+    for (const char* preferred : {"Biped", "Quad"}) {
+        SCOPED_TRACE(preferred);
+        auto ed = freshEditor(preferred);
+        ui.services.clear();
+        QString reason;
+        ASSERT_TRUE(ed->OpenMech(path, false, reason)) << reason.toStdString();
+        ASSERT_EQ(ui.services.messages().size(), 1) << shownTexts();
+        EXPECT_TRUE(ui.services.messages()[0].text.split("\r\n").contains(
+            "Actuators taken out of the arms: Lower Arm Actuator (left arm), Hand Actuator (left arm), "
+            "Lower Arm Actuator (right arm), Hand Actuator (right arm)."))
+            << shownTexts();
+        EXPECT_FALSE(ed->IsSaved());
+        EXPECT_EQ(ed->Status().SavedText(), "Not Saved");
+        for (int arm : {int(LocLeftArm), int(LocRightArm)})
+            for (int actuator : {int(ActuatorLower), int(ActuatorHand)})
+                EXPECT_FALSE(HoldsActuatorPart(ed->Slots(arm), actuator)) << arm << ":" << actuator;
+        const QString again = folder.file(QString("again-by-flags-%1.zqm").arg(preferred));
+        ASSERT_TRUE(ed->Document().WriteMechFile(again));
+        EXPECT_EQ(ReadFile(again), made);
     }
 }
 

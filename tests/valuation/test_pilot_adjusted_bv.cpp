@@ -109,13 +109,22 @@ TEST_F(PilotAdjustedBVTest, TheDesignGivesCockpitAndBaseValue) {
         {"name in other letter case", true, true, "b", 990},
         {"unknown name uses the first configuration", true, true, "Z", 1650},
         {"empty name uses the design's value", true, true, "", 1100},
+        {"\"N/A\" without a live configuration uses the design's value", true, true, "N/A", 1100},
+        {"\"N/A\" uses the live configuration", true, true, "N/A B", 990},
+        {"empty name uses the live configuration", true, true, " B", 990},
         {"base not locked uses the design's value", true, false, "A", 1100},
         {"no OmniMech ignores the name", false, true, "A", 1100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Mech design = makeDesign(c.omni, c.locked, CockpitSmall);
-        EXPECT_EQ(GetPilotAdjustedBV(design, 4, 3, QString::fromLatin1(c.config)), c.expected);
+        Mech design = makeDesign(c.omni, c.locked, CockpitSmall);
+        // "<name> <live>": the member's name, then the design's live configuration.
+        QString config = QString::fromLatin1(c.config);
+        if (const qsizetype blank = config.indexOf(' '); blank >= 0) {
+            design.Fields().CurrentConfig = config.mid(blank + 1);
+            config.truncate(blank);
+        }
+        EXPECT_EQ(GetPilotAdjustedBV(design, 4, 3, config), c.expected);
     }
     // The cockpit comes from the design.
     EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, CockpitEnhancedImaging), 5, 4, ""), 1020);
