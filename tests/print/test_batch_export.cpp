@@ -190,13 +190,16 @@ TEST_F(BatchExportTest, NoFileOfARunReplacesAnotherFileOfTheSameRun) {
     Plain swift;
     swift.name = "Swift";
     swift.walking = 6;
+    Plain slow;
+    slow.name = "Slow";
+    slow.walking = 3;
     const QString omni = WriteOmni("omni/omni.zqm");
     const QString pairA = WritePlain("pair/a.zqm");
     const QString pairB = WritePlain("pair/b.zqm", wren);
     const QString threeA = WritePlain("three/a.zqm");
     const QString threeB = WritePlain("three/b.zqm", wren);
     const QString threeC = WritePlain("three-link/c.zqm", swift);
-    const QString elsewhere = WritePlain("elsewhere/d.zqm", swift);
+    const QString elsewhere = WritePlain("elsewhere/d.zqm", slow);
     const QString single = WritePlain("single/a.zqm");
     // Files of earlier runs beside the single export.
     const QByteArray earlierNumbered = "an earlier run's numbered file";
