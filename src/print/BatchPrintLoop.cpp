@@ -24,6 +24,7 @@ void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bo
         try {
             for (qsizetype i = 0; i < jobs.size(); ++i) {
                 const BatchJob& job = jobs.at(i);
+                bool sheetFailed = false;
                 {
                     ScopedBusyCursor busy;
                     Status(QStringLiteral("Opening ") + job.path);
@@ -33,7 +34,12 @@ void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bo
                         [this](const QString& text) { Status(text); });
                     if (outcome == PrintFileOutcome::Printed) ++done_;
                     if (outcome == PrintFileOutcome::NoSuchConfig) ReportMissingConfig(job);
+                    sheetFailed = outcome == PrintFileOutcome::PrintFailed;
                 }
+                // The sheet has reported its failure; the printer (a PDF file that cannot be
+                // written, say) would fail every later sheet the same way, each with the same
+                // message: the run ends here.
+                if (sheetFailed) break;
                 if (!progress_.step(i + 1, jobs.size())) {
                     stopped_ = true;
                     break;

@@ -1,5 +1,7 @@
 #include "print/BatchRun.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <exception>
 
@@ -17,6 +19,27 @@
 
 namespace {
 const QString kTitle = QStringLiteral("Multi Print");
+
+// "<name> (n)", the form the PDF printing gives its later jobs.
+QString NumberedFileName(const QString& name, int n) {
+    return name + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
+}
+
+// A file as the export run compares the files it writes: its folder's canonical path where
+// the folder exists (one folder reached by two spellings or through a link is one folder),
+// else its absolute path, and the name. On the file systems that ignore case there, so
+// does the comparison.
+QString ExportPathKey(const QString& folder, const QString& name) {
+    const QFileInfo info(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QString dir = info.canonicalFilePath();
+    if (dir.isEmpty()) dir = QDir::cleanPath(info.absoluteFilePath());
+    const QString key = dir + QLatin1Char('/') + name;
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    return key.toCaseFolded();
+#else
+    return key;
+#endif
+}
 }  // namespace
 
 void BatchRun::ReportLoopFailure(const QString& description) {
@@ -91,12 +114,41 @@ bool BatchRun::ExportOne(const BatchJob& job, QByteArray& summary) {
         return false;
     }
     summary = ToWin1252(MuxSummaryLine(mech)) + "\r\n";
-    return SaveMUXFile(mech, mech.SaveFilePath() + fileName);
+    const QString folder = mech.SaveFilePath();
+    const QString name = ExportName(folder, fileName);
+    if (!SaveMUXFile(mech, folder + name)) return false;
+    exported_.insert(ExportPathKey(folder, name));
+    if (name != fileName)
+        renamedExports_.append(QDir::toNativeSeparators(QFileInfo(folder + name).absoluteFilePath()));
+    return true;
+}
+
+QString BatchRun::ExportName(const QString& folder, const QString& fileName) const {
+    // A file of that name from an earlier run is replaced, as a single export replaces it;
+    // only the files of this run are kept from each other.
+    QString name = fileName;
+    for (int n = 2; exported_.contains(ExportPathKey(folder, name)); ++n)
+        name = NumberedFileName(fileName, n);
+    return name;
+}
+
+void BatchRun::TellRenamedExports() const {
+    if (renamedExports_.isEmpty()) return;
+    const QString crlf = QStringLiteral("\r\n");
+    QStringList lines;
+    for (const QString& path : renamedExports_) lines.append(QLatin1Char('\t') + path);
+    Services().message(
+        QStringLiteral("Designs of this batch share a model in one folder, so these game-server "
+                       "files were written under numbered names:") +
+            crlf + crlf + lines.join(crlf),
+        kTitle, MsgButtons::Ok, MsgIcon::Information);
 }
 
 bool BatchRun::ExportAll(const QList<BatchJob>& jobs) {
     done_ = 0;
     stopped_ = false;
+    exported_.clear();
+    renamedExports_.clear();
     const QString path = MuxSummaryPath();
     // The summary replaces the last one whole once the run ends (also after a stop or a
     // failure, with the lines written so far); a file that cannot be made exports nothing.
@@ -126,11 +178,13 @@ bool BatchRun::ExportAll(const QList<BatchJob>& jobs) {
     } catch (const std::exception& e) {
         ReportLoopFailure(QString::fromLocal8Bit(e.what()));
     }
-    if (!file.commit()) {
+    const bool summaryWritten = file.commit();
+    if (!summaryWritten)
         Services().message(QStringLiteral("Unable to write the summary file '") + path +
                                QStringLiteral("': ") + file.errorString(),
                            kTitle, MsgButtons::Ok, MsgIcon::Critical);
-        return false;
-    }
-    return true;
+    // The files written under numbered names, also after a stop, a failure or a summary
+    // that could not be written.
+    TellRenamedExports();
+    return summaryWritten;
 }

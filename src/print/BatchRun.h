@@ -8,7 +8,13 @@
 // repaints and a stop is seen after the design in hand.
 //
 // The sheets of a print run are one job on the printer (a batch): to a PDF file they make
-// one file with a page per sheet, finished when the run ends, stopped or not.
+// one file with a page per sheet, finished when the run ends, stopped or not. A sheet that
+// fails to print (reported by the sheet) ends the print run as a stop does.
+//
+// A game-server file never replaces another that the same export run wrote: when a later row
+// would land on a path the run has written (two configurations of one OmniMech, or two
+// designs of one model in one folder), its file takes the first numbered name "<model> (n)"
+// the run has not written, and the run ends with one message that names every such file.
 //
 // A row whose design holds no configuration of the row's name is reported and skipped; an
 // OmniMech whose base chassis is not locked (its row says "Base") is handled as it opened.
@@ -16,7 +22,9 @@
 // file is closed and the busy cursor restored on every way out.
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "print/BatchList.h"
@@ -45,8 +53,10 @@ public:
     // armor diagram, else the text one.
     void PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bool standardSheet);
     // Writes each design's game-server file into its folder and one line per exported
-    // design into the summary file, which is made anew. False, after a message, when the
-    // summary file cannot be made (nothing is exported then) or not be completed.
+    // design into the summary file, which is made anew. A file that would replace one this
+    // run wrote gets a numbered name; the files so named are told in one message at the
+    // end. False, after a message, when the summary file cannot be made (nothing is
+    // exported then) or not be completed.
     bool ExportAll(const QList<BatchJob>& jobs);
 
     // Designs handled to the end (printed or exported) in the last run.
@@ -66,11 +76,20 @@ private:
     // A failure inside a loop: reported under "MultiPrint" (shown and logged).
     static void ReportLoopFailure(const QString& description);
     bool ExportOne(const BatchJob& job, QByteArray& summary);
+    // The name a design's game-server file of that name takes in that folder: the name
+    // itself, or the first numbered form of it whose path this export run has not written.
+    QString ExportName(const QString& folder, const QString& fileName) const;
+    // Tells the files of the export run that got a numbered name, when there are any.
+    void TellRenamedExports() const;
 
     Progress& progress_;
     int done_ = 0;
     bool stopped_ = false;
     QString jobNote_;
+    // The game-server files the export run in hand has written (ExportPathKey), and the
+    // full paths of those written under a numbered name.
+    QSet<QString> exported_;
+    QStringList renamedExports_;
 };
 
 // The configuration a loop switches a row's design to: the row's "Omni Config", except

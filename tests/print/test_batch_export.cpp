@@ -1,9 +1,13 @@
 // The batch game-server export: the summary line, the file names that stay in the design's
-// folder, the loop over a snapshot with its configuration switches, skipped rows, stop and
-// failure, and a summary file that cannot be made.
+// folder and never replace one another within a run, the loop over a snapshot with its
+// configuration switches, skipped rows, stop and failure, and a summary file that cannot be
+// made.
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSet>
 #include <stdexcept>
 
 #include "common/AppPaths.h"
@@ -155,16 +159,128 @@ TEST_F(BatchExportTest, OmniRowsSwitchBaseRowsExportAsOpenedMissingConfigsAreSki
     const QStringList lines = Export({{omni, "Gamma, Two"}, {base, "Base"}, {omni, "Zeta"}, {plain, "N/A"}});
     EXPECT_EQ(lines, (QStringList{third.line, Expected(base).line, Expected(plain).line}));
     EXPECT_TRUE(statuses.contains("Changing omni config..."));
-    // The window's own reports (the game-server writer reports items it cannot name).
+    // The window's own reports (the game-server writer reports items it cannot name): the
+    // missing configuration, then the file the base chassis row wrote under a numbered name.
     QStringList shown;
     for (const MessageRequest& m : ui().messages())
         if (m.title == "Multi Print") shown.append(m.text);
-    ASSERT_EQ(shown.size(), 1) << ui().messageTexts().join("\n").toStdString();
+    ASSERT_EQ(shown.size(), 2) << ui().messageTexts().join("\n").toStdString();
     EXPECT_TRUE(shown.first().contains("'Zeta'"));
     EXPECT_TRUE(shown.first().contains(omni));
+    EXPECT_TRUE(shown.last().endsWith("\t" + QDir::toNativeSeparators(MechPath("HNT-1 (2)"))));
     // The OmniMech's model file holds the third configuration, the base chassis its own.
-    EXPECT_EQ(folder.read("mechs/HNT-1"), Expected(base).mux);  // the later row of that model wins
+    EXPECT_EQ(folder.read("mechs/HNT-1"), third.mux);
+    EXPECT_EQ(folder.read("mechs/HNT-1 (2)"), Expected(base).mux);
     EXPECT_EQ(done, 3);
+}
+
+// Rows of one run whose game-server files land on one path (two configurations of one
+// OmniMech file, two designs of one model in one folder, however the folder is reached)
+// keep each other's files: a later row takes the first numbered name the run has not
+// written, and one message at the end names every file so written. A single export keeps
+// the bare model name (an earlier run's file of that name is replaced) and says nothing.
+// The same runs again give the same names: a run replaces its own earlier files.
+TEST_F(BatchExportTest, NoFileOfARunReplacesAnotherFileOfTheSameRun) {
+    for (const char* dir : {"omni", "pair", "three", "elsewhere", "single"})
+        ASSERT_TRUE(QDir().mkpath(MechPath(dir)));
+    ASSERT_TRUE(QFile::link(MechPath("three"), MechPath("three-link")));
+    Plain wren;
+    wren.name = "Iron Wren";
+    wren.walking = 5;
+    Plain swift;
+    swift.name = "Swift";
+    swift.walking = 6;
+    Plain slow;
+    slow.name = "Slow";
+    slow.walking = 3;
+    const QString omni = WriteOmni("omni/omni.zqm");
+    const QString pairA = WritePlain("pair/a.zqm");
+    const QString pairB = WritePlain("pair/b.zqm", wren);
+    const QString threeA = WritePlain("three/a.zqm");
+    const QString threeB = WritePlain("three/b.zqm", wren);
+    const QString threeC = WritePlain("three-link/c.zqm", swift);
+    const QString elsewhere = WritePlain("elsewhere/d.zqm", slow);
+    const QString single = WritePlain("single/a.zqm");
+    // Files of earlier runs beside the single export.
+    const QByteArray earlierNumbered = "an earlier run's numbered file";
+    ASSERT_TRUE(folder.write("mechs/single/XR-4C", "an earlier run's file"));
+    ASSERT_TRUE(folder.write("mechs/single/XR-4C (2)", earlierNumbered));
+
+    struct Out {
+        const char* file;  // under mechs/
+        QByteArray text;
+    };
+    struct Case {
+        const char* name;
+        QList<BatchJob> rows;
+        QList<Out> files;     // every file the folders hold besides the designs
+        QStringList renamed;  // the paths the message names, under mechs/, in row order
+    };
+    const Case cases[] = {
+        {"two configurations of one OmniMech file",
+         {{omni, "Gamma, Two"}, {omni, "Prime"}},
+         {{"omni/HNT-1", Expected(omni, "Gamma, Two").mux}, {"omni/HNT-1 (2)", Expected(omni, "Prime").mux}},
+         {"omni/HNT-1 (2)"}},
+        {"two files of one model in one folder",
+         {{pairA, "N/A"}, {pairB, "N/A"}},
+         {{"pair/XR-4C", Expected(pairA).mux}, {"pair/XR-4C (2)", Expected(pairB).mux}},
+         {"pair/XR-4C (2)"}},
+        {"a third file through a link to the folder, and one of the model in another folder",
+         {{threeA, "N/A"}, {elsewhere, "N/A"}, {threeB, "N/A"}, {threeC, "N/A"}},
+         {{"three/XR-4C", Expected(threeA).mux},
+          {"three/XR-4C (2)", Expected(threeB).mux},
+          {"three/XR-4C (3)", Expected(threeC).mux},
+          {"elsewhere/XR-4C", Expected(elsewhere).mux}},
+         {"three/XR-4C (2)", "three-link/XR-4C (3)"}},
+        {"a single export",
+         {{single, "N/A"}},
+         {{"single/XR-4C", Expected(single).mux}, {"single/XR-4C (2)", earlierNumbered}},
+         {}},
+    };
+    // The files of a folder that are not designs.
+    auto exports = [this](const QString& dir) {
+        QStringList names = QDir(MechPath(dir)).entryList(QDir::Files, QDir::Name);
+        names.removeIf([](const QString& name) { return name.endsWith(".zqm"); });
+        return names;
+    };
+    for (const int pass : {1, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1, run %2").arg(c.name).arg(pass).toStdString());
+            QStringList lines;
+            for (const BatchJob& row : c.rows)
+                lines.append(Expected(row.path, row.omniConfig == "N/A" ? QString() : row.omniConfig).line);
+            ui().clear();
+            EXPECT_EQ(Export(c.rows), lines);
+            EXPECT_EQ(done, c.rows.size());
+
+            QSet<QByteArray> texts;
+            for (const Out& out : c.files) texts.insert(out.text);
+            ASSERT_EQ(texts.size(), c.files.size()) << "each file's own text tells it apart";
+            QMap<QString, QStringList> held;
+            for (const Out& out : c.files) {
+                EXPECT_EQ(folder.read(QStringLiteral("mechs/") + out.file), out.text) << out.file;
+                held[QFileInfo(out.file).path()].append(QFileInfo(out.file).fileName());
+            }
+            for (auto it = held.cbegin(); it != held.cend(); ++it) EXPECT_EQ(exports(it.key()), it.value());
+
+            QList<MessageRequest> shown = ui().messages();
+            if (c.renamed.isEmpty()) {
+                EXPECT_TRUE(shown.isEmpty()) << ui().messageTexts().join("\n").toStdString();
+                continue;
+            }
+            shown.removeIf([](const MessageRequest& m) { return m.title != "Multi Print"; });
+            ASSERT_EQ(shown.size(), 1) << ui().messageTexts().join("\n").toStdString();
+            EXPECT_EQ(shown.first().icon, MsgIcon::Information);
+            EXPECT_EQ(shown.first().buttons, MsgButtons::Ok);
+            const QStringList text = shown.first().text.split("\r\n");
+            ASSERT_GE(text.size(), 2);
+            EXPECT_TRUE(text.first().startsWith("Designs of this batch share a model in one folder"));
+            QStringList named;
+            for (const QString& file : c.renamed)
+                named.append("\t" + QDir::toNativeSeparators(MechPath(file)));
+            EXPECT_EQ(text.mid(2), named);
+        }
+    }
 }
 
 // A row that names a configuration of a file whose OmniMech base is not locked (the file

@@ -2,7 +2,7 @@
 // draws for that file on an editor of its own, in the order of the snapshot; a row
 // switched to another OmniMech configuration prints that configuration's slots; the
 // "Base" row prints as opened; unreadable files and configurations gone from the file are
-// skipped; a stop ends the run after the sheet in hand.
+// skipped; a stop ends the run after the sheet in hand, a sheet that fails to print at once.
 
 #include "common/Progress.h"
 #include "print/BatchFixture.h"
@@ -182,6 +182,30 @@ TEST_F(BatchPrintTest, AFailureMidRunIsReportedAndEndsTheRun) {
     EXPECT_EQ(sheets.size(), 1);
     ASSERT_EQ(ui().messages().size(), 1);
     EXPECT_TRUE(ui().messages().first().text.contains("Function: MultiPrint"));
+    EXPECT_EQ(ui().busyDepth, 0);
+}
+
+// A sheet that fails to print has told its failure itself, and the printer would fail the
+// next sheets the same way: the run ends there, nothing further is opened or printed, and the
+// job is finished as after any run.
+TEST_F(BatchPrintTest, AFailedSheetEndsTheRun) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    const QString c = WritePlain("c.zqm");
+    BatchRecordingSurface printer;
+    printer.FailAtOperation(3);
+    Progress progress;
+    BatchRun run(progress);
+    run.onStatus = [this](const QString& text) { statuses.append(text); };
+    ui().clear();
+    run.PrintAll({{a, "N/A"}, {b, "N/A"}, {c, "N/A"}}, printer, true);
+    ASSERT_EQ(ui().messages().size(), 1) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(ui().messages().first().text.contains("Function: PrintMech"));
+    EXPECT_EQ(statuses, (QStringList{"Opening " + a, "Printing " + a}));
+    EXPECT_EQ(printer.batchEvents, (QStringList{"begin 0", "end 0"}));
+    EXPECT_FALSE(printer.InBatch());
+    EXPECT_FALSE(printer.HasError());
+    EXPECT_EQ(run.Done(), 0);
     EXPECT_EQ(ui().busyDepth, 0);
 }
 

@@ -428,6 +428,28 @@ TEST_F(UnitWindowWidgetTest, PrintingTwiceToOnePdfFileNamesEachFileInTheStatusLi
     EXPECT_EQ(StatusLine(w), "Saved the record sheets to " + QDir::toNativeSeparators(out + "/unit (3).pdf"));
 }
 
+// Three ticked members to a PDF file whose folder cannot be written (a file stands where it
+// should be): the first sheet tells the file and why, and the printing ends there, so the
+// user sees one message, not one per member nor a second one when the job ends.
+TEST_F(UnitWindowWidgetTest, PrintSelectedMechsToAPdfFileThatCannotBeWrittenIsToldOnce) {
+    const QString file = writeDesign("a.zqm");
+    frmUnit w;
+    w.show();
+    for (const char* pilot : {"Anna", "Bert", "Cleo"}) addMember(w, file, pilot, 4, 5);
+    for (int row = 0; row < 3; ++row) w.lvwUnit->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(folder.write("blocked", "a file where the folder should be"));
+    const QString pdf = folder.file("blocked/unit.pdf");
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    ui.services.clear();
+    w.mnuFilePrint->trigger();
+    ASSERT_EQ(ui.services.messages().size(), 1) << ui.services.messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(ToldFileNotWritten(ui.services, pdf));
+    EXPECT_TRUE(StatusLine(w).isEmpty());
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    EXPECT_TRUE(w.mnuFilePrint->isEnabled());
+    EXPECT_EQ(ui.services.busyDepth, 0);
+}
+
 TEST_F(UnitWindowWidgetTest, PrintSelectedMechsToAPdfFileGivesOneFileWithASheetAPage) {
     if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     const QString file = writeDesign("a.zqm");

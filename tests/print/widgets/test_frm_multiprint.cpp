@@ -624,6 +624,32 @@ TEST_F(MultiPrintPdfTest, EachRunToOnePdfFileIsNamedInTheMainWindowsStatusBar) {
     EXPECT_TRUE(host.StatusNoteText().endsWith("sheets (2).pdf"));
 }
 
+// Three designs to a PDF file whose folder cannot be written (a file stands where it should
+// be): the first sheet tells the file and why, and the run ends there, so the user sees one
+// message, not one per design; the window ends as after any run.
+TEST_F(MultiPrintPdfTest, APdfFileThatCannotBeWrittenIsToldOnceAndEndsTheRun) {
+    const QStringList paths = WriteCharlieAlphaBravo();
+    ASSERT_TRUE(folder.write("blocked", "a file where the folder should be"));
+    const QString pdf = folder.file("blocked/sheets.pdf");
+    ScopedSessionPrinterSurface session(std::make_shared<PrinterSurface>(PdfPrinter(pdf)));
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back(paths);
+    w.cmdAdd_Click();
+    ui().clear();
+    w.cmdPrint_Click();
+    ASSERT_EQ(ui().messages().size(), 1) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(ToldFileNotWritten(ui(), pdf));
+    // The run has ended and names no file.
+    ASSERT_TRUE(w.PrintNote().has_value());
+    EXPECT_TRUE(w.PrintNote()->isEmpty());
+    EXPECT_EQ(ui().busyDepth, 0);
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+    EXPECT_FALSE(w.runProgress().stopRequested());
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+}
+
 // A run whose file could not be written takes no name: the next run writes the chosen file
 // itself, and a later one goes past a numbered file already there, which keeps its bytes.
 TEST_F(MultiPrintPdfTest, ARunAfterAFailedOneWritesTheChosenFileAndNoRunReplacesAnother) {
