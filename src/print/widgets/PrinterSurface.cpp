@@ -24,7 +24,8 @@ QString numberedPdfName(const QString& fileName, int n) {
     const QString suffix = info.suffix();
     QString base = info.fileName();
     if (!suffix.isEmpty()) base.chop(suffix.size() + 1);
-    QString numbered = QStringLiteral("%1 (%2)").arg(base).arg(n);
+    // One arg call: a name that itself holds "%2" stays as it is.
+    QString numbered = QStringLiteral("%1 (%2)").arg(base, QString::number(n));
     if (!suffix.isEmpty()) numbered += QLatin1Char('.') + suffix;
     return info.dir().filePath(numbered);
 }

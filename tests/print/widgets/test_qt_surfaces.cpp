@@ -117,6 +117,30 @@ TEST(QtSurfaces, PrinterSurfaceWritesPdfFilesAndNumbersLaterDocuments) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"page (2).pdf", "page.pdf"}));
 }
 
+// The numbered name keeps the chosen name as it is, whatever characters it holds.
+TEST(QtSurfaces, ALaterDocumentsNumberedNameKeepsTheChosenName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"sheet %2 %1.pdf", "100%.pdf", "no suffix"}) {
+        SCOPED_TRACE(name);
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(dir.filePath(QString::fromUtf8(name)));
+        PrinterSurface surface(std::move(printer));
+        for (int job = 0; job < 2; ++job) {
+            surface.Print("A document");
+            surface.EndDoc();
+            ASSERT_FALSE(surface.HasError()) << surface.ErrorText().toStdString();
+        }
+        const QFileInfo chosen(QString::fromUtf8(name));
+        const QString expected = chosen.suffix().isEmpty()
+                                     ? chosen.fileName() + " (2)"
+                                     : chosen.completeBaseName() + " (2)." + chosen.suffix();
+        EXPECT_EQ(surface.PdfFileName(), dir.filePath(expected));
+        EXPECT_TRUE(QFile::exists(dir.filePath(expected)));
+    }
+}
+
 TEST(QtSurfaces, ABatchToAPdfFileIsOneFileWithEachDocumentOnPagesOfItsOwn) {
     if (!PdfToolsInstalled()) GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils) are not installed";
     QTemporaryDir dir;
