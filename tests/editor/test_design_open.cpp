@@ -818,20 +818,38 @@ TEST_F(DesignOpenTest, AnArmlessDesignKeepsNoItemAndNoActuatorPartInItsArms) {
 // one slot for five Medium Lasers and a heat sink in the slot below it, grows its computer over
 // that slot when it is chosen, and the heat sink waits to be placed again, nothing lost.
 TEST_F(DesignOpenTest, TheEditorsSwitchSendsWhatTheComputerTakesBackToTheLists) {
-    const QString path = Write({"omni-computer", [this](DesignEditor& ed) { OmniWithGrowingComputer(ed); }});
-    DesignEditor editor;
-    QString reason;
-    ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
-    editor.UnallocatedItems().Clear();
-    Told();
-    Pick(editor, editor.Setup().cmboOmniVariant, "B");
-    const Mech& mech = editor.CurrentMech();
-    ASSERT_EQ(mech.CurrentConfig(), "B") << Told().join("\n").toStdString();
-    ASSERT_EQ(mech.TCSize(), 2);
-    EXPECT_EQ(mech.Slots(LocLeftTorso).SearchInstances(kCodeTargetingComputer, 1), 2);
-    const std::optional<int> row = editor.UnallocatedItems().FindRowByCode(kCodeHeatSink);
-    ASSERT_TRUE(row.has_value()) << "the heat sink the computer took is lost";
-    EXPECT_EQ(editor.UnallocatedItems().Row(*row).count, 1);
+    // The same after an open that gave the file's arms back and valued every configuration,
+    // which leaves each configuration's slots to the switch that shows it; the figures that
+    // open stored for B are those shown. (A file that the open leaves alone keeps the figures
+    // it stores.)
+    for (const bool armless : {false, true}) {
+        SCOPED_TRACE(armless ? "armless file" : "file left alone");
+        const QString path = Write({"omni-computer", [this, armless](DesignEditor& ed) {
+                                        OmniWithGrowingComputer(ed);
+                                        if (armless) MakeFileArmless(ed.CurrentMech());
+                                    }});
+        DesignEditor editor;
+        QString reason;
+        ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+        ASSERT_FALSE(editor.CurrentMech().Armless());
+        const qint16 b = *editor.CurrentMech().FindOmniConfig("B");
+        const qint32 storedBV = editor.CurrentMech().GetOmniBV(b);
+        const qint32 storedCost = editor.CurrentMech().GetOmniCost(b);
+        editor.UnallocatedItems().Clear();
+        Told();
+        Pick(editor, editor.Setup().cmboOmniVariant, "B");
+        const Mech& mech = editor.CurrentMech();
+        ASSERT_EQ(mech.CurrentConfig(), "B") << Told().join("\n").toStdString();
+        ASSERT_EQ(mech.TCSize(), 2);
+        EXPECT_EQ(mech.Slots(LocLeftTorso).SearchInstances(kCodeTargetingComputer, 1), 2);
+        const std::optional<int> row = editor.UnallocatedItems().FindRowByCode(kCodeHeatSink);
+        ASSERT_TRUE(row.has_value()) << "the heat sink the computer took is lost";
+        EXPECT_EQ(editor.UnallocatedItems().Row(*row).count, 1);
+        if (armless) {
+            EXPECT_EQ(mech.BattleValue(), storedBV);
+            EXPECT_EQ(mech.TotalCost(), storedCost);
+        }
+    }
 }
 
 // A unit lists each member at the Battle Value that Print Selected Mechs prints for it: that of
@@ -912,41 +930,6 @@ TEST_F(DesignOpenTest, AUnitListsEachMemberAtTheBattleValueItsSheetPrints) {
         for (qint16 k = 0; k < opened.OmniConfigCount(); ++k) {
             EXPECT_EQ(listed->GetOmniBV(k), opened.GetOmniBV(k)) << k;
             EXPECT_EQ(listed->GetOmniCost(k), opened.GetOmniCost(k)) << k;
-        }
-    }
-}
-
-// A configuration whose targeting computer grows over a heat sink when it is chosen: the heat
-// sink waits to be placed again in the window's list, whether or not the open gave the file's
-// arms back and valued every configuration (which leaves each configuration's slots to the
-// switch that shows it), and the figures the open stored for it are those shown.
-TEST_F(DesignOpenTest, WhatAConfigurationsComputerTakesWaitsAfterEveryOpen) {
-    for (const bool armless : {false, true}) {
-        SCOPED_TRACE(armless ? "armless file" : "file left alone");
-        const QString path = Write({"omni-computer", [this, armless](DesignEditor& ed) {
-                                        OmniWithGrowingComputer(ed);
-                                        if (armless) MakeFileArmless(ed.CurrentMech());
-                                    }});
-        DesignEditor editor;
-        QString reason;
-        ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
-        ASSERT_EQ(editor.CurrentMech().Armless(), false);
-        const qint16 b = *editor.CurrentMech().FindOmniConfig("B");
-        const qint32 storedBV = editor.CurrentMech().GetOmniBV(b);
-        const qint32 storedCost = editor.CurrentMech().GetOmniCost(b);
-        editor.UnallocatedItems().Clear();
-        Told();
-        Pick(editor, editor.Setup().cmboOmniVariant, "B");
-        const Mech& mech = editor.CurrentMech();
-        ASSERT_EQ(mech.CurrentConfig(), "B") << Told().join("\n").toStdString();
-        ASSERT_EQ(mech.TCSize(), 2);
-        const std::optional<int> row = editor.UnallocatedItems().FindRowByCode(kCodeHeatSink);
-        ASSERT_TRUE(row.has_value()) << "the heat sink the computer took is lost";
-        EXPECT_EQ(editor.UnallocatedItems().Row(*row).count, 1);
-        // (A file that the open leaves alone keeps the figures it stores.)
-        if (armless) {
-            EXPECT_EQ(mech.BattleValue(), storedBV);
-            EXPECT_EQ(mech.TotalCost(), storedCost);
         }
     }
 }
