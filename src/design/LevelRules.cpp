@@ -107,11 +107,7 @@ void RestoreArms(Mech& mech) {
             const std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name);
             if (!actuators || !layout) continue;
             for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
-                const auto holds = [&](int actuator) {
-                    if (!layout->IsSized(arm) || actuator > layout->Slots(arm)) return false;
-                    const CriticalSlot* slot = layout->GetSlot(arm, actuator);
-                    return slot && HoldsActuatorPart(slot->Text, slot->ItemID, slot->IsActive, actuator);
-                };
+                const auto holds = [&](int actuator) { return HoldsActuatorPart(*layout, arm, actuator); };
                 const std::array<bool, kActuatorCount> back = ArmGivenBack(holds);
                 if (!back[ActuatorHand] && holds(ActuatorHand)) {
                     CriticalSlot empty;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/UiServices.h"
+#include "design/ConfigStorage.h"
 #include "design/Mech.h"
 #include "rules/ConstructionTables.h"
 #include "rules/Vocabulary.h"
@@ -196,6 +197,12 @@ bool HoldsActuatorPart(const LocationSlots& grid, int actuator) {
     const LocCriticalSlot* slot = actuator < grid.SlotCount() ? grid.SlotAt(actuator) : nullptr;
     return slot &&
            HoldsActuatorPart(slot->Text, grid.SlotItemID(actuator), grid.TSlotActive(actuator), actuator);
+}
+
+bool HoldsActuatorPart(const OmniCritLocationStorage& layout, int arm, int actuator) {
+    if (!layout.IsSized(arm) || actuator > layout.Slots(arm)) return false;
+    const CriticalSlot* slot = layout.GetSlot(arm, actuator);
+    return slot && HoldsActuatorPart(slot->Text, slot->ItemID, slot->IsActive, actuator);
 }
 
 void EmptyActuatorSlot(LocationSlots& grid, int actuator) {

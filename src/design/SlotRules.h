@@ -17,6 +17,7 @@
 
 class LocationSlots;
 class Mech;
+class OmniCritLocationStorage;
 
 // What a rule does with the occupant of a slot it needs (a slot cut off the end of a
 // location, a slot a growing item takes): the editor sends it back to its list; a design on
@@ -41,6 +42,8 @@ SlotTakeOff TakeOffOrAlone(Mech& mech, const SlotTakeOff& takeOff);
 // texts and flags (a stored configuration's), or the actuator's slot of a grid.
 bool HoldsActuatorPart(const QString& text, const QString& itemID, bool active, int actuator);
 bool HoldsActuatorPart(const LocationSlots& grid, int actuator);
+// The same for an arm of a stored configuration's layout (false where it holds no such slot).
+bool HoldsActuatorPart(const OmniCritLocationStorage& layout, int arm, int actuator);
 // Empties the slot of an arm actuator's part (a Roll Again slot, as the default layout
 // leaves a slot without its part).
 void EmptyActuatorSlot(LocationSlots& grid, int actuator);

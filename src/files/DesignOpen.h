@@ -17,10 +17,10 @@ class Mech;
 
 // Opens the mech file at path into the newly created design, its slots laid. quiet: nothing
 // is shown and the refusal or failure goes into reason; otherwise the reader's messages are
-// shown. False when the file was not read (the design is then not to be used). What the open let fall
-// back is told once (not quiet), as the editor's open tells it. asStored (when given) tells
-// whether the design is as its file holds it, as the editor counts an opened design saved:
-// a version-2 file that nothing fell back from.
+// shown. False when the file was not read (the design is then not to be used). What the
+// open let fall back is told once (not quiet), as the editor's open tells it. asStored (when
+// given) tells whether the design is as its file holds it, as the editor counts an opened
+// design saved: a version-2 file that nothing fell back from.
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored = nullptr);
 
 // The design of the file at path read and settled by the rules of the open, before its
@@ -44,8 +44,7 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
 // its totals: the figures it stores stay as stored, but for the configurations that the open
 // changes, which are valued afresh (SettleEveryConfiguration). For lists that show a file's
 // stored figures (campaign units): the file's slots laid, so that it reads what the open
-// reads. False, with the
-// failure in reason, when it was not read.
+// reads. False, with the failure in reason, when it was not read.
 bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason);
 
 // The rules of the open that act on a design just read: what its rules level lets fall

@@ -77,11 +77,7 @@ QStringList ActuatorPartsInArms(const Mech& mech) {
         if (!layout) continue;
         for (const auto& [arm, side] : kArms) {
             add(QStringLiteral("configuration ") + name + QStringLiteral(", ") + QLatin1String(side),
-                [&layout, arm = arm](int actuator) {
-                    if (!layout->IsSized(arm) || actuator > layout->Slots(arm)) return false;
-                    const CriticalSlot* slot = layout->GetSlot(arm, actuator);
-                    return slot && HoldsActuatorPart(slot->Text, slot->ItemID, slot->IsActive, actuator);
-                });
+                [&layout, arm = arm](int actuator) { return HoldsActuatorPart(*layout, arm, actuator); });
         }
     }
     return parts;
