@@ -378,7 +378,7 @@ TEST_F(ArmlessEditorTest, AnArmlessFileChangesAtTheOpenOnlyWhereItsArmsHoldSomet
           "Actuators taken out of the arms: Lower Arm Actuator (left arm), Hand Actuator (left arm)."}},
         // A launcher's Artemis item goes with the launcher: it is not named as waiting.
         {"an LRM-5 with its Artemis item in the left arm",
-         [this](DesignEditor& ed) {
+         [](DesignEditor& ed) {
              ed.CurrentMech().SetArtemisLRM(1);
              Place(ed, Index("LRM-5"), kLeftArm, 4);
              ed.Slots(kLeftArm).ChangeCrit("Artemis IV FCS [LRM]", 6, false, true, true, true, false,
