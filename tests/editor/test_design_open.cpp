@@ -900,7 +900,9 @@ TEST_F(DesignOpenTest, AUnitListsEachMemberAtTheBattleValueItsSheetPrints) {
         ASSERT_EQ(model.LoadUnitFile(unitFile), UnitReadResult::Ok);
         EXPECT_TRUE(ui.services.shown.isEmpty()) << Told().join("\n").toStdString();
         ASSERT_EQ(model.list().count(), 3);
-        const Mech sample;
+        Mech opened;
+        QString reason;
+        ASSERT_TRUE(OpenDesign(opened, path, true, reason)) << reason.toStdString();
         for (int row = 0; row < 3; ++row) {
             const UnitRow& listed = model.list().rows()[size_t(row)];
             SCOPED_TRACE(listed.texts[kColOmniConfig].toStdString());
@@ -913,7 +915,7 @@ TEST_F(DesignOpenTest, AUnitListsEachMemberAtTheBattleValueItsSheetPrints) {
             EXPECT_EQ(listed.texts[kColBV], printed.captured(1));
             EXPECT_EQ(listed.texts[kColAdjustedBV],
                       QString::number(
-                          CalcPilotAdjustedBV(printed.captured(1).toInt(), 4, 3, sample.CockpitType())));
+                          CalcPilotAdjustedBV(printed.captured(1).toInt(), 4, 3, opened.CockpitType())));
         }
         // The member without a configuration flies the live one.
         EXPECT_EQ(model.list().rows()[2].texts[kColBV], model.list().rows()[1].texts[kColBV]);
@@ -921,9 +923,6 @@ TEST_F(DesignOpenTest, AUnitListsEachMemberAtTheBattleValueItsSheetPrints) {
         // configuration's stored figures.
         const std::unique_ptr<Mech> listed = OpenCampaignMechFile(path);
         ASSERT_NE(listed, nullptr);
-        Mech opened;
-        QString reason;
-        ASSERT_TRUE(OpenDesign(opened, path, true, reason)) << reason.toStdString();
         EXPECT_EQ(listed->CurrentConfig(), opened.CurrentConfig());
         EXPECT_EQ(listed->Jumping(), opened.Jumping());
         EXPECT_EQ(listed->TotalTonnage(), opened.TotalTonnage());
