@@ -43,6 +43,18 @@ qint32 gCockpitAdjustedPiloting(qint32 piloting, qint16 cockpitType) {
     }
 }
 
+double gCockpitBVFactor(qint16 cockpitType) {
+    switch (cockpitType) {
+        case CockpitSmall:
+        case CockpitTorsoMounted:
+            return 98.0 / 100;
+        case CockpitEnhancedImaging:
+            return 102.0 / 100;
+        default:
+            return 1.0;
+    }
+}
+
 const BVTables& BVTables::current() { return loadedTables; }
 
 void BVTables::makeCurrent() const { loadedTables = *this; }

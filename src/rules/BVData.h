@@ -35,6 +35,10 @@ std::optional<double> gFindSkillMultiplier(qint32 gunnery, qint32 piloting);
 // Torso-Mounted one worse (higher), Enhanced Imaging one better. 32 bits, so that the
 // extreme 16-bit skills cannot wrap round into the table's range.
 qint32 gCockpitAdjustedPiloting(qint32 piloting, qint16 cockpitType);
+// The factor by which a design's Battle Value counts the same cockpit: 98 / 100 for Small and
+// Torso-Mounted, 102 / 100 for Enhanced Imaging, 1 for every other cockpit. The design's
+// rounded Battle Value holds it; its unrounded Battle Value does not.
+double gCockpitBVFactor(qint16 cockpitType);
 
 // True when "bvdata.bin" was read completely; Battle Value work is skipped otherwise.
 extern bool gBVEnabled;

@@ -275,32 +275,25 @@ void TotalSteps(const Mech& mech, BVRun& run, const WeaponSums& sums, BVDataStor
     }
     run.unroundedBV = run.B;
 
+    // The cockpit's factor on the rounded value; the unrounded one stays without it.
     const double b0 = run.B;
+    const double factor = gCockpitBVFactor(mech.CockpitType());
+    const auto cockpitLine = [&](const char* text) {
+        run.B = factor * run.B;
+        Blank(store);
+        Line(store, text + N(b0) + " * " + N(factor) + ")", run.B);
+    };
     switch (mech.CockpitType()) {
         case CockpitSmall:
-            run.B = 98.0 / 100 * run.B;
-            Blank(store);
-            Line(store,
-                 "Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (" + N(b0) +
-                     " * " + N(98.0 / 100) + ")",
-                 run.B);
+            cockpitLine("Mutiply Battle Value by .98 for modified pilot skill due to a Small Cockpit: (");
             break;
         case CockpitTorsoMounted:
-            run.B = 98.0 / 100 * run.B;
-            Blank(store);
-            Line(store,
-                 "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (" +
-                     N(b0) + " * " + N(98.0 / 100) + ")",
-                 run.B);
+            cockpitLine(
+                "Mutiply Battle Value by .98 for modified pilot skill due to a Torso-Mounted Cockpit (");
             break;
         case CockpitEnhancedImaging:
-            run.B = 102.0 / 100 * run.B;
-            Blank(store);
-            Line(
-                store,
-                "Mutiply Battle Value by 1.02 for modified pilot skill due to an Enhanced Imaging Cockpit (" +
-                    N(b0) + " * " + N(102.0 / 100) + ")",
-                run.B);
+            cockpitLine(
+                "Mutiply Battle Value by 1.02 for modified pilot skill due to an Enhanced Imaging Cockpit (");
             break;
         default:
             break;

@@ -281,8 +281,9 @@ TEST_F(UnitWindowTest, AddAndCancelReuseTheIndexAndFillTheBattleValueColumns) {
     const Case cases[] = {
         {plain, 4, 5, "HN-2 Hunter", "1000", "1000"},
         {plain, 3, 5, "HN-2 Hunter", "1000", "1100"},
-        // A Small cockpit looks up piloting 5; the member keeps 4.
-        {small, 3, 4, "Scout", "1000", "1100"},
+        // A Small cockpit looks up piloting 5, on the value without the cockpit's .98 that the
+        // stored Battle Value holds (1000 / .98 x 1.10 = 1122.4); the member keeps 4.
+        {small, 3, 4, "Scout", "1000", "1122"},
     };
     int row = 0;
     for (const Case& c : cases) {
@@ -300,7 +301,7 @@ TEST_F(UnitWindowTest, AddAndCancelReuseTheIndexAndFillTheBattleValueColumns) {
         ++row;
     }
     EXPECT_EQ(model.infoText(),
-              QStringLiteral("Number of Mechs: 3     Total base BV: 3000     Total adjusted BV: 3200"));
+              QStringLiteral("Number of Mechs: 3     Total base BV: 3000     Total adjusted BV: 3222"));
 }
 
 TEST_F(UnitWindowTest, EditWithCancelLeavesTheMemberAndDoneCommitsTheEditorsCopy) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "design/Mech.h"
 #include "rules/BVBuiltins.h"
@@ -96,19 +97,19 @@ TEST_F(PilotAdjustedBVTest, WithoutLoadedDataEveryResultIsZero) {
     EXPECT_EQ(CalcPilotAdjustedBV(1000, 5, 4, CockpitStandard), 0);
 }
 
-TEST_F(PilotAdjustedBVTest, TheDesignGivesCockpitAndBaseValue) {
+TEST_F(PilotAdjustedBVTest, TheDesignGivesTheBaseValue) {
     struct Case {
         const char* what;
         bool omni;
         bool locked;
         const char* config;
-        qint32 expected;  // piloting 4 -> 5 by the Small cockpit, gunnery 3: 1.10
+        qint32 expected;  // gunnery 3, piloting 5: 1.10
     };
     const Case cases[] = {
         {"named configuration", true, true, "A", 1320},
         {"name in other letter case", true, true, "b", 990},
         {"unknown name uses the first configuration", true, true, "Z", 1650},
-        {"empty name uses the design's value", true, true, "", 1100},
+        {"empty name without a live configuration uses the design's value", true, true, "", 1100},
         {"\"N/A\" without a live configuration uses the design's value", true, true, "N/A", 1100},
         {"\"N/A\" uses the live configuration", true, true, "N/A B", 990},
         {"empty name uses the live configuration", true, true, " B", 990},
@@ -117,18 +118,54 @@ TEST_F(PilotAdjustedBVTest, TheDesignGivesCockpitAndBaseValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Mech design = makeDesign(c.omni, c.locked, CockpitSmall);
+        Mech design = makeDesign(c.omni, c.locked, CockpitStandard);
         // "<name> <live>": the member's name, then the design's live configuration.
         QString config = QString::fromLatin1(c.config);
         if (const qsizetype blank = config.indexOf(' '); blank >= 0) {
             design.Fields().CurrentConfig = config.mid(blank + 1);
             config.truncate(blank);
         }
-        EXPECT_EQ(GetPilotAdjustedBV(design, 4, 3, config), c.expected);
+        EXPECT_EQ(GetPilotAdjustedBV(design, 5, 3, config), c.expected);
+        const std::optional<qint16> listed = ListedConfigId(design, config);
+        EXPECT_EQ(ListedBattleValue(design, config),
+                  listed ? design.GetOmniBV(*listed) : design.BattleValue());
     }
-    // The cockpit comes from the design.
-    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, CockpitEnhancedImaging), 5, 4, ""), 1020);
-    EXPECT_EQ(GetPilotAdjustedBV(makeDesign(false, false, CockpitStandard), 5, 4, ""), 1000);
+}
+
+// The stored Battle Value holds the cockpit's factor (.98 for Small and Torso-Mounted, 1.02
+// for Enhanced Imaging); the adjustment takes it out and moves the piloting skill instead, as
+// the record sheet does with the unrounded value: the cockpit counts once.
+TEST_F(PilotAdjustedBVTest, TheDesignsCockpitCountsOnce) {
+    struct Case {
+        qint16 cockpit;
+        qint16 stored;  // the design's (or configuration's) rounded Battle Value
+        qint16 piloting;
+        qint16 gunnery;
+        qint32 expected;
+    };
+    const Case cases[] = {
+        {CockpitStandard, 1000, 5, 4, 1000},
+        {CockpitCommandConsole, 1000, 5, 4, 1000},
+        {CockpitSmall, 980, 4, 3, 1100},             // 1000 x 1.10 (piloting 5)
+        {CockpitTorsoMounted, 980, 4, 3, 1100},      // the same
+        {CockpitSmall, 980, 5, 4, 980},              // 1000 x 0.98 (piloting 6)
+        {CockpitEnhancedImaging, 1020, 5, 4, 1020},  // 1000 x 1.02 (piloting 4)
+        {CockpitEnhancedImaging, 1020, 1, 0, 2000},  // 1000 x 2.00 (piloting 0)
+        {CockpitSmall, 927, 5, 4, 927},              // 945.92 x 0.98 = 927.00
+        {CockpitSmall, 980, 7, 4, 0},                // piloting 8: no entry
+        {CockpitEnhancedImaging, 1020, 0, 4, 0},     // piloting -1: no entry
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cockpit " << c.cockpit << " stored " << c.stored << " piloting "
+                                        << c.piloting << " gunnery " << c.gunnery);
+        Mech plain = makeDesign(false, false, c.cockpit);
+        plain.Fields().BattleValue = c.stored;
+        EXPECT_EQ(GetPilotAdjustedBV(plain, c.piloting, c.gunnery, ""), c.expected);
+        // A configuration's stored value holds the factor the same way.
+        Mech omni = makeDesign(true, true, c.cockpit);
+        omni.Fields().ConfigBV = {1, c.stored, 1};
+        EXPECT_EQ(GetPilotAdjustedBV(omni, c.piloting, c.gunnery, "A"), c.expected);
+    }
 }
 
 TEST_F(PilotAdjustedBVTest, ALockedDesignWithoutConfigurationsKeepsItsOwnValue) {
