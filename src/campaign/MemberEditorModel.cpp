@@ -1,5 +1,7 @@
 #include "campaign/MemberEditorModel.h"
 
+#include <optional>
+
 #include "campaign/DamageEditorModel.h"
 #include "common/Settings.h"
 #include "common/TextHelpers.h"
@@ -7,6 +9,7 @@
 #include "common/Win1252.h"
 #include "design/Mech.h"
 #include "files/DesignOpen.h"
+#include "valuation/PilotAdjustedBV.h"
 
 namespace {
 
@@ -60,8 +63,11 @@ void MemberEditorModel::SetupMech(const QString& fileName, const QString& pilotN
         return;
     }
     RefillConfigurations();
-    const qsizetype found = omniItems.indexOf(omniConfig);
-    omniIndex = found < 0 ? 0 : int(found);
+    // The configuration the member flies, as the unit's list and its printing take it: an
+    // "N/A" member of a locked OmniMech flies the live configuration, so that opening the
+    // member to change its pilot changes nothing else.
+    const std::optional<qint16> flown = omniEnabled ? ListedConfigId(*design_, omniConfig) : std::nullopt;
+    omniIndex = flown ? *flown : 0;
 }
 
 void MemberEditorModel::ChooseMechFile() {

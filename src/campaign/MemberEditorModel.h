@@ -20,7 +20,9 @@ public:
     MemberEditorModel();
     ~MemberEditorModel();
 
-    // Prepares one use. The member is copied; nothing is written into it.
+    // Prepares one use. The member is copied; nothing is written into it. The configuration
+    // list shows the configuration the member flies (ListedConfigId: the one the unit's list
+    // values and its printing prints).
     void SetupMech(const QString& fileName, const QString& pilotName, qint16 gunnery, qint16 piloting,
                    const QString& omniConfig, const clsCampaignMech& member);
 

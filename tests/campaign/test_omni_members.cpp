@@ -21,13 +21,17 @@ protected:
     }
 };
 
-TEST_F(OmniMemberTest, TheEditorOffersTheConfigurationsAndPicksByExactName) {
+// The editor shows the configuration the member flies, the one the list values and the
+// printing prints: a name in other letter case is that configuration, "N/A" (or no name) the
+// live one, and a name the design no longer holds the first one.
+TEST_F(OmniMemberTest, TheEditorOffersTheConfigurationsAndShowsTheOneTheMemberFlies) {
     const QString path = omniFile();
     struct Case {
         QString asked;
         QString shown;
     };
-    for (const Case& c : {Case{"Alt A", "Alt A"}, Case{"alt a", "Prime"}, Case{"N/A", "Prime"}}) {
+    for (const Case& c : {Case{"Alt A", "Alt A"}, Case{"alt a", "Alt A"}, Case{"N/A", "Prime"},
+                          Case{"", "Prime"}, Case{"Gone", "Prime"}}) {
         SCOPED_TRACE(c.asked.toStdString());
         MemberEditorModel e;
         e.SetupMech(path, QStringLiteral("P"), 4, 5, c.asked, clsCampaignMech());

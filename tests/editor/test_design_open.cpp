@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "WeaponFixture.h"
+#include "campaign/MemberEditorModel.h"
 #include "campaign/UnitFile.h"
 #include "campaign/UnitList.h"
 #include "campaign/UnitPrint.h"
@@ -27,6 +30,7 @@
 #include "print/RecordSheetPrinter.h"
 #include "print/RecordingSurface.h"
 #include "readout/ReadoutEquipmentTable.h"
+#include "rules/BVData.h"
 #include "rules/ConstructionTables.h"
 #include "valuation/PilotAdjustedBV.h"
 
@@ -931,6 +935,130 @@ TEST_F(DesignOpenTest, AUnitListsEachMemberAtTheBattleValueItsSheetPrints) {
             EXPECT_EQ(listed->GetOmniCost(k), opened.GetOmniCost(k)) << k;
         }
     }
+}
+
+// A unit lists each member's adjusted Battle Value as its record sheet prints it, whatever the
+// cockpit: the Small, Torso-Mounted and Enhanced Imaging cockpits move the pilot's piloting
+// skill on the sheet, and their factor in the design's Battle Value is not counted again. The
+// two differ only by the rounding of the stored Battle Value (within a point where the
+// multiplier stays below 1.96). A plain design and an OmniMech's two configurations each.
+TEST_F(DesignOpenTest, AUnitListsTheAdjustedBattleValueItsSheetPrintsWithEveryCockpit) {
+    struct Skills {
+        qint16 gunnery, piloting;
+    };
+    const Skills skills[] = {{4, 5}, {3, 4}, {2, 6}, {5, 1}, {1, 3}, {6, 7}, {4, 7}, {4, 0}};
+    for (const char* cockpit : {"Standard", "Small", "Torso-Mounted", "Enhanced Imaging"}) {
+        for (const bool omni : {false, true}) {
+            SCOPED_TRACE(testing::Message() << cockpit << (omni ? " OmniMech" : ""));
+            // A mixed-tech chassis is offered every cockpit.
+            // With every armor point the design can carry, for a Battle Value in the hundreds.
+            const auto pickCockpit = [cockpit](DesignEditor& ed) {
+                Pick(ed, ed.Setup().cmboTechBase, QStringLiteral("Mixed (IS Chassis)"));
+                Pick(ed, ed.Setup().cmboCockpitType, QString::fromLatin1(cockpit));
+                ASSERT_EQ(ed.Setup().cmboCockpitType.Text(), QString::fromLatin1(cockpit));
+                ed.ArmorInput().PButMaxArmor_Click();
+            };
+            const QString path = Write({"cockpit", [&](DesignEditor& ed) {
+                                            if (omni) {
+                                                OmniWithArmWeapons(ed, pickCockpit);
+                                            } else {
+                                                Design(ed, 0, 3);
+                                                Pick(ed, ed.Setup().cmboTonnage, "50");
+                                                pickCockpit(ed);
+                                                Place(ed, Index("Medium Laser"), LocRightTorso, 0);
+                                                Place(ed, Index("LRM-5"), LocLeftTorso, 0);
+                                            }
+                                        }});
+            std::vector<UnitRecord> records;
+            for (const char* config :
+                 omni ? std::vector<const char*>{"Prime", "N/A"} : std::vector<const char*>{"N/A"}) {
+                for (const Skills& s : skills) {
+                    UnitRecord r;
+                    r.FileName = path;
+                    r.PilotName = QStringLiteral("Pilot");
+                    r.GunnerySkill = s.gunnery;
+                    r.PilotSkill = s.piloting;
+                    r.OmniConfig = QString::fromLatin1(config);
+                    records.push_back(r);
+                }
+            }
+            const QString unitFile = folder.file("cockpits.zqu");
+            ASSERT_TRUE(WriteUnitFile(unitFile, "Unit", records));
+            UnitWindowModel model;
+            ASSERT_EQ(model.LoadUnitFile(unitFile), UnitReadResult::Ok);
+            const Mech opened = [&] {
+                Mech m;
+                QString reason;
+                EXPECT_TRUE(OpenDesign(m, path, true, reason)) << reason.toStdString();
+                return m;
+            }();
+            for (int row = 0; row < model.list().count(); ++row) {
+                const UnitRow& listed = model.list().rows()[size_t(row)];
+                const qint16 gunnery = qint16(listed.texts[kColGunnery].toInt());
+                const qint16 piloting = qint16(listed.texts[kColPiloting].toInt());
+                SCOPED_TRACE(testing::Message() << listed.texts[kColOmniConfig].toStdString() << " "
+                                                << gunnery << "/" << piloting);
+                for (int r = 0; r < model.list().count(); ++r) model.SetChecked(r, r == row);
+                RecordingSurface printer;
+                ASSERT_EQ(UnitPrint(model, printer), 1);
+                const QRegularExpressionMatch printed =
+                    QRegularExpression("Adjusted BV: (-?\\d+)").match(printer.Text());
+                const std::optional<double> multiplier =
+                    gFindSkillMultiplier(gunnery, gCockpitAdjustedPiloting(piloting, opened.CockpitType()));
+                if (!multiplier) {
+                    // A skill the cockpit moves off the table: no adjusted value on the sheet, 0
+                    // in the list.
+                    EXPECT_FALSE(printed.hasMatch());
+                    EXPECT_EQ(listed.texts[kColAdjustedBV], QStringLiteral("0"));
+                    continue;
+                }
+                ASSERT_TRUE(printed.hasMatch());
+                ASSERT_LT(*multiplier, 1.96);
+                EXPECT_LE(std::abs(listed.texts[kColAdjustedBV].toInt() - printed.captured(1).toInt()), 1)
+                    << "listed " << listed.texts[kColAdjustedBV].toStdString() << ", printed "
+                    << printed.captured(1).toStdString();
+            }
+        }
+    }
+}
+
+// Opening a member of a locked OmniMech saved with "B" live that names no configuration
+// ("N/A") and closing the editor with "Done" changes nothing it flies: the editor shows the
+// live configuration, which the list values and the printing prints, and the member keeps it.
+TEST_F(DesignOpenTest, EditingAMemberThatNamesNoConfigurationKeepsTheOneItFlies) {
+    const QString path = Write({"live-b", [this](DesignEditor& ed) { OmniWithArmWeapons(ed); }});
+    UnitRecord record;
+    record.FileName = path;
+    record.PilotName = QStringLiteral("Nadia");
+    record.GunnerySkill = 3;
+    record.PilotSkill = 4;
+    record.OmniConfig = QStringLiteral("N/A");
+    const QString unitFile = folder.file("na.zqu");
+    ASSERT_TRUE(WriteUnitFile(unitFile, "Unit", {record}));
+    UnitWindowModel model;
+    ASSERT_EQ(model.LoadUnitFile(unitFile), UnitReadResult::Ok);
+    model.SetChecked(0, true);
+    const auto printedBV = [&model] {
+        RecordingSurface printer;
+        EXPECT_EQ(UnitPrint(model, printer), 1);
+        return QRegularExpression("Battle Value: (\\d+)").match(printer.Text()).captured(1);
+    };
+    const UnitRow before = model.list().rows()[0];
+    const QString printedBefore = printedBV();
+    ASSERT_EQ(before.texts[kColBV], printedBefore);
+
+    QString shown;
+    model.setMemberEditorRunner([&shown](MemberEditorModel& editor) {
+        shown = editor.OmniText();
+        return editor.Done();
+    });
+    model.Edit(0);
+    EXPECT_EQ(shown, QStringLiteral("B"));
+    const UnitRow& after = model.list().rows()[0];
+    EXPECT_EQ(after.texts[kColOmniConfig], QStringLiteral("B"));
+    EXPECT_EQ(after.texts[kColBV], before.texts[kColBV]);
+    EXPECT_EQ(after.texts[kColAdjustedBV], before.texts[kColAdjustedBV]);
+    EXPECT_EQ(printedBV(), printedBefore);
 }
 
 // A damaged armless OmniMech file whose configuration B holds a hand in its right arm without
