@@ -1,6 +1,5 @@
 #include "campaign/UnitList.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 #include "common/CaseOrder.h"
@@ -16,12 +15,6 @@ QStringList UnitColumnHeaders() {
 
 std::unique_ptr<Mech> OpenCampaignMechFile(const QString& path, QString* why) {
     if (path.isEmpty()) return nullptr;
-    // The reader takes a missing file for an empty one, which its header test refuses: the
-    // list says what is wrong.
-    if (!QFileInfo::exists(path)) {
-        if (why) *why = QStringLiteral("The file does not exist.");
-        return nullptr;
-    }
     auto design = std::make_unique<Mech>();
     QString error;
     // Read as the open settles it, so that a configuration the open changes lists the

@@ -32,7 +32,8 @@ struct UnitRow {
 };
 
 // A new design read quietly from a mech file, as the open reads it; nullptr when it does not
-// open, with why (when given) the reader's reason.
+// open, with why (when given) the reason ReadDesignQuietly gives (a missing file is said to
+// be missing).
 std::unique_ptr<Mech> OpenCampaignMechFile(const QString& path, QString* why = nullptr);
 // "" without a design; the name when it equals the model; else model, a blank and name.
 QString GetMechDisplayName(const Mech* design);

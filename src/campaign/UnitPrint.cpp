@@ -29,8 +29,9 @@ void CopyCampaignDamage(const clsCampaignMech& member, Mech& design) {
 namespace {
 
 // The ticked rows' sheets as one job on the printer: to a PDF file, one file with a page
-// per sheet. The job is finished (its file written or its failure reported) on return.
-int printTickedRows(UnitWindowModel& model, DrawingSurface& printer) {
+// per sheet. The job is finished (its file written or its failure reported) on return. The
+// members whose design file could not be read are added to unopened, with the reason.
+int printTickedRows(UnitWindowModel& model, DrawingSurface& printer, QStringList& unopened) {
     int printed = 0;
     ScopedPrintBatch batch(printer, QStringLiteral("UnitPrint"));
     try {
@@ -54,19 +55,21 @@ int printTickedRows(UnitWindowModel& model, DrawingSurface& printer) {
             // "N/A" names no configuration: the design prints as it opens.
             const QString config =
                 member.OmniConfig() == QStringLiteral("N/A") ? QString() : member.OmniConfig();
+            QString why;
             const PrintFileOutcome outcome = PrintDesignFile(
                 file, config, settings, printer,
                 [&](Mech& design) {
                     CopyCampaignDamage(member, design);
                     model.setStatus(QStringLiteral("Printing ") + file);
                 },
-                [&](const QString& text) { model.setStatus(text); });
+                [&](const QString& text) { model.setStatus(text); }, &why);
             switch (outcome) {
                 case PrintFileOutcome::Printed:
                     ++printed;
                     break;
                 case PrintFileOutcome::OpenFailed:
-                    break;  // its open has said why
+                    unopened.append(UnopenedMemberLine(member, why));
+                    break;
                 case PrintFileOutcome::NoSuchConfig:
                     Services().message(QStringLiteral("The configuration \"") + member.OmniConfig() +
                                            QStringLiteral("\" is no longer in ") + file +
@@ -90,11 +93,17 @@ int printTickedRows(UnitWindowModel& model, DrawingSurface& printer) {
 }  // namespace
 
 int UnitPrint(UnitWindowModel& model, DrawingSurface& printer) {
-    UnitWindowModel::InputLock lock(model);
-    ScopedBusyCursor busy;
-    const int printed = printTickedRows(model, printer);
-    // The progress text gives way to where the sheets went (nothing for a printer).
-    model.setStatus(PrintJobNote(printer, printed));
+    QStringList unopened;
+    int printed = 0;
+    {
+        UnitWindowModel::InputLock lock(model);
+        ScopedBusyCursor busy;
+        printed = printTickedRows(model, printer, unopened);
+        // The progress text gives way to where the sheets went (nothing for a printer).
+        model.setStatus(PrintJobNote(printer, printed));
+    }
+    // Said once, as the unit's load says it, when the window takes input again.
+    TellUnopenedMembers(unopened, QStringLiteral("Their record sheets were not printed."));
     return printed;
 }
 

@@ -16,6 +16,24 @@ const QString kWindowTitle = QStringLiteral("Unit Management");
 
 }  // namespace
 
+QString UnopenedMemberLine(const clsCampaignMech& member, const QString& why) {
+    QString line = TrimBlanks(member.PilotName()) + QStringLiteral(": ") +
+                   (member.FileName().isEmpty() ? QStringLiteral("(no design file)") : member.FileName());
+    // The reason, on a line of its own under the file.
+    const QString reason = why.simplified();
+    if (!reason.isEmpty()) line += QStringLiteral("\r\n\t\t") + reason;
+    return line;
+}
+
+void TellUnopenedMembers(const QStringList& lines, const QString& closing) {
+    if (lines.isEmpty()) return;
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = QStringLiteral("The design files of these members could not be opened:") + crlf + crlf;
+    for (const QString& line : lines) text += QStringLiteral("\t") + line + crlf;
+    text += crlf + closing;
+    Services().message(text, QStringLiteral("Designs not opened"), MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 UnitWindowModel::UnitWindowModel() : unit_(std::make_unique<clsCampaignUnit>()) {}
 
 UnitWindowModel::InputLock::InputLock(UnitWindowModel& model) : model_(model), previous_(model.takesInput_) {
@@ -127,14 +145,9 @@ UnitReadResult UnitWindowModel::LoadUnitFile(const QString& path) {
     QStringList unopened;
     const UnitReadResult result = ReadUnitIntoWindow(path, unopened);
     // Said once, when the unit is shown and the window takes input again.
-    if (!unopened.isEmpty()) {
-        const QString crlf = QStringLiteral("\r\n");
-        QString text = QStringLiteral("The design files of these members could not be opened:") + crlf + crlf;
-        for (const QString& line : unopened) text += QStringLiteral("\t") + line + crlf;
-        text += crlf +
-                QStringLiteral("They stay in the unit, without a design, and are saved with it as they are.");
-        Services().message(text, QStringLiteral("Designs not opened"), MsgButtons::Ok, MsgIcon::Exclamation);
-    }
+    TellUnopenedMembers(
+        unopened,
+        QStringLiteral("They stay in the unit, without a design, and are saved with it as they are."));
     return result;
 }
 
@@ -175,13 +188,7 @@ UnitReadResult UnitWindowModel::ReadUnitIntoWindow(const QString& path, QStringL
         bool opened = false;
         QString why;
         list.add(MakeRow(member, index, &opened, &why));
-        if (opened) continue;
-        QString line = TrimBlanks(member.PilotName()) + QStringLiteral(": ") +
-                       (member.FileName().isEmpty() ? QStringLiteral("(no design file)") : member.FileName());
-        // The reader's reason, on a line of its own under the file.
-        const QString reason = why.simplified();
-        if (!reason.isEmpty()) line += QStringLiteral("\r\n\t\t") + reason;
-        unopened.append(line);
+        if (!opened) unopened.append(UnopenedMemberLine(member, why));
     }
     unit_ = std::move(unit);
     list_ = std::move(list);

@@ -18,6 +18,15 @@ class MemberEditorModel;
 
 inline constexpr int kUnitNameMaxLength = 100;
 
+// A member whose design file could not be opened, as the window names it: the pilot, ": ",
+// the file ("(no design file)" without one), and why it did not open (when there is a
+// reason) on a line of its own under it.
+QString UnopenedMemberLine(const clsCampaignMech& member, const QString& why);
+// The one message that names the members whose design files could not be opened (titled
+// "Designs not opened"): "The design files of these members could not be opened:", the
+// members' lines, then what became of them (closing).
+void TellUnopenedMembers(const QStringList& lines, const QString& closing);
+
 class UnitWindowModel {
 public:
     UnitWindowModel();

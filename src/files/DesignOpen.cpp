@@ -1,5 +1,6 @@
 #include "files/DesignOpen.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 #include <functional>
@@ -24,12 +25,45 @@
 namespace {
 
 // A failure outside the reader's own reports, as the editor's open reports it.
-void ReportOpenFailure(bool quiet, QString& reason, const std::exception& e) {
-    if (quiet)
+void ReportOpenFailure(ReadTelling telling, QString& reason, const std::exception& e) {
+    if (telling != ReadTelling::Shown)
         reason = QStringLiteral("(%1) %2").arg(kErrFileIO).arg(QString::fromUtf8(e.what()));
     else
         ReportError(QStringLiteral("OpenMech"), true, true,
                     ErrorInfo{kErrFileIO, QString::fromUtf8(e.what())});
+}
+
+// The read of a design file whose failure the caller tells the user itself (a list, a run
+// over several files): a file that is not there is said to be missing, where the reader
+// would take it for an empty file and refuse its header; any other file that cannot be read
+// gets the reader's own refusal or failure.
+bool ReadNamedDesign(Mech& mech, const QString& path, ReadTelling telling, QString& reason,
+                     std::optional<DesignChoices>& asInFile) {
+    asInFile.reset();
+    if (!QFileInfo::exists(path)) {
+        mech.SetSaveFilename(path);
+        reason = QStringLiteral("The file does not exist.");
+        return false;
+    }
+    return ReadSettledDesign(mech, path, telling, reason, asInFile, {}, SavedSlots::Laid);
+}
+
+// The open after the read: the totals, and what the open let fall back told once (unless
+// quiet).
+void FinishOpenedDesign(Mech& mech, const DesignChoices& asInFile, bool quiet, bool* asStored) {
+    try {
+        RefreshDesignTotals(mech);
+    } catch (const std::exception& e) {
+        // The design was read: a failure of its totals is reported and the design kept, as
+        // the editor keeps it.
+        ReportError(QStringLiteral("OpenMech"), true, true,
+                    ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
+    }
+    // Told once, over the design as it now is; the file stays as it is.
+    const QString changes = OpenChangesMessage(asInFile, DesignChoices::Of(mech), mech.MechMoveType());
+    if (!quiet && !changes.isEmpty())
+        Services().message(changes, kOpenChangesTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+    if (asStored) *asStored = mech.SavedVersion() == 2 && changes.isEmpty();
 }
 
 }  // namespace
@@ -99,22 +133,23 @@ void RefreshDesignTotals(Mech& mech, const SlotTakeOff& takeOff) {
     CalcBV(mech);
 }
 
-bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
+bool ReadSettledDesign(Mech& mech, const QString& path, ReadTelling telling, QString& reason,
                        std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff, SavedSlots laid) {
+    const bool quiet = telling == ReadTelling::Quiet;
     // The file's design starts from the default layout of a biped with every slot: the
     // rules of the open cut a quad's front legs and limited slots from there, once.
     LayDefaultSlots(mech);
     asInFile.reset();
     try {
         QByteArray data;
-        if (!ReadMechFileOrReport(mech, path, quiet, reason, data)) return false;
+        if (!ReadMechFileOrReport(mech, path, telling, reason, data)) return false;
         // A version-1 OmniMech is settled by the reader, before its configurations are
         // recalculated.
         const auto settle = [&asInFile, &takeOff](Mech& m) {
             asInFile = DesignChoices::Of(m);
             SettleOpenedDesign(m, takeOff);
         };
-        if (!ReadMechData(mech, path, data, quiet, reason, settle, laid)) return false;
+        if (!ReadMechData(mech, path, data, telling, reason, settle, laid)) return false;
         // A quiet read of a version-2 file that lays no slots takes a locked OmniMech's from
         // its live configuration's storage.
         if (quiet && laid != SavedSlots::Laid && mech.SavedVersion() != kMechFileVersion1 &&
@@ -132,7 +167,7 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
             !mech.Armless())
             SettleEveryConfiguration(mech, takeOff);
     } catch (const std::exception& e) {
-        ReportOpenFailure(quiet, reason, e);
+        ReportOpenFailure(telling, reason, e);
         return false;
     }
     return true;
@@ -140,26 +175,21 @@ bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& rea
 
 bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason) {
     std::optional<DesignChoices> asInFile;
-    return ReadSettledDesign(mech, path, true, reason, asInFile, {}, SavedSlots::Laid);
+    return ReadNamedDesign(mech, path, ReadTelling::Quiet, reason, asInFile);
 }
 
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored) {
     // The choices as the file holds them, to tell what the open let fall back.
     std::optional<DesignChoices> asInFile;
     if (!ReadSettledDesign(mech, path, quiet, reason, asInFile, {}, SavedSlots::Laid)) return false;
-    try {
-        RefreshDesignTotals(mech);
-    } catch (const std::exception& e) {
-        // The design was read: a failure of its totals is reported and the design kept, as
-        // the editor keeps it.
-        ReportError(QStringLiteral("OpenMech"), true, true,
-                    ErrorInfo{kErrOverflow, QString::fromUtf8(e.what())});
-    }
-    // Told once, over the design as it now is; the file stays as it is.
-    const QString changes = OpenChangesMessage(*asInFile, DesignChoices::Of(mech), mech.MechMoveType());
-    if (!quiet && !changes.isEmpty())
-        Services().message(changes, kOpenChangesTitle, MsgButtons::Ok, MsgIcon::Exclamation);
-    if (asStored) *asStored = mech.SavedVersion() == 2 && changes.isEmpty();
+    FinishOpenedDesign(mech, *asInFile, quiet, asStored);
+    return true;
+}
+
+bool OpenDesignInRun(Mech& mech, const QString& path, QString& reason) {
+    std::optional<DesignChoices> asInFile;
+    if (!ReadNamedDesign(mech, path, ReadTelling::FailureInText, reason, asInFile)) return false;
+    FinishOpenedDesign(mech, *asInFile, false, nullptr);
     return true;
 }
 

@@ -23,6 +23,14 @@ class Mech;
 // design saved: a version-2 file that nothing fell back from.
 bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bool* asStored = nullptr);
 
+// The open of a design file in a run over several files (printing, exporting), which tells
+// the files it could not read once, when it ends: as OpenDesign not quiet (the open's
+// messages shown, what it let fall back told once), but a file that cannot be read shows
+// nothing and logs nothing. False when the file was not read, with reason the reason
+// ReadDesignQuietly gives: "The file does not exist." for a file that is not there, else the
+// reader's own refusal or failure.
+bool OpenDesignInRun(Mech& mech, const QString& path, QString& reason);
+
 // The design of the file at path read and settled by the rules of the open, before its
 // totals: the default slot layout under the file's slots (a quiet read lays them when laid
 // asks it to; one that does not takes a locked OmniMech's from its live configuration's
@@ -33,18 +41,25 @@ bool OpenDesign(Mech& mech, const QString& path, bool quiet, QString& reason, bo
 // valued (SettleEveryConfiguration). asInFile gets the equipment choices as the file holds
 // them, before anything fell back. takeOff (when given) takes an item off a slot that the
 // slot rules take away, in place of taking it off the design alone (the editor returns it
-// to its lists). The reader's messages are shown (not quiet) or go into reason; false when
-// the design was not read. Both the open without a window and the editor's open read a file
-// through it.
-bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
+// to its lists). The reader's messages are shown or go into reason as telling says (a
+// quiet read is ReadTelling::Quiet); false when the design was not read. Both the open
+// without a window and the editor's open read a file through it.
+bool ReadSettledDesign(Mech& mech, const QString& path, ReadTelling telling, QString& reason,
                        std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff = {},
                        SavedSlots laid = SavedSlots::UnlessQuiet);
+inline bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QString& reason,
+                              std::optional<DesignChoices>& asInFile, const SlotTakeOff& takeOff = {},
+                              SavedSlots laid = SavedSlots::UnlessQuiet) {
+    return ReadSettledDesign(mech, path, ReadTellingOf(quiet), reason, asInFile, takeOff, laid);
+}
 
 // The design of the file at path read quietly and settled as the open settles it, without
 // its totals: the figures it stores stay as stored, but for the configurations that the open
 // changes, which are valued afresh (SettleEveryConfiguration). For lists that show a file's
 // stored figures (campaign units): the file's slots laid, so that it reads what the open
-// reads. False, with the failure in reason, when it was not read.
+// reads. False, with the failure in reason, when it was not read: "The file does not
+// exist." for a file that is not there (the reader would refuse it as an empty file), else
+// the reader's own refusal or failure.
 bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason);
 
 // The rules of the open that act on a design just read: what its rules level lets fall

@@ -34,6 +34,21 @@ bool TOpenMechV1(Mech& mech, const QString& path, bool quiet, QString& errorText
 // is refreshed by its window instead, and a read for the stored values only takes none.
 using DesignSettle = std::function<void(Mech&)>;
 
+// How a read of a mech file tells what it finds.
+enum class ReadTelling {
+    // Every message is shown: a refused file in a message box, a failure of the read reported
+    // (shown and logged).
+    Shown,
+    // The messages of a read are shown, but a file that cannot be read shows nothing and
+    // logs nothing: its refusal or failure goes into the error text (a run over several
+    // files tells every such file once, when it ends).
+    FailureInText,
+    // Nothing is shown: every message, the refusal or failure among them, goes into the error
+    // text.
+    Quiet,
+};
+constexpr ReadTelling ReadTellingOf(bool quiet) { return quiet ? ReadTelling::Quiet : ReadTelling::Shown; }
+
 // Whether a read lays the slots of a version-2 file into the design: a read that is not
 // quiet always does; a quiet read only when it is asked to (a design read for use, as the
 // open reads it), since a read for the stored values alone needs none.
@@ -44,6 +59,10 @@ enum class SavedSlots { UnlessQuiet, Laid };
 // history file). True when the design was read.
 bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
                   const DesignSettle& settle = {}, SavedSlots laid = SavedSlots::UnlessQuiet);
+// The same, told as telling says (a read that is not quiet lays the slots).
+bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, ReadTelling telling,
+                  QString& errorText, const DesignSettle& settle = {},
+                  SavedSlots laid = SavedSlots::UnlessQuiet);
 // The version-1 reader on bytes in memory (the version number is not looked at); settle: as
 // for ReadMechData.
 bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,

@@ -10,7 +10,7 @@ bool ReadMechListingEntry(const QString& path, MechListingEntry& entry, QString&
     // configurations of a version-1 OmniMech are valued as those of an opened design.
     Mech mech;
     QByteArray data;
-    if (!ReadMechFileOrReport(mech, path, true, reason, data)) return false;
+    if (!ReadMechFileOrReport(mech, path, ReadTelling::Quiet, reason, data)) return false;
     if (!ReadMechData(mech, path, data, true, reason, [](Mech& m) { SettleOpenedDesign(m); })) return false;
     entry = MechListingEntry{mech.MechName(), mech.MechModel(), mech.BattleValue()};
     return true;

@@ -201,19 +201,30 @@ QByteArray MUXFileText(const Mech& mech) {
     return file;
 }
 
-bool SaveMUXFile(const Mech& mech, const QString& path) {
+bool WriteMUXFile(const Mech& mech, const QString& path, QString& reason) {
+    reason.clear();
     // Every export tells the user about each item it cannot name, also when an earlier
     // export already reported the same item.
     gResetMUXItemReports();
-    ErrorInfo error;
+    QByteArray text;
     try {
-        const QByteArray text = MUXFileText(mech);
-        QString reason;
-        if (SaveWholeFile(path, text, &reason)) return true;
-        error = ErrorInfo{kErrPathFileAccess, reason};
+        text = MUXFileText(mech);
     } catch (const std::exception& e) {
-        error = ErrorInfo{kErrSubscriptOutOfRange, QString::fromStdString(e.what())};
+        ReportError(QStringLiteral("Mech.SaveMUXFile"), true, true,
+                    ErrorInfo{kErrSubscriptOutOfRange, QString::fromStdString(e.what())});
+        return false;
     }
-    ReportError(QStringLiteral("Mech.SaveMUXFile"), true, true, error);
+    if (SaveWholeFile(path, text, &reason)) return true;
+    // The file system gives no reason only in a case it does not know: the file is still
+    // said to be unwritten.
+    if (reason.isEmpty()) reason = QStringLiteral("Unknown error");
+    return false;
+}
+
+bool SaveMUXFile(const Mech& mech, const QString& path) {
+    QString reason;
+    if (WriteMUXFile(mech, path, reason)) return true;
+    if (!reason.isEmpty())
+        ReportError(QStringLiteral("Mech.SaveMUXFile"), true, true, ErrorInfo{kErrPathFileAccess, reason});
     return false;
 }

@@ -13,11 +13,11 @@
 namespace {
 
 // Version 2 after the header: parse everything, then apply.
-bool ReadVersion2(Mech& mech, BinaryReader& reader, bool quiet, bool laySlots, QString& refusal) {
+bool ReadVersion2(Mech& mech, BinaryReader& reader, ReadTelling telling, bool laySlots, QString& refusal) {
     MechFileContent content{mech.Fields(), {}};
     ParseMechBodyV2(reader, content);
     if (reader.failed()) {
-        ReportReadFailure(quiet, refusal, DamagedFailure(reader.errorText()));
+        ReportReadFailure(telling, refusal, DamagedFailure(reader.errorText()));
         return false;
     }
     mech.Fields() = std::move(content.fields);
@@ -40,6 +40,12 @@ void LaySavedSlots(Mech& mech, const std::vector<CritSlotRecord>& saved) {
 
 bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool quiet, QString& errorText,
                   const DesignSettle& settle, SavedSlots laid) {
+    return ReadMechData(mech, path, data, ReadTellingOf(quiet), errorText, settle, laid);
+}
+
+bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, ReadTelling telling,
+                  QString& errorText, const DesignSettle& settle, SavedSlots laid) {
+    const bool quiet = telling == ReadTelling::Quiet;
     mech.SetSaveFilename(path);
     ScopedBusyCursor busy;
     QuietMessageCollector collector(quiet);
@@ -47,24 +53,28 @@ bool ReadMechData(Mech& mech, const QString& path, const QByteArray& data, bool 
     bool result = false;
     const MechFileHead head = ReadMechFileHead(data);
     if (!head.headerOk) {
-        RefuseFile(quiet, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
+        RefuseFile(telling, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
     } else if (head.version == kMechFileVersion1) {
-        result = ReadMechV1Body(mech, data, quiet, refusal, settle);
+        result = ReadMechV1Body(mech, data, telling, refusal, settle);
         mech.SetSavedVersion(kMechFileVersion1);
     } else if (head.version != kMechFileVersion) {
-        RefuseFile(quiet, refusal, MechVersionRefusalText(head.version), QStringLiteral("Incorrect version"));
+        RefuseFile(telling, refusal, MechVersionRefusalText(head.version),
+                   QStringLiteral("Incorrect version"));
     } else {
         BinaryReader reader(data);
         reader.readBytes(kMechFileHeadSize);
-        result = ReadVersion2(mech, reader, quiet, !quiet || laid == SavedSlots::Laid, refusal);
+        result = ReadVersion2(mech, reader, telling, !quiet || laid == SavedSlots::Laid, refusal);
     }
-    if (quiet) FinishQuietText(collector, refusal, errorText);
+    if (quiet)
+        FinishQuietText(collector, refusal, errorText);
+    else if (!refusal.isEmpty())
+        errorText = refusal;
     return result;
 }
 
 bool TOpenMech(Mech& mech, const QString& path, bool quiet, QString& errorText) {
     QByteArray data;
-    if (!ReadMechFileOrReport(mech, path, quiet, errorText, data)) return false;
+    if (!ReadMechFileOrReport(mech, path, ReadTellingOf(quiet), errorText, data)) return false;
     return ReadMechData(mech, path, data, quiet, errorText);
 }
 

@@ -30,16 +30,16 @@ MechFileHead ReadMechFileHead(const QByteArray& data) {
     return result;
 }
 
-void RefuseFile(bool quiet, QString& refusal, const QString& text, const QString& title) {
-    if (quiet) {
+void RefuseFile(ReadTelling telling, QString& refusal, const QString& text, const QString& title) {
+    if (telling != ReadTelling::Shown) {
         refusal = text;
         return;
     }
     Services().message(text, title, MsgButtons::Ok, MsgIcon::Critical);
 }
 
-void ReportReadFailure(bool quiet, QString& refusal, const ErrorInfo& failure) {
-    if (quiet) {
+void ReportReadFailure(ReadTelling telling, QString& refusal, const ErrorInfo& failure) {
+    if (telling != ReadTelling::Shown) {
         refusal = QStringLiteral("(%1) %2").arg(failure.number).arg(failure.description);
         return;
     }
@@ -84,12 +84,13 @@ bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure
     return true;
 }
 
-bool ReadMechFileOrReport(Mech& mech, const QString& path, bool quiet, QString& errorText, QByteArray& data) {
+bool ReadMechFileOrReport(Mech& mech, const QString& path, ReadTelling telling, QString& errorText,
+                          QByteArray& data) {
     ErrorInfo failure;
     if (ReadMechFileBytes(path, data, failure)) return true;
     mech.SetSaveFilename(path);
     QString refusal;
-    ReportReadFailure(quiet, refusal, failure);
-    if (quiet) errorText = refusal;
+    ReportReadFailure(telling, refusal, failure);
+    if (telling != ReadTelling::Shown) errorText = refusal;
     return false;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "common/Log.h"
+#include "files/MechFileIO.h"
 
 class Mech;
 class QuietMessageCollector;
@@ -23,13 +24,13 @@ struct MechFileHead {
 // an empty file fails the header test and a file cut inside the version reads version 0.
 MechFileHead ReadMechFileHead(const QByteArray& data);
 
-// A refused header or version: quiet, the text goes into refusal; otherwise a message box
-// with the critical icon, an OK button and the title.
-void RefuseFile(bool quiet, QString& refusal, const QString& text, const QString& title);
+// A refused header or version: told as Shown, a message box with the critical icon, an OK
+// button and the title; otherwise the text goes into refusal.
+void RefuseFile(ReadTelling telling, QString& refusal, const QString& text, const QString& title);
 
-// A failure of the read: quiet, refusal becomes "(number) description"; otherwise the error
-// reporter shows and logs it under "Mech.OpenMech".
-void ReportReadFailure(bool quiet, QString& refusal, const ErrorInfo& failure);
+// A failure of the read: told as Shown, the error reporter shows and logs it under
+// "Mech.OpenMech"; otherwise refusal becomes "(number) description".
+void ReportReadFailure(ReadTelling telling, QString& refusal, const ErrorInfo& failure);
 
 // The failure of a damaged or truncated file, with the reader's finding.
 ErrorInfo DamagedFailure(const QString& detail);
@@ -42,11 +43,13 @@ void FinishQuietText(const QuietMessageCollector& collector, const QString& refu
 // exists but cannot be read, or is too large for a mech file, is a failure.
 bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure);
 // ReadMechFileBytes for the open calls: a failure names the file in the design (as a
-// failed read does), is reported (quiet: into errorText) and returns false.
-bool ReadMechFileOrReport(Mech& mech, const QString& path, bool quiet, QString& errorText, QByteArray& data);
+// failed read does), is reported (ReportReadFailure; unless Shown, into errorText) and
+// returns false.
+bool ReadMechFileOrReport(Mech& mech, const QString& path, ReadTelling telling, QString& errorText,
+                          QByteArray& data);
 
 // The version-1 reader behind ReadMechDataV1, after the caller set SaveFilename (which
 // locates the history file), the busy cursor and the quiet message collector.
 // settle: as for ReadMechData.
-bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& refusal,
+bool ReadMechV1Body(Mech& mech, const QByteArray& data, ReadTelling telling, QString& refusal,
                     const std::function<void(Mech&)>& settle = {});

@@ -98,11 +98,11 @@ bool CurrentConfigStored(const MechFields& f) {
 
 }  // namespace
 
-bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& refusal,
+bool ReadMechV1Body(Mech& mech, const QByteArray& data, ReadTelling telling, QString& refusal,
                     const std::function<void(Mech&)>& settle) {
     const MechFileHead head = ReadMechFileHead(data);
     if (!head.headerOk) {
-        RefuseFile(quiet, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
+        RefuseFile(telling, refusal, MechHeaderRefusalText(), QStringLiteral("Incorrect header"));
         return false;
     }
     BinaryReader reader(data);
@@ -120,7 +120,7 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
         reader.fail(QStringLiteral("the current configuration \"%1\" is not one of the stored configurations")
                         .arg(content.fields.CurrentConfig));
     if (reader.failed()) {
-        ReportReadFailure(quiet, refusal, DamagedFailure(reader.errorText()));
+        ReportReadFailure(telling, refusal, DamagedFailure(reader.errorText()));
         return false;
     }
 
@@ -140,7 +140,7 @@ bool ReadMechV1Body(Mech& mech, const QByteArray& data, bool quiet, QString& ref
     if (mech.IsOmniMech() && mech.OmniBaseLocked() && mech.OmniConfigCount() > 0) {
         ErrorInfo failure;
         if (!RecalculateConfigurations(mech, settle, failure)) {
-            ReportReadFailure(quiet, refusal, failure);
+            ReportReadFailure(telling, refusal, failure);
             return false;
         }
     }
@@ -153,13 +153,13 @@ bool ReadMechDataV1(Mech& mech, const QString& path, const QByteArray& data, boo
     ScopedBusyCursor busy;
     QuietMessageCollector collector(quiet);
     QString refusal;
-    const bool result = ReadMechV1Body(mech, data, quiet, refusal, settle);
+    const bool result = ReadMechV1Body(mech, data, ReadTellingOf(quiet), refusal, settle);
     if (quiet) FinishQuietText(collector, refusal, errorText);
     return result;
 }
 
 bool TOpenMechV1(Mech& mech, const QString& path, bool quiet, QString& errorText) {
     QByteArray data;
-    if (!ReadMechFileOrReport(mech, path, quiet, errorText, data)) return false;
+    if (!ReadMechFileOrReport(mech, path, ReadTellingOf(quiet), errorText, data)) return false;
     return ReadMechDataV1(mech, path, data, quiet, errorText);
 }

@@ -1,5 +1,6 @@
 // The print loop of the batch printing window (the export loop is in BatchRun.cpp).
 
+#include <QDir>
 #include <exception>
 
 #include "common/BusyGuards.h"
@@ -13,6 +14,7 @@ void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bo
     done_ = 0;
     stopped_ = false;
     jobNote_.clear();
+    unopened_.clear();
     PrintJobSettings settings;
     // No pilot: the empty skills leave the Battle Value unadjusted.
     settings.adjustBV = true;
@@ -28,11 +30,14 @@ void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bo
                 {
                     ScopedBusyCursor busy;
                     Status(QStringLiteral("Opening ") + job.path);
+                    QString why;
                     const PrintFileOutcome outcome = PrintDesignFile(
                         job.path, BatchSwitchTarget(job), settings, printer,
                         [&](Mech&) { Status(QStringLiteral("Printing ") + job.path); },
-                        [this](const QString& text) { Status(text); });
+                        [this](const QString& text) { Status(text); }, &why);
                     if (outcome == PrintFileOutcome::Printed) ++done_;
+                    if (outcome == PrintFileOutcome::OpenFailed)
+                        unopened_.append({QDir::toNativeSeparators(job.path), why});
                     if (outcome == PrintFileOutcome::NoSuchConfig) ReportMissingConfig(job);
                     sheetFailed = outcome == PrintFileOutcome::PrintFailed;
                 }
@@ -49,6 +54,8 @@ void BatchRun::PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bo
             ReportLoopFailure(QString::fromLocal8Bit(e.what()));
         }
     }
-    // The job is finished (its file written or its failure reported): where it went.
+    // The job is finished (its file written or its failure reported): the files not read,
+    // once, and where the sheets went.
+    TellUnopenedPrints();
     jobNote_ = PrintJobNote(printer, done_);
 }

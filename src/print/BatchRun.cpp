@@ -20,6 +20,17 @@
 namespace {
 const QString kTitle = QStringLiteral("Multi Print");
 
+const QString kCrlf = QStringLiteral("\r\n");
+
+// A file as the message at the end of a run names it: its full path, in the system's form.
+QString ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+const QString kRenamedHeading = QStringLiteral(
+    "Designs of this batch share a model in one folder, so these game-server files were written "
+    "under numbered names:");
+
 // "<name> (n)", the form the PDF printing gives its later jobs.
 QString NumberedFileName(const QString& name, int n) {
     return name + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')');
@@ -83,7 +94,10 @@ void BatchRun::ReportMissingConfig(const BatchJob& job) {
 BatchRun::Opened BatchRun::OpenJob(Mech& mech, const BatchJob& job) {
     Status(QStringLiteral("Opening ") + job.path);
     QString reason;
-    if (!OpenDesign(mech, job.path, false, reason)) return Opened::No;
+    if (!OpenDesignInRun(mech, job.path, reason)) {
+        unopened_.append({QDir::toNativeSeparators(job.path), reason});
+        return Opened::No;
+    }
     // An OmniMech whose base is not locked holds no configurations: the export takes it as
     // it opens, whatever its row names (the printing reports the name as missing).
     const QString target = mech.OmniBaseLocked() ? BatchSwitchTarget(job) : QString();
@@ -113,13 +127,19 @@ bool BatchRun::ExportOne(const BatchJob& job, QByteArray& summary) {
                            kTitle, MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    summary = ToWin1252(MuxSummaryLine(mech)) + "\r\n";
     const QString folder = mech.SaveFilePath();
     const QString name = ExportName(folder, fileName);
-    if (!SaveMUXFile(mech, folder + name)) return false;
+    QString reason;
+    if (!WriteMUXFile(mech, folder + name, reason)) {
+        // A file the file system refused is told when the run ends; a text that could not be
+        // made has been reported as a fault.
+        if (!reason.isEmpty()) unwritten_.append({ShownPath(folder + name), reason});
+        return false;
+    }
+    // Only a file written has its line in the summary.
+    summary = ToWin1252(MuxSummaryLine(mech)) + "\r\n";
     exported_.insert(ExportPathKey(folder, name));
-    if (name != fileName)
-        renamedExports_.append(QDir::toNativeSeparators(QFileInfo(folder + name).absoluteFilePath()));
+    if (name != fileName) renamedExports_.append(ShownPath(folder + name));
     return true;
 }
 
@@ -132,16 +152,46 @@ QString BatchRun::ExportName(const QString& folder, const QString& fileName) con
     return name;
 }
 
-void BatchRun::TellRenamedExports() const {
-    if (renamedExports_.isEmpty()) return;
-    const QString crlf = QStringLiteral("\r\n");
+QString BatchRun::FileSection(const QString& heading, const QList<FileFailure>& files) {
     QStringList lines;
-    for (const QString& path : renamedExports_) lines.append(QLatin1Char('\t') + path);
+    for (const FileFailure& f : files) {
+        QString line = QLatin1Char('\t') + f.file;
+        if (!f.reason.isEmpty()) line += kCrlf + QStringLiteral("\t\t") + f.reason.simplified();
+        lines.append(line);
+    }
+    return heading + kCrlf + kCrlf + lines.join(kCrlf);
+}
+
+void BatchRun::TellExportEnd() const {
+    QList<FileFailure> renamed;
+    for (const QString& path : renamedExports_) renamed.append({path, QString()});
+    if (unopened_.isEmpty() && unwritten_.isEmpty()) {
+        // Nothing failed: the numbered names alone, as information.
+        if (!renamed.isEmpty())
+            Services().message(FileSection(kRenamedHeading, renamed), kTitle, MsgButtons::Ok,
+                               MsgIcon::Information);
+        return;
+    }
+    QStringList parts;
+    if (!unopened_.isEmpty())
+        parts.append(FileSection(
+            QStringLiteral(
+                "These design files could not be opened, so their game-server files were not written:"),
+            unopened_));
+    if (!unwritten_.isEmpty())
+        parts.append(
+            FileSection(QStringLiteral("These game-server files could not be written:"), unwritten_));
+    if (!renamed.isEmpty()) parts.append(FileSection(kRenamedHeading, renamed));
+    Services().message(parts.join(kCrlf + kCrlf), kTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void BatchRun::TellUnopenedPrints() const {
+    if (unopened_.isEmpty()) return;
     Services().message(
-        QStringLiteral("Designs of this batch share a model in one folder, so these game-server "
-                       "files were written under numbered names:") +
-            crlf + crlf + lines.join(crlf),
-        kTitle, MsgButtons::Ok, MsgIcon::Information);
+        FileSection(QStringLiteral(
+                        "These design files could not be opened, so their record sheets were not printed:"),
+                    unopened_),
+        kTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 bool BatchRun::ExportAll(const QList<BatchJob>& jobs) {
@@ -149,6 +199,8 @@ bool BatchRun::ExportAll(const QList<BatchJob>& jobs) {
     stopped_ = false;
     exported_.clear();
     renamedExports_.clear();
+    unopened_.clear();
+    unwritten_.clear();
     const QString path = MuxSummaryPath();
     // The summary replaces the last one whole once the run ends (also after a stop or a
     // failure, with the lines written so far); a file that cannot be made exports nothing.
@@ -183,8 +235,8 @@ bool BatchRun::ExportAll(const QList<BatchJob>& jobs) {
         Services().message(QStringLiteral("Unable to write the summary file '") + path +
                                QStringLiteral("': ") + file.errorString(),
                            kTitle, MsgButtons::Ok, MsgIcon::Critical);
-    // The files written under numbered names, also after a stop, a failure or a summary
-    // that could not be written.
-    TellRenamedExports();
+    // The files not read, not written and written under numbered names, also after a stop, a
+    // failure or a summary that could not be written.
+    TellExportEnd();
     return summaryWritten;
 }

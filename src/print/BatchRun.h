@@ -1,11 +1,15 @@
 #pragma once
 // The two loops of the batch printing window, over a snapshot of its rows in the order
-// shown. Each design is opened into a design of its own, not quiet (the open's messages
+// shown. Each design is opened into a design of its own (OpenDesignInRun: the open's messages
 // through the services), switched to the row's OmniMech configuration
 // when it is a locked OmniMech that shows another one, then printed on the printer surface
 // or written as a game-server file with a line in the summary "muxexport.txt", and
 // released. After each design the loop steps the throttled progress helper, so the window
 // repaints and a stop is seen after the design in hand.
+//
+// A design file that cannot be read shows nothing while the run goes on: when the run has
+// ended (also after a stop or a failure), one message names every such file with its reason
+// (the reason the unit list gives), and the others are printed or exported.
 //
 // The sheets of a print run are one job on the printer (a batch): to a PDF file they make
 // one file with a page per sheet, finished when the run ends, stopped or not. A sheet that
@@ -15,6 +19,10 @@
 // would land on a path the run has written (two configurations of one OmniMech, or two
 // designs of one model in one folder), its file takes the first numbered name "<model> (n)"
 // the run has not written, and the run ends with one message that names every such file.
+// A game-server file that the file system does not let be written (its folder gone or not
+// writable, its name too long) gets no line in the summary, and the run goes on; the one
+// message at the end names every such file with the file system's reason, before the files
+// written under numbered names.
 //
 // A row whose design holds no configuration of the row's name is reported and skipped; an
 // OmniMech whose base chassis is not locked (its row says "Base") is handled as it opened.
@@ -52,11 +60,12 @@ public:
     // Prints one record sheet per job on the printer; standardSheet picks the graphic
     // armor diagram, else the text one.
     void PrintAll(const QList<BatchJob>& jobs, DrawingSurface& printer, bool standardSheet);
-    // Writes each design's game-server file into its folder and one line per exported
-    // design into the summary file, which is made anew. A file that would replace one this
-    // run wrote gets a numbered name; the files so named are told in one message at the
-    // end. False, after a message, when the summary file cannot be made (nothing is
-    // exported then) or not be completed.
+    // Writes each design's game-server file into its folder and one line per file written
+    // into the summary file, which is made anew. A file that would replace one this run
+    // wrote gets a numbered name; the design files not read, the game-server files not
+    // written and those written under numbered names are told in one message at the end.
+    // False, after a message, when the summary file cannot be made (nothing is exported
+    // then) or not be completed.
     bool ExportAll(const QList<BatchJob>& jobs);
 
     // Designs handled to the end (printed or exported) in the last run.
@@ -69,7 +78,8 @@ public:
 
 private:
     enum class Opened { Yes, No, NoSuchConfig };
-    // Opens the job's file into the design and switches its configuration when it must.
+    // Opens the job's file into the design and switches its configuration when it must; a
+    // file that cannot be read is kept in unopened_.
     Opened OpenJob(Mech& mech, const BatchJob& job);
     void Status(const QString& text);
     void ReportMissingConfig(const BatchJob& job);
@@ -79,8 +89,21 @@ private:
     // The name a design's game-server file of that name takes in that folder: the name
     // itself, or the first numbered form of it whose path this export run has not written.
     QString ExportName(const QString& folder, const QString& fileName) const;
-    // Tells the files of the export run that got a numbered name, when there are any.
-    void TellRenamedExports() const;
+    // The message at the end of an export run: the design files not read, the game-server
+    // files not written and those written under a numbered name, when there are any.
+    void TellExportEnd() const;
+    // The message at the end of a print run: the design files not read, when there are any.
+    void TellUnopenedPrints() const;
+
+    // A file named in the message at the end of a run, and why (the reader's or the file
+    // system's reason).
+    struct FileFailure {
+        QString file;
+        QString reason;
+    };
+    // A part of that message: the heading, a blank line, and one line per file, its reason
+    // (when given) on a line of its own under it.
+    static QString FileSection(const QString& heading, const QList<FileFailure>& files);
 
     Progress& progress_;
     int done_ = 0;
@@ -90,6 +113,10 @@ private:
     // full paths of those written under a numbered name.
     QSet<QString> exported_;
     QStringList renamedExports_;
+    // The design files of the run in hand that could not be read, and the game-server files
+    // it could not write.
+    QList<FileFailure> unopened_;
+    QList<FileFailure> unwritten_;
 };
 
 // The configuration a loop switches a row's design to: the row's "Omni Config", except

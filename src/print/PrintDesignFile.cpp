@@ -26,11 +26,14 @@ ConfigSwitch SwitchToNamedConfig(Mech& mech, const QString& name,
 
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
                                  DrawingSurface& target, const std::function<void(Mech&)>& prepare,
-                                 const std::function<void(const QString&)>& status) {
+                                 const std::function<void(const QString&)>& status, QString* unreadReason) {
     // A design of its own: the main window's design stays as it is.
     Mech mech;
     QString reason;
-    if (!OpenDesign(mech, path, false, reason)) return PrintFileOutcome::OpenFailed;
+    if (!OpenDesignInRun(mech, path, reason)) {
+        if (unreadReason) *unreadReason = reason;
+        return PrintFileOutcome::OpenFailed;
+    }
     if (SwitchToNamedConfig(mech, configName, status) == ConfigSwitch::NoSuchConfig)
         return PrintFileOutcome::NoSuchConfig;
     if (prepare) prepare(mech);

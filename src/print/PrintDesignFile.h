@@ -1,8 +1,9 @@
 #pragma once
 // Prints the record sheet of a design file that is not the main window's design: the
-// file is opened into a design of its own (not quiet: the open's messages go through the
-// services), switched to a named OmniMech configuration, handed to the caller to copy
-// campaign damage in, printed and released. Used by the batch printing and the unit
+// file is opened into a design of its own (OpenDesignInRun: the open's messages go through
+// the services, but a file that cannot be read shows nothing, its reason is handed back for
+// the run to tell once), switched to a named OmniMech configuration, handed to the caller to
+// copy campaign damage in, printed and released. Used by the batch printing and the unit
 // printing.
 
 #include <QString>
@@ -15,7 +16,7 @@ class DrawingSurface;
 
 enum class PrintFileOutcome {
     Printed,       // the sheet was drawn (and, with toPrinter, the document ended)
-    OpenFailed,    // the file did not open; nothing was printed
+    OpenFailed,    // the file could not be read (nothing shown); nothing was printed
     NoSuchConfig,  // the design holds no configuration of that name; nothing was printed
     PrintFailed,   // the sheet failed while drawing (reported under "PrintMech")
 };
@@ -54,7 +55,9 @@ ConfigSwitch SwitchToNamedConfig(Mech& mech, const QString& name,
 
 // configName: the configuration to print in (SwitchToNamedConfig). prepare: called with
 // the opened (and switched) design before the sheet is drawn. settings.target is replaced
-// by target. status: the window's status line.
+// by target. status: the window's status line. unreadReason (when given) gets why a file
+// that could not be read gave no design (OpenDesignInRun).
 PrintFileOutcome PrintDesignFile(const QString& path, const QString& configName, PrintJobSettings settings,
                                  DrawingSurface& target, const std::function<void(Mech&)>& prepare = {},
-                                 const std::function<void(const QString&)>& status = {});
+                                 const std::function<void(const QString&)>& status = {},
+                                 QString* unreadReason = nullptr);

@@ -2,6 +2,7 @@
 // with which pilot and damage, and what is left as it was afterwards.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <optional>
 
@@ -9,6 +10,7 @@
 #include "campaign/UnitPrint.h"
 #include "campaign/UnitWindowModel.h"
 #include "editor/DesignEditor.h"
+#include "files/OpenChanges.h"
 #include "print/ArmorMarks.h"
 #include "print/RecordingSurface.h"
 #include "support/BatchRecordingSurface.h"
@@ -80,7 +82,7 @@ TEST_F(UnitPrintTest, TickedRowsOnlyInListOrderAndTheMainDesignUntouched) {
     EXPECT_TRUE(text.contains("Chloe"));
     EXPECT_FALSE(text.contains("Bert"));
     EXPECT_LT(text.indexOf("Anna"), text.indexOf("Chloe"));
-    // The file that does not open was reported by its open, and printing went on.
+    // The file that does not open is named when the printing has ended, and printing went on.
     EXPECT_FALSE(ui.services.messages().isEmpty());
 
     EXPECT_EQ(main.CurrentMech().MechName(), QStringLiteral("Bravo"));
@@ -89,6 +91,104 @@ TEST_F(UnitPrintTest, TickedRowsOnlyInListOrderAndTheMainDesignUntouched) {
     EXPECT_TRUE(model.takesInput());
     EXPECT_TRUE(model.statusText().isEmpty());
     EXPECT_EQ(ui.services.busyDepth, 0);
+}
+
+// Members whose design files cannot be read (gone, not a mech file, a folder, cut short) are
+// passed over without a word while the others print. When the command has ended and the
+// window takes input again, one message names each member with the reason the list gives,
+// as the unit's load names them, and nothing is logged as a fault. A design whose open lets
+// something fall back still says so, once, and prints.
+TEST_F(UnitPrintTest, MembersWhoseDesignsCannotBeReadAreNamedOnceWithTheListsReasons) {
+    const QString a = writeDesign("a.zqm", {QStringLiteral("Alpha"), QStringLiteral("AL-1")});
+    const QString c = writeDesign("c.zqm", {QStringLiteral("Charlie"), QStringLiteral("CH-3")});
+    // Improved jump jets at rules level 2: the open changes them to standard ones.
+    Mech leaper;
+    leaper.Fields().MechName = QStringLiteral("Leaper");
+    leaper.Fields().MechModel = QStringLiteral("LP-1");
+    leaper.Fields().Tonnage = 50;
+    leaper.Fields().Armor.fill(8);
+    leaper.SetTechLevel(2);
+    leaper.SetWalking(5);
+    leaper.SetJumpJetType(1);
+    leaper.SetJumping(5);
+    const QString falls = folder.file("leaper.zqm");
+    ASSERT_TRUE(SaveMech(leaper, falls, true));
+    const QByteArray whole = folder.read("a.zqm");
+    ASSERT_TRUE(folder.write("junk.zqm", "not a mech"));
+    ASSERT_TRUE(folder.write("cut-in-header.zqm", whole.left(10)));
+    ASSERT_TRUE(folder.write("cut-in-half.zqm", whole.left(whole.size() / 2)));
+    ASSERT_TRUE(folder.write("cut-by-a-byte.zqm", whole.left(whole.size() - 1)));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("folder.zqm")));
+    const QString header = QStringLiteral("This mech file has an incorrect header.");
+    const QString damaged = QStringLiteral("(321) This mech file is damaged and will not be opened: ");
+    const struct {
+        const char* pilot;
+        const char* file;
+        QString reasonStart;
+    } unreadable[] = {
+        {"Gone", "gone.zqm", QStringLiteral("The file does not exist.")},
+        {"Junk", "junk.zqm", header},
+        {"Dir", "folder.zqm", QStringLiteral("(75) Path/File access error: is a folder")},
+        {"Head", "cut-in-header.zqm", header},
+        {"Half", "cut-in-half.zqm", damaged},
+        {"Byte", "cut-by-a-byte.zqm", damaged},
+    };
+    std::vector<UnitRecord> records{member(a, "Anna")};
+    for (const auto& u : unreadable) {
+        SCOPED_TRACE(u.pilot);
+        records.push_back(member(folder.file(u.file), u.pilot));
+        // The list's reason is the reader's own kind of message, never an exception's text.
+        QString why;
+        EXPECT_EQ(OpenCampaignMechFile(folder.file(u.file), &why), nullptr);
+        EXPECT_TRUE(why.startsWith(u.reasonStart)) << why.toStdString();
+    }
+    records.push_back(member(falls, "Lea"));
+    records.push_back(member(c, "Chloe"));
+
+    // The members as the load names them.
+    ASSERT_TRUE(WriteUnitFile(folder.file("unit.zqu"), QStringLiteral("U"), records));
+    ASSERT_EQ(model.LoadUnitFile(folder.file("unit.zqu")), UnitReadResult::Ok);
+    ASSERT_EQ(ui.services.messages().size(), 1) << shownTexts();
+    const QString closing = QStringLiteral("\r\n\r\nThey stay in the unit");
+    const QString loaded = ui.services.messageTexts().first();
+    const QString namedAtLoad = loaded.left(loaded.indexOf(closing));
+    ASSERT_TRUE(namedAtLoad.startsWith("The design files of these members could not be opened:\r\n\r\n"));
+    for (const auto& u : unreadable)
+        EXPECT_TRUE(
+            namedAtLoad.contains(QStringLiteral("\t%1: %2\r\n\t\t").arg(u.pilot, folder.file(u.file))))
+            << u.pilot;
+    for (int row = 0; row < model.list().count(); ++row) model.SetChecked(row, true);
+
+    // Services that note whether the window takes input when a message comes up.
+    struct NotingServices : ScriptedUiServices {
+        std::function<void()> atMessage;
+        using ScriptedUiServices::message;
+        MsgResult message(const MessageRequest& request) override {
+            if (atMessage) atMessage();
+            return ScriptedUiServices::message(request);
+        }
+    } services;
+    ScopedServices installed(services);
+    QList<bool> takingInput;
+    services.atMessage = [&] { takingInput.append(model.takesInput()); };
+
+    EXPECT_EQ(UnitPrint(model, printer), 3);
+    const QString text = printer.Text();
+    for (const char* pilot : {"Anna", "Lea", "Chloe"}) EXPECT_TRUE(text.contains(pilot)) << pilot;
+    const QList<MessageRequest> shown = services.messages();
+    ASSERT_EQ(shown.size(), 2) << services.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(shown.at(0).title, kOpenChangesTitle);
+    EXPECT_EQ(shown.at(1).title, QStringLiteral("Designs not opened"));
+    EXPECT_EQ(shown.at(1).icon, MsgIcon::Exclamation);
+    EXPECT_EQ(shown.at(1).buttons, MsgButtons::Ok);
+    EXPECT_EQ(shown.at(1).text,
+              namedAtLoad + QStringLiteral("\r\n\r\nTheir record sheets were not printed."));
+    EXPECT_EQ(takingInput, (QList<bool>{false, true})) << "the end's message after the command";
+    QFile log(gLogFile);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(log.readAll().contains("OpenMech"));
+    EXPECT_EQ(services.busyDepth, 0);
+    EXPECT_TRUE(model.takesInput());
 }
 
 TEST_F(UnitPrintTest, NoTickedRowsPrintNothing) {

@@ -22,14 +22,28 @@
 #include "support/TestSupport.h"
 
 // Scripted services that also run a hook whenever a loop lets events through: a test
-// presses Stop, closes the window or fails there, as a user or a failing call would.
+// presses Stop, closes the window or fails there, as a user or a failing call would. A
+// second hook sees each message as it comes up.
 class EventHookServices : public ScriptedUiServices {
 public:
     void processEvents() override {
         ScriptedUiServices::processEvents();
         if (onEvents) onEvents();
     }
+    using ScriptedUiServices::message;
+    MsgResult message(const MessageRequest& request) override {
+        if (onMessage) onMessage(request);
+        return ScriptedUiServices::message(request);
+    }
     std::function<void()> onEvents;
+    std::function<void(const MessageRequest&)> onMessage;
+};
+
+// A design file that cannot be read, and the start of the reason it is named with.
+struct UnreadableDesign {
+    const char* what;
+    QString path;
+    QString reasonStart;
 };
 
 // What a plain design of the fixture is written with.
@@ -101,6 +115,38 @@ protected:
         DesignEditor ed;
         BuildOmniChassis(ed);
         return Save(ed, file);
+    }
+
+    // Design files of every kind that cannot be read, under mechs/: gone, not a mech file, a
+    // folder, and a file of our writer's cut short in its header, in its middle and by its
+    // last byte.
+    QList<UnreadableDesign> WriteUnreadables() {
+        const QString damaged = QStringLiteral("(321) This mech file is damaged and will not be opened: ");
+        WritePlain("whole.zqm");
+        const QByteArray whole = folder.read("mechs/whole.zqm");
+        EXPECT_GT(whole.size(), 100);
+        EXPECT_TRUE(folder.write("mechs/not-a-mech.zqm", "not a mech"));
+        EXPECT_TRUE(folder.write("mechs/cut-in-header.zqm", whole.left(10)));
+        EXPECT_TRUE(folder.write("mechs/cut-in-half.zqm", whole.left(whole.size() / 2)));
+        EXPECT_TRUE(folder.write("mechs/cut-by-a-byte.zqm", whole.left(whole.size() - 1)));
+        EXPECT_TRUE(QDir().mkpath(MechPath("a-folder.zqm")));
+        const QString header = QStringLiteral("This mech file has an incorrect header.");
+        return {
+            {"gone", MechPath("gone.zqm"), QStringLiteral("The file does not exist.")},
+            {"not a mech file", MechPath("not-a-mech.zqm"), header},
+            {"a folder", MechPath("a-folder.zqm"),
+             QStringLiteral("(75) Path/File access error: is a folder")},
+            {"cut in its header", MechPath("cut-in-header.zqm"), header},
+            {"cut in its middle", MechPath("cut-in-half.zqm"), damaged},
+            {"cut by its last byte", MechPath("cut-by-a-byte.zqm"), damaged},
+        };
+    }
+
+    // The log's whole text.
+    static QString LogText() {
+        QFile file(gLogFile);
+        if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<no log>");
+        return QString::fromLatin1(file.readAll());
     }
 
     // The lines of the summary file "muxexport.txt".

@@ -13,6 +13,7 @@
 #include "common/AppPaths.h"
 #include "common/BusyGuards.h"
 #include "common/Progress.h"
+#include "files/DesignOpen.h"
 #include "files/ExportNames.h"
 #include "files/MechMux.h"
 #include "print/BatchFixture.h"
@@ -47,13 +48,18 @@ protected:
     QStringList Export(const QList<BatchJob>& jobs, bool* made = nullptr) {
         Progress progress;
         BatchRun run(progress);
-        run.onStatus = [this](const QString& text) { statuses.append(text); };
+        run.onStatus = [this](const QString& text) {
+            statuses.append(text);
+            if (atStatus) atStatus(text);
+        };
         const bool ok = run.ExportAll(jobs);
         if (made) *made = ok;
         done = run.Done();
         return SummaryLines();
     }
     QStringList statuses;
+    // Run at each status text, as the window would show it.
+    std::function<void(const QString&)> atStatus;
     int done = 0;
 };
 
@@ -307,13 +313,108 @@ TEST_F(BatchExportTest, TheSwitchedConfigurationIsWhatTheFileHolds) {
     EXPECT_FALSE(statuses.contains("Changing omni config..."));
 }
 
-TEST_F(BatchExportTest, AnUnreadableFileShowsTheOpensMessageAndIsSkipped) {
+TEST_F(BatchExportTest, AnUnreadableFileIsNamedAndSkipped) {
     ASSERT_TRUE(folder.write("mechs/junk.zqm", QByteArray(40, 'x')));
     const QString a = WritePlain("a.zqm");
     ui().clear();
     EXPECT_EQ(Export({{MechPath("junk.zqm"), "N/A"}, {a, "N/A"}}), QStringList{Expected(a).line});
-    EXPECT_FALSE(ui().messages().isEmpty());
+    ASSERT_EQ(ui().messages().size(), 1) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_TRUE(ui().messages().first().text.contains(QDir::toNativeSeparators(MechPath("junk.zqm"))));
     EXPECT_EQ(done, 1);
+}
+
+// Game-server files that the file system does not let be written (a folder where the file
+// should be, the design's folder gone when its file is written, a model whose bare name fits
+// but whose numbered name is too long) and design files that cannot be read show nothing
+// while the run goes on and are not in the summary; the others are written and listed. When
+// the run has ended one message names every design not read with the reader's reason, every
+// file not written with the file system's, then the files written under numbered names.
+// Nothing is logged as a fault.
+TEST_F(BatchExportTest, FilesNotReadOrNotWrittenAreToldOnceAndLeftOutOfTheSummary) {
+    for (const char* dir : {"blocked", "gone", "long", "pair"}) ASSERT_TRUE(QDir().mkpath(MechPath(dir)));
+    // A name of 252 characters fits a file name (255 bytes at most); numbered, it does not.
+    Plain longModel;
+    longModel.model = QString(252, QLatin1Char('L'));
+    Plain wren;
+    wren.name = "Iron Wren";
+    Plain other;
+    other.model = "OT-9";
+    const QString pairA = WritePlain("pair/a.zqm");
+    const QString blocked = WritePlain("blocked/a.zqm");
+    ASSERT_TRUE(QDir().mkpath(MechPath("blocked/XR-4C")));
+    const QString gone = WritePlain("gone/a.zqm");
+    const QString longA = WritePlain("long/a.zqm", longModel);
+    const QString longB = WritePlain("long/b.zqm", longModel);
+    const QString pairB = WritePlain("pair/b.zqm", wren);
+    const QString good = WritePlain("good.zqm", other);
+    const QList<UnreadableDesign> unreadable = WriteUnreadables();
+
+    struct Unwritten {
+        const char* what;
+        QString design;
+        QString file;       // the game-server file not written
+        const char* cause;  // what the file system's reason says
+    };
+    const Unwritten unwritten[] = {
+        {"a folder where the file should be", blocked, MechPath("blocked/XR-4C"), "directory"},
+        {"the design's folder gone when its file is written", gone, MechPath("gone/XR-4C"), "No such file"},
+        {"a numbered name too long", longB, MechPath("long/" + longModel.model + " (2)"), "too long"},
+    };
+    QList<BatchJob> jobs{{pairA, "N/A"}};
+    for (const Unwritten& u : unwritten) jobs.append({u.design, "N/A"});
+    for (const UnreadableDesign& u : unreadable) jobs.append({u.path, "N/A"});
+    for (const QString& path : {longA, pairB, good}) jobs.append({path, "N/A"});
+    const QStringList written{Expected(pairA).line, Expected(longA).line, Expected(pairB).line,
+                              Expected(good).line};
+    const QByteArray pairBText = Expected(pairB).mux;
+    atStatus = [&](const QString& text) {
+        if (text == "Printing " + gone) {
+            ASSERT_TRUE(QDir(MechPath("gone")).removeRecursively());
+        }
+    };
+    ui().clear();
+    EXPECT_EQ(Export(jobs), written);
+    EXPECT_EQ(done, written.size());
+    EXPECT_EQ(folder.read("mechs/pair/XR-4C (2)"), pairBText);
+    EXPECT_TRUE(QFileInfo(MechPath("long/" + longModel.model)).isFile());
+    EXPECT_TRUE(QFileInfo(MechPath("OT-9")).isFile());
+    for (const Unwritten& u : unwritten) EXPECT_FALSE(QFileInfo(u.file).isFile()) << u.what;
+
+    ASSERT_EQ(ui().messages().size(), 1) << ui().messageTexts().join("\n").toStdString();
+    const MessageRequest told = ui().messages().first();
+    EXPECT_EQ(told.title, "Multi Print");
+    EXPECT_EQ(told.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(told.buttons, MsgButtons::Ok);
+    QStringList expected{
+        "These design files could not be opened, so their game-server files were not written:", ""};
+    for (const UnreadableDesign& u : unreadable) {
+        Mech listed;
+        QString reason;
+        ASSERT_FALSE(ReadDesignQuietly(listed, u.path, reason)) << u.what;
+        EXPECT_TRUE(reason.startsWith(u.reasonStart)) << u.what << ": " << reason.toStdString();
+        expected << "\t" + QDir::toNativeSeparators(u.path) << "\t\t" + reason;
+    }
+    expected << ""
+             << "These game-server files could not be written:"
+             << "";
+    const QStringList lines = told.text.split("\r\n");
+    for (const Unwritten& u : unwritten) {
+        expected << "\t" + QDir::toNativeSeparators(u.file);
+        // The file system's reason, as it gives it.
+        const qsizetype at = lines.indexOf(expected.last());
+        ASSERT_GE(at, 0) << u.what << "\n" << told.text.toStdString();
+        ASSERT_LT(at + 1, lines.size());
+        EXPECT_TRUE(lines.at(at + 1).contains(QString(u.cause), Qt::CaseInsensitive))
+            << u.what << ": " << lines.at(at + 1).toStdString();
+        expected << lines.at(at + 1);
+    }
+    expected << ""
+             << "Designs of this batch share a model in one folder, so these game-server files were written "
+                "under numbered names:"
+             << ""
+             << "\t" + QDir::toNativeSeparators(MechPath("pair/XR-4C (2)"));
+    EXPECT_EQ(lines, expected);
+    EXPECT_FALSE(LogText().contains("Function:")) << LogText().toStdString();
 }
 
 TEST_F(BatchExportTest, AStopKeepsTheLinesSoFar) {

@@ -4,7 +4,10 @@
 // "Base" row prints as opened; unreadable files and configurations gone from the file are
 // skipped; a stop ends the run after the sheet in hand, a sheet that fails to print at once.
 
+#include <QDir>
+
 #include "common/Progress.h"
+#include "files/DesignOpen.h"
 #include "print/BatchFixture.h"
 #include "print/BatchRun.h"
 #include "print/PrintJobSettings.h"
@@ -123,15 +126,60 @@ TEST_F(BatchPrintTest, BaseRowsPrintAsOpenedAndSkippedRowsAreReported) {
     EXPECT_EQ(sheets.at(0), Reference(base));
     EXPECT_EQ(sheets.at(1), Reference(plain));
     EXPECT_EQ(done, 2);
-    // The unreadable file's own message, then the missing configuration's.
+    // The missing configuration's message, then, when the run has ended, the unreadable file
+    // named.
     const QList<MessageRequest> shown = ui().messages();
-    ASSERT_GE(shown.size(), 2);
-    EXPECT_NE(shown.first().title, "Multi Print");
+    ASSERT_EQ(shown.size(), 2) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_EQ(shown.first().title, "Multi Print");
+    EXPECT_TRUE(shown.first().text.contains("'Zeta'"));
     EXPECT_EQ(shown.last().title, "Multi Print");
-    EXPECT_TRUE(shown.last().text.contains("'Zeta'"));
-    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
-                            [](const MessageRequest& m) { return m.title == "Multi Print"; }),
-              1);
+    EXPECT_TRUE(shown.last().text.contains("\t" + QDir::toNativeSeparators(MechPath("junk.zqm")) + "\r\n"));
+}
+
+// Design files that cannot be read (gone, not a mech file, a folder, cut short) print nothing
+// and show nothing while the run goes on: when the job has ended, one message names each
+// with the reason the unit list gives (the reader's own, never the fault report), nothing is
+// logged as a fault, and the others print.
+TEST_F(BatchPrintTest, FilesThatCannotBeReadAreNamedOnceWhenTheRunEnds) {
+    const QString a = WritePlain("a.zqm");
+    const QString b = WritePlain("b.zqm");
+    const QList<UnreadableDesign> unreadable = WriteUnreadables();
+    QList<BatchJob> jobs{{a, "N/A"}};
+    QStringList named;
+    for (const UnreadableDesign& u : unreadable) {
+        SCOPED_TRACE(u.what);
+        jobs.append({u.path, "N/A"});
+        // The reason of the quiet read that the unit list names a member's file with.
+        Mech listed;
+        QString reason;
+        ASSERT_FALSE(ReadDesignQuietly(listed, u.path, reason));
+        EXPECT_TRUE(reason.startsWith(u.reasonStart)) << reason.toStdString();
+        named.append("\t" + QDir::toNativeSeparators(u.path) + "\r\n\t\t" + reason);
+    }
+    jobs.append({b, "N/A"});
+    BatchRecordingSurface printer;
+    bool inJobWhenTold = false;
+    ui().clear();
+    ui().onMessage = [&](const MessageRequest&) { inJobWhenTold = printer.InBatch(); };
+    Progress progress;
+    BatchRun run(progress);
+    run.PrintAll(jobs, printer, true);
+    ui().onMessage = nullptr;
+
+    EXPECT_EQ(Sheets(printer), (QList<QStringList>{Reference(a), Reference(b)}));
+    EXPECT_EQ(run.Done(), 2);
+    EXPECT_EQ(printer.batchEvents, (QStringList{"begin 0", "end 2"}));
+    ASSERT_EQ(ui().messages().size(), 1) << ui().messageTexts().join("\n").toStdString();
+    const MessageRequest told = ui().messages().first();
+    EXPECT_EQ(told.title, "Multi Print");
+    EXPECT_EQ(told.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(told.buttons, MsgButtons::Ok);
+    EXPECT_EQ(told.text,
+              "These design files could not be opened, so their record sheets were not printed:\r\n\r\n" +
+                  named.join("\r\n"));
+    EXPECT_FALSE(inJobWhenTold) << "told when the job has ended";
+    EXPECT_FALSE(LogText().contains("OpenMech")) << LogText().toStdString();
+    EXPECT_EQ(ui().busyDepth, 0);
 }
 
 // A row that names a configuration of a file whose OmniMech base is not locked (the file

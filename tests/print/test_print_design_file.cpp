@@ -105,11 +105,12 @@ TEST_F(PrintDesignFileTest, FailuresPrintNothing) {
     bool prepared = false;
     auto prepare = [&](Mech&) { prepared = true; };
 
-    // A file that does not open shows the open's own message (not quiet).
-    EXPECT_EQ(PrintDesignFile(folder.file("missing.zqm"), "", settings(), page, prepare),
+    // A file that cannot be read shows nothing: why is handed back, for the run to tell once.
+    QString why;
+    EXPECT_EQ(PrintDesignFile(folder.file("missing.zqm"), "", settings(), page, prepare, {}, &why),
               PrintFileOutcome::OpenFailed);
-    EXPECT_FALSE(ui.services.shown.isEmpty());
-    ui.services.clear();
+    EXPECT_TRUE(ui.services.shown.isEmpty()) << shownTexts();
+    EXPECT_EQ(why, "The file does not exist.");
 
     EXPECT_EQ(PrintDesignFile(files.omni, "Charlie", settings(), page, prepare),
               PrintFileOutcome::NoSuchConfig);

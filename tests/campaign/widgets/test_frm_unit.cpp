@@ -385,6 +385,45 @@ TEST_F(UnitWindowWidgetTest, PrintSelectedMechsPrintsTheTickedRowsOnTheSessionPr
     EXPECT_TRUE(StatusLine(w).isEmpty());
 }
 
+// A member whose design file was deleted since it was added is passed over without a word
+// while the others print; once the command has ended and the window takes input again, one
+// message names the member as the unit's load would, with the list's reason.
+TEST_F(UnitWindowWidgetTest, PrintSelectedMechsNamesAMemberWhoseDesignIsGoneOnce) {
+    const QString file = writeDesign("a.zqm");
+    const QString doomed = writeDesign("doomed.zqm");
+    frmUnit w;
+    w.show();
+    addMember(w, file, "Anna", 4, 5);
+    addMember(w, doomed, "Bert", 4, 5);
+    addMember(w, file, "Cleo", 4, 5);
+    for (int row = 0; row < 3; ++row) w.lvwUnit->topLevelItem(row)->setCheckState(0, Qt::Checked);
+    ASSERT_TRUE(QFile::remove(doomed));
+    auto printer = std::make_shared<RecordingSurface>();
+    ScopedSessionPrinterSurface session(printer);
+    struct NotingServices : ScriptedUiServices {
+        std::function<void()> atMessage;
+        using ScriptedUiServices::message;
+        MsgResult message(const MessageRequest& request) override {
+            if (atMessage) atMessage();
+            return ScriptedUiServices::message(request);
+        }
+    } services;
+    ScopedServices installed(services);
+    QList<bool> enabledWhenTold;
+    services.atMessage = [&] { enabledWhenTold.append(w.cmdAdd->isEnabled()); };
+    w.mnuFilePrint->trigger();
+    EXPECT_EQ(printer->Lines().count(QStringLiteral("enddoc")), 2);
+    EXPECT_TRUE(printer->Text().contains(QStringLiteral("Cleo")));
+    ASSERT_EQ(services.messages().size(), 1) << services.messageTexts().join("\n").toStdString();
+    EXPECT_EQ(services.messages().first().title, QStringLiteral("Designs not opened"));
+    EXPECT_EQ(
+        services.messages().first().text,
+        QStringLiteral("The design files of these members could not be opened:\r\n\r\n\tBert: ") + doomed +
+            QStringLiteral("\r\n\t\tThe file does not exist.\r\n\r\nTheir record sheets were not printed."));
+    EXPECT_EQ(enabledWhenTold, QList<bool>{true});
+    EXPECT_TRUE(StatusLine(w).isEmpty());
+}
+
 // Each print to one PDF file goes to a file of its own, which the window's status line
 // names when the job has ended; a file that cannot be written is reported and named nowhere.
 TEST_F(UnitWindowWidgetTest, PrintingTwiceToOnePdfFileNamesEachFileInTheStatusLine) {

@@ -249,6 +249,45 @@ TEST_F(MultiPrintWindowTest, AnExportRunsOnTheSortedSnapshotAndClosesTheWindow) 
     EXPECT_EQ(State(w), "11111 &Cancel sort");
 }
 
+// Files listed that can no longer be read or written (a design deleted since it was added, a
+// model too long for a file name): the export writes the others and lists only them, tells
+// both once when the run has ended, with the window still up and no fault box, and the
+// window closes as after any run.
+TEST_F(MultiPrintWindowTest, AnExportTellsTheFilesItCouldNotReadOrWriteOnceThenCloses) {
+    Plain tooLong;
+    tooLong.model = QString(256, QLatin1Char('M'));
+    const QString longName = WritePlain("long.zqm", tooLong);
+    const QString deleted = WritePlain("deleted.zqm");
+    Plain good;
+    good.model = "GD-1";
+    const QString kept = WritePlain("kept.zqm", good);
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back({longName, deleted, kept});
+    w.cmdAdd_Click();
+    ASSERT_EQ(w.List().Count(), 3);
+    ASSERT_TRUE(QFile::remove(deleted));
+    ui().clear();
+    QStringList statesWhenTold;
+    ui().onMessage = [&](const MessageRequest&) { statesWhenTold.append(State(w)); };
+    w.cmdMUXExport_Click();
+    ui().onMessage = nullptr;
+    ASSERT_EQ(ui().messages().size(), 1) << ui().messageTexts().join("\n").toStdString();
+    const QString told = ui().messages().first().text;
+    EXPECT_EQ(ui().messages().first().title, "Multi Print");
+    EXPECT_TRUE(told.contains("\t" + QDir::toNativeSeparators(deleted) + "\r\n\t\tThe file does not exist."))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("\t" + QDir::toNativeSeparators(MechPath(tooLong.model)) + "\r\n\t\t"))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains("Function:"));
+    EXPECT_EQ(statesWhenTold, QStringList{"00000 &Stop status"}) << "told as the run ends";
+    EXPECT_EQ(SummaryLines().size(), 1);
+    EXPECT_TRUE(SummaryLines().first().startsWith("GD-1 "));
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
 TEST_F(MultiPrintWindowTest, StopOrCloseDuringARunEndsItAfterTheCurrentDesign) {
     for (const bool byClose : {false, true}) {
         const QString a = WritePlain("a.zqm");
@@ -479,6 +518,33 @@ TEST_F(MultiPrintPrintTest, PrintsInTheOrderShownThenEmptiesAndCloses) {
     EXPECT_EQ(NameLines(*printer), (QStringList{"\"A-1 Alpha\"", "\"B-1 Bravo\"", "\"C-1 Charlie\""}));
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.first(), "00000 &Stop status Printing");
+    EXPECT_EQ(w.List().Count(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(State(w), "11111 &Cancel sort");
+}
+
+// A design listed whose file was cut short since it was added prints nothing and shows
+// nothing while the others print; one message names it with the reader's reason when the run
+// has ended, and the window closes as after any run.
+TEST_F(MultiPrintPrintTest, AFileCutShortSinceItWasListedIsNamedOnceWhenTheRunEnds) {
+    const QStringList paths = WriteCharlieAlphaBravo();
+    frmMultiPrint w;
+    w.show();
+    ui().filesAnswers.push_back(paths);
+    w.cmdAdd_Click();
+    ASSERT_EQ(w.List().Count(), 3);
+    const QString alpha = QFileInfo(paths.at(1)).fileName();
+    const QByteArray whole = folder.read("mechs/" + alpha);
+    ASSERT_TRUE(folder.write("mechs/" + alpha, whole.left(whole.size() - 1)));
+    ui().clear();
+    w.cmdPrint_Click();
+    EXPECT_EQ(NameLines(*printer), (QStringList{"\"C-1 Charlie\"", "\"B-1 Bravo\""}));
+    ASSERT_EQ(ui().messages().size(), 1) << ui().messageTexts().join("\n").toStdString();
+    EXPECT_EQ(ui().messages().first().title, "Multi Print");
+    EXPECT_TRUE(ui().messages().first().text.contains(
+        "\t" + QDir::toNativeSeparators(paths.at(1)) +
+        "\r\n\t\t(321) This mech file is damaged and will not be opened: "))
+        << ui().messageTexts().join("\n").toStdString();
     EXPECT_EQ(w.List().Count(), 0);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(State(w), "11111 &Cancel sort");
