@@ -121,10 +121,8 @@ bool BatchRun::ExportOne(const BatchJob& job, QByteArray& summary) {
     Status(QStringLiteral("Printing ") + job.path);
     const QString fileName = MuxFileNameForModel(mech.MechModel());
     if (fileName.isEmpty()) {
-        Services().message(QStringLiteral("The game-server file of '") + job.path +
-                               QStringLiteral("' was not written: its model '") + mech.MechModel() +
-                               QStringLiteral("' gives no file name."),
-                           kTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        unwritten_.append({ShownPath(job.path), QStringLiteral("Its model \"") + mech.MechModel() +
+                                                    QStringLiteral("\" gives no file name.")});
         return false;
     }
     const QString folder = mech.SaveFilePath();
@@ -133,7 +131,9 @@ bool BatchRun::ExportOne(const BatchJob& job, QByteArray& summary) {
     if (!WriteMUXFile(mech, folder + name, reason)) {
         // A file the file system refused is told when the run ends; a text that could not be
         // made has been reported as a fault.
-        if (!reason.isEmpty()) unwritten_.append({ShownPath(folder + name), reason});
+        if (!reason.isEmpty())
+            unwritten_.append(
+                {ShownPath(job.path), ShownPath(folder + name) + QStringLiteral(": ") + reason});
         return false;
     }
     // Only a file written has its line in the summary.
@@ -179,8 +179,8 @@ void BatchRun::TellExportEnd() const {
                 "These design files could not be opened, so their game-server files were not written:"),
             unopened_));
     if (!unwritten_.isEmpty())
-        parts.append(
-            FileSection(QStringLiteral("These game-server files could not be written:"), unwritten_));
+        parts.append(FileSection(
+            QStringLiteral("The game-server files of these designs could not be written:"), unwritten_));
     if (!renamed.isEmpty()) parts.append(FileSection(kRenamedHeading, renamed));
     Services().message(parts.join(kCrlf + kCrlf), kTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -20,9 +20,10 @@
 // designs of one model in one folder), its file takes the first numbered name "<model> (n)"
 // the run has not written, and the run ends with one message that names every such file.
 // A game-server file that the file system does not let be written (its folder gone or not
-// writable, its name too long) gets no line in the summary, and the run goes on; the one
-// message at the end names every such file with the file system's reason, before the files
-// written under numbered names.
+// writable, its name too long), or that the design's model gives no name, gets no line in the
+// summary, and the run goes on; the one message at the end names every such design with the
+// file and the file system's reason (or the model), before the files written under numbered
+// names.
 //
 // A row whose design holds no configuration of the row's name is reported and skipped; an
 // OmniMech whose base chassis is not locked (its row says "Base") is handled as it opened.

@@ -142,10 +142,13 @@ TEST_F(BatchExportTest, AModelCannotLeaveTheDesignsFolder) {
         }
     EXPECT_FALSE(QFileInfo::exists(folder.file("up")));
     EXPECT_FALSE(QFileInfo::exists("/tmp/qx-batch-export"));
-    // The three rows whose model names no file are reported, each by its path.
+    // The three rows whose model names no file are named, each by its path, in the one message
+    // at the end of the run.
     const QStringList shown = ui().messageTexts();
-    ASSERT_EQ(shown.size(), 3) << shown.join("\n").toStdString();
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(shown.at(i).contains(jobs.at(2 + i).path));
+    ASSERT_EQ(shown.size(), 1) << shown.join("\n").toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(
+            shown.at(0).contains(QDir::toNativeSeparators(jobs.at(2 + i).path) + "\r\n\t\tIts model \""));
     EXPECT_EQ(done, 2);
 }
 
@@ -347,6 +350,10 @@ TEST_F(BatchExportTest, FilesNotReadOrNotWrittenAreToldOnceAndLeftOutOfTheSummar
     const QString longB = WritePlain("long/b.zqm", longModel);
     const QString pairB = WritePlain("pair/b.zqm", wren);
     const QString good = WritePlain("good.zqm", other);
+    // A model that gives no file name.
+    Plain dots;
+    dots.model = "..";
+    const QString nameless = WritePlain("nameless.zqm", dots);
     const QList<UnreadableDesign> unreadable = WriteUnreadables();
 
     struct Unwritten {
@@ -360,10 +367,11 @@ TEST_F(BatchExportTest, FilesNotReadOrNotWrittenAreToldOnceAndLeftOutOfTheSummar
         {"the design's folder gone when its file is written", gone, MechPath("gone/XR-4C"), "No such file"},
         {"a numbered name too long", longB, MechPath("long/" + longModel.model + " (2)"), "too long"},
     };
-    QList<BatchJob> jobs{{pairA, "N/A"}};
-    for (const Unwritten& u : unwritten) jobs.append({u.design, "N/A"});
+    // longA, listed before longB, takes the bare name; longB's numbered one is too long.
+    QList<BatchJob> jobs;
+    for (const QString& path : {pairA, blocked, gone, longA}) jobs.append({path, "N/A"});
     for (const UnreadableDesign& u : unreadable) jobs.append({u.path, "N/A"});
-    for (const QString& path : {longA, pairB, good}) jobs.append({path, "N/A"});
+    for (const QString& path : {longB, nameless, pairB, good}) jobs.append({path, "N/A"});
     const QStringList written{Expected(pairA).line, Expected(longA).line, Expected(pairB).line,
                               Expected(good).line};
     const QByteArray pairBText = Expected(pairB).mux;
@@ -395,19 +403,22 @@ TEST_F(BatchExportTest, FilesNotReadOrNotWrittenAreToldOnceAndLeftOutOfTheSummar
         expected << "\t" + QDir::toNativeSeparators(u.path) << "\t\t" + reason;
     }
     expected << ""
-             << "These game-server files could not be written:"
+             << "The game-server files of these designs could not be written:"
              << "";
     const QStringList lines = told.text.split("\r\n");
     for (const Unwritten& u : unwritten) {
-        expected << "\t" + QDir::toNativeSeparators(u.file);
-        // The file system's reason, as it gives it.
+        expected << "\t" + QDir::toNativeSeparators(u.design);
+        // The game-server file and the file system's reason, as it gives it.
         const qsizetype at = lines.indexOf(expected.last());
         ASSERT_GE(at, 0) << u.what << "\n" << told.text.toStdString();
         ASSERT_LT(at + 1, lines.size());
+        const QString prefix = "\t\t" + QDir::toNativeSeparators(u.file) + ": ";
+        EXPECT_TRUE(lines.at(at + 1).startsWith(prefix)) << u.what << ": " << lines.at(at + 1).toStdString();
         EXPECT_TRUE(lines.at(at + 1).contains(QString(u.cause), Qt::CaseInsensitive))
             << u.what << ": " << lines.at(at + 1).toStdString();
         expected << lines.at(at + 1);
     }
+    expected << "\t" + QDir::toNativeSeparators(nameless) << "\t\tIts model \"..\" gives no file name.";
     expected << ""
              << "Designs of this batch share a model in one folder, so these game-server files were written "
                 "under numbered names:"

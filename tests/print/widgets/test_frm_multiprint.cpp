@@ -277,7 +277,8 @@ TEST_F(MultiPrintWindowTest, AnExportTellsTheFilesItCouldNotReadOrWriteOnceThenC
     EXPECT_EQ(ui().messages().first().title, "Multi Print");
     EXPECT_TRUE(told.contains("\t" + QDir::toNativeSeparators(deleted) + "\r\n\t\tThe file does not exist."))
         << told.toStdString();
-    EXPECT_TRUE(told.contains("\t" + QDir::toNativeSeparators(MechPath(tooLong.model)) + "\r\n\t\t"))
+    EXPECT_TRUE(told.contains("\t" + QDir::toNativeSeparators(longName) + "\r\n\t\t" +
+                              QDir::toNativeSeparators(MechPath(tooLong.model)) + ": "))
         << told.toStdString();
     EXPECT_FALSE(told.contains("Function:"));
     EXPECT_EQ(statesWhenTold, QStringList{"00000 &Stop status"}) << "told as the run ends";
