@@ -8,6 +8,8 @@
 #include <QString>
 #include <array>
 
+#include "design/SlotRules.h"
+
 class Mech;
 
 enum class TurretPlace { Head, LeftTorso, RightTorso };
@@ -29,10 +31,20 @@ void RemoveTripleStrengthMyomer(Mech& mech);
 // damaged file may hold, has none).
 void RemoveSupercharger(Mech& mech);
 // An armless design gets its arms back: shoulder and upper arm actuators, and the lower arm
-// and hand whose parts its slots hold (a hand part without its lower arm leaves its slot); a
-// locked OmniMech's base chassis (shoulder and upper arm) and every stored configuration
-// too, each from its own slots.
+// and hand whose parts its slots hold (a hand part without its lower arm leaves its slot). An
+// arm that mounts a physical weapon gets its lower arm and hand, their parts laid, as the
+// window's "Mount physical" gives them, where their slots hold nothing else and (on an
+// OmniMech) the arm's weapons allow them; otherwise the weapon leaves the arm. A locked
+// OmniMech's base chassis (shoulder and upper arm) and every stored configuration too, each
+// from its own slots and physical weapons.
 void RestoreArms(Mech& mech);
+// A quad marked armless, as only a foreign or damaged file holds one (the window makes a
+// quad only of a design with every actuator, and no quad armless): the mark, which means
+// nothing for a quad, goes, and its front legs have their four actuators, as every quad's
+// do, in the live design and, for a locked OmniMech, the base chassis and every stored
+// configuration. The live front legs' actuator slots get their parts (what they held is
+// taken off by takeOff), and so do the stored ones that hold no item.
+void OpenArmlessQuadAsQuad(Mech& mech, const SlotTakeOff& takeOff);
 // The slot counts the limited-slots rule took from the arms, side torsos and legs, as
 // negative counts for LimitSlots (a quad's front legs count six slots in full).
 std::array<int, 3> LimitedSlotsToGiveBack(const Mech& mech);

@@ -113,6 +113,28 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
     const size_t k = static_cast<size_t>(*found);
     if (k >= f_.ConfigHistory.size() || k >= f_.ConfigArtemisSRM.size()) return false;
 
+    // A stored layout is laid into the design's slots: one that holds an item past the end of
+    // a location (stored for a longer location than the design has) cannot be made live
+    // without losing it, and is refused with nothing changed. Empty slots there are left out.
+    {
+        const std::shared_ptr<OmniCritLocationStorage> layout = f_.ConfigSlots.Get(storedName);
+        for (int i = 0; i < OmniCritLocationStorage::kLocations; ++i) {
+            if (!layout->IsSized(i)) continue;
+            const int gridSlots = Slots(i).SlotCount();
+            for (int j = gridSlots; j <= layout->Slots(i); ++j) {
+                const CriticalSlot* slot = layout->GetSlot(i, j);
+                if (!slot || !slot->IsActive || slot->ItemID == kNoItemID) continue;
+                ReportError(QStringLiteral("Mech.ChangeOmniConfig"), true, true,
+                            ErrorInfo{9, QStringLiteral("The configuration \"%1\" holds %2 in slot %3 of a "
+                                                        "location of %4 slots.")
+                                             .arg(storedName, slot->Text)
+                                             .arg(j + 1)
+                                             .arg(gridSlots)});
+                return false;
+            }
+        }
+    }
+
     if (store && !SaveCurrentConfig()) return false;
 
     f_.CurrentConfig = storedName;
@@ -184,7 +206,7 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
     for (int i = 0; i < OmniCritLocationStorage::kLocations; ++i) {
         if (!layout->IsSized(i)) continue;
         LocationSlots& grid = Slots(i);
-        for (int j = 0; j <= layout->Slots(i); ++j) {
+        for (int j = 0; j <= layout->Slots(i) && j < grid.SlotCount(); ++j) {
             const CriticalSlot* slot = layout->GetSlot(i, j);
             if (!slot) continue;
             grid.ChangeCrit(slot->Text, j, slot->IsWeapon, slot->IsSpecial, slot->IsLocked, slot->IsActive,

@@ -70,6 +70,9 @@ void FinishOpenedDesign(Mech& mech, const DesignChoices& asInFile, bool quiet, b
 
 void SettleOpenedDesign(Mech& mech, const SlotTakeOff& takeOffItem) {
     const SlotTakeOff takeOff = TakeOffOrAlone(mech, takeOffItem);
+    // A quad has no arms to take or give back, at any rules level: a foreign or damaged
+    // file that marks one armless opens as the quad it is.
+    if (mech.Armless() && mech.MechMoveType() == MoveQuad) OpenArmlessQuadAsQuad(mech, takeOff);
     ApplyRulesLevelOnOpen(mech);
     if (mech.Armless()) {
         // The program never makes an armless locked OmniMech (the lock refuses one); a
@@ -155,12 +158,22 @@ bool ReadSettledDesign(Mech& mech, const QString& path, ReadTelling telling, QSt
         if (quiet && laid != SavedSlots::Laid && mech.SavedVersion() != kMechFileVersion1 &&
             mech.IsOmniMech() && mech.OmniBaseLocked())
             mech.ChangeOmniConfig(mech.CurrentConfig(), false);
-        if (!asInFile) settle(mech);
+        if (!asInFile) {
+            settle(mech);
+            // A switch lays a stored configuration into the slots the open left (a version-1
+            // reader fits them after its settle itself).
+            ErrorInfo failure;
+            if (mech.IsOmniMech() && mech.OmniBaseLocked() &&
+                !FitStoredLayoutsToSlots(mech, failure, false)) {
+                ReportReadFailure(quiet, reason, failure);
+                return false;
+            }
+        }
         ApplyCaseRules(mech);
         RemoveSurplusHeatSinks(mech, std::max(0, -HeatSinksToPlace(mech)));
         if (mech.MechMoveType() == MoveQuad) NameFrontLegActuators(mech);
-        // Arms given back to an armless locked OmniMech change every configuration: each is
-        // valued now, the live one as settled above, so that the figures it stores are
+        // Arms given back to an armless locked OmniMech (or the front legs of a quad marked
+        // armless) change every configuration: each is valued now, the live one as settled above, so that the figures it stores are
         // those it shows. (A version-1 reader recalculates every configuration after its
         // settle itself.)
         if (mech.SavedVersion() != kMechFileVersion1 && asInFile->armless && asInFile->lockedOmni &&

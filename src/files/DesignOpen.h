@@ -34,10 +34,12 @@ bool OpenDesignInRun(Mech& mech, const QString& path, QString& reason);
 // The design of the file at path read and settled by the rules of the open, before its
 // totals: the default slot layout under the file's slots (a quiet read lays them when laid
 // asks it to; one that does not takes a locked OmniMech's from its live configuration's
-// storage), what its rules level lets fall back, an armless locked OmniMech's arms given
-// back, the items an armless design's arms hold, the CASE rules, the slots a quad's front
-// legs and the limited-slots rule take off, the surplus heat sinks taken off and a quad's
-// front-leg actuators named; then, where the arms were given back, every configuration
+// storage), what its rules level lets fall back, a quad marked armless opened as a quad, an
+// armless locked OmniMech's arms given back, the items an armless design's arms hold, the
+// CASE rules, the slots a quad's front legs and the limited-slots rule take off (a locked
+// OmniMech's stored layouts fitted to them: one that holds an item past a location's end
+// makes the file damaged), the surplus heat sinks taken off and a quad's front-leg actuators
+// named; then, where the arms were given back (or a quad's front legs), every configuration
 // valued (SettleEveryConfiguration). asInFile gets the equipment choices as the file holds
 // them, before anything fell back. takeOff (when given) takes an item off a slot that the
 // slot rules take away, in place of taking it off the design alone (the editor returns it
@@ -62,8 +64,9 @@ inline bool ReadSettledDesign(Mech& mech, const QString& path, bool quiet, QStri
 // the reader's own refusal or failure.
 bool ReadDesignQuietly(Mech& mech, const QString& path, QString& reason);
 
-// The rules of the open that act on a design just read: what its rules level lets fall
-// back, an armless locked OmniMech's arms given back in every configuration, the items an
+// The rules of the open that act on a design just read: a quad marked armless opened as a
+// quad (OpenArmlessQuadAsQuad), what its rules level lets fall back, an armless locked
+// OmniMech's arms given back in every configuration, the items an
 // armless design's arms hold taken off them, the CASE rules of the tech base and level, and
 // the slots a quad's front legs and the limited-slots rule take off the ends (the items taken
 // off by takeOff when given).

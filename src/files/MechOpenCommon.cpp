@@ -1,15 +1,18 @@
 #include "files/MechOpenCommon.h"
 
-#include "design/Mech.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "common/BinaryRecord.h"
 #include "common/UiServices.h"
+#include "design/ConfigStorage.h"
+#include "design/LocCriticalSlot.h"
+#include "design/Mech.h"
 #include "files/MechFileFormat.h"
 #include "files/MechFileIO.h"
 #include "files/QuietMessages.h"
@@ -26,7 +29,8 @@ MechFileHead ReadMechFileHead(const QByteArray& data) {
     while (last > first && last[-1] == ' ') --last;
     MechFileHead result;
     result.headerOk = std::string_view(first, size_t(last - first)) == kMechFileHeader;
-    result.version = qint16(quint16(head[kMechFileHeaderWidth]) | quint16(head[kMechFileHeaderWidth + 1]) << 8);
+    result.version =
+        qint16(quint16(head[kMechFileHeaderWidth]) | quint16(head[kMechFileHeaderWidth + 1]) << 8);
     return result;
 }
 
@@ -93,4 +97,54 @@ bool ReadMechFileOrReport(Mech& mech, const QString& path, ReadTelling telling, 
     ReportReadFailure(telling, refusal, failure);
     if (telling != ReadTelling::Shown) errorText = refusal;
     return false;
+}
+
+namespace {
+
+// Whether a stored slot holds an item (a placed weapon or piece of equipment); an empty slot
+// or a fixed part without an item number does not.
+bool HoldsItem(const CriticalSlot& slot) { return slot.IsActive && slot.ItemID != kNoItemID; }
+
+}  // namespace
+
+bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure, bool shorterDamaged) {
+    MechFields& f = mech.Fields();
+    if (!f.OmniBaseSlots) return true;
+    std::vector<std::shared_ptr<OmniCritLocationStorage>> layouts{f.OmniBaseSlots};
+    for (const QString& name : f.ConfigNames) {
+        if (std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name))
+            layouts.push_back(layout);
+    }
+    for (int loc = 0; loc < kCritLocationCount; ++loc) {
+        const int gridSlots = mech.Slots(loc).SlotCount();
+        for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
+            if (!layout->IsSized(loc)) continue;
+            const int stored = layout->Slots(loc) + 1;
+            bool fits = stored >= gridSlots || !shorterDamaged;
+            for (int i = gridSlots; fits && i < stored; ++i) {
+                const CriticalSlot* slot = layout->GetSlot(loc, i);
+                fits = !slot || !HoldsItem(*slot);
+            }
+            if (!fits) {
+                failure =
+                    DamagedFailure(QStringLiteral("body location %1 of the OmniMech layout \"%2\" holds %3 "
+                                                  "slots where the design has %4")
+                                       .arg(loc)
+                                       .arg(layout->ConfigName)
+                                       .arg(stored)
+                                       .arg(gridSlots));
+                return false;
+            }
+        }
+    }
+    // The base chassis comes first: a configuration location that is the base chassis
+    // location is cut with it.
+    for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
+        for (int loc = 0; loc < kCritLocationCount; ++loc) {
+            const int gridSlots = mech.Slots(loc).SlotCount();
+            if (!layout->IsSized(loc) || layout->Slots(loc) + 1 <= gridSlots) continue;
+            layout->CutSlots(loc, gridSlots - 1);
+        }
+    }
+    return true;
 }

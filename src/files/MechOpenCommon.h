@@ -48,6 +48,16 @@ bool ReadMechFileBytes(const QString& path, QByteArray& data, ErrorInfo& failure
 bool ReadMechFileOrReport(Mech& mech, const QString& path, ReadTelling telling, QString& errorText,
                           QByteArray& data);
 
+// A locked OmniMech's stored layouts (base chassis and configurations) fitted to the design's
+// locations as the open left them, since a switch lays a configuration into those slots:
+// slots stored past a location's end (the slots of a quad's front legs or of the
+// limited-slots rule) go, when they hold no item. An item in a slot past the end makes the
+// file damaged (false, with the finding in failure: a configuration made live would lose
+// it), and so does a location stored with fewer slots than the design's where
+// shorterDamaged (the version-1 reader, which stores every configuration again from the
+// design's slots).
+bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure, bool shorterDamaged);
+
 // The version-1 reader behind ReadMechDataV1, after the caller set SaveFilename (which
 // locates the history file), the busy cursor and the quiet message collector.
 // settle: as for ReadMechData.

@@ -10,64 +10,14 @@
 #include "design/ConfigStorage.h"
 #include "design/LocCriticalSlot.h"
 #include "design/Mech.h"
-#include "files/MechFileIO.h"
 #include "files/HistoryFile.h"
+#include "files/MechFileIO.h"
 #include "files/MechFileReader.h"
 #include "files/MechOpenCommon.h"
 #include "files/QuietMessages.h"
 #include "valuation/MechValuation.h"
 
 namespace {
-
-// Whether a stored slot holds an item (a placed weapon or piece of equipment); an empty slot
-// or a fixed part without an item number does not.
-bool HoldsItem(const CriticalSlot& slot) { return slot.IsActive && slot.ItemID != kNoItemID; }
-
-// The base chassis and every configuration are laid into the design's slots and stored
-// from them again, so their locations must hold as many slots as the design after the
-// refresh, which takes limited slots off the ends. Slots stored past a location's end go
-// with it as the refresh's own cut takes them, when they hold no item; a location stored
-// with fewer slots than the design's, or an item in a slot past the end, makes the file
-// damaged (a configuration made current would lose slots or items).
-bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure) {
-    MechFields& f = mech.Fields();
-    if (!f.OmniBaseSlots) return true;
-    std::vector<std::shared_ptr<OmniCritLocationStorage>> layouts{f.OmniBaseSlots};
-    for (const QString& name : f.ConfigNames) {
-        if (std::shared_ptr<OmniCritLocationStorage> layout = f.ConfigSlots.Find(name)) layouts.push_back(layout);
-    }
-    for (int loc = 0; loc < kCritLocationCount; ++loc) {
-        const int gridSlots = mech.Slots(loc).SlotCount();
-        for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
-            if (!layout->IsSized(loc)) continue;
-            const int stored = layout->Slots(loc) + 1;
-            bool fits = stored >= gridSlots;
-            for (int i = gridSlots; fits && i < stored; ++i) {
-                const CriticalSlot* slot = layout->GetSlot(loc, i);
-                fits = !slot || !HoldsItem(*slot);
-            }
-            if (!fits) {
-                failure = DamagedFailure(QStringLiteral("body location %1 of the OmniMech layout \"%2\" holds %3 "
-                                                        "slots where the design has %4")
-                                             .arg(loc)
-                                             .arg(layout->ConfigName)
-                                             .arg(stored)
-                                             .arg(gridSlots));
-                return false;
-            }
-        }
-    }
-    // The base chassis comes first: a configuration location that is the base chassis
-    // location is cut with it.
-    for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
-        for (int loc = 0; loc < kCritLocationCount; ++loc) {
-            const int gridSlots = mech.Slots(loc).SlotCount();
-            if (!layout->IsSized(loc) || layout->Slots(loc) + 1 == gridSlots) continue;
-            layout->CutSlots(loc, gridSlots - 1);
-        }
-    }
-    return true;
-}
 
 // The stored configurations get their Battle Value and cost, which version 1 did not keep.
 // A design read for use is brought under the open's rules first (cutting limited slots) by
@@ -76,7 +26,7 @@ bool RecalculateConfigurations(Mech& mech, const std::function<void(Mech&)>& set
     try {
         if (settle) {
             settle(mech);
-            if (!FitStoredLayoutsToSlots(mech, failure)) return false;
+            if (!FitStoredLayoutsToSlots(mech, failure, true)) return false;
         }
         if (RecalcAllOmniConfigs(mech)) return true;
         failure = ErrorInfo{

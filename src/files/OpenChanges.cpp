@@ -47,6 +47,8 @@ DesignChoices DesignChoices::Of(const Mech& mech) {
     }
     c.lockedOmni = mech.IsOmniMech() && mech.OmniBaseLocked();
     c.armParts = ActuatorPartsInArms(mech);
+    c.armPhysicals = PhysicalsInArms(mech);
+    c.quad = mech.MechMoveType() == MoveQuad;
     return c;
 }
 
@@ -81,6 +83,30 @@ QStringList ActuatorPartsInArms(const Mech& mech) {
         }
     }
     return parts;
+}
+
+QStringList PhysicalsInArms(const Mech& mech) {
+    QStringList physicals;
+    const auto add = [&physicals](const QString& where, qint16 type, bool left, bool right) {
+        if (type == PhysicalNone) return;
+        for (const auto& [arm, side] : kArms)
+            if (arm == LocLeftArm ? left : right)
+                physicals << gGetPhysicalName(type) + QStringLiteral(" (") + where + QLatin1String(side) +
+                                 QLatin1Char(')');
+    };
+    add(QString(), mech.PhysicalType(), mech.LAPhysical(), mech.RAPhysical());
+    if (!mech.IsOmniMech() || !mech.OmniBaseLocked()) return physicals;
+    const MechFields& f = mech.Fields();
+    for (size_t k = 0; k < f.ConfigNames.size(); ++k) {
+        const QString& name = f.ConfigNames[k];
+        if (name.compare(mech.CurrentConfig(), Qt::CaseInsensitive) == 0) continue;
+        if (k >= f.ConfigPhysicalType.size() || k >= f.ConfigLAPhysical.size() ||
+            k >= f.ConfigRAPhysical.size())
+            continue;
+        add(QStringLiteral("configuration ") + name + QStringLiteral(", "), f.ConfigPhysicalType[k],
+            f.ConfigLAPhysical[k], f.ConfigRAPhysical[k]);
+    }
+    return physicals;
 }
 
 namespace {
@@ -125,7 +151,7 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
     l.number(QStringLiteral("Jumping MP"), file.jumping, now.jumping);
     l.choice(QStringLiteral("Physical weapon"), file.physical, now.physical, gGetPhysicalName);
     // An armless design's physical weapon is told with the arms it was in.
-    if (file.physical == now.physical && !(file.armless && now.armless)) {
+    if (file.physical == now.physical && !file.armless) {
         l.removed(QStringLiteral("Left arm physical weapon"), file.laPhysical, now.laPhysical);
         l.removed(QStringLiteral("Right arm physical weapon"), file.raPhysical, now.raPhysical);
     }
@@ -161,6 +187,16 @@ QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& 
 QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& now) {
     QStringList out;
     if (!file.armless) return out;
+    if (file.quad && !now.armless) {
+        // A quad has no arms to take or give back.
+        out << (file.lockedOmni
+                    ? QStringLiteral("The file marks this quad as armless, which a quad cannot be: it "
+                                     "opens as a quad, its front legs with all their actuators in "
+                                     "every configuration.")
+                    : QStringLiteral("The file marks this quad as armless, which a quad cannot be: it "
+                                     "opens as a quad, its front legs with all their actuators."));
+        return out;
+    }
     const auto list = [](const QStringList& names) {
         return names.join(QStringLiteral(", ")) + QLatin1Char('.');
     };
@@ -171,13 +207,22 @@ QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& n
         if (!now.armParts.contains(part)) parts << part;
     const QString partsLine = QStringLiteral("Actuators taken out of the arms: ") + list(parts);
     if (!now.armless) {
-        // Items in the arms given back stay where the file put them.
+        // Items in the arms given back stay where the file put them. A physical weapon keeps
+        // its arm with the lower arm and hand the window gives it, or leaves it.
         out << (file.lockedOmni
                     ? QStringLiteral("The file holds an armless OmniMech, which is not allowed: its "
                                      "arms were given back in every configuration.")
                     : QStringLiteral("The file holds an armless design, which only rules level 3 "
                                      "allows: its arms were given back."));
         if (!parts.isEmpty()) out << partsLine;
+        QStringList added, removed;
+        for (const QString& part : now.armParts)
+            if (!file.armParts.contains(part)) added << part;
+        for (const QString& physical : file.armPhysicals)
+            if (!now.armPhysicals.contains(physical)) removed << physical;
+        if (!added.isEmpty())
+            out << QStringLiteral("Actuators added to the arms for their physical weapons: ") + list(added);
+        if (!removed.isEmpty()) out << QStringLiteral("Physical weapon removed: ") + list(removed);
         return out;
     }
     QStringList physicals, cases;

@@ -36,6 +36,11 @@ struct DesignChoices {
     // the live one "Hand Actuator (configuration B, left arm)". The open keeps those whose
     // actuators the design has (none in an armless design, no hand without its lower arm).
     QStringList armParts;
+    // The physical weapons the arms mount, named as armParts names the parts: "Hatchet (left
+    // arm)", "Hatchet (configuration B, left arm)".
+    QStringList armPhysicals;
+    // A quad, which has no arms: a file that marks one armless opens as a quad.
+    bool quad = false;
 
     static DesignChoices Of(const Mech& mech);
 };
@@ -43,15 +48,18 @@ struct DesignChoices {
 // The lower arm and hand actuator parts that the arms' slots hold, as DesignChoices::armParts
 // names them.
 QStringList ActuatorPartsInArms(const Mech& mech);
+// The physical weapons the arms mount, as DesignChoices::armPhysicals names them.
+QStringList PhysicalsInArms(const Mech& mech);
 
 // One line for each choice that its tech base and rules level made fall back, in the order
 // of the setup and armor panes, as "<what>: <as the file holds it> changed to <now>" or
 // "<what> removed".
 QStringList DescribeOpenChanges(const DesignChoices& file, const DesignChoices& now, qint16 moveType);
 // What the open did to the arms of an armless file, in sentences: the arms given back (below
-// rules level 3, and a locked OmniMech's in every configuration at any level), or the items,
+// rules level 3, and a locked OmniMech's in every configuration at any level) with the
+// actuator parts taken out or added and the physical weapons taken off, or the items,
 // physical weapon, CASE and armor that the file put in the arms of a design that stays
-// armless taken out, by name.
+// armless taken out, by name; a quad marked armless opened as a quad.
 QStringList DescribeArmChanges(const DesignChoices& file, const DesignChoices& now);
 
 // The message of an open that changed the design (empty when nothing changed): the fall-backs

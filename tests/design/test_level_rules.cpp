@@ -138,15 +138,28 @@ TEST_F(LevelRulesTest, TheSuperchargerLeavesItsOwnLocation) {
 // parts the slots still hold, so that no part is left without its actuator; a hand part
 // without its lower arm leaves its slot.
 TEST_F(LevelRulesTest, AnArmlessDesignGetsItsArmsBackAsItsSlotsHoldThem) {
+    // With a hatchet mounted on both arms, an arm gets the lower arm and hand the window's
+    // "Mount physical" gives it, where their slots hold nothing else; otherwise the hatchet
+    // leaves the arm.
     const struct {
         const char* what;
         bool lowerPart, handPart;
         std::array<bool, 4> expected;
+        bool hatchet = false, itemInLowerSlot = false, hatchetKept = false;
     } cases[] = {
         {"lower arm and hand in the slots", true, true, {true, true, true, true}},
         {"lower arm only", true, false, {true, true, true, false}},
         {"empty slots", false, false, {true, true, false, false}},
         {"a hand without its lower arm", false, true, {true, true, false, false}},
+        {"a hatchet, a hand without its lower arm", false, true, {true, true, true, true}, true, false, true},
+        {"a hatchet, empty slots", false, false, {true, true, true, true}, true, false, true},
+        {"a hatchet, an item in the lower arm's slot",
+         false,
+         true,
+         {true, true, false, false},
+         true,
+         true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,8 +171,19 @@ TEST_F(LevelRulesTest, AnArmlessDesignGetsItsArmsBackAsItsSlotsHoldThem) {
             mech.SetRAActuator(i, false);
         }
         for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
-            if (!c.lowerPart) EmptyActuatorSlot(mech.Slots(arm), ActuatorLower);
-            if (!c.handPart) EmptyActuatorSlot(mech.Slots(arm), ActuatorHand);
+            LocationSlots& grid = mech.Slots(arm);
+            if (!c.lowerPart) EmptyActuatorSlot(grid, ActuatorLower);
+            if (!c.handPart) EmptyActuatorSlot(grid, ActuatorHand);
+            if (c.itemInLowerSlot)
+                grid.ChangeCrit("Jump Jet", ActuatorLower, false, true, false, true, false, "cJJ1");
+            if (c.hatchet)
+                for (int i = 4; i < 8; ++i)
+                    grid.ChangeCrit("Hatchet", i, false, false, true, true, false, kCodePhysical);
+        }
+        if (c.hatchet) {
+            mech.SetPhysicalType(PhysicalHatchet);
+            mech.SetLAPhysical(true);
+            mech.SetRAPhysical(true);
         }
         RestoreArms(mech);
         EXPECT_FALSE(mech.Armless());
@@ -170,6 +194,13 @@ TEST_F(LevelRulesTest, AnArmlessDesignGetsItsArmsBackAsItsSlotsHoldThem) {
         for (int arm : {int(LocLeftArm), int(LocRightArm)})
             for (int i : {int(ActuatorLower), int(ActuatorHand)})
                 EXPECT_EQ(HoldsActuatorPart(mech.Slots(arm), i), c.expected[size_t(i)]) << arm << ":" << i;
+        EXPECT_EQ(mech.LAPhysical(), c.hatchetKept);
+        EXPECT_EQ(mech.RAPhysical(), c.hatchetKept);
+        for (int arm : {int(LocLeftArm), int(LocRightArm)})
+            EXPECT_EQ(mech.Slots(arm).ItemExists(kCodePhysical), c.hatchetKept) << arm;
+        if (c.itemInLowerSlot) {
+            EXPECT_EQ(mech.Slots(LocLeftArm).SlotItemID(ActuatorLower), "cJJ1");
+        }
     }
 }
 

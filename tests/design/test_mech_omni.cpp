@@ -228,7 +228,7 @@ TEST_F(MechOmniTest, UnknownNameChangesNothing) {
     EXPECT_EQ(mech().Weapons(), weapons);
     EXPECT_EQ(mech().HSCount(), 12);
     EXPECT_EQ(ws.Setup().lblNumHS.caption, "untouched");  // no switch reached the controls
-    EXPECT_EQ(mech().GetOmniHS(0), 10);  // nothing was stored either
+    EXPECT_EQ(mech().GetOmniHS(0), 10);                   // nothing was stored either
     EXPECT_TRUE(services_.services.shown.isEmpty());
 
     EXPECT_FALSE(mech().FindOmniConfig("Nope"));
@@ -319,3 +319,42 @@ TEST_F(MechOmniTest, WeaponPresentLooksAtStoredConfigurationsOnly) {
 }
 
 }  // namespace
+
+// A configuration stored for a longer location than the design has (a quad's front legs, the
+// limited-slots rule) is laid into the slots there are: empty slots past the end are left out
+// without a message; an item past the end refuses the switch with one message naming it, and
+// nothing changes.
+TEST_F(MechOmniTest, AStoredLayoutLongerThanALocationIsLaidIntoTheSlotsThereAre) {
+    for (const bool item : {false, true}) {
+        SCOPED_TRACE(item ? "an item past the end" : "empty slots past the end");
+        ws.LoadNewDesign();
+        BuildLockedChassis();
+        ASSERT_TRUE(mech().AddNewVariant("A"));
+        FitPrime();
+        services_.services.clear();
+        if (item) {
+            CriticalSlot laser;
+            laser.Index = 9;
+            laser.Text = "Medium Laser";
+            laser.IsWeapon = laser.IsActive = true;
+            laser.ItemID = "77";
+            mech().Fields().ConfigSlots.Find("A")->SetSlot(LocRightArm, laser);
+        }
+        for (int i = 0; i < 6; ++i) grid(LocRightArm).RemoveLastSlot();
+        const int hs = mech().HSCount();
+        EXPECT_EQ(mech().ChangeOmniConfig("A", true), !item);
+        EXPECT_EQ(grid(LocRightArm).SlotCount(), 6);
+        if (!item) {
+            EXPECT_EQ(mech().CurrentConfig(), "A");
+            EXPECT_TRUE(services_.services.shown.isEmpty())
+                << services_.services.messageTexts().join("\n").toStdString();
+            continue;
+        }
+        EXPECT_EQ(mech().CurrentConfig(), "Prime");
+        EXPECT_EQ(mech().HSCount(), hs);
+        ASSERT_EQ(services_.services.messageTexts().size(), 1);
+        EXPECT_TRUE(services_.services.messageTexts().front().contains(
+            "The configuration \"A\" holds Medium Laser in slot 10 of a location of 6 slots."))
+            << services_.services.messageTexts().front().toStdString();
+    }
+}

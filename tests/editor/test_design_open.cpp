@@ -271,9 +271,9 @@ protected:
         f.OmniBaseLAActuators = {};
         f.OmniBaseRAActuators = {};
         for (const QString& name : f.ConfigNames)
-            for (int arm : {int(LocLeftArm), int(LocRightArm)})
-                for (int i = 0; i < kActuatorCount; ++i)
-                    f.ConfigActuators.Get(name)->SetActuator(arm, i, false);
+            if (const std::shared_ptr<OmniActuators> actuators = f.ConfigActuators.Find(name))
+                for (int arm : {int(LocLeftArm), int(LocRightArm)})
+                    for (int i = 0; i < kActuatorCount; ++i) actuators->SetActuator(arm, i, false);
     }
 
     // An OmniMech whose configuration "B" is stored with a targeting computer of one slot for
@@ -1119,4 +1119,266 @@ TEST_F(DesignOpenTest, ArmsGivenBackHoldNoHandWithoutItsLowerArm) {
         EXPECT_EQ(Told(), QStringList());
         EXPECT_TRUE(again.IsSaved());
     }
+}
+
+// A damaged armless OmniMech file whose configuration B mounts a hatchet on its left arm
+// without the actuators the window gives it (ticking "Mount physical" gives the hand, and the
+// hand brings its lower arm): the arms given back carry the weapon with its lower arm and
+// hand where their slots are free for them, and the open names what it added; where the
+// arm's weapons forbid them on an OmniMech (an autocannon), the weapon leaves the arm, named,
+// as does a hand left without its lower arm. Every configuration, switched to in the editor
+// and without a window, is then one the window makes: unticking and re-ticking "Mount
+// physical" changes nothing, the figures stored are those shown, and the saved file opens as
+// saved.
+TEST_F(DesignOpenTest, NoConfigurationMountsAPhysicalWeaponWithoutTheActuatorsTheWindowGivesIt) {
+    struct Case {
+        const char* what;
+        std::vector<int> emptied;  // B's left-arm actuator slots the file leaves empty
+        bool autocannon;           // an Autocannon/2 in B's left arm
+        const char* line;          // %1: where B's left arm is named
+        const char* partsLine;
+    };
+    const Case cases[] = {
+        {"hand part, no lower arm",
+         {ActuatorLower},
+         false,
+         "Actuators added to the arms for their physical weapons: Lower Arm Actuator (%1left arm).",
+         nullptr},
+        {"no part",
+         {ActuatorLower, ActuatorHand},
+         false,
+         "Actuators added to the arms for their physical weapons: Lower Arm Actuator (%1left arm), Hand "
+         "Actuator (%1left arm).",
+         nullptr},
+        {"an autocannon in the arm",
+         {ActuatorLower},
+         true,
+         "Physical weapon removed: Hatchet (%1left arm).",
+         "Actuators taken out of the arms: Hand Actuator (%1left arm)."},
+    };
+    for (const Case& c : cases) {
+        for (const char* live : {"Prime", "B"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + live + " live");
+            const bool kept = !c.autocannon;
+            const QString path = Write({live, [this, &c, live](DesignEditor& ed) {
+                                            OmniWithArmWeapons(ed);
+                                            Mech& mech = ed.CurrentMech();
+                                            for (int actuator : c.emptied)
+                                                EmptyActuatorSlot(ed.Slots(LocLeftArm), actuator);
+                                            if (c.autocannon) Place(ed, Index("Autocannon/2"), LocLeftArm, 8);
+                                            ASSERT_TRUE(mech.ChangeOmniConfig(live, true));
+                                            MakeFileArmless(mech);
+                                        }});
+            ExpectSameOpen(path, live);
+
+            DesignEditor editor;
+            QString reason;
+            ui.services.clear();
+            ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+            const QString where = QString(live) == "B" ? QString() : QStringLiteral("configuration B, ");
+            const QStringList told = Told();
+            ASSERT_EQ(told.size(), 1);
+            const QStringList lines = told[0].split("\r\n");
+            EXPECT_TRUE(lines.contains(QString::fromLatin1(c.line).arg(where))) << told[0].toStdString();
+            if (c.partsLine) {
+                EXPECT_TRUE(lines.contains(QString::fromLatin1(c.partsLine).arg(where)))
+                    << told[0].toStdString();
+            }
+            EXPECT_FALSE(editor.IsSaved());
+            editor.UnallocatedItems().Clear();
+            std::map<QString, std::pair<qint32, qint32>> stored;
+            for (qint16 k = 0; k < editor.CurrentMech().OmniConfigCount(); ++k)
+                stored[editor.CurrentMech().GetOmniConfigName(k)] = {editor.CurrentMech().GetOmniBV(k),
+                                                                     editor.CurrentMech().GetOmniCost(k)};
+            for (const char* config : {"Prime", "B", live}) {
+                SCOPED_TRACE(config);
+                Pick(editor, editor.Setup().cmboOmniVariant, config);
+                const Mech& shown = editor.CurrentMech();
+                ASSERT_EQ(shown.CurrentConfig(), QString(config)) << Told().join("\n").toStdString();
+                const bool b = QString(config) == "B";
+                for (int arm : {int(LocLeftArm), int(LocRightArm)}) {
+                    const auto has = [&](qint16 i) {
+                        return arm == LocLeftArm ? shown.GetLAActuator(i) : shown.GetRAActuator(i);
+                    };
+                    for (qint16 i : {qint16(ActuatorLower), qint16(ActuatorHand)})
+                        EXPECT_EQ(HoldsActuatorPart(shown.Slots(arm), i), has(i)) << arm << ":" << i;
+                    const bool mounted = arm == LocLeftArm ? shown.LAPhysical() : shown.RAPhysical();
+                    EXPECT_EQ(shown.Slots(arm).ItemExists(kCodePhysical), mounted) << arm;
+                    if (mounted) {
+                        EXPECT_TRUE(has(ActuatorLower) && has(ActuatorHand)) << arm;
+                    }
+                }
+                EXPECT_EQ(shown.LAPhysical(), b && kept);
+                EXPECT_EQ(shown.GetLAActuator(ActuatorHand), b && kept);
+                EXPECT_EQ(shown.BattleValue(), stored[config].first);
+                EXPECT_EQ(shown.TotalCost(), stored[config].second);
+                if (!b || !kept) continue;
+                // The window's own rule leaves the configuration as the open left it.
+                const QStringList slotsBefore = Slots(shown.Slots(LocLeftArm));
+                const qint32 cost = shown.TotalCost();
+                editor.SetValue(editor.Setup().CBoxPhysicals[0], false);
+                editor.SetValue(editor.Setup().CBoxPhysicals[0], true);
+                EXPECT_EQ(Told(), QStringList());
+                EXPECT_TRUE(shown.LAPhysical());
+                EXPECT_EQ(Slots(shown.Slots(LocLeftArm)), slotsBefore);
+                EXPECT_EQ(shown.TotalCost(), cost);
+                EXPECT_EQ(shown.BattleValue(), stored[config].first);
+            }
+            // Saved, the design opens as saved: nothing more to change.
+            const QString saved = folder.file("saved.zqm");
+            ASSERT_TRUE(editor.Document().WriteMechFile(saved));
+            ui.services.clear();
+            DesignEditor again;
+            ASSERT_TRUE(again.OpenMech(saved, false, reason)) << reason.toStdString();
+            EXPECT_EQ(Told(), QStringList());
+            EXPECT_TRUE(again.IsSaved());
+        }
+    }
+}
+
+// A file that marks a quad armless, which the window never makes (a quad has no arms, and the
+// window makes a quad only of a design with every actuator): the open makes it the quad the
+// window makes, at every rules level, OmniMech or not, with one message and no error: the mark
+// cleared, the four actuators of both front legs in every configuration, and six slots a
+// front leg, also when the file's configurations store a biped's twelve arm slots. A quad the
+// window made and the file then marked armless opens as the same quad unmarked, and every
+// configuration with the figures that quad stores; saved, it opens as saved, with no mark.
+TEST_F(DesignOpenTest, AQuadMarkedArmlessOpensAsTheQuadTheWindowMakes) {
+    struct Case {
+        const char* what;
+        bool omni;
+        int level;
+        bool windowQuad;  // made a quad in the window; otherwise a biped's file turned quad
+    };
+    const Case cases[] = {
+        {"OmniMech, level 3", true, 3, true},
+        {"OmniMech, level 2", true, 2, true},
+        {"design, level 3", false, 3, true},
+        {"design, level 2", false, 2, true},
+        {"design, level 1", false, 1, true},
+        {"biped OmniMech turned quad, level 3", true, 3, false},
+        {"biped OmniMech turned quad, level 2", true, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto build = [this, &c](DesignEditor& ed, bool marked) {
+            Design(ed, 0, c.level);
+            Pick(ed, ed.Setup().cmboTonnage, "50");
+            if (c.windowQuad) Pick(ed, ed.Setup().cmboMechType, "Quad");
+            Mech& mech = ed.CurrentMech();
+            if (c.omni) {
+                mech.SetMechMod(ModOmniMech);
+                ASSERT_TRUE(mech.LockBaseOmni());
+                ASSERT_TRUE(mech.AddNewVariant("Prime"));
+                mech.SetInitialOmniConfig("Prime");
+                Place(ed, Index("Medium Laser"), LocLeftTorso, 0);
+                ed.UpdateAllTonnages();
+                ASSERT_TRUE(mech.AddNewVariant("B"));
+                ASSERT_TRUE(mech.ChangeOmniConfig("B", true));
+                Place(ed, Index("Large Laser"), LocRightTorso, 0);
+                ed.UpdateAllTonnages();
+                ASSERT_TRUE(mech.SaveCurrentConfig());
+            } else {
+                Place(ed, Index("Medium Laser"), LocLeftTorso, 0);
+            }
+            if (!c.windowQuad) mech.Fields().MechMoveType = MoveQuad;
+            if (marked) MakeFileArmless(mech);
+        };
+        const QString path = Write({"marked", [&build](DesignEditor& ed) { build(ed, true); }});
+        ExpectSameOpen(path, "marked");
+
+        ui.services.clear();
+        DesignEditor editor;
+        QString reason;
+        ASSERT_TRUE(editor.OpenMech(path, false, reason)) << reason.toStdString();
+        const QStringList told = Told();
+        ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+        EXPECT_TRUE(told[0].startsWith(c.omni ? "The file marks this quad as armless, which a quad cannot "
+                                                "be: it opens as a quad, its front "
+                                                "legs with all their actuators in every configuration.\r\n"
+                                              : "The file marks this quad as armless, which a quad cannot "
+                                                "be: it opens as a quad, its front "
+                                                "legs with all their actuators.\r\n"))
+            << told[0].toStdString();
+        EXPECT_FALSE(editor.IsSaved());
+        editor.UnallocatedItems().Clear();
+
+        DesignEditor reference;
+        if (c.windowQuad) {
+            const QString made = Write({"made", [&build](DesignEditor& ed) { build(ed, false); }});
+            ASSERT_TRUE(reference.OpenMech(made, false, reason)) << reason.toStdString();
+            ASSERT_EQ(Told(), QStringList());
+            reference.UnallocatedItems().Clear();
+        }
+        const std::vector<const char*> configs =
+            c.omni ? std::vector<const char*>{"Prime", "B", "Prime"} : std::vector<const char*>{""};
+        for (const char* config : configs) {
+            SCOPED_TRACE(config);
+            if (c.omni) {
+                Pick(editor, editor.Setup().cmboOmniVariant, config);
+                ASSERT_EQ(editor.CurrentMech().CurrentConfig(), QString(config));
+            }
+            EXPECT_EQ(Told(), QStringList());
+            const Mech& shown = editor.CurrentMech();
+            EXPECT_EQ(shown.MechMoveType(), MoveQuad);
+            EXPECT_FALSE(shown.Armless());
+            for (int leg : {int(LocLeftArm), int(LocRightArm)}) {
+                const LocationSlots& grid = shown.Slots(leg);
+                EXPECT_EQ(grid.SlotCount(), 6) << leg;
+                for (qint16 i = 0; i < kActuatorCount; ++i) {
+                    EXPECT_TRUE(leg == LocLeftArm ? shown.GetLAActuator(i) : shown.GetRAActuator(i))
+                        << leg << ":" << i;
+                    EXPECT_EQ(grid.SlotAt(i)->Text, gGetActuatorItemName(i, true)) << leg << ":" << i;
+                }
+            }
+            if (!c.windowQuad) continue;
+            if (c.omni) Pick(reference, reference.Setup().cmboOmniVariant, config);
+            EXPECT_EQ(Seen(editor.CurrentMech()), Seen(reference.CurrentMech()));
+        }
+        // Saved, the design opens as saved, and its file holds no armless mark.
+        const QString saved = folder.file("saved.zqm");
+        ASSERT_TRUE(editor.Document().WriteMechFile(saved));
+        ui.services.clear();
+        DesignEditor again;
+        ASSERT_TRUE(again.OpenMech(saved, false, reason)) << reason.toStdString();
+        EXPECT_EQ(Told(), QStringList());
+        EXPECT_TRUE(again.IsSaved());
+        Mech raw;
+        LayDefaultSlots(raw);
+        ASSERT_TRUE(TOpenMech(raw, saved, false, reason)) << reason.toStdString();
+        EXPECT_FALSE(raw.Armless());
+        // Every stored layout holds the six slots of a front leg.
+        if (!c.omni) continue;
+        const MechFields& f = raw.Fields();
+        std::vector<std::shared_ptr<OmniCritLocationStorage>> layouts{f.OmniBaseSlots};
+        for (const QString& name : f.ConfigNames) layouts.push_back(f.ConfigSlots.Find(name));
+        for (const std::shared_ptr<OmniCritLocationStorage>& layout : layouts) {
+            ASSERT_NE(layout, nullptr);
+            for (int leg : {int(LocLeftArm), int(LocRightArm)})
+                EXPECT_EQ(layout->Slots(leg), 5) << layout->ConfigName.toStdString() << " " << leg;
+        }
+    }
+}
+
+// A configuration that a quad's file stores with an item where the front leg has no slot
+// cannot be made live without losing it: the file is refused as damaged, by the editor's open
+// and the open without a window alike, and stays as it is.
+TEST_F(DesignOpenTest, AQuadsConfigurationWithAnItemBeyondItsFrontLegIsADamagedFile) {
+    const QString path = Write({"quad-item-beyond", [this](DesignEditor& ed) {
+                                    OmniWithArmWeapons(ed);
+                                    ASSERT_TRUE(ed.CurrentMech().ChangeOmniConfig("Prime", true));
+                                    ed.CurrentMech().Fields().MechMoveType = MoveQuad;
+                                }});
+    const QByteArray bytes = ReadFile(path);
+    const QString detail =
+        "body location 0 of the OmniMech layout \"B\" holds 12 slots where the design has 6";
+    QString reason;
+    Mech design;
+    EXPECT_FALSE(OpenDesign(design, path, true, reason));
+    EXPECT_TRUE(reason.contains(detail) && reason.contains("damaged")) << reason.toStdString();
+    DesignEditor editor;
+    reason.clear();
+    EXPECT_FALSE(editor.OpenMech(path, true, reason));
+    EXPECT_TRUE(reason.contains(detail)) << reason.toStdString();
+    EXPECT_EQ(ReadFile(path), bytes);
 }
