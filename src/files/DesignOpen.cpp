@@ -165,7 +165,7 @@ bool ReadSettledDesign(Mech& mech, const QString& path, ReadTelling telling, QSt
             ErrorInfo failure;
             if (mech.IsOmniMech() && mech.OmniBaseLocked() &&
                 !FitStoredLayoutsToSlots(mech, failure, false)) {
-                ReportReadFailure(quiet, reason, failure);
+                ReportReadFailure(telling, reason, failure);
                 return false;
             }
         }
