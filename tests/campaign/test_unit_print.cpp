@@ -13,8 +13,9 @@
 #include "files/OpenChanges.h"
 #include "print/ArmorMarks.h"
 #include "print/RecordingSurface.h"
-#include "support/BatchRecordingSurface.h"
 #include "rules/ConstructionTables.h"
+#include "support/BatchRecordingSurface.h"
+#include "support/EventHookServices.h"
 #include "support/Golden.h"
 
 namespace {
@@ -159,18 +160,10 @@ TEST_F(UnitPrintTest, MembersWhoseDesignsCannotBeReadAreNamedOnceWithTheListsRea
             << u.pilot;
     for (int row = 0; row < model.list().count(); ++row) model.SetChecked(row, true);
 
-    // Services that note whether the window takes input when a message comes up.
-    struct NotingServices : ScriptedUiServices {
-        std::function<void()> atMessage;
-        using ScriptedUiServices::message;
-        MsgResult message(const MessageRequest& request) override {
-            if (atMessage) atMessage();
-            return ScriptedUiServices::message(request);
-        }
-    } services;
+    EventHookServices services;
     ScopedServices installed(services);
     QList<bool> takingInput;
-    services.atMessage = [&] { takingInput.append(model.takesInput()); };
+    services.onMessage = [&](const MessageRequest&) { takingInput.append(model.takesInput()); };
 
     EXPECT_EQ(UnitPrint(model, printer), 3);
     const QString text = printer.Text();

@@ -151,6 +151,20 @@ class DesignOpenTest : public WeaponEditorTest {
 protected:
     // The messages of an open, without those of the editor's controls (a combo that does not
     // list a value of the file), which a design without a window has none of.
+    // The editor's design saved to "saved.zqm" opens as saved, with nothing told: nothing more
+    // to change. The path of the saved file.
+    QString ExpectSavedOpensAsSaved(DesignEditor& editor) {
+        const QString saved = folder.file("saved.zqm");
+        EXPECT_TRUE(editor.Document().WriteMechFile(saved));
+        ui.services.clear();
+        DesignEditor again;
+        QString reason;
+        EXPECT_TRUE(again.OpenMech(saved, false, reason)) << reason.toStdString();
+        EXPECT_EQ(Told(), QStringList());
+        EXPECT_TRUE(again.IsSaved());
+        return saved;
+    }
+
     QStringList Told() {
         QStringList out;
         for (const QString& text : ui.services.messageTexts())
@@ -1110,14 +1124,7 @@ TEST_F(DesignOpenTest, ArmsGivenBackHoldNoHandWithoutItsLowerArm) {
             EXPECT_EQ(shown.Slots(LocRightArm).SlotAt(4)->Text,
                       QString(config) == "B" ? "Medium Laser" : "Roll Again");
         }
-        // Saved, the design opens as saved: nothing more to change.
-        const QString saved = folder.file("saved.zqm");
-        ASSERT_TRUE(editor.Document().WriteMechFile(saved));
-        ui.services.clear();
-        DesignEditor again;
-        ASSERT_TRUE(again.OpenMech(saved, false, reason)) << reason.toStdString();
-        EXPECT_EQ(Told(), QStringList());
-        EXPECT_TRUE(again.IsSaved());
+        ExpectSavedOpensAsSaved(editor);
     }
 }
 
@@ -1224,14 +1231,7 @@ TEST_F(DesignOpenTest, NoConfigurationMountsAPhysicalWeaponWithoutTheActuatorsTh
                 EXPECT_EQ(shown.TotalCost(), cost);
                 EXPECT_EQ(shown.BattleValue(), stored[config].first);
             }
-            // Saved, the design opens as saved: nothing more to change.
-            const QString saved = folder.file("saved.zqm");
-            ASSERT_TRUE(editor.Document().WriteMechFile(saved));
-            ui.services.clear();
-            DesignEditor again;
-            ASSERT_TRUE(again.OpenMech(saved, false, reason)) << reason.toStdString();
-            EXPECT_EQ(Told(), QStringList());
-            EXPECT_TRUE(again.IsSaved());
+            ExpectSavedOpensAsSaved(editor);
         }
     }
 }
@@ -1336,13 +1336,7 @@ TEST_F(DesignOpenTest, AQuadMarkedArmlessOpensAsTheQuadTheWindowMakes) {
             EXPECT_EQ(Seen(editor.CurrentMech()), Seen(reference.CurrentMech()));
         }
         // Saved, the design opens as saved, and its file holds no armless mark.
-        const QString saved = folder.file("saved.zqm");
-        ASSERT_TRUE(editor.Document().WriteMechFile(saved));
-        ui.services.clear();
-        DesignEditor again;
-        ASSERT_TRUE(again.OpenMech(saved, false, reason)) << reason.toStdString();
-        EXPECT_EQ(Told(), QStringList());
-        EXPECT_TRUE(again.IsSaved());
+        const QString saved = ExpectSavedOpensAsSaved(editor);
         Mech raw;
         LayDefaultSlots(raw);
         ASSERT_TRUE(TOpenMech(raw, saved, false, reason)) << reason.toStdString();

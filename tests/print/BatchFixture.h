@@ -18,26 +18,9 @@
 #include "print/BatchRun.h"
 #include "rules/Vocabulary.h"
 #include "rules/WeaponDatabase.h"
+#include "support/EventHookServices.h"
 #include "support/TempSettings.h"
 #include "support/TestSupport.h"
-
-// Scripted services that also run a hook whenever a loop lets events through: a test
-// presses Stop, closes the window or fails there, as a user or a failing call would. A
-// second hook sees each message as it comes up.
-class EventHookServices : public ScriptedUiServices {
-public:
-    void processEvents() override {
-        ScriptedUiServices::processEvents();
-        if (onEvents) onEvents();
-    }
-    using ScriptedUiServices::message;
-    MsgResult message(const MessageRequest& request) override {
-        if (onMessage) onMessage(request);
-        return ScriptedUiServices::message(request);
-    }
-    std::function<void()> onEvents;
-    std::function<void(const MessageRequest&)> onMessage;
-};
 
 // A design file that cannot be read, and the start of the reason it is named with.
 struct UnreadableDesign {

@@ -32,6 +32,7 @@
 #include "print/widgets/PrinterSurface.h"
 #include "rules/ConstructionTables.h"
 #include "support/CodePageTexts.h"
+#include "support/EventHookServices.h"
 #include "support/PdfTools.h"
 #include "support/PrintFileError.h"
 #include "support/widgets/CodePageTyping.h"
@@ -153,18 +154,10 @@ TEST_F(UnitWindowWidgetTest, AMissingDesignIsNamedOnceWithTheLoadedUnitShown) {
     b.record(2, folder.file("deleted.zqm").toLocal8Bit(), "Bert", 5, 4, "N/A", 0);
     ASSERT_TRUE(folder.write("lancers.zqu", b.data()));
     frmUnit w;
-    // Services that note what the window shows when a message comes up.
-    struct NotingServices : ScriptedUiServices {
-        std::function<void()> atMessage;
-        using ScriptedUiServices::message;
-        MsgResult message(const MessageRequest& request) override {
-            if (atMessage) atMessage();
-            return ScriptedUiServices::message(request);
-        }
-    } services;
+    EventHookServices services;
     ScopedServices installed(services);
     QStringList pilotsShown;
-    services.atMessage = [&] { pilotsShown = RowTexts(*w.lvwUnit, kColPilot); };
+    services.onMessage = [&](const MessageRequest&) { pilotsShown = RowTexts(*w.lvwUnit, kColPilot); };
     services.fileAnswers.push_back(folder.file("lancers.zqu"));
     w.mnuFileLoad->trigger();
     ASSERT_EQ(services.messages().size(), 1);
@@ -400,17 +393,10 @@ TEST_F(UnitWindowWidgetTest, PrintSelectedMechsNamesAMemberWhoseDesignIsGoneOnce
     ASSERT_TRUE(QFile::remove(doomed));
     auto printer = std::make_shared<RecordingSurface>();
     ScopedSessionPrinterSurface session(printer);
-    struct NotingServices : ScriptedUiServices {
-        std::function<void()> atMessage;
-        using ScriptedUiServices::message;
-        MsgResult message(const MessageRequest& request) override {
-            if (atMessage) atMessage();
-            return ScriptedUiServices::message(request);
-        }
-    } services;
+    EventHookServices services;
     ScopedServices installed(services);
     QList<bool> enabledWhenTold;
-    services.atMessage = [&] { enabledWhenTold.append(w.cmdAdd->isEnabled()); };
+    services.onMessage = [&](const MessageRequest&) { enabledWhenTold.append(w.cmdAdd->isEnabled()); };
     w.mnuFilePrint->trigger();
     EXPECT_EQ(printer->Lines().count(QStringLiteral("enddoc")), 2);
     EXPECT_TRUE(printer->Text().contains(QStringLiteral("Cleo")));
