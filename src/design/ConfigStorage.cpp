@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "design/LocCriticalSlot.h"
+
+bool CriticalSlot::HoldsItem() const { return IsActive && ItemID != kNoItemID; }
+
 namespace {
 
 [[noreturn]] void RangeError(const char* what) { throw std::out_of_range(what); }

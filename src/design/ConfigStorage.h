@@ -39,6 +39,9 @@ public:
                ItemID == other.ItemID && Text == other.Text;
     }
     bool operator!=(const CriticalSlot& other) const { return !(*this == other); }
+    // Whether the slot holds an item (a placed weapon or piece of equipment); an empty slot or
+    // a fixed part without an item number does not.
+    bool HoldsItem() const;
 };
 
 // The stored slots of one body location, held by value in the order of their indexes.

@@ -118,20 +118,8 @@ CriticalSlot StoredSlot(int index, const QString& text, bool part) {
     return slot;
 }
 
-// Whether every weapon in the live arm allows a lower arm and hand on an OmniMech.
-bool LiveArmAllowsActuators(const Mech& mech, const LocationSlots& grid) {
-    if (!mech.IsOmniMech()) return true;
-    for (int i = 0; i < grid.SlotCount(); ++i) {
-        if (!grid.TSlotWeapon(i)) continue;
-        bool ok = false;
-        const int id = grid.SlotItemID(i).toInt(&ok);
-        const std::optional<MountedWeapon> w = ok ? mech.WeaponByInstance(qint16(id)) : std::nullopt;
-        if (w && !gIsArmActuatorAllowed(w->WeaponDbIndex)) return false;
-    }
-    return true;
-}
-
-// The same for a stored configuration's arm, its weapons looked up in its own weapon list.
+// Whether every weapon in a stored configuration's arm allows a lower arm and hand on an
+// OmniMech (ArmWeaponsAllowActuators), its weapons looked up in its own weapon list.
 bool StoredArmAllowsActuators(const OmniCritLocationStorage& layout, const OmniWeaponStorage* weapons,
                               int arm) {
     if (!weapons || !layout.IsSized(arm)) return true;
@@ -151,6 +139,18 @@ bool StoredArmAllowsActuators(const OmniCritLocationStorage& layout, const OmniW
 
 }  // namespace
 
+bool ArmWeaponsAllowActuators(const Mech& mech, int arm) {
+    const LocationSlots& grid = mech.Slots(arm);
+    for (int i = 0; i < grid.SlotCount(); ++i) {
+        if (!grid.TSlotWeapon(i)) continue;
+        bool ok = false;
+        const int id = grid.SlotItemID(i).toInt(&ok);
+        const std::optional<MountedWeapon> w = ok ? mech.WeaponByInstance(qint16(id)) : std::nullopt;
+        if (w && !gIsArmActuatorAllowed(w->WeaponDbIndex)) return false;
+    }
+    return true;
+}
+
 void RestoreArms(Mech& mech) {
     MechFields& f = mech.Fields();
     // The live design's arms. (A design the window made armless holds no actuator part and
@@ -166,7 +166,7 @@ void RestoreArms(Mech& mech) {
                            ? SlotHolds(HoldsActuatorPart(grid, actuator), grid.TSlotActive(actuator))
                            : ActuatorSlot::Other;
             },
-            mounted, LiveArmAllowsActuators(mech, grid));
+            mounted, !mech.IsOmniMech() || ArmWeaponsAllowActuators(mech, arm));
         for (int actuator : {int(ActuatorLower), int(ActuatorHand)}) {
             const bool part = HoldsActuatorPart(grid, actuator);
             if (back.actuators[size_t(actuator)] && !part) LayActuatorPart(grid, actuator);
@@ -253,7 +253,7 @@ void OpenArmlessQuadAsQuad(Mech& mech, const SlotTakeOff& takeOff) {
             if (!layout.IsSized(leg)) continue;
             for (int i = 0; i < kActuatorCount && i <= layout.Slots(leg); ++i) {
                 const CriticalSlot* slot = layout.GetSlot(leg, i);
-                if (slot && slot->IsActive && slot->ItemID != kNoItemID) continue;
+                if (slot && slot->HoldsItem()) continue;
                 layout.SetSlot(leg, StoredSlot(i, gGetActuatorItemName(qint16(i), true), true));
             }
         }

@@ -38,6 +38,8 @@ void RemoveSupercharger(Mech& mech);
 // OmniMech's base chassis (shoulder and upper arm) and every stored configuration too, each
 // from its own slots and physical weapons.
 void RestoreArms(Mech& mech);
+// True when no weapon in the arm's slots forbids a lower arm and hand on an OmniMech.
+bool ArmWeaponsAllowActuators(const Mech& mech, int arm);
 // A quad marked armless, as only a foreign or damaged file holds one (the window makes a
 // quad only of a design with every actuator, and no quad armless): the mark, which means
 // nothing for a quad, goes, and its front legs have their four actuators, as every quad's

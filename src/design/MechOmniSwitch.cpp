@@ -123,7 +123,7 @@ bool Mech::ChangeOmniConfig(const QString& name, bool store) {
             const int gridSlots = Slots(i).SlotCount();
             for (int j = gridSlots; j <= layout->Slots(i); ++j) {
                 const CriticalSlot* slot = layout->GetSlot(i, j);
-                if (!slot || !slot->IsActive || slot->ItemID == kNoItemID) continue;
+                if (!slot || !slot->HoldsItem()) continue;
                 ReportError(QStringLiteral("Mech.ChangeOmniConfig"), true, true,
                             ErrorInfo{9, QStringLiteral("The configuration \"%1\" holds %2 in slot %3 of a "
                                                         "location of %4 slots.")

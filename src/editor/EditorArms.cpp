@@ -265,17 +265,7 @@ void ArmsSubject::RestoreArmActuators() {
 }
 
 bool ArmsSubject::TArmWeaponsAllowActuators(int location) const {
-    const LocationSlots& grid = ws_.Slots(location);
-    const Mech& mech = ws_.CurrentMech();
-    for (int i = 0; i < grid.SlotCount(); ++i) {
-        if (!grid.TSlotWeapon(i)) continue;
-        bool ok = false;
-        const int id = grid.SlotItemID(i).toInt(&ok);
-        const std::optional<MountedWeapon> w = ok ? mech.WeaponByInstance(qint16(id)) : std::nullopt;
-        if (!w) continue;
-        if (!gIsArmActuatorAllowed(w->WeaponDbIndex)) return false;
-    }
-    return true;
+    return ArmWeaponsAllowActuators(ws_.CurrentMech(), location);
 }
 
 void ArmsSubject::CheckOmniArmWeapons() {

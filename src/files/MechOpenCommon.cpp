@@ -99,14 +99,6 @@ bool ReadMechFileOrReport(Mech& mech, const QString& path, ReadTelling telling, 
     return false;
 }
 
-namespace {
-
-// Whether a stored slot holds an item (a placed weapon or piece of equipment); an empty slot
-// or a fixed part without an item number does not.
-bool HoldsItem(const CriticalSlot& slot) { return slot.IsActive && slot.ItemID != kNoItemID; }
-
-}  // namespace
-
 bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure, bool shorterDamaged) {
     MechFields& f = mech.Fields();
     if (!f.OmniBaseSlots) return true;
@@ -123,7 +115,7 @@ bool FitStoredLayoutsToSlots(Mech& mech, ErrorInfo& failure, bool shorterDamaged
             bool fits = stored >= gridSlots || !shorterDamaged;
             for (int i = gridSlots; fits && i < stored; ++i) {
                 const CriticalSlot* slot = layout->GetSlot(loc, i);
-                fits = !slot || !HoldsItem(*slot);
+                fits = !slot || !slot->HoldsItem();
             }
             if (!fits) {
                 failure =
